@@ -1,0 +1,8 @@
+# Libraries that Debian ships without a CMake package of their own.
+
+find_path(FBCLIENT_INCLUDE_DIR ibase.h REQUIRED)
+find_library(FBCLIENT_LIBRARY fbclient REQUIRED)
+add_library(Firebird::fbclient UNKNOWN IMPORTED)
+set_target_properties(Firebird::fbclient PROPERTIES
+  IMPORTED_LOCATION "${FBCLIENT_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${FBCLIENT_INCLUDE_DIR}")

@@ -1,0 +1,26 @@
+# The one shared library that holds every area of the program except app/.
+# Sources are collected per area folder, so adding a file needs no edit here.
+
+set(KORVEL_AREAS
+  core widgets theory data cloud sound notation drill topics editors
+  student admin reports exchange)
+
+set(KORVEL_SOURCES)
+foreach(area IN LISTS KORVEL_AREAS)
+  file(GLOB_RECURSE area_sources CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/${area}/*.cpp"
+    "${PROJECT_SOURCE_DIR}/${area}/*.h"
+    "${PROJECT_SOURCE_DIR}/${area}/*.ui")
+  list(APPEND KORVEL_SOURCES ${area_sources})
+endforeach()
+
+add_library(korvel SHARED ${KORVEL_SOURCES})
+target_include_directories(korvel PUBLIC "${PROJECT_SOURCE_DIR}")
+set_target_properties(korvel PROPERTIES
+  AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}"
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR})
+
+target_link_libraries(korvel PUBLIC
+  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml
+  Qt5::Concurrent Qt5::PrintSupport Qt5::Svg)

@@ -1,0 +1,23 @@
+#ifndef CORE_SCRAMBLER_H
+#define CORE_SCRAMBLER_H
+
+#include <QByteArray>
+#include <QString>
+
+// Reversible XOR scrambling with a repeating key, optionally written as
+// lower-case hexadecimal text. It hides values from a casual glance; it is
+// not encryption.
+void scrambleBytes(QByteArray &data, const QByteArray &key);
+void scrambleToHexBytes(QByteArray &data, const QByteArray &key);
+void unscrambleHexBytes(QByteArray &data, const QByteArray &key);
+QString scrambleToHex(const QString &text, const QByteArray &key);
+QString unscrambleFromHex(const QString &hexText, const QByteArray &key);
+bool isHexDigitStart(const QByteArray &data);
+
+// One key per use, so a value read with another use's key comes out wrong.
+const QByteArray &settingsScrambleKey();
+const QByteArray &proxyScrambleKey();
+const QByteArray &exchangeScrambleKey();
+const QByteArray &cloudScrambleKey();
+
+#endif // CORE_SCRAMBLER_H

@@ -1,0 +1,95 @@
+#include "support/firebirdtestdatabase.h"
+
+#include <QDir>
+#include <QSqlError>
+
+#include <ibase.h>
+
+namespace {
+
+QString statusText(const ISC_STATUS *status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS *vector = status;
+    while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromUtf8(buffer);
+    }
+    return text;
+}
+
+} // namespace
+
+void FirebirdTestDatabase::prepareEnvironment()
+{
+    static QTemporaryDir engineFolder(QDir::tempPath() + QStringLiteral("/korvel-fb-XXXXXX"));
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    const QByteArray path = QFile::encodeName(engineFolder.path());
+    qputenv("FIREBIRD_TMP", path);
+    qputenv("FIREBIRD_LOCK", path);
+}
+
+QString FirebirdTestDatabase::createDatabaseFile(const QString &path)
+{
+    prepareEnvironment();
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    const QByteArray sql = QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 16384 "
+                                          "DEFAULT CHARACTER SET UTF8")
+                               .arg(quoted)
+                               .toUtf8();
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle db = 0;
+    isc_tr_handle transaction = 0;
+    if (isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6,
+                                   nullptr)) {
+        return statusText(status);
+    }
+    if (isc_detach_database(status, &db))
+        return statusText(status);
+    return QString();
+}
+
+FirebirdTestDatabase::FirebirdTestDatabase(const QString &connectionName)
+    : m_folder(QDir::tempPath() + QStringLiteral("/korvel-db-XXXXXX")),
+      m_connectionName(connectionName)
+{
+    if (!m_folder.isValid()) {
+        m_errorText = QStringLiteral("Cannot create a temporary folder");
+        return;
+    }
+    m_errorText = createDatabaseFile(filePath());
+    if (!m_errorText.isEmpty())
+        return;
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    db.setDatabaseName(filePath());
+    db.setUserName(QStringLiteral("SYSDBA"));
+    if (!db.open())
+        m_errorText = db.lastError().text();
+}
+
+FirebirdTestDatabase::~FirebirdTestDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase FirebirdTestDatabase::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QString FirebirdTestDatabase::filePath() const
+{
+    return m_folder.filePath(QStringLiteral("test.fdb"));
+}
