@@ -36,3 +36,17 @@ if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 fi
+
+# The music font and its glyph metadata, from the npm registry (npm checks
+# the package's integrity against the registry's record).
+FONT_DIR="$(cd "$(dirname "$0")/.." && pwd)/.deps/bravura"
+FONT_PACKAGE="@vexflow-fonts/bravura@1.0.2"
+if [ ! -f "$FONT_DIR/bravura.otf" ] || [ ! -f "$FONT_DIR/metadata.json" ]; then
+  echo "Fetching $FONT_PACKAGE"
+  work="$(mktemp -d)"
+  (cd "$work" && npm pack --silent "$FONT_PACKAGE" >/dev/null)
+  mkdir -p "$FONT_DIR"
+  tar -xzf "$work"/*.tgz -C "$work"
+  cp "$work/package/bravura.otf" "$work/package/metadata.json" "$work/package/LICENSE.txt" "$FONT_DIR/"
+  rm -rf "$work"
+fi
