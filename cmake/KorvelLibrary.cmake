@@ -21,6 +21,11 @@ set_target_properties(korvel PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
 
+# The version record reads these instead of an application bundle.
+target_compile_definitions(korvel PRIVATE
+  KORVEL_VERSION="${PROJECT_VERSION}"
+  KORVEL_COPYRIGHT="Copyright © 2026 Velmora developers")
+
 target_link_libraries(korvel PUBLIC
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml
   Qt5::Concurrent Qt5::PrintSupport Qt5::Svg)
