@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopWidget>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -132,6 +131,9 @@ void TKorvelShowForm::changeEvent(QEvent *event)
 
 void TKorvelShowForm::placeOverParent()
 {
+    // A form embedded in another widget keeps its place in the layout.
+    if (!isWindow())
+        return;
     const QWidget *reference = parentWidget() ? parentWidget()->window() : nullptr;
 
     QScreen *screen = nullptr;
