@@ -132,15 +132,17 @@ void fitAndCentreOver(QWidget *window, QWidget *reference, const QSize &maximumS
         area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window->size());
     }
 
-    QSize target(area.width() - 2 * margin - frameExtra.width(),
-                 area.height() - 2 * margin - frameExtra.height());
+    const QSize room(area.width() - 2 * margin - frameExtra.width(),
+                     area.height() - 2 * margin - frameExtra.height());
+    QSize target = room;
     if (maximumSize.width() >= 0 && maximumSize.height() >= 0)
         target = target.boundedTo(maximumSize);
     window->resize(target);
     const QSize actual = window->size();
 
-    int x = area.left() + margin + (target.width() - actual.width()) / 2;
-    int y = area.top() + margin + (target.height() - actual.height()) / 2;
+    // Centred in the whole room, so that a capped window is centred too.
+    int x = area.left() + margin + (room.width() - actual.width()) / 2;
+    int y = area.top() + margin + (room.height() - actual.height()) / 2;
     if (QScreen *screen = screenOf(reference ? reference : window)) {
         const QRect available = screen->availableGeometry();
         x = qMax(x, available.left());
