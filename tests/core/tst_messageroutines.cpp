@@ -229,6 +229,9 @@ void TestMessageRoutines::copyButtonCopiesAndKeepsBoxOpen()
         QVERIFY(copy->isVisible());
         QTest::mouseClick(copy, Qt::LeftButton);
         stayedOpen = box->isVisible();
+        const QString path = QDir::temp().filePath(QStringLiteral("errorbox.png"));
+        QVERIFY(box->grab().save(path));
+        qInfo("Screenshot: %s", qPrintable(path));
     });
     IMessageRoutines::showError(nullptr, QStringLiteral("Saving"), QStringLiteral("Not saved."),
                                 result, false);
