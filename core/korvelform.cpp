@@ -1,6 +1,6 @@
 #include "core/korvelform.h"
 
-#include "core/formutilities.h"
+#include "core/formbasehelpers.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -32,18 +32,14 @@ void TKorvelForm::setNoAdjustSize()
 
 QSize TKorvelForm::sizeHint() const
 {
-    const QSize hint = QDialog::sizeHint();
-    return m_preferredSize.isNull() ? hint : hint.expandedTo(m_preferredSize);
+    return flooredSizeHint(QDialog::sizeHint(), m_preferredSize);
 }
 
 bool TKorvelForm::event(QEvent *event)
 {
     const bool answer = QDialog::event(event);
-    if (event->type() == QEvent::Polish) {
-        addButtonImages(this);
-        if (!property("no-adjust-size").toBool())
-            adjustSize();
-    }
+    if (event->type() == QEvent::Polish)
+        polishForm(this);
     return answer;
 }
 

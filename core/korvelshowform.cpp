@@ -1,6 +1,6 @@
 #include "core/korvelshowform.h"
 
-#include "core/formutilities.h"
+#include "core/formbasehelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,8 +50,7 @@ void TKorvelShowForm::followMinimised(bool minimised)
 
 QSize TKorvelShowForm::sizeHint() const
 {
-    const QSize hint = QFrame::sizeHint();
-    return m_preferredSize.isNull() ? hint : hint.expandedTo(m_preferredSize);
+    return flooredSizeHint(QFrame::sizeHint(), m_preferredSize);
 }
 
 void TKorvelShowForm::accept()
@@ -83,11 +82,8 @@ bool TKorvelShowForm::event(QEvent *event)
         }
     }
     const bool answer = QFrame::event(event);
-    if (event->type() == QEvent::Polish) {
-        addButtonImages(this);
-        if (!property("no-adjust-size").toBool())
-            adjustSize();
-    }
+    if (event->type() == QEvent::Polish)
+        polishForm(this);
     return answer;
 }
 
