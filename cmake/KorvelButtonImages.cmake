@@ -1,0 +1,71 @@
+# The button images: SVG sources in resources/images/buttons/, drawn to PNG
+# files (1x and @2x, with state variants) in the build folder and compiled
+# into the library as the resource folder :/images/buttons/.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(KORVEL_BUTTON_IMAGE_SIZE 24)
+set(KORVEL_BUTTON_SOURCES "${PROJECT_SOURCE_DIR}/resources/images/buttons")
+set(KORVEL_BUTTON_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/buttonimages")
+set(KORVEL_BUTTON_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-button-image.sh")
+
+# Image name, or image name:source name where they differ.
+set(KORVEL_BUTTON_IMAGES
+  add alarmclock_red all_exclude attempted audio checkresults clear cog copy
+  course_navigator custom delete display down drill edit exit eye
+  figurechords help highlight image info jazzchords lesson lock midi misc
+  multchoice next notation ok play previous print range_end range_start
+  replay reset run skip_back skip_forward start stop tap test text
+  transparent up zoomin zoomout
+  part_tick:ok part_edit:edit part_highlight:highlight
+  part_percussion:percussion part_speaker2:speaker part_eye:eye
+  dblflat dblsharp flat sharp natural
+  dur_1 dur_2 dur_4 dur_5 dur_8 dur_16 dur_32 dur_dot1 dur_dot2
+  rest tie voice1 voice2 tuplet)
+
+set(button_pngs)
+set(qrc_entries)
+foreach(entry IN LISTS KORVEL_BUTTON_IMAGES)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts -1 source_name)
+  set(source "${KORVEL_BUTTON_SOURCES}/${source_name}.svg")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+
+  set(suffixes "")
+  file(STRINGS "${source}" symbolic REGEX "#2e3436")
+  if(symbolic)
+    list(APPEND suffixes _disabled _click _white _over)
+  endif()
+  set(outputs)
+  foreach(suffix IN ITEMS "" ${suffixes})
+    foreach(density IN ITEMS "" "@2x")
+      set(file "btn_${name}${suffix}${density}.png")
+      list(APPEND outputs "${KORVEL_BUTTON_OUTPUT}/${file}")
+      string(APPEND qrc_entries "    <file>${file}</file>\n")
+    endforeach()
+  endforeach()
+
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND "${KORVEL_BUTTON_RENDERER}" "${source}" "${KORVEL_BUTTON_OUTPUT}" "${name}"
+            ${KORVEL_BUTTON_IMAGE_SIZE}
+    DEPENDS "${source}" "${KORVEL_BUTTON_RENDERER}"
+    COMMENT "Drawing button image ${name}"
+    VERBATIM)
+  list(APPEND button_pngs ${outputs})
+endforeach()
+
+set(button_qrc "${KORVEL_BUTTON_OUTPUT}/buttonimages.qrc")
+file(CONFIGURE OUTPUT "${button_qrc}"
+  CONTENT "<RCC>\n  <qresource prefix=\"/images/buttons\">\n${qrc_entries}  </qresource>\n</RCC>\n")
+
+set(button_rcc_source "${CMAKE_CURRENT_BINARY_DIR}/qrc_buttonimages.cpp")
+add_custom_command(
+  OUTPUT "${button_rcc_source}"
+  COMMAND Qt5::rcc --name buttonimages --output "${button_rcc_source}" "${button_qrc}"
+  DEPENDS "${button_qrc}" ${button_pngs}
+  COMMENT "Compiling the button images"
+  VERBATIM)
+set_source_files_properties("${button_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+target_sources(korvel PRIVATE "${button_rcc_source}")

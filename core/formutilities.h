@@ -1,0 +1,58 @@
+#ifndef CORE_FORMUTILITIES_H
+#define CORE_FORMUTILITIES_H
+
+#include <QFont>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+class QAbstractButton;
+class QAction;
+class QFontInfo;
+class QMenu;
+class QObject;
+class QScrollBar;
+class QWidget;
+class QWizard;
+
+// Small helpers shared by the form bases and the forms.
+
+QFont actualFont(const QFont &font);
+QFont actualFont(const QFontInfo &info);
+
+// Focuses the first enabled, visible Tab stop inside the container.
+QWidget *focusFirstChild(QWidget *container);
+
+// Gives child buttons without an icon their image by object name: tool
+// buttons always, push buttons only when they have no text. A button with
+// the property "no-add-image" keeps having none.
+void addButtonImages(QWidget *widget);
+
+// Lets a dialog check its input before OK accepts it: the box's accepted()
+// no longer accepts the form, while rejected() still rejects it.
+void reconnectButtonBox(QObject *form, QObject *buttonBox);
+
+void setWizardButtonTexts(QWizard *wizard, QString *nextText, QString *finishText);
+
+// Sizes the window to the reference (by default its nearest main-window
+// ancestor, else its parent) less twice the margin, capped by maximumSize
+// when both its components are 0 or more, and centres it over the
+// reference. Without any reference it is centred on its screen.
+void fitAndCentreOver(QWidget *window, QWidget *reference, const QSize &maximumSize, int margin);
+
+qreal devicePixelRatioOf(const QWidget *widget);
+bool isExplicitlyDisabled(const QWidget *widget);
+void activateLayoutsRecursively(QWidget *widget);
+qreal pixelScale();
+qreal formSizeScale();
+int scrollBarExtent(QScrollBar *bar);
+
+int actionIntData(QAction *action, int defaultValue);
+QAction *addMenuAction(QMenu *menu, const QString &text, int data);
+QAction *addMenuAction(QMenu *menu, const QIcon &icon, const QString &text, int data);
+QAction *newAction(const QString &text, QObject *parent, int data);
+
+void moveTextToToolTip(QAbstractButton *button);
+void clearMobileProperty(QObject *object);
+
+#endif // CORE_FORMUTILITIES_H

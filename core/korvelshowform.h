@@ -1,0 +1,63 @@
+#ifndef CORE_KORVELSHOWFORM_H
+#define CORE_KORVELSHOWFORM_H
+
+#include "core/messageroutines.h"
+#include "core/windowflagshelper.h"
+
+#include <QFrame>
+
+// The base of every form shown without a modal loop (drill forms, lesson
+// viewers, administration forms, choosers). Besides what the dialog base
+// gives, it carries a dialog's result protocol (done, accept, reject with
+// finished, accepted and rejected), places itself over its parent window
+// when shown, and hides while the main window is minimised.
+class TKorvelShowForm : public QFrame, public IMessageRoutines
+{
+    Q_OBJECT
+    Q_INTERFACES(IMessageRoutines)
+
+public:
+    TKorvelShowForm(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void setParent(QWidget *parent);
+
+    QSize preferredSize() const { return m_preferredSize; }
+    void setPreferredSize(int width, int height);
+    void setNoAdjustSize();
+
+    int result() const { return m_result; }
+
+    // Called by the main window whenever it is minimised or restored.
+    void followMinimised(bool minimised);
+
+    QSize sizeHint() const override;
+
+signals:
+    void accepted();
+    void finished(int result);
+    void rejected();
+
+public slots:
+    void accept();
+    virtual void done(int result);
+    void reject();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    virtual void retranslate() = 0;
+
+private:
+    void placeOverParent();
+
+    TWindowFlagsHelper m_windowFlagsHelper;
+    QSize m_preferredSize{-1, -1};
+    int m_result = 0;
+    bool m_hiddenByMinimise = false;
+    int m_showCount = 0;
+};
+
+#endif // CORE_KORVELSHOWFORM_H
