@@ -22,16 +22,44 @@ QString statusText(const ISC_STATUS *status)
 
 } // namespace
 
+QString FirebirdTestDatabase::uniqueConnectionName()
+{
+    static int count = 0;
+    return QStringLiteral("test%1").arg(++count);
+}
+
+namespace {
+
+QTemporaryDir &engineFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korvel-fb-XXXXXX"));
+    return folder;
+}
+
+} // namespace
+
 void FirebirdTestDatabase::prepareEnvironment()
 {
-    static QTemporaryDir engineFolder(QDir::tempPath() + QStringLiteral("/korvel-fb-XXXXXX"));
     static bool prepared = false;
     if (prepared)
         return;
     prepared = true;
-    const QByteArray path = QFile::encodeName(engineFolder.path());
+    const QByteArray path = QFile::encodeName(engineFolder().path());
     qputenv("FIREBIRD_TMP", path);
     qputenv("FIREBIRD_LOCK", path);
+}
+
+QString FirebirdTestDatabase::copyOfEmptyDatabase(const QString &path)
+{
+    // Creating a database takes the engine a fifth of a second; copying a
+    // file made once per process takes next to nothing.
+    static const QString emptyFile = engineFolder().filePath(QStringLiteral("empty.fdb"));
+    static const QString creationError = createDatabaseFile(emptyFile);
+    if (!creationError.isEmpty())
+        return creationError;
+    if (!QFile::copy(emptyFile, path))
+        return QStringLiteral("Cannot copy %1 to %2").arg(emptyFile, path);
+    return QString();
 }
 
 QString FirebirdTestDatabase::createDatabaseFile(const QString &path)
@@ -63,7 +91,7 @@ FirebirdTestDatabase::FirebirdTestDatabase(const QString &connectionName)
         m_errorText = QStringLiteral("Cannot create a temporary folder");
         return;
     }
-    m_errorText = createDatabaseFile(filePath());
+    m_errorText = copyOfEmptyDatabase(filePath());
     if (!m_errorText.isEmpty())
         return;
 

@@ -14,7 +14,9 @@ class FirebirdTestDatabase
     Q_DISABLE_COPY(FirebirdTestDatabase)
 
 public:
-    explicit FirebirdTestDatabase(const QString &connectionName = QStringLiteral("test"));
+    // Without a name the connection gets a name of its own, as a connection's
+    // schema is cached by its name for the whole process.
+    explicit FirebirdTestDatabase(const QString &connectionName = uniqueConnectionName());
     ~FirebirdTestDatabase();
 
     bool isValid() const { return m_errorText.isEmpty(); }
@@ -28,11 +30,16 @@ public:
     // success, else the engine's error text.
     static QString createDatabaseFile(const QString &path);
 
+    // "test1", "test2" and so on, a new one on every call.
+    static QString uniqueConnectionName();
+
     // Points FIREBIRD_TMP and FIREBIRD_LOCK into a folder of this process,
     // once, before the engine is first used.
     static void prepareEnvironment();
 
 private:
+    static QString copyOfEmptyDatabase(const QString &path);
+
     QTemporaryDir m_folder;
     QString m_connectionName;
     QString m_errorText;
