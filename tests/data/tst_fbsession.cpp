@@ -11,7 +11,7 @@
 
 namespace {
 
-// A new database holding the tables of the statements given, connected,
+// A fresh database holding the tables of the statements given, connected,
 // with its transaction started.
 struct TestSession
 {
@@ -20,7 +20,9 @@ struct TestSession
           transaction(database),
           statement(database, transaction)
     {
-        database.create(4096, QStringLiteral("UTF8"));
+        const QString error = FirebirdTestDatabase::copyOfEmptyDatabase(path);
+        if (!error.isEmpty())
+            throw TFbError(QStringLiteral("Copying an empty database"), error);
         database.connect();
         transaction.start();
         for (const QString &definition : definitions)

@@ -30,6 +30,10 @@ public:
     // success, else the engine's error text.
     static QString createDatabaseFile(const QString &path);
 
+    // Copies an empty database file made once per process to path, much
+    // faster than creating one; empty on success, else the error text.
+    static QString copyOfEmptyDatabase(const QString &path);
+
     // "test1", "test2" and so on, a new one on every call.
     static QString uniqueConnectionName();
 
@@ -38,8 +42,6 @@ public:
     static void prepareEnvironment();
 
 private:
-    static QString copyOfEmptyDatabase(const QString &path);
-
     QTemporaryDir m_folder;
     QString m_connectionName;
     QString m_errorText;
