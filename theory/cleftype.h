@@ -9,7 +9,7 @@ class TClefTypeClass
     Q_GADGET
 
 public:
-    enum Type {
+    enum Type : int {
         ctTreble = 0,
         ctBass = 1,
         ctAlto = 2,

@@ -9,7 +9,7 @@ class TDirectionClass
     Q_GADGET
 
 public:
-    enum Type {
+    enum Type : int {
         dirUp = 0,
         dirDown = 1,
         dirStationary = 2,

@@ -12,7 +12,7 @@ class TDuration
 
 public:
     // Place of a note within its tuplet.
-    enum NotationPosition { None = 0, Only = 1, Start = 2, Middle = 3, End = 4 };
+    enum NotationPosition : int { None = 0, Only = 1, Start = 2, Middle = 3, End = 4 };
     Q_ENUM(NotationPosition)
 
     TDuration(int duration = 0, int dotted = 0, bool rest = false)

@@ -18,7 +18,8 @@ class TIntervalNameClass
     Q_GADGET
 
 public:
-    enum Type {
+    // Fixed to int: values read back from stored numbers stay well defined.
+    enum Type : int {
         intNone = -1,
         intQuadDim1, // 0
         intTripDim1,

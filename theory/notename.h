@@ -17,7 +17,8 @@ class TNoteNameClass
     Q_GADGET
 
 public:
-    enum Type {
+    // Fixed to int: values read back from stored numbers stay well defined.
+    enum Type : int {
         nnCflfl, nnCfl, nnC, nnCsh, nnCshsh,
         nnDflfl, nnDfl, nnD, nnDsh, nnDshsh,
         nnEflfl, nnEfl, nnE, nnEsh, nnEshsh,

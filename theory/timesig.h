@@ -9,7 +9,7 @@ class TTimeSigClass
     Q_GADGET
 
 public:
-    enum Type {
+    enum Type : int {
         ts22, ts32, ts42, ts52, ts62,
         ts14, ts24, ts34, ts44, ts54, ts64, ts74, ts84, ts94, ts104, ts124,
         ts28, ts38, ts48, ts58, ts68, ts78, ts98, ts128,

@@ -9,7 +9,7 @@ class TTonalityClass
     Q_GADGET
 
 public:
-    enum Type {
+    enum Type : int {
         tonNone = 0,
         tonAtonal = tonNone,
         tonMajor = 1,
