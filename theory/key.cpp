@@ -226,38 +226,34 @@ int TKey::majorPitchClass() const
     return pitchClass;
 }
 
+template <typename Predicate>
+int TKey::firstDegreeWhere(Predicate matches) const
+{
+    const DegreeRow row = degreeTable();
+    const int steps = numSteps();
+    for (int i = 0; i < steps; ++i) {
+        if (isNoteName(row[i]) && matches(row[i]))
+            return i + 1;
+    }
+    return -1;
+}
+
 int TKey::degreeOfNoteName(TNoteName name) const
 {
     if (!isNoteName(name))
         return -1;
-    const DegreeRow row = degreeTable();
-    for (int i = 0; i < numSteps(); ++i) {
-        if (isNoteName(row[i]) && row[i] / 5 == name / 5)
-            return i + 1;
-    }
-    return -1;
+    return firstDegreeWhere([name](TNoteName note) { return note / 5 == name / 5; });
 }
 
 int TKey::degreeOfExactNoteName(TNoteName name) const
 {
-    if (!isNoteName(name))
-        return -1;
-    const DegreeRow row = degreeTable();
-    for (int i = 0; i < numSteps(); ++i) {
-        if (row[i] == name)
-            return i + 1;
-    }
-    return -1;
+    return firstDegreeWhere([name](TNoteName note) { return note == name; });
 }
 
 int TKey::degreeOfPitchClass(int midi) const
 {
-    const DegreeRow row = degreeTable();
-    for (int i = 0; i < numSteps(); ++i) {
-        if (isNoteName(row[i]) && noteMidiNumber(row[i], 5) % 12 == midi % 12)
-            return i + 1;
-    }
-    return -1;
+    return firstDegreeWhere(
+        [midi](TNoteName note) { return noteMidiNumber(note, 5) % 12 == midi % 12; });
 }
 
 TNoteName TKey::noteOfLetter(TNoteName name) const
@@ -348,7 +344,8 @@ int TKey::accidentalsForDegreeLetter(TNoteName name, int degree) const
 {
     if (!isNoteName(name) || !isDegree(degree))
         return -1;
-    for (int count = 0; count < numSteps(); ++count) {
+    const int steps = numSteps();
+    for (int count = 0; count < steps; ++count) {
         const TNoteName note = tableRow(keyTonality, keySignature.sharps, count)[degree - 1];
         if (isNoteName(note) && note / 5 == name / 5)
             return count + 1;

@@ -98,6 +98,9 @@ public:
 
 private:
     int numSteps() const;
+    // The first of the tonality's degrees whose note matches, 1-based; -1 when none.
+    template <typename Predicate>
+    int firstDegreeWhere(Predicate matches) const;
 };
 
 Q_DECLARE_METATYPE(TKey)

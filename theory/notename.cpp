@@ -137,11 +137,6 @@ QString accidentalName(int accidental)
     return QCoreApplication::translate("AccName", kAccidentalNames[accidental]);
 }
 
-bool isNoteName(int value)
-{
-    return value >= TNoteNameClass::nnCflfl && value < TNoteNameClass::nnNone;
-}
-
 int noteMidiNumber(TNoteName noteName, int octave)
 {
     if (!isNoteName(noteName))
@@ -300,13 +295,10 @@ TNoteName noteNameFromMidi(int midi, bool sharps, int &octave)
 
 TNoteName noteNameFromPitchClass(int pitchClass)
 {
-    static constexpr TNoteName names[12] = {
-        TNoteNameClass::nnC, TNoteNameClass::nnCsh, TNoteNameClass::nnD, TNoteNameClass::nnDsh,
-        TNoteNameClass::nnE, TNoteNameClass::nnF, TNoteNameClass::nnFsh, TNoteNameClass::nnG,
-        TNoteNameClass::nnGsh, TNoteNameClass::nnA, TNoteNameClass::nnBfl, TNoteNameClass::nnB};
     if (pitchClass < 0)
         return TNoteNameClass::nnNone;
-    return names[pitchClass % 12];
+    // The sharp names, except B flat.
+    return pitchClass % 12 == 10 ? TNoteNameClass::nnBfl : kSharpNames[pitchClass % 12];
 }
 
 int octaveForMidi(int midi, TNoteName noteName)

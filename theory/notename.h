@@ -39,7 +39,10 @@ int accidentalFromSemitones(int semitones);
 QString accidentalName(int accidental);
 
 // Spelling and arithmetic
-bool isNoteName(int value);
+inline bool isNoteName(int value)
+{
+    return value >= TNoteNameClass::nnCflfl && value < TNoteNameClass::nnNone;
+}
 int noteMidiNumber(TNoteName noteName, int octave);
 int notePitchClass(TNoteName noteName);
 TNoteName naturalNoteName(TNoteName noteName);

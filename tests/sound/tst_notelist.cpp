@@ -57,6 +57,7 @@ private slots:
     void clickTracks();
     void settingFields();
     void copyAndRespell();
+    void respellingKeepsTheSoundOfKeyNotes();
     void octaveShiftLimits();
     void fitting();
     void fittingTieGoesDown();
@@ -181,6 +182,30 @@ void TestNoteList::copyAndRespell()
     respellNotesInKey(chromatic, TKeySignature(0, true), T::tonMajor);
     QCOMPARE(chromatic.first().pitch(), TPitch(N::nnF, 5));
     QCOMPARE(chromatic.first().noteNum, 65);
+}
+
+void TestNoteList::respellingKeepsTheSoundOfKeyNotes()
+{
+    for (int count = -7; count <= 7; ++count) {
+        const TKey key = TKey::fromSignedAccidentals(count, T::tonMajor);
+        for (bool sharps : {true, false}) {
+            QList<TMidiPlayNote> notes;
+            for (int midi = 48; midi <= 72; ++midi)
+                appendMidiNumberNote(notes, midi, 4, 0, sharps);
+            const QList<TMidiPlayNote> before = notes;
+            respellNotesInKey(notes, key.keySignature, T::tonMajor);
+            QVERIFY(consistent(notes));
+            for (int i = 0; i < notes.size(); ++i) {
+                const int midi = before.at(i).noteNum;
+                if (key.degreeOfPitchClass(midi) > 0) {
+                    QCOMPARE(notes.at(i).noteNum, midi);
+                    QCOMPARE(key.degreeOfExactNoteName(notes.at(i).noteName) > 0, true);
+                } else {
+                    QVERIFY(qAbs(notes.at(i).noteNum - midi) <= 2);
+                }
+            }
+        }
+    }
 }
 
 void TestNoteList::octaveShiftLimits()
