@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -53,22 +54,21 @@ constexpr TNoteName kFlatNames[12] = {
     TNoteNameClass::nnE, TNoteNameClass::nnF, TNoteNameClass::nnGfl, TNoteNameClass::nnG,
     TNoteNameClass::nnAfl, TNoteNameClass::nnA, TNoteNameClass::nnBfl, TNoteNameClass::nnB};
 
-// Shared, preallocated texts: handing them out copies no characters.
+// Built once and shared: handing them out copies no characters.
 const QString &plainText(int value, bool german)
 {
-    static const QString texts[35] = {
-        QStringLiteral("Cbb"), QStringLiteral("Cb"), QStringLiteral("C"), QStringLiteral("C#"),
-        QStringLiteral("C##"), QStringLiteral("Dbb"), QStringLiteral("Db"), QStringLiteral("D"),
-        QStringLiteral("D#"), QStringLiteral("D##"), QStringLiteral("Ebb"), QStringLiteral("Eb"),
-        QStringLiteral("E"), QStringLiteral("E#"), QStringLiteral("E##"), QStringLiteral("Fbb"),
-        QStringLiteral("Fb"), QStringLiteral("F"), QStringLiteral("F#"), QStringLiteral("F##"),
-        QStringLiteral("Gbb"), QStringLiteral("Gb"), QStringLiteral("G"), QStringLiteral("G#"),
-        QStringLiteral("G##"), QStringLiteral("Abb"), QStringLiteral("Ab"), QStringLiteral("A"),
-        QStringLiteral("A#"), QStringLiteral("A##"), QStringLiteral("Bbb"), QStringLiteral("Bb"),
-        QStringLiteral("B"), QStringLiteral("B#"), QStringLiteral("B##")};
-    static const QString germanB[5] = {QStringLiteral("Bb"), QStringLiteral("B"),
-                                       QStringLiteral("H"), QStringLiteral("H#"),
-                                       QStringLiteral("H##")};
+    static const std::array<QString, 35> texts = [] {
+        std::array<QString, 35> result;
+        for (int i = 0; i < 35; ++i)
+            result[i] = QLatin1String(kNoteTexts[i]);
+        return result;
+    }();
+    static const std::array<QString, 5> germanB = [] {
+        std::array<QString, 5> result;
+        for (int i = 0; i < 5; ++i)
+            result[i] = QLatin1String(kGermanBTexts[i]);
+        return result;
+    }();
     if (german && value >= TNoteNameClass::nnBflfl)
         return germanB[value - TNoteNameClass::nnBflfl];
     return texts[value];
@@ -268,16 +268,14 @@ bool noteNameFromText(const QString &text, TNoteName &noteName)
 
 QString noteNameCode(TNoteName noteName)
 {
-    static const QString codes[35] = {
-        QStringLiteral("C="), QStringLiteral("C-"), QStringLiteral("C"), QStringLiteral("C#"),
-        QStringLiteral("C*"), QStringLiteral("D="), QStringLiteral("D-"), QStringLiteral("D"),
-        QStringLiteral("D#"), QStringLiteral("D*"), QStringLiteral("E="), QStringLiteral("E-"),
-        QStringLiteral("E"), QStringLiteral("E#"), QStringLiteral("E*"), QStringLiteral("F="),
-        QStringLiteral("F-"), QStringLiteral("F"), QStringLiteral("F#"), QStringLiteral("F*"),
-        QStringLiteral("G="), QStringLiteral("G-"), QStringLiteral("G"), QStringLiteral("G#"),
-        QStringLiteral("G*"), QStringLiteral("A="), QStringLiteral("A-"), QStringLiteral("A"),
-        QStringLiteral("A#"), QStringLiteral("A*"), QStringLiteral("B="), QStringLiteral("B-"),
-        QStringLiteral("B"), QStringLiteral("B#"), QStringLiteral("B*")};
+    // The letter and the accidental's suffix: "C=", "C-", "C", "C#", "C*" ...
+    static const std::array<QString, 35> codes = [] {
+        static const char *const suffixes[5] = {"=", "-", "", "#", "*"};
+        std::array<QString, 35> result;
+        for (int value = 0; value < 35; ++value)
+            result[value] = QLatin1Char("CDEFGAB"[value / 5]) + QLatin1String(suffixes[value % 5]);
+        return result;
+    }();
     if (!isNoteName(noteName))
         return QString();
     return codes[noteName];
