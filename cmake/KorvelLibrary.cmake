@@ -29,5 +29,9 @@ target_compile_definitions(korvel PRIVATE
 target_link_libraries(korvel PUBLIC
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml
   Qt5::Concurrent Qt5::PrintSupport Qt5::Svg)
+target_link_libraries(korvel PRIVATE Sass::sass)
 
 include(cmake/KorvelButtonImages.cmake)
+include(cmake/KorvelStyleSheet.cmake)
+include(cmake/KorvelTranslations.cmake)
+include(cmake/KorvelHelp.cmake)
