@@ -4,7 +4,8 @@ QString TMockTranslator::translate(const char *, const char *sourceText, const c
 {
     if (!sourceText)
         return QString();
-    QString text = QString::fromLatin1(sourceText);
+    // The toolkit hands source texts over as UTF-8.
+    QString text = QString::fromUtf8(sourceText);
     for (QChar &c : text) {
         const ushort u = c.unicode();
         if (u >= 'A' && u <= 'Z')

@@ -1,8 +1,6 @@
 #include "exchange/contenttranslation.h"
+#include "support/translationfile.h"
 
-#include <QFile>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -29,10 +27,8 @@ private:
 void TestContentTranslation::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    const QString ts = m_folder.filePath(QStringLiteral("content_de.ts"));
-    QFile file(ts);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+    QString error;
+    const QString qm = compileTranslation(m_folder.path(), QStringLiteral("content_de.qm"), R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -45,15 +41,8 @@ void TestContentTranslation::initTestCase()
     <message><source>Major</source><translation>Dur</translation></message>
 </context>
 </TS>
-)");
-    file.close();
-
-    const QString qm = m_folder.filePath(QStringLiteral("content_de.qm"));
-    QProcess lrelease;
-    lrelease.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
-                   {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
-    QVERIFY(lrelease.waitForFinished(30000));
-    QCOMPARE(lrelease.exitCode(), 0);
+)", &error);
+    QVERIFY2(!qm.isEmpty(), qPrintable(error));
     QVERIFY(m_translator.load(qm));
     QVERIFY(QCoreApplication::installTranslator(&m_translator));
 }
