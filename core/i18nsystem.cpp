@@ -3,6 +3,7 @@
 #include "core/helpsystem.h"
 #include "core/languagecode.h"
 #include "core/mocktranslator.h"
+#include "data/sqlquery.h"
 #include "exchange/contenttranslation.h"
 
 #include <QComboBox>
@@ -119,6 +120,31 @@ void Ti18nSystem::switchLessonPacks(const QString &hyphenatedCode)
         m_englishPackPath = QStringLiteral("lessons:lessons-en-US.rcc");
         m_englishPack.registerFile(m_englishPackPath);
     }
+}
+
+bool Ti18nSystem::loadLanguages(TTaskResult &result, const QSqlDatabase &database,
+                                int applicationNumber)
+{
+    TSqlQuery query(database);
+    // The code comes from the application's own rows, so that a language
+    // missing from g_language keeps its code.
+    const QString sql = QStringLiteral("select al.language_code, l.language_name  from "
+                                       "g_application_language al    left join g_language l on "
+                                       "al.language_code = l.language_code where al.app_num = %1")
+                            .arg(applicationNumber);
+    if (!query.exec(result, sql))
+        return false;
+
+    m_languages.clear();
+    while (query.next()) {
+        TLanguageItem item;
+        item.code = query.valueStringAt(0);
+        item.databaseName = query.valueStringAt(1);
+        item.name = item.databaseName;
+        m_languages.append(item);
+    }
+    translateLanguageNames();
+    return true;
 }
 
 void Ti18nSystem::translateLanguageNames()

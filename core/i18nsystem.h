@@ -12,7 +12,9 @@
 #include <memory>
 
 class QComboBox;
+class QSqlDatabase;
 class QTranslator;
+class TTaskResult;
 
 // The process-wide language switch: installs the program's and the
 // toolkit's translations of a language (or the case-swapping pseudo
@@ -34,6 +36,9 @@ public:
     // language in force does nothing.
     bool setLanguage(const QString &code, bool force, const QString &applicationName);
 
+    // Reads the languages of an application from the database; on failure
+    // the list stays as it was and the result holds the error.
+    bool loadLanguages(TTaskResult &result, const QSqlDatabase &database, int applicationNumber);
     // Recomputes the display names and sorts the list by them.
     void translateLanguageNames();
     // Applies the allowed-language codes of a login; an empty list allows
@@ -47,8 +52,6 @@ public:
     const QString &lessonRoot() const { return m_lessonRoot; }
     const QString &lessonRootUrl() const { return m_lessonRootUrl; }
     const QList<TLanguageItem> &languages() const { return m_languages; }
-    // The list as read; tests and the readers set it.
-    void setLanguages(const QList<TLanguageItem> &languages) { m_languages = languages; }
 
 private:
     Ti18nSystem();
