@@ -2,6 +2,7 @@
 #include "data/programsettings.h"
 #include "data/resourcesearchpaths.h"
 #include "support/messageboxrecorder.h"
+#include "support/qttool.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,6 @@ private slots:
 private:
     QList<QByteArray> commands() const;
     QList<QStringList> starts() const;
-    void writeFile(const QString &path, const QByteArray &content = "x");
 
     QTemporaryDir m_folder;
     QString m_viewer;
@@ -50,10 +50,12 @@ void TestHelpSystem::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
 
     m_viewer = m_folder.filePath(QStringLiteral("viewer/Assistant"));
-    writeFile(m_viewer, "#!/bin/sh\n"
-                        "dir=$(dirname \"$0\")\n"
-                        "printf '%s\\n' \"$@\" --- >> \"$dir/starts.txt\"\n"
-                        "exec cat >> \"$dir/stdin.bin\"\n");
+    QVERIFY(writeTestFile(m_viewer,
+                          "#!/bin/sh\n"
+                          "dir=$(dirname \"$0\")\n"
+                          "printf '%s\\n' \"$@\" --- >> \"$dir/starts.txt\"\n"
+                          "exec cat >> \"$dir/stdin.bin\"\n",
+                          nullptr));
     QVERIFY(QFile::setPermissions(m_viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     QCOMPARE(THelpSystem::instance()->viewerProgram(),
@@ -78,14 +80,6 @@ void TestHelpSystem::init()
 void TestHelpSystem::cleanupTestCase()
 {
     THelpSystem::destroyInstance();
-}
-
-void TestHelpSystem::writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 QList<QByteArray> TestHelpSystem::commands() const
@@ -268,10 +262,10 @@ void TestHelpSystem::viewerCacheIsCleared()
 {
     const QString cache = THelpSystem::viewerCacheFolder();
     QCOMPARE(cache, m_folder.filePath(QStringLiteral("data/QtProject/Assistant/")));
-    writeFile(cache + QStringLiteral("velmora5-en_US.qhc"));
-    writeFile(cache + QStringLiteral(".velmora5-en_US/fts/index"));
-    writeFile(cache + QStringLiteral("other5-en_US.qhc"));
-    writeFile(cache + QStringLiteral(".other5-en_US/fts/index"));
+    QVERIFY(writeTestFile(cache + QStringLiteral("velmora5-en_US.qhc"), "x", nullptr));
+    QVERIFY(writeTestFile(cache + QStringLiteral(".velmora5-en_US/fts/index"), "x", nullptr));
+    QVERIFY(writeTestFile(cache + QStringLiteral("other5-en_US.qhc"), "x", nullptr));
+    QVERIFY(writeTestFile(cache + QStringLiteral(".other5-en_US/fts/index"), "x", nullptr));
 
     THelpSystem::instance()->setCollection(QStringLiteral("Velmora"), QStringLiteral("de_DE"));
     QVERIFY(!QFile::exists(cache + QStringLiteral("velmora5-en_US.qhc")));
@@ -298,9 +292,9 @@ void TestHelpSystem::cacheClearingStaysInsideItsFolder()
     QFETCH(bool, linkedIndex);
 
     const QString cache = THelpSystem::viewerCacheFolder();
-    writeFile(cache + QStringLiteral("keep.qhc"));
+    QVERIFY(writeTestFile(cache + QStringLiteral("keep.qhc"), "x", nullptr));
     const QString outside = m_folder.filePath(QStringLiteral("outside"));
-    writeFile(outside + QStringLiteral("/precious"));
+    QVERIFY(writeTestFile(outside + QStringLiteral("/precious"), "x", nullptr));
     if (linkedIndex) {
         QFile::remove(cache + QStringLiteral(".linked5-en_US"));
         QVERIFY(QFile::link(outside, cache + QStringLiteral(".linked5-en_US")));

@@ -1,4 +1,5 @@
 #include "core/stylesheetloader.h"
+#include "support/qttool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,7 +72,6 @@ private slots:
     void sourceFileName();
 
 private:
-    void writeFile(const QString &path, const QByteArray &content);
 
     QTemporaryDir m_folder;
 };
@@ -84,13 +84,6 @@ void TestStylesheetLoader::initTestCase()
 void TestStylesheetLoader::cleanup()
 {
     qApp->setStyleSheet(QString());
-}
-
-void TestStylesheetLoader::writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), qint64(content.size()));
 }
 
 void TestStylesheetLoader::header_data()
@@ -171,7 +164,7 @@ void TestStylesheetLoader::directivesDoNotStopTheCompiler()
 void TestStylesheetLoader::compileErrorKeepsTheSheetAndIsLogged()
 {
     const QString path = m_folder.filePath(QStringLiteral("broken.scss"));
-    writeFile(path, "QLabel { color: $undefined_colour; }");
+    QVERIFY(writeTestFile(path, "QLabel { color: $undefined_colour; }", nullptr));
     qApp->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
 
     TStylesheetLoader loader(1);
@@ -192,7 +185,7 @@ void TestStylesheetLoader::missingFileGivesNoRules()
 void TestStylesheetLoader::compiledTextIsReadAsUtf8()
 {
     const QString path = m_folder.filePath(QStringLiteral("text.scss"));
-    writeFile(path, "QLabel#greeting { qproperty-text: \"Grüße ♪\"; }");
+    QVERIFY(writeTestFile(path, "QLabel#greeting { qproperty-text: \"Grüße ♪\"; }", nullptr));
     TStylesheetLoader loader(1);
     loader.setFileName(path);
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("Grüße ♪")));
@@ -206,7 +199,7 @@ void TestStylesheetLoader::compiledTextIsReadAsUtf8()
 void TestStylesheetLoader::burstOfSavesGivesOneReload()
 {
     const QString path = m_folder.filePath(QStringLiteral("edited.scss"));
-    writeFile(path, "QLabel { color: #000001; }");
+    QVERIFY(writeTestFile(path, "QLabel { color: #000001; }", nullptr));
     TStylesheetLoader loader(1);
     loader.setFileName(path);
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("#000001")));
@@ -215,7 +208,7 @@ void TestStylesheetLoader::burstOfSavesGivesOneReload()
     QElapsedTimer clock;
     clock.start();
     for (const char *colour : {"#000002", "#000003", "#000004"}) {
-        writeFile(path, QByteArray("QLabel { color: ") + colour + "; }");
+        QVERIFY(writeTestFile(path, QByteArray("QLabel { color: ") + colour + "; }", nullptr));
         QTest::qWait(60);
     }
     const qint64 lastSave = clock.elapsed();
@@ -240,18 +233,18 @@ void TestStylesheetLoader::burstOfSavesGivesOneReload()
 void TestStylesheetLoader::replacedFileIsWatchedAgain()
 {
     const QString path = m_folder.filePath(QStringLiteral("replaced.scss"));
-    writeFile(path, "QLabel { color: #000011; }");
+    QVERIFY(writeTestFile(path, "QLabel { color: #000011; }", nullptr));
     TStylesheetLoader loader(1);
     loader.setFileName(path);
 
     // An editor writes a new file and renames it over the old one.
     const QString saved = m_folder.filePath(QStringLiteral("replaced.scss.new"));
-    writeFile(saved, "QLabel { color: #000012; }");
+    QVERIFY(writeTestFile(saved, "QLabel { color: #000012; }", nullptr));
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::rename(saved, path));
     QTRY_VERIFY_WITH_TIMEOUT(qApp->styleSheet().contains(QStringLiteral("#000012")), 3000);
 
-    writeFile(path, "QLabel { color: #000013; }");
+    QVERIFY(writeTestFile(path, "QLabel { color: #000013; }", nullptr));
     QTRY_VERIFY_WITH_TIMEOUT(qApp->styleSheet().contains(QStringLiteral("#000013")), 3000);
 }
 
@@ -273,7 +266,8 @@ void TestStylesheetLoader::sourceFileName()
     QFETCH(QString, option);
     QFETCH(QString, fileName);
 
-    writeFile(m_folder.filePath(QStringLiteral("option.scss")), "QLabel { color: red; }");
+    QVERIFY(writeTestFile(m_folder.filePath(QStringLiteral("option.scss")),
+                          "QLabel { color: red; }", nullptr));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
     qApp->setStyleSheet(option);
