@@ -1,5 +1,6 @@
 #include "core/helpers.h"
 #include "core/stylesheetloader.h"
+#include "support/cssrule.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,13 +48,6 @@ QString compiled(int identity, int dpi)
     if (!TStylesheetLoader::compile(source, css, error))
         return QStringLiteral("error: ") + error;
     return QString::fromUtf8(css);
-}
-
-// The declarations of the first rule whose selector list ends with selector.
-QString ruleOf(const QString &css, const QString &selector)
-{
-    const QRegularExpression rule(QRegularExpression::escape(selector) + QStringLiteral("\\s*\\{([^}]*)\\}"));
-    return rule.match(css).captured(1).simplified();
 }
 
 QColor colourAt(const QImage &image, const QWidget *root, const QWidget *widget, QPoint point)
@@ -122,9 +116,9 @@ void TestApplicationStyleSheet::productColours()
     QFETCH(QString, toolBarHover);
 
     const QString css = compiled(identity, 96);
-    QCOMPARE(ruleOf(css, QStringLiteral("TActivityToolBar #activityLine1")),
+    QCOMPARE(cssRuleOf(css, QStringLiteral("TActivityToolBar #activityLine1")),
              QStringLiteral("font-weight: bold; color: %1;").arg(activityLine));
-    QCOMPARE(ruleOf(css, QStringLiteral("#mainPagesToolBar QToolButton:hover")),
+    QCOMPARE(cssRuleOf(css, QStringLiteral("#mainPagesToolBar QToolButton:hover")),
              QStringLiteral("color: %1;").arg(toolBarHover));
 }
 
@@ -149,7 +143,7 @@ void TestApplicationStyleSheet::densities()
 
     const QString css = compiled(1, dpi);
     QVERIFY2(!css.startsWith(QStringLiteral("error")), qPrintable(css));
-    QCOMPARE(ruleOf(css, QStringLiteral("QLabel[style=\"heading1\"]")),
+    QCOMPARE(cssRuleOf(css, QStringLiteral("QLabel[style=\"heading1\"]")),
              QStringLiteral("font-weight: bold; font-size: %1;").arg(heading));
     QVERIFY(css.contains(QStringLiteral("url(\":/images/btn_start_normal%1.png\")").arg(suffix)));
 

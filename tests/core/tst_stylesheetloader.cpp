@@ -1,4 +1,5 @@
 #include "core/stylesheetloader.h"
+#include "support/cssrule.h"
 #include "support/qttool.h"
 
 #include <QApplication>
@@ -38,16 +39,6 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-// The declarations of the first rule whose selector list holds selector.
-QString ruleOf(const QString &css, const QString &selector)
-{
-    const int at = css.indexOf(selector);
-    if (at < 0)
-        return QString();
-    const int open = css.indexOf(QLatin1Char('{'), at);
-    return css.mid(open + 1, css.indexOf(QLatin1Char('}'), open) - open - 1).simplified();
-}
 
 } // namespace
 
@@ -141,7 +132,10 @@ void TestStylesheetLoader::liveHeaderAndButtonSize()
 
     TStylesheetLoader loader(1);
     loader.setFileName(QStringLiteral(":/styles/common_main.css"));
-    const QString start = ruleOf(qApp->styleSheet(), QStringLiteral("QPushButton[style=\"btnStart\"]"));
+    // The start and submit buttons share one rule.
+    const QString start =
+        cssRuleOf(qApp->styleSheet(), QStringLiteral("QPushButton[style=\"btnSubmit\"]"));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("QPushButton[style=\"btnStart\"],")));
     for (const char *declaration : {"min-width: 92px;", "min-height: 14px;", "padding-top: 3px;",
                                     "padding-right: 3px;", "padding-bottom: 3px;",
                                     "padding-left: 3px;"})
