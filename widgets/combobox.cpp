@@ -4,6 +4,7 @@
 #include "core/updatesblocker.h"
 
 #include <QAbstractItemView>
+#include <QWheelEvent>
 
 TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -117,6 +118,9 @@ void TComboBox::replaceValueName(int value, const QString &name)
         setItemText(index, name);
 }
 
-void TComboBox::wheelEvent(QWheelEvent *)
+void TComboBox::wheelEvent(QWheelEvent *event)
 {
+    // Taken and dropped: it neither changes the choice nor scrolls the page
+    // around the box.
+    event->accept();
 }
