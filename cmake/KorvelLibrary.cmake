@@ -15,6 +15,18 @@ foreach(area IN LISTS KORVEL_AREAS)
 endforeach()
 
 add_library(korvel SHARED ${KORVEL_SOURCES})
+
+# Ninja reruns moc only when a file it already knows changes. When files come
+# or go, forget its last run so that it scans the new list.
+set(korvel_source_list_file "${CMAKE_CURRENT_BINARY_DIR}/korvel_sources.txt")
+set(korvel_previous_sources "")
+if(EXISTS "${korvel_source_list_file}")
+  file(READ "${korvel_source_list_file}" korvel_previous_sources)
+endif()
+if(NOT korvel_previous_sources STREQUAL "${KORVEL_SOURCES}")
+  file(WRITE "${korvel_source_list_file}" "${KORVEL_SOURCES}")
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/korvel_autogen/timestamp")
+endif()
 target_include_directories(korvel PUBLIC "${PROJECT_SOURCE_DIR}")
 set_target_properties(korvel PROPERTIES
   AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}"
@@ -29,5 +41,8 @@ target_compile_definitions(korvel PRIVATE
 target_link_libraries(korvel PUBLIC
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml
   Qt5::Concurrent Qt5::PrintSupport Qt5::Svg)
+
+# The database upgrade talks to the engine through its client library.
+target_link_libraries(korvel PRIVATE Firebird::fbclient)
 
 include(cmake/KorvelButtonImages.cmake)

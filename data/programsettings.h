@@ -37,6 +37,10 @@ public:
     bool settingsModified = false;
     bool serverLogin = false;
 
+    // The embedded database's administrator password; the embedded engine
+    // does not check it, a local server does.
+    QString firebirdAdminPassword = QStringLiteral("quillbarn");
+
     // INI values
     bool databaseRemote = false;
     bool databaseCloud = false;

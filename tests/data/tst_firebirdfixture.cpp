@@ -42,6 +42,10 @@ void TestFirebirdFixture::createWriteReadClose()
         QCOMPARE(query.value(0).toInt(), 7);
         QCOMPARE(query.value(1).toString(), QStringLiteral("Grüße, Ünïcödé"));
         QVERIFY(!query.next());
+
+        QVERIFY(query.exec("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+        QVERIFY(query.next());
+        QVERIFY2(query.value(0).toInt() == 0, "commits do not wait for the disk");
     }
     QVERIFY2(!QFileInfo::exists(path), "the fixture removes its file");
 }

@@ -20,18 +20,67 @@ QString statusText(const ISC_STATUS *status)
     return text;
 }
 
+// Test files need not survive a power cut: without forced writes a commit
+// does not wait for the disk.
+QString switchOffForcedWrites(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const char parameters[] = {isc_dpb_version1,
+                               isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                               isc_dpb_force_write, 1, 0};
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, file.constData(), &db, short(sizeof parameters),
+                            parameters))
+        return statusText(status);
+    if (isc_detach_database(status, &db))
+        return statusText(status);
+    return QString();
+}
+
+} // namespace
+
+QString FirebirdTestDatabase::uniqueConnectionName()
+{
+    static int count = 0;
+    return QStringLiteral("test%1").arg(++count);
+}
+
+namespace {
+
+QTemporaryDir &engineFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korvel-fb-XXXXXX"));
+    return folder;
+}
+
 } // namespace
 
 void FirebirdTestDatabase::prepareEnvironment()
 {
-    static QTemporaryDir engineFolder(QDir::tempPath() + QStringLiteral("/korvel-fb-XXXXXX"));
     static bool prepared = false;
     if (prepared)
         return;
     prepared = true;
-    const QByteArray path = QFile::encodeName(engineFolder.path());
+    const QByteArray path = QFile::encodeName(engineFolder().path());
     qputenv("FIREBIRD_TMP", path);
     qputenv("FIREBIRD_LOCK", path);
+}
+
+QString FirebirdTestDatabase::copyOfEmptyDatabase(const QString &path)
+{
+    // Creating a database takes the engine a fifth of a second; copying a
+    // file made once per process takes next to nothing.
+    static const QString emptyFile = engineFolder().filePath(QStringLiteral("empty.fdb"));
+    static const QString creationError = [] {
+        const QString error = createDatabaseFile(emptyFile);
+        return error.isEmpty() ? switchOffForcedWrites(emptyFile) : error;
+    }();
+    if (!creationError.isEmpty())
+        return creationError;
+    if (!QFile::copy(emptyFile, path))
+        return QStringLiteral("Cannot copy %1 to %2").arg(emptyFile, path);
+    return QString();
 }
 
 QString FirebirdTestDatabase::createDatabaseFile(const QString &path)
@@ -63,7 +112,7 @@ FirebirdTestDatabase::FirebirdTestDatabase(const QString &connectionName)
         m_errorText = QStringLiteral("Cannot create a temporary folder");
         return;
     }
-    m_errorText = createDatabaseFile(filePath());
+    m_errorText = copyOfEmptyDatabase(filePath());
     if (!m_errorText.isEmpty())
         return;
 

@@ -14,7 +14,9 @@ class FirebirdTestDatabase
     Q_DISABLE_COPY(FirebirdTestDatabase)
 
 public:
-    explicit FirebirdTestDatabase(const QString &connectionName = QStringLiteral("test"));
+    // Without a name the connection gets a name of its own, as a connection's
+    // schema is cached by its name for the whole process.
+    explicit FirebirdTestDatabase(const QString &connectionName = uniqueConnectionName());
     ~FirebirdTestDatabase();
 
     bool isValid() const { return m_errorText.isEmpty(); }
@@ -27,6 +29,13 @@ public:
     // Creates an empty database file (UTF8, dialect 3) at path; empty on
     // success, else the engine's error text.
     static QString createDatabaseFile(const QString &path);
+
+    // Copies an empty database file made once per process to path, much
+    // faster than creating one; empty on success, else the error text.
+    static QString copyOfEmptyDatabase(const QString &path);
+
+    // "test1", "test2" and so on, a new one on every call.
+    static QString uniqueConnectionName();
 
     // Points FIREBIRD_TMP and FIREBIRD_LOCK into a folder of this process,
     // once, before the engine is first used.

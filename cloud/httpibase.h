@@ -1,0 +1,31 @@
+#ifndef CLOUD_HTTPIBASE_H
+#define CLOUD_HTTPIBASE_H
+
+#include <QSqlDriver>
+
+namespace THttpIBase {
+
+// The SQL driver of the cloud service, registered under "HTTPIBASE".
+// So far it holds what the connection code configures; it does not talk to
+// the service yet, so opening a connection on it fails with a connection
+// error and every statement fails.
+class Driver : public QSqlDriver
+{
+    Q_OBJECT
+
+public:
+    explicit Driver(QObject *parent = nullptr);
+
+    bool hasFeature(DriverFeature feature) const override;
+    bool open(const QString &db, const QString &user, const QString &password,
+              const QString &host, int port, const QString &connectOptions) override;
+    void close() override;
+    QSqlResult *createResult() const override;
+
+    // Seconds to wait for an answer of the service.
+    int responseTimeout = 30;
+};
+
+} // namespace THttpIBase
+
+#endif // CLOUD_HTTPIBASE_H

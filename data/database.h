@@ -1,0 +1,71 @@
+#ifndef DATA_DATABASE_H
+#define DATA_DATABASE_H
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QString>
+
+class TTaskResult;
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+
+// Builds the program's named connections: the embedded Firebird file, a
+// network Firebird server, an SQLite file with an attached user file, and
+// the cloud service. Building never opens a connection, except for the
+// SQLite connections and the default local one.
+class TDatabase
+{
+    Q_DECLARE_TR_FUNCTIONS(TDatabase)
+
+public:
+    TDatabase() = delete;
+
+    // Prepares the embedded engine's environment; called first in main,
+    // before the application object exists.
+    static void setFirebirdEnvironment(const char *programPath);
+    // "localhost" when USE_FBSERVER is set, else empty (the embedded engine).
+    static QString localServerHost();
+    static QString firebirdAdminPassword();
+
+    static void addConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                              const QString &databaseName, const QString &user,
+                              const QString &password, int port, const QString &driverName);
+    static void addLocalConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                                   const QString &databaseFile, const QString &user,
+                                   const QString &password);
+    static void addNetworkConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                                     const QString &databaseName, const QString &user,
+                                     const QString &password, int port);
+    static void addCloudConnection(QSqlDatabase &out, const QString &name,
+                                   const QString &schoolCode, const QString &user,
+                                   const QString &password, int port, bool useSsl,
+                                   const QString &host);
+    static void addCloudTokenConnection(QSqlDatabase &out, const QString &name,
+                                        const QString &host, const QString &token, int port,
+                                        bool useSsl);
+
+    // Opened SQLite connections with the user file attached as USERDATA; on
+    // failure the result holds the driver's error and out is not open.
+    static bool addSqliteConnection(QSqlDatabase &out, TTaskResult &result, const QString &name,
+                                    const QString &dataFile, const QString &userFile);
+    static bool cloneSqliteConnection(QSqlDatabase &out, TTaskResult &result,
+                                      const QSqlDatabase &source, const QString &name,
+                                      const QString &userFile);
+
+    // The main connection on the embedded file in the current folder; a
+    // failure to open it is shown in a message box.
+    static QSqlDatabase openDefaultLocalDatabase(const QString &caption);
+
+    static bool isCloud(const QSqlDatabase &database);
+    static bool isLocal(const QSqlDatabase &database);
+    static void setCloudResponseTimeout(int seconds, const QSqlDatabase &database);
+
+private:
+    static void registerCloudDriver();
+    static void appendConnectOption(QSqlDatabase &database, const QString &option);
+    static bool openAndAttachUserFile(QSqlDatabase &database, TTaskResult &result,
+                                      const QString &userFile);
+};
+
+#endif // DATA_DATABASE_H

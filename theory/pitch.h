@@ -1,0 +1,87 @@
+#ifndef THEORY_PITCH_H
+#define THEORY_PITCH_H
+
+#include "theory/interval.h"
+#include "theory/notename.h"
+
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+
+// A spelled note in a definite octave; octave 5 holds middle C (MIDI 60).
+// Pitches are ordered by octave first and then by note value, so B#4 lies
+// below C5 although both sound as MIDI 60.
+class TPitch
+{
+    Q_GADGET
+    Q_PROPERTY(TNoteNameClass::Type noteName READ getNoteName WRITE setNoteName)
+    Q_PROPERTY(int octave READ getOctave WRITE setOctave)
+
+public:
+    TPitch() = default;
+    TPitch(TNoteName noteName, int octave) : noteName(noteName), octave(octave) {}
+
+    static TPitch middleC() { return TPitch(TNoteNameClass::nnC, 5); }
+    static TPitch fromMidi(int midi, const QMap<int, TNoteName> &spelling, bool sharps);
+    static TPitch fromMusicString(const QString &text, bool sharps);
+    static TIntervalNameClass::Type intervalBetween(const TPitch &a, const TPitch &b);
+
+    TNoteName getNoteName() const { return noteName; }
+    void setNoteName(TNoteName value)
+    {
+        if (noteName != value)
+            noteName = value;
+    }
+    int getOctave() const { return octave; }
+    void setOctave(int value)
+    {
+        if (octave != value)
+            octave = value;
+    }
+
+    int midiNumber() const { return noteMidiNumber(noteName, octave); }
+    bool isNone() const { return noteName == TNoteNameClass::nnNone; }
+    bool isSharp() const;
+    void setFromMidi(int midi, bool sharps);
+
+    QString musicString(int duration) const;
+    QString storageText() const;
+    QString displayText() const;
+
+    bool sameLetterAndOctave(const TPitch &other) const;
+    void stepLetter(TDirectionClass::Type direction);
+    TPitch withNoteName(TNoteName name) const;
+    TPitch nearestOctaveFor(TNoteName name) const;
+    TPitch nearestOnStaff(TNoteName name, bool onLine, bool randomLine,
+                          TClefTypeClass::Type clef) const;
+    void intervalTo(const TPitch &other, TIntervalNameClass::Type &interval,
+                    TDirectionClass::Type &direction) const;
+
+    bool operator==(const TPitch &other) const
+    {
+        return noteName == other.noteName && octave == other.octave;
+    }
+    bool operator!=(const TPitch &other) const { return !(*this == other); }
+    // The pitch order: octave first, then note value.
+    bool operator<(const TPitch &other) const
+    {
+        return octave < other.octave || (octave == other.octave && noteName < other.noteName);
+    }
+
+    TNoteName noteName = TNoteNameClass::nnNone;
+    int octave = 0;
+};
+
+Q_DECLARE_METATYPE(TPitch)
+
+TPitch randomPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom, bool sharps);
+TPitch randomStaffPitch(TClefTypeClass::Type clef, bool onLine, int ledgerAbove, int ledgerBelow);
+
+int indexOfNoteName(const QList<TNoteName> &names, TNoteName name);
+int indexOfSameLetterAndOctave(const QList<TPitch> &pitches, const TPitch &pitch);
+int indexOfPitch(const QList<TPitch> &pitches, const TPitch &pitch);
+bool removePitch(QList<TPitch> &pitches, const TPitch &pitch);
+QString pitchListText(const QList<TPitch> &pitches);
+
+#endif // THEORY_PITCH_H
