@@ -17,43 +17,44 @@ TListWidget::TListWidget(QWidget *parent)
 int TListWidget::setItems(const QList<TIntText> &items, int selectValue, int noValue,
                           bool checkable)
 {
-    const TUpdatesBlocker updatesBlocker(this);
-    const TSignalsBlocker signalsBlocker(this);
-    QList<int> checked;
-    if (checkable)
-        checked = checkedValues();
-    if (selectValue <= noValue)
-        selectValue = currentValue(noValue);
+    int result = items.isEmpty() ? -1 : 0;
     {
-        const TBusyGuard updating(&m_updating);
-        selectionModel()->reset();
-        int result = items.isEmpty() ? -1 : 0;
-        for (int i = 0; i < items.size(); ++i) {
-            const TIntText &pair = items.at(i);
-            if (pair.value == selectValue)
-                result = i;
-            const bool isChecked = checkable && checked.contains(pair.value);
-            QListWidgetItem *existing = item(i);
-            if (!existing) {
-                addItem(pair.text, pair.value, isChecked, checkable);
-                continue;
+        const TUpdatesBlocker updatesBlocker(this);
+        const TSignalsBlocker signalsBlocker(this);
+        QList<int> checked;
+        if (checkable)
+            checked = checkedValues();
+        if (selectValue <= noValue)
+            selectValue = currentValue(noValue);
+        {
+            const TBusyGuard updating(&m_updating);
+            selectionModel()->reset();
+            for (int i = 0; i < items.size(); ++i) {
+                const TIntText &pair = items.at(i);
+                if (pair.value == selectValue)
+                    result = i;
+                const bool isChecked = checkable && checked.contains(pair.value);
+                QListWidgetItem *existing = item(i);
+                if (!existing) {
+                    addItem(pair.text, pair.value, isChecked, checkable);
+                    continue;
+                }
+                setItemText(existing, pair.text);
+                setItemValue(existing, pair.value);
+                setItemFlag(existing, Qt::ItemIsUserCheckable, checkable);
+                if (checkable)
+                    setItemChecked(existing, isChecked);
             }
-            setItemText(existing, pair.text);
-            setItemValue(existing, pair.value);
-            setItemFlag(existing, Qt::ItemIsUserCheckable, checkable);
-            if (checkable)
-                setItemChecked(existing, isChecked);
+            for (int row = count() - 1; row >= items.size(); --row)
+                delete takeItem(row);
         }
-        for (int row = count() - 1; row >= items.size(); --row)
-            delete takeItem(row);
-        selectValue = result;
+        scrollToTop();
+        setCurrentRow(result);
+        if (result > 0)
+            scrollToItem(item(result));
     }
-    scrollToTop();
-    setCurrentRow(selectValue);
-    if (selectValue > 0)
-        scrollToItem(item(selectValue));
     updateViewport();
-    return selectValue;
+    return result;
 }
 
 QListWidgetItem *TListWidget::addItem(const QString &text, int value, bool checked,

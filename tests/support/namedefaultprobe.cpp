@@ -8,21 +8,21 @@
 
 namespace NameDefaultProbe {
 
-QList<int> includeStates(const TNameDefaultEditor &editor)
+States includeStates(const TNameDefaultEditor &editor)
 {
-    QList<int> states;
+    States states;
     for (int row = 0; row < editor.rowCount(); ++row)
         states.append(editor.cellCheckState(row, 0));
     return states;
 }
 
-QList<int> defaultStates(const TNameDefaultEditor &editor)
+States defaultStates(const TNameDefaultEditor &editor)
 {
-    QList<int> states;
+    States states;
     for (int row = 0; row < editor.rowCount(); ++row) {
         const QVariant state = editor.item(row, 1)->data(Qt::CheckStateRole);
         const bool shown = state.isValid() && editor.isCellCheckable(row, 1);
-        states.append(shown ? state.toInt() : NoBox);
+        states.append(shown ? state.toInt() : None);
     }
     return states;
 }

@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_NAMEDEFAULTPROBE_H
 
 #include <QList>
+#include <Qt>
 
 class TNameDefaultEditor;
 
@@ -12,11 +13,16 @@ class TNameDefaultEditor;
 //     NameDefaultProbe::clickBox(&editor, 1, 0);
 namespace NameDefaultProbe {
 
-// A default box that is not shown at all.
-const int NoBox = -1;
+using States = QList<int>;
 
-QList<int> includeStates(const TNameDefaultEditor &editor);
-QList<int> defaultStates(const TNameDefaultEditor &editor);
+const int Unchecked = Qt::Unchecked;
+const int Partly = Qt::PartiallyChecked;
+const int Checked = Qt::Checked;
+// A default box that is not shown at all.
+const int None = -1;
+
+States includeStates(const TNameDefaultEditor &editor);
+States defaultStates(const TNameDefaultEditor &editor);
 void clickBox(TNameDefaultEditor *editor, int row, int column);
 
 } // namespace NameDefaultProbe

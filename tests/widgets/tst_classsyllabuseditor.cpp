@@ -4,14 +4,9 @@
 
 #include <QtTest>
 
+using namespace NameDefaultProbe;
+
 namespace {
-
-using States = QList<int>;
-
-const int Unchecked = Qt::Unchecked;
-const int Partly = Qt::PartiallyChecked;
-const int Checked = Qt::Checked;
-const int None = NameDefaultProbe::NoBox;
 
 QList<TIntText> syllabusNames(const QList<int> &numbers)
 {

@@ -4,16 +4,7 @@
 #include <QHeaderView>
 #include <QtTest>
 
-namespace {
-
-using States = QList<int>;
-
-const int Unchecked = Qt::Unchecked;
-const int Partly = Qt::PartiallyChecked;
-const int Checked = Qt::Checked;
-const int None = NameDefaultProbe::NoBox;
-
-} // namespace
+using namespace NameDefaultProbe;
 
 class TestNameDefaultEditor : public QObject
 {
