@@ -145,6 +145,9 @@ void TestApplicationStyleSheet::densities()
     QVERIFY2(!css.startsWith(QStringLiteral("error")), qPrintable(css));
     QCOMPARE(cssRuleOf(css, QStringLiteral("QLabel[style=\"heading1\"]")),
              QStringLiteral("font-weight: bold; font-size: %1;").arg(heading));
+    // A translucent handle: the toolkit's alpha runs 0..255.
+    QCOMPARE(cssRuleOf(css, QStringLiteral("QScrollBar::handle")),
+             QStringLiteral("background: rgba(0, 0, 0, 40); border-radius: 3px;"));
     QVERIFY(css.contains(QStringLiteral("url(\":/images/btn_start_normal%1.png\")").arg(suffix)));
 
     // Every picture the sheet names is in the resources.
