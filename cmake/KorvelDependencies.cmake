@@ -6,3 +6,7 @@ add_library(Firebird::fbclient UNKNOWN IMPORTED)
 set_target_properties(Firebird::fbclient PROPERTIES
   IMPORTED_LOCATION "${FBCLIENT_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${FBCLIENT_INCLUDE_DIR}")
+
+# libsass compiles the SCSS application style sheet.
+pkg_check_modules(LIBSASS REQUIRED IMPORTED_TARGET libsass)
+add_library(Sass::sass ALIAS PkgConfig::LIBSASS)

@@ -66,6 +66,7 @@ QString TProgramSettings::appNameOf(int appNum)
 void TProgramSettings::setApplication(int appNum)
 {
     m_appNum = appNum;
+    currentCloudProgram.programId = appNum;
     m_appName = appNameOf(appNum);
     m_appNameLower = m_appName.toLower();
 }

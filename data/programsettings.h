@@ -1,6 +1,8 @@
 #ifndef DATA_PROGRAMSETTINGS_H
 #define DATA_PROGRAMSETTINGS_H
 
+#include "cloud/cloudprogramentry.h"
+
 #include <QString>
 
 // The one process-wide settings object: which application the process runs
@@ -80,6 +82,9 @@ public:
     int SCORE_DISPLAY = 2;
     bool SCORE_RETRY_WRONG = false;
     bool SCORE_CONTENT_PER_NOTE = true;
+
+    // Cloud login values: this application's entry of the login answer
+    TCloudProgramEntry currentCloudProgram;
 
 private:
     int m_appNum = -1;

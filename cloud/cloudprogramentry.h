@@ -1,0 +1,21 @@
+#ifndef CLOUD_CLOUDPROGRAMENTRY_H
+#define CLOUD_CLOUDPROGRAMENTRY_H
+
+#include <QString>
+#include <QStringList>
+
+// One program's entry of a cloud login answer: the program number and what
+// the school may use in it. A default entry (program -1) permits everything.
+class TCloudProgramEntry
+{
+public:
+    // Splits at ",", trims each item and drops the empty ones.
+    void setAllowedLanguages(const QString &text);
+    bool hasAllowedLanguages() const { return !allowedLanguages.isEmpty(); }
+
+    int programId = -1;
+    QStringList allowedLanguages;
+    bool show_help = true;
+};
+
+#endif // CLOUD_CLOUDPROGRAMENTRY_H

@@ -1,0 +1,67 @@
+# The help collection: HTML pages in resources/help/doc/ compiled with
+# qhelpgenerator into <build>/Resources/<app><major>-en_US.qhc (and its
+# .qch), the files the help system hands to the help viewer. Every drill
+# topic asks for "topics/<level table>.html" and "<level table>_d.html";
+# both are copies of its family's page. The viewer itself (Qt Assistant)
+# is linked beside the program as "Assistant".
+
+set(KORVEL_RESOURCES_DIR "${CMAKE_BINARY_DIR}/Resources")
+set(KORVEL_HELP_NAMESPACE "net.velmora.${PROJECT_NAME}.${PROJECT_VERSION_MAJOR}")
+set(help_source "${PROJECT_SOURCE_DIR}/resources/help")
+set(help_build "${CMAKE_CURRENT_BINARY_DIR}/help")
+string(TOLOWER "${PROJECT_NAME}" help_app)
+set(help_name "${help_app}${PROJECT_VERSION_MAJOR}-en_US")
+set(help_qch "${KORVEL_RESOURCES_DIR}/${help_name}.qch")
+set(help_qhc "${KORVEL_RESOURCES_DIR}/${help_name}.qhc")
+
+set(help_family_intervals V_INTCOM V_INTREC V_INTSIN V_INTIMI)
+set(help_family_chords
+  V_CHOREC V_CHOSIN V_CHOIMI V_CHOCOM V_CLUCHO V_JAZCHO V_JAZCHOSIN V_JAZCHOIMI)
+set(help_family_rhythm
+  V_RHYDIC V_RHYIMI V_METREC V_RHYSTY V_RHYELE V_RHYELEDIC V_PULTAP V_RHYCOM)
+set(help_family_pitch V_PITCOM V_ABSPIT V_PITDIC V_TUN V_PITIMI V_NOTREC)
+set(help_family_melody
+  V_SCA V_JAZSCA V_SCASIN V_JAZSCASIN V_MELDIC V_MELCOM V_SIGSIN V_COUSIN)
+set(help_family_harmony
+  V_CHOPRO V_ADVCHOPRO V_JAZCHOPRO V_PARDIC V_ADVPARDIC V_CAD V_MOD V_FOR V_JAZFOR)
+
+# configure_file copies again whenever a page changes.
+set(help_files)
+file(GLOB_RECURSE help_pages RELATIVE "${help_source}/doc" CONFIGURE_DEPENDS
+  "${help_source}/doc/*")
+foreach(page IN LISTS help_pages)
+  configure_file("${help_source}/doc/${page}" "${help_build}/doc/${page}" COPYONLY)
+  list(APPEND help_files "${help_build}/doc/${page}")
+endforeach()
+foreach(family IN ITEMS intervals chords rhythm pitch melody harmony)
+  foreach(topic IN LISTS help_family_${family})
+    string(TOLOWER "${topic}" topic)
+    foreach(page IN ITEMS "${topic}.html" "${topic}_d.html")
+      configure_file("${help_source}/doc/topics/${family}.html"
+        "${help_build}/doc/topics/${page}" COPYONLY)
+      list(APPEND help_files "${help_build}/doc/topics/${page}")
+    endforeach()
+  endforeach()
+endforeach()
+configure_file("${help_source}/help.qhp.in" "${help_build}/doc/help.qhp" @ONLY)
+configure_file("${help_source}/help.qhcp.in" "${help_build}/help.qhcp" @ONLY)
+
+add_custom_command(
+  OUTPUT "${help_qhc}" "${help_qch}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${KORVEL_RESOURCES_DIR}"
+  COMMAND Qt5::qhelpgenerator "${help_build}/help.qhcp" -o "${help_qhc}"
+  DEPENDS ${help_files} "${help_build}/doc/help.qhp" "${help_build}/help.qhcp"
+  COMMENT "Compiling the help collection"
+  VERBATIM)
+
+get_target_property(help_generator Qt5::qhelpgenerator IMPORTED_LOCATION)
+get_filename_component(qt_tools_dir "${help_generator}" DIRECTORY)
+find_program(KORVEL_HELP_VIEWER assistant HINTS "${qt_tools_dir}" REQUIRED)
+set(help_viewer_link "${CMAKE_BINARY_DIR}/app/Assistant")
+add_custom_command(
+  OUTPUT "${help_viewer_link}"
+  COMMAND ${CMAKE_COMMAND} -E create_symlink "${KORVEL_HELP_VIEWER}" "${help_viewer_link}"
+  COMMENT "Linking the help viewer beside the program"
+  VERBATIM)
+
+add_custom_target(korvel_help ALL DEPENDS "${help_qhc}" "${help_viewer_link}")

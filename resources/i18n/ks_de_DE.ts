@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>THelpSystem</name>
+    <message>
+        <source>Help not presently available.  Please contact %1.</source>
+        <translation>Die Hilfe ist zurzeit nicht verfügbar.  Bitte wenden Sie sich an %1.</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Help System.  Could not start Qt Assistant from %1.</source>
+        <translation>Hilfesystem.  Qt Assistant konnte nicht aus %1 gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportJS</name>
+    <message>
+        <source>%1 - INCOMPLETE</source>
+        <translation>%1 - UNVOLLSTÄNDIG</translation>
+    </message>
+    <message>
+        <source>%1 - COMPLETED</source>
+        <translation>%1 - ABGESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>%1 - TIMED OUT</source>
+        <translation>%1 - ZEIT ABGELAUFEN</translation>
+    </message>
+    <message>
+        <source>NOT ATTEMPTED</source>
+        <translation>NICHT VERSUCHT</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskResult</name>
+    <message>
+        <source>Timer has expired.</source>
+        <translation>Die Zeit ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Entry timer has expired.</source>
+        <translation>Die Zeit für diesen Eintrag ist abgelaufen.</translation>
+    </message>
+</context>
+<context>
+    <name>Ti18nSystem</name>
+    <message>
+        <source>Language code %1</source>
+        <translation>Sprachcode %1</translation>
+    </message>
+</context>
+<context>
+    <name>readUtf8File</name>
+    <message>
+        <source>File %1 contains invalid utf-8 on line %2
+%3
+hex %4</source>
+        <translation>Die Datei %1 enthält in Zeile %2 ungültiges UTF-8.
+%3
+hex %4</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot open internal buffer for %1</source>
+        <translation>Der interne Puffer für %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>THelpSystem</name>
+    <message>
+        <source>Help not presently available.  Please contact %1.</source>
+        <translation>L'aide n'est pas disponible pour le moment.  Veuillez contacter %1.</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Afficher l'aide</translation>
+    </message>
+    <message>
+        <source>Help System.  Could not start Qt Assistant from %1.</source>
+        <translation>Système d'aide.  Impossible de lancer Qt Assistant depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportJS</name>
+    <message>
+        <source>%1 - INCOMPLETE</source>
+        <translation>%1 - INCOMPLET</translation>
+    </message>
+    <message>
+        <source>%1 - COMPLETED</source>
+        <translation>%1 - TERMINÉ</translation>
+    </message>
+    <message>
+        <source>%1 - TIMED OUT</source>
+        <translation>%1 - TEMPS ÉCOULÉ</translation>
+    </message>
+    <message>
+        <source>NOT ATTEMPTED</source>
+        <translation>NON TENTÉ</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskResult</name>
+    <message>
+        <source>Timer has expired.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Entry timer has expired.</source>
+        <translation>Le temps de cette entrée est écoulé.</translation>
+    </message>
+</context>
+<context>
+    <name>Ti18nSystem</name>
+    <message>
+        <source>Language code %1</source>
+        <translation>Code de langue %1</translation>
+    </message>
+</context>
+<context>
+    <name>readUtf8File</name>
+    <message>
+        <source>File %1 contains invalid utf-8 on line %2
+%3
+hex %4</source>
+        <translation>Le fichier %1 contient de l'UTF-8 non valide à la ligne %2.
+%3
+hex %4</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d'ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open internal buffer for %1</source>
+        <translation>Impossible d'ouvrir la mémoire tampon interne pour %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+#include "core/helpsystem.h"
+#include "core/programversion.h"
+#include "data/resourcesearchpaths.h"
+
+#include <QFile>
+#include <QHelpEngineCore>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The help collection the build compiles holds every page the program asks
+// the viewer for, under the namespace the help system uses.
+class TestHelpCollection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+
+private:
+    QTemporaryDir m_folder;
+    QHelpEngineCore *m_engine = nullptr;
+    QString m_namespace;
+};
+
+void TestHelpCollection::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    THelpSystem *help = THelpSystem::instance();
+    help->setCollection(QStringLiteral("Velmora"), QStringLiteral("en_US"));
+    m_namespace = help->helpNamespace();
+    QVERIFY2(QFile::exists(help->collectionFile()), qPrintable(help->collectionFile()));
+
+    // The engine may write to its collection: work on a copy.
+    const QString qhc = m_folder.filePath(QStringLiteral("help.qhc"));
+    QVERIFY(QFile::copy(help->collectionFile(), qhc));
+    QVERIFY(QFile::copy(resourcesFolder() + QStringLiteral("/velmora5-en_US.qch"),
+                        m_folder.filePath(QStringLiteral("velmora5-en_US.qch"))));
+    m_engine = new QHelpEngineCore(qhc, this);
+    QVERIFY2(m_engine->setupData(), qPrintable(m_engine->error()));
+    QCOMPARE(m_engine->registeredDocumentations(), QStringList{m_namespace});
+}
+
+void TestHelpCollection::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
+}
+
+void TestHelpCollection::pages_data()
+{
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("start page") << "index.html";
+    QTest::newRow("technical support") << "general/tech_support.html";
+    QTest::newRow("drill without a topic") << "topics/generic_d.html";
+    const char *topics[] = {
+        "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",
+        "V_INTIMI", "V_CHOREC", "V_CHOSIN", "V_CHOPRO", "V_CLUCHO", "V_JAZCHO", "V_JAZCHOSIN",
+        "V_JAZCHOPRO", "V_CAD", "V_ADVCHOPRO", "V_CHOIMI", "V_RHYDIC", "V_RHYIMI", "V_METREC",
+        "V_RHYSTY", "V_RHYELE", "V_RHYELEDIC", "V_COUSIN", "V_TUN", "V_NOTREC", "V_MELDIC",
+        "V_PITIMI", "V_PITCOM", "V_MOD", "V_JAZFOR", "V_FOR", "V_JAZCHOIMI", "V_CHOCOM",
+        "V_ABSPIT", "V_PULTAP", "V_PITDIC", "V_SIGSIN", "V_RHYCOM", "V_MELCOM", "V_ADVPARDIC",
+        "V_PARDIC"};
+    for (const char *topic : topics) {
+        const QString code = QString::fromLatin1(topic).toLower();
+        QTest::newRow(topic) << QStringLiteral("topics/%1.html").arg(code);
+        QTest::newRow(qPrintable(code + "_d")) << QStringLiteral("topics/%1_d.html").arg(code);
+    }
+}
+
+void TestHelpCollection::pages()
+{
+    QFETCH(QString, page);
+
+    const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
+    const QByteArray html = m_engine->fileData(url);
+    QVERIFY2(html.contains("<h1>"), qPrintable(url.toString()));
+}
+
+QTEST_MAIN(TestHelpCollection)
+#include "tst_helpcollection.moc"

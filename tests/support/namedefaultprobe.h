@@ -1,0 +1,30 @@
+#ifndef TESTS_SUPPORT_NAMEDEFAULTPROBE_H
+#define TESTS_SUPPORT_NAMEDEFAULTPROBE_H
+
+#include <QList>
+#include <Qt>
+
+class TNameDefaultEditor;
+
+// Reads the two check boxes of each row of a name-default editor as the
+// user sees them, and clicks them with the mouse.
+//
+//     QCOMPARE(NameDefaultProbe::includeStates(editor), (QList<int>{Qt::Checked, Qt::Unchecked}));
+//     NameDefaultProbe::clickBox(&editor, 1, 0);
+namespace NameDefaultProbe {
+
+using States = QList<int>;
+
+const int Unchecked = Qt::Unchecked;
+const int Partly = Qt::PartiallyChecked;
+const int Checked = Qt::Checked;
+// A default box that is not shown at all.
+const int None = -1;
+
+States includeStates(const TNameDefaultEditor &editor);
+States defaultStates(const TNameDefaultEditor &editor);
+void clickBox(TNameDefaultEditor *editor, int row, int column);
+
+} // namespace NameDefaultProbe
+
+#endif // TESTS_SUPPORT_NAMEDEFAULTPROBE_H

@@ -1,0 +1,15 @@
+#ifndef TESTS_SUPPORT_QTTOOL_H
+#define TESTS_SUPPORT_QTTOOL_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Writes content to path; false with the reason in error.
+bool writeTestFile(const QString &path, const QByteArray &content, QString *error);
+
+// Runs one of the toolkit's own build tools (rcc, lrelease ...) and waits for
+// it; false with its output in error when it fails.
+bool runQtTool(const QString &tool, const QStringList &arguments, QString *error);
+
+#endif // TESTS_SUPPORT_QTTOOL_H

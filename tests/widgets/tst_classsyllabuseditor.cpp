@@ -1,0 +1,167 @@
+#include "data/class.h"
+#include "support/namedefaultprobe.h"
+#include "widgets/classsyllabuseditor.h"
+
+#include <QtTest>
+
+using namespace NameDefaultProbe;
+
+namespace {
+
+QList<TIntText> syllabusNames(const QList<int> &numbers)
+{
+    QList<TIntText> items;
+    for (int number : numbers)
+        items.append(TIntText(number, QStringLiteral("Syllabus %1").arg(number)));
+    return items;
+}
+
+TClass schoolClass(const QList<int> &syllabi, int defaultSyllabus)
+{
+    TClass result;
+    result.syllabi = syllabi;
+    result.SYLLABUS_NUM = defaultSyllabus;
+    return result;
+}
+
+} // namespace
+
+class TestClassSyllabusEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void storingKeepsWhatDidNotChange();
+    void storingNothingFallsBackToSyllabus15();
+    void storingTheUsersChoice();
+    void refreshKeepsTheUsersMarks();
+    void refreshKeepsPartlyMarkedMemberships();
+    void namesAndCurrentSyllabus();
+    void screenshot();
+
+private:
+    States includeStates() const { return NameDefaultProbe::includeStates(*m_editor); }
+    States defaultStates() const { return NameDefaultProbe::defaultStates(*m_editor); }
+
+    TClassSyllabusEditor *m_editor = nullptr;
+};
+
+void TestClassSyllabusEditor::init()
+{
+    m_editor = new TClassSyllabusEditor;
+    m_editor->setSyllabi(syllabusNames({1, 2, 3, 4}));
+    m_editor->resize(320, 200);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+}
+
+void TestClassSyllabusEditor::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+}
+
+void TestClassSyllabusEditor::storingKeepsWhatDidNotChange()
+{
+    TClass first = schoolClass({1, 2}, 1);
+    TClass second = schoolClass({2, 3}, 3);
+    m_editor->loadClass(first);
+    m_editor->mergeClass(second);
+    QCOMPARE(m_editor->horizontalHeaderItem(0)->text(), QStringLiteral("Syllabus"));
+
+    m_editor->storeClass(first);
+    m_editor->storeClass(second);
+    QCOMPARE(first.syllabi, (QList<int>{1, 2}));
+    QCOMPARE(first.SYLLABUS_NUM, 1);
+    QCOMPARE(second.syllabi, (QList<int>{2, 3}));
+    QCOMPARE(second.SYLLABUS_NUM, 3);
+    QVERIFY(!first.isDirty());
+    QVERIFY(!second.isDirty());
+}
+
+void TestClassSyllabusEditor::storingNothingFallsBackToSyllabus15()
+{
+    TClass edited = schoolClass({2}, 2);
+    m_editor->loadClass(edited);
+    NameDefaultProbe::clickBox(m_editor, 1, 0);
+    m_editor->storeClass(edited);
+    QCOMPARE(edited.syllabi, QList<int>());
+    QCOMPARE(edited.SYLLABUS_NUM, 15);
+    QVERIFY(edited.modified);
+}
+
+void TestClassSyllabusEditor::storingTheUsersChoice()
+{
+    TClass edited = schoolClass({1, 2}, 7);
+    m_editor->loadClass(edited);
+    QCOMPARE(m_editor->defaultRow(), -1);
+    NameDefaultProbe::clickBox(m_editor, 3, 0);
+    NameDefaultProbe::clickBox(m_editor, 3, 1);
+    m_editor->storeClass(edited);
+    QCOMPARE(edited.syllabi, (QList<int>{1, 2, 4}));
+    QCOMPARE(edited.SYLLABUS_NUM, 4);
+}
+
+void TestClassSyllabusEditor::refreshKeepsTheUsersMarks()
+{
+    m_editor->loadClass(schoolClass({2}, 2));
+    NameDefaultProbe::clickBox(m_editor, 2, 0);
+    m_editor->refreshSyllabi(syllabusNames({3, 5, 2}));
+    QCOMPARE(m_editor->cellText(1, 0), QStringLiteral("Syllabus 5"));
+    QCOMPARE(includeStates(), (States{Checked, Unchecked, Checked}));
+    QCOMPARE(defaultStates(), (States{Unchecked, None, Checked}));
+}
+
+void TestClassSyllabusEditor::refreshKeepsPartlyMarkedMemberships()
+{
+    TClass first = schoolClass({1, 2}, 1);
+    TClass second = schoolClass({2, 3}, 3);
+    m_editor->loadClass(first);
+    m_editor->mergeClass(second);
+
+    // A syllabus was renamed and one added meanwhile.
+    QList<TIntText> syllabi = syllabusNames({1, 2, 3, 4, 5});
+    syllabi[0].text = QStringLiteral("Syllabus one");
+    m_editor->refreshSyllabi(syllabi);
+
+    QCOMPARE(m_editor->cellText(0, 0), QStringLiteral("Syllabus one"));
+    QCOMPARE(includeStates(), (States{Partly, Checked, Partly, Unchecked, Unchecked}));
+    QCOMPARE(defaultStates(), (States{Partly, Unchecked, Partly, None, None}));
+
+    m_editor->storeClass(first);
+    m_editor->storeClass(second);
+    QCOMPARE(first.syllabi, (QList<int>{1, 2}));
+    QCOMPARE(first.SYLLABUS_NUM, 1);
+    QCOMPARE(second.syllabi, (QList<int>{2, 3}));
+    QCOMPARE(second.SYLLABUS_NUM, 3);
+
+    // The partly checked row can still be settled after the refresh.
+    NameDefaultProbe::clickBox(m_editor, 0, 0);
+    QCOMPARE(includeStates(), (States{Checked, Checked, Partly, Unchecked, Unchecked}));
+    QCOMPARE(m_editor->defaultRow(), 0);
+}
+
+void TestClassSyllabusEditor::namesAndCurrentSyllabus()
+{
+    QSignalSpy changed(m_editor, &TNameDefaultEditor::detailsChanged);
+    m_editor->setSyllabusName(3, QStringLiteral("Jazz"));
+    QCOMPARE(m_editor->cellText(2, 0), QStringLiteral("Jazz"));
+    m_editor->setCurrentCell(2, 1);
+    QCOMPARE(m_editor->currentSyllabus(), 3);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestClassSyllabusEditor::screenshot()
+{
+    m_editor->loadClass(schoolClass({1, 2}, 1));
+    m_editor->mergeClass(schoolClass({2, 3}, 3));
+    const QString path = QDir::temp().filePath(QStringLiteral("classsyllabuseditor.png"));
+    QVERIFY(m_editor->grab().save(path));
+    qInfo("Screenshot: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestClassSyllabusEditor)
+#include "tst_classsyllabuseditor.moc"

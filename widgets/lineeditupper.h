@@ -1,0 +1,26 @@
+#ifndef WIDGETS_LINEEDITUPPER_H
+#define WIDGETS_LINEEDITUPPER_H
+
+#include <QLineEdit>
+
+// The line edit of user names and school codes: what the user types turns
+// into upper case while `forceUpper` is on (the default).
+class TLineEditUpper : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool forceUpper READ forceUpper WRITE setForceUpper)
+
+public:
+    explicit TLineEditUpper(QWidget *parent = nullptr);
+
+    bool forceUpper() const { return m_forceUpper; }
+    void setForceUpper(bool on);
+
+private slots:
+    void on_textEdited(const QString &text);
+
+private:
+    bool m_forceUpper = true;
+};
+
+#endif // WIDGETS_LINEEDITUPPER_H
