@@ -61,10 +61,10 @@ public:
     // The embedded database file and its versions.
 
     // Writes the seed database out of the database bundle to targetPath,
-    // through a temporary file that is renamed when complete, readable and
-    // writable by the owner only.
+    // through a temporary file that takes the name only when complete. With
+    // setPermissions the file is readable and writable by its owner only.
     static bool extractLocalDatabase(TTaskResult &result, const QString &targetPath,
-                                     const QString &bundleFileName, bool openPermissions);
+                                     const QString &bundleFileName, bool setPermissions);
     // The schema version (above 0); -1 when the query fails or the version
     // table is empty; a stored value of 0 or less with the error set.
     static int readDatabaseVersion(TTaskResult &result, const QSqlDatabase &database);
@@ -92,6 +92,9 @@ public:
     static void setCloudResponseTimeout(int seconds, const QSqlDatabase &database);
 
 private:
+    // Empty when the bundle's SHA-256 digest is the one the catalogue of the
+    // installed database bundle lists for the content version.
+    static QString verifyContentUpdate(int contentVersion, const QByteArray &bundle);
     static void registerCloudDriver();
     static void appendConnectOption(QSqlDatabase &database, const QString &option);
     static bool openAndAttachUserFile(QSqlDatabase &database, TTaskResult &result,
