@@ -37,38 +37,36 @@ TDBUpgrade::~TDBUpgrade()
 
 QString TDBUpgrade::db_execute(const QSqlDatabase &database, const QString &script)
 {
-    m_database = database;
     m_scriptFile = script;
-    m_database.close();
-    QString result = run();
-    if (!result.isEmpty())
-        result.prepend(tr("db_execute: "));
-    return result;
+    return runEntryPoint(database, false, tr("db_execute: "));
 }
 
 QString TDBUpgrade::update_content(const QSqlDatabase &database, int contentVersion)
 {
-    m_database = database;
     m_contentVersion = contentVersion;
-    m_database.close();
-    QString result = reopenDatabase(run());
-    if (!result.isEmpty())
-        result.prepend(tr("update_content: "));
-    return result;
+    return runEntryPoint(database, true, tr("update_content: "));
 }
 
 QString TDBUpgrade::DBUpgrade(const QSqlDatabase &database, int fromVersion, int toVersion,
                               int contentVersion, int contentLimit)
 {
-    m_database = database;
     m_fromVersion = fromVersion;
     m_toVersion = toVersion;
     m_contentVersion = contentVersion;
     m_contentLimit = contentLimit;
+    return runEntryPoint(database, true, tr("DBUpgrade: "));
+}
+
+QString TDBUpgrade::runEntryPoint(const QSqlDatabase &database, bool reopen, const QString &prefix)
+{
+    // The session works on the file while the toolkit's connection is closed.
+    m_database = database;
     m_database.close();
-    QString result = reopenDatabase(run());
+    QString result = run();
+    if (reopen)
+        result = reopenDatabase(result);
     if (!result.isEmpty())
-        result.prepend(tr("DBUpgrade: "));
+        result.prepend(prefix);
     return result;
 }
 

@@ -48,6 +48,8 @@ signals:
     void upgradeProgress(qlonglong current, qlonglong total);
 
 private:
+    // Runs the session on the connection and prefixes a report.
+    QString runEntryPoint(const QSqlDatabase &database, bool reopen, const QString &prefix);
     // One session with the error report of every failure thrown in it.
     QString run();
     QString runSession();

@@ -7,6 +7,8 @@
 
 #include "data/database.h"
 #include "data/databaseconstants.h"
+#include "data/fbdatabase.h"
+#include "data/fberror.h"
 #include "data/programsettings.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,28 @@
 
 namespace {
 
+// Creates the file and runs the scripts on it; empty on success.
+QString runScripts(const QSqlDatabase &database, const QString &file, const QStringList &scripts)
+{
+    QString error = TDatabase::runSqlScript(database, QStringLiteral("create"));
+    if (!error.isEmpty())
+        return error;
+    // Each script runs in a session of its own; an attachment held open
+    // meanwhile spares the engine starting up again for every one.
+    TFbDatabase keepOpen(QString(), file, firebirdAdminUser, TDatabase::firebirdAdminPassword());
+    try {
+        keepOpen.connect();
+    } catch (const TFbError &failure) {
+        return failure.text();
+    }
+    for (const QString &script : scripts) {
+        error = TDatabase::runSqlScript(database, script);
+        if (!error.isEmpty())
+            break;
+    }
+    return error;
+}
+
 QString buildDatabase(const QString &file, const QStringList &scripts)
 {
     const QString connectionName = QStringLiteral("seed");
@@ -26,12 +50,7 @@ QString buildDatabase(const QString &file, const QStringList &scripts)
         QSqlDatabase database;
         TDatabase::addLocalConnection(database, connectionName, QString(), file,
                                       firebirdAdminUser, TDatabase::firebirdAdminPassword());
-        error = TDatabase::runSqlScript(database, QStringLiteral("create"));
-        for (const QString &script : scripts) {
-            if (!error.isEmpty())
-                break;
-            error = TDatabase::runSqlScript(database, script);
-        }
+        error = runScripts(database, file, scripts);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;

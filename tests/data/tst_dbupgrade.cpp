@@ -1,9 +1,5 @@
 #include "core/taskresult.h"
 #include "data/database.h"
-#include "data/fbdatabase.h"
-#include "data/fberror.h"
-#include "data/fbstatement.h"
-#include "data/fbtransaction.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 
@@ -145,20 +141,7 @@ void TestDbUpgrade::brokenScriptReportsScriptLineAndStatement()
              QString());
 
     const QString failing = QStringLiteral("INSERT INTO T (A, B)\nVALUES\n  (2 3)");
-    QString engineReport;
-    {
-        database.database().close();
-        TFbDatabase session(QString(), database.filePath(), QStringLiteral("SYSDBA"), QString());
-        session.connect();
-        TFbTransaction transaction(session);
-        transaction.start();
-        TFbStatement statement(session, transaction);
-        try {
-            statement.executeImmediate(failing);
-        } catch (const TFbError &error) {
-            engineReport = error.text() + QStringLiteral("\nEngine Code : %1.").arg(error.engineCode());
-        }
-    }
+    const QString engineReport = engineReportOf(database, failing);
     QVERIFY(!engineReport.isEmpty());
 
     const QString folder = QStringLiteral("upgrade_114/upgrade/114/");

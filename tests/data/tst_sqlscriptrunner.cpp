@@ -223,22 +223,8 @@ void TestSqlScriptRunner::failureReportsScriptAndLine()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
 
     // The engine's own error for the failing statement, run by hand.
-    QString engineReport;
-    {
-        TFbDatabase session(QString(), database.filePath(), QStringLiteral("SYSDBA"), QString());
-        database.database().close();
-        session.connect();
-        TFbTransaction transaction(session);
-        transaction.start();
-        TFbStatement statement(session, transaction);
-        try {
-            statement.executeImmediate(failing);
-            QFAIL("the failing statement ran");
-        } catch (const TFbError &error) {
-            QVERIFY(error.isEngineError());
-            engineReport = error.text() + QStringLiteral("\nEngine Code : %1.").arg(error.engineCode());
-        }
-    }
+    const QString engineReport = engineReportOf(database, failing);
+    QVERIFY(!engineReport.isEmpty());
 
     const QString path = script(prefix + failing + QStringLiteral(";\nINSERT INTO T VALUES (9);\n"));
     QCOMPARE(TDatabase::runSqlScript(database.database(), path),

@@ -1,6 +1,10 @@
 #include "support/databasescripts.h"
 
 #include "data/database.h"
+#include "data/fbdatabase.h"
+#include "data/fberror.h"
+#include "data/fbstatement.h"
+#include "data/fbtransaction.h"
 #include "data/resourcesearchpaths.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/qttool.h"
@@ -45,6 +49,22 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
         rows << values.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+QString engineReportOf(FirebirdTestDatabase &database, const QString &statement)
+{
+    database.database().close();
+    TFbDatabase session(QString(), database.filePath(), QStringLiteral("SYSDBA"), QString());
+    session.connect();
+    TFbTransaction transaction(session);
+    transaction.start();
+    TFbStatement runner(session, transaction);
+    try {
+        runner.executeImmediate(statement);
+    } catch (const TFbError &error) {
+        return error.text() + QStringLiteral("\nEngine Code : %1.").arg(error.engineCode());
+    }
+    return QString();
 }
 
 void installDatabaseBundle(const QString &folder, const BundleFiles &files)

@@ -22,6 +22,11 @@ QString runScriptText(FirebirdTestDatabase &database, const QString &folder, con
 // Every row of the query, its values joined by "|"; a failure as one row.
 QStringList queryRows(const QSqlDatabase &database, const QString &sql);
 
+// What the upgrader reports for the engine's refusal of the statement: the
+// error's text and its engine code, the statement run by hand on the
+// database (whose connection is closed first); empty when it ran.
+QString engineReportOf(FirebirdTestDatabase &database, const QString &statement);
+
 // Packs the files into a bundle in a new subfolder of folder and makes it
 // the bundle that "database:database.rcc" names.
 void installDatabaseBundle(const QString &folder, const BundleFiles &files);
