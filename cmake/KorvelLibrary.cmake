@@ -46,3 +46,5 @@ target_link_libraries(korvel PUBLIC
 target_link_libraries(korvel PRIVATE Firebird::fbclient)
 
 include(cmake/KorvelButtonImages.cmake)
+include(cmake/KorvelImages.cmake)
+include(cmake/KorvelMusicFont.cmake)
