@@ -1,0 +1,46 @@
+# The images that widgets and their style sheets name: SVG sources in
+# resources/images/ (":/images/<name>.png") and resources/images/mac/
+# (":/images/mac/<name>.png"), drawn to PNG files, 1x and @2x, at the size
+# the SVG gives, and compiled into the library.
+
+set(KORVEL_IMAGE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images")
+set(KORVEL_IMAGE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/images")
+set(KORVEL_IMAGE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-image.sh")
+
+set(image_pngs)
+set(qrc_entries)
+foreach(folder IN ITEMS "" "mac")
+  file(GLOB sources CONFIGURE_DEPENDS "${KORVEL_IMAGE_SOURCES}/${folder}/*.svg")
+  foreach(source IN LISTS sources)
+    get_filename_component(name "${source}" NAME_WE)
+    if(folder STREQUAL "")
+      set(relative "${name}")
+    else()
+      set(relative "${folder}/${name}")
+    endif()
+    set(outputs "${KORVEL_IMAGE_OUTPUT}/${relative}.png" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png")
+    get_filename_component(output_folder "${KORVEL_IMAGE_OUTPUT}/${relative}" DIRECTORY)
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${output_folder}" "${name}"
+      DEPENDS "${source}" "${KORVEL_IMAGE_RENDERER}"
+      COMMENT "Drawing image ${relative}"
+      VERBATIM)
+    list(APPEND image_pngs ${outputs})
+    string(APPEND qrc_entries "    <file>${relative}.png</file>\n    <file>${relative}@2x.png</file>\n")
+  endforeach()
+endforeach()
+
+set(image_qrc "${KORVEL_IMAGE_OUTPUT}/images.qrc")
+file(CONFIGURE OUTPUT "${image_qrc}"
+  CONTENT "<RCC>\n  <qresource prefix=\"/images\">\n${qrc_entries}  </qresource>\n</RCC>\n")
+
+set(image_rcc_source "${CMAKE_CURRENT_BINARY_DIR}/qrc_images.cpp")
+add_custom_command(
+  OUTPUT "${image_rcc_source}"
+  COMMAND Qt5::rcc --name images --output "${image_rcc_source}" "${image_qrc}"
+  DEPENDS "${image_qrc}" ${image_pngs}
+  COMMENT "Compiling the images"
+  VERBATIM)
+set_source_files_properties("${image_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+target_sources(korvel PRIVATE "${image_rcc_source}")

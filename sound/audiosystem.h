@@ -1,0 +1,25 @@
+#ifndef SOUND_AUDIOSYSTEM_H
+#define SOUND_AUDIOSYSTEM_H
+
+#include "sound/midiplay.h"
+
+#include <QObject>
+
+// The one object through which the program reaches sound. Callers use its
+// MIDI player directly for tempo (and, once the sound subsystem is in
+// place, for note playback).
+class TAudioSystem : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created on first use; lives until the process ends.
+    static TAudioSystem *instance();
+
+    TMidiPlay midiPlay;
+
+private:
+    TAudioSystem();
+};
+
+#endif // SOUND_AUDIOSYSTEM_H

@@ -1,0 +1,92 @@
+#include "widgets/frameselectable.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+
+class TMouseCounter : public QWidget
+{
+public:
+    int events = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++events; }
+    void mouseReleaseEvent(QMouseEvent *) override { ++events; }
+};
+
+} // namespace
+
+class TestFrameSelectable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void borderFollowsTheSelection();
+    void releasesClick();
+    void disabledSwallowsInput();
+    void screenshot();
+};
+
+void TestFrameSelectable::borderFollowsTheSelection()
+{
+    TFrameSelectable frame;
+    QVERIFY(frame.autoFillBackground());
+    QVERIFY(!frame.isSelected());
+    QCOMPARE(frame.frameShape(), QFrame::Box);
+    QCOMPARE(frame.frameShadow(), QFrame::Sunken);
+    QCOMPARE(frame.lineWidth(), 1);
+    frame.setSelected(true);
+    QVERIFY(frame.isSelected());
+    QCOMPARE(frame.frameShadow(), QFrame::Plain);
+    QCOMPARE(frame.lineWidth(), 2);
+}
+
+void TestFrameSelectable::releasesClick()
+{
+    TMouseCounter parent;
+    auto *frame = new TFrameSelectable(&parent);
+    frame->setGeometry(0, 0, 80, 60);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy clicks(frame, &TFrameSelectable::clicked);
+    QTest::mouseClick(frame, Qt::LeftButton);
+    QTest::mouseClick(frame, Qt::RightButton);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(parent.events, 2);
+}
+
+void TestFrameSelectable::disabledSwallowsInput()
+{
+    TMouseCounter parent;
+    auto *frame = new TFrameSelectable(&parent);
+    frame->setGeometry(0, 0, 80, 60);
+    frame->setEnabled(false);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy clicks(frame, &TFrameSelectable::clicked);
+    QTest::mouseClick(frame, Qt::LeftButton);
+    QTest::mouseDClick(frame, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(parent.events, 0);
+}
+
+void TestFrameSelectable::screenshot()
+{
+    QWidget row;
+    row.resize(200, 80);
+    auto *plain = new TFrameSelectable(&row);
+    plain->setGeometry(10, 10, 80, 60);
+    auto *selected = new TFrameSelectable(&row);
+    selected->setGeometry(110, 10, 80, 60);
+    selected->setSelected(true);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const QString path = QDir::temp().filePath(QStringLiteral("korvel-frameselectable.png"));
+    QVERIFY(row.grab().save(path));
+    qInfo("Screenshot: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestFrameSelectable)
+#include "tst_frameselectable.moc"

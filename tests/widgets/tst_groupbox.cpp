@@ -1,0 +1,81 @@
+#include "widgets/groupbox.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QtTest>
+
+class TestGroupBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleLinesUpWithTheContents();
+    void withoutALayoutNoStyleSheet();
+    void longTitleWidensTheMinimum();
+    void screenshot();
+};
+
+void TestGroupBox::titleLinesUpWithTheContents()
+{
+    TGroupBox box;
+    box.setTitle(QStringLiteral("Chords"));
+    auto *layout = new QGridLayout(&box);
+    layout->setContentsMargins(9, 4, 9, 4);
+    layout->addWidget(new QLabel(QStringLiteral("I IV V"), &box), 0, 0);
+    QCOMPARE(box.styleSheet(), QString());
+    box.ensurePolished();
+    QCOMPARE(box.styleSheet(),
+             QStringLiteral("TGroupBox::title { padding-left: 9px;  padding-right: 9px }"));
+}
+
+void TestGroupBox::withoutALayoutNoStyleSheet()
+{
+    TGroupBox box;
+    box.setTitle(QStringLiteral("Empty"));
+    box.ensurePolished();
+    QCOMPARE(box.styleSheet(), QString());
+    const QFontMetrics metrics(box.font());
+    QVERIFY(box.minimumSizeHint().width()
+            >= metrics.horizontalAdvance(QStringLiteral("Empty ")) + 2);
+}
+
+void TestGroupBox::longTitleWidensTheMinimum()
+{
+    const QString title = QStringLiteral("Chord progressions in the minor mode, with inversions");
+    QGroupBox plain;
+    plain.setTitle(title);
+    auto *plainLayout = new QGridLayout(&plain);
+    plainLayout->setContentsMargins(20, 4, 20, 4);
+    plainLayout->addWidget(new QLabel(QStringLiteral("i"), &plain), 0, 0);
+
+    TGroupBox box;
+    box.setTitle(title);
+    auto *layout = new QGridLayout(&box);
+    layout->setContentsMargins(20, 4, 20, 4);
+    layout->addWidget(new QLabel(QStringLiteral("i"), &box), 0, 0);
+
+    const QFontMetrics metrics(box.font());
+    const int expected = metrics.horizontalAdvance(title)
+        + metrics.horizontalAdvance(QLatin1Char(' ')) + 40 + 2;
+    QCOMPARE(box.minimumSizeHint().width(), qMax(expected, plain.minimumSizeHint().width()));
+    QVERIFY(box.minimumSizeHint().width() > plain.minimumSizeHint().width());
+    QCOMPARE(box.minimumSizeHint().height(), plain.minimumSizeHint().height());
+}
+
+void TestGroupBox::screenshot()
+{
+    TGroupBox box;
+    box.setTitle(QStringLiteral("Cadences"));
+    auto *layout = new QGridLayout(&box);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(new QLabel(QStringLiteral("Perfect, plagal, imperfect, interrupted"), &box));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString path = QDir::temp().filePath(QStringLiteral("korvel-groupbox.png"));
+    QVERIFY(box.grab().save(path));
+    qInfo("Screenshot: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestGroupBox)
+#include "tst_groupbox.moc"

@@ -1,0 +1,458 @@
+#include "support/modalwidget.h"
+#include "widgets/textedit.h"
+#include "widgets/texteditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+
+class TestTextEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textEditSizeHintsAndScrollBar();
+    void toolBarsAsBuilt();
+    void loadsAndReturnsHtml();
+    void boldInPlainAndRichMode();
+    void shortcutFormatsTheSelection();
+    void htmlOffSpreadsTheFormatAtTheCursor();
+    void alignmentInPlainAndRichMode();
+    void toolBarsFollowTheCursor();
+    void colourDialog_data();
+    void colourDialog();
+    void loadingLeavesTheDocumentUnmodified();
+    void cutAndCopyFollowTheSelection();
+    void pasteFollowsTheClipboard();
+    void typedFontSizeApplies_data();
+    void typedFontSizeApplies();
+    void fontFamilyFromTheBox();
+    void plainLabelRoundTrip();
+    void screenshot();
+
+private:
+    QToolButton *buttonOf(const char *actionName) const;
+    QAction *action(const char *name) const;
+    void click(const char *actionName) const;
+    void selectRange(int from, int to) const;
+
+    TTextEditor *m_editor = nullptr;
+    QTextEdit *m_text = nullptr;
+};
+
+void TestTextEditor::init()
+{
+    m_editor = new TTextEditor;
+    m_editor->resize(640, 320);
+    m_text = m_editor->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(m_text);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+}
+
+void TestTextEditor::cleanup()
+{
+    delete m_editor;
+    m_editor = nullptr;
+}
+
+QAction *TestTextEditor::action(const char *name) const
+{
+    return m_editor->findChild<QAction *>(QLatin1String(name));
+}
+
+QToolButton *TestTextEditor::buttonOf(const char *actionName) const
+{
+    QAction *wanted = action(actionName);
+    for (QToolBar *bar : m_editor->findChildren<QToolBar *>()) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(wanted)))
+            return button;
+    }
+    return nullptr;
+}
+
+void TestTextEditor::click(const char *actionName) const
+{
+    QToolButton *button = buttonOf(actionName);
+    QVERIFY2(button, actionName);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestTextEditor::selectRange(int from, int to) const
+{
+    QTextCursor cursor = m_text->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    m_text->setTextCursor(cursor);
+}
+
+void TestTextEditor::textEditSizeHintsAndScrollBar()
+{
+    TTextEdit edit;
+    edit.setPlainText(QString(2000, QLatin1Char('x')));
+    QCOMPARE(edit.sizeHint(), QSize(20, 20));
+    QCOMPARE(edit.minimumSizeHint(), QSize(20, 20));
+    QVERIFY(edit.verticalScrollBar()->style()->inherits("QFusionStyle"));
+    QVERIFY(edit.verticalScrollBar()->style() != edit.style());
+}
+
+void TestTextEditor::toolBarsAsBuilt()
+{
+    QWidget host;
+    auto *embedded = new TTextEditor(&host);
+    QVERIFY(!embedded->isWindow());
+    QCOMPARE(m_editor->imagePath(), QStringLiteral(":/images/mac"));
+    const QList<QToolBar *> bars = m_editor->findChildren<QToolBar *>();
+    QCOMPARE(bars.size(), 3);
+    QStringList titles;
+    for (QToolBar *bar : bars)
+        titles << bar->windowTitle();
+    QCOMPARE(titles.count(QStringLiteral("Format Actions")), 2);
+    QVERIFY(titles.contains(QStringLiteral("Edit Actions")));
+
+    // Images where the folder has them; Subscript and Superscript show text.
+    for (const char *name : {"actionUndo", "actionRedo", "actionCut", "actionCopy",
+                             "actionPaste", "actionTextBold", "actionTextItalic",
+                             "actionTextUnderline", "actionAlignLeft", "actionAlignCenter",
+                             "actionAlignRight", "actionAlignJustify", "actionTextHtml",
+                             "actionTextColor"})
+        QVERIFY2(!action(name)->icon().isNull(), name);
+    QVERIFY(action("actionTextSubscript")->icon().isNull());
+    QVERIFY(action("actionTextSuperscript")->icon().isNull());
+    QCOMPARE(action("actionTextBold")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QCOMPARE(action("actionAlignCenter")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(action("actionUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(action("actionTextBold")->font().bold());
+
+    // Rich mode at start, left aligned, Arial 10 by default.
+    QVERIFY(m_editor->isRichText());
+    QVERIFY(action("actionTextSubscript")->isEnabled());
+    QVERIFY(action("actionAlignLeft")->isChecked());
+    QCOMPARE(m_text->document()->defaultFont().family(), QStringLiteral("Arial"));
+    auto *sizes = m_editor->findChild<QComboBox *>(QStringLiteral("comboSize"));
+    QVERIFY(sizes && sizes->isEditable());
+    QCOMPARE(sizes->currentText(), QStringLiteral("10"));
+    QVERIFY(!action("actionCut")->isEnabled());
+}
+
+void TestTextEditor::loadsAndReturnsHtml()
+{
+    m_editor->setHtml(QStringLiteral("<p>Sing <b>loud</b></p><p align=\"center\">then soft</p>"));
+    QVERIFY(m_editor->isRichText());
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("Sing loud\nthen soft"));
+    const QString html = m_editor->toHtml();
+    QVERIFY(html.contains(QStringLiteral("font-weight:600")));
+    QVERIFY(html.contains(QStringLiteral("align=\"center\"")));
+    QVERIFY(!html.contains(QStringLiteral("charset"), Qt::CaseInsensitive));
+
+    // Edited with real keys, the HTML carries the edit.
+    QTextCursor cursor = m_text->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    m_text->setTextCursor(cursor);
+    QTest::keyClicks(m_text, QStringLiteral("ly"));
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("Sing loud\nthen softly"));
+    QVERIFY(m_editor->toHtml().contains(QStringLiteral("then softly")));
+}
+
+void TestTextEditor::boldInPlainAndRichMode()
+{
+    m_editor->setPlainText(QStringLiteral("one two three"));
+    QVERIFY(!m_editor->isRichText());
+    selectRange(4, 4);
+    click("actionTextBold");
+    for (QTextBlock::iterator it = m_text->document()->begin().begin(); !it.atEnd(); ++it)
+        QCOMPARE(it.fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(m_text->textCursor().position(), 4);
+    QVERIFY(!m_text->textCursor().hasSelection());
+
+    m_editor->setHtml(QStringLiteral("one two three"));
+    selectRange(4, 7);
+    click("actionTextBold");
+    QTextCursor probe(m_text->document());
+    probe.setPosition(2);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Normal));
+    probe.setPosition(6);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+    probe.setPosition(11);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Normal));
+
+    // Without a selection only what is typed next is bold.
+    selectRange(13, 13);
+    QVERIFY(!action("actionTextBold")->isChecked());
+    click("actionTextBold");
+    QVERIFY(action("actionTextBold")->isChecked());
+    probe.setPosition(11);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Normal));
+    QTest::keyClicks(m_text, QStringLiteral("!"));
+    probe.setPosition(14);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+    probe.setPosition(13);
+    QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Normal));
+}
+
+void TestTextEditor::shortcutFormatsTheSelection()
+{
+    m_editor->setHtml(QStringLiteral("sharp and flat"));
+    m_text->setFocus();
+    selectRange(0, 5);
+    QTest::keyClick(m_text, Qt::Key_I, Qt::ControlModifier);
+    QTextCursor probe(m_text->document());
+    probe.setPosition(3);
+    QVERIFY(probe.charFormat().fontItalic());
+    probe.setPosition(8);
+    QVERIFY(!probe.charFormat().fontItalic());
+    QVERIFY(action("actionTextItalic")->isChecked());
+}
+
+void TestTextEditor::htmlOffSpreadsTheFormatAtTheCursor()
+{
+    m_editor->setHtml(
+        QStringLiteral("plain <span style=\"color:#ff0000\">red</span> word"));
+    click("actionTextSuperscript");
+    QVERIFY(action("actionTextSuperscript")->isChecked());
+    selectRange(8, 8);
+    QCOMPARE(m_text->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+
+    click("actionTextHtml");
+    QVERIFY(!m_editor->isRichText());
+    for (const char *name : {"actionTextSubscript", "actionTextSuperscript"}) {
+        QVERIFY2(!action(name)->isChecked(), name);
+        QVERIFY2(!action(name)->isEnabled(), name);
+    }
+    QTextCursor probe(m_text->document());
+    for (int position : {1, 8, 13}) {
+        probe.setPosition(position);
+        QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::red));
+    }
+
+    // Back on, later changes apply to selections again.
+    click("actionTextHtml");
+    QVERIFY(m_editor->isRichText());
+    QVERIFY(action("actionTextSubscript")->isEnabled());
+    selectRange(0, 5);
+    click("actionTextUnderline");
+    probe.setPosition(3);
+    QVERIFY(probe.charFormat().fontUnderline());
+    probe.setPosition(13);
+    QVERIFY(!probe.charFormat().fontUnderline());
+}
+
+void TestTextEditor::alignmentInPlainAndRichMode()
+{
+    m_editor->setPlainText(QStringLiteral("first\nsecond\nthird"));
+    selectRange(8, 8);
+    click("actionAlignRight");
+    for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().alignment(), Qt::AlignRight);
+    QVERIFY(action("actionAlignRight")->isChecked());
+    QVERIFY(!action("actionAlignLeft")->isChecked());
+    QCOMPARE(m_editor->alignment(), Qt::AlignRight);
+
+    m_editor->setHtml(QStringLiteral("<p>first</p><p>second</p><p>third</p>"));
+    selectRange(8, 8);
+    click("actionAlignCenter");
+    const QTextDocument *document = m_text->document();
+    QCOMPARE(document->findBlockByNumber(1).blockFormat().alignment(), Qt::AlignHCenter);
+    QVERIFY(!(document->findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHCenter));
+    QVERIFY(!(document->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHCenter));
+
+    m_editor->setAlignment(Qt::AlignJustify);
+    QVERIFY(action("actionAlignJustify")->isChecked());
+    QCOMPARE(document->findBlockByNumber(1).blockFormat().alignment(), Qt::AlignJustify);
+}
+
+void TestTextEditor::toolBarsFollowTheCursor()
+{
+    m_editor->setHtml(QStringLiteral("<p>x <b>bold</b> <i>it</i></p>"
+                                     "<p align=\"right\">r</p>"));
+    m_text->setFocus();
+    selectRange(0, 0);
+    QTest::keyClick(m_text, Qt::Key_Right);
+    QTest::keyClick(m_text, Qt::Key_Right);
+    QTest::keyClick(m_text, Qt::Key_Right);
+    QVERIFY(action("actionTextBold")->isChecked());
+    QVERIFY(!action("actionTextItalic")->isChecked());
+    QTest::keyClick(m_text, Qt::Key_End);
+    QVERIFY(action("actionTextItalic")->isChecked());
+    QVERIFY(action("actionAlignLeft")->isChecked());
+    QTest::keyClick(m_text, Qt::Key_Down);
+    QVERIFY(action("actionAlignRight")->isChecked());
+}
+
+void TestTextEditor::colourDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("accepted") << true;
+}
+
+void TestTextEditor::colourDialog()
+{
+    QFETCH(bool, accept);
+    m_editor->setHtml(QStringLiteral("notes"));
+    selectRange(0, 5);
+    const QImage swatchBefore =
+        action("actionTextColor")->icon().pixmap(16, 16).toImage();
+    const QString htmlBefore = m_editor->toHtml();
+
+    onNextModal<QColorDialog>([accept](QColorDialog *dialog) {
+        if (accept) {
+            dialog->setCurrentColor(Qt::blue);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    click("actionTextColor");
+
+    const QImage swatchAfter = action("actionTextColor")->icon().pixmap(16, 16).toImage();
+    if (accept) {
+        QCOMPARE(swatchAfter.pixelColor(8, 8), QColor(Qt::blue));
+        QTextCursor probe(m_text->document());
+        probe.setPosition(3);
+        QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::blue));
+    } else {
+        QCOMPARE(swatchBefore.pixelColor(8, 8), QColor(Qt::black));
+        QCOMPARE(swatchAfter, swatchBefore);
+        QCOMPARE(m_editor->toHtml(), htmlBefore);
+    }
+}
+
+void TestTextEditor::loadingLeavesTheDocumentUnmodified()
+{
+    m_editor->setHtml(QStringLiteral("<b>x</b>"));
+    QVERIFY(!m_editor->isModified());
+    QTest::keyClicks(m_text, QStringLiteral("y"));
+    QVERIFY(m_editor->isModified());
+    m_editor->setPlainText(QStringLiteral("z"));
+    QVERIFY(!m_editor->isModified());
+    m_editor->setModified(true);
+    QVERIFY(m_editor->isModified());
+}
+
+void TestTextEditor::cutAndCopyFollowTheSelection()
+{
+    m_editor->setHtml(QStringLiteral("cadence"));
+    selectRange(2, 2);
+    QVERIFY(!action("actionCut")->isEnabled());
+    QVERIFY(!action("actionCopy")->isEnabled());
+    m_text->setFocus();
+    QTest::keyClick(m_text, Qt::Key_Right, Qt::ShiftModifier);
+    QVERIFY(action("actionCut")->isEnabled());
+    QVERIFY(action("actionCopy")->isEnabled());
+    click("actionCut");
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("caence"));
+    QVERIFY(!action("actionCut")->isEnabled());
+    QVERIFY(action("actionUndo")->isEnabled());
+    click("actionUndo");
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("cadence"));
+    QVERIFY(action("actionRedo")->isEnabled());
+}
+
+void TestTextEditor::pasteFollowsTheClipboard()
+{
+    QApplication::clipboard()->setText(QString());
+    QVERIFY(!action("actionPaste")->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("tonic"));
+    QVERIFY(action("actionPaste")->isEnabled());
+    m_editor->setHtml(QString());
+    click("actionPaste");
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("tonic"));
+    QApplication::clipboard()->clear();
+    QVERIFY(!action("actionPaste")->isEnabled());
+}
+
+void TestTextEditor::typedFontSizeApplies_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("standard size") << QStringLiteral("18") << qreal(18);
+    QTest::newRow("own size") << QStringLiteral("13.5") << qreal(13.5);
+}
+
+void TestTextEditor::typedFontSizeApplies()
+{
+    QFETCH(QString, typed);
+    m_editor->setPlainText(QStringLiteral("metre"));
+    auto *sizes = m_editor->findChild<QComboBox *>(QStringLiteral("comboSize"));
+    sizes->lineEdit()->selectAll();
+    QTest::keyClicks(sizes->lineEdit(), typed);
+    QFETCH(qreal, points);
+    QTextCursor probe(m_text->document());
+    probe.setPosition(3);
+    QVERIFY(probe.charFormat().fontPointSize() != points);
+    QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
+    probe.setPosition(3);
+    QCOMPARE(probe.charFormat().fontPointSize(), points);
+}
+
+void TestTextEditor::fontFamilyFromTheBox()
+{
+    m_editor->setPlainText(QStringLiteral("rhythm"));
+    auto *fonts = m_editor->findChild<QFontComboBox *>(QStringLiteral("comboFont"));
+    QVERIFY(fonts && fonts->lineEdit());
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    QVERIFY(fonts->findText(family) >= 0);
+    fonts->lineEdit()->selectAll();
+    QTest::keyClicks(fonts->lineEdit(), family);
+    QTest::keyClick(fonts->lineEdit(), Qt::Key_Return);
+    QTextCursor probe(m_text->document());
+    probe.setPosition(2);
+    QCOMPARE(probe.charFormat().fontFamily(), family);
+    probe.movePosition(QTextCursor::End);
+    QCOMPARE(probe.charFormat().fontFamily(), family);
+}
+
+void TestTextEditor::plainLabelRoundTrip()
+{
+    // As the labels editor shows and stores a plain label.
+    m_editor->setPlainText(QStringLiteral("Allegro\nma non troppo"));
+    QTextCharFormat label;
+    label.setFont(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold));
+    label.setForeground(QColor(Qt::darkBlue));
+    m_editor->mergeFormat(label);
+    m_editor->setAlignment(Qt::AlignHCenter);
+
+    QVERIFY(!m_editor->isRichText());
+    QCOMPARE(m_editor->toPlainText(), QStringLiteral("Allegro\nma non troppo"));
+    const QTextCharFormat stored = m_editor->currentCharFormat();
+    QCOMPARE(stored.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(stored.font().pointSize(), 14);
+    QVERIFY(stored.font().bold());
+    QCOMPARE(stored.foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(m_editor->alignment(), Qt::AlignHCenter);
+    QTextCursor probe(m_text->document());
+    probe.movePosition(QTextCursor::End);
+    QCOMPARE(probe.charFormat().foreground().color(), QColor(Qt::darkBlue));
+    QCOMPARE(probe.blockFormat().alignment(), Qt::AlignHCenter);
+}
+
+void TestTextEditor::screenshot()
+{
+    m_editor->setHtml(QStringLiteral(
+        "<p>A <b>cadence</b> ends a <i>phrase</i>; the <u>tonic</u> chord "
+        "<span style=\"color:#c00000\">closes</span> it.</p><p align=\"center\">V<sup>7</sup> "
+        "&ndash; I</p>"));
+    selectRange(4, 4);
+    const QString path = QDir::temp().filePath(QStringLiteral("korvel-texteditor.png"));
+    QVERIFY(m_editor->grab().save(path));
+    qInfo("Screenshot: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestTextEditor)
+#include "tst_texteditor.moc"

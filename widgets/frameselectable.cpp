@@ -1,0 +1,34 @@
+#include "widgets/frameselectable.h"
+
+#include "widgets/pointerinput.h"
+
+#include <QMouseEvent>
+
+TFrameSelectable::TFrameSelectable(QWidget *parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setSelected(false);
+}
+
+void TFrameSelectable::setSelected(bool selected)
+{
+    setFrameShape(QFrame::Box);
+    setFrameShadow(selected ? QFrame::Plain : QFrame::Sunken);
+    setLineWidth(selected ? 2 : 1);
+    m_selected = selected;
+}
+
+bool TFrameSelectable::event(QEvent *event)
+{
+    if (!isEnabled() && isPointerInput(event->type())) {
+        event->accept();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void TFrameSelectable::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit clicked();
+    event->accept();
+}
