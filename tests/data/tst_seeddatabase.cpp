@@ -3,6 +3,7 @@
 #include "data/class.h"
 #include "data/database.h"
 #include "data/databaseconstants.h"
+#include "data/daterangelist.h"
 #include "data/dbtransaction.h"
 #include "data/programsettings.h"
 #include "data/schemacache.h"
@@ -459,6 +460,37 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
     QCOMPARE(column(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_USER_CLASS) + (SELECT COUNT(*) "
                                    "FROM G_CLASS_SYLLABUS) FROM RDB$DATABASE")),
              QStringList{"0"});
+}
+
+void TestSeedDatabase::dateRangesSaveAndReadThroughTheirRecords()
+{
+    QCOMPARE(TDateRange::nameMaxLength(database()), 60);
+    TTaskResult result;
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        TDateRangeList ranges;
+        for (const char *name : {"Spring term", "autumn term"}) {
+            auto *range = new TDateRange;
+            range->DATE_RANGE_NUM = range->nextTableKey(result, query);
+            range->DATE_RANGE_NAME = QString::fromLatin1(name);
+            range->DATE_FROM = QDate(2026, 1, 5);
+            range->DATE_TO = QDate(2026, 3, 27);
+            range->isNew = true;
+            ranges.append(range);
+        }
+        QVERIFY2(ranges.save(result, query), qPrintable(result.fullText()));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+
+    TDateRangeList read;
+    QVERIFY2(read.read(result, database()), qPrintable(result.fullText()));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(0)->DATE_RANGE_NAME, QStringLiteral("autumn term"));
+    QVERIFY(TDateRangeList::isStoredRange(read.at(0)->DATE_RANGE_NUM));
+    QCOMPARE(read.at(1)->DATE_FROM, QDate(2026, 1, 5));
+    QCOMPARE(read.at(1)->DATE_TO, QDate(2026, 3, 27));
+    QCOMPARE(read.rangeName(read.at(1)->DATE_RANGE_NUM), QStringLiteral("Spring term"));
 }
 
 QTEST_MAIN(TestSeedDatabase)
