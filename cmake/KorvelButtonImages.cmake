@@ -50,7 +50,7 @@ foreach(entry IN LISTS KORVEL_BUTTON_IMAGES)
     OUTPUT ${outputs}
     COMMAND "${KORVEL_BUTTON_RENDERER}" "${source}" "${KORVEL_BUTTON_OUTPUT}" "${name}"
             ${KORVEL_BUTTON_IMAGE_SIZE}
-    DEPENDS "${source}" "${KORVEL_BUTTON_RENDERER}"
+    DEPENDS "${source}" "${KORVEL_BUTTON_RENDERER}" "${PROJECT_SOURCE_DIR}/tools/render-svg.sh"
     COMMENT "Drawing button image ${name}"
     VERBATIM)
   list(APPEND button_pngs ${outputs})

@@ -5,7 +5,7 @@
 
 set(KORVEL_IMAGE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images")
 set(KORVEL_IMAGE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/images")
-set(KORVEL_IMAGE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-image.sh")
+set(KORVEL_IMAGE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-svg.sh")
 
 set(image_pngs)
 set(qrc_entries)
@@ -19,10 +19,10 @@ foreach(folder IN ITEMS "" "mac")
       set(relative "${folder}/${name}")
     endif()
     set(outputs "${KORVEL_IMAGE_OUTPUT}/${relative}.png" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png")
-    get_filename_component(output_folder "${KORVEL_IMAGE_OUTPUT}/${relative}" DIRECTORY)
     add_custom_command(
       OUTPUT ${outputs}
-      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${output_folder}" "${name}"
+      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.png" 1
+      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png" 2
       DEPENDS "${source}" "${KORVEL_IMAGE_RENDERER}"
       COMMENT "Drawing image ${relative}"
       VERBATIM)

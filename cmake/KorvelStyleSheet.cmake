@@ -5,7 +5,7 @@
 
 set(KORVEL_STYLE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images/styles")
 set(KORVEL_STYLE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/styleimages")
-set(KORVEL_STYLE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-style-image.sh")
+set(KORVEL_STYLE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-svg.sh")
 
 set(style_pngs)
 set(style_qrc_entries)
@@ -38,7 +38,7 @@ function(korvel_style_image name source_name width height densities)
     set(output "${KORVEL_STYLE_OUTPUT}/${file}")
     add_custom_command(
       OUTPUT "${output}"
-      COMMAND "${KORVEL_STYLE_RENDERER}" "${source}" "${output}" ${w} ${h} ${ARGN}
+      COMMAND "${KORVEL_STYLE_RENDERER}" "${source}" "${output}" "${w}x${h}" ${ARGN}
       DEPENDS "${source}" "${KORVEL_STYLE_RENDERER}"
       COMMENT "Drawing style image ${file}"
       VERBATIM)

@@ -66,11 +66,9 @@ TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *pare
 
 TDateRangesEditor::~TDateRangesEditor() = default;
 
-int TDateRangesEditor::editRanges(QSqlDatabase *database, QWidget *parent)
+int editDateRanges(QSqlDatabase &database, QWidget *parent)
 {
-    if (!database)
-        return -1;
-    TDateRangesEditor editor(*database, parent);
+    TDateRangesEditor editor(database, parent);
     editor.exec();
     return editor.currentRangeNumber();
 }

@@ -26,10 +26,6 @@ public:
     TDateRangesEditor(const QSqlDatabase &database, QWidget *parent);
     ~TDateRangesEditor() override;
 
-    // Runs the editor modally on the connection and returns the number of
-    // the range in the current row, or -1 when no row is current.
-    static int editRanges(QSqlDatabase *database, QWidget *parent);
-
     int currentRangeNumber() const;
 
 protected:
@@ -53,5 +49,9 @@ private:
     int m_currentRangeRow = -1;
     bool m_suppressValidation = false;
 };
+
+// Runs the editor modally on the connection and returns the number of the
+// range in the current row, or -1 when no row is current.
+int editDateRanges(QSqlDatabase &database, QWidget *parent);
 
 #endif // REPORTS_DATERANGESEDITOR_H

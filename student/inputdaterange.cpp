@@ -21,7 +21,7 @@ TInputDateRange::TInputDateRange(QWidget *parent)
 
 TInputDateRange::~TInputDateRange() = default;
 
-bool TInputDateRange::getRange(QDate &from, QDate &to, QWidget *parent)
+bool TInputDateRange::execute(QDate &from, QDate &to, QWidget *parent)
 {
     TInputDateRange dialog(parent);
     dialog.setDates(from, to);

@@ -22,7 +22,7 @@ public:
 
     // Runs the dialog with both dates preset; on OK writes the chosen dates
     // back and returns true, otherwise leaves them alone.
-    static bool getRange(QDate &from, QDate &to, QWidget *parent);
+    static bool execute(QDate &from, QDate &to, QWidget *parent);
 
     void setDates(const QDate &from, const QDate &to);
     QDate dateFrom() const;

@@ -10,17 +10,13 @@ out="$2"
 name="$3"
 size="$4"
 symbolic="#2e3436"
+render_svg="$(dirname "$0")/render-svg.sh"
 
 render() { # <colour> <file suffix>
-    for scale in 1 2; do
-        if [ "$scale" = 2 ]; then at="@2x"; else at=""; fi
-        sed "s/$symbolic/$1/gI" "$source" |
-            rsvg-convert -w $((size * scale)) -h $((size * scale)) \
-                -o "$out/btn_${name}$2${at}.png"
-    done
+    "$render_svg" "$source" "$out/btn_${name}$2.png" "${size}x${size}" "$symbolic=$1"
+    "$render_svg" "$source" "$out/btn_${name}$2@2x.png" "$((size * 2))x$((size * 2))" "$symbolic=$1"
 }
 
-mkdir -p "$out"
 render "$symbolic" ""
 if grep -qi "$symbolic" "$source"; then
     render "#b4bbc0" "_disabled"

@@ -38,14 +38,14 @@ void TDateRangeButton::menu_triggered()
 {
     int range = TDateRangeList::actionType(qobject_cast<QAction *>(sender()));
     if (range == TDateRange::AddDateRange) {
-        range = TDateRangesEditor::editRanges(&m_database, this);
+        range = editDateRanges(m_database, this);
         fillMenu();
         if (range < 0)
             range = TDateRange::Today;
     } else if (range == TDateRange::Custom) {
         QDate from = m_from;
         QDate to = m_to;
-        if (!TInputDateRange::getRange(from, to, this))
+        if (!TInputDateRange::execute(from, to, this))
             return;
         m_from = from;
         m_to = to;

@@ -31,8 +31,8 @@ private slots:
     void emptyNameCannotBeLeft();
     void deleteAsksFirst();
     void deletingTheLastRowDisablesDelete();
-    void editRangesReturnsTheCurrentRange();
-    void editRangesWithoutRowsReturnsNone();
+    void editDateRangesReturnsTheCurrentRange();
+    void editDateRangesWithoutRowsReturnsNone();
     void screenshot();
 
 private:
@@ -245,7 +245,7 @@ void TestDateRangesEditor::deletingTheLastRowDisablesDelete()
     QCOMPARE(table()->rowCount(), 1);
 }
 
-void TestDateRangesEditor::editRangesReturnsTheCurrentRange()
+void TestDateRangesEditor::editDateRangesReturnsTheCurrentRange()
 {
     QSqlDatabase database = m_table->database();
     onNextModal<TDateRangesEditor>([this](TDateRangesEditor *editor) {
@@ -255,13 +255,12 @@ void TestDateRangesEditor::editRangesReturnsTheCurrentRange()
         auto *box = editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    QCOMPARE(TDateRangesEditor::editRanges(&database, nullptr), 1000101);
+    QCOMPARE(editDateRanges(database, nullptr), 1000101);
     // The new range offered at opening was saved when the row was left.
     QCOMPARE(m_table->rowCount(), 3);
-    QCOMPARE(TDateRangesEditor::editRanges(nullptr, nullptr), -1);
 }
 
-void TestDateRangesEditor::editRangesWithoutRowsReturnsNone()
+void TestDateRangesEditor::editDateRangesWithoutRowsReturnsNone()
 {
     QSqlDatabase database = m_table->database();
     m_boxes->setAnswers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});
@@ -275,7 +274,7 @@ void TestDateRangesEditor::editRangesWithoutRowsReturnsNone()
         auto *box = editor->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    QCOMPARE(TDateRangesEditor::editRanges(&database, nullptr), -1);
+    QCOMPARE(editDateRanges(database, nullptr), -1);
     QVERIFY(dateRangeList.isEmpty());
 }
 

@@ -62,7 +62,7 @@ void TestInputDateRange::cancelLeavesTheDates()
         edit(dialog, "dateFrom")->setDate(QDate(2020, 1, 1));
         click(dialog, QDialogButtonBox::Cancel);
     });
-    QVERIFY(!TInputDateRange::getRange(from, to, nullptr));
+    QVERIFY(!TInputDateRange::execute(from, to, nullptr));
     QCOMPARE(from, QDate(2024, 2, 1));
     QCOMPARE(to, QDate(2024, 2, 29));
 }
@@ -86,7 +86,7 @@ void TestInputDateRange::okWritesTheDatesBack()
         edit(dialog, "dateTo")->setDate(to);
         click(dialog, QDialogButtonBox::Ok);
     });
-    QVERIFY(TInputDateRange::getRange(chosenFrom, chosenTo, nullptr));
+    QVERIFY(TInputDateRange::execute(chosenFrom, chosenTo, nullptr));
     QCOMPARE(chosenFrom, from);
     QCOMPARE(chosenTo, to);
 }
@@ -107,7 +107,7 @@ void TestInputDateRange::wrongOrderKeepsTheDialogOpen()
         QTest::keyClick(toEdit, Qt::Key_Up);
         click(dialog, QDialogButtonBox::Ok);
     });
-    QVERIFY(TInputDateRange::getRange(from, to, nullptr));
+    QVERIFY(TInputDateRange::execute(from, to, nullptr));
     QVERIFY(stayedOpen);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Date from must be before date to!"));
