@@ -44,6 +44,7 @@ private slots:
     void commonTimesMatchTheirSignatures();
     void tempoRanges();
     void usersAndClassesSaveThroughTheirRecords();
+    void dateRangesSaveAndReadThroughTheirRecords();
 
 private:
     QStringList column(const QString &sql);
