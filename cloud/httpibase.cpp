@@ -1,5 +1,7 @@
 #include "cloud/httpibase.h"
 
+#include "core/taskresult.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlResult>
@@ -56,6 +58,11 @@ void Driver::close()
 {
     setOpen(false);
     setOpenError(false);
+}
+
+bool Driver::sendLtiResult(TTaskResult &result, const QString &)
+{
+    return result.setError(tr("Not connected to the cloud service."), 18, QString());
 }
 
 QSqlResult *Driver::createResult() const

@@ -3,6 +3,8 @@
 
 #include <QSqlDriver>
 
+class TTaskResult;
+
 namespace THttpIBase {
 
 // The SQL driver of the cloud service, registered under "HTTPIBASE".
@@ -21,6 +23,10 @@ public:
               const QString &host, int port, const QString &connectOptions) override;
     void close() override;
     QSqlResult *createResult() const override;
+
+    // Sends the result of an LTI launch to the service; false with the
+    // driver's error in the result.
+    bool sendLtiResult(TTaskResult &result, const QString &xml);
 
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;

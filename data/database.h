@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class TProgressForm;
 class TTaskResult;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
@@ -57,11 +58,43 @@ public:
     // failure to open it is shown in a message box.
     static QSqlDatabase openDefaultLocalDatabase(const QString &caption);
 
+    // The embedded database file and its versions.
+
+    // Writes the seed database out of the database bundle to targetPath,
+    // through a temporary file that takes the name only when complete. With
+    // setPermissions the file is readable and writable by its owner only.
+    static bool extractLocalDatabase(TTaskResult &result, const QString &targetPath,
+                                     const QString &bundleFileName, bool setPermissions);
+    // The schema version (above 0); -1 when the query fails or the version
+    // table is empty; a stored value of 0 or less with the error set.
+    static int readDatabaseVersion(TTaskResult &result, const QSqlDatabase &database);
+    // Both versions; both start at -1. A database older than the content
+    // version's column holds content 10000 at schema 100 and 0 otherwise.
+    static bool readVersions(TTaskResult &result, const QSqlDatabase &database,
+                             int &schemaVersion, int &contentVersion);
+    // Upgrades with the packages of the database bundle; the error text,
+    // empty on success.
+    static QString upgradeLocalDatabase(const QSqlDatabase &database, int fromVersion,
+                                        int toVersion, int contentVersion, int contentLimit,
+                                        TProgressForm *progress);
+    // Runs a content update bundle held in memory, once its bytes match the
+    // digest that the installed version catalogue lists for that version.
+    static QString applyContentUpdate(const QSqlDatabase &database, int contentVersion,
+                                      const QByteArray &bundle, TProgressForm *progress);
+    // Runs one script file unguarded, or creates an empty database file for
+    // the script "create".
+    static QString runSqlScript(const QSqlDatabase &database, const QString &script);
+    static bool returnLtiResult(TTaskResult &result, const QSqlDatabase &database,
+                                const QString &xml);
+
     static bool isCloud(const QSqlDatabase &database);
     static bool isLocal(const QSqlDatabase &database);
     static void setCloudResponseTimeout(int seconds, const QSqlDatabase &database);
 
 private:
+    // Empty when the bundle's SHA-256 digest is the one the catalogue of the
+    // installed database bundle lists for the content version.
+    static QString verifyContentUpdate(int contentVersion, const QByteArray &bundle);
     static void registerCloudDriver();
     static void appendConnectOption(QSqlDatabase &database, const QString &option);
     static bool openAndAttachUserFile(QSqlDatabase &database, TTaskResult &result,

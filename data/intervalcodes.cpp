@@ -32,3 +32,40 @@ int dbCodeOfInterval(TIntervalNameClass::Type interval)
     }
     return -1;
 }
+
+const QString intervalCodeNames[kCodeCount] = {
+    QStringLiteral("MIN2"),   QStringLiteral("MAJ2"),   QStringLiteral("MIN3"),
+    QStringLiteral("MAJ3"),   QStringLiteral("PERF4"),  QStringLiteral("TRI"),
+    QStringLiteral("PERF5"),  QStringLiteral("MIN6"),   QStringLiteral("MAJ6"),
+    QStringLiteral("MIN7"),   QStringLiteral("MAJ7"),   QStringLiteral("OCT"),
+    QStringLiteral("MIN9"),   QStringLiteral("MAJ9"),   QStringLiteral("MIN10"),
+    QStringLiteral("MAJ10"),  QStringLiteral("PERF11"), QStringLiteral("TRI2"),
+    QStringLiteral("PERF12"), QStringLiteral("MIN13"),  QStringLiteral("MAJ13"),
+    QStringLiteral("MIN14"),  QStringLiteral("MAJ14"),  QStringLiteral("OCT2"),
+    QStringLiteral("UNISON")};
+
+int intervalCodeCount(bool compound, bool withUnison)
+{
+    if (!compound)
+        return 12;
+    return withUnison ? kCodeCount : kCodeCount - 1;
+}
+
+int intervalFromCode(int code)
+{
+    return int(intervalFromDbCode(code));
+}
+
+int intervalToCode(int interval)
+{
+    return dbCodeOfInterval(TIntervalNameClass::Type(interval));
+}
+
+QString intervalCodeColumn(int code, const QString &prefix)
+{
+    if (code < 0 || code >= kCodeCount)
+        return QString();
+    if (prefix.isEmpty())
+        return intervalCodeNames[code];
+    return prefix + QString::number(code);
+}

@@ -72,6 +72,13 @@ QString contentUpdateUrl(const QDomDocument &document, int contentVersion)
     return childText(version, QStringLiteral("url_mac"));
 }
 
+QString contentUpdateDigest(const QDomDocument &document, int contentVersion)
+{
+    return childElementWithAttribute(document.documentElement(), QStringLiteral("content_version"),
+                                     QStringLiteral("content"), contentVersion)
+        .attribute(QStringLiteral("sha256"));
+}
+
 bool programVersionInfo(const QDomDocument &document, int programId, QString &currentVersion,
                         QString &releaseDate, QString &downloadUrl, QString &whatsNewUrl)
 {

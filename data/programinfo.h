@@ -31,6 +31,9 @@ bool dbVersionContentRange(const QDomDocument &document, int dbVersion, int &con
                            int &contentUpgradeMax);
 // The address of the content version's update package; empty when it has none.
 QString contentUpdateUrl(const QDomDocument &document, int contentVersion);
+// The SHA-256 digest (hexadecimal) of the content version's update package,
+// the "sha256" attribute of its element; empty when it has none.
+QString contentUpdateDigest(const QDomDocument &document, int contentVersion);
 bool programVersionInfo(const QDomDocument &document, int programId, QString &currentVersion,
                         QString &releaseDate, QString &downloadUrl, QString &whatsNewUrl);
 // The address of the catalogue on the update server.

@@ -1,5 +1,10 @@
 #include "data/programsettings.h"
 
+#include "data/databaseconstants.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
 namespace {
 
 TProgramSettings *g_instance = nullptr;
@@ -69,6 +74,24 @@ void TProgramSettings::setApplication(int appNum)
     currentCloudProgram.programId = appNum;
     m_appName = appNameOf(appNum);
     m_appNameLower = m_appName.toLower();
+}
+
+QString TProgramSettings::dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QLatin1Char('/') + QCoreApplication::organizationName();
+}
+
+QString TProgramSettings::localDatabaseDir(bool &perUser)
+{
+    perUser = false;
+    return dataDir() + QLatin1Char('/') + localDataFolderName;
+}
+
+QString TProgramSettings::localDatabaseFilePath()
+{
+    bool perUser = false;
+    return localDatabaseDir(perUser) + QLatin1Char('/') + localDatabaseFileName;
 }
 
 void TProgramSettings::forceCloudValues()

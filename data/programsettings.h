@@ -28,6 +28,14 @@ public:
     const QString &appNameLower() const { return m_appNameLower; }
     bool isAdminApp() const { return m_appNum == 0; }
 
+    // Paths. The data folder is the user's writable data folder (the XDG
+    // data folder on Linux) followed by the organization name; nothing here
+    // creates a folder.
+    static QString dataDir();
+    // The folder of the local database file; perUser is always false.
+    static QString localDatabaseDir(bool &perUser);
+    static QString localDatabaseFilePath();
+
     // Cloud mode on, network database off, login required, no friendly login.
     void forceCloudValues();
 

@@ -1,6 +1,8 @@
 #include "student/progressform.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVariant>
 #include <QVBoxLayout>
 
@@ -18,6 +20,13 @@ TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCanc
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setProperty("style", QStringLiteral("progressLabel"));
     column->addWidget(m_message);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, 0);
+    m_progressBar->setValue(-1);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    column->addWidget(m_progressBar);
     setWindowTitle(QStringLiteral(" "));
     setWindowModality(Qt::ApplicationModal);
 }
@@ -36,6 +45,18 @@ void TProgressForm::hideNow()
 void TProgressForm::allowShow()
 {
     m_showAllowed = true;
+}
+
+void TProgressForm::setProgressValueMaximum(int value, int maximum)
+{
+    m_progressBar->setRange(0, maximum);
+    m_progressBar->setValue(value);
+    m_progressBar->show();
+    m_progressBar->repaint();
+    // One pass of the event loop so that the window repaints; user input
+    // waits for the next full pass.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                    | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TProgressForm::retranslate()

@@ -4,6 +4,7 @@
 #include "core/korvelform.h"
 
 class QLabel;
+class QProgressBar;
 
 // The window that long work shows while it runs. It stays hidden until
 // shown; a delayed show (timer_show) only takes effect while showing is
@@ -24,6 +25,12 @@ public:
     void hideNow();
     void allowShow();
 
+    QProgressBar *progressBar() const { return m_progressBar; }
+
+public slots:
+    // Shows the bar with the range 0 to maximum at value, repainted at once.
+    void setProgressValueMaximum(int value, int maximum);
+
 protected:
     void retranslate() override;
 
@@ -32,6 +39,7 @@ private slots:
 
 private:
     QLabel *m_message = nullptr;
+    QProgressBar *m_progressBar = nullptr;
     int m_noCancel = 0;
     int m_animationKind = 0;
     bool m_showAllowed = true;

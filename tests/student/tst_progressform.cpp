@@ -1,5 +1,6 @@
 #include "student/progressform.h"
 
+#include <QProgressBar>
 #include <QtTest>
 
 class TestProgressForm : public QObject
@@ -8,6 +9,7 @@ class TestProgressForm : public QObject
 
 private slots:
     void hideNowCancelsADelayedShow();
+    void valueAndMaximumShowTheBar();
 };
 
 void TestProgressForm::hideNowCancelsADelayedShow()
@@ -27,6 +29,26 @@ void TestProgressForm::hideNowCancelsADelayedShow()
     form.allowShow();
     QMetaObject::invokeMethod(&form, "timer_show");
     QVERIFY(form.isVisible());
+}
+
+void TestProgressForm::valueAndMaximumShowTheBar()
+{
+    QWidget window;
+    TProgressForm form(&window, QStringLiteral("Database upgrade in progress"), 1, 0);
+    QProgressBar *bar = form.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar, form.progressBar());
+    QVERIFY(bar->isHidden());
+    QVERIFY(!bar->isTextVisible());
+
+    form.setProgressValueMaximum(500, 1200);
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 1200);
+    QCOMPARE(bar->value(), 500);
+    form.setProgressValueMaximum(3, 4);
+    QCOMPARE(bar->maximum(), 4);
+    QCOMPARE(bar->value(), 3);
 }
 
 QTEST_MAIN(TestProgressForm)

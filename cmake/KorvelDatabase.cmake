@@ -1,0 +1,55 @@
+# The seed database. resources/database/ holds it as source text: SQL
+# scripts that run in the order of their names (tables 1x, key sources 2x,
+# views and procedures 3x, built-in rows 4x) and the version catalogue.
+# The tool makedatabase runs the scripts through the program's own script
+# runner into korvel5.fdb, which rcc packs with versions.xml into the
+# bundle Resources/database.rcc beside the program. Both are made again
+# only when the scripts, the catalogue or the runner change.
+
+add_executable(makedatabase "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp")
+target_link_libraries(makedatabase PRIVATE korvel)
+
+set(database_sources "${PROJECT_SOURCE_DIR}/resources/database")
+file(GLOB KORVEL_DATABASE_SCRIPTS CONFIGURE_DEPENDS "${database_sources}/*.sql")
+list(SORT KORVEL_DATABASE_SCRIPTS)
+
+# The script runner and its guard, whose behaviour the seed depends on.
+set(database_runner_sources
+  "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp"
+  "${PROJECT_SOURCE_DIR}/data/dbupgrade.cpp"
+  "${PROJECT_SOURCE_DIR}/data/dbupgradescript.cpp"
+  "${PROJECT_SOURCE_DIR}/data/sqlscriptreader.cpp"
+  "${PROJECT_SOURCE_DIR}/data/fbstatement.cpp")
+
+set(seed_folder "${CMAKE_BINARY_DIR}/database")
+set(seed_file "${seed_folder}/korvel5.fdb")
+# The tool is named through a generator expression: that orders the builds
+# but adds no file dependency, so relinking the library does not make the
+# seed again.
+add_custom_command(
+  OUTPUT "${seed_file}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
+          "$<TARGET_FILE:makedatabase>" "${seed_file}" ${KORVEL_DATABASE_SCRIPTS}
+  DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources}
+  COMMENT "Creating the seed database"
+  VERBATIM)
+
+set(bundle_qrc "${seed_folder}/database.qrc")
+file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
+  <qresource prefix=\"/database\">
+    <file alias=\"korvel5.fdb\">${seed_file}</file>
+    <file alias=\"versions.xml\">${database_sources}/versions.xml</file>
+  </qresource>
+</RCC>
+")
+
+set(KORVEL_DATABASE_BUNDLE "${CMAKE_BINARY_DIR}/Resources/database.rcc")
+add_custom_command(
+  OUTPUT "${KORVEL_DATABASE_BUNDLE}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
+  COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
+  DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml"
+  COMMENT "Packing the database bundle"
+  VERBATIM)
+add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")
