@@ -1,6 +1,42 @@
 #include "theory/timesigdata.h"
 
+#include "core/taskresult.h"
 #include "data/drillscore.h"
+#include "data/sqlquery.h"
+#include "exchange/contenttranslation.h"
+#include "theory/tonalitydata.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+// Columns are found by name; a column the table lacks reads as 0 or empty.
+class ColumnIndexes
+{
+public:
+    explicit ColumnIndexes(const TSqlQuery &query) : m_record(query.record()) {}
+    int operator()(const char *name) const { return m_record.indexOf(QLatin1String(name)); }
+
+private:
+    QSqlRecord m_record;
+};
+
+bool isValidStrengths(const QString &text, int beats)
+{
+    return text.size() == beats
+           && std::all_of(text.cbegin(), text.cend(), [](QChar digit) {
+                  return digit >= QLatin1Char('1') && digit <= QLatin1Char('5');
+              });
+}
+
+} // namespace
+
+void TMeterItem::translate()
+{
+    name = translateContentText(ccMeterTypeName, untranslatedName);
+}
 
 void TTimeSigItem::computeDerived()
 {
@@ -28,23 +64,514 @@ void TTimeSigItem::computeDerived()
         text = QStringLiteral("%1/%2").arg(beats).arg(beatType);
 }
 
-const TTimeSigItem &TTimeSigData::timeSigItem(int code)
+QString TTimeSigItem::defaultBeaming() const
 {
-    Q_UNUSED(code)
-    return defaultItem();
+    const int index = defaultGroupingIndex();
+    return index < 0 ? QString() : groupings.at(index).beaming;
 }
 
-const TTimeSigItem &TTimeSigData::defaultItem()
+QString TTimeSigItem::defaultGrouping() const
 {
-    static const TTimeSigItem item = [] {
-        TTimeSigItem result;
-        result.code = TTimeSigClass::ts44;
-        result.beats = 4;
-        result.beatType = 4;
-        result.timeSigNum = TTimeSigClass::ts44;
-        result.meterTypeNum = 4;
-        result.computeDerived();
-        return result;
-    }();
-    return item;
+    const int index = defaultGroupingIndex();
+    return index < 0 ? QString() : groupings.at(index).grouping;
+}
+
+QStringList TTimeSigItem::groupingTexts() const
+{
+    QStringList texts;
+    for (const TTimeSigGrouping &grouping : groupings)
+        texts << grouping.grouping;
+    return texts;
+}
+
+TIntTextList TTimeSigItem::groupingChoices(bool markDefault) const
+{
+    TIntTextList choices;
+    for (const TTimeSigGrouping &grouping : groupings) {
+        QString text = grouping.beaming;
+        if (markDefault && grouping.isDefault)
+            text += tr(" (default)");
+        choices.append(TIntText(grouping.groupingNum, text));
+    }
+    return choices;
+}
+
+int TTimeSigItem::indexOfGrouping(const QString &grouping) const
+{
+    if (grouping.isEmpty() || grouping == QLatin1String("S"))
+        return defaultGroupingIndex();
+    for (int i = 0; i < groupings.size(); ++i) {
+        if (groupings.at(i).grouping == grouping)
+            return i;
+    }
+    return -1;
+}
+
+bool TTimeSigItem::groupTicksFor(const QString &grouping, QList<int> &out) const
+{
+    const int index = indexOfGrouping(grouping);
+    if (index >= 0) {
+        out = groupings.at(index).groupTicks;
+        return true;
+    }
+    const bool parsed = parseGrouping(out, grouping, beats);
+    if (parsed)
+        multiplyAll(out, beatTicks);
+    return parsed;
+}
+
+bool TTimeSigItem::fitsGrouping(int ticks, const QList<int> &groupTicks) const
+{
+    if (groupingSpans(groupTicks, ticks))
+        return true;
+    return (compound || irregular) && groupingSpans(groupTicks, ticks * 3 / 2);
+}
+
+bool TTimeSigItem::anyGroupingHolds(int ticks) const
+{
+    return std::any_of(groupings.cbegin(), groupings.cend(), [ticks](const TTimeSigGrouping &g) {
+        return groupingSpans(g.groupTicks, ticks);
+    });
+}
+
+bool TTimeSigItem::setGrouping(TTimeSigGrouping &record, const QString &grouping) const
+{
+    QList<int> groups;
+    if (!parseGrouping(groups, grouping, beats))
+        return false;
+    record.grouping = grouping;
+    record.allThrees = isCompoundGrouping(groups);
+    multiplyAll(groups, beatTicks);
+    record.groupTicks = groups;
+    return true;
+}
+
+int TTimeSigItem::defaultGroupingIndex() const
+{
+    for (int i = 0; i < groupings.size(); ++i) {
+        if (groupings.at(i).isDefault)
+            return i;
+    }
+    return -1;
+}
+
+int TTimeSigItem::defaultGroupingNum() const
+{
+    const int index = defaultGroupingIndex();
+    return index < 0 ? -1 : groupings.at(index).groupingNum;
+}
+
+int TTimeSigItem::indexOfGroupingNum(int groupingNum) const
+{
+    for (int i = 0; i < groupings.size(); ++i) {
+        if (groupings.at(i).groupingNum == groupingNum)
+            return i;
+    }
+    return -1;
+}
+
+bool TTimeSigItem::isAllThreesAt(int index) const
+{
+    return index >= 0 && index < groupings.size() && groupings.at(index).allThrees;
+}
+
+int TTimeSigItem::beatStrengthAt(int groupingIndex, int beat) const
+{
+    if (groupingIndex < 0 || groupingIndex >= groupings.size())
+        return 0;
+    return groupings.at(groupingIndex).beatStrengths.value(beat, 0);
+}
+
+TTimeSigData::TTimeSigData()
+{
+    m_builtInMeter.meterTypeNum = 4;
+    m_builtInMeter.untranslatedName = QStringLiteral("Simple Quadruple");
+    m_builtInMeter.name = QCoreApplication::translate("TMeterItem", "Simple Quadruple");
+
+    m_builtInTempoRange = TTempoRange::builtIn();
+
+    m_builtInItem.code = TTimeSigClass::ts44;
+    m_builtInItem.beats = 4;
+    m_builtInItem.beatType = 4;
+    m_builtInItem.timeSigNum = TTimeSigClass::ts44;
+    m_builtInItem.meterTypeNum = 4;
+    m_builtInItem.computeDerived();
+    TTimeSigGrouping grouping;
+    grouping.isDefault = true;
+    grouping.beaming = QStringLiteral("4,4");
+    m_builtInItem.setGrouping(grouping, QStringLiteral("2,2"));
+    grouping.beatStrengthsText = QStringLiteral("1323");
+    grouping.beatStrengths = {5, 3, 4, 3};
+    m_builtInItem.groupings.append(grouping);
+}
+
+TTimeSigData &TTimeSigData::instance()
+{
+    static TTimeSigData data;
+    return data;
+}
+
+bool TTimeSigData::load(TTaskResult &result, const QSqlDatabase &database)
+{
+    // Everything is read aside and only then replaces what the catalogue
+    // holds, so a failed load leaves the previous catalogue whole.
+    Catalogue loaded;
+    if (!readMeters(result, database, loaded) || !readTimeSigs(result, database, loaded)
+        || !readGroupings(result, database, loaded)
+        || !readTempoRanges(result, database, loaded)) {
+        return false;
+    }
+    addMixedItem(loaded);
+    std::swap(instance().m_catalogue, loaded);
+    retranslate();
+    return TTonalityData::load(result, database);
+}
+
+bool TTimeSigData::readMeters(TTaskResult &result, const QSqlDatabase &database, Catalogue &into)
+{
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select * FROM c_meter_type mt ORDER BY mt.meter_type_num")))
+        return false;
+    const ColumnIndexes column(query);
+    const int numberColumn = column("METER_TYPE_NUM");
+    const int nameColumn = column("METER_TYPE_NAME");
+    while (query.next()) {
+        TMeterItem meter;
+        meter.meterTypeNum = query.valueIntAt(numberColumn);
+        meter.name = query.valueStringAt(nameColumn);
+        meter.untranslatedName = meter.name;
+        into.meters.insert(meter.meterTypeNum, meter);
+    }
+    return true;
+}
+
+bool TTimeSigData::readTimeSigs(TTaskResult &result, const QSqlDatabase &database,
+                                Catalogue &into)
+{
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select * FROM c_time_sig ts ORDER BY ts.code_time_sig_num")))
+        return false;
+    const ColumnIndexes column(query);
+    const int numberColumn = column("TIME_SIG_NUM");
+    const int beatsColumn = column("BEAT_COUNT");
+    const int beatTypeColumn = column("BEAT_TYPE");
+    const int meterColumn = column("METER_TYPE_NUM");
+    const int codeColumn = column("CODE_TIME_SIG_NUM");
+    while (query.next()) {
+        TTimeSigItem item;
+        item.timeSigNum = query.valueIntAt(numberColumn);
+        item.beats = query.valueIntAt(beatsColumn);
+        item.beatType = query.valueIntAt(beatTypeColumn);
+        item.meterTypeNum = query.valueIntAt(meterColumn);
+        item.code = query.valueIntAt(codeColumn);
+        item.computeDerived();
+        into.items.insert(item.code, item);
+        into.codeOfNum.insert(item.timeSigNum, item.code);
+    }
+    return true;
+}
+
+bool TTimeSigData::readGroupings(TTaskResult &result, const QSqlDatabase &database,
+                                 Catalogue &into)
+{
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select * FROM c_time_sig_grouping ts ORDER BY "
+                                           "ts.time_sig_num, ts.default_grouping desc")))
+        return false;
+    const ColumnIndexes column(query);
+    const int numberColumn = column("TIME_SIG_NUM");
+    const int groupingNumColumn = column("GROUPING_NUM");
+    const int groupingColumn = column("TIME_SIG_GROUPING");
+    const int beamingColumn = column("TIME_SIG_BEAMING");
+    const int strengthsColumn = column("BEAT_STRENGTHS");
+    const int defaultColumn = column("DEFAULT_GROUPING");
+    const auto fail = [&result](const char *message, int timeSigNum, const QString &text) {
+        return result.setError(tr(message).arg(QString::number(timeSigNum), text), 16,
+                               QString());
+    };
+    while (query.next()) {
+        const int timeSigNum = query.valueIntAt(numberColumn);
+        const auto code = into.codeOfNum.constFind(timeSigNum);
+        if (code == into.codeOfNum.constEnd())
+            continue;
+        TTimeSigItem &item = into.items[code.value()];
+
+        TTimeSigGrouping grouping;
+        grouping.groupingNum = query.valueIntAt(groupingNumColumn);
+        grouping.isDefault = query.valueBoolAt(defaultColumn);
+        const QString beatGroups = query.valueStringAt(groupingColumn);
+        if (!item.setGrouping(grouping, beatGroups)) {
+            return fail(QT_TR_NOOP("TimeSigData.readDB: Invalid beat grouping '%2' for db time "
+                                   "sig num %1"),
+                        timeSigNum, beatGroups);
+        }
+
+        const QString beaming = query.valueStringAt(beamingColumn);
+        QList<int> beams;
+        if (!beaming.isEmpty()) {
+            if (!parseGrouping(beams, beaming, item.beamUnitsPerBar)) {
+                return fail(QT_TR_NOOP("TimeSigData.readDB: Invalid beam grouping '%2' for db "
+                                       "time sig num %1"),
+                            timeSigNum, beaming);
+            }
+            grouping.beaming = beaming;
+        } else {
+            // Without a beaming of its own a grouping beams by its own groups.
+            parseGrouping(beams, beatGroups, 0);
+            multiplyAll(beams, item.beamUnitsPerBeat);
+            grouping.beaming = groupingText(beams);
+        }
+
+        const QString strengths = query.valueStringAt(strengthsColumn);
+        if (!isValidStrengths(strengths, item.beats)) {
+            return fail(QT_TR_NOOP("TimeSigData.readDB: Invalid beat strengths '%2' for db time "
+                                   "sig num %1"),
+                        timeSigNum, strengths);
+        }
+        grouping.beatStrengthsText = strengths;
+        for (QChar digit : strengths)
+            grouping.beatStrengths.append(6 - digit.digitValue());
+        item.groupings.append(grouping);
+    }
+
+    QList<int> codes = into.items.keys();
+    std::sort(codes.begin(), codes.end());
+    for (int code : qAsConst(codes)) {
+        const TTimeSigItem &item = into.items.value(code);
+        if (item.groupings.isEmpty()) {
+            return result.setError(tr("TimeSigData.readDB: No default grouping for db time sig "
+                                      "num %1")
+                                       .arg(item.timeSigNum),
+                                   16, QString());
+        }
+    }
+    return true;
+}
+
+bool TTimeSigData::readTempoRanges(TTaskResult &result, const QSqlDatabase &database,
+                                   Catalogue &into)
+{
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select * FROM c_tempo_range tr ORDER BY "
+                                           "tr.tempo_range_sequence desc")))
+        return false;
+    const ColumnIndexes column(query);
+    const int numberColumn = column("TEMPO_RANGE_NUM");
+    const int nameColumn = column("TEMPO_RANGE_NAME");
+    const int sequenceColumn = column("TEMPO_RANGE_SEQUENCE");
+    const int fromColumn = column("TEMPO_RANGE_FROM");
+    const int toColumn = column("TEMPO_RANGE_TO");
+    while (query.next()) {
+        TTempoRange range;
+        range.tempoRangeNum = query.valueIntAt(numberColumn);
+        range.name = query.valueStringAt(nameColumn);
+        range.untranslatedName = range.name;
+        range.sequence = query.valueIntAt(sequenceColumn);
+        range.fromBpm = query.valueIntAt(fromColumn);
+        range.toBpm = query.valueIntAt(toColumn);
+        into.tempoRanges.append(range);
+    }
+    return true;
+}
+
+void TTimeSigData::addMixedItem(Catalogue &into)
+{
+    TTimeSigItem mixed = into.items.value(TTimeSigClass::ts44, instance().m_builtInItem);
+    mixed.code = TTimeSigClass::tsMixed;
+    mixed.timeSigNum = TTimeSigClass::tsMixed;
+    mixed.irregular = true;
+    mixed.meterTypeNum = 0;
+    into.items.insert(mixed.code, mixed);
+    into.codeOfNum.insert(mixed.timeSigNum, mixed.code);
+}
+
+void TTimeSigData::retranslate()
+{
+    TTimeSigData &data = instance();
+    data.m_builtInMeter.translate();
+    for (TMeterItem &meter : data.m_catalogue.meters)
+        meter.translate();
+    data.m_builtInTempoRange.translate();
+    for (TTempoRange &range : data.m_catalogue.tempoRanges)
+        range.translate();
+    const auto mixed = data.m_catalogue.items.find(TTimeSigClass::tsMixed);
+    if (mixed != data.m_catalogue.items.end())
+        mixed->text = tr("Mixed");
+}
+
+const TTimeSigItem &TTimeSigData::timeSigItem(int code)
+{
+    const TTimeSigData &data = instance();
+    const auto found = data.m_catalogue.items.constFind(code);
+    return found == data.m_catalogue.items.constEnd() ? data.m_builtInItem : found.value();
+}
+
+QString TTimeSigData::timeSigText(int code)
+{
+    return timeSigItem(code).text;
+}
+
+int TTimeSigData::timeSigOfNum(int timeSigNum)
+{
+    return instance().m_catalogue.codeOfNum.value(timeSigNum, TTimeSigClass::tsNone);
+}
+
+int TTimeSigData::timeSigFromBeats(int beats, int beatType)
+{
+    // Never the C symbols: their plain fractions come first.
+    if (beats == 4 && beatType == 4)
+        return TTimeSigClass::ts44;
+    if (beats == 2 && beatType == 2)
+        return TTimeSigClass::ts22;
+    const QHash<int, TTimeSigItem> &items = instance().m_catalogue.items;
+    for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
+        const auto found = items.constFind(code);
+        if (found != items.constEnd() && found->beats == beats && found->beatType == beatType)
+            return code;
+    }
+    return TTimeSigClass::tsNone;
+}
+
+QString TTimeSigData::meterName(int code)
+{
+    const TTimeSigData &data = instance();
+    const auto found = data.m_catalogue.meters.constFind(timeSigItem(code).meterTypeNum);
+    return found == data.m_catalogue.meters.constEnd() ? data.m_builtInMeter.name : found->name;
+}
+
+int TTimeSigData::beatStrength(int code, int tickInBar)
+{
+    if (tickInBar == 0)
+        return 5;
+    if (tickInBar < 0)
+        return 0;
+    const TTimeSigItem &item = timeSigItem(code);
+    if (item.beatTicks <= 0 || tickInBar % item.beatTicks != 0)
+        return 0;
+    const int beat = tickInBar / item.beatTicks;
+    if (beat >= item.beats)
+        return 0;
+    return item.beatStrengthAt(0, beat);
+}
+
+TIntTextList TTimeSigData::timeSigChoices()
+{
+    TIntTextList choices;
+    for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
+        if (code == TTimeSigClass::tsC)
+            choices.append(TIntText(code, tr("Common")));
+        else if (code == TTimeSigClass::tsCC)
+            choices.append(TIntText(code, tr("Cut common")));
+        else
+            choices.append(TIntText(code, timeSigText(code)));
+    }
+    return choices;
+}
+
+TIntTextList TTimeSigData::timeSigChoicesWithMixed()
+{
+    TIntTextList choices = timeSigChoices();
+    choices.append(TIntText(TTimeSigClass::tsMixed, tr("Mixed")));
+    return choices;
+}
+
+const QList<TTempoRange> &TTimeSigData::tempoRanges()
+{
+    return instance().m_catalogue.tempoRanges;
+}
+
+const TTempoRange &TTimeSigData::builtInTempoRange()
+{
+    return instance().m_builtInTempoRange;
+}
+
+int TTimeSigData::tempoRangeOf(int bpm)
+{
+    for (const TTempoRange &range : tempoRanges()) {
+        if (range.contains(bpm))
+            return range.tempoRangeNum;
+    }
+    return 0;
+}
+
+QString TTimeSigData::tempoRangeName(int tempoRangeNum)
+{
+    for (const TTempoRange &range : tempoRanges()) {
+        if (range.tempoRangeNum == tempoRangeNum)
+            return range.name;
+    }
+    return QString();
+}
+
+TIntTextList TTimeSigData::tempoRangeChoices()
+{
+    TIntTextList choices;
+    for (const TTempoRange &range : tempoRanges())
+        choices.append(TIntText(range.tempoRangeNum, range.name));
+    return choices;
+}
+
+TIntTextList TTimeSigData::tempoRangeChoicesWithBpm()
+{
+    TIntTextList choices;
+    for (const TTempoRange &range : tempoRanges())
+        choices.append(TIntText(range.tempoRangeNum, range.text()));
+    return choices;
+}
+
+bool TTimeSigData::defaultTempo(int code, int shortestDuration, int &tempo, int &notesPerMinute)
+{
+    // The quaver column also serves every value longer than a quaver.
+    int column = 0;
+    if (shortestDuration == 0 || shortestDuration == 8 || !durationNotLonger(shortestDuration, 8))
+        column = 0;
+    else if (shortestDuration == 16)
+        column = 1;
+    else if (shortestDuration == 32)
+        column = 2;
+    else
+        return false;
+    static const int notesPerMinuteOf[] = {160, 280, 300};
+    notesPerMinute = notesPerMinuteOf[column];
+
+    // Tempos by the quaver, semiquaver and demisemiquaver columns.
+    static const int tempos[][3] = {{40, 35, 18}, {80, 70, 35}, {27, 23, 12}, {160, 140, 70},
+                                    {53, 47, 23}};
+    int row = -1;
+    switch (code) {
+    case TTimeSigClass::ts22:
+    case TTimeSigClass::ts32:
+    case TTimeSigClass::ts42:
+        row = 0;
+        break;
+    case TTimeSigClass::ts24:
+    case TTimeSigClass::ts34:
+    case TTimeSigClass::ts44:
+    case TTimeSigClass::ts54:
+    case TTimeSigClass::ts74:
+        row = 1;
+        break;
+    case TTimeSigClass::ts64:
+        row = 2;
+        break;
+    case TTimeSigClass::ts38:
+    case TTimeSigClass::ts58:
+    case TTimeSigClass::ts78:
+        row = 3;
+        break;
+    case TTimeSigClass::ts68:
+    case TTimeSigClass::ts98:
+    case TTimeSigClass::ts128:
+        row = 4;
+        break;
+    default:
+        return false;
+    }
+    tempo = tempos[row][column];
+    return true;
+}
+
+bool timeSigLessThan(const TTimeSigItem &a, const TTimeSigItem &b)
+{
+    return a.beatType < b.beatType || (a.beatType == b.beatType && a.beats < b.beats);
 }

@@ -1,23 +1,22 @@
 #include "core/i18nsystem.h"
 #include "core/taskresult.h"
 #include "data/class.h"
-#include "data/database.h"
-#include "data/databaseconstants.h"
 #include "data/daterangelist.h"
 #include "data/dbtransaction.h"
 #include "data/programsettings.h"
 #include "data/schemacache.h"
 #include "data/sqlquery.h"
 #include "data/user.h"
-#include "support/firebirdtestdatabase.h"
+#include "support/seeddatabase.h"
 #include "theory/timesig.h"
 #include "theory/tonality.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // The seed database the build makes and the program extracts: its tables,
 // key sources and built-in rows, checked for what the program reads and
@@ -50,8 +49,7 @@ private:
     QStringList column(const QString &sql);
     QSqlDatabase database() const;
 
-    QTemporaryDir m_folder;
-    QString m_connection;
+    std::unique_ptr<SeedDatabase> m_seed;
 };
 
 namespace {
@@ -82,28 +80,18 @@ int sum(const QList<int> &values)
 
 void TestSeedDatabase::initTestCase()
 {
-    FirebirdTestDatabase::prepareEnvironment();
-    QVERIFY(m_folder.isValid());
-    const QString path = m_folder.filePath(localDatabaseFileName);
-    TTaskResult result;
-    QVERIFY2(TDatabase::extractLocalDatabase(result, path, localDatabaseFileName, true),
-             qPrintable(result.fullText()));
-    m_connection = FirebirdTestDatabase::uniqueConnectionName();
-    QSqlDatabase db;
-    TDatabase::addLocalConnection(db, m_connection, QString(), path, firebirdAdminUser,
-                                  TDatabase::firebirdAdminPassword());
-    QVERIFY(db.open());
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
 }
 
 void TestSeedDatabase::cleanupTestCase()
 {
-    database().close();
-    QSqlDatabase::removeDatabase(m_connection);
+    m_seed.reset();
 }
 
 QSqlDatabase TestSeedDatabase::database() const
 {
-    return QSqlDatabase::database(m_connection, false);
+    return m_seed->database();
 }
 
 // The first column of every row, as text.

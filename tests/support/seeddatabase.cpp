@@ -1,0 +1,54 @@
+#include "support/seeddatabase.h"
+
+#include "core/taskresult.h"
+#include "data/database.h"
+#include "data/databaseconstants.h"
+#include "data/sqlquery.h"
+#include "support/firebirdtestdatabase.h"
+
+#include <QSqlError>
+
+SeedDatabase::SeedDatabase()
+    : m_connectionName(FirebirdTestDatabase::uniqueConnectionName())
+{
+    FirebirdTestDatabase::prepareEnvironment();
+    if (!m_folder.isValid()) {
+        m_errorText = QStringLiteral("No temporary folder");
+        return;
+    }
+    const QString path = m_folder.filePath(localDatabaseFileName);
+    TTaskResult result;
+    if (!TDatabase::extractLocalDatabase(result, path, localDatabaseFileName, true)) {
+        m_errorText = result.fullText();
+        return;
+    }
+    QSqlDatabase db;
+    TDatabase::addLocalConnection(db, m_connectionName, QString(), path, firebirdAdminUser,
+                                  TDatabase::firebirdAdminPassword());
+    if (!db.open())
+        m_errorText = db.lastError().text();
+}
+
+SeedDatabase::~SeedDatabase()
+{
+    database().close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase SeedDatabase::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QString SeedDatabase::exec(const QString &sql) const
+{
+    QSqlDatabase db = database();
+    TTaskResult result;
+    db.transaction();
+    TSqlQuery query(db);
+    if (!query.exec(result, sql)) {
+        db.rollback();
+        return result.fullText();
+    }
+    return db.commit() ? QString() : db.lastError().text();
+}

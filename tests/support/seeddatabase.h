@@ -1,0 +1,33 @@
+#ifndef TESTS_SUPPORT_SEEDDATABASE_H
+#define TESTS_SUPPORT_SEEDDATABASE_H
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+// A copy of the seed database that the build bundles and the program
+// extracts, in a folder of its own and open on an embedded connection of
+// its own, so that a test may change its rows freely. The connection is
+// removed and the folder deleted when the object goes.
+class SeedDatabase
+{
+    Q_DISABLE_COPY(SeedDatabase)
+
+public:
+    SeedDatabase();
+    ~SeedDatabase();
+
+    bool isValid() const { return m_errorText.isEmpty(); }
+    const QString &errorText() const { return m_errorText; }
+    QSqlDatabase database() const;
+
+    // Runs one statement and commits it; empty on success, else the error.
+    QString exec(const QString &sql) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_connectionName;
+    QString m_errorText;
+};
+
+#endif // TESTS_SUPPORT_SEEDDATABASE_H
