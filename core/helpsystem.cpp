@@ -202,5 +202,9 @@ void THelpSystem::stopViewer()
     if (m_viewerProcess->state() == QProcess::NotRunning)
         return;
     m_viewerProcess->terminate();
-    m_viewerProcess->waitForFinished(3000);
+    // A viewer that does not quit would keep the next one from starting.
+    if (!m_viewerProcess->waitForFinished(3000)) {
+        m_viewerProcess->kill();
+        m_viewerProcess->waitForFinished(3000);
+    }
 }

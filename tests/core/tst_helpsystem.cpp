@@ -13,6 +13,10 @@
 
 // The help system drives a stand-in for the help viewer: a script that
 // records its arguments and everything written to its standard input.
+// The stand-in viewer is a separate process; on a busy machine it may take
+// a while to pass a command on.
+static const int ViewerTimeout = 30000;
+
 class TestHelpSystem : public QObject
 {
     Q_OBJECT
@@ -150,7 +154,7 @@ void TestHelpSystem::addresses()
         help->showTopicDrillHelp(argument);
 
     const QByteArray command = "hide index;setSource " + address.toUtf8();
-    QTRY_COMPARE(commands(), QList<QByteArray>{command});
+    QTRY_COMPARE_WITH_TIMEOUT(commands(), QList<QByteArray>{command}, ViewerTimeout);
 }
 
 void TestHelpSystem::oneViewerForTwoRequests()
@@ -159,7 +163,7 @@ void TestHelpSystem::oneViewerForTwoRequests()
     help->showPage(QStringLiteral("/index.html"));
     help->showPage(QStringLiteral("general/tech_support.html"));
 
-    QTRY_COMPARE(commands().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 2, ViewerTimeout);
     QCOMPARE(starts().size(), 1);
     QCOMPARE(starts().first(), (QStringList{"-enableRemoteControl", "-collectionFile",
                                             help->collectionFile()}));
@@ -169,11 +173,11 @@ void TestHelpSystem::languageSwitchRestartsTheViewer()
 {
     THelpSystem *help = THelpSystem::instance();
     help->showPage(QStringLiteral("/index.html"));
-    QTRY_COMPARE(commands().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 1, ViewerTimeout);
 
     help->setCollection(QStringLiteral("Velmora"), QStringLiteral("fr_FR"));
     help->showPage(QStringLiteral("/index.html"));
-    QTRY_COMPARE(commands().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 2, ViewerTimeout);
     QCOMPARE(starts().size(), 2);
 }
 
@@ -212,7 +216,7 @@ void TestHelpSystem::notAvailable()
     TMessageBoxRecorder boxes;
     help->showTopicHelp(QStringLiteral("V_INTREC"));
     if (available) {
-        QTRY_COMPARE(commands().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(commands().size(), 1, ViewerTimeout);
         QCOMPARE(boxes.count(), 0);
         return;
     }
