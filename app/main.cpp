@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Korvel Software"));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Velmora"));

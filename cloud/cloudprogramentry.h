@@ -16,6 +16,11 @@ public:
     int programId = -1;
     QStringList allowedLanguages;
     bool show_help = true;
+    // The school's own syllabi may be used.
+    bool custom_syllabi = true;
+    // Audio files may be imported into the media library; a value of the
+    // settings file, not of the login answer.
+    bool enable_audio_import = false;
 };
 
 #endif // CLOUD_CLOUDPROGRAMENTRY_H

@@ -65,6 +65,11 @@ bool Driver::sendLtiResult(TTaskResult &result, const QString &)
     return result.setError(tr("Not connected to the cloud service."), 18, QString());
 }
 
+bool Driver::changePassword(TTaskResult &result, int, const QString &, const QString &)
+{
+    return result.setError(tr("Not connected to the cloud service."), 18, QString());
+}
+
 QSqlResult *Driver::createResult() const
 {
     return new UnconnectedResult(this);

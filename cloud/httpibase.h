@@ -27,6 +27,10 @@ public:
     // Sends the result of an LTI launch to the service; false with the
     // driver's error in the result.
     bool sendLtiResult(TTaskResult &result, const QString &xml);
+    // Asks the service to change a user's password; an empty new password
+    // only checks the current one. False with the driver's error in result.
+    bool changePassword(TTaskResult &result, int userNum, const QString &currentPassword,
+                        const QString &newPassword);
 
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;

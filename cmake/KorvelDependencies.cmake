@@ -10,3 +10,7 @@ set_target_properties(Firebird::fbclient PROPERTIES
 # libsass compiles the SCSS application style sheet.
 pkg_check_modules(LIBSASS REQUIRED IMPORTED_TARGET libsass)
 add_library(Sass::sass ALIAS PkgConfig::LIBSASS)
+
+# Argon2 verifies and makes the stored password hashes.
+pkg_check_modules(LIBARGON2 REQUIRED IMPORTED_TARGET libargon2)
+add_library(Argon2::argon2 ALIAS PkgConfig::LIBARGON2)

@@ -1,5 +1,7 @@
 #include "core/scrambler.h"
 
+#include "data/programsettings.h"
+
 void scrambleBytes(QByteArray &data, const QByteArray &key)
 {
     const int keyLength = key.size();
@@ -52,26 +54,22 @@ bool isHexDigitStart(const QByteArray &data)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-const QByteArray &settingsScrambleKey()
+QByteArray settingsScrambleKey()
 {
-    static const QByteArray key = QByteArrayLiteral("Kv7#pLm2Qz9rTw4xNb6yHc1JdF8");
-    return key;
+    return TProgramSettings::instance()->settingsKey;
 }
 
-const QByteArray &proxyScrambleKey()
+QByteArray proxyScrambleKey()
 {
-    static const QByteArray key = QByteArrayLiteral("pX3mQ9vR7tK");
-    return key;
+    return TProgramSettings::instance()->proxyKey;
 }
 
-const QByteArray &exchangeScrambleKey()
+QByteArray exchangeScrambleKey()
 {
-    static const QByteArray key = QByteArrayLiteral("Ex5cH4nG9eKy2w");
-    return key;
+    return TProgramSettings::instance()->exchangeKey;
 }
 
-const QByteArray &cloudScrambleKey()
+QByteArray cloudScrambleKey()
 {
-    static const QByteArray key = QByteArrayLiteral("Cl0uDb0dY7k3z9q");
-    return key;
+    return TProgramSettings::instance()->cloudKey;
 }

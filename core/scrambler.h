@@ -15,9 +15,11 @@ QString unscrambleFromHex(const QString &hexText, const QByteArray &key);
 bool isHexDigitStart(const QByteArray &data);
 
 // One key per use, so a value read with another use's key comes out wrong.
-const QByteArray &settingsScrambleKey();
-const QByteArray &proxyScrambleKey();
-const QByteArray &exchangeScrambleKey();
-const QByteArray &cloudScrambleKey();
+// The keys are program settings (TProgramSettings::settingsKey and the
+// others); these read them from the settings object.
+QByteArray settingsScrambleKey();
+QByteArray proxyScrambleKey();
+QByteArray exchangeScrambleKey();
+QByteArray cloudScrambleKey();
 
 #endif // CORE_SCRAMBLER_H

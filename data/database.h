@@ -87,6 +87,34 @@ public:
     static bool returnLtiResult(TTaskResult &result, const QSqlDatabase &database,
                                 const QString &xml);
 
+    // Logins and passwords of G_USER; on a cloud connection the password
+    // operations go to the cloud service.
+
+    // Looks the user up by login name, or by userNum when the name is empty.
+    // userNum becomes -2 when the query failed (and false is returned), -1
+    // for no such user, 0 for a wrong password, else the user's number with
+    // access and names filled in. A plain stored password is replaced by its
+    // hash at its first successful login.
+    static bool checkLogin(TTaskResult &result, const QSqlDatabase &database,
+                           const QString &loginName, const QString &password, int &userNum,
+                           int &access, QString &firstName, QString &lastName);
+    // True when password is the user's current one; a wrong one is code 12.
+    static bool checkCurrentPassword(TTaskResult &result, const QSqlDatabase &database,
+                                     int userNum, const QString &password);
+    // Stores the new password, normalised, as a salted hash and clears
+    // MUST_CHANGE_PASSWORD; a non-empty current password is checked first.
+    // An empty new password is refused.
+    static bool setUserPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                const QString &currentPassword, const QString &newPassword);
+    // A user changing their own password: the current one is required.
+    static bool changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &currentPassword, const QString &newPassword);
+    static bool readUserDetails(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                QString &loginName, int &access, QString &firstName,
+                                QString &lastName);
+    static bool userNumberByLoginName(TTaskResult &result, const QSqlDatabase &database,
+                                      const QString &loginName, int &userNum);
+
     static bool isCloud(const QSqlDatabase &database);
     static bool isLocal(const QSqlDatabase &database);
     static void setCloudResponseTimeout(int seconds, const QSqlDatabase &database);
@@ -96,6 +124,11 @@ private:
     // installed database bundle lists for the content version.
     static QString verifyContentUpdate(int contentVersion, const QByteArray &bundle);
     static void registerCloudDriver();
+    static bool storePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &password, bool passwordChanged);
+    static bool changeCloudPassword(TTaskResult &result, const QSqlDatabase &database,
+                                    int userNum, const QString &currentPassword,
+                                    const QString &newPassword);
     static void appendConnectOption(QSqlDatabase &database, const QString &option);
     static bool openAndAttachUserFile(QSqlDatabase &database, TTaskResult &result,
                                       const QString &userFile);

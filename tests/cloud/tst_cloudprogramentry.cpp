@@ -19,7 +19,10 @@ void TestCloudProgramEntry::defaultEntryPermitsEverything()
     const TCloudProgramEntry entry;
     QCOMPARE(entry.programId, -1);
     QVERIFY(entry.show_help);
+    QVERIFY(entry.custom_syllabi);
     QVERIFY(!entry.hasAllowedLanguages());
+    // A switch of the settings file, not a right of the answer.
+    QVERIFY(!entry.enable_audio_import);
 }
 
 void TestCloudProgramEntry::allowedLanguages_data()
