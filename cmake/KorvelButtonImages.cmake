@@ -2,12 +2,14 @@
 # files (1x and @2x, with state variants) in the build folder and compiled
 # into the library as the resource folder :/images/buttons/.
 
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-
 set(KORVEL_BUTTON_IMAGE_SIZE 24)
 set(KORVEL_BUTTON_SOURCES "${PROJECT_SOURCE_DIR}/resources/images/buttons")
 set(KORVEL_BUTTON_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/buttonimages")
-set(KORVEL_BUTTON_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-button-image.sh")
+# Sources in the dark symbolic colour also give the state variants, the same
+# drawing in the colour of that state.
+set(KORVEL_BUTTON_SYMBOLIC "#2e3436")
+set(KORVEL_BUTTON_STATES
+  "_disabled:#b4bbc0" "_click:#1c5fb8" "_white:#ffffff" "_over:#3584e4")
 
 # Image name, or image name:source name where they differ.
 set(KORVEL_BUTTON_IMAGES
@@ -23,7 +25,6 @@ set(KORVEL_BUTTON_IMAGES
   dur_1 dur_2 dur_4 dur_5 dur_8 dur_16 dur_32 dur_dot1 dur_dot2
   rest tie voice1 voice2 tuplet)
 
-set(button_pngs)
 set(qrc_entries)
 foreach(entry IN LISTS KORVEL_BUTTON_IMAGES)
   string(REPLACE ":" ";" parts "${entry}")
@@ -32,29 +33,31 @@ foreach(entry IN LISTS KORVEL_BUTTON_IMAGES)
   set(source "${KORVEL_BUTTON_SOURCES}/${source_name}.svg")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
 
-  set(suffixes "")
-  file(STRINGS "${source}" symbolic REGEX "#2e3436")
+  set(states ":${KORVEL_BUTTON_SYMBOLIC}")
+  file(STRINGS "${source}" symbolic REGEX "${KORVEL_BUTTON_SYMBOLIC}")
   if(symbolic)
-    list(APPEND suffixes _disabled _click _white _over)
+    list(APPEND states ${KORVEL_BUTTON_STATES})
   endif()
-  set(outputs)
-  foreach(suffix IN ITEMS "" ${suffixes})
+  foreach(state IN LISTS states)
+    string(REPLACE ":" ";" state_parts "${state}")
+    list(GET state_parts 0 suffix)
+    list(GET state_parts 1 colour)
+    math(EXPR double_size "${KORVEL_BUTTON_IMAGE_SIZE} * 2")
     foreach(density IN ITEMS "" "@2x")
       set(file "btn_${name}${suffix}${density}.png")
-      list(APPEND outputs "${KORVEL_BUTTON_OUTPUT}/${file}")
+      if(density STREQUAL "")
+        set(size "${KORVEL_BUTTON_IMAGE_SIZE}x${KORVEL_BUTTON_IMAGE_SIZE}")
+      else()
+        set(size "${double_size}x${double_size}")
+      endif()
+      korvel_svg_image(buttons "${source}" "${KORVEL_BUTTON_OUTPUT}/${file}" "${size}"
+        "${KORVEL_BUTTON_SYMBOLIC}=${colour}")
       string(APPEND qrc_entries "    <file>${file}</file>\n")
     endforeach()
   endforeach()
-
-  add_custom_command(
-    OUTPUT ${outputs}
-    COMMAND "${KORVEL_BUTTON_RENDERER}" "${source}" "${KORVEL_BUTTON_OUTPUT}" "${name}"
-            ${KORVEL_BUTTON_IMAGE_SIZE}
-    DEPENDS "${source}" "${KORVEL_BUTTON_RENDERER}" "${PROJECT_SOURCE_DIR}/tools/render-svg.sh"
-    COMMENT "Drawing button image ${name}"
-    VERBATIM)
-  list(APPEND button_pngs ${outputs})
 endforeach()
+
+korvel_svg_render(buttons button_pngs)
 
 set(button_qrc "${KORVEL_BUTTON_OUTPUT}/buttonimages.qrc")
 file(CONFIGURE OUTPUT "${button_qrc}"

@@ -5,9 +5,7 @@
 
 set(KORVEL_IMAGE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images")
 set(KORVEL_IMAGE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/images")
-set(KORVEL_IMAGE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-svg.sh")
 
-set(image_pngs)
 set(qrc_entries)
 foreach(folder IN ITEMS "" "mac")
   file(GLOB sources CONFIGURE_DEPENDS "${KORVEL_IMAGE_SOURCES}/${folder}/*.svg")
@@ -18,18 +16,13 @@ foreach(folder IN ITEMS "" "mac")
     else()
       set(relative "${folder}/${name}")
     endif()
-    set(outputs "${KORVEL_IMAGE_OUTPUT}/${relative}.png" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png")
-    add_custom_command(
-      OUTPUT ${outputs}
-      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.png" 1
-      COMMAND "${KORVEL_IMAGE_RENDERER}" "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png" 2
-      DEPENDS "${source}" "${KORVEL_IMAGE_RENDERER}"
-      COMMENT "Drawing image ${relative}"
-      VERBATIM)
-    list(APPEND image_pngs ${outputs})
+    korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.png" 1)
+    korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png" 2)
     string(APPEND qrc_entries "    <file>${relative}.png</file>\n    <file>${relative}@2x.png</file>\n")
   endforeach()
 endforeach()
+
+korvel_svg_render(images image_pngs)
 
 set(image_qrc "${KORVEL_IMAGE_OUTPUT}/images.qrc")
 file(CONFIGURE OUTPUT "${image_qrc}"

@@ -46,6 +46,7 @@ target_link_libraries(korvel PRIVATE Sass::sass Argon2::argon2)
 # The database upgrade talks to the engine through its client library.
 target_link_libraries(korvel PRIVATE Firebird::fbclient)
 
+include(cmake/KorvelSvgImages.cmake)
 include(cmake/KorvelButtonImages.cmake)
 include(cmake/KorvelStyleSheet.cmake)
 include(cmake/KorvelTranslations.cmake)

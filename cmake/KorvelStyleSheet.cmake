@@ -5,9 +5,7 @@
 
 set(KORVEL_STYLE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images/styles")
 set(KORVEL_STYLE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/styleimages")
-set(KORVEL_STYLE_RENDERER "${PROJECT_SOURCE_DIR}/tools/render-svg.sh")
 
-set(style_pngs)
 set(style_qrc_entries)
 
 # korvel_style_image(<image name> <source name> <width> <height> <densities>
@@ -36,16 +34,9 @@ function(korvel_style_image name source_name width height densities)
     math(EXPR h "(${height} * ${scale} + 50) / 100")
     set(file "${name}${suffix}.png")
     set(output "${KORVEL_STYLE_OUTPUT}/${file}")
-    add_custom_command(
-      OUTPUT "${output}"
-      COMMAND "${KORVEL_STYLE_RENDERER}" "${source}" "${output}" "${w}x${h}" ${ARGN}
-      DEPENDS "${source}" "${KORVEL_STYLE_RENDERER}"
-      COMMENT "Drawing style image ${file}"
-      VERBATIM)
-    list(APPEND style_pngs "${output}")
+    korvel_svg_image(styles "${source}" "${output}" "${w}x${h}" ${ARGN})
     string(APPEND style_qrc_entries "    <file>${file}</file>\n")
   endforeach()
-  set(style_pngs "${style_pngs}" PARENT_SCOPE)
   set(style_qrc_entries "${style_qrc_entries}" PARENT_SCOPE)
 endfunction()
 
@@ -88,6 +79,8 @@ foreach(direction IN ITEMS up down)
 endforeach()
 korvel_style_image(dropdownmenuicon dropdownmenuicon 30 30 plain)
 korvel_style_image(dropdownmenuicon_touch dropdownmenuicon 30 30 plain "#3b3b3b=#08b89d")
+
+korvel_svg_render(styles style_pngs)
 
 set(style_source "${PROJECT_SOURCE_DIR}/resources/styles/common_main.scss")
 set(style_qrc "${KORVEL_STYLE_OUTPUT}/stylesheet.qrc")

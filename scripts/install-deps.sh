@@ -15,7 +15,7 @@ PACKAGES="
   libquazip5-dev zlib1g-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
-  librsvg2-bin fonts-dejavu-core
+  fonts-dejavu-core
   xvfb xauth
 "
 
