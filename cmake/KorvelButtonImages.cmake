@@ -70,5 +70,5 @@ add_custom_command(
   DEPENDS "${button_qrc}" ${button_pngs}
   COMMENT "Compiling the button images"
   VERBATIM)
-set_source_files_properties("${button_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+set_source_files_properties("${button_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(korvel PRIVATE "${button_rcc_source}")

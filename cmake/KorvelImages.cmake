@@ -35,5 +35,5 @@ add_custom_command(
   DEPENDS "${image_qrc}" ${image_pngs}
   COMMENT "Compiling the images"
   VERBATIM)
-set_source_files_properties("${image_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+set_source_files_properties("${image_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(korvel PRIVATE "${image_rcc_source}")

@@ -18,5 +18,5 @@ add_custom_command(
   DEPENDS "${font_qrc}" "${KORVEL_MUSIC_FONT}"
   COMMENT "Compiling the music font"
   VERBATIM)
-set_source_files_properties("${font_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+set_source_files_properties("${font_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(korvel PRIVATE "${font_rcc_source}")

@@ -101,5 +101,5 @@ add_custom_command(
   DEPENDS "${style_qrc}" "${style_source}" ${style_pngs}
   COMMENT "Compiling the style sheet and its artwork"
   VERBATIM)
-set_source_files_properties("${style_rcc_source}" PROPERTIES SKIP_AUTOGEN ON)
+set_source_files_properties("${style_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(korvel PRIVATE "${style_rcc_source}")
