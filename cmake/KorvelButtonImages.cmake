@@ -59,16 +59,6 @@ endforeach()
 
 korvel_svg_render(buttons button_pngs)
 
-set(button_qrc "${KORVEL_BUTTON_OUTPUT}/buttonimages.qrc")
-file(CONFIGURE OUTPUT "${button_qrc}"
-  CONTENT "<RCC>\n  <qresource prefix=\"/images/buttons\">\n${qrc_entries}  </qresource>\n</RCC>\n")
-
-set(button_rcc_source "${CMAKE_CURRENT_BINARY_DIR}/qrc_buttonimages.cpp")
-add_custom_command(
-  OUTPUT "${button_rcc_source}"
-  COMMAND Qt5::rcc --name buttonimages --output "${button_rcc_source}" "${button_qrc}"
-  DEPENDS "${button_qrc}" ${button_pngs}
-  COMMENT "Compiling the button images"
-  VERBATIM)
-set_source_files_properties("${button_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
-target_sources(korvel PRIVATE "${button_rcc_source}")
+korvel_embed_resources(buttonimages "${KORVEL_BUTTON_OUTPUT}/buttonimages.qrc"
+  "<RCC>\n  <qresource prefix=\"/images/buttons\">\n${qrc_entries}  </qresource>\n</RCC>\n"
+  DEPENDS ${button_pngs})

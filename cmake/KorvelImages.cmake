@@ -24,16 +24,6 @@ endforeach()
 
 korvel_svg_render(images image_pngs)
 
-set(image_qrc "${KORVEL_IMAGE_OUTPUT}/images.qrc")
-file(CONFIGURE OUTPUT "${image_qrc}"
-  CONTENT "<RCC>\n  <qresource prefix=\"/images\">\n${qrc_entries}  </qresource>\n</RCC>\n")
-
-set(image_rcc_source "${CMAKE_CURRENT_BINARY_DIR}/qrc_images.cpp")
-add_custom_command(
-  OUTPUT "${image_rcc_source}"
-  COMMAND Qt5::rcc --name images --output "${image_rcc_source}" "${image_qrc}"
-  DEPENDS "${image_qrc}" ${image_pngs}
-  COMMENT "Compiling the images"
-  VERBATIM)
-set_source_files_properties("${image_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
-target_sources(korvel PRIVATE "${image_rcc_source}")
+korvel_embed_resources(images "${KORVEL_IMAGE_OUTPUT}/images.qrc"
+  "<RCC>\n  <qresource prefix=\"/images\">\n${qrc_entries}  </qresource>\n</RCC>\n"
+  DEPENDS ${image_pngs})

@@ -22,13 +22,9 @@ set_target_properties(korvel PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 
 # Ninja reruns moc only when a file it already knows changes. When files come
 # or go, forget its last run so that it scans the new list.
-set(korvel_source_list_file "${CMAKE_CURRENT_BINARY_DIR}/korvel_sources.txt")
-set(korvel_previous_sources "")
-if(EXISTS "${korvel_source_list_file}")
-  file(READ "${korvel_source_list_file}" korvel_previous_sources)
-endif()
-if(NOT korvel_previous_sources STREQUAL "${KORVEL_SOURCES}")
-  file(WRITE "${korvel_source_list_file}" "${KORVEL_SOURCES}")
+korvel_write_if_changed("${CMAKE_CURRENT_BINARY_DIR}/korvel_sources.txt" "${KORVEL_SOURCES}"
+  CHANGED korvel_sources_changed)
+if(korvel_sources_changed)
   file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/korvel_autogen/timestamp")
 endif()
 target_include_directories(korvel PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -83,23 +83,12 @@ korvel_style_image(dropdownmenuicon_touch dropdownmenuicon 30 30 plain "#3b3b3b=
 korvel_svg_render(styles style_pngs)
 
 set(style_source "${PROJECT_SOURCE_DIR}/resources/styles/common_main.scss")
-set(style_qrc "${KORVEL_STYLE_OUTPUT}/stylesheet.qrc")
-file(CONFIGURE OUTPUT "${style_qrc}"
-  CONTENT "<RCC>
+korvel_embed_resources(stylesheet "${KORVEL_STYLE_OUTPUT}/stylesheet.qrc" "<RCC>
   <qresource prefix=\"/styles\">
     <file alias=\"common_main.css\">${style_source}</file>
   </qresource>
   <qresource prefix=\"/images\">
 ${style_qrc_entries}  </qresource>
 </RCC>
-")
-
-set(style_rcc_source "${CMAKE_CURRENT_BINARY_DIR}/qrc_stylesheet.cpp")
-add_custom_command(
-  OUTPUT "${style_rcc_source}"
-  COMMAND Qt5::rcc --name stylesheet --output "${style_rcc_source}" "${style_qrc}"
-  DEPENDS "${style_qrc}" "${style_source}" ${style_pngs}
-  COMMENT "Compiling the style sheet and its artwork"
-  VERBATIM)
-set_source_files_properties("${style_rcc_source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
-target_sources(korvel PRIVATE "${style_rcc_source}")
+"
+  DEPENDS "${style_source}" ${style_pngs})

@@ -23,16 +23,9 @@ function(korvel_svg_render bundle outputs_var)
   get_property(sources GLOBAL PROPERTY KORVEL_SVG_SOURCES_${bundle})
   list(REMOVE_DUPLICATES sources)
 
-  # Rewritten only when the list changes, so unchanged pictures stay built.
   string(JOIN "\n" content ${jobs})
   set(job_file "${CMAKE_CURRENT_BINARY_DIR}/svgjobs_${bundle}.txt")
-  set(previous "")
-  if(EXISTS "${job_file}")
-    file(READ "${job_file}" previous)
-  endif()
-  if(NOT previous STREQUAL "${content}\n")
-    file(WRITE "${job_file}" "${content}\n")
-  endif()
+  korvel_write_if_changed("${job_file}" "${content}\n")
 
   add_custom_command(
     OUTPUT ${outputs}
