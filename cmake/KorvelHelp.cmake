@@ -43,6 +43,12 @@ foreach(family IN ITEMS intervals chords rhythm pitch melody harmony)
     endforeach()
   endforeach()
 endforeach()
+# The main window's Help menu asks for the start page under the lower-case
+# application name; that copy reaches the other pages one folder up.
+file(READ "${help_source}/doc/index.html" start_page)
+string(REGEX REPLACE "(href|src)=\"([^\":#]+)\"" "\\1=\"../\\2\"" start_page "${start_page}")
+file(CONFIGURE OUTPUT "${help_build}/doc/${help_app}/index.html" CONTENT "${start_page}" @ONLY)
+list(APPEND help_files "${help_build}/doc/${help_app}/index.html")
 configure_file("${help_source}/help.qhp.in" "${help_build}/doc/help.qhp" @ONLY)
 configure_file("${help_source}/help.qhcp.in" "${help_build}/help.qhcp" @ONLY)
 

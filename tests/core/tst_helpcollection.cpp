@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHelpEngineCore>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,8 @@ void TestHelpCollection::pages_data()
     QTest::addColumn<QString>("page");
 
     QTest::newRow("start page") << "index.html";
+    // The Help menu's address for it: the lower-case application name.
+    QTest::newRow("start page of the Help menu") << "velmora/index.html";
     QTest::newRow("technical support") << "general/tech_support.html";
     QTest::newRow("drill without a topic") << "topics/generic_d.html";
     const char *topics[] = {
@@ -77,6 +80,16 @@ void TestHelpCollection::pages()
     const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
     const QByteArray html = m_engine->fileData(url);
     QVERIFY2(html.contains("<h1>"), qPrintable(url.toString()));
+
+    // Every link and style sheet inside the collection leads to a file of it.
+    const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\":#]+)\""));
+    int count = 0;
+    for (auto it = reference.globalMatch(QString::fromUtf8(html)); it.hasNext(); ++count) {
+        const QUrl target = url.resolved(QUrl(it.next().captured(1)));
+        QVERIFY2(!m_engine->fileData(target).isEmpty(),
+                 qPrintable(url.toString() + QStringLiteral(" -> ") + target.toString()));
+    }
+    QVERIFY(count > 0);
 }
 
 QTEST_MAIN(TestHelpCollection)
