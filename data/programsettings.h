@@ -176,8 +176,8 @@ public:
     QString firebirdAdminPassword = QStringLiteral("quillbarn");
 
     // Keys of the value scrambler (core/scrambler.h reads them from here).
-    // The settings file may name others ("program/settings_key" and so on);
-    // it never stores them.
+    // The user's settings file or its shared copy may name others
+    // ("program/settings_key" and so on); they are never written.
     QByteArray settingsKey = QByteArrayLiteral("Kv7#pLm2Qz9rTw4xNb6yHc1JdF8");
     QByteArray proxyKey = QByteArrayLiteral("pX3mQ9vR7tK");
     QByteArray exchangeKey = QByteArrayLiteral("Ex5cH4nG9eKy2w");

@@ -54,16 +54,27 @@ public:
     {
         return unscrambleFromHex(text(key, QString()), scrambleKey);
     }
-    // A key of the scrambler; an empty or missing one is the default.
-    QByteArray scrambleKey(const QString &key, const QByteArray &defaultKey) const
-    {
-        const QString value = text(key, QString());
-        return value.isEmpty() ? defaultKey : value.toUtf8();
-    }
 
 private:
     QSettings *m_settings;
 };
+
+// A key of the scrambler that a site names: the user's file first, then the
+// shared copy, else the built-in default. The key is never written, so the
+// shared copy's key must also hold once the user's file is the one read;
+// otherwise the values written with it could no longer be read.
+QByteArray siteScrambleKey(const QSettings *user, const QSettings *shared, const QString &key,
+                           const QByteArray &defaultKey)
+{
+    for (const QSettings *file : {user, shared}) {
+        if (!file)
+            continue;
+        const QString value = file->value(key).toString();
+        if (!value.isEmpty())
+            return value.toUtf8();
+    }
+    return defaultKey;
+}
 
 bool finishIniWrite(QSettings &settings)
 {
@@ -77,18 +88,18 @@ void TProgramSettings::readIni()
 {
     const TProgramSettings &d = *defaults();
     std::unique_ptr<QSettings> user = openUserIni();
-    std::unique_ptr<QSettings> shared;
-    QSettings *chosen = user.get();
-    if (!QFile::exists(userIniFilePath()) || !user->contains(runOnceKey)) {
-        shared = openSharedIni();
-        chosen = shared.get();
-    }
-    const IniReader ini(chosen);
+    std::unique_ptr<QSettings> shared = openSharedIni();
+    const bool userFileCompleted = QFile::exists(userIniFilePath()) && user->contains(runOnceKey);
+    const IniReader ini(userFileCompleted ? user.get() : shared.get());
 
-    settingsKey = ini.scrambleKey(QStringLiteral("program/settings_key"), d.settingsKey);
-    proxyKey = ini.scrambleKey(QStringLiteral("program/proxy_key"), d.proxyKey);
-    exchangeKey = ini.scrambleKey(QStringLiteral("program/exchange_key"), d.exchangeKey);
-    cloudKey = ini.scrambleKey(QStringLiteral("program/cloud_key"), d.cloudKey);
+    settingsKey = siteScrambleKey(user.get(), shared.get(),
+                                  QStringLiteral("program/settings_key"), d.settingsKey);
+    proxyKey = siteScrambleKey(user.get(), shared.get(), QStringLiteral("program/proxy_key"),
+                               d.proxyKey);
+    exchangeKey = siteScrambleKey(user.get(), shared.get(),
+                                  QStringLiteral("program/exchange_key"), d.exchangeKey);
+    cloudKey = siteScrambleKey(user.get(), shared.get(), QStringLiteral("program/cloud_key"),
+                               d.cloudKey);
 
     programRunOnce = ini.flag(runOnceKey, d.programRunOnce);
     ini_version = ini.text(QStringLiteral("program/ini_version"), d.ini_version);

@@ -590,6 +590,22 @@ void TestSettingsFile::scrambleKeysAreSettings()
     QFile::remove(userFile());
     settings.readIni();
     QCOMPARE(settings.proxyKey, TProgramSettings::defaults()->proxyKey);
+
+    // A key of the shared copy still holds once the user's own file, which
+    // does not name it, is the one read.
+    writeFile(sharedFolder() + QStringLiteral("/velmora5cloud.ini"),
+              QStringLiteral("[program]\nproxy_key=%1\n[database]\nproxyUsername=%2\n")
+                  .arg(QString::fromLatin1(siteKey),
+                       scrambleToHex(QStringLiteral("bert"), siteKey)));
+    TProgramSettings first = desktopSettings();
+    first.readIni();
+    QCOMPARE(first.proxy.proxyUsername, QStringLiteral("bert"));
+    first.programRunOnce = true;
+    QVERIFY(first.writeIni());
+    TProgramSettings next = desktopSettings();
+    next.readIni();
+    QCOMPARE(next.proxyKey, siteKey);
+    QCOMPARE(next.proxy.proxyUsername, QStringLiteral("bert"));
 }
 
 void TestSettingsFile::sameConnectionSettings_data()
