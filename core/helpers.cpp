@@ -244,12 +244,12 @@ QString readUtf8Lines(QIODevice &source, QTextCodec *codec, const QString &fileN
         }
         const QString text = codec->toUnicode(line.constData(), line.size(), &state);
         if (state.invalidChars > 0) {
+            // One multi-argument call, so that a "%" in the file name or in
+            // the line is never taken for a place marker.
             return QCoreApplication::translate("readUtf8File",
                                                "File %1 contains invalid utf-8 on line %2\n%3\nhex %4")
-                .arg(fileName)
-                .arg(lines.size() + 1)
-                .arg(QString::fromLatin1(line.constData()))
-                .arg(QString::fromLatin1(line.toHex()));
+                .arg(fileName, QString::number(lines.size() + 1),
+                     QString::fromLatin1(line.constData()), QString::fromLatin1(line.toHex()));
         }
         lines.append(text);
     }

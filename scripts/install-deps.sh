@@ -22,10 +22,15 @@ PACKAGES="
 missing=""
 # npm comes with the machine's Node.js where one is installed already.
 if ! command -v npm >/dev/null 2>&1; then PACKAGES="$PACKAGES nodejs npm"; fi
+# One query for all packages keeps a run with nothing to do quick.
+# shellcheck disable=SC2086
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' $PACKAGES 2>/dev/null |
+  awk '$4 == "installed" { printf "%s ", $1 }')"
 for p in $PACKAGES; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing="$missing $p"
-  fi
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing="$missing $p" ;;
+  esac
 done
 
 if [ -n "$missing" ]; then

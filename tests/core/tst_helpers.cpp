@@ -250,6 +250,12 @@ void TestHelpers::readUtf8FileErrors()
                         .arg(bad));
     QCOMPARE(lines, QStringList({QStringLiteral("first")}));
 
+    // Place markers in the file name or the line are text like any other.
+    const QString marked = writeFile(QStringLiteral("year%1.csv"), QByteArray("%4 %2\xFF\n"));
+    QCOMPARE(readUtf8File(marked, lines, true),
+             QStringLiteral("File ") + marked
+                 + QStringLiteral(" contains invalid utf-8 on line 1\n%4 %2\u00FF\nhex 2534202532ff"));
+
     const QString folder = m_dir.path();
     QVERIFY(!readUtf8File(folder, lines, false).isEmpty());
 }
