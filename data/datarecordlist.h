@@ -45,8 +45,11 @@ public:
                 removeRecordAt(i);
             }
         }
+        // A deletion waiting for its commit is done: the record is not
+        // saved again (a record with child lists would write them).
         for (int i = 0; i < this->count(); ++i) {
-            if (!this->at(i)->save(result, query))
+            T *record = this->at(i);
+            if (!m_deletedAwaitingCommit.contains(record) && !record->save(result, query))
                 return false;
         }
         return true;

@@ -181,16 +181,18 @@ void TestDataRecord::openBackend(const QString &backend)
 QStringList TestDataRecord::storedRows()
 {
     QStringList rows;
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT THING_NUM, NAME, AMOUNT, NOTE FROM G_THING "
-                                   "ORDER BY THING_NUM")))
-        return {query.lastError().text()};
+    TTaskResult result;
+    TSqlQuery query(m_db);
+    if (!query.exec(result, QStringLiteral("SELECT * FROM G_THING ORDER BY THING_NUM")))
+        return {result.fullText()};
     while (query.next()) {
         rows.append(QStringLiteral("%1 %2 %3%4")
-                        .arg(query.value(0).toInt())
-                        .arg(query.value(1).toString())
-                        .arg(query.value(2).toInt())
-                        .arg(query.isNull(3) ? QString() : QStringLiteral(" note")));
+                        .arg(query.valueInt(QStringLiteral("THING_NUM")))
+                        .arg(query.valueString(QStringLiteral("NAME")))
+                        .arg(query.valueInt(QStringLiteral("amount")))
+                        .arg(query.valueVariant(QStringLiteral("NOTE")).isNull()
+                                 ? QString()
+                                 : QStringLiteral(" note")));
     }
     return rows;
 }
@@ -577,6 +579,7 @@ void TestDataRecord::deletionRetriedAfterRollbackWrites()
         TDbTransaction guard(m_db);
         QVERIFY(!list.save(result, query));
         QCOMPARE(list.count(), 2);
+        QCOMPARE(log, QStringList({QStringLiteral("X"), QStringLiteral("Y")}));
     }
     QCOMPARE(list.count(), 2);
     QVERIFY2(list[0]->deleted, "the rolled-back deletion is to be done again");
@@ -584,10 +587,15 @@ void TestDataRecord::deletionRetriedAfterRollbackWrites()
     QCOMPARE(storedRows(), QStringList({QStringLiteral("1 X 0"), QStringLiteral("2 Y 0")}));
 
     list[1]->amount = 5;
+    log.clear();
     TTaskResult result;
     {
         TDbTransaction guard(m_db);
         QVERIFY2(list.save(result, query), qPrintable(result.fullText()));
+        QCOMPARE(log, QStringList({QStringLiteral("X"), QStringLiteral("Y")}));
+        // Saved again before the commit, the waiting deletion is not redone.
+        QVERIFY2(list.save(result, query), qPrintable(result.fullText()));
+        QCOMPARE(log, QStringList({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Y")}));
         QVERIFY2(guard.commit(result), qPrintable(result.fullText()));
     }
     QCOMPARE(storedRows(), QStringList{QStringLiteral("2 Y 5")});

@@ -53,6 +53,7 @@ private slots:
     void parametersPersistBetweenExecutions();
     void nullsAndTypesReadBack();
     void procedureDeliversOneRow();
+    void wideRowsAreDescribedWhole();
     void failingStatementCarriesEngineCodeAndLine();
     void layerRefusalsAreNotEngineErrors_data();
     void layerRefusalsAreNotEngineErrors();
@@ -265,6 +266,22 @@ void TestFbSession::procedureDeliversOneRow()
     QVERIFY(statement.fetch());
     QCOMPARE(statement.valueInt(QStringLiteral("R")), 42);
     QVERIFY(!statement.fetch());
+}
+
+void TestFbSession::wideRowsAreDescribedWhole()
+{
+    // More columns than the first description holds room for.
+    auto session = newSession();
+    QStringList columns;
+    for (int i = 1; i <= 40; ++i)
+        columns.append(QStringLiteral("%1 AS C%1").arg(i));
+    TFbStatement &statement = session->statement;
+    statement.execute(QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(columns.join(", ")));
+    QCOMPARE(statement.columnCount(), 40);
+    QVERIFY(statement.fetch());
+    QCOMPARE(statement.valueInt(QStringLiteral("C17")), 17);
+    QCOMPARE(statement.valueInt(QStringLiteral("C40")), 40);
+    QCOMPARE(statement.columnName(33), QStringLiteral("C33"));
 }
 
 void TestFbSession::failingStatementCarriesEngineCodeAndLine()
