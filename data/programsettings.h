@@ -172,7 +172,9 @@ public:
     bool userSoundFlagsStored = false;
 
     // The embedded database's administrator password; the embedded engine
-    // does not check it, a local server does.
+    // does not check it, a local server does. A site sets its own, scrambled
+    // with the settings key, as database/firebird_admin_password in the
+    // settings file or its shared copy; the program never writes it.
     QString firebirdAdminPassword = QStringLiteral("quillbarn");
 
     // Keys of the value scrambler (core/scrambler.h reads them from here).

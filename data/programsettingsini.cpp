@@ -59,21 +59,27 @@ private:
     QSettings *m_settings;
 };
 
-// A key of the scrambler that a site names: the user's file first, then the
-// shared copy, else the built-in default. The key is never written, so the
-// shared copy's key must also hold once the user's file is the one read;
-// otherwise the values written with it could no longer be read.
-QByteArray siteScrambleKey(const QSettings *user, const QSettings *shared, const QString &key,
-                           const QByteArray &defaultKey)
+// A value that a site names and the program never writes: the user's file
+// first, then the shared copy, else the built-in default. The shared copy's
+// value must also hold once the user's file is the one read; otherwise the
+// values written with a site's scrambler key could no longer be read.
+QString siteValue(const QSettings *user, const QSettings *shared, const QString &key,
+                  const QString &defaultValue)
 {
     for (const QSettings *file : {user, shared}) {
         if (!file)
             continue;
         const QString value = file->value(key).toString();
         if (!value.isEmpty())
-            return value.toUtf8();
+            return value;
     }
-    return defaultKey;
+    return defaultValue;
+}
+
+QByteArray siteScrambleKey(const QSettings *user, const QSettings *shared, const QString &key,
+                           const QByteArray &defaultKey)
+{
+    return siteValue(user, shared, key, QString::fromUtf8(defaultKey)).toUtf8();
 }
 
 bool finishIniWrite(QSettings &settings)
@@ -100,6 +106,13 @@ void TProgramSettings::readIni()
                                   QStringLiteral("program/exchange_key"), d.exchangeKey);
     cloudKey = siteScrambleKey(user.get(), shared.get(), QStringLiteral("program/cloud_key"),
                                d.cloudKey);
+    // Scrambled with the settings key, like the network database's login.
+    const QString adminPassword = siteValue(user.get(), shared.get(),
+                                            QStringLiteral("database/firebird_admin_password"),
+                                            QString());
+    firebirdAdminPassword = adminPassword.isEmpty()
+            ? d.firebirdAdminPassword
+            : unscrambleFromHex(adminPassword, settingsKey);
 
     programRunOnce = ini.flag(runOnceKey, d.programRunOnce);
     ini_version = ini.text(QStringLiteral("program/ini_version"), d.ini_version);

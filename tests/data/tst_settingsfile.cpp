@@ -38,6 +38,7 @@ private slots:
     void cloudWriterFollowsItsSwitches_data();
     void cloudWriterFollowsItsSwitches();
     void scrambleKeysAreSettings();
+    void siteSetsFirebirdAdminPassword();
     void sameConnectionSettings_data();
     void sameConnectionSettings();
     void unwritableFileReportsFailure();
@@ -606,6 +607,29 @@ void TestSettingsFile::scrambleKeysAreSettings()
     next.readIni();
     QCOMPARE(next.proxyKey, siteKey);
     QCOMPARE(next.proxy.proxyUsername, QStringLiteral("bert"));
+}
+
+// The administrator password of a local Firebird server is the built-in
+// one unless the site names its own; the program never writes it.
+void TestSettingsFile::siteSetsFirebirdAdminPassword()
+{
+    TProgramSettings builtIn = desktopSettings();
+    builtIn.readIni();
+    QCOMPARE(builtIn.firebirdAdminPassword, QStringLiteral("quillbarn"));
+
+    writeFile(sharedFolder() + QStringLiteral("/velmora5cloud.ini"),
+              QStringLiteral("[database]\nfirebird_admin_password=%1\n")
+                  .arg(scrambleToHex(QStringLiteral("s3rver"), builtIn.settingsKey)));
+    TProgramSettings settings = desktopSettings();
+    settings.readIni();
+    QCOMPARE(settings.firebirdAdminPassword, QStringLiteral("s3rver"));
+    settings.programRunOnce = true;
+    QVERIFY(settings.writeIni());
+    QVERIFY(!rawUserFile()->contains(QStringLiteral("database/firebird_admin_password")));
+
+    TProgramSettings next = desktopSettings();
+    next.readIni();
+    QCOMPARE(next.firebirdAdminPassword, QStringLiteral("s3rver"));
 }
 
 void TestSettingsFile::sameConnectionSettings_data()
