@@ -13,12 +13,17 @@ set(database_sources "${PROJECT_SOURCE_DIR}/resources/database")
 file(GLOB KORVEL_DATABASE_SCRIPTS CONFIGURE_DEPENDS "${database_sources}/*.sql")
 list(SORT KORVEL_DATABASE_SCRIPTS)
 
-# The script runner and its guard, whose behaviour the seed depends on.
+# The script runner and the engine session, whose behaviour the seed
+# depends on (the session creates the file with its page size and
+# character set).
 set(database_runner_sources
   "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp"
+  "${PROJECT_SOURCE_DIR}/data/localdatabase.cpp"
   "${PROJECT_SOURCE_DIR}/data/dbupgrade.cpp"
   "${PROJECT_SOURCE_DIR}/data/dbupgradescript.cpp"
   "${PROJECT_SOURCE_DIR}/data/sqlscriptreader.cpp"
+  "${PROJECT_SOURCE_DIR}/data/fbdatabase.cpp"
+  "${PROJECT_SOURCE_DIR}/data/fbtransaction.cpp"
   "${PROJECT_SOURCE_DIR}/data/fbstatement.cpp")
 
 set(seed_folder "${CMAKE_BINARY_DIR}/database")

@@ -19,6 +19,7 @@ public:
 
     QString keyText() const override;
     QString tableName() const override;
+    QStringList excludedColumns() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) const override;
 
     int USER_NUM = 0;

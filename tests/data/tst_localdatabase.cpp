@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +51,7 @@ private slots:
     void seedIsExtractedIntoAnEmptyDataFolder();
     void extractingReplacesAnExistingFile();
     void largeSeedIsCopiedWhole();
+    void failedCopyLeavesNoDatabaseBehind();
     void extractionFailures_data();
     void extractionFailures();
     void versions_data();
@@ -156,6 +159,34 @@ void TestLocalDatabase::largeSeedIsCopiedWhole()
              qPrintable(result.fullText()));
     QCOMPARE(QFileInfo(path).size(), qint64(seed.size()));
     QVERIFY(fileBytes(path) == seed);
+}
+
+// The disk fills up in the middle of the copy: nothing that could be taken
+// for a database stays under the target's name or beside it.
+void TestLocalDatabase::failedCopyLeavesNoDatabaseBehind()
+{
+    installDatabaseBundle(m_folder.path(), {{QStringLiteral("database/big.fdb"),
+                                             QByteArray(4 * 1024 * 1024, 'x')}});
+    const QString folder = newFolder();
+    const QString path = folder + QStringLiteral("/big.fdb");
+
+    // Writes beyond 1 MiB fail as on a full disk.
+    struct rlimit previous;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit limited = previous;
+    limited.rlim_cur = 1024 * 1024;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    TTaskResult result;
+    const bool extracted =
+        TDatabase::extractLocalDatabase(result, path, QStringLiteral("big.fdb"), true);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!extracted);
+    QCOMPARE(result.message(), QStringLiteral("Error writing local database file."));
+    QCOMPARE(result.detail(), QStringLiteral("Database file: %1").arg(path));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestLocalDatabase::extractionFailures_data()

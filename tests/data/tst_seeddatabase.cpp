@@ -43,6 +43,7 @@ private slots:
     void commonTimesMatchTheirSignatures();
     void tempoRanges();
     void usersAndClassesSaveThroughTheirRecords();
+    void userRecordLeavesTheLoginColumnsAlone();
     void dateRangesSaveAndReadThroughTheirRecords();
 
 private:
@@ -449,6 +450,41 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
     QCOMPARE(column(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_USER_CLASS) + (SELECT COUNT(*) "
                                    "FROM G_CLASS_SYLLABUS) FROM RDB$DATABASE")),
              QStringList{"0"});
+}
+
+// Saving a user's record keeps the login columns it does not hold; a new
+// user's row takes their defaults.
+void TestSeedDatabase::userRecordLeavesTheLoginColumnsAlone()
+{
+    TTaskResult result;
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        QVERIFY(query.exec(result, QStringLiteral(
+                                       "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, "
+                                       "FIRST_NAME, LAST_NAME, PASS_WORD, MUST_CHANGE_PASSWORD, "
+                                       "CLASS_NUM) VALUES (1000500, 'ada', 1, 'Ada', 'Lovelace', "
+                                       "'hash', 1, 1000000)")));
+        TUser user;
+        user.USER_NUM = 1000500;
+        user.CLASS_NUM = 1000000;
+        user.setClasses({1000001}, 1000001);
+        QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+
+        TUser added;
+        added.USER_NUM = 1000501;
+        added.isNew = true;
+        QVERIFY2(added.save(result, query), qPrintable(result.fullText()));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+    QCOMPARE(column(QStringLiteral("SELECT USER_NUM || ' ' || COALESCE(LOGIN_NAME, '-') || ' ' "
+                                   "|| USER_ACCESS || ' ' || COALESCE(FIRST_NAME, '-') || ' ' || "
+                                   "COALESCE(LAST_NAME, '-') || ' ' || COALESCE(PASS_WORD, '-') "
+                                   "|| ' ' || MUST_CHANGE_PASSWORD || ' ' || CLASS_NUM FROM "
+                                   "G_USER ORDER BY USER_NUM")),
+             QStringList({"1000500 ada 1 Ada Lovelace hash 1 1000001",
+                          "1000501 - 0 - - - 0 1"}));
+    QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER")).isEmpty());
 }
 
 void TestSeedDatabase::dateRangesSaveAndReadThroughTheirRecords()
