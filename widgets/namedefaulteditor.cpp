@@ -53,6 +53,9 @@ void TNameDefaultEditor::loadValues(const QList<int> &values, int defaultValue)
         const int value = cellValue(row, NameColumn);
         const bool included = values.contains(value);
         setState(row, NameColumn, included ? Qt::Checked : Qt::Unchecked);
+        // One record has no partial marks: a tristate flag left by an earlier
+        // merge would make the next click on the box stop at partly checked.
+        setCellFlag(row, DefaultColumn, Tristate, false);
         setCellCheckable(row, DefaultColumn, included);
         if (included)
             setCellChecked(row, DefaultColumn, value == defaultValue);

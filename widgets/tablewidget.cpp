@@ -7,12 +7,23 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTimer>
 
 TTableWidget::TTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
     prepareItemView(this);
+    // A resize fits the rows at the column widths of that moment, but a
+    // stretched column takes its new width only afterwards (on first show,
+    // once the header is visible), which would leave rows sized for a
+    // narrower column. Fit them again whenever a column's width changes.
+    m_rowFitTimer.setSingleShot(true);
+    m_rowFitTimer.setInterval(0);
+    connect(&m_rowFitTimer, &QTimer::timeout, this, [this] {
+        if (wordWrap())
+            resizeRowsToContents();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, &m_rowFitTimer,
+            QOverload<>::of(&QTimer::start));
 }
 
 void TTableWidget::setToolTipLength(int length)

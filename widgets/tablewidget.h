@@ -5,6 +5,7 @@
 
 #include <QPersistentModelIndex>
 #include <QTableWidget>
+#include <QTimer>
 
 // The table of the selectors, pages and dialogs: each cell carries an int
 // value (under Qt::UserRole) next to its text, a column is filled from
@@ -113,6 +114,8 @@ private:
     int m_defaultValue = 0;
     QPersistentModelIndex m_reselectIndex;
     QSize m_sizeHint{-1, -1};
+    // Fits the rows to wrapped text once the columns have their widths.
+    QTimer m_rowFitTimer;
 };
 
 #endif // WIDGETS_TABLEWIDGET_H

@@ -22,6 +22,7 @@ private slots:
     void mergingShowsWhatTheRecordsShare();
     void storingUnchangedMergeGivesEachRecordItsOwn();
     void settlingAPartlyCheckedRow();
+    void loadingAfterAMergeLeavesNoPartialBoxBehind();
     void renamingIsNoUserChange();
     void disabledEditorIgnoresChanges();
     void screenshot();
@@ -179,6 +180,20 @@ void TestNameDefaultEditor::settlingAPartlyCheckedRow()
     m_editor->storeValues(first, firstDefault);
     QCOMPARE(first, (QList<int>{1, 2, 3}));
     QCOMPARE(firstDefault, 3);
+}
+
+void TestNameDefaultEditor::loadingAfterAMergeLeavesNoPartialBoxBehind()
+{
+    m_editor->loadValues({1, 2}, 1);
+    m_editor->mergeValues({2, 3}, 3);
+    m_editor->loadValues({1, 3}, 3);
+    QCOMPARE(defaultStates(), (States{Unchecked, None, Checked, None}));
+
+    // One click on a default box of a single record makes that row the
+    // default; it never stops at a partly checked box.
+    clickBox(0, 1);
+    QCOMPARE(defaultStates(), (States{Checked, None, Unchecked, None}));
+    QCOMPARE(m_editor->defaultRow(), 0);
 }
 
 void TestNameDefaultEditor::renamingIsNoUserChange()

@@ -2,6 +2,7 @@
 #include "widgets/checkboxtable.h"
 
 #include <QHeaderView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -51,6 +52,7 @@ private slots:
     void adjustDefaultRowSize_data();
     void adjustDefaultRowSize();
     void resizeIsAnnounced();
+    void rowsFitTheWidthOfAStretchedColumn();
     void longTextsShowThemselvesAsToolTip();
 
     void checkCellsAndColumns();
@@ -392,6 +394,29 @@ void TestTableWidget::resizeIsAnnounced()
     QSignalSpy resized(m_table, &TTableWidget::resized);
     m_table->resize(400, 260);
     QTRY_VERIFY(!resized.isEmpty());
+}
+
+void TestTableWidget::rowsFitTheWidthOfAStretchedColumn()
+{
+    // A text that wraps in the column's default width of 100 pixels but
+    // fits once the column stretches across the table.
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *table = new TTableWidget(&page);
+    layout->addWidget(table);
+    table->setColumnCount(2);
+    table->setColumnWidth(0, 0);
+    table->setCell(0, 0, QStringLiteral("Evening choir of the second year"), 1);
+    table->setCell(1, 0, QStringLiteral("Choir"), 2);
+    page.resize(600, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(table->columnWidth(0) > 300);
+    QTRY_COMPARE(table->rowHeight(0), table->rowHeight(1));
+
+    // Narrowed again, the long text takes more lines.
+    page.resize(180, 300);
+    QTRY_VERIFY(table->rowHeight(0) > table->rowHeight(1));
 }
 
 void TestTableWidget::longTextsShowThemselvesAsToolTip()
