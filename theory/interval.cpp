@@ -387,6 +387,11 @@ Interval intervalFromSemitones(int semitones)
     return intervalFromDbCode(int(count) - 1);
 }
 
+int intervalCode(Interval interval)
+{
+    return dbCodeOfInterval(interval);
+}
+
 int letterStepsBetween(TNoteName a, TNoteName b, int octaveA, int octaveB)
 {
     if (!isNoteName(a) || !isNoteName(b))

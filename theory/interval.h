@@ -188,6 +188,9 @@ QString intervalShortName(TIntervalNameClass::Type interval);
 TIntervalNameClass::Type intervalOfNumberAndSemitones(int letterSteps, int semitones);
 TIntervalNameClass::Type defaultIntervalOfSteps(int letterSteps);
 TIntervalNameClass::Type intervalFromSemitones(int semitones);
+// The interval code of the level tables (0..24, see data/intervalcodes.h);
+// -1 for an interval that has none.
+int intervalCode(TIntervalNameClass::Type interval);
 
 // Between notes and pitches
 int letterStepsBetween(TNoteName a, TNoteName b, int octaveA, int octaveB);

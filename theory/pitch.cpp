@@ -223,8 +223,8 @@ TPitch randomPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom, 
 {
     // The offset leaves room for the span above (or below) the pitch; when
     // there is no room at all the pitch sits on the end it counts from, so
-    // it never falls outside the range.
-    const int room = highMidi - lowMidi - span;
+    // it never falls outside the range. A span below 0 needs no room.
+    const int room = highMidi - lowMidi - qMax(0, span);
     const int offset = room > 0 ? randomInt(room) : 0;
     TPitch pitch;
     pitch.setFromMidi(fromBottom ? lowMidi + offset : highMidi - offset, sharps);

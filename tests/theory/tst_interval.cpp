@@ -26,6 +26,7 @@ private slots:
     void fromSemitones_data();
     void fromSemitones();
     void defaultOfSteps();
+    void levelTableCodes();
     void outOfRangeValuesAreNeutral();
 
     void letterSteps_data();
@@ -220,6 +221,20 @@ void TestInterval::defaultOfSteps()
     QCOMPARE(defaultIntervalOfSteps(12), I::intMaj13);
     QCOMPARE(defaultIntervalOfSteps(14), I::intPer15);
     QCOMPARE(defaultIntervalOfSteps(15), I::intMaj2);
+}
+
+void TestInterval::levelTableCodes()
+{
+    QCOMPARE(intervalCode(I::intMin2), 0);
+    QCOMPARE(intervalCode(I::intTritone), 5);
+    QCOMPARE(intervalCode(I::intCompTritone), 17);
+    QCOMPARE(intervalCode(I::intPer15), 23);
+    QCOMPARE(intervalCode(I::intUnison), 24);
+    QCOMPARE(intervalCode(I::intAug4), -1);
+    QCOMPARE(intervalCode(I::intNone), -1);
+    // Codes 0..23 are the semitone count less one.
+    for (int semitones = 1; semitones <= 24; ++semitones)
+        QCOMPARE(intervalCode(intervalFromSemitones(semitones)), semitones - 1);
 }
 
 void TestInterval::outOfRangeValuesAreNeutral()

@@ -303,6 +303,7 @@ void TestPitch::randomPitchStaysInRange_data()
     QTest::newRow("C5-E5, span 3") << 60 << 64 << 3;
     QTest::newRow("one pitch") << 60 << 60 << 0;
     QTest::newRow("span wider than range") << 60 << 64 << 12;
+    QTest::newRow("negative span") << 60 << 64 << -3;
     QTest::newRow("two octaves") << 48 << 72 << 0;
     QTest::newRow("two octaves, span a fifth") << 48 << 72 << 7;
 }

@@ -60,9 +60,11 @@ void TestTempoRange::rangeOfATempo_data()
     QTest::newRow("Moderato") << 90 << 11;
     QTest::newRow("both ends belong") << 97 << 11;
     QTest::newRow("slowest") << 10 << 1;
-    QTest::newRow("fastest") << 240 << 17;
+    // Every tempo that playback allows (20 to 360) has a name.
+    QTest::newRow("slowest playable") << 20 << 1;
+    QTest::newRow("fastest playable") << 360 << 17;
     QTest::newRow("below every range") << 9 << 0;
-    QTest::newRow("above every range") << 241 << 0;
+    QTest::newRow("above every range") << 361 << 0;
 }
 
 void TestTempoRange::rangeOfATempo()
