@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private slots:
     void densities_data();
     void densities();
     void mainWindowFrameShowsTheColours();
+    void treeSelectionReachesTheBranches();
 };
 
 void TestApplicationStyleSheet::cleanup()
@@ -269,6 +271,33 @@ void TestApplicationStyleSheet::mainWindowFrameShowsTheColours()
              QColor(Qt::white));
     QCOMPARE(colourAt(image, &frame, table->horizontalHeader(), QPoint(5, 5)),
              QColor(0xe2, 0xdf, 0xde));
+}
+
+// A selected tree row is teal across its branch and indent area too, not
+// only behind the item's text.
+void TestApplicationStyleSheet::treeSelectionReachesTheBranches()
+{
+    TStylesheetLoader loader(1);
+    loader.setFileName(QStringLiteral(":/styles/common_main.css"));
+
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    auto *parent = new QTreeWidgetItem(&tree, {QStringLiteral("Intervals")});
+    auto *child = new QTreeWidgetItem(parent, {QStringLiteral("Level 1")});
+    tree.expandAll();
+    tree.setCurrentItem(child);
+    tree.resize(240, 160);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.setFocus();
+    QTest::qWait(50);
+
+    const QImage image = tree.viewport()->grab().toImage();
+    const QRect row = tree.visualItemRect(child);
+    const QColor teal(0x08, 0xb8, 0x9d);
+    QCOMPARE(image.pixelColor(2, row.center().y()), teal);
+    QCOMPARE(image.pixelColor(row.left() - 2, row.center().y()), teal);
+    QCOMPARE(image.pixelColor(row.right() - 2, row.center().y()), teal);
 }
 
 QTEST_MAIN(TestApplicationStyleSheet)
