@@ -4,9 +4,9 @@
 #include "support/daterangetable.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -280,10 +280,9 @@ void TestDateRangesEditor::editDateRangesWithoutRowsReturnsNone()
 
 void TestDateRangesEditor::screenshot()
 {
+    const StyledScreenshot shot;
     openEditor();
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-daterangeseditor.png"));
-    QVERIFY(m_editor->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_editor.get(), QStringLiteral("daterangeseditor")));
 }
 
 QTEST_MAIN(TestDateRangesEditor)

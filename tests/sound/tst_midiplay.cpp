@@ -1,5 +1,8 @@
+#include "core/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midiplay.h"
+#include "support/seeddatabase.h"
+#include "theory/timesigdata.h"
 
 #include <QtTest>
 
@@ -8,13 +11,25 @@ class TestMidiPlay : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void constructionReportsTheDefaultTempo();
     void tempoIsClamped_data();
     void tempoIsClamped();
     void tempoResetsTheGrouping();
     void tempoAndTimeSignature();
+    void tempoCountsTheMetresBeat_data();
+    void tempoCountsTheMetresBeat();
     void audioSystemOwnsThePlayer();
 };
+
+void TestMidiPlay::initTestCase()
+{
+    // The metres come from the reference tables, as after the data load.
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, seed.database()), qPrintable(result.fullText()));
+}
 
 void TestMidiPlay::constructionReportsTheDefaultTempo()
 {
@@ -73,6 +88,34 @@ void TestMidiPlay::tempoAndTimeSignature()
     TMidiPlay::countedBeat(TTimeSigClass::ts44, duration, dots);
     QCOMPARE(duration, 4);
     QCOMPARE(dots, 0);
+}
+
+void TestMidiPlay::tempoCountsTheMetresBeat_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("2/2: minims") << int(TTimeSigClass::ts22) << 2 << 0;
+    QTest::newRow("3/8: quavers") << int(TTimeSigClass::ts38) << 8 << 0;
+    QTest::newRow("6/8: dotted crotchets") << int(TTimeSigClass::ts68) << 4 << 1;
+    QTest::newRow("12/8: dotted crotchets") << int(TTimeSigClass::ts128) << 4 << 1;
+    QTest::newRow("6/4: dotted minims") << int(TTimeSigClass::ts64) << 2 << 1;
+    QTest::newRow("5/4: crotchets") << int(TTimeSigClass::ts54) << 4 << 0;
+}
+
+void TestMidiPlay::tempoCountsTheMetresBeat()
+{
+    QFETCH(int, timeSig);
+    QFETCH(int, duration);
+    QFETCH(int, dots);
+    TMidiPlay player;
+    QSignalSpy changes(&player, &TMidiPlay::TempoChanged);
+    player.setTempoTimeSig(60, timeSig, QStringLiteral("S"));
+    player.setTempo(400);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.at(0), QVariantList({60, duration, dots}));
+    // A new tempo keeps the metre and reports its beat again.
+    QCOMPARE(changes.at(1), QVariantList({360, duration, dots}));
 }
 
 void TestMidiPlay::audioSystemOwnsThePlayer()

@@ -1,10 +1,10 @@
 #include "student/inputdaterange.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QPushButton>
 #include <QtTest>
 
@@ -118,13 +118,12 @@ void TestInputDateRange::wrongOrderKeepsTheDialogOpen()
 
 void TestInputDateRange::screenshot()
 {
+    const StyledScreenshot shot;
     TInputDateRange dialog;
     dialog.setDates(QDate(2024, 9, 2), QDate(2024, 12, 20));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-inputdaterange.png"));
-    QVERIFY(dialog.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&dialog, QStringLiteral("inputdaterange")));
 }
 
 QTEST_MAIN(TestInputDateRange)

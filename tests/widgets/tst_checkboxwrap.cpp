@@ -1,8 +1,8 @@
+#include "support/screenshot.h"
 #include "widgets/checkboxwrap.h"
 #include "widgets/labelwidget.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QtTest>
 
@@ -105,10 +105,9 @@ void TestCheckBoxWrap::settingTheStateEmitsNothing()
 
 void TestCheckBoxWrap::screenshot()
 {
+    const StyledScreenshot shot;
     m_wrap->setChecked(true);
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-checkboxwrap.png"));
-    QVERIFY(m_wrap->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_wrap, QStringLiteral("checkboxwrap")));
 }
 
 QTEST_MAIN(TestCheckBoxWrap)

@@ -5,12 +5,12 @@
 #include "support/daterangetable.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 #include "widgets/daterangebutton.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -270,21 +270,17 @@ void TestDateRangeButton::deletedStoredRangeFallsBackToToday()
 
 void TestDateRangeButton::screenshot()
 {
+    const StyledScreenshot shot;
     choose(QStringLiteral("Autumn term"));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-daterangebutton.png"));
-    QVERIFY(m_window->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_window, QStringLiteral("daterangebutton")));
 
-    const QString menuPath =
-        QDir::temp().filePath(QStringLiteral("korvel-daterangebutton-menu.png"));
     bool saved = false;
     onNextModal<QMenu>([&](QMenu *menu) {
-        saved = menu->grab().save(menuPath);
+        saved = shot.save(menu, QStringLiteral("daterangebutton-menu"));
         menu->close();
     });
     QTest::mouseClick(m_button, Qt::LeftButton);
     QVERIFY(saved);
-    qInfo("Screenshot: %s", qPrintable(menuPath));
 }
 
 QTEST_MAIN(TestDateRangeButton)

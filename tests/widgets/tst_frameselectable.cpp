@@ -1,6 +1,6 @@
+#include "support/screenshot.h"
 #include "widgets/frameselectable.h"
 
-#include <QDir>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -74,6 +74,7 @@ void TestFrameSelectable::disabledSwallowsInput()
 
 void TestFrameSelectable::screenshot()
 {
+    const StyledScreenshot shot;
     QWidget row;
     row.resize(200, 80);
     auto *plain = new TFrameSelectable(&row);
@@ -83,9 +84,7 @@ void TestFrameSelectable::screenshot()
     selected->setSelected(true);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-frameselectable.png"));
-    QVERIFY(row.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&row, QStringLiteral("frameselectable")));
 }
 
 QTEST_MAIN(TestFrameSelectable)

@@ -1,6 +1,6 @@
+#include "support/screenshot.h"
 #include "widgets/groupbox.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QtTest>
@@ -65,6 +65,7 @@ void TestGroupBox::longTitleWidensTheMinimum()
 
 void TestGroupBox::screenshot()
 {
+    const StyledScreenshot shot;
     TGroupBox box;
     box.setTitle(QStringLiteral("Cadences"));
     auto *layout = new QGridLayout(&box);
@@ -72,9 +73,7 @@ void TestGroupBox::screenshot()
     layout->addWidget(new QLabel(QStringLiteral("Perfect, plagal, imperfect, interrupted"), &box));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-groupbox.png"));
-    QVERIFY(box.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&box, QStringLiteral("groupbox")));
 }
 
 QTEST_MAIN(TestGroupBox)

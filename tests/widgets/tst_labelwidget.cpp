@@ -1,6 +1,6 @@
+#include "support/screenshot.h"
 #include "widgets/labelwidget.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,6 +250,7 @@ void TestLabelWidget::imageLoadsOnceOnShowing()
 
 void TestLabelWidget::screenshot()
 {
+    const StyledScreenshot shot;
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
     auto *label = new TLabelWidget(&row);
@@ -265,9 +266,7 @@ void TestLabelWidget::screenshot()
     layout->addWidget(image);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-labelwidget.png"));
-    QVERIFY(row.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&row, QStringLiteral("labelwidget")));
 }
 
 QTEST_MAIN(TestLabelWidget)

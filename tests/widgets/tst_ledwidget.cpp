@@ -1,6 +1,6 @@
+#include "support/screenshot.h"
 #include "widgets/ledwidget.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QtTest>
 
@@ -76,6 +76,7 @@ void TestLedWidget::ledColours()
 
 void TestLedWidget::screenshot()
 {
+    const StyledScreenshot shot;
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
     for (bool lit : {true, false}) {
@@ -90,9 +91,7 @@ void TestLedWidget::screenshot()
     layout->addWidget(disabled);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-ledwidget.png"));
-    QVERIFY(row.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&row, QStringLiteral("ledwidget")));
 }
 
 QTEST_MAIN(TestLedWidget)

@@ -1,10 +1,10 @@
 #include "core/formutilities.h"
 #include "core/skinning.h"
+#include "support/screenshot.h"
 #include "widgets/popupcombomenu.h"
 #include "widgets/popupmenu.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -290,15 +290,14 @@ void TestPopUpMenu::comboMenuFollowsTheCurrentRow()
 
 void TestPopUpMenu::screenshot()
 {
+    const StyledScreenshot shot;
     Window w;
     TPopUpComboMenu menu(w.anchor, &w.window);
     for (const char *name : {"Tonic", "Supertonic", "Mediant", "Subdominant", "Dominant"})
         menu.addAction(newValueAction(&menu, QLatin1String(name), 0));
     menu.setCurrentRow(1);
     menu.showPopup(w.anchor, QRect(0, 0, 800, 600));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-popupmenu.png"));
-    QVERIFY(w.window.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&w.window, QStringLiteral("popupmenu")));
 }
 
 void TestPopUpMenu::deviceKindsWidenAndMargin()

@@ -1,8 +1,8 @@
 #include "notation/notationduration.h"
 #include "sound/audiosystem.h"
+#include "support/screenshot.h"
 #include "widgets/popuptempo.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -194,12 +194,11 @@ void TestPopUpTempo::alwaysDarkened()
 
 void TestPopUpTempo::screenshot()
 {
+    const StyledScreenshot shot;
     TPopUpTempo popup(m_window);
     emit player().TempoChanged(96, 4, 1);
     popup.showPopup(m_anchor, QRect());
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-popuptempo.png"));
-    QVERIFY(m_window->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_window, QStringLiteral("popuptempo")));
 }
 
 QTEST_MAIN(TestPopUpTempo)

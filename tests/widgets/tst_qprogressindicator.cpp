@@ -1,7 +1,7 @@
+#include "support/screenshot.h"
 #include "widgets/qprogressindicator.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDir>
 #include <QTimerEvent>
 #include <QtTest>
 
@@ -174,6 +174,7 @@ void TestQProgressIndicator::stoppingKeepsTheLastFrame()
 
 void TestQProgressIndicator::screenshot()
 {
+    const StyledScreenshot shot;
     QProgressIndicator indicator;
     indicator.setAutoFillBackground(true);
     indicator.setDisplayedWhenStopped(true);
@@ -181,9 +182,7 @@ void TestQProgressIndicator::screenshot()
     indicator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&indicator));
     tick(indicator);
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-qprogressindicator.png"));
-    QVERIFY(indicator.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(&indicator, QStringLiteral("qprogressindicator")));
 }
 
 QTEST_MAIN(TestQProgressIndicator)

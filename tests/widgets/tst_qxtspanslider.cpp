@@ -1,7 +1,7 @@
+#include "support/screenshot.h"
 #include "widgets/qxtspanslider.h"
 #include "widgets/scaledspanslider.h"
 
-#include <QDir>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -118,6 +118,7 @@ private slots:
     void scaledSlider();
     void scaledSliderToASmallerScale_data();
     void scaledSliderToASmallerScale();
+    void screenshot();
 };
 
 void TestQxtSpanSlider::setSpanOrdersAndClamps_data()
@@ -395,9 +396,6 @@ void TestQxtSpanSlider::drawsTheSpanBar()
     ShownSlider shown;
     shown.slider.setSpan(2, 8);
     const QImage withBar = shown.slider.grab().toImage();
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-qxtspanslider.png"));
-    QVERIFY(withBar.save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
 
     // The bar lies between the handle centres, in the highlight colour.
     const QColor highlight = shown.slider.palette().color(QPalette::Highlight);
@@ -477,6 +475,15 @@ void TestQxtSpanSlider::scaledSliderToASmallerScale()
     QTEST(slider.maximum(), "maximum");
     QTEST(slider.lowerValue(), "lower");
     QTEST(slider.upperValue(), "upper");
+}
+
+void TestQxtSpanSlider::screenshot()
+{
+    const StyledScreenshot shot;
+    ShownSlider shown;
+    shown.slider.setTickPosition(QSlider::TicksBelow);
+    shown.slider.setSpan(2, 8);
+    QVERIFY(shot.save(&shown.slider, QStringLiteral("qxtspanslider")));
 }
 
 QTEST_MAIN(TestQxtSpanSlider)

@@ -1,4 +1,5 @@
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 #include "widgets/textedit.h"
 #include "widgets/texteditor.h"
 
@@ -7,7 +8,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -444,14 +444,13 @@ void TestTextEditor::plainLabelRoundTrip()
 
 void TestTextEditor::screenshot()
 {
+    const StyledScreenshot shot;
     m_editor->setHtml(QStringLiteral(
         "<p>A <b>cadence</b> ends a <i>phrase</i>; the <u>tonic</u> chord "
         "<span style=\"color:#c00000\">closes</span> it.</p><p align=\"center\">V<sup>7</sup> "
         "&ndash; I</p>"));
     selectRange(4, 4);
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-texteditor.png"));
-    QVERIFY(m_editor->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_editor, QStringLiteral("texteditor")));
 }
 
 QTEST_MAIN(TestTextEditor)

@@ -1,7 +1,7 @@
+#include "support/screenshot.h"
 #include "widgets/touchspinner.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -230,11 +230,10 @@ void TestTouchSpinner::hiddenValue()
 
 void TestTouchSpinner::screenshot()
 {
+    const StyledScreenshot shot;
     m_spinner->setValue(12);
     QTest::mousePress(m_spinner->minusButton(), Qt::LeftButton);
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-touchspinner.png"));
-    QVERIFY(m_spinner->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QVERIFY(shot.save(m_spinner, QStringLiteral("touchspinner")));
     QTest::mouseRelease(m_spinner->minusButton(), Qt::LeftButton);
 }
 
