@@ -23,6 +23,18 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::WindowTitleHint
 
 enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
 
+// The date columns are 80 pixels wide, or wider where the locale's short
+// dates need it to show whole.
+int dateColumnWidth(const QWidget *view)
+{
+    int width = 80;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = view->locale().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+        width = qMax(width, view->fontMetrics().horizontalAdvance(text) + 12);
+    }
+    return width;
+}
+
 QTableWidgetItem *dateItem(const QDate &date)
 {
     auto *item = new QTableWidgetItem;
@@ -46,7 +58,7 @@ TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *pare
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     for (int column : {FromColumn, ToColumn}) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, 80);
+        header->resizeSection(column, dateColumnWidth(ui->ranges));
     }
     for (const TDateRange *range : qAsConst(dateRangeList)) {
         if (range->deleted)

@@ -106,7 +106,14 @@ void TestDateRangesEditor::opensWithANewRange()
     QCOMPARE(m_editor->windowTitle(), QStringLiteral("Custom Date Range"));
     QCOMPARE(ranges->columnCount(), 3);
     QCOMPARE(ranges->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
-    QCOMPARE(ranges->horizontalHeader()->sectionSize(1), 80);
+    // At least 80 pixels, and wide enough for a whole date.
+    for (int column : {1, 2}) {
+        const int width = ranges->horizontalHeader()->sectionSize(column);
+        QVERIFY(width >= 80);
+        QVERIFY(ranges->fontMetrics().horizontalAdvance(
+                    ranges->locale().toString(QDate(2023, 12, 28), QLocale::ShortFormat))
+                < width);
+    }
     QCOMPARE(ranges->rowCount(), 3);
     QCOMPARE(ranges->item(0, 0)->text(), QStringLiteral("Autumn term"));
     QCOMPARE(ranges->item(0, 0)->data(Qt::UserRole).toInt(), 1000100);
