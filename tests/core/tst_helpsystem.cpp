@@ -92,6 +92,9 @@ QList<QByteArray> TestHelpSystem::commands() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray bytes = file.readAll();
+    // The stand-in creates the file before anything reaches it.
+    if (bytes.isEmpty())
+        return {};
     // Every command ends with a zero byte.
     if (!bytes.endsWith('\0'))
         return {"unterminated: " + bytes};
