@@ -60,11 +60,11 @@ private:
 };
 
 // A value that a site names and the program never writes: the user's file
-// first, then the shared copy, else the built-in default. The shared copy's
-// value must also hold once the user's file is the one read; otherwise the
-// values written with a site's scrambler key could no longer be read.
-QString siteValue(const QSettings *user, const QSettings *shared, const QString &key,
-                  const QString &defaultValue)
+// first, then the shared copy; empty when neither names it. The shared
+// copy's value must also hold once the user's file is the one read;
+// otherwise the values written with a site's scrambler key could no longer
+// be read.
+QString siteValue(const QSettings *user, const QSettings *shared, const QString &key)
 {
     for (const QSettings *file : {user, shared}) {
         if (!file)
@@ -73,13 +73,14 @@ QString siteValue(const QSettings *user, const QSettings *shared, const QString 
         if (!value.isEmpty())
             return value;
     }
-    return defaultValue;
+    return QString();
 }
 
 QByteArray siteScrambleKey(const QSettings *user, const QSettings *shared, const QString &key,
                            const QByteArray &defaultKey)
 {
-    return siteValue(user, shared, key, QString::fromUtf8(defaultKey)).toUtf8();
+    const QString value = siteValue(user, shared, key);
+    return value.isEmpty() ? defaultKey : value.toUtf8();
 }
 
 bool finishIniWrite(QSettings &settings)
@@ -108,8 +109,7 @@ void TProgramSettings::readIni()
                                d.cloudKey);
     // Scrambled with the settings key, like the network database's login.
     const QString adminPassword = siteValue(user.get(), shared.get(),
-                                            QStringLiteral("database/firebird_admin_password"),
-                                            QString());
+                                            QStringLiteral("database/firebird_admin_password"));
     firebirdAdminPassword = adminPassword.isEmpty()
             ? d.firebirdAdminPassword
             : unscrambleFromHex(adminPassword, settingsKey);
