@@ -54,6 +54,8 @@ private:
 
     TemporaryHome m_home;
     std::unique_ptr<QSettings> m_raw;
+    // Before any time at which the program writes a file.
+    QDateTime m_fileTime = QDateTime::currentDateTime().addDays(-1);
 };
 
 TProgramSettings TestSettingsFile::desktopSettings()
@@ -73,12 +75,20 @@ QString TestSettingsFile::sharedFolder() const
     return m_home.systemConfig() + QStringLiteral("/Korvel Software");
 }
 
+// The toolkit keeps what it read of a settings file and reads the file
+// again only when its size or modification time has changed. Rows rewrite
+// the same files faster than the file system's clock ticks, often with the
+// same size, so each file written here gets a modification time of its own,
+// as a file saved by a person would have.
 void TestSettingsFile::writeFile(const QString &path, const QString &text)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
+    QCOMPARE(file.write(text.toUtf8()), qint64(text.toUtf8().size()));
+    QVERIFY(file.flush());
+    m_fileTime = m_fileTime.addSecs(1);
+    QVERIFY(file.setFileTime(m_fileTime, QFileDevice::FileModificationTime));
 }
 
 // The user's file as the toolkit reads it, without the program's reader.
