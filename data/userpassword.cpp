@@ -18,6 +18,37 @@ const uint32_t lanes = 4;
 const size_t saltLength = 16;
 const size_t hashLength = 32;
 
+// A stored hash names the cost of its own verification. Rows come from
+// imports and from the cloud, so a hash that asks for more than four times
+// the cost of the program's own is refused before anything is hashed: one
+// crafted row must not make a login attempt take seconds and gigabytes.
+const quint64 costCeilingFactor = 4;
+const quint64 timeCostCeiling = costCeilingFactor * timeCost;
+const quint64 memoryCostCeilingKiB = costCeilingFactor * memoryCostKiB;
+const quint64 lanesCeiling = costCeilingFactor * lanes;
+
+// Whether the cost part ("m=...,t=...,p=...", after the optional version
+// part) asks for more than the ceiling. Numbers the library cannot read are
+// left to it: it rejects them without hashing.
+bool exceedsCostCeiling(const QStringList &parts)
+{
+    for (int i = 2; i < qMin(parts.size(), 4); ++i) {
+        if (!parts.at(i).startsWith(QLatin1String("m=")))
+            continue;
+        for (const QString &setting : parts.at(i).split(QLatin1Char(','))) {
+            bool ok = false;
+            const quint64 value = setting.mid(2).toULongLong(&ok);
+            if (!ok)
+                continue;
+            if ((setting.startsWith(QLatin1String("m=")) && value > memoryCostCeilingKiB)
+                || (setting.startsWith(QLatin1String("t=")) && value > timeCostCeiling)
+                || (setting.startsWith(QLatin1String("p=")) && value > lanesCeiling))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool argon2iVerifies(const QString &stored, const QString &entered)
 {
     const QByteArray encoded = stored.toLatin1();
@@ -46,7 +77,8 @@ int TUserPassword::check(const QString &entered, const QString &stored) const
 
     if (stored.startsWith(hashPrefix, Qt::CaseSensitive)) {
         const QStringList parts = stored.split(QLatin1Char('$'), Qt::KeepEmptyParts);
-        if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i"))
+        if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i")
+            || exceedsCostCeiling(parts))
             return MalformedHash;
         if (argon2iVerifies(stored, entered))
             return Match;

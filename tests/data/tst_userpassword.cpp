@@ -1,5 +1,6 @@
 #include "data/userpassword.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void check();
     void commandLineHashes_data();
     void commandLineHashes();
+    void costlyHashesAreRefused_data();
+    void costlyHashesAreRefused();
     void newHashesAreSaltedArgon2i();
     void normaliseTrimsAndUpperCases();
 
@@ -98,6 +101,11 @@ void TestUserPassword::commandLineHashes_data()
     QTest::newRow("argon2i, right") << argon2i << "Pässwörd 1" << int(TUserPassword::Match);
     QTest::newRow("argon2i, other case") << argon2i << "pässwörd 1" << int(TUserPassword::NoMatch);
     QTest::newRow("argon2i, wrong") << argon2i << "Pässwörd 2" << int(TUserPassword::NoMatch);
+    // 64 MiB, four times the memory of the program's own hashes, is still
+    // verified.
+    QTest::newRow("argon2i, memory at the ceiling")
+        << QStringList{"-i", "-t", "1", "-m", "16", "-p", "1"} << "Pässwörd 1"
+        << int(TUserPassword::Match);
     QTest::newRow("argon2id")
         << QStringList{"-id", "-t", "2", "-m", "10"} << "Pässwörd 1"
         << int(TUserPassword::MalformedHash);
@@ -112,6 +120,35 @@ void TestUserPassword::commandLineHashes()
     const QString encoded = toolHash(QStringLiteral("Pässwörd 1").toUtf8(), options);
     QVERIFY2(encoded.startsWith(QLatin1String("$argon2")), qPrintable(encoded));
     QCOMPARE(TUserPassword::create()->check(entered, encoded), code);
+}
+
+void TestUserPassword::costlyHashesAreRefused_data()
+{
+    QTest::addColumn<QString>("cost");
+
+    // The cost part of the program's own hash is m=16384,t=3,p=4.
+    QTest::newRow("4 GiB of memory") << "m=4194304,t=3,p=4";
+    QTest::newRow("128 MiB of memory") << "m=131072,t=1,p=1";
+    QTest::newRow("100 passes") << "m=64,t=100,p=1";
+    QTest::newRow("64 lanes") << "m=512,t=1,p=64";
+}
+
+// A stored hash names the cost of its own verification; a crafted one must
+// not make a single login attempt take seconds and gigabytes.
+void TestUserPassword::costlyHashesAreRefused()
+{
+    QFETCH(QString, cost);
+
+    QStringList parts = m_upperHash.split(QLatin1Char('$'));
+    QCOMPARE(parts.at(3), QStringLiteral("m=16384,t=3,p=4"));
+    parts[3] = cost;
+    const QString stored = parts.join(QLatin1Char('$'));
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(TUserPassword::create()->check(QStringLiteral("SECRET"), stored),
+             int(TUserPassword::MalformedHash));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestUserPassword::newHashesAreSaltedArgon2i()
