@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QXmlStreamReader>
 
+#include <cstring>
+
 const QString agreementPageAddress =
     QStringLiteral("http://downloads.velmora.net/support/licence_%1.html");
 const QString privacyPageAddress =
@@ -219,29 +221,93 @@ QByteArray readFileBytes(const QString &fileName)
 
 namespace {
 
-// Turns every carriage return that is not followed by a line feed into one.
-QByteArray normalisedLineEnds(QByteArray data)
+// One character in the given encoding, without a byte-order mark.
+QByteArray encodedCharacter(QTextCodec *codec, QChar character)
 {
-    for (int i = 0; i < data.size(); ++i) {
-        if (data.at(i) == '\r' && (i + 1 == data.size() || data.at(i + 1) != '\n'))
-            data[i] = '\n';
-    }
-    return data;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->fromUnicode(&character, 1, &state);
 }
 
-QString readUtf8Lines(QIODevice &source, QTextCodec *codec, const QString &fileName,
-                      QStringList &lines)
+// The bytes of a text file cut into lines at the line feeds of its own
+// encoding. A line feed is one whole code unit (one byte in UTF-8, two in
+// UTF-16, four in UTF-32), so a byte 0x0A that is part of another character
+// never ends a line.
+class TEncodedLines
 {
+public:
+    TEncodedLines(const QByteArray &data, QTextCodec *codec)
+        : m_data(data),
+          m_lineFeed(encodedCharacter(codec, QLatin1Char('\n'))),
+          m_carriageReturn(encodedCharacter(codec, QLatin1Char('\r')))
+    {
+    }
+
+    // Turns every carriage return that is not followed by a line feed into one.
+    void normaliseLineEnds()
+    {
+        for (int i = 0; i < m_data.size(); i += unitSize()) {
+            if (unitAt(i, m_carriageReturn) && !unitAt(i + unitSize(), m_lineFeed))
+                m_data.replace(i, unitSize(), m_lineFeed);
+        }
+    }
+
+    bool atEnd() const { return m_position >= m_data.size(); }
+
+    // The next line without its line feed and without one carriage return
+    // before it (or at its end, when no line feed follows).
+    QByteArray next()
+    {
+        int end = m_position;
+        while (end < m_data.size() && !unitAt(end, m_lineFeed))
+            end += unitSize();
+        end = qMin(end, m_data.size());
+        const int next = end < m_data.size() ? end + unitSize() : end;
+        const int length = end - m_position;
+        if (length % unitSize() == 0 && length >= unitSize()
+            && unitAt(end - unitSize(), m_carriageReturn))
+            end -= unitSize();
+        const QByteArray line = m_data.mid(m_position, end - m_position);
+        m_position = next;
+        return line;
+    }
+
+private:
+    int unitSize() const { return m_lineFeed.size(); }
+
+    bool unitAt(int position, const QByteArray &unit) const
+    {
+        return position + unit.size() <= m_data.size()
+               && std::memcmp(m_data.constData() + position, unit.constData(), size_t(unit.size()))
+                      == 0;
+    }
+
+    QByteArray m_data;
+    const QByteArray m_lineFeed;
+    const QByteArray m_carriageReturn;
+    int m_position = 0;
+};
+
+} // namespace
+
+QString readUtf8File(const QString &fileName, QStringList &lines, bool normaliseLineEnds)
+{
+    lines.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("readUtf8File", "Cannot open file %1").arg(fileName);
+
+    // A byte-order mark chooses the encoding, and with it the bytes of a
+    // line end; without one the file is UTF-8.
+    const QByteArray data = file.readAll();
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"));
+    TEncodedLines source(data, codec);
+    if (normaliseLineEnds)
+        source.normaliseLineEnds();
+
+    // One state for the whole file, so that the byte-order mark is dropped.
     QTextCodec::ConverterState state;
     while (!source.atEnd()) {
-        QByteArray line = source.readLine();
-        if (line.endsWith('\n')) {
-            line.chop(1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-        } else if (line.endsWith('\r')) {
-            line.chop(1);
-        }
+        const QByteArray line = source.next();
         const QString text = codec->toUnicode(line.constData(), line.size(), &state);
         if (state.invalidChars > 0) {
             // One multi-argument call, so that a "%" in the file name or in
@@ -254,29 +320,6 @@ QString readUtf8Lines(QIODevice &source, QTextCodec *codec, const QString &fileN
         lines.append(text);
     }
     return QString();
-}
-
-} // namespace
-
-QString readUtf8File(const QString &fileName, QStringList &lines, bool normaliseLineEnds)
-{
-    lines.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("readUtf8File", "Cannot open file %1").arg(fileName);
-
-    QTextCodec *codec = QTextCodec::codecForUtfText(file.peek(512), QTextCodec::codecForName("UTF-8"));
-
-    if (!normaliseLineEnds)
-        return readUtf8Lines(file, codec, fileName, lines);
-
-    const QByteArray data = normalisedLineEnds(file.readAll());
-    QBuffer buffer;
-    buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("readUtf8File", "Cannot open internal buffer for %1")
-            .arg(fileName);
-    return readUtf8Lines(buffer, codec, fileName, lines);
 }
 
 bool ensureDirectoryOfFile(const QString &filePath)

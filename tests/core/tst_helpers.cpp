@@ -4,7 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
+
+namespace {
+
+// The text in the named encoding, without a byte-order mark.
+QByteArray encoded(const QByteArray &codecName, const QString &text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
+}
+
+} // namespace
 
 class TestHelpers : public QObject
 {
@@ -29,6 +41,8 @@ private slots:
     void readUtf8FileErrors();
     void readUtf8FileLineEnds_data();
     void readUtf8FileLineEnds();
+    void readUtf8FileEncodings_data();
+    void readUtf8FileEncodings();
     void removeDirectoryContents();
     void ensureDirectoryOfFile();
     void xmlRootNames();
@@ -284,6 +298,54 @@ void TestHelpers::readUtf8FileLineEnds()
     QStringList read;
     QCOMPARE(readUtf8File(path, read, normalise), QString());
     QCOMPARE(read, lines);
+}
+
+void TestHelpers::readUtf8FileEncodings_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addColumn<bool>("normalise");
+
+    const QByteArray none;
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    const QByteArray utf16LeMark("\xFF\xFE");
+    const QByteArray utf16BeMark("\xFE\xFF");
+    const QByteArray utf32LeMark("\xFF\xFE\0\0", 4);
+    const QByteArray utf32BeMark("\0\0\xFE\xFF", 4);
+
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << none << "\n" << false;
+    QTest::newRow("UTF-8 with mark") << QByteArray("UTF-8") << utf8Mark << "\n" << false;
+    QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE") << utf16LeMark << "\n" << false;
+    QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE") << utf16BeMark << "\n" << false;
+    QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE") << utf32LeMark << "\n" << false;
+    QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE") << utf32BeMark << "\n" << false;
+    QTest::newRow("UTF-8, CRLF") << QByteArray("UTF-8") << none << "\r\n" << false;
+    QTest::newRow("UTF-16LE, CRLF") << QByteArray("UTF-16LE") << utf16LeMark << "\r\n" << true;
+    QTest::newRow("UTF-16BE, CRLF") << QByteArray("UTF-16BE") << utf16BeMark << "\r\n" << false;
+    QTest::newRow("UTF-32LE, CRLF") << QByteArray("UTF-32LE") << utf32LeMark << "\r\n" << false;
+    QTest::newRow("UTF-32BE, CRLF") << QByteArray("UTF-32BE") << utf32BeMark << "\r\n" << true;
+    QTest::newRow("UTF-16LE, CR normalised") << QByteArray("UTF-16LE") << utf16LeMark << "\r"
+                                             << true;
+    QTest::newRow("UTF-32BE, CR normalised") << QByteArray("UTF-32BE") << utf32BeMark << "\r"
+                                             << true;
+}
+
+// Spreadsheets save "Unicode text" as UTF-16. The lines hold characters
+// whose wide encodings contain the byte of a line feed (U+010A, U+0A05).
+void TestHelpers::readUtf8FileEncodings()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QByteArray, mark);
+    QFETCH(QString, lineEnd);
+    QFETCH(bool, normalise);
+
+    const QStringList expected{QStringLiteral("Grüße \u010A\u0A05"), QStringLiteral("zwei")};
+    const QString text = expected.join(lineEnd) + lineEnd;
+    const QString path = writeFile(QStringLiteral("encoded.txt"), mark + encoded(codec, text));
+    QStringList lines;
+    QCOMPARE(readUtf8File(path, lines, normalise), QString());
+    QCOMPARE(lines, expected);
 }
 
 void TestHelpers::removeDirectoryContents()
