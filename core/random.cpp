@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -92,23 +93,24 @@ QList<int> randomDraw(const QList<int> &values, int count)
 
     // More values wanted than there are: refill the pool round by round and
     // hold the last value back from the first draw of a new round, so that
-    // no value comes twice in a row across a refill.
-    int held = 0;
+    // no value comes twice in a row across a refill. Any int may be a value,
+    // so "nothing held back" is the empty optional, never a number.
+    std::optional<int> held;
     while (result.size() < count) {
         if (remaining == 0) {
             pool = values;
             remaining = pool.size();
             if (remaining >= 2 && !result.isEmpty()) {
                 held = result.last();
-                pool.removeOne(held);
+                pool.removeOne(*held);
                 --remaining;
             }
         }
         const int r = draw() % remaining;
         result.append(pool.takeAt(r));
-        if (held > 0) {
-            pool.append(held);
-            held = 0;
+        if (held) {
+            pool.append(*held);
+            held.reset();
         } else {
             --remaining;
         }

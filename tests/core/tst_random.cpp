@@ -21,6 +21,7 @@ private slots:
     void weightedIndex();
     void weightedIndexFollowsWeights();
     void drawPermutation();
+    void drawRoundsDoNotRepeatAcrossRefill_data();
     void drawRoundsDoNotRepeatAcrossRefill();
     void drawSingleValueRepeats();
     void drawEmptyList();
@@ -116,16 +117,29 @@ void TestRandom::drawPermutation()
     QCOMPARE(randomDraw({1, 2, 3}, 2).size(), 2);
 }
 
+void TestRandom::drawRoundsDoNotRepeatAcrossRefill_data()
+{
+    QTest::addColumn<QList<int>>("values");
+
+    QTest::newRow("positive") << QList<int>{1, 2, 3};
+    // Indices counted from 0, and any other value, are values like the rest.
+    QTest::newRow("holding 0") << QList<int>{0, 1, 2};
+    QTest::newRow("negative") << QList<int>{-2, -1, 7};
+}
+
 void TestRandom::drawRoundsDoNotRepeatAcrossRefill()
 {
+    QFETCH(QList<int>, values);
+
     for (int i = 0; i < 200; ++i) {
-        const QList<int> drawn = randomDraw({1, 2, 3}, 7);
+        const QList<int> drawn = randomDraw(values, 7);
         QCOMPARE(drawn.size(), 7);
         QList<int> first = drawn.mid(0, 3), second = drawn.mid(3, 3);
         std::sort(first.begin(), first.end());
         std::sort(second.begin(), second.end());
-        QCOMPARE(first, QList<int>({1, 2, 3}));
-        QCOMPARE(second, QList<int>({1, 2, 3}));
+        QCOMPARE(first, values);
+        QCOMPARE(second, values);
+        QVERIFY(values.contains(drawn.last()));
         for (int k = 1; k < drawn.size(); ++k)
             QVERIFY2(drawn.at(k) != drawn.at(k - 1), "no value twice in a row");
     }
