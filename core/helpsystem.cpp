@@ -138,7 +138,13 @@ void THelpSystem::showPage(const QString &page, const QString &base)
         address += QLatin1Char('/');
     address += page;
 
-    ensureViewerStarted();
+    const QString error = ensureViewerStarted();
+    if (!error.isEmpty()) {
+        IMessageRoutines::showError(QApplication::activeWindow(), tr("Show Help"),
+                                    error + QLatin1Char('\n') + m_viewerProcess->errorString(),
+                                    false);
+        return;
+    }
     sendCommand(QStringLiteral("hide index;setSource ") + address);
 }
 

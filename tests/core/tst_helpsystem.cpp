@@ -313,14 +313,27 @@ void TestHelpSystem::cacheClearingStaysInsideItsFolder()
     QVERIFY(QFile::exists(outside + QStringLiteral("/precious")));
 }
 
+// The user asked for help and must learn why none comes.
 void TestHelpSystem::viewerThatDoesNotStart()
 {
     THelpSystem *help = THelpSystem::instance();
-    help->setViewerProgram(m_folder.filePath(QStringLiteral("no/such/Assistant")));
+    const QString missing = m_folder.filePath(QStringLiteral("no/such/Assistant"));
+    help->setViewerProgram(missing);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not start Qt Assistant from"));
+    TMessageBoxRecorder boxes;
     help->showPage(QStringLiteral("/index.html"));
     help->setViewerProgram(m_viewer);
     QVERIFY(starts().isEmpty());
+
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Show Help"));
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    const QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(),
+             QStringLiteral("Help System.  Could not start Qt Assistant from %1.").arg(missing));
+    QVERIFY2(lines.last().contains(QLatin1String("No such file or directory")),
+             qPrintable(lines.last()));
 }
 
 QTEST_MAIN(TestHelpSystem)
