@@ -91,13 +91,15 @@ QJsonValue jsonFromGadgetProperties(const void *gadget, const QMetaObject &metaO
     });
 }
 
-void objectPropertiesFromJson(const QJsonValue &json, QObject *object)
+void objectPropertiesFromJson(const QJsonValue &json, QObject *object, const QStringList &allowed)
 {
     if (!object)
         return;
     const QMetaObject *metaObject = object->metaObject();
     const QJsonObject members = json.toObject();
     for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
+        if (!allowed.contains(it.key()))
+            continue;
         const int index = metaObject->indexOfProperty(it.key().toLatin1().constData());
         QVariant value;
         if (index >= 0 && valueForProperty(metaObject->property(index), it.value(), value))
@@ -105,12 +107,15 @@ void objectPropertiesFromJson(const QJsonValue &json, QObject *object)
     }
 }
 
-void gadgetPropertiesFromJson(const QJsonValue &json, void *gadget, const QMetaObject &metaObject)
+void gadgetPropertiesFromJson(const QJsonValue &json, void *gadget, const QMetaObject &metaObject,
+                              const QStringList &allowed)
 {
     if (!gadget)
         return;
     const QJsonObject members = json.toObject();
     for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
+        if (!allowed.contains(it.key()))
+            continue;
         const int index = metaObject.indexOfProperty(it.key().toLatin1().constData());
         if (index < 0 || !metaObject.property(index).isWritable())
             continue;

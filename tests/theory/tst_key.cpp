@@ -57,6 +57,8 @@ private slots:
     void keyLists();
     void gadgetProperties();
     void json();
+    void jsonWritesOnlyAllowedProperties_data();
+    void jsonWritesOnlyAllowedProperties();
 };
 
 void TestKey::init()
@@ -494,10 +496,11 @@ void TestKey::json()
     QCOMPARE(jsonFromGadgetProperties(&signature, TKeySignature::staticMetaObject, {"sharps"}).toObject(),
              QJsonObject({{"accidentals", 3}}));
     TKeySignature read;
-    gadgetPropertiesFromJson(json, &read, TKeySignature::staticMetaObject);
+    const QStringList both{"accidentals", "sharps"};
+    gadgetPropertiesFromJson(json, &read, TKeySignature::staticMetaObject, both);
     QCOMPARE(read, signature);
     gadgetPropertiesFromJson(QJsonObject({{"accidentals", "x"}, {"nothing", 1}, {"sharps", true}}), &read,
-                             TKeySignature::staticMetaObject);
+                             TKeySignature::staticMetaObject, both + QStringList{"nothing"});
     QCOMPARE(read, TKeySignature(3, true));
     QVERIFY(jsonFromGadgetProperties(nullptr, TKeySignature::staticMetaObject, {}).isNull());
 
@@ -505,7 +508,7 @@ void TestKey::json()
     object.setObjectName(QStringLiteral("chooser"));
     object.setProperty("dynamicIsSkipped", 1);
     QCOMPARE(jsonFromObjectProperties(&object, {}).toObject(), QJsonObject({{"objectName", "chooser"}}));
-    objectPropertiesFromJson(QJsonObject({{"objectName", "renamed"}}), &object);
+    objectPropertiesFromJson(QJsonObject({{"objectName", "renamed"}}), &object, {"objectName"});
     QCOMPARE(object.objectName(), QStringLiteral("renamed"));
     QVERIFY(jsonFromObjectProperties(nullptr, {}).isNull());
 
@@ -513,6 +516,42 @@ void TestKey::json()
     QCOMPARE(jsonFromVariant(QVariant(QStringList{"a"})), QJsonValue(QJsonArray{"a"}));
     QCOMPARE(jsonFromVariant(QVariant::fromValue(QJsonObject{{"a", 1}})), QJsonValue(QJsonObject{{"a", 1}}));
     QVERIFY(jsonFromVariant(QVariant::fromValue(QPoint(1, 2))).isNull());
+}
+
+void TestKey::jsonWritesOnlyAllowedProperties_data()
+{
+    QTest::addColumn<QStringList>("allowed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("accidentals");
+    QTest::addColumn<bool>("sharps");
+
+    QTest::newRow("nothing allowed") << QStringList() << "chooser" << 3 << false;
+    QTest::newRow("the name only") << QStringList{"objectName"} << "renamed" << 3 << false;
+    QTest::newRow("sharps only") << QStringList{"sharps"} << "chooser" << 3 << true;
+    QTest::newRow("all of them") << QStringList{"objectName", "accidentals", "sharps"} << "renamed"
+                                 << 5 << true;
+    QTest::newRow("names in exact case") << QStringList{"objectname", "Sharps"} << "chooser" << 3
+                                         << false;
+}
+
+// JSON from a file or a server names the properties it likes; only those
+// the caller declares may be written.
+void TestKey::jsonWritesOnlyAllowedProperties()
+{
+    QFETCH(QStringList, allowed);
+    QFETCH(QString, name);
+    QFETCH(int, accidentals);
+    QFETCH(bool, sharps);
+
+    QObject object;
+    object.setObjectName(QStringLiteral("chooser"));
+    objectPropertiesFromJson(QJsonObject({{"objectName", "renamed"}}), &object, allowed);
+    QCOMPARE(object.objectName(), name);
+
+    TKeySignature signature(3, false);
+    gadgetPropertiesFromJson(QJsonObject({{"accidentals", 5}, {"sharps", true}}), &signature,
+                             TKeySignature::staticMetaObject, allowed);
+    QCOMPARE(signature, TKeySignature(accidentals, sharps));
 }
 
 QTEST_GUILESS_MAIN(TestKey)
