@@ -5,8 +5,8 @@
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/overridecursor.h"
-#include "core/taskresult.h"
-#include "data/programsettings.h"
+#include "core/base/taskresult.h"
+#include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 

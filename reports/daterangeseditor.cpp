@@ -2,11 +2,11 @@
 
 #include "core/datecalendardelegate.h"
 #include "core/formutilities.h"
-#include "core/signalsblocker.h"
-#include "core/taskresult.h"
-#include "data/daterangelist.h"
-#include "data/dbtransaction.h"
-#include "data/sqlquery.h"
+#include "core/base/signalsblocker.h"
+#include "core/base/taskresult.h"
+#include "data/session/daterangelist.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 
 #include "ui_daterangeseditor.h"
 
