@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 void TMeterItem::translate()
 {
     name = translateContentText(ccMeterTypeName, untranslatedName);
