@@ -1,7 +1,7 @@
 #ifndef THEORY_TONALITYDATA_H
 #define THEORY_TONALITYDATA_H
 
-#include "core/inttextlist.h"
+#include "core/base/inttextlist.h"
 #include "theory/tonality.h"
 
 #include <QCoreApplication>
@@ -39,6 +39,7 @@ class TTonalityData
     Q_DECLARE_TR_FUNCTIONS(TTonalityData)
 
 public:
+    // Defined in theory/catalogues/, which reads the database.
     static bool load(TTaskResult &result, const QSqlDatabase &database);
     static const TTonalityItem &tonalityItem(int number);
     static int numSteps(int number);
