@@ -18,35 +18,50 @@ const uint32_t lanes = 4;
 const size_t saltLength = 16;
 const size_t hashLength = 32;
 
-// A stored hash names the cost of its own verification. Rows come from
-// imports and from the cloud, so a hash that asks for more than four times
-// the cost of the program's own is refused before anything is hashed: one
-// crafted row must not make a login attempt take seconds and gigabytes.
-const quint64 costCeilingFactor = 4;
-const quint64 timeCostCeiling = costCeilingFactor * timeCost;
-const quint64 memoryCostCeilingKiB = costCeilingFactor * memoryCostKiB;
-const quint64 lanesCeiling = costCeilingFactor * lanes;
-
-// Whether the cost part ("m=...,t=...,p=...", after the optional version
-// part) asks for more than the ceiling. Numbers the library cannot read are
-// left to it: it rejects them without hashing.
-bool exceedsCostCeiling(const QStringList &parts)
+// The cost a stored hash names for its own verification: memory, passes
+// and lanes; 0 where it names none or no number the library could read
+// either (the library then rejects it without hashing).
+struct THashCost
 {
+    quint64 memoryKiB = 0;
+    quint64 passes = 0;
+    quint64 lanes = 0;
+};
+
+THashCost storedCost(const QStringList &parts)
+{
+    THashCost cost;
+    // The cost part ("m=...,t=...,p=...") follows the optional version part.
     for (int i = 2; i < qMin(parts.size(), 4); ++i) {
         if (!parts.at(i).startsWith(QLatin1String("m=")))
             continue;
         for (const QString &setting : parts.at(i).split(QLatin1Char(','))) {
-            bool ok = false;
-            const quint64 value = setting.mid(2).toULongLong(&ok);
-            if (!ok)
-                continue;
-            if ((setting.startsWith(QLatin1String("m=")) && value > memoryCostCeilingKiB)
-                || (setting.startsWith(QLatin1String("t=")) && value > timeCostCeiling)
-                || (setting.startsWith(QLatin1String("p=")) && value > lanesCeiling))
-                return true;
+            const quint64 value = setting.mid(2).toULongLong();
+            if (setting.startsWith(QLatin1String("m=")))
+                cost.memoryKiB = value;
+            else if (setting.startsWith(QLatin1String("t=")))
+                cost.passes = value;
+            else if (setting.startsWith(QLatin1String("p=")))
+                cost.lanes = value;
         }
     }
-    return false;
+    return cost;
+}
+
+// Rows come from imports and from the cloud, so a crafted one must not make
+// a login attempt take seconds and gigabytes: a hash that asks for more than
+// four times the memory, the work (memory times passes) or the lanes of the
+// program's own hashes is refused before anything is hashed.
+const quint64 costCeilingFactor = 4;
+const quint64 memoryCeilingKiB = costCeilingFactor * memoryCostKiB;
+const quint64 workCeiling = costCeilingFactor * memoryCostKiB * timeCost;
+const quint64 lanesCeiling = costCeilingFactor * lanes;
+
+bool exceedsCostCeiling(const THashCost &cost)
+{
+    return cost.memoryKiB > memoryCeilingKiB
+           || cost.passes > workCeiling / qMax<quint64>(cost.memoryKiB, 1)
+           || cost.lanes > lanesCeiling;
 }
 
 bool argon2iVerifies(const QString &stored, const QString &entered)
@@ -78,7 +93,7 @@ int TUserPassword::check(const QString &entered, const QString &stored) const
     if (stored.startsWith(hashPrefix, Qt::CaseSensitive)) {
         const QStringList parts = stored.split(QLatin1Char('$'), Qt::KeepEmptyParts);
         if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i")
-            || exceedsCostCeiling(parts))
+            || exceedsCostCeiling(storedCost(parts)))
             return MalformedHash;
         if (argon2iVerifies(stored, entered))
             return Match;

@@ -101,10 +101,13 @@ void TestUserPassword::commandLineHashes_data()
     QTest::newRow("argon2i, right") << argon2i << "Pässwörd 1" << int(TUserPassword::Match);
     QTest::newRow("argon2i, other case") << argon2i << "pässwörd 1" << int(TUserPassword::NoMatch);
     QTest::newRow("argon2i, wrong") << argon2i << "Pässwörd 2" << int(TUserPassword::NoMatch);
-    // 64 MiB, four times the memory of the program's own hashes, is still
-    // verified.
+    // Four times the memory or the work of the program's own hashes is
+    // still verified.
     QTest::newRow("argon2i, memory at the ceiling")
         << QStringList{"-i", "-t", "1", "-m", "16", "-p", "1"} << "Pässwörd 1"
+        << int(TUserPassword::Match);
+    QTest::newRow("argon2i, work at the ceiling")
+        << QStringList{"-i", "-t", "48", "-m", "12", "-p", "1"} << "Pässwörd 1"
         << int(TUserPassword::Match);
     QTest::newRow("argon2id")
         << QStringList{"-id", "-t", "2", "-m", "10"} << "Pässwörd 1"
@@ -129,7 +132,8 @@ void TestUserPassword::costlyHashesAreRefused_data()
     // The cost part of the program's own hash is m=16384,t=3,p=4.
     QTest::newRow("4 GiB of memory") << "m=4194304,t=3,p=4";
     QTest::newRow("128 MiB of memory") << "m=131072,t=1,p=1";
-    QTest::newRow("100 passes") << "m=64,t=100,p=1";
+    QTest::newRow("the work of 13 passes") << "m=16384,t=13,p=4";
+    QTest::newRow("passes that overflow the work") << "m=65536,t=281474976710656,p=1";
     QTest::newRow("64 lanes") << "m=512,t=1,p=64";
 }
 
