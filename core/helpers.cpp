@@ -147,7 +147,7 @@ QVector<int> intVectorFromBytes(const QByteArray &bytes)
 
 bool isBuiltInNumber(int number)
 {
-    return number < 1000000;
+    return number < firstCustomNumber;
 }
 
 bool isUpperBuiltInNumber(int number)
@@ -157,12 +157,12 @@ bool isUpperBuiltInNumber(int number)
 
 QString builtInNumberFilter(const QString &column)
 {
-    return QStringLiteral(" (") + column + QStringLiteral(" < 1000000)");
+    return QStringLiteral(" (%1 < %2)").arg(column).arg(firstCustomNumber);
 }
 
 QString customNumberFilter(const QString &column)
 {
-    return QStringLiteral(" (") + column + QStringLiteral(" >= 1000000)");
+    return QStringLiteral(" (%1 >= %2)").arg(column).arg(firstCustomNumber);
 }
 
 int compareWithTolerance(double a, double b, double tolerance)

@@ -30,6 +30,7 @@ QVector<int> intVectorFromString(const QString &text);
 QVector<int> intVectorFromBytes(const QByteArray &bytes);
 
 // Built-in rows have numbers below 1000000; the school's own rows above.
+const int firstCustomNumber = 1000000;
 bool isBuiltInNumber(int number);
 bool isUpperBuiltInNumber(int number);
 QString builtInNumberFilter(const QString &column);
