@@ -287,8 +287,8 @@ bool TTimeSigData::readGroupings(TTaskResult &result, const QSqlDatabase &databa
     const int strengthsColumn = column("BEAT_STRENGTHS");
     const int defaultColumn = column("DEFAULT_GROUPING");
     const auto fail = [&result](const char *message, int timeSigNum, const QString &text) {
-        return result.setError(tr(message).arg(QString::number(timeSigNum), text), 16,
-                               QString());
+        return result.setError(tr(message).arg(QString::number(timeSigNum), text),
+                               TTaskResult::GeneralError, QString());
     };
     while (query.next()) {
         const int timeSigNum = query.valueIntAt(numberColumn);
@@ -343,7 +343,7 @@ bool TTimeSigData::readGroupings(TTaskResult &result, const QSqlDatabase &databa
             return result.setError(tr("TimeSigData.readDB: No default grouping for db time sig "
                                       "num %1")
                                        .arg(item.timeSigNum),
-                                   16, QString());
+                                   TTaskResult::GeneralError, QString());
         }
     }
     return true;

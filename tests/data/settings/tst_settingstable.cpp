@@ -334,7 +334,7 @@ void TestSettingsTable::failuresKeepTheValues()
     TProgramSettings settings = settingsFor(1);
     TTaskResult result;
     QVERIFY(!settings.readDatabaseSettings(result, empty.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(settings.REPORT_PAPER.isEmpty());
     QCOMPARE(settings.LANG_RHYTHM, -1);
 
