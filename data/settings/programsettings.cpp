@@ -17,7 +17,6 @@ namespace {
 TProgramSettings *g_instance = nullptr;
 TProgramSettings *g_defaults = nullptr;
 
-const int soundFlagCount = 6;
 const int startSoundIndex = -1;
 const int finishSoundIndex = -2;
 
@@ -30,11 +29,11 @@ QString organizationFolder(const QString &base)
 } // namespace
 
 TProgramSettings::TProgramSettings()
-    : soundFlags(soundFlagCount)
+    : soundFlags(SoundFlagCount)
 {
-    soundFlags.setBit(0);
-    soundFlags.setBit(2);
-    soundFlags.setBit(3);
+    soundFlags.setBit(SoundStartup);
+    soundFlags.setBit(SoundCorrect);
+    soundFlags.setBit(SoundIncorrect);
     userSoundFlags = soundFlags;
     initSharedSettingsDir();
     forceCloudValues();
@@ -244,9 +243,9 @@ bool TProgramSettings::usesUserSoundFlags() const
 
 bool TProgramSettings::soundFlag(int index) const
 {
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         return wave_extract_adjust_start_zero;
-    if (index == 4)
+    if (index == SoundFadeUpStart)
         return wave_play_fadeup_start;
     const QBitArray &flags = usesUserSoundFlags() ? userSoundFlags : soundFlags;
     return index >= 0 && index < flags.size() && flags.testBit(index);
@@ -261,9 +260,9 @@ void TProgramSettings::setSoundFlag(int index, bool value)
         flags.setBit(index, value);
         settingsModified = true;
     }
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         wave_extract_adjust_start_zero = value;
-    else if (index == 4)
+    else if (index == SoundFadeUpStart)
         wave_play_fadeup_start = value;
 }
 
@@ -274,12 +273,12 @@ QByteArray TProgramSettings::soundBytes(bool isRight, int index) const
 
 QByteArray TProgramSettings::startupSound() const
 {
-    return soundFlag(0) ? soundBytes(false, startSoundIndex) : QByteArray();
+    return soundFlag(SoundStartup) ? soundBytes(false, startSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::closingSound() const
 {
-    return soundFlag(1) ? soundBytes(false, finishSoundIndex) : QByteArray();
+    return soundFlag(SoundClosing) ? soundBytes(false, finishSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::randomSoundOf(bool isRight) const
@@ -292,7 +291,8 @@ QByteArray TProgramSettings::randomSoundOf(bool isRight) const
 
 QByteArray TProgramSettings::randomAnswerSound(bool isRight) const
 {
-    return soundFlag(isRight ? 2 : 3) ? randomSoundOf(isRight) : QByteArray();
+    return soundFlag(isRight ? SoundCorrect : SoundIncorrect) ? randomSoundOf(isRight)
+                                                              : QByteArray();
 }
 
 QByteArray TProgramSettings::randomRightSoundForTest() const
