@@ -1,9 +1,13 @@
 #include "sound/audiosystem.h"
+namespace {
+
+TSingleton<TAudioSystem> audioSystem;
+
+} // namespace
 
 TAudioSystem *TAudioSystem::instance()
 {
-    static TAudioSystem audioSystem;
-    return &audioSystem;
+    return audioSystem.instance();
 }
 
 TAudioSystem::TAudioSystem()

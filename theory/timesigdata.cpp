@@ -206,10 +206,15 @@ TTimeSigData::TTimeSigData()
     m_builtInItem.groupings.append(grouping);
 }
 
-TTimeSigData &TTimeSigData::instance()
+namespace {
+
+TSingleton<TTimeSigData> timeSigData;
+
+} // namespace
+
+TTimeSigData *TTimeSigData::instance()
 {
-    static TTimeSigData data;
-    return data;
+    return timeSigData.instance();
 }
 
 bool TTimeSigData::load(TTaskResult &result, const QSqlDatabase &database)
@@ -223,7 +228,7 @@ bool TTimeSigData::load(TTaskResult &result, const QSqlDatabase &database)
         return false;
     }
     addMixedItem(loaded);
-    std::swap(instance().m_catalogue, loaded);
+    std::swap(instance()->m_catalogue, loaded);
     retranslate();
     return TTonalityData::load(result, database);
 }
@@ -377,7 +382,7 @@ bool TTimeSigData::readTempoRanges(TTaskResult &result, const QSqlDatabase &data
 
 void TTimeSigData::addMixedItem(Catalogue &into)
 {
-    TTimeSigItem mixed = into.items.value(TTimeSigClass::ts44, instance().m_builtInItem);
+    TTimeSigItem mixed = into.items.value(TTimeSigClass::ts44, instance()->m_builtInItem);
     mixed.code = TTimeSigClass::tsMixed;
     mixed.timeSigNum = TTimeSigClass::tsMixed;
     mixed.irregular = true;
@@ -388,7 +393,7 @@ void TTimeSigData::addMixedItem(Catalogue &into)
 
 void TTimeSigData::retranslate()
 {
-    TTimeSigData &data = instance();
+    TTimeSigData &data = *instance();
     data.m_builtInMeter.translate();
     for (TMeterItem &meter : data.m_catalogue.meters)
         meter.translate();
@@ -402,7 +407,7 @@ void TTimeSigData::retranslate()
 
 const TTimeSigItem &TTimeSigData::timeSigItem(int code)
 {
-    const TTimeSigData &data = instance();
+    const TTimeSigData &data = *instance();
     const auto found = data.m_catalogue.items.constFind(code);
     return found == data.m_catalogue.items.constEnd() ? data.m_builtInItem : found.value();
 }
@@ -414,7 +419,7 @@ QString TTimeSigData::timeSigText(int code)
 
 int TTimeSigData::timeSigOfNum(int timeSigNum)
 {
-    return instance().m_catalogue.codeOfNum.value(timeSigNum, TTimeSigClass::tsNone);
+    return instance()->m_catalogue.codeOfNum.value(timeSigNum, TTimeSigClass::tsNone);
 }
 
 int TTimeSigData::timeSigFromBeats(int beats, int beatType)
@@ -424,7 +429,7 @@ int TTimeSigData::timeSigFromBeats(int beats, int beatType)
         return TTimeSigClass::ts44;
     if (beats == 2 && beatType == 2)
         return TTimeSigClass::ts22;
-    const QHash<int, TTimeSigItem> &items = instance().m_catalogue.items;
+    const QHash<int, TTimeSigItem> &items = instance()->m_catalogue.items;
     for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
         const auto found = items.constFind(code);
         if (found != items.constEnd() && found->beats == beats && found->beatType == beatType)
@@ -435,7 +440,7 @@ int TTimeSigData::timeSigFromBeats(int beats, int beatType)
 
 QString TTimeSigData::meterName(int code)
 {
-    const TTimeSigData &data = instance();
+    const TTimeSigData &data = *instance();
     const auto found = data.m_catalogue.meters.constFind(timeSigItem(code).meterTypeNum);
     return found == data.m_catalogue.meters.constEnd() ? data.m_builtInMeter.name : found->name;
 }
@@ -478,12 +483,12 @@ TIntTextList TTimeSigData::timeSigChoicesWithMixed()
 
 const QList<TTempoRange> &TTimeSigData::tempoRanges()
 {
-    return instance().m_catalogue.tempoRanges;
+    return instance()->m_catalogue.tempoRanges;
 }
 
 const TTempoRange &TTimeSigData::builtInTempoRange()
 {
-    return instance().m_builtInTempoRange;
+    return instance()->m_builtInTempoRange;
 }
 
 int TTimeSigData::tempoRangeOf(int bpm)

@@ -1,5 +1,4 @@
 #include "core/base/programversion.h"
-
 #include "data/settings/programsettings.h"
 
 #include <QStringList>
@@ -7,7 +6,7 @@
 
 namespace {
 
-TProgramVersion *g_version = nullptr;
+TSingleton<TProgramVersion> programVersion;
 
 } // namespace
 
@@ -19,15 +18,12 @@ TProgramVersion::TProgramVersion()
 
 TProgramVersion *TProgramVersion::instance()
 {
-    if (!g_version)
-        g_version = new TProgramVersion;
-    return g_version;
+    return programVersion.instance();
 }
 
 void TProgramVersion::destroyInstance()
 {
-    delete g_version;
-    g_version = nullptr;
+    programVersion.destroy();
 }
 
 void TProgramVersion::parseVersion(const QString &version)

@@ -5,6 +5,7 @@
 #include "core/base/helpers.h"
 #include "core/base/programversion.h"
 #include "core/base/random.h"
+#include "core/base/singleton.h"
 #include "data/db/databaseconstants.h"
 
 #include <QDir>
@@ -14,8 +15,9 @@
 
 namespace {
 
-TProgramSettings *g_instance = nullptr;
-TProgramSettings *g_defaults = nullptr;
+TSingleton<TProgramSettings> programSettings;
+// The never-loaded instance that holds the built-in default of every value.
+TSingleton<TProgramSettings> defaultSettings;
 
 const int startSoundIndex = -1;
 const int finishSoundIndex = -2;
@@ -41,35 +43,27 @@ TProgramSettings::TProgramSettings()
 
 TProgramSettings *TProgramSettings::instance()
 {
-    if (!g_instance) {
-        g_instance = new TProgramSettings;
+    if (!programSettings.exists()) {
+        programSettings.instance();
         defaults();
     }
-    return g_instance;
+    return programSettings.instance();
 }
 
-// The never-loaded instance that holds the built-in default of every value.
 TProgramSettings *TProgramSettings::defaults()
 {
-    if (!g_defaults)
-        g_defaults = new TProgramSettings;
-    return g_defaults;
+    return defaultSettings.instance();
 }
 
 void TProgramSettings::destroyInstances()
 {
-    delete g_instance;
-    g_instance = nullptr;
-    delete g_defaults;
-    g_defaults = nullptr;
+    programSettings.destroy();
+    defaultSettings.destroy();
 }
 
 void TProgramSettings::setInstance(const TProgramSettings &settings)
 {
-    if (g_instance)
-        *g_instance = settings;
-    else
-        g_instance = new TProgramSettings(settings);
+    programSettings.assign(settings);
 }
 
 QString TProgramSettings::appNameOf(int appNum)
