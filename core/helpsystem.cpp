@@ -1,6 +1,6 @@
 #include "core/helpsystem.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/languagecode.h"
 #include "core/messageroutines.h"
 #include "core/base/programversion.h"

@@ -1,6 +1,6 @@
 #include "theory/tonalitydata.h"
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "core/base/contenttranslation.h"

@@ -2,7 +2,7 @@
 
 #include "data/settings/programsettings.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/programversion.h"
 #include "core/base/random.h"
 #include "core/base/singleton.h"
