@@ -1,11 +1,11 @@
 #include "core/messageroutines.h"
 
+#include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/overridecursor.h"
-#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"

@@ -1,12 +1,12 @@
 #include "reports/daterangeseditor.h"
 
-#include "core/datecalendardelegate.h"
-#include "core/formutilities.h"
 #include "core/base/signalsblocker.h"
 #include "core/base/taskresult.h"
-#include "data/session/daterangelist.h"
+#include "core/datecalendardelegate.h"
+#include "core/formutilities.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/daterangelist.h"
 
 #include "ui_daterangeseditor.h"
 

@@ -1,10 +1,10 @@
 #include "theory/timesigdata.h"
 
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
 #include "theory/duration.h"
 #include "theory/grouping.h"
-#include "data/db/sqlquery.h"
-#include "core/base/contenttranslation.h"
 #include "theory/tonalitydata.h"
 
 #include <QSqlRecord>

@@ -1,9 +1,9 @@
 #include "theory/tonalitydata.h"
 
+#include "core/base/contenttranslation.h"
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
-#include "core/base/contenttranslation.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
+#include "core/base/taskresult.h"
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/messageroutines.h"
-#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"

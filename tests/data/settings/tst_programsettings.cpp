@@ -52,6 +52,8 @@ QByteArray soundBytes(const QString &name)
 void TestProgramSettings::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    // The program's own sounds step aside, so that the bundle's alone count.
+    Q_CLEANUP_RESOURCE(sounds);
     // Right sounds 1 to 3 and 5 (4 is missing), wrong sound 1, the start
     // sound of the desktop application but not its finish sound.
     QMap<QString, QByteArray> files;
@@ -69,6 +71,7 @@ void TestProgramSettings::initTestCase()
 void TestProgramSettings::cleanupTestCase()
 {
     QResource::unregisterResource(m_bundle);
+    Q_INIT_RESOURCE(sounds);
     TProgramSettings::destroyInstances();
 }
 
