@@ -126,8 +126,8 @@ struct TFbStatement::Private
     }
 
     void describe(const QString &operation);
-    TParameter &checkedParameter(int parameter);
     void bindParameters(const QString &operation);
+    TParameter &checkedParameter(int parameter);
     const XSQLVAR &currentColumn(const QString &operation, int column) const;
 };
 
@@ -175,16 +175,6 @@ void TFbStatement::Private::describe(const QString &operation)
     TFbError::check(operation, status);
     const short length = short(isc_vax_integer(answer + 1, 2));
     statementType = int(isc_vax_integer(answer + 3, length));
-}
-
-TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
-{
-    const QString operation = QStringLiteral("Setting a parameter");
-    if (!prepared)
-        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
-    if (parameter < 1 || parameter > int(parameters.size()))
-        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
-    return parameters[size_t(parameter - 1)];
 }
 
 void TFbStatement::Private::bindParameters(const QString &operation)
@@ -348,6 +338,16 @@ bool TFbStatement::fetch()
 int TFbStatement::parameterCount() const
 {
     return d->prepared ? d->input.count() : 0;
+}
+
+TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
+{
+    const QString operation = QStringLiteral("Setting a parameter");
+    if (!prepared)
+        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
+    if (parameter < 1 || parameter > int(parameters.size()))
+        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
+    return parameters[size_t(parameter - 1)];
 }
 
 void TFbStatement::setNull(int parameter)

@@ -1,6 +1,6 @@
 #include "data/db/sqlquery.h"
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/schemacache.h"
@@ -212,7 +212,7 @@ namespace {
 TDbSchema *schemaOrError(TTaskResult &result, const char *operation, const QString &table,
                          const QSqlDatabase &database)
 {
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     if (!schema) {
         result.setDatabaseError(QStringLiteral("%1 %2: No schema for connectionName '%3'")
                                     .arg(QLatin1String(operation), table,
