@@ -219,7 +219,7 @@ int schemaFieldLength(const QSqlDatabase &database, const QString &table, const 
 
 int schemaColumnLength(const QSqlDatabase &database, const QString &table, const QString &column)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     const QSqlRecord record = schema ? schema->record(table) : QSqlRecord();
     const int position = record.indexOf(column);
     // A blob's length is that of its reference, not of its text: a blob
