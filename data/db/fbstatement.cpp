@@ -49,8 +49,6 @@ QVariant scaled(qint64 value, short scale)
 
 } // namespace
 
-// The types of its fields are its own: a field of a type local to this file
-// would give the class a weaker linkage than its name has.
 struct TFbStatement::Private
 {
     // Memory for a descriptor area of n variables.
@@ -129,8 +127,8 @@ struct TFbStatement::Private
 
     void describe(const QString &operation);
     void bindParameters(const QString &operation);
-    const XSQLVAR &currentColumn(const QString &operation, int column) const;
     TParameter &checkedParameter(int parameter);
+    const XSQLVAR &currentColumn(const QString &operation, int column) const;
 };
 
 void TFbStatement::Private::describe(const QString &operation)
@@ -203,16 +201,6 @@ const XSQLVAR &TFbStatement::Private::currentColumn(const QString &operation, in
     if (!onRow)
         throw TFbError(operation, QStringLiteral("There is no current row."));
     return output.variable(column - 1);
-}
-
-TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
-{
-    const QString operation = QStringLiteral("Setting a parameter");
-    if (!prepared)
-        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
-    if (parameter < 1 || parameter > int(parameters.size()))
-        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
-    return parameters[size_t(parameter - 1)];
 }
 
 TFbStatement::TFbStatement(TFbDatabase &database, TFbTransaction &transaction)
@@ -350,6 +338,16 @@ bool TFbStatement::fetch()
 int TFbStatement::parameterCount() const
 {
     return d->prepared ? d->input.count() : 0;
+}
+
+TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
+{
+    const QString operation = QStringLiteral("Setting a parameter");
+    if (!prepared)
+        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
+    if (parameter < 1 || parameter > int(parameters.size()))
+        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
+    return parameters[size_t(parameter - 1)];
 }
 
 void TFbStatement::setNull(int parameter)
