@@ -16,6 +16,7 @@ PACKAGES="
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
   fonts-dejavu-core
+  python3
   xvfb xauth
 "
 
