@@ -116,8 +116,8 @@ private slots:
     void keyboardMoves();
     void drawsTheSpanBar();
     void scaledSlider();
-    void scaledSliderToASmallerScale_data();
-    void scaledSliderToASmallerScale();
+    void scaledSliderChangesScale_data();
+    void scaledSliderChangesScale();
     void screenshot();
 };
 
@@ -439,7 +439,6 @@ void TestQxtSpanSlider::scaledSlider()
 
     scaled.setScale(0);
     QCOMPARE(scaled.scale(), 100);
-    // A larger scale divides by the whole factor between the two.
     scaled.setScale(300);
     QCOMPARE(slider.maximum(), 3);
     QCOMPARE(slider.lowerValue(), 1);
@@ -447,8 +446,9 @@ void TestQxtSpanSlider::scaledSlider()
     QCOMPARE(scaled.lowerValue(), 300);
 }
 
-void TestQxtSpanSlider::scaledSliderToASmallerScale_data()
+void TestQxtSpanSlider::scaledSliderChangesScale_data()
 {
+    // The slider holds 0..1000 and the span 200..900 in the old scale.
     QTest::addColumn<int>("oldScale");
     QTest::addColumn<int>("newScale");
     QTest::addColumn<int>("maximum");
@@ -457,12 +457,18 @@ void TestQxtSpanSlider::scaledSliderToASmallerScale_data()
     QTest::newRow("100 to 10") << 100 << 10 << 100 << 20 << 90;
     QTest::newRow("100 to 1") << 100 << 1 << 1000 << 200 << 900;
     QTest::newRow("100 to 40") << 100 << 40 << 25 << 5 << 22;
+    QTest::newRow("unchanged") << 100 << 100 << 10 << 2 << 9;
+    QTest::newRow("100 to 300, a whole multiple") << 100 << 300 << 3 << 0 << 3;
+    QTest::newRow("2 to 3") << 2 << 3 << 333 << 66 << 300;
+    QTest::newRow("100 to 250") << 100 << 250 << 4 << 0 << 3;
+    QTest::newRow("40 to 100") << 40 << 100 << 10 << 2 << 8;
 }
 
-void TestQxtSpanSlider::scaledSliderToASmallerScale()
+void TestQxtSpanSlider::scaledSliderChangesScale()
 {
-    // The whole factor between a smaller and a larger scale is 0: the
-    // slider must be re-expressed, not divided by it.
+    // The slider is re-expressed by the exact ratio of the scales, not by
+    // their whole quotient (0 for a smaller scale, too small for a larger
+    // one that is no whole multiple).
     QFETCH(int, oldScale);
     QFETCH(int, newScale);
     QxtSpanSlider slider;
