@@ -2,6 +2,7 @@
 #include "widgets/lineeditupper.h"
 #include "widgets/uppercasevalidator.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -23,6 +24,8 @@ private slots:
     void focusSelectsAllWhenAsked_data();
     void focusSelectsAllWhenAsked();
     void upperLineEditFollowsItsFlag();
+    void upperCaseKeepsTheUndoHistory_data();
+    void upperCaseKeepsTheUndoHistory();
     void validatorAlwaysAccepts_data();
     void validatorAlwaysAccepts();
     void propertiesForDesignerForms();
@@ -179,6 +182,48 @@ void TestLineEdit::upperLineEditFollowsItsFlag()
     QCOMPARE(upper->text(), QStringLiteral("SCHOOL1Abc"));
     upper->setForceUpper(true);
     QCOMPARE(upper->text(), QStringLiteral("SCHOOL1ABC"));
+}
+
+void TestLineEdit::upperCaseKeepsTheUndoHistory_data()
+{
+    QTest::addColumn<bool>("loginField");
+    QTest::addColumn<QString>("way");
+    for (const bool login : {false, true}) {
+        const char *field = login ? "login field" : "search field";
+        for (const char *way : {"typed", "pasted", "composed"})
+            QTest::addRow("%s, %s", field, way) << login << QString::fromLatin1(way);
+    }
+}
+
+void TestLineEdit::upperCaseKeepsTheUndoHistory()
+{
+    QFETCH(bool, loginField);
+    QFETCH(QString, way);
+    QLineEdit *edit = m_edit;
+    if (loginField) {
+        edit = new TLineEditUpper(m_page);
+        m_page->layout()->addWidget(edit);
+    } else {
+        m_edit->setForceUppercase(true);
+    }
+    edit->setFocus();
+    if (way == QLatin1String("typed")) {
+        QTest::keyClicks(edit, QStringLiteral("rian"));
+    } else if (way == QLatin1String("pasted")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("rian"));
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("rian"));
+        QApplication::sendEvent(edit, &composed);
+    }
+    QCOMPARE(edit->text(), QStringLiteral("RIAN"));
+    QCOMPARE(edit->cursorPosition(), 4);
+
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QString());
+    QTest::keySequence(edit, QKeySequence::Redo);
+    QCOMPARE(edit->text(), QStringLiteral("RIAN"));
 }
 
 void TestLineEdit::validatorAlwaysAccepts_data()
