@@ -1,6 +1,6 @@
 #include "cloud/httpibase.h"
 
-#include "core/taskresult.h"
+#include "core/base/taskresult.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

@@ -18,13 +18,13 @@ list(SORT KORVEL_DATABASE_SCRIPTS)
 # character set).
 set(database_runner_sources
   "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp"
-  "${PROJECT_SOURCE_DIR}/data/localdatabase.cpp"
-  "${PROJECT_SOURCE_DIR}/data/dbupgrade.cpp"
-  "${PROJECT_SOURCE_DIR}/data/dbupgradescript.cpp"
-  "${PROJECT_SOURCE_DIR}/data/sqlscriptreader.cpp"
-  "${PROJECT_SOURCE_DIR}/data/fbdatabase.cpp"
-  "${PROJECT_SOURCE_DIR}/data/fbtransaction.cpp"
-  "${PROJECT_SOURCE_DIR}/data/fbstatement.cpp")
+  "${PROJECT_SOURCE_DIR}/data/db/localdatabase.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/dbupgrade.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/dbupgradescript.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/sqlscriptreader.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/fbdatabase.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/fbtransaction.cpp"
+  "${PROJECT_SOURCE_DIR}/data/db/fbstatement.cpp")
 
 set(seed_folder "${CMAKE_BINARY_DIR}/database")
 set(seed_file "${seed_folder}/korvel5.fdb")

@@ -1,11 +1,11 @@
 #include "core/helpsystem.h"
 
-#include "core/helpers.h"
-#include "core/languagecode.h"
+#include "core/base/helpers.h"
+#include "core/base/languagecode.h"
+#include "core/base/programversion.h"
 #include "core/messageroutines.h"
-#include "core/programversion.h"
-#include "data/programsettings.h"
-#include "data/resourcesearchpaths.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #define CORE_I18NSYSTEM_H
 
 #include "core/languageitem.h"
-#include "data/mappedresourcefile.h"
+#include "data/db/mappedresourcefile.h"
 
 #include <QList>
 #include <QObject>

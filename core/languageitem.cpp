@@ -1,6 +1,6 @@
 #include "core/languageitem.h"
 
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 
 bool TLanguageItem::isSelectable() const
 {

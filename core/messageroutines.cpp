@@ -1,12 +1,12 @@
 #include "core/messageroutines.h"
 
+#include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/overridecursor.h"
-#include "core/taskresult.h"
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 

@@ -1,7 +1,7 @@
 #include "core/stylesheetloader.h"
 
-#include "core/helpers.h"
-#include "data/programsettings.h"
+#include "core/base/helpers.h"
+#include "data/settings/programsettings.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

@@ -1,12 +1,12 @@
 #include "reports/daterangeseditor.h"
 
+#include "core/base/signalsblocker.h"
+#include "core/base/taskresult.h"
 #include "core/datecalendardelegate.h"
 #include "core/formutilities.h"
-#include "core/signalsblocker.h"
-#include "core/taskresult.h"
-#include "data/daterangelist.h"
-#include "data/dbtransaction.h"
-#include "data/sqlquery.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/daterangelist.h"
 
 #include "ui_daterangeseditor.h"
 

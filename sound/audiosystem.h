@@ -1,7 +1,7 @@
 #ifndef SOUND_AUDIOSYSTEM_H
 #define SOUND_AUDIOSYSTEM_H
 
-#include "sound/midiplay.h"
+#include "sound/midi/midiplay.h"
 
 #include <QObject>
 

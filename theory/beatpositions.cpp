@@ -1,6 +1,6 @@
 #include "theory/beatpositions.h"
 
-#include "data/drillscore.h"
+#include "theory/grouping.h"
 #include "theory/timesigdata.h"
 
 namespace {

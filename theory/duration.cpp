@@ -1,6 +1,6 @@
 #include "theory/duration.h"
 
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -298,5 +298,26 @@ void exactDivisors(const QList<TDuration> &from, QList<TDuration> &out, const TD
     for (const TDuration &candidate : from) {
         if (candidate != d && d.countOf(candidate) >= 1)
             out.append(candidate);
+    }
+}
+
+bool durationNotLonger(int a, int b)
+{
+    if (a == b)
+        return true;
+    if (a == 5)
+        return false;
+    return a >= b || b == 5;
+}
+
+int longerDuration(int code)
+{
+    switch (code) {
+    case 5:
+        return 0;
+    case 1:
+        return 5;
+    default:
+        return code / 2;
     }
 }

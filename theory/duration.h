@@ -96,4 +96,11 @@ void sortDurations(QList<TDuration> &durations);
 // number of times.
 void exactDivisors(const QList<TDuration> &from, QList<TDuration> &out, const TDuration &d);
 
+// Duration codes: a larger code is a shorter note, except the breve (5),
+// which is the longest. True when a is not longer than b.
+bool durationNotLonger(int a, int b);
+// The next longer duration code: the breve (5) gives 0, a whole note (1)
+// the breve, any other code its half.
+int longerDuration(int code);
+
 #endif // THEORY_DURATION_H

@@ -1,7 +1,7 @@
 #include "theory/interval.h"
 
-#include "core/random.h"
-#include "data/intervalcodes.h"
+#include "core/base/random.h"
+#include "theory/intervalcodes.h"
 #include "theory/pitch.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "theory/key.h"
 
-#include "core/random.h"
+#include "core/base/random.h"
 #include "theory/tonalitydata.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #ifndef THEORY_KEY_H
 #define THEORY_KEY_H
 
-#include "core/inttextlist.h"
+#include "core/base/inttextlist.h"
 #include "theory/interval.h"
 #include "theory/keysignature.h"
 #include "theory/notename.h"

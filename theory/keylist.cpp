@@ -1,6 +1,6 @@
 #include "theory/keylist.h"
 
-#include "core/random.h"
+#include "core/base/random.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "theory/notename.h"
 
-#include "core/random.h"
-#include "data/programsettings.h"
+#include "core/base/random.h"
+#include "data/settings/programsettings.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,9 @@
 #include "theory/pitch.h"
 
-#include "core/random.h"
-#include "data/drillscore.h"
-#include "sound/notes/midiplaynote.h"
-#include "sound/notes/musicstring.h"
-#include "sound/notes/notelist.h"
+#include "core/base/random.h"
+#include "theory/notes/midiplaynote.h"
+#include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
 
 #include <QCoreApplication>
 
@@ -281,4 +280,15 @@ QString pitchListText(const QList<TPitch> &pitches)
         text += pitch.displayText();
     }
     return text;
+}
+
+TNoteName spellMidiNote(const QMap<int, TNoteName> &spelling, int midi, bool sharps)
+{
+    if (midi < 0)
+        return TNoteNameClass::nnNone;
+    const auto found = spelling.constFind(midi % 12);
+    if (found != spelling.constEnd())
+        return found.value();
+    int octave = 0;
+    return noteNameFromMidi(midi, sharps, octave);
 }

@@ -84,4 +84,8 @@ int indexOfPitch(const QList<TPitch> &pitches, const TPitch &pitch);
 bool removePitch(QList<TPitch> &pitches, const TPitch &pitch);
 QString pitchListText(const QList<TPitch> &pitches);
 
+// The spelling of a MIDI number after a map from pitch class (0..11) to
+// note name, else the default spelling with sharps or flats.
+TNoteName spellMidiNote(const QMap<int, TNoteName> &spelling, int midi, bool sharps);
+
 #endif // THEORY_PITCH_H

@@ -1,6 +1,6 @@
 #include "theory/temporange.h"
 
-#include "exchange/contenttranslation.h"
+#include "core/base/contenttranslation.h"
 
 TTempoRange TTempoRange::builtIn()
 {

@@ -1,9 +1,10 @@
 #include "theory/timesigdata.h"
 
-#include "core/taskresult.h"
-#include "data/drillscore.h"
-#include "data/sqlquery.h"
-#include "exchange/contenttranslation.h"
+#include "core/base/contenttranslation.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "theory/duration.h"
+#include "theory/grouping.h"
 #include "theory/tonalitydata.h"
 
 #include <QSqlRecord>

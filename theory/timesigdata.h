@@ -1,7 +1,7 @@
 #ifndef THEORY_TIMESIGDATA_H
 #define THEORY_TIMESIGDATA_H
 
-#include "core/inttextlist.h"
+#include "core/base/inttextlist.h"
 #include "theory/temporange.h"
 #include "theory/timesig.h"
 

@@ -1,9 +1,9 @@
 #include "theory/tonalitydata.h"
 
-#include "core/helpers.h"
-#include "core/taskresult.h"
-#include "data/sqlquery.h"
-#include "exchange/contenttranslation.h"
+#include "core/base/contenttranslation.h"
+#include "core/base/helpers.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>

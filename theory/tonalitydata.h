@@ -1,7 +1,7 @@
 #ifndef THEORY_TONALITYDATA_H
 #define THEORY_TONALITYDATA_H
 
-#include "core/inttextlist.h"
+#include "core/base/inttextlist.h"
 #include "theory/tonality.h"
 
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 //
 // Usage: makedatabase <output file> <script>...
 
-#include "data/database.h"
-#include "data/databaseconstants.h"
-#include "data/fbdatabase.h"
-#include "data/fberror.h"
-#include "data/programsettings.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fberror.h"
+#include "data/settings/programsettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

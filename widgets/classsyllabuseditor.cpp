@@ -1,6 +1,6 @@
 #include "widgets/classsyllabuseditor.h"
 
-#include "data/class.h"
+#include "data/session/class.h"
 
 TClassSyllabusEditor::TClassSyllabusEditor(QWidget *parent)
     : TNameDefaultEditor(parent)

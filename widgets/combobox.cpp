@@ -1,6 +1,6 @@
 #include "widgets/combobox.h"
 
-#include "core/signalsblocker.h"
+#include "core/base/signalsblocker.h"
 #include "core/updatesblocker.h"
 
 #include <QAbstractItemView>

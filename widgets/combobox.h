@@ -1,7 +1,7 @@
 #ifndef WIDGETS_COMBOBOX_H
 #define WIDGETS_COMBOBOX_H
 
-#include "core/inttext.h"
+#include "core/base/inttext.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "widgets/daterangebutton.h"
 
-#include "data/daterangelist.h"
+#include "data/session/daterangelist.h"
 #include "reports/daterangeseditor.h"
 #include "student/inputdaterange.h"
 

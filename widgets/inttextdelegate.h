@@ -1,7 +1,7 @@
 #ifndef WIDGETS_INTTEXTDELEGATE_H
 #define WIDGETS_INTTEXTDELEGATE_H
 
-#include "core/inttextlist.h"
+#include "core/base/inttextlist.h"
 
 #include <QStyledItemDelegate>
 

@@ -1,8 +1,8 @@
 #ifndef WIDGETS_LISTWIDGET_H
 #define WIDGETS_LISTWIDGET_H
 
-#include "core/busyflag.h"
-#include "core/inttext.h"
+#include "core/base/busyflag.h"
+#include "core/base/inttext.h"
 
 #include <QListWidget>
 

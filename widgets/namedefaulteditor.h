@@ -1,7 +1,7 @@
 #ifndef WIDGETS_NAMEDEFAULTEDITOR_H
 #define WIDGETS_NAMEDEFAULTEDITOR_H
 
-#include "core/busyflag.h"
+#include "core/base/busyflag.h"
 #include "widgets/tablewidget.h"
 
 #include <QHash>

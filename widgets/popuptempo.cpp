@@ -1,6 +1,6 @@
 #include "widgets/popuptempo.h"
 
-#include "notation/notationduration.h"
+#include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
 
 #include "ui_popuptempo.h"

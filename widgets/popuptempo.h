@@ -1,7 +1,7 @@
 #ifndef WIDGETS_POPUPTEMPO_H
 #define WIDGETS_POPUPTEMPO_H
 
-#include "core/busyflag.h"
+#include "core/base/busyflag.h"
 #include "widgets/popupdialog.h"
 
 #include <memory>

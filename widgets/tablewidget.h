@@ -1,7 +1,7 @@
 #ifndef WIDGETS_TABLEWIDGET_H
 #define WIDGETS_TABLEWIDGET_H
 
-#include "core/inttext.h"
+#include "core/base/inttext.h"
 
 #include <QPersistentModelIndex>
 #include <QTableWidget>

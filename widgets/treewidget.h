@@ -1,7 +1,7 @@
 #ifndef WIDGETS_TREEWIDGET_H
 #define WIDGETS_TREEWIDGET_H
 
-#include "core/inttext.h"
+#include "core/base/inttext.h"
 
 #include <QPair>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "widgets/userclasseditor.h"
 
-#include "data/user.h"
+#include "data/session/user.h"
 
 TUserClassEditor::TUserClassEditor(QWidget *parent)
     : TNameDefaultEditor(parent)

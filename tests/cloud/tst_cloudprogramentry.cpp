@@ -1,5 +1,5 @@
 #include "cloud/cloudprogramentry.h"
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 #include "core/stylesheetloader.h"
 #include "support/cssrule.h"
 

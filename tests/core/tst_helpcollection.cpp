@@ -1,6 +1,6 @@
+#include "core/base/programversion.h"
 #include "core/helpsystem.h"
-#include "core/programversion.h"
-#include "data/resourcesearchpaths.h"
+#include "data/db/resourcesearchpaths.h"
 
 #include <QFile>
 #include <QHelpEngineCore>

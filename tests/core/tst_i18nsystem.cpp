@@ -2,7 +2,7 @@
 #include "core/i18nsystem.h"
 #include "core/korvelform.h"
 #include "core/mocktranslator.h"
-#include "data/resourcesearchpaths.h"
+#include "data/db/resourcesearchpaths.h"
 #include "support/resourcebundle.h"
 #include "support/translationfile.h"
 

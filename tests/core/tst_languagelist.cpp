@@ -1,7 +1,7 @@
+#include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
-#include "core/taskresult.h"
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
 
 #include <QComboBox>

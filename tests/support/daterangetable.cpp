@@ -1,6 +1,6 @@
 #include "support/daterangetable.h"
 
-#include "data/daterangelist.h"
+#include "data/session/daterangelist.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "support/seeddatabase.h"
 
-#include "core/taskresult.h"
-#include "data/database.h"
-#include "data/databaseconstants.h"
-#include "data/sqlquery.h"
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
 
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "core/taskresult.h"
+#include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
 #include "theory/beatpositions.h"
 #include "theory/timesigdata.h"

@@ -1,4 +1,4 @@
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 #include "theory/duration.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "data/programsettings.h"
+#include "data/settings/programsettings.h"
 #include "theory/pitch.h"
 #include "theory/pitchrange.h"
 

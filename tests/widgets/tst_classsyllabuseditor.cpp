@@ -1,4 +1,4 @@
-#include "data/class.h"
+#include "data/session/class.h"
 #include "support/namedefaultprobe.h"
 #include "widgets/classsyllabuseditor.h"
 

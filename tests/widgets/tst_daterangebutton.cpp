@@ -1,5 +1,5 @@
-#include "core/taskresult.h"
-#include "data/daterangelist.h"
+#include "core/base/taskresult.h"
+#include "data/session/daterangelist.h"
 #include "reports/daterangeseditor.h"
 #include "student/inputdaterange.h"
 #include "support/daterangetable.h"

@@ -1,4 +1,4 @@
-#include "notation/notationduration.h"
+#include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
 #include "support/screenshot.h"
 #include "widgets/popuptempo.h"

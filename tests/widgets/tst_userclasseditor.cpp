@@ -1,4 +1,4 @@
-#include "data/user.h"
+#include "data/session/user.h"
 #include "support/namedefaultprobe.h"
 #include "widgets/userclasseditor.h"
 

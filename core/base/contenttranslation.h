@@ -1,0 +1,26 @@
+#ifndef CORE_BASE_CONTENTTRANSLATION_H
+#define CORE_BASE_CONTENTTRANSLATION_H
+
+#include <QString>
+
+// Database texts are translated in the program's own catalogue under a
+// context named after their column ("g_language.language_name"), addressed
+// by a fixed index 0 to 73. The indexes never change: callers and the
+// translation source files depend on them.
+enum TContentContext : int {
+    ccMeterTypeName = 28,
+    ccTempoRangeName = 41,
+    ccTonalityName = 42,
+    ccLanguageName = 56,
+    ccContentContextCount = 74
+};
+
+// The context name of an index, or null outside 0..73.
+const char *contentContextName(int index);
+
+// The translation of a stored database text (looked up by its UTF-8 form)
+// under the context of that index; the text itself when it has none; a null
+// text outside 0..73.
+QString translateContentText(int contextIndex, const QString &text);
+
+#endif // CORE_BASE_CONTENTTRANSLATION_H

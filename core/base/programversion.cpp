@@ -1,0 +1,50 @@
+#include "core/base/programversion.h"
+
+#include "data/settings/programsettings.h"
+
+#include <QStringList>
+#include <QSysInfo>
+
+namespace {
+
+TProgramVersion *g_version = nullptr;
+
+} // namespace
+
+TProgramVersion::TProgramVersion()
+    : m_copyright(QStringLiteral(KORVEL_COPYRIGHT))
+{
+    parseVersion(QStringLiteral(KORVEL_VERSION));
+}
+
+TProgramVersion *TProgramVersion::instance()
+{
+    if (!g_version)
+        g_version = new TProgramVersion;
+    return g_version;
+}
+
+void TProgramVersion::destroyInstance()
+{
+    delete g_version;
+    g_version = nullptr;
+}
+
+void TProgramVersion::parseVersion(const QString &version)
+{
+    m_version = version;
+    for (int &number : m_numbers)
+        number = 0;
+    const QStringList parts = version.split(QLatin1Char('.'));
+    for (int i = 0; i < parts.size() && i < 4; ++i)
+        m_numbers[i] = parts.at(i).trimmed().toInt(nullptr, 10);
+}
+
+const QString &TProgramVersion::userAgent()
+{
+    if (m_userAgent.isEmpty()) {
+        m_userAgent = TProgramSettings::instance()->appName() + QStringLiteral("Cloud/") + m_version
+                      + QStringLiteral(" (%1)").arg(QSysInfo::prettyProductName());
+    }
+    return m_userAgent;
+}

@@ -1,0 +1,206 @@
+#include "data/db/database.h"
+
+#include "cloud/httpibase.h"
+#include "core/base/taskresult.h"
+#include "data/db/databaseconstants.h"
+#include "data/settings/programsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcDatabase, "database")
+
+void TDatabase::setFirebirdEnvironment(const char *programPath)
+{
+    // The installed engine finds its own files, so FIREBIRD stays as it is;
+    // only its temporary and lock files go to the temporary folder.
+    Q_UNUSED(programPath)
+    const QByteArray tempFolder = QFile::encodeName(QDir::tempPath());
+    qputenv(firebirdTmpVariable, tempFolder);
+    qputenv(firebirdLockVariable, tempFolder);
+}
+
+QString TDatabase::localServerHost()
+{
+    return qEnvironmentVariableIsSet("USE_FBSERVER") ? localServerHostName : QString();
+}
+
+QString TDatabase::firebirdAdminPassword()
+{
+    return TProgramSettings::instance()->firebirdAdminPassword;
+}
+
+void TDatabase::addConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                              const QString &databaseName, const QString &user,
+                              const QString &password, int port, const QString &driverName)
+{
+    out = QSqlDatabase();
+    if (QSqlDatabase::contains(name)) {
+        {
+            QSqlDatabase old = QSqlDatabase::database(name, false);
+            if (old.isOpen())
+                old.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    out = QSqlDatabase::addDatabase(driverName, name);
+    out.setDatabaseName(databaseName);
+    out.setUserName(user);
+    out.setPassword(password);
+    if (driverName == firebirdDriverName) {
+        // The Firebird client takes a port only as part of the host name.
+        if (port != 0 && port != 3050 && !host.contains(QLatin1Char('/')))
+            out.setHostName(host + QLatin1Char('/') + QString::number(port));
+        else
+            out.setHostName(host);
+        out.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    } else {
+        out.setHostName(host);
+        out.setPort(port);
+    }
+}
+
+void TDatabase::addLocalConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                                   const QString &databaseFile, const QString &user,
+                                   const QString &password)
+{
+    addConnection(out, name, host, databaseFile, user, password, 3050, firebirdDriverName);
+}
+
+void TDatabase::addNetworkConnection(QSqlDatabase &out, const QString &name, const QString &host,
+                                     const QString &databaseName, const QString &user,
+                                     const QString &password, int port)
+{
+    addConnection(out, name, host, databaseName, user, password, port, firebirdDriverName);
+}
+
+void TDatabase::registerCloudDriver()
+{
+    if (!QSqlDatabase::isDriverAvailable(cloudDriverName))
+        QSqlDatabase::registerSqlDriver(cloudDriverName,
+                                        new QSqlDriverCreator<THttpIBase::Driver>);
+}
+
+void TDatabase::appendConnectOption(QSqlDatabase &database, const QString &option)
+{
+    QString options = database.connectOptions();
+    if (!options.isEmpty())
+        options += QLatin1String("; ");
+    database.setConnectOptions(options + option);
+}
+
+void TDatabase::addCloudConnection(QSqlDatabase &out, const QString &name,
+                                   const QString &schoolCode, const QString &user,
+                                   const QString &password, int port, bool useSsl,
+                                   const QString &host)
+{
+    registerCloudDriver();
+    addConnection(out, name, host, schoolCode, user, password, port, cloudDriverName);
+    if (useSsl)
+        appendConnectOption(out, cloudSslOption);
+}
+
+void TDatabase::addCloudTokenConnection(QSqlDatabase &out, const QString &name,
+                                        const QString &host, const QString &token, int port,
+                                        bool useSsl)
+{
+    registerCloudDriver();
+    addConnection(out, name, host, token, QString(), QString(), port, cloudDriverName);
+    appendConnectOption(out, cloudTokenOption);
+    if (useSsl)
+        appendConnectOption(out, cloudSslOption);
+}
+
+bool TDatabase::openAndAttachUserFile(QSqlDatabase &database, TTaskResult &result,
+                                      const QString &userFile)
+{
+    if (!database.open())
+        return result.setDatabaseError(database.lastError().text(), QString());
+
+    QString error;
+    {
+        // The file name is bound, never put into the statement text.
+        QSqlQuery attach(database);
+        if (!attach.prepare(QStringLiteral("ATTACH DATABASE :file AS USERDATA"))) {
+            error = attach.lastError().text();
+        } else {
+            attach.bindValue(QStringLiteral(":file"), userFile);
+            if (!attach.exec())
+                error = attach.lastError().text();
+        }
+    }
+    if (error.isEmpty())
+        return true;
+    database.close();
+    return result.setDatabaseError(error, QString());
+}
+
+bool TDatabase::addSqliteConnection(QSqlDatabase &out, TTaskResult &result, const QString &name,
+                                    const QString &dataFile, const QString &userFile)
+{
+    out = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    out = QSqlDatabase::addDatabase(sqliteDriverName, name);
+    out.setDatabaseName(dataFile);
+
+    // The content file is never written: only the attached user file is.
+    const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                              | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions permissions = QFile::permissions(dataFile);
+    if (permissions & writable)
+        QFile::setPermissions(dataFile, permissions & ~writable);
+
+    return openAndAttachUserFile(out, result, userFile);
+}
+
+bool TDatabase::cloneSqliteConnection(QSqlDatabase &out, TTaskResult &result,
+                                      const QSqlDatabase &source, const QString &name,
+                                      const QString &userFile)
+{
+    out = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    out = QSqlDatabase::cloneDatabase(source, name);
+    return openAndAttachUserFile(out, result, userFile);
+}
+
+QSqlDatabase TDatabase::openDefaultLocalDatabase(const QString &caption)
+{
+    QSqlDatabase database;
+    const QString file = QDir::toNativeSeparators(QStringLiteral("./") + localDatabaseFileName);
+    addConnection(database, mainConnectionName, localServerHost(), file, firebirdAdminUser,
+                  firebirdAdminPassword(), 3050, firebirdDriverName);
+    if (!database.open()) {
+        QMessageBox::critical(
+            nullptr, caption,
+            tr("Couldn't connect to database %1 with user %2 - error message shown below.")
+                    .arg(file, firebirdAdminUser)
+                + QLatin1String("\n\n") + database.lastError().text(),
+            QMessageBox::Ok);
+    }
+    return database;
+}
+
+bool TDatabase::isCloud(const QSqlDatabase &database)
+{
+    return database.driverName().compare(cloudDriverName, Qt::CaseInsensitive) == 0;
+}
+
+bool TDatabase::isLocal(const QSqlDatabase &database)
+{
+    const QString host = database.hostName();
+    if (host.isEmpty())
+        return true;
+    const QString localHost = localServerHost();
+    return !localHost.isEmpty() && host.compare(localHost, Qt::CaseInsensitive) == 0;
+}
+
+void TDatabase::setCloudResponseTimeout(int seconds, const QSqlDatabase &database)
+{
+    if (auto *driver = qobject_cast<THttpIBase::Driver *>(database.driver()))
+        driver->responseTimeout = seconds;
+}

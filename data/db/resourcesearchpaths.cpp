@@ -1,0 +1,32 @@
+#include "data/db/resourcesearchpaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString resourcesFolder()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath()
+                           + QStringLiteral("/../Resources"));
+}
+
+void initResourceSearchPaths()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    const QString folder = resourcesFolder();
+    const struct
+    {
+        const char *prefix;
+        const char *subfolder;
+    } paths[] = {
+        {"i18n", "/i18n"},     {"database", ""},  {"instruments", ""}, {"lessons", "/lessons"},
+        {"help", ""},          {"soundfonts", ""}, {"images", ""},     {"fonts", "/fonts"},
+    };
+    for (const auto &path : paths) {
+        QDir::setSearchPaths(QLatin1String(path.prefix),
+                             {folder + QLatin1String(path.subfolder)});
+    }
+}

@@ -1,0 +1,46 @@
+#ifndef DATA_SESSION_DATERANGELIST_H
+#define DATA_SESSION_DATERANGELIST_H
+
+#include "data/db/datarecordlist.h"
+#include "data/session/daterange.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+class QAction;
+class QMenu;
+class QObject;
+class TTaskResult;
+
+// The school's stored date ranges, in the order of their names without
+// regard to letter case, and the look-ups that treat standard and stored
+// range numbers alike. Numbers below 1000000 are standard ranges.
+class TDateRangeList : public TDataRecordList<TDateRange>
+{
+    Q_DECLARE_TR_FUNCTIONS(TDateRangeList)
+
+public:
+    TDateRangeList() = default;
+
+    bool read(TTaskResult &result, const QSqlDatabase &database);
+
+    TDateRange *findDateRange(int number) const;
+    QString rangeName(int number) const;
+    // Both dates stay as they were for a stored number that is not in the list.
+    void dates(int number, QDate &from, QDate &to) const;
+    int sameNameIndex(int index) const;
+
+    // Rebuilds the menu of ranges: standard ranges 1 to 11, the stored
+    // ranges, then "Add date range" and "Custom". Each action carries its
+    // range number in the property "KorvelActionType" and triggers member.
+    void fillMenu(QMenu *menu, const QObject *receiver, const char *member) const;
+    // The range number an action of that menu carries; 12 without an action.
+    static int actionType(QAction *action);
+
+    static bool isStoredRange(int number) { return number >= 1000000; }
+};
+
+// The process-wide list, read by the data load after login.
+extern TDateRangeList dateRangeList;
+
+#endif // DATA_SESSION_DATERANGELIST_H

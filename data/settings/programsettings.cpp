@@ -1,0 +1,301 @@
+// The settings object itself: its instances, identity, paths and sounds.
+
+#include "data/settings/programsettings.h"
+
+#include "core/base/helpers.h"
+#include "core/base/programversion.h"
+#include "core/base/random.h"
+#include "data/db/databaseconstants.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+TProgramSettings *g_instance = nullptr;
+TProgramSettings *g_defaults = nullptr;
+
+const int soundFlagCount = 6;
+const int startSoundIndex = -1;
+const int finishSoundIndex = -2;
+
+// The organization's folder inside the given base folder.
+QString organizationFolder(const QString &base)
+{
+    return base + QLatin1Char('/') + QCoreApplication::organizationName();
+}
+
+} // namespace
+
+TProgramSettings::TProgramSettings()
+    : soundFlags(soundFlagCount)
+{
+    soundFlags.setBit(0);
+    soundFlags.setBit(2);
+    soundFlags.setBit(3);
+    userSoundFlags = soundFlags;
+    initSharedSettingsDir();
+    forceCloudValues();
+}
+
+TProgramSettings *TProgramSettings::instance()
+{
+    if (!g_instance) {
+        g_instance = new TProgramSettings;
+        defaults();
+    }
+    return g_instance;
+}
+
+// The never-loaded instance that holds the built-in default of every value.
+TProgramSettings *TProgramSettings::defaults()
+{
+    if (!g_defaults)
+        g_defaults = new TProgramSettings;
+    return g_defaults;
+}
+
+void TProgramSettings::destroyInstances()
+{
+    delete g_instance;
+    g_instance = nullptr;
+    delete g_defaults;
+    g_defaults = nullptr;
+}
+
+void TProgramSettings::setInstance(const TProgramSettings &settings)
+{
+    if (g_instance)
+        *g_instance = settings;
+    else
+        g_instance = new TProgramSettings(settings);
+}
+
+QString TProgramSettings::appNameOf(int appNum)
+{
+    switch (appNum) {
+    case 0:
+        return QStringLiteral("KorvelAdmin");
+    case 1:
+        return QStringLiteral("Velmora");
+    case 2:
+        return QStringLiteral("Dravenix");
+    case 3:
+        return QStringLiteral("DUR_Uvovevoru");
+    case 4:
+        return QStringLiteral("WebApp");
+    default:
+        return QString();
+    }
+}
+
+void TProgramSettings::setApplication(int appNum)
+{
+    m_appNum = appNum;
+    currentCloudProgram.programId = appNum;
+    m_appName = appNameOf(appNum);
+    m_appNameLower = m_appName.toLower();
+    m_rightSoundCount = countAnswerSounds(true);
+    m_wrongSoundCount = countAnswerSounds(false);
+}
+
+// Paths
+
+void TProgramSettings::initSharedSettingsDir()
+{
+    m_sharedSettingsDir.clear();
+    if (QCoreApplication::organizationName().isEmpty())
+        return;
+    // The system folders follow the user's own folder in the list; a relative
+    // entry would name a folder of the working directory and is skipped.
+    const QString userFolder = QStandardPaths::writableLocation(
+        QStandardPaths::GenericConfigLocation);
+    const QStringList folders = QStandardPaths::standardLocations(
+        QStandardPaths::GenericConfigLocation);
+    for (const QString &folder : folders) {
+        if (folder == userFolder || QDir::isRelativePath(folder))
+            continue;
+        const QDir shared(organizationFolder(folder));
+        if (shared.exists()) {
+            m_sharedSettingsDir = shared.canonicalPath();
+            return;
+        }
+    }
+}
+
+QString TProgramSettings::dataDir()
+{
+    return organizationFolder(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString TProgramSettings::iniFileName(bool withExtension) const
+{
+    // Kept once known, so the file does not move when the application does.
+    static QString kept;
+    QString name = kept;
+    if (name.isEmpty()) {
+        name = m_appNameLower + QString::number(TProgramVersion::instance()->versionNumbers()[0])
+               + QStringLiteral("cloud");
+        if (!m_appNameLower.isEmpty())
+            kept = name;
+    }
+    return withExtension ? name + QStringLiteral(".ini") : name;
+}
+
+QString TProgramSettings::userIniFilePath() const
+{
+    return organizationFolder(
+               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+           + QLatin1Char('/') + iniFileName(true);
+}
+
+QString TProgramSettings::iniFilePath() const
+{
+    if (m_sharedSettingsDir.isEmpty())
+        return QString();
+    return QDir(m_sharedSettingsDir).absoluteFilePath(iniFileName(true));
+}
+
+std::unique_ptr<QSettings> TProgramSettings::openUserIni() const
+{
+    const QString path = userIniFilePath();
+    ensureDirectoryOfFile(path);
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+std::unique_ptr<QSettings> TProgramSettings::openSharedIni() const
+{
+    const QString path = iniFilePath();
+    if (path.isEmpty())
+        return nullptr;
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+QString TProgramSettings::localDatabaseDir(bool &perUser)
+{
+    perUser = false;
+    return dataDir() + QLatin1Char('/') + localDataFolderName;
+}
+
+QString TProgramSettings::localDatabaseFilePath()
+{
+    bool perUser = false;
+    return localDatabaseDir(perUser) + QLatin1Char('/') + localDatabaseFileName;
+}
+
+QString TProgramSettings::cacheDir()
+{
+    return dataDir() + QStringLiteral("/cache");
+}
+
+bool TProgramSettings::useLocalStockData() const
+{
+    return databaseCloud && !load_korvel_data_from_cloud;
+}
+
+void TProgramSettings::forceCloudValues()
+{
+    databaseCloud = true;
+    databaseRemote = false;
+    SECURITY_LEVEL = 2;
+    USER_LOGIN_FRIENDLY = false;
+}
+
+// Sounds
+
+QString TProgramSettings::soundFileName(bool isRight, int index) const
+{
+    if (index == startSoundIndex || index == finishSoundIndex) {
+        const QString folder = m_appNum == 0 ? QStringLiteral("velmora") : m_appNameLower;
+        return QStringLiteral(":/wave/") + folder
+               + (index == startSoundIndex ? QStringLiteral("/program_start.ogg")
+                                           : QStringLiteral("/program_finish.ogg"));
+    }
+    return QStringLiteral(":/wave/rightwrong")
+           + (isRight ? QStringLiteral("/right%1.ogg") : QStringLiteral("/wrong%1.ogg"))
+                 .arg(index);
+}
+
+// The answer sounds are numbered from 1; the first gap ends them.
+int TProgramSettings::countAnswerSounds(bool isRight) const
+{
+    int count = 0;
+    while (QFile::exists(soundFileName(isRight, count + 1)))
+        ++count;
+    return count;
+}
+
+bool TProgramSettings::userMayChangeSounds() const
+{
+    return databaseCloud && userSoundsAllowed && CLOUD_CAN_CHANGE_SOUNDS;
+}
+
+bool TProgramSettings::usesUserSoundFlags() const
+{
+    return userMayChangeSounds() && userSoundFlagsStored;
+}
+
+bool TProgramSettings::soundFlag(int index) const
+{
+    if (index == 5)
+        return wave_extract_adjust_start_zero;
+    if (index == 4)
+        return wave_play_fadeup_start;
+    const QBitArray &flags = usesUserSoundFlags() ? userSoundFlags : soundFlags;
+    return index >= 0 && index < flags.size() && flags.testBit(index);
+}
+
+void TProgramSettings::setSoundFlag(int index, bool value)
+{
+    QBitArray &flags = userMayChangeSounds() ? userSoundFlags : soundFlags;
+    if (index < 0 || index >= flags.size())
+        return;
+    if (flags.testBit(index) != value) {
+        flags.setBit(index, value);
+        settingsModified = true;
+    }
+    if (index == 5)
+        wave_extract_adjust_start_zero = value;
+    else if (index == 4)
+        wave_play_fadeup_start = value;
+}
+
+QByteArray TProgramSettings::soundBytes(bool isRight, int index) const
+{
+    return readFileBytes(soundFileName(isRight, index));
+}
+
+QByteArray TProgramSettings::startupSound() const
+{
+    return soundFlag(0) ? soundBytes(false, startSoundIndex) : QByteArray();
+}
+
+QByteArray TProgramSettings::closingSound() const
+{
+    return soundFlag(1) ? soundBytes(false, finishSoundIndex) : QByteArray();
+}
+
+QByteArray TProgramSettings::randomSoundOf(bool isRight) const
+{
+    const int count = isRight ? m_rightSoundCount : m_wrongSoundCount;
+    if (count == 0)
+        return QByteArray();
+    return soundBytes(isRight, randomBetween(1, count));
+}
+
+QByteArray TProgramSettings::randomAnswerSound(bool isRight) const
+{
+    return soundFlag(isRight ? 2 : 3) ? randomSoundOf(isRight) : QByteArray();
+}
+
+QByteArray TProgramSettings::randomRightSoundForTest() const
+{
+    return randomSoundOf(true);
+}

@@ -1,0 +1,325 @@
+#ifndef DATA_SETTINGS_PROGRAMSETTINGS_H
+#define DATA_SETTINGS_PROGRAMSETTINGS_H
+
+#include "cloud/cloudprogramentry.h"
+#include "cloud/ltilaunchinfo.h"
+#include "data/settings/inivalues.h"
+#include "data/settings/proxysettings.h"
+#include "theory/choprosymbolstyle.h"
+
+#include <QBitArray>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QSettings;
+class TCloudLoginInfo;
+class TSqlQuery;
+class TTaskResult;
+
+// The one process-wide settings object: which application the process runs
+// as, where its files are, and every configurable value of the program as
+// plain members: the values of the settings file, of this application's
+// settings-table row, of the last cloud login, and a few that the session
+// and the start-up store while running. Settings pages change the members
+// directly and then ask it to save. It is a plain value: copies hold every
+// value.
+//
+// Members are named by their key in the settings file or their column in
+// the settings table.
+class TProgramSettings
+{
+    Q_DECLARE_TR_FUNCTIONS(TProgramSettings)
+
+public:
+    TProgramSettings();
+    TProgramSettings(const TProgramSettings &other) = default;
+    TProgramSettings &operator=(const TProgramSettings &other) = default;
+
+    static TProgramSettings *instance();
+    static TProgramSettings *defaults();
+    static void destroyInstances();
+    static void setInstance(const TProgramSettings &settings);
+
+    // Identity
+
+    static QString appNameOf(int appNum);
+    // Also counts the numbered answer sounds.
+    void setApplication(int appNum);
+    int appNum() const { return m_appNum; }
+    const QString &appName() const { return m_appName; }
+    const QString &appNameLower() const { return m_appNameLower; }
+    bool isAdminApp() const { return m_appNum == 0; }
+
+    // Paths. Nothing here creates a folder, except openUserIni the folder of
+    // the per-user settings file.
+
+    // The user's writable data folder (the XDG data folder) followed by the
+    // organization name.
+    static QString dataDir();
+    // The organization's folder in the first XDG system configuration folder
+    // that has one; empty when none has.
+    const QString &sharedSettingsDir() const { return m_sharedSettingsDir; }
+    // Lower-case application name, major version and "cloud"; fixed for the
+    // process once an application has been set.
+    QString iniFileName(bool withExtension) const;
+    // The settings file that is read and written, in the user's XDG
+    // configuration folder.
+    QString userIniFilePath() const;
+    // The shared copy, read while the user's file was never completed;
+    // empty when there is no shared settings folder.
+    QString iniFilePath() const;
+    std::unique_ptr<QSettings> openUserIni() const;
+    // Null when there is no shared settings folder.
+    std::unique_ptr<QSettings> openSharedIni() const;
+    // The folder of the local database file; perUser is always false.
+    static QString localDatabaseDir(bool &perUser);
+    static QString localDatabaseFilePath();
+    static QString cacheDir();
+
+    // Built-in rows come from the local database while the rest comes from
+    // the cloud.
+    bool useLocalStockData() const;
+
+    // Cloud mode on, network database off, login required, no friendly login.
+    void forceCloudValues();
+
+    // Sounds
+
+    // Index -1 the start sound, -2 the finish sound, else answer sound index.
+    QString soundFileName(bool isRight, int index) const;
+    int rightSoundCount() const { return m_rightSoundCount; }
+    int wrongSoundCount() const { return m_wrongSoundCount; }
+    bool soundFlag(int index) const;
+    void setSoundFlag(int index, bool value);
+    bool userMayChangeSounds() const;
+    bool usesUserSoundFlags() const;
+    void setUserSoundsAllowed(bool allowed) { userSoundsAllowed = allowed; }
+    QByteArray startupSound() const;
+    QByteArray closingSound() const;
+    QByteArray randomAnswerSound(bool isRight) const;
+    QByteArray randomRightSoundForTest() const;
+
+    // The settings file
+
+    void readIni();
+    void readCloudSettings();
+    bool writeIni();
+    bool writeCloudSettings(bool withSounds);
+    bool sameConnectionSettings(const TProgramSettings &other) const;
+    bool hasMicrophoneSettings(const QString &device) const;
+
+    // The settings table
+
+    bool readDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
+    bool writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
+    bool updateLanguageAndSound(TTaskResult &result, const QSqlDatabase &database);
+    bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
+                              const QString &password);
+    bool setSingleShowCorrect(TTaskResult &result, const QSqlDatabase &database, bool value);
+    // The administration password is kept as a salted hash; an empty one
+    // means none. False, with the old value kept, when hashing failed.
+    bool setAdminPassword(const QString &password);
+    bool adminPasswordMatches(const QString &password) const;
+
+    void setReportPaper(const QString &paper);
+    QString reportPaperName() const;
+    bool reportEndlessPage() const;
+    void setReportEndlessPage(bool endless);
+    // The toolkit's page size number: 0 for A4, 2 for Letter.
+    int reportPageSize() const;
+
+    bool isGermanLanguage() const { return isGermanLanguageCode(LANG_CURRENT); }
+    static bool isGermanLanguageCode(const QString &code);
+    bool isEnglishLanguage() const { return isEnglishLanguageCode(LANG_CURRENT); }
+    static bool isEnglishLanguageCode(const QString &code);
+    bool germanNotation() const { return LANG_GERMAN_NOTATION; }
+    TChoProSymbolStyle chordProgressionSymbolStyle() const;
+    bool loginWithoutLti() const;
+    void adaptEmphasisToMidiOutput(bool builtInSynthesizer);
+
+    // Cloud login values
+
+    void setCloudLoginInfo(const TCloudLoginInfo &info);
+    bool findCloudProgramEntry(int programId, TCloudProgramEntry &entry) const;
+    bool loadBrowserContent(TTaskResult &result, const QByteArray &json);
+    bool cloudMode() const { return databaseCloud; }
+    bool notCloudMode() const { return !databaseCloud; }
+    quint32 mediaItemSizeLimit() const;
+    quint32 mediaItemSizeWarningLimit() const;
+    bool browserModeActive() const;
+    bool browserContentEmpty() const;
+    bool browserLtiData() const;
+    bool browserShowsLaunchChooser() const;
+    bool libraryAvailable() const;
+    QSet<int> browserTopics() const;
+    void applyProxy() const;
+
+    // Run-time values
+    bool settingsModified = false;
+    bool serverLogin = false;
+    int localDatabaseVersion = 0;
+    int localContentVersion = 0;
+    QString defaultMicInputDevice;
+    QString waveOutputDeviceInUse;
+    bool userSoundsAllowed = false;
+    bool userSoundFlagsStored = false;
+
+    // The embedded database's administrator password; the embedded engine
+    // does not check it, a local server does. A site sets its own, scrambled
+    // with the settings key, as database/firebird_admin_password in the
+    // settings file or its shared copy; the program never writes it.
+    QString firebirdAdminPassword = QStringLiteral("quillbarn");
+
+    // Keys of the value scrambler (core/scrambler.h reads them from here).
+    // The user's settings file or its shared copy may name others
+    // ("program/settings_key" and so on); they are never written.
+    QByteArray settingsKey = QByteArrayLiteral("Kv7#pLm2Qz9rTw4xNb6yHc1JdF8");
+    QByteArray proxyKey = QByteArrayLiteral("pX3mQ9vR7tK");
+    QByteArray exchangeKey = QByteArrayLiteral("Ex5cH4nG9eKy2w");
+    QByteArray cloudKey = QByteArrayLiteral("Cl0uDb0dY7k3z9q");
+
+    // Values of the settings file: "program/..."
+    bool programRunOnce = false;
+    QString ini_version;
+    bool include_cloud_only_languages = false;
+    bool load_korvel_data_from_cloud = false;
+    bool media_allow_editing_with_questions = false;
+    quint32 media_item_size_limit = 10240;
+    quint32 media_item_size_warning_limit = 2048;
+    int delay_before_play_msecs = 1000;
+    int delay_after_stop_msecs = 200;
+    int play_progress_update_interval = 30;
+    bool play_sliding_scroll = false;
+    bool midi_gm_reset = true;
+    QString midi_output_device;
+    QString midi_input_device;
+    QString mic_input_device;
+    bool mic_input = true;
+    bool midi_output_for_tapping = false;
+    int midi_output_latency_adjust = 0;
+    bool wave_auto_switch = true;
+    QString wave_output_device;
+    QString sound_font_filename;
+    float fluidsynth_gain = 1.0f;
+    bool fluidsynth_reverb = false;
+    bool fluidsynth_chorus = false;
+    bool fluidsynth_load_fonts = true;
+    int midi_emph_rhy = 40;
+    int midi_emph_met = 32;
+    int midi_emph_cho = 0;
+    int midi_emph_mel = 30;
+    int midi_volume = 100;
+    int midi_default_volume = 100;
+    bool midi_mac_dls_synth = false;
+    int midi_mac_dls_volume_decibels = 10;
+    bool wave_play_fadeup_start = false;
+    int wave_play_fadeup_ms = 100;
+    bool wave_extract_adjust_start_zero = false;
+
+    // Values of the settings file: "database/..."
+    bool databaseRemote = false;
+    QString databaseName;
+    QString databaseServer;
+    QString databaseLoginName;
+    QString databasePassword;
+    int databasePort = 3050;
+    bool databaseCloud = false;
+    // "database/cloudHost" in its URL form.
+    QString cloudHostUrl;
+    QString cloudSchool;
+    bool cloudV2UseSSL = true;
+    bool cloudUserCanChangeSettings = true;
+    bool cloudProxyHideDetails = false;
+    bool showPopupIfCloudReconnecting = false;
+    TProxySettings proxy;
+
+    // Device arrays of the settings file
+    TDeviceVolumes microphoneVolumes;
+    TDeviceVolumes soundOutputVolumes;
+    TDeviceVolumes midiMasterVolumes;
+
+    // Sound flags: entries 0 to 3 start, finish, right and wrong sounds, 4
+    // and 5 mirror wave_play_fadeup_start and wave_extract_adjust_start_zero.
+    // soundFlags is the settings table's set, userSoundFlags the user's own.
+    QBitArray soundFlags;
+    QBitArray userSoundFlags;
+
+    // Values of this application's settings-table row
+    int SECURITY_LEVEL = 0;
+    QString ADMIN_PASSWORD_ENC;
+    bool FORMS_ONLY_LOGIN_NAME = false;
+    QString REPORT_PAPER;
+    bool REPORTS_ONLY_LOGIN_NAME = false;
+    int USER_AUTO_NUM = 0;
+    QString USER_AUTO_PASSWORD_ENC;
+    bool USER_AUTO_ENROL = true;
+    bool USER_CHANGE_DETAILS = true;
+    bool USER_CHANGE_DETAILS_CLASS = true;
+    int USER_SINGLE_VOICE = 3;
+    bool USER_SINGLE_SHOW_CORRECT = true;
+    bool USER_LOGIN_FRIENDLY = true;
+    bool USER_CAN_CHANGE_NAME = true;
+    bool USER_CAN_CHANGE_EMAIL = true;
+    bool USER_CAN_CHANGE_INSTRUMENT = true;
+    int PWS_LENGTH = 8;
+    bool PWS_UPPERLOWER = false;
+    bool PWS_NUMBERS = false;
+    bool PWS_PUNCTUATION = false;
+    QString LANG_CURRENT = QStringLiteral("en_US");
+    int LANG_RHYTHM = -1;
+    bool LANG_CHOPRO = false;
+    bool LANG_GERMAN_NOTATION = false;
+    int LANG_CADENCE = 0;
+    bool CLOUD_CAN_CHANGE_SOUNDS = true;
+    bool MIDI_OUTPUT = true;
+    bool MIDI_INPUT = true;
+    bool MIDI_THROUGH = true;
+    bool MIDI_STOP_UPON_INPUT = false;
+    int RESULTPICTURE = 1;
+    int SCORE_DISPLAY = 2;
+    bool SCORE_RETRY_WRONG = false;
+    bool SCORE_CONTENT_PER_NOTE = true;
+
+    // Cloud login values
+    int cloudUserNum = -2;
+    QString cloudLoginName;
+    QString cloudPassword;
+    QString cloudSessionId;
+    QStringList cloudDownloadUrls;
+    int cloudMediaSizeLimit = 0;
+    int cloudMediaSizeWarningLimit = 0;
+    bool cloudBrowserEnabled = false;
+    bool cloudLaunchChooser = false;
+    bool cloudHasLtiData = false;
+    TLtiLaunchInfo cloudLtiLaunch;
+    QVector<TCloudProgramEntry> cloudPrograms;
+    // This application's entry of the login answer; program -1 when the
+    // answer had none.
+    TCloudProgramEntry currentCloudProgram;
+    bool browserLibrary = false;
+    QSet<int> browserTopicSet;
+
+private:
+    void initSharedSettingsDir();
+    int countAnswerSounds(bool isRight) const;
+    QByteArray soundBytes(bool isRight, int index) const;
+    QByteArray randomSoundOf(bool isRight) const;
+    std::unique_ptr<QSettings> openUserIniForWriting() const;
+    void readDatabaseRow(const TSqlQuery &query);
+
+    int m_appNum = -1;
+    QString m_appName;
+    QString m_appNameLower;
+    int m_rightSoundCount = 0;
+    int m_wrongSoundCount = 0;
+    QString m_sharedSettingsDir;
+};
+
+#endif // DATA_SETTINGS_PROGRAMSETTINGS_H

@@ -1,0 +1,116 @@
+#include "core/base/csvline.h"
+
+#include <QtTest>
+
+class TestCsvLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void split_data();
+    void split();
+    void join_data();
+    void join();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+// Lines and fields are written with a caret in place of a double quote, and
+// the fields joined by full stops, as in the reference table of the format.
+static QString quotes(const char *text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('^'), QLatin1Char('"'));
+}
+
+void TestCsvLine::split_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("joined");
+    QTest::addColumn<int>("count");
+
+    const struct {
+        const char *line;
+        const char *joined;
+        int count;
+    } rows[] = {
+        {"", "", 0},
+        {" ", "", 0},
+        {" one", "one", 1},
+        {"one ", "one", 1},
+        {"one,two", "one.two", 2},
+        {"one, two", "one.two", 2},
+        {",", ".", 2},
+        {" ,", ".", 2},
+        {", ", ".", 2},
+        {"^one^", "one", 1},
+        {"^ one^", " one", 1},
+        {"^one ^", "one ", 1},
+        {"^one", "one", 1},
+        {"one^", "one^", 1},
+        {"^embe^^dded^", "embe^dded", 1},
+        {"^^^one^", "^one", 1},
+        {"^one^^^", "one^", 1},
+        {"^one^,^two^", "one.two", 2},
+        {"^one,^,^two^", "one,.two", 2},
+        {"one\r\n", "one", 1},
+        {"^one^\r\n", "one", 1},
+        {"a,", "a.", 2},
+        {"a,^^", "a.", 2},
+        {"^a^,", "a.", 2},
+        {"^^", "", 1},
+        {"a,,b", "a..b", 3},
+        {"^a^ ,b", "a..b", 3},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.line) << quotes(row.line) << quotes(row.joined) << row.count;
+}
+
+void TestCsvLine::split()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, joined);
+    QFETCH(int, count);
+    const QStringList fields = splitCsvLine(line);
+    QCOMPARE(fields.join(QLatin1Char('.')), joined);
+    QCOMPARE(fields.size(), count);
+}
+
+void TestCsvLine::join_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("empty, comma, quote")
+        << QStringList({QString(), quotes("a,b"), quotes("say ^hi^")})
+        << quotes("^^,^a,b^,^say ^^hi^^^");
+    QTest::newRow("spaces stay unquoted") << QStringList({quotes(" x "), quotes("y")}) << quotes(" x ,y");
+}
+
+void TestCsvLine::join()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    QCOMPARE(joinCsvLine(fields), line);
+}
+
+void TestCsvLine::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("plain") << QStringList({"Smith", "Anna", "Year 7"}) << QStringList({"Smith", "Anna", "Year 7"});
+    QTest::newRow("awkward") << QStringList({"", quotes("a ^b^, c"), quotes("^^"), "ü"})
+                             << QStringList({"", quotes("a ^b^, c"), quotes("^^"), "ü"});
+    QTest::newRow("trimmed") << QStringList({"  padded  ", "x"}) << QStringList({"padded", "x"});
+    QTest::newRow("spaces only, alone") << QStringList({"   "}) << QStringList();
+    QTest::newRow("spaces only") << QStringList({"   ", "x"}) << QStringList({"", "x"});
+}
+
+void TestCsvLine::roundTrip()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitCsvLine(joinCsvLine(fields)), expected);
+}
+
+QTEST_GUILESS_MAIN(TestCsvLine)
+#include "tst_csvline.moc"

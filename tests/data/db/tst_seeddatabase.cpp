@@ -1,0 +1,522 @@
+#include "core/base/taskresult.h"
+#include "core/i18nsystem.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/schemacache.h"
+#include "data/db/sqlquery.h"
+#include "data/session/class.h"
+#include "data/session/daterangelist.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "support/seeddatabase.h"
+#include "theory/timesig.h"
+#include "theory/tonality.h"
+
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <memory>
+
+// The seed database the build makes and the program extracts: its tables,
+// key sources and built-in rows, checked for what the program reads and
+// writes and for being musically right.
+class TestSeedDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void tablesAndProcedures();
+    void keySourcesCountFromOneMillion_data();
+    void keySourcesCountFromOneMillion();
+    void everyTableTakesTheGenericUpsert_data();
+    void everyTableTakesTheGenericUpsert();
+    void settingsTableHasTheColumnsOfTheSettingsRow();
+    void newSettingsRowTakesTheBuiltInDefaults();
+    void applicationsAndTheirLanguages();
+    void tonalities();
+    void timeSignatures_data();
+    void timeSignatures();
+    void commonTimesMatchTheirSignatures();
+    void tempoRanges();
+    void usersAndClassesSaveThroughTheirRecords();
+    void userRecordLeavesTheLoginColumnsAlone();
+    void dateRangesSaveAndReadThroughTheirRecords();
+
+private:
+    QStringList column(const QString &sql);
+    QSqlDatabase database() const;
+
+    std::unique_ptr<SeedDatabase> m_seed;
+};
+
+namespace {
+
+const QStringList seedTables{
+    "C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING", "C_TONALITY",
+    "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASS_SYLLABUS", "G_DATE_RANGE",
+    "G_LANGUAGE", "G_SETTINGS", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL"};
+
+// The groups of a comma-separated grouping text.
+QList<int> groupsOf(const QString &text)
+{
+    QList<int> groups;
+    for (const QString &part : text.split(QLatin1Char(',')))
+        groups << part.toInt();
+    return groups;
+}
+
+int sum(const QList<int> &values)
+{
+    int total = 0;
+    for (int value : values)
+        total += value;
+    return total;
+}
+
+} // namespace
+
+void TestSeedDatabase::initTestCase()
+{
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+}
+
+void TestSeedDatabase::cleanupTestCase()
+{
+    m_seed.reset();
+}
+
+QSqlDatabase TestSeedDatabase::database() const
+{
+    return m_seed->database();
+}
+
+// The first column of every row, as text.
+QStringList TestSeedDatabase::column(const QString &sql)
+{
+    TSqlQuery query(database());
+    TTaskResult result;
+    if (!query.exec(result, sql))
+        return {result.fullText()};
+    QStringList values;
+    while (query.next())
+        values << query.valueStringAt(0).trimmed();
+    return values;
+}
+
+void TestSeedDatabase::tablesAndProcedures()
+{
+    QCOMPARE(column(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                   "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
+             seedTables);
+    QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
+                                   "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
+             QStringList({"ID_G_CLASS", "ID_G_DATE_RANGE", "ID_G_USER"}));
+    QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
+             QStringList{"114/11400"});
+}
+
+void TestSeedDatabase::keySourcesCountFromOneMillion_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE"})
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
+void TestSeedDatabase::keySourcesCountFromOneMillion()
+{
+    QFETCH(QString, table);
+    TTaskResult result;
+    TSqlQuery query(database());
+    const int first = query.getTableKey(result, table);
+    QVERIFY2(first >= 1000000, qPrintable(result.fullText()));
+    QCOMPARE(query.getTableKey(result, table), first + 1);
+}
+
+void TestSeedDatabase::everyTableTakesTheGenericUpsert_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const QString &table : seedTables) {
+        if (table != QLatin1String("G_VERSION"))
+            QTest::newRow(qPrintable(table)) << table;
+    }
+}
+
+// Written with "UPDATE OR INSERT", updated and deleted by primary key.
+void TestSeedDatabase::everyTableTakesTheGenericUpsert()
+{
+    QFETCH(QString, table);
+    QVERIFY(!schemaPrimaryIndex(database(), table).isEmpty());
+    TTaskResult result;
+    TSqlQuery query(database());
+    QVERIFY2(query.prepareInsert(result, table, true), qPrintable(result.fullText()));
+    QVERIFY2(query.prepareDelete(result, table), qPrintable(result.fullText()));
+}
+
+void TestSeedDatabase::settingsTableHasTheColumnsOfTheSettingsRow()
+{
+    const QStringList columns{
+        "APP_NUM", "SECURITY_LEVEL", "ADMIN_PASSWORD_ENC", "FORMS_ONLY_LOGIN_NAME", "REPORT_PAPER",
+        "REPORTS_ONLY_LOGIN_NAME", "USER_AUTO_NUM", "USER_AUTO_PASSWORD_ENC", "USER_AUTO_ENROL",
+        "USER_CHANGE_DETAILS", "USER_CHANGE_DETAILS_CLASS", "USER_SINGLE_VOICE",
+        "USER_SINGLE_SHOW_CORRECT", "USER_LOGIN_FRIENDLY", "USER_CAN_CHANGE_NAME",
+        "USER_CAN_CHANGE_EMAIL", "USER_CAN_CHANGE_INSTRUMENT", "PWS_LENGTH", "PWS_UPPERLOWER",
+        "PWS_NUMBERS", "PWS_PUNCTUATION", "LANG_CURRENT", "LANG_RHYTHM", "LANG_SCADEG",
+        "LANG_CHOPRO", "LANG_GERMAN_NOTATION", "LANG_CADENCE", "SOUND_STARTUP", "SOUND_CLOSING",
+        "SOUND_CORRECT", "SOUND_INCORRECT", "CLOUD_CAN_CHANGE_SOUNDS", "MIDI_OUTPUT", "MIDI_INPUT",
+        "MIDI_THROUGH", "MIDI_STOP_UPON_INPUT", "RESULTPICTURE", "SCORE_DISPLAY",
+        "SCORE_RETRY_WRONG", "SCORE_CONTENT_PER_NOTE"};
+    const QSqlRecord record = TSchemaCache::instance().schemaFor(database())->record(
+        QStringLiteral("G_SETTINGS"));
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    QCOMPARE(names, columns);
+
+    // Texts are texts and hold what is written into them; everything else
+    // is a number (flags as small integers).
+    for (int i = 0; i < record.count(); ++i) {
+        const bool text = names.at(i).endsWith(QLatin1String("_ENC"))
+                          || names.at(i) == QLatin1String("REPORT_PAPER")
+                          || names.at(i) == QLatin1String("LANG_CURRENT");
+        QCOMPARE(record.field(i).type() == QVariant::String, text);
+    }
+    QCOMPARE(schemaColumnLength(database(), QStringLiteral("G_SETTINGS"),
+                                QStringLiteral("ADMIN_PASSWORD_ENC")),
+             255);
+    QVERIFY(schemaColumnLength(database(), QStringLiteral("G_SETTINGS"),
+                               QStringLiteral("REPORT_PAPER"))
+            >= int(qstrlen("Letter~")));
+}
+
+void TestSeedDatabase::newSettingsRowTakesTheBuiltInDefaults()
+{
+    TTaskResult result;
+    TSqlQuery query(database());
+    QVERIFY(query.exec(result, QStringLiteral("INSERT INTO G_SETTINGS (APP_NUM) VALUES (4)")));
+    QVERIFY(query.exec(result, QStringLiteral("SELECT * FROM G_SETTINGS WHERE APP_NUM = 4")));
+    QVERIFY(query.next());
+    const TProgramSettings defaults;
+    QCOMPARE(query.valueInt(QStringLiteral("SECURITY_LEVEL")), 2);
+    QCOMPARE(query.valueString(QStringLiteral("LANG_CURRENT")), defaults.LANG_CURRENT);
+    QCOMPARE(query.valueInt(QStringLiteral("LANG_RHYTHM")), defaults.LANG_RHYTHM);
+    QCOMPARE(query.valueInt(QStringLiteral("PWS_LENGTH")), defaults.PWS_LENGTH);
+    QCOMPARE(query.valueInt(QStringLiteral("USER_SINGLE_VOICE")), defaults.USER_SINGLE_VOICE);
+    QCOMPARE(query.valueBool(QStringLiteral("USER_AUTO_ENROL")), defaults.USER_AUTO_ENROL);
+    QCOMPARE(query.valueBool(QStringLiteral("USER_LOGIN_FRIENDLY")), false);
+    QCOMPARE(query.valueInt(QStringLiteral("RESULTPICTURE")), defaults.RESULTPICTURE);
+    QCOMPARE(query.valueInt(QStringLiteral("SCORE_DISPLAY")), defaults.SCORE_DISPLAY);
+    QCOMPARE(query.valueBool(QStringLiteral("SCORE_CONTENT_PER_NOTE")),
+             defaults.SCORE_CONTENT_PER_NOTE);
+    QCOMPARE(query.valueString(QStringLiteral("REPORT_PAPER")), QString());
+    QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_SETTINGS")));
+}
+
+void TestSeedDatabase::applicationsAndTheirLanguages()
+{
+    QStringList expected;
+    for (int app = 0; app <= 4; ++app)
+        expected << QString::number(app) + QLatin1Char(' ') + TProgramSettings::appNameOf(app);
+    QCOMPARE(column(QStringLiteral("SELECT APP_NUM || ' ' || APP_NAME FROM G_APPLICATION ORDER BY 1")),
+             expected);
+
+    // Every application offers English, German and French, all named.
+    for (int app = 0; app <= 4; ++app) {
+        TTaskResult result;
+        Ti18nSystem *languages = Ti18nSystem::instance();
+        QVERIFY2(languages->loadLanguages(result, database(), app), qPrintable(result.fullText()));
+        QStringList items;
+        for (const TLanguageItem &item : languages->languages())
+            items << item.code + QLatin1Char(' ') + item.name;
+        QCOMPARE(items, QStringList({"en_US English", "fr_FR French", "de_DE German"}));
+    }
+    Ti18nSystem::destroyInstance();
+}
+
+void TestSeedDatabase::tonalities()
+{
+    TTaskResult result;
+    TSqlQuery query(database());
+    QVERIFY(query.exec(result, QStringLiteral("SELECT * FROM C_TONALITY ORDER BY TONALITY_SEQUENCE")));
+    const QMetaEnum tonality = QMetaEnum::fromType<TTonalityClass::Type>();
+    const QStringList minorTonalities{"HarmonicMinor", "MelodicMinor", "MinorPentatonic",
+                                      "Dorian", "Phrygian", "Locrian"};
+    int expectedNumber = 1;
+    while (query.next()) {
+        const int number = query.valueInt(QStringLiteral("TONALITY_NUM"));
+        QCOMPARE(number, expectedNumber++);
+        // The name is the enumerator's name in words: tonHarmonicMinor, "Harmonic Minor".
+        const QString enumerator = QString::fromLatin1(tonality.valueToKey(number)).mid(3);
+        const QString name = query.valueString(QStringLiteral("TONALITY_NAME"));
+        QCOMPARE(QString(name).remove(QLatin1Char(' ')), enumerator);
+
+        const int steps = query.valueInt(QStringLiteral("NUM_STEPS"));
+        QCOMPARE(steps, name.endsWith(QLatin1String("Pentatonic")) ? 5 : 7);
+        QStringList degrees;
+        for (int degree = 1; degree <= steps; ++degree)
+            degrees << QString::number(degree);
+        QCOMPARE(query.valueString(QStringLiteral("VALID_DEGREES")), degrees.join(QLatin1Char(',')));
+        QCOMPARE(query.valueBool(QStringLiteral("IS_MINOR")), minorTonalities.contains(enumerator));
+    }
+    QCOMPARE(expectedNumber, TTonalityClass::NUM_TONALITIES);
+}
+
+void TestSeedDatabase::timeSignatures_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("beats");
+    QTest::addColumn<int>("beatType");
+
+    const QMetaEnum timeSig = QMetaEnum::fromType<TTimeSigClass::Type>();
+    const QRegularExpression fraction(QStringLiteral("^ts(\\d+)(2|4|8|16)$"));
+    for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
+        const QString name = QString::fromLatin1(timeSig.valueToKey(code));
+        int beats = 4;
+        int beatType = 4;
+        const QRegularExpressionMatch match = fraction.match(name);
+        if (match.hasMatch()) {
+            beats = match.captured(1).toInt();
+            beatType = match.captured(2).toInt();
+        } else if (code == TTimeSigClass::tsCC) {
+            beats = 2;
+            beatType = 2;
+        }
+        QTest::newRow(qPrintable(name)) << code << beats << beatType;
+    }
+}
+
+// Every time signature the program offers: its beats and beat type as its
+// name says, groupings that add up to the bar, beams that add up to the
+// bar's beam units, one strength per beat with the downbeat strongest, and
+// a meter type named after its pulses.
+void TestSeedDatabase::timeSignatures()
+{
+    QFETCH(int, code);
+    QFETCH(int, beats);
+    QFETCH(int, beatType);
+
+    TTaskResult result;
+    TSqlQuery signature(database());
+    QVERIFY(signature.exec(result, QStringLiteral(
+                                       "SELECT ts.*, mt.METER_TYPE_NAME FROM C_TIME_SIG ts JOIN "
+                                       "C_METER_TYPE mt ON mt.METER_TYPE_NUM = ts.METER_TYPE_NUM "
+                                       "WHERE ts.CODE_TIME_SIG_NUM = %1")
+                                       .arg(code)));
+    QVERIFY(signature.next());
+    QCOMPARE(signature.valueInt(QStringLiteral("TIME_SIG_NUM")), code);
+    QCOMPARE(signature.valueInt(QStringLiteral("BEAT_COUNT")), beats);
+    QCOMPARE(signature.valueInt(QStringLiteral("BEAT_TYPE")), beatType);
+    const QString meter = signature.valueString(QStringLiteral("METER_TYPE_NAME"));
+    QVERIFY(!signature.next());
+
+    const int beamUnitsPerBeat = beatType == 4 ? 2 : beatType == 2 ? 4 : 1;
+    TSqlQuery grouping(database());
+    QVERIFY(grouping.exec(result, QStringLiteral("SELECT * FROM C_TIME_SIG_GROUPING WHERE "
+                                                 "TIME_SIG_NUM = %1 ORDER BY DEFAULT_GROUPING DESC, "
+                                                 "GROUPING_NUM")
+                                      .arg(code)));
+    int defaults = 0;
+    QList<int> defaultGroups;
+    QStringList groupings;
+    while (grouping.next()) {
+        const QString text = grouping.valueString(QStringLiteral("TIME_SIG_GROUPING"));
+        QVERIFY2(!groupings.contains(text), "groupings differ");
+        groupings << text;
+        const QList<int> groups = groupsOf(text);
+        QCOMPARE(sum(groups), beats);
+        QCOMPARE(sum(groupsOf(grouping.valueString(QStringLiteral("TIME_SIG_BEAMING")))),
+                 beats * beamUnitsPerBeat);
+        if (grouping.valueBool(QStringLiteral("DEFAULT_GROUPING"))) {
+            ++defaults;
+            defaultGroups = groups;
+        }
+
+        const QString strengths = grouping.valueString(QStringLiteral("BEAT_STRENGTHS"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^1[1-5]*$")).match(strengths).hasMatch(),
+                 qPrintable(strengths));
+        QCOMPARE(strengths.size(), beats);
+        // A group starts on a beat at least as strong as the beats inside it.
+        int start = 0;
+        for (int group : groups) {
+            for (int beat = start + 1; beat < start + group; ++beat)
+                QVERIFY2(strengths.at(beat) >= strengths.at(start), qPrintable(text + strengths));
+            start += group;
+        }
+    }
+    QCOMPARE(defaults, 1);
+
+    const bool equalGroups = std::all_of(defaultGroups.cbegin(), defaultGroups.cend(),
+                                         [&](int group) { return group == defaultGroups.first(); });
+    const bool compound = defaultGroups.size() >= 2 && equalGroups && defaultGroups.first() == 3;
+    const bool irregular = !equalGroups && beatType >= 8;
+    QCOMPARE(meter.startsWith(QLatin1String("Compound")), compound);
+    QCOMPARE(meter.startsWith(QLatin1String("Irregular")), irregular);
+    QCOMPARE(meter.startsWith(QLatin1String("Simple")), !compound && !irregular);
+    const int pulses = compound || irregular || beats > 7 ? defaultGroups.size() : beats;
+    const QStringList pulseWords{QString(), "Single", "Duple", "Triple", "Quadruple",
+                                 "Quintuple", QString(), "Septuple"};
+    QVERIFY(pulses < pulseWords.size());
+    QVERIFY2(meter.endsWith(QLatin1Char(' ') + pulseWords.at(pulses)), qPrintable(meter));
+}
+
+void TestSeedDatabase::commonTimesMatchTheirSignatures()
+{
+    const QString groupings = QStringLiteral(
+        "SELECT GROUPING_NUM || ' ' || TIME_SIG_GROUPING || ' ' || TIME_SIG_BEAMING || ' ' || "
+        "BEAT_STRENGTHS || ' ' || DEFAULT_GROUPING FROM C_TIME_SIG_GROUPING WHERE TIME_SIG_NUM = "
+        "%1 ORDER BY 1");
+    QCOMPARE(column(groupings.arg(int(TTimeSigClass::tsC))),
+             column(groupings.arg(int(TTimeSigClass::ts44))));
+    QCOMPARE(column(groupings.arg(int(TTimeSigClass::tsCC))),
+             column(groupings.arg(int(TTimeSigClass::ts22))));
+    // The built-in 4/4 that stands in for missing codes is the table's 4/4.
+    QCOMPARE(column(groupings.arg(int(TTimeSigClass::ts44))).first(),
+             QStringLiteral("1 2,2 4,4 1323 1"));
+}
+
+void TestSeedDatabase::tempoRanges()
+{
+    TTaskResult result;
+    TSqlQuery query(database());
+    QVERIFY(query.exec(result, QStringLiteral("SELECT * FROM C_TEMPO_RANGE ORDER BY TEMPO_RANGE_SEQUENCE")));
+    int previousTo = -1;
+    QStringList names;
+    while (query.next()) {
+        const int from = query.valueInt(QStringLiteral("TEMPO_RANGE_FROM"));
+        const int to = query.valueInt(QStringLiteral("TEMPO_RANGE_TO"));
+        QVERIFY(from > 0 && from <= to);
+        // From the slowest to the fastest, without gaps or overlaps.
+        if (previousTo >= 0)
+            QCOMPARE(from, previousTo + 1);
+        previousTo = to;
+        names << query.valueString(QStringLiteral("TEMPO_RANGE_NAME"));
+    }
+    QCOMPARE(names.size(), 17);
+    QCOMPARE(names.first(), QStringLiteral("Larghissimo"));
+    QCOMPARE(names.last(), QStringLiteral("Prestissimo"));
+    // The built-in range the catalogue starts with is the table's.
+    QCOMPARE(column(QStringLiteral("SELECT TEMPO_RANGE_NAME || ' ' || TEMPO_RANGE_SEQUENCE || ' ' "
+                                   "|| TEMPO_RANGE_FROM || '-' || TEMPO_RANGE_TO FROM "
+                                   "C_TEMPO_RANGE WHERE TEMPO_RANGE_NUM = 11")),
+             QStringList{"Moderato 11 86-97"});
+}
+
+void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
+{
+    TTaskResult result;
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        TClass schoolClass;
+        schoolClass.CLASS_NUM = schoolClass.nextTableKey(result, query);
+        QVERIFY(schoolClass.CLASS_NUM >= 1000000);
+        schoolClass.isNew = true;
+        schoolClass.setSyllabi({15, 20}, 20);
+        QVERIFY2(schoolClass.save(result, query), qPrintable(result.fullText()));
+        QVERIFY(query.replaceLinkRows(result, QStringLiteral("G_CLASS_SYLLABUS"),
+                                      QStringLiteral("CLASS_NUM"), schoolClass.CLASS_NUM,
+                                      QStringLiteral("SYLLABUS_NUM"), schoolClass.syllabi));
+
+        TUser user;
+        user.USER_NUM = user.nextTableKey(result, query);
+        QVERIFY(user.USER_NUM >= 1000000);
+        user.isNew = true;
+        user.setClasses({schoolClass.CLASS_NUM}, schoolClass.CLASS_NUM);
+        QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+        QVERIFY(query.replaceLinkRows(result, QStringLiteral("G_USER_CLASS"),
+                                      QStringLiteral("USER_NUM"), user.USER_NUM,
+                                      QStringLiteral("CLASS_NUM"), user.classes));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+    QCOMPARE(column(QStringLiteral("SELECT c.SYLLABUS_NUM || ':' || cs.SYLLABUS_NUM FROM G_CLASS c "
+                                   "JOIN G_CLASS_SYLLABUS cs ON cs.CLASS_NUM = c.CLASS_NUM ORDER BY 1")),
+             QStringList({"20:15", "20:20"}));
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM G_USER u JOIN G_USER_CLASS uc ON "
+                                   "uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = u.CLASS_NUM")),
+             QStringList{"1"});
+
+    // Deleting the rows takes their links with them.
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_USER")));
+        QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_CLASS")));
+        QVERIFY(transaction.commit(result));
+    }
+    QCOMPARE(column(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_USER_CLASS) + (SELECT COUNT(*) "
+                                   "FROM G_CLASS_SYLLABUS) FROM RDB$DATABASE")),
+             QStringList{"0"});
+}
+
+// Saving a user's record keeps the login columns it does not hold; a new
+// user's row takes their defaults.
+void TestSeedDatabase::userRecordLeavesTheLoginColumnsAlone()
+{
+    TTaskResult result;
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        QVERIFY(query.exec(result, QStringLiteral(
+                                       "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, "
+                                       "FIRST_NAME, LAST_NAME, PASS_WORD, MUST_CHANGE_PASSWORD, "
+                                       "CLASS_NUM) VALUES (1000500, 'ada', 1, 'Ada', 'Lovelace', "
+                                       "'hash', 1, 1000000)")));
+        TUser user;
+        user.USER_NUM = 1000500;
+        user.CLASS_NUM = 1000000;
+        user.setClasses({1000001}, 1000001);
+        QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+
+        TUser added;
+        added.USER_NUM = 1000501;
+        added.isNew = true;
+        QVERIFY2(added.save(result, query), qPrintable(result.fullText()));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+    QCOMPARE(column(QStringLiteral("SELECT USER_NUM || ' ' || COALESCE(LOGIN_NAME, '-') || ' ' "
+                                   "|| USER_ACCESS || ' ' || COALESCE(FIRST_NAME, '-') || ' ' || "
+                                   "COALESCE(LAST_NAME, '-') || ' ' || COALESCE(PASS_WORD, '-') "
+                                   "|| ' ' || MUST_CHANGE_PASSWORD || ' ' || CLASS_NUM FROM "
+                                   "G_USER ORDER BY USER_NUM")),
+             QStringList({"1000500 ada 1 Ada Lovelace hash 1 1000001",
+                          "1000501 - 0 - - - 0 1"}));
+    QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER")).isEmpty());
+}
+
+void TestSeedDatabase::dateRangesSaveAndReadThroughTheirRecords()
+{
+    QCOMPARE(TDateRange::nameMaxLength(database()), 60);
+    TTaskResult result;
+    {
+        TDbTransaction transaction(database());
+        TSqlQuery query(database());
+        TDateRangeList ranges;
+        for (const char *name : {"Spring term", "autumn term"}) {
+            auto *range = new TDateRange;
+            range->DATE_RANGE_NUM = range->nextTableKey(result, query);
+            range->DATE_RANGE_NAME = QString::fromLatin1(name);
+            range->DATE_FROM = QDate(2026, 1, 5);
+            range->DATE_TO = QDate(2026, 3, 27);
+            range->isNew = true;
+            ranges.append(range);
+        }
+        QVERIFY2(ranges.save(result, query), qPrintable(result.fullText()));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+
+    TDateRangeList read;
+    QVERIFY2(read.read(result, database()), qPrintable(result.fullText()));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(0)->DATE_RANGE_NAME, QStringLiteral("autumn term"));
+    QVERIFY(TDateRangeList::isStoredRange(read.at(0)->DATE_RANGE_NUM));
+    QCOMPARE(read.at(1)->DATE_FROM, QDate(2026, 1, 5));
+    QCOMPARE(read.at(1)->DATE_TO, QDate(2026, 3, 27));
+    QCOMPARE(read.rangeName(read.at(1)->DATE_RANGE_NUM), QStringLiteral("Spring term"));
+}
+
+QTEST_MAIN(TestSeedDatabase)
+#include "tst_seeddatabase.moc"

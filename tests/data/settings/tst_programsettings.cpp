@@ -1,0 +1,363 @@
+#include "data/settings/programsettings.h"
+#include "support/resourcebundle.h"
+#include "support/temporaryhome.h"
+
+#include <QDir>
+#include <QResource>
+#include <QtTest>
+
+// The settings object: identity, paths in an empty temporary home, the
+// answer and start sounds from a real resource bundle, and the sound flags.
+class TestProgramSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void identity_data();
+    void identity();
+    void soundFileNames_data();
+    void soundFileNames();
+    void answerSoundsCountUpToTheFirstGap();
+    void soundsFollowTheirFlags();
+    void soundFlagSets_data();
+    void soundFlagSets();
+    void flagsFourAndFiveMirrorTheIniFlags();
+    void pathsFollowTheXdgFolders();
+    void sharedFolderIsTheFirstSystemFolderWithOne();
+    void missingSharedFolderIsSkipped();
+    void iniFileNameStaysOnceKnown();
+    void copiesHoldEveryValue();
+    void useLocalStockData_data();
+    void useLocalStockData();
+
+private:
+    TemporaryHome m_home;
+    QString m_bundle;
+};
+
+namespace {
+
+QByteArray soundBytes(const QString &name)
+{
+    return "OggS " + name.toLatin1();
+}
+
+} // namespace
+
+void TestProgramSettings::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // Right sounds 1 to 3 and 5 (4 is missing), wrong sound 1, the start
+    // sound of the desktop application but not its finish sound.
+    QMap<QString, QByteArray> files;
+    for (const QString &name : {QStringLiteral("right1"), QStringLiteral("right2"),
+                                QStringLiteral("right3"), QStringLiteral("right5"),
+                                QStringLiteral("wrong1")})
+        files.insert(QStringLiteral("wave/rightwrong/%1.ogg").arg(name), soundBytes(name));
+    files.insert(QStringLiteral("wave/velmora/program_start.ogg"), soundBytes("start"));
+    QString error;
+    m_bundle = buildResourceBundle(m_home.path(), QStringLiteral("sounds.rcc"), files, &error);
+    QVERIFY2(!m_bundle.isEmpty(), qPrintable(error));
+    QVERIFY(QResource::registerResource(m_bundle));
+}
+
+void TestProgramSettings::cleanupTestCase()
+{
+    QResource::unregisterResource(m_bundle);
+    TProgramSettings::destroyInstances();
+}
+
+void TestProgramSettings::identity_data()
+{
+    QTest::addColumn<int>("appNum");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QString>("startSound");
+
+    QTest::newRow("administration") << 0 << "KorvelAdmin" << true
+                                    << ":/wave/velmora/program_start.ogg";
+    QTest::newRow("desktop") << 1 << "Velmora" << false << ":/wave/velmora/program_start.ogg";
+    QTest::newRow("sibling") << 2 << "Dravenix" << false << ":/wave/dravenix/program_start.ogg";
+    QTest::newRow("web") << 4 << "WebApp" << false << ":/wave/webapp/program_start.ogg";
+    QTest::newRow("none") << -1 << "" << false << ":/wave//program_start.ogg";
+    QTest::newRow("above the table") << 5 << "" << false << ":/wave//program_start.ogg";
+}
+
+void TestProgramSettings::identity()
+{
+    QFETCH(int, appNum);
+    QFETCH(QString, name);
+    QFETCH(bool, admin);
+    QFETCH(QString, startSound);
+
+    QCOMPARE(TProgramSettings::appNameOf(appNum), name);
+    TProgramSettings settings;
+    QCOMPARE(settings.appNum(), -1);
+    QVERIFY(settings.appName().isEmpty());
+    settings.setApplication(appNum);
+    QCOMPARE(settings.appNum(), appNum);
+    QCOMPARE(settings.currentCloudProgram.programId, appNum);
+    QCOMPARE(settings.appName(), name);
+    QCOMPARE(settings.appNameLower(), name.toLower());
+    QCOMPARE(settings.isAdminApp(), admin);
+    QCOMPARE(settings.soundFileName(true, -1), startSound);
+}
+
+void TestProgramSettings::soundFileNames_data()
+{
+    QTest::addColumn<bool>("isRight");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("wrong 7") << false << 7 << ":/wave/rightwrong/wrong7.ogg";
+    QTest::newRow("right 23") << true << 23 << ":/wave/rightwrong/right23.ogg";
+    QTest::newRow("finish") << false << -2 << ":/wave/velmora/program_finish.ogg";
+    QTest::newRow("start, whatever isRight") << true << -1 << ":/wave/velmora/program_start.ogg";
+}
+
+void TestProgramSettings::soundFileNames()
+{
+    QFETCH(bool, isRight);
+    QFETCH(int, index);
+    QFETCH(QString, path);
+
+    TProgramSettings settings;
+    settings.setApplication(1);
+    QCOMPARE(settings.soundFileName(isRight, index), path);
+}
+
+void TestProgramSettings::answerSoundsCountUpToTheFirstGap()
+{
+    TProgramSettings settings;
+    QCOMPARE(settings.rightSoundCount(), 0);
+    settings.setApplication(1);
+    QCOMPARE(settings.rightSoundCount(), 3);
+    QCOMPARE(settings.wrongSoundCount(), 1);
+}
+
+void TestProgramSettings::soundsFollowTheirFlags()
+{
+    TProgramSettings settings;
+    settings.setApplication(1);
+    // Built-in: start, right and wrong sounds on, finish sound off.
+    QCOMPARE(settings.startupSound(), soundBytes("start"));
+    QVERIFY(settings.closingSound().isEmpty());
+    QCOMPARE(settings.randomAnswerSound(false), soundBytes("wrong1"));
+
+    const QList<QByteArray> rightSounds{soundBytes("right1"), soundBytes("right2"),
+                                        soundBytes("right3")};
+    QSet<QByteArray> played;
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray sound = settings.randomAnswerSound(true);
+        QVERIFY(rightSounds.contains(sound));
+        played.insert(sound);
+    }
+    QCOMPARE(played.size(), 3);
+
+    settings.soundFlags.clearBit(2);
+    settings.soundFlags.setBit(1);
+    QVERIFY(settings.randomAnswerSound(true).isEmpty());
+    QVERIFY(rightSounds.contains(settings.randomRightSoundForTest()));
+    // The finish sound's flag is on, but its file is missing.
+    QVERIFY(settings.closingSound().isEmpty());
+
+    // Before the sounds are counted, a set flag gives nothing.
+    TProgramSettings other;
+    QVERIFY(other.soundFlag(2));
+    QVERIFY(other.randomAnswerSound(true).isEmpty());
+    QVERIFY(other.startupSound().isEmpty());
+}
+
+void TestProgramSettings::soundFlagSets_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<bool>("userAllowed");
+    QTest::addColumn<bool>("cloudCanChange");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("changesUserSet");
+    QTest::addColumn<bool>("readsUserSet");
+
+    QTest::newRow("user may change, flags stored") << true << true << true << true << true << true;
+    QTest::newRow("user may change, not stored yet")
+        << true << true << true << false << true << false;
+    QTest::newRow("user not allowed") << true << false << true << true << false << false;
+    QTest::newRow("school forbids") << true << true << false << true << false << false;
+    QTest::newRow("not cloud") << false << true << true << true << false << false;
+}
+
+void TestProgramSettings::soundFlagSets()
+{
+    QFETCH(bool, cloud);
+    QFETCH(bool, userAllowed);
+    QFETCH(bool, cloudCanChange);
+    QFETCH(bool, stored);
+    QFETCH(bool, changesUserSet);
+    QFETCH(bool, readsUserSet);
+
+    TProgramSettings settings;
+    settings.databaseCloud = cloud;
+    settings.setUserSoundsAllowed(userAllowed);
+    settings.CLOUD_CAN_CHANGE_SOUNDS = cloudCanChange;
+    settings.userSoundFlagsStored = stored;
+    QCOMPARE(settings.userMayChangeSounds(), changesUserSet);
+    QCOMPARE(settings.usesUserSoundFlags(), readsUserSet);
+
+    settings.userSoundFlags.clearBit(0);
+    QCOMPARE(settings.soundFlag(0), !readsUserSet);
+
+    // Setting the value an entry has changes nothing.
+    settings.setSoundFlag(1, false);
+    QVERIFY(!settings.settingsModified);
+
+    settings.setSoundFlag(1, true);
+    QVERIFY(settings.settingsModified);
+    QCOMPARE(settings.userSoundFlags.testBit(1), changesUserSet);
+    QCOMPARE(settings.soundFlags.testBit(1), !changesUserSet);
+    QCOMPARE(settings.soundFlag(1), changesUserSet == readsUserSet);
+}
+
+void TestProgramSettings::flagsFourAndFiveMirrorTheIniFlags()
+{
+    TProgramSettings settings;
+    settings.databaseCloud = true;
+    settings.setUserSoundsAllowed(true);
+    settings.userSoundFlagsStored = true;
+    settings.userSoundFlags.setBit(4);
+    settings.soundFlags.setBit(5);
+    QVERIFY(!settings.soundFlag(4));
+    QVERIFY(!settings.soundFlag(5));
+
+    settings.setSoundFlag(4, true);
+    QVERIFY(settings.wave_play_fadeup_start);
+    QVERIFY(settings.soundFlag(4));
+    settings.wave_extract_adjust_start_zero = true;
+    QVERIFY(settings.soundFlag(5));
+    settings.setSoundFlag(5, false);
+    QVERIFY(!settings.wave_extract_adjust_start_zero);
+    QVERIFY(!settings.soundFlag(5));
+}
+
+void TestProgramSettings::pathsFollowTheXdgFolders()
+{
+    TProgramSettings settings;
+    settings.setApplication(1);
+    const QString organization = QStringLiteral("/Korvel Software");
+    QCOMPARE(TProgramSettings::dataDir(), m_home.dataHome() + organization);
+    QCOMPARE(settings.userIniFilePath(),
+             m_home.configHome() + organization + QStringLiteral("/velmora5cloud.ini"));
+    bool perUser = true;
+    QCOMPARE(TProgramSettings::localDatabaseDir(perUser),
+             m_home.dataHome() + organization + QStringLiteral("/data5cloud"));
+    QVERIFY(!perUser);
+    QCOMPARE(TProgramSettings::localDatabaseFilePath(),
+             m_home.dataHome() + organization + QStringLiteral("/data5cloud/korvel5.fdb"));
+    QCOMPARE(TProgramSettings::cacheDir(), m_home.dataHome() + organization + QStringLiteral("/cache"));
+    // Nothing is created by asking.
+    QVERIFY(!QDir(m_home.dataHome()).exists());
+    QVERIFY(!QDir(m_home.configHome()).exists());
+}
+
+void TestProgramSettings::sharedFolderIsTheFirstSystemFolderWithOne()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QString first = m_home.path() + QStringLiteral("/first");
+    const QString second = m_home.path() + QStringLiteral("/second");
+    QVERIFY(QDir().mkpath(second + QStringLiteral("/Korvel Software")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(first + QLatin1Char(':') + second));
+
+    TProgramSettings settings;
+    settings.setApplication(1);
+    const QString shared = QDir(second + QStringLiteral("/Korvel Software")).canonicalPath();
+    QCOMPARE(settings.sharedSettingsDir(), shared);
+    QCOMPARE(settings.iniFilePath(), shared + QStringLiteral("/velmora5cloud.ini"));
+    QVERIFY(settings.openSharedIni());
+
+    qputenv("XDG_CONFIG_DIRS", saved);
+    QVERIFY(QDir(second).removeRecursively());
+}
+
+void TestProgramSettings::missingSharedFolderIsSkipped()
+{
+    // A relative entry would name a folder of the working directory.
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_home.path()));
+    QVERIFY(QDir().mkpath(QStringLiteral("relative/Korvel Software")));
+    qputenv("XDG_CONFIG_DIRS", "relative:" + QFile::encodeName(m_home.systemConfig()));
+
+    TProgramSettings settings;
+    settings.setApplication(1);
+    QVERIFY(settings.sharedSettingsDir().isEmpty());
+    QVERIFY(settings.iniFilePath().isEmpty());
+    QVERIFY(!settings.openSharedIni());
+
+    QVERIFY(QDir::setCurrent(working));
+    qputenv("XDG_CONFIG_DIRS", saved);
+}
+
+void TestProgramSettings::iniFileNameStaysOnceKnown()
+{
+    TProgramSettings settings;
+    settings.setApplication(1);
+    QCOMPARE(settings.iniFileName(false), QStringLiteral("velmora5cloud"));
+    settings.setApplication(2);
+    QCOMPARE(settings.iniFileName(true), QStringLiteral("velmora5cloud.ini"));
+    TProgramSettings unnamed;
+    QCOMPARE(unnamed.iniFileName(true), QStringLiteral("velmora5cloud.ini"));
+}
+
+void TestProgramSettings::copiesHoldEveryValue()
+{
+    TProgramSettings settings;
+    settings.setApplication(2);
+    settings.midi_volume = 77;
+    settings.proxy.proxyHost = QStringLiteral("proxy.example");
+    settings.microphoneVolumes.insert(QStringLiteral("USB"), 40);
+    settings.soundFlags.setBit(1);
+    settings.cloudPrograms.append(TCloudProgramEntry());
+
+    TProgramSettings copy(settings);
+    QCOMPARE(copy.appNum(), 2);
+    QCOMPARE(copy.appName(), QStringLiteral("Dravenix"));
+    QCOMPARE(copy.midi_volume, 77);
+    QCOMPARE(copy.proxy.proxyHost, QStringLiteral("proxy.example"));
+    QVERIFY(copy.hasMicrophoneSettings(QStringLiteral("USB")));
+    QVERIFY(!copy.hasMicrophoneSettings(QStringLiteral("usb")));
+    QVERIFY(copy.soundFlags.testBit(1));
+    QCOMPARE(copy.cloudPrograms.size(), 1);
+
+    // The singleton takes a copy and keeps it apart from the original.
+    TProgramSettings::setInstance(settings);
+    settings.midi_volume = 5;
+    QCOMPARE(TProgramSettings::instance()->midi_volume, 77);
+    QCOMPARE(TProgramSettings::instance()->appNum(), 2);
+}
+
+void TestProgramSettings::useLocalStockData_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<bool>("fromCloud");
+    QTest::addColumn<bool>("local");
+
+    QTest::newRow("cloud, built-in rows locally") << true << false << true;
+    QTest::newRow("cloud, everything from the cloud") << true << true << false;
+    QTest::newRow("no cloud") << false << false << false;
+}
+
+void TestProgramSettings::useLocalStockData()
+{
+    QFETCH(bool, cloud);
+    QFETCH(bool, fromCloud);
+    QFETCH(bool, local);
+
+    TProgramSettings settings;
+    settings.databaseCloud = cloud;
+    settings.load_korvel_data_from_cloud = fromCloud;
+    QCOMPARE(settings.useLocalStockData(), local);
+}
+
+QTEST_GUILESS_MAIN(TestProgramSettings)
+#include "tst_programsettings.moc"

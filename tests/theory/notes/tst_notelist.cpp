@@ -1,0 +1,470 @@
+#include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
+#include "theory/timesig.h"
+
+#include <QtTest>
+
+using N = TNoteNameClass;
+using I = TIntervalNameClass;
+using T = TTonalityClass;
+
+namespace {
+
+QList<TMidiPlayNote> notesOf(const QString &musicString)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, musicString, true);
+    return notes;
+}
+
+QList<int> midiNumbers(const QList<TMidiPlayNote> &notes)
+{
+    QList<int> numbers;
+    for (const TMidiPlayNote &note : notes)
+        numbers.append(note.noteNum);
+    return numbers;
+}
+
+QList<TNoteName> names(const QList<TMidiPlayNote> &notes)
+{
+    QList<TNoteName> result;
+    for (const TMidiPlayNote &note : notes)
+        result.append(note.noteName);
+    return result;
+}
+
+// Name, octave and number of every sounding note tell the same pitch.
+bool consistent(const QList<TMidiPlayNote> &notes)
+{
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched() && noteMidiNumber(note.noteName, note.octave) != note.noteNum)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestNoteList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void building();
+    void returnNotes();
+    void clickTracks();
+    void settingFields();
+    void copyAndRespell();
+    void respellingKeepsTheSoundOfKeyNotes();
+    void octaveShiftLimits();
+    void fitting();
+    void fittingTieGoesDown();
+    void fittingKeepsNotesInRange();
+    void clefs();
+    void transposeBySemitones();
+    void transposeByInterval();
+    void transposeToKey_data();
+    void transposeToKey();
+    void transposeThroughEveryKey();
+    void transposeToStart();
+    void transposeScaleToStart();
+    void transposeToKeyDegree();
+};
+
+void TestNoteList::init()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(31);
+    QT_WARNING_POP
+}
+
+void TestNoteList::building()
+{
+    QList<TMidiPlayNote> notes;
+    appendMidiNumberNote(notes, 61, 4, 1, false);
+    appendMidiNumberNote(notes, 0, 8, 0, true);
+    QCOMPARE(notes.first().pitch(), TPitch(N::nnDfl, 5));
+    QCOMPARE(notes.first().dotted, 1);
+    QVERIFY(notes.last().isRest());
+    QCOMPARE(notes.last().noteNum, 0);
+    appendCallback(notes);
+    QVERIFY(notes.last().callBack);
+    QCOMPARE(firstMidiNumber(notes), 61);
+    QCOMPARE(firstMidiNumber({}), 0);
+    QCOMPARE(firstEntryList(notes), QList<TMidiPlayNote>({notes.first()}));
+    QVERIFY(firstEntryList({}).isEmpty());
+
+    QList<TMidiPlayNote> more = notesOf(QStringLiteral("CD"));
+    prependNotes(more, notesOf(QStringLiteral("EF")));
+    QCOMPARE(midiNumbers(more), QList<int>({64, 65, 60, 62}));
+    appendNotes(more, notesOf(QStringLiteral("G")));
+    QCOMPARE(midiNumbers(more), QList<int>({64, 65, 60, 62, 67}));
+    reverseNotes(more);
+    QCOMPARE(midiNumbers(more), QList<int>({67, 62, 60, 65, 64}));
+}
+
+void TestNoteList::returnNotes()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("CDE"));
+    appendReturnNotes(notes);
+    QCOMPARE(midiNumbers(notes), QList<int>({60, 62, 64, 62, 60}));
+    QList<TMidiPlayNote> single = notesOf(QStringLiteral("C"));
+    appendReturnNotes(single);
+    QCOMPARE(single.size(), 1);
+}
+
+void TestNoteList::clickTracks()
+{
+    // The built-in 4/4 answers until the time-signature catalogue is loaded.
+    const QList<TMidiPlayNote> bars = metronomeBarNotes(TTimeSigClass::ts44, 2, 76, 77);
+    QCOMPARE(bars.size(), 8);
+    QCOMPARE(midiNumbers(bars), QList<int>({76, 77, 77, 77, 76, 77, 77, 77}));
+    for (const TMidiPlayNote &click : bars) {
+        QCOMPARE(click.channel, 10);
+        QCOMPARE(click.duration, 4);
+    }
+    QVERIFY(metronomeBarNotes(TTimeSigClass::ts44, 0, 76, 77).isEmpty());
+    QVERIFY(metronomeBarNotes(TTimeSigClass::ts44, 1, 0, 77).first().isRest());
+
+    const QList<TMidiPlayNote> beats = beatClickNotes(TTimeSigClass::ts44, 3, 37);
+    QCOMPARE(beats.size(), 12);
+    QCOMPARE(beats.first().channel, 10);
+    QCOMPARE(beats.first().noteNum, 37);
+    QCOMPARE(beats.first().duration, 4);
+    QCOMPARE(beats.first().dotted, 0);
+    QCOMPARE(beatClickNotes(TTimeSigClass::ts44, 0, 37).size(), 1);
+}
+
+void TestNoteList::settingFields()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("X2 L0CE L2G Z R"));
+    setTimedNoteDurations(notes, 8);
+    QCOMPARE(notes.at(0).duration, 0);
+    QCOMPARE(notes.at(2).duration, 8);
+    QCOMPARE(notes.at(4).duration, 8);
+    setNoteDurations(notes, 16);
+    QCOMPARE(notes.at(0).duration, 16);
+    QCOMPARE(notes.at(3).duration, 0);
+    replaceNotesChannel(notes, 2, 5);
+    QCOMPARE(notes.at(0).channel, 5);
+    QCOMPARE(notes.at(3).channel, 1);
+    setNotesChannel(notes, 3);
+    QCOMPARE(notes.at(3).channel, 3);
+
+    setAllNotesMidiNumber(notes, 63, false);
+    QCOMPARE(notes.at(0).pitch(), TPitch(N::nnEfl, 5));
+    QCOMPARE(notes.at(2).noteNum, 63);
+    QVERIFY(notes.at(3).callBack && notes.at(4).isRest());
+    setAllNotesMidiNumber(notes, 0, false);
+    QVERIFY(notes.at(0).isRest());
+    setAllNotesMidiNumber(notes, 60, false);
+    QVERIFY(notes.at(0).isRest());
+}
+
+void TestNoteList::copyAndRespell()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("CDEF R"));
+    copyAccidentals(notes, notesOf(QStringLiteral("C#D-EF* G#")));
+    QCOMPARE(names(notes), QList<TNoteName>({N::nnCsh, N::nnDfl, N::nnE, N::nnFshsh, N::nnNone}));
+    QCOMPARE(notes.first().noteNum, 60);
+
+    // Respelled into G flat major; B4 becomes C flat 5, which sounds alike.
+    QList<TMidiPlayNote> inKey = notesOf(QStringLiteral("O4 B O5 F# C# R"));
+    respellNotesInKey(inKey, TKeySignature(6, false), T::tonMajor);
+    QCOMPARE(names(inKey), QList<TNoteName>({N::nnCfl, N::nnGfl, N::nnDfl, N::nnNone}));
+    QCOMPARE(midiNumbers(inKey), QList<int>({59, 66, 61, 0}));
+    QVERIFY(consistent(inKey));
+
+    QList<TMidiPlayNote> chromatic = notesOf(QStringLiteral("F#"));
+    respellNotesInKey(chromatic, TKeySignature(0, true), T::tonMajor);
+    QCOMPARE(chromatic.first().pitch(), TPitch(N::nnF, 5));
+    QCOMPARE(chromatic.first().noteNum, 65);
+}
+
+void TestNoteList::respellingKeepsTheSoundOfKeyNotes()
+{
+    for (int count = -7; count <= 7; ++count) {
+        const TKey key = TKey::fromSignedAccidentals(count, T::tonMajor);
+        for (bool sharps : {true, false}) {
+            QList<TMidiPlayNote> notes;
+            for (int midi = 48; midi <= 72; ++midi)
+                appendMidiNumberNote(notes, midi, 4, 0, sharps);
+            const QList<TMidiPlayNote> before = notes;
+            respellNotesInKey(notes, key.keySignature, T::tonMajor);
+            QVERIFY(consistent(notes));
+            for (int i = 0; i < notes.size(); ++i) {
+                const int midi = before.at(i).noteNum;
+                if (key.degreeOfPitchClass(midi) > 0) {
+                    QCOMPARE(notes.at(i).noteNum, midi);
+                    QCOMPARE(key.degreeOfExactNoteName(notes.at(i).noteName) > 0, true);
+                } else {
+                    QVERIFY(qAbs(notes.at(i).noteNum - midi) <= 2);
+                }
+            }
+        }
+    }
+}
+
+void TestNoteList::octaveShiftLimits()
+{
+    QList<TMidiPlayNote> notes{TMidiPlayNote(N::nnNone, 0, 4, true, 0, -1, 0, 0, 0)};
+    appendMidiNumberNote(notes, 115, 4, 0, true);
+    QVERIFY(shiftNotesUpOctave(notes));
+    QCOMPARE(notes.last().noteNum, 127);
+    QCOMPARE(notes.last().octave, 10);
+    QVERIFY(!shiftNotesUpOctave(notes));
+    QCOMPARE(notes.last().noteNum, 127);
+
+    notes.clear();
+    appendMidiNumberNote(notes, 12, 4, 0, true);
+    QVERIFY(shiftNotesDownOctave(notes));
+    QCOMPARE(notes.first().noteNum, 0);
+    notes.clear();
+    appendMidiNumberNote(notes, 11, 4, 0, true);
+    QVERIFY(!shiftNotesDownOctave(notes));
+
+    notes.clear();
+    appendMidiNumberNote(notes, 100, 4, 0, true);
+    shiftNotesByOctaves(notes, 3);
+    QCOMPARE(notes.first().noteNum, 124);
+    shiftNotesByOctaves(notes, -2);
+    QCOMPARE(notes.first().noteNum, 100);
+    QVERIFY(consistent(notes));
+
+    const QList<TMidiPlayNote> counted = notesOf(QStringLiteral("O4C O5C O6C R"));
+    QCOMPARE(countNotesAbove(counted, 60), 1);
+    QCOMPARE(countNotesBelow(counted, 60), 1);
+}
+
+void TestNoteList::fitting()
+{
+    QList<TMidiPlayNote> high;
+    appendMidiNumberNote(high, 84, 4, 0, true);
+    appendMidiNumberNote(high, 86, 4, 0, true);
+    QCOMPARE(fitNotesToClef(high, TClefTypeClass::ctTreble), -1);
+    QCOMPARE(midiNumbers(high), QList<int>({72, 74}));
+    QList<TMidiPlayNote> empty;
+    QCOMPARE(fitNotesToClef(empty, TClefTypeClass::ctTreble), 0);
+
+    QList<TMidiPlayNote> low = notesOf(QStringLiteral("O2 CEG"));
+    QCOMPARE(fitNotesToRange(low, TPitch(N::nnC, 5), TPitch(N::nnC, 6)), 3);
+    QCOMPARE(midiNumbers(low), QList<int>({60, 64, 67}));
+    QVERIFY(consistent(low));
+
+    // Everything outside whichever way: the first entry decides the direction.
+    QList<TMidiPlayNote> wide = notesOf(QStringLiteral("O2C O9C"));
+    int now = 0;
+    int up = 0;
+    int down = 0;
+    countNotesOutsideRange(wide, now, up, down, 60, 64);
+    QCOMPARE(now, 2);
+    QCOMPARE(up, 2);
+    QCOMPARE(down, 2);
+    QVERIFY(fitNotesToMidiRange(wide, 60, 64) > 0);
+}
+
+void TestNoteList::fittingTieGoesDown()
+{
+    // One note too low and one too high: up and down leave one note outside
+    // each, so the fit steps downward.
+    QList<TMidiPlayNote> notes;
+    appendMidiNumberNote(notes, 58, 4, 0, true);
+    appendMidiNumberNote(notes, 83, 4, 0, true);
+    int now = 0;
+    int up = 0;
+    int down = 0;
+    countNotesOutsideRange(notes, now, up, down, 60, 81);
+    QCOMPARE(now, 2);
+    QCOMPARE(up, 1);
+    QCOMPARE(down, 1);
+    QCOMPARE(fitNotesToMidiRange(notes, 60, 81), -1);
+    QCOMPARE(notes.first().noteNum, 46);
+}
+
+void TestNoteList::fittingKeepsNotesInRange()
+{
+    // Melodies narrower than the range end inside it wherever they start.
+    for (int start = 12; start <= 110; ++start) {
+        QList<TMidiPlayNote> notes;
+        for (int step : {0, 2, 4, 5, 7, 9, 11, 12})
+            appendMidiNumberNote(notes, start + step, 8, 0, true);
+        fitNotesToMidiRange(notes, 55, 79);
+        QCOMPARE(countNotesBelow(notes, 55) + countNotesAbove(notes, 79), 0);
+        QVERIFY(consistent(notes));
+    }
+}
+
+void TestNoteList::clefs()
+{
+    QCOMPARE(clefMiddleLineNumber(TClefTypeClass::ctTreble), 71);
+    QCOMPARE(clefMiddleLineNumber(TClefTypeClass::ctBass), 50);
+    QCOMPARE(clefMiddleLineNumber(TClefTypeClass::ctAlto), 60);
+    QCOMPARE(clefMiddleLineNumber(TClefTypeClass::ctTenor), 57);
+    QCOMPARE(clefMiddleLineNumber(TClefTypeClass::ctNone), 0);
+    const QList<TMidiPlayNote> notes = notesOf(QStringLiteral("O5 C G O6 A B R"));
+    QCOMPARE(countNotesInClefRange(notes, TClefTypeClass::ctTreble), 3);
+    QCOMPARE(countNotesInClefRange(notes, TClefTypeClass::ctBass), 1);
+    QCOMPARE(clefDistance(notes, TClefTypeClass::ctTreble), 11 + 4 + 10 + 12);
+    QCOMPARE(clefDistance(notes, TClefTypeClass::ctPercussion), 0);
+    QVERIFY(midiInClefWindow(TClefTypeClass::ctTenor, 47));
+    QVERIFY(!midiInClefWindow(TClefTypeClass::ctTenor, 68));
+
+    QList<TMidiPlayNote> low = notesOf(QStringLiteral("O4 CDE"));
+    QVERIFY(shiftNotesTowardClef(low, TClefTypeClass::ctTreble));
+    QCOMPARE(low.first().noteNum, 60);
+    // A tie between the two directions steps downward.
+    QList<TMidiPlayNote> far = notesOf(QStringLiteral("O3 CDE"));
+    QVERIFY(shiftNotesTowardClef(far, TClefTypeClass::ctTreble));
+    QCOMPARE(far.first().noteNum, 24);
+    QList<TMidiPlayNote> mid = notesOf(QStringLiteral("O5 CDE"));
+    QVERIFY(shiftNotesTowardClef(mid, TClefTypeClass::ctBass));
+    QCOMPARE(mid.first().noteNum, 48);
+}
+
+void TestNoteList::transposeBySemitones()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("C# B- C R Z"));
+    transposeNotesBySemitones(notes, 2);
+    QCOMPARE(names(notes), QList<TNoteName>({N::nnDsh, N::nnC, N::nnD, N::nnNone, N::nnNone}));
+    QCOMPARE(notes.at(1).octave, 6);
+    QVERIFY(consistent(notes));
+    QVERIFY(notes.at(3).isRest() && notes.at(4).callBack);
+}
+
+void TestNoteList::transposeByInterval()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("C E G R"));
+    transposeNotesByInterval(notes, I::intMaj3, TDirectionClass::dirDown);
+    QCOMPARE(names(notes), QList<TNoteName>({N::nnAfl, N::nnC, N::nnEfl, N::nnNone}));
+    QCOMPARE(midiNumbers(notes), QList<int>({56, 60, 63, 0}));
+    const QList<TMidiPlayNote> before = notes;
+    transposeNotesByInterval(notes, I::intNone, TDirectionClass::dirUp);
+    transposeNotesByInterval(notes, I::intUnison, TDirectionClass::dirUp);
+    QCOMPARE(notes, before);
+}
+
+void TestNoteList::transposeToKey_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<TKeySignature>("from");
+    QTest::addColumn<TKeySignature>("to");
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("C to G") << "CEG" << TKeySignature(0, true) << TKeySignature(1, true)
+                            << int(T::tonMajor) << "X1L4O5GBO6D";
+    QTest::newRow("G to C") << "GB>D" << TKeySignature(1, true) << TKeySignature(0, true)
+                            << int(T::tonMajor) << "X1L4O5CEG";
+    QTest::newRow("C to B, up eleven") << "C" << TKeySignature(0, true) << TKeySignature(5, true)
+                                       << int(T::tonMajor) << "X1L4O5B";
+    QTest::newRow("chromatic F# to D major") << "F#" << TKeySignature(0, true) << TKeySignature(2, true)
+                                             << int(T::tonMajor) << "X1L4O5G#";
+    QTest::newRow("flat side") << "CE-G" << TKeySignature(0, true) << TKeySignature(3, false)
+                               << int(T::tonMajor) << "X1L4O5E-G-B-";
+    QTest::newRow("same tonic") << "CDE" << TKeySignature(0, true) << TKeySignature(0, false)
+                                << int(T::tonMajor) << "X1L4O5CDE";
+    QTest::newRow("pentatonic, missing letter up") << "F" << TKeySignature(0, true) << TKeySignature(2, true)
+                                                   << int(T::tonMajorPentatonic) << "X1L4O5G";
+    QTest::newRow("pentatonic, another missing letter") << "B" << TKeySignature(0, true) << TKeySignature(1, false)
+                                                        << int(T::tonMajorPentatonic) << "X1L4O6E";
+    QTest::newRow("pentatonic, missing letter down") << "O6C" << TKeySignature(1, true) << TKeySignature(0, true)
+                                                     << int(T::tonMajorPentatonic) << "X1L4O5F";
+    QTest::newRow("double sharp kept") << "F*" << TKeySignature(0, true) << TKeySignature(2, true)
+                                       << int(T::tonMajor) << "X1L4O5G*";
+    QTest::newRow("beyond double sharp") << "F*" << TKeySignature(0, true) << TKeySignature(7, true)
+                                         << int(T::tonMajor) << "X1L4O5G#";
+}
+
+void TestNoteList::transposeToKey()
+{
+    QFETCH(QString, music);
+    QFETCH(TKeySignature, from);
+    QFETCH(TKeySignature, to);
+    QFETCH(int, tonality);
+    QFETCH(QString, result);
+    QList<TMidiPlayNote> notes = notesOf(music);
+    transposeNotesToKey(notes, from, to, tonality);
+    QCOMPARE(notesToMusicString(notes, false), result);
+    QVERIFY(consistent(notes));
+}
+
+void TestNoteList::transposeThroughEveryKey()
+{
+    // Every note of a chromatic line keeps its distance from the tonic, and
+    // every name spells its number, in every key and tonality with tables.
+    const QList<TMidiPlayNote> source = notesOf(QStringLiteral("O4 C C# D E- E F F# G A- A B- B >C"));
+    for (int tonality = T::tonMajor; tonality <= T::KeyTonalityMax; ++tonality) {
+        const TKey from(T::Type(tonality), 0, true);
+        for (int count = -7; count <= 7; ++count) {
+            const TKey to = TKey::fromSignedAccidentals(count, T::Type(tonality));
+            QList<TMidiPlayNote> notes = source;
+            transposeNotesToKey(notes, from.keySignature, to.keySignature, tonality);
+            const int shift = (to.tonicPitchClass() + 12) % 12 - (from.tonicPitchClass() + 12) % 12;
+            for (int i = 0; i < notes.size(); ++i) {
+                QCOMPARE(notes.at(i).noteNum, source.at(i).noteNum + shift);
+                QCOMPARE(noteMidiNumber(notes.at(i).noteName, notes.at(i).octave), notes.at(i).noteNum);
+            }
+            for (int degree = 1; degree <= 7; ++degree) {
+                const TNoteName name = from.degreeNoteName(degree);
+                const int index = notePitchClass(name);
+                if (isNoteName(name) && source.at(index).noteName == name)
+                    QCOMPARE(notes.at(index).noteName, to.degreeNoteName(degree));
+            }
+        }
+    }
+}
+
+void TestNoteList::transposeToStart()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("CDE"));
+    const QList<TMidiPlayNote> original = notes;
+    QCOMPARE(transposeNotesToStart(notes, TPitch(N::nnC, 5)), N::nnC);
+    QCOMPARE(notes, original);
+    QCOMPARE(transposeNotesToStart(notes, TPitch(N::nnD, 5)), N::nnD);
+    QCOMPARE(notesToMusicString(notes, false), QStringLiteral("X1L4O5DEF#"));
+
+    notes = notesOf(QStringLiteral("O7 C D"));
+    QCOMPARE(transposeNotesToStart(notes, TPitch(N::nnEfl, 4)), N::nnEfl);
+    QCOMPARE(notesToMusicString(notes, false), QStringLiteral("X1L4O4E-F"));
+
+    QList<TMidiPlayNote> rests = notesOf(QStringLiteral("RR"));
+    QCOMPARE(transposeNotesToStart(rests, TPitch(N::nnD, 5)), N::nnC);
+    QCOMPARE(transposeNotesToStart(notes, TPitch()), N::nnC);
+}
+
+void TestNoteList::transposeScaleToStart()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("CDEFGAB>C"));
+    const TKeySignature signature = ::transposeScaleToStart(notes, TPitch(N::nnEfl, 4));
+    QCOMPARE(signature, TKeySignature(3, false));
+    QCOMPARE(notesToMusicString(notes, false), QStringLiteral("X1L4O4E-FGA-B-O5CDE-"));
+
+    // A dorian scale written from C, moved onto D: the mode on the second
+    // degree of C major.
+    notes = notesOf(QStringLiteral("CDE-FGAB->C"));
+    const TKeySignature dorian = ::transposeScaleToStart(notes, TPitch(N::nnD, 5), 0, TScaDeg(2, 0));
+    QCOMPARE(dorian.accidentals, 0);
+    QCOMPARE(notesToMusicString(notes, false), QStringLiteral("X1L4O5DEFGABO6CD"));
+
+    QList<TMidiPlayNote> rests = notesOf(QStringLiteral("R"));
+    QCOMPARE(::transposeScaleToStart(rests, TPitch(N::nnD, 5)), TKeySignature(0, true));
+    notes = notesOf(QStringLiteral("CDE"));
+    QCOMPARE(::transposeScaleToStart(notes, TPitch(N::nnGshsh, 6)), TKeySignature(0, true));
+    QCOMPARE(notes.first().noteNum, 72);
+}
+
+void TestNoteList::transposeToKeyDegree()
+{
+    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("L0CEL1G"));
+    transposeNotesToKeyDegree(notes, TKey(T::tonMajor, 2, true), TScaDeg(5, 0));
+    QCOMPARE(names(notes), QList<TNoteName>({N::nnA, N::nnCsh, N::nnE}));
+    QCOMPARE(midiNumbers(notes), QList<int>({69, 73, 76}));
+    notes = notesOf(QStringLiteral("CEG"));
+    transposeNotesToKeyDegree(notes, TKey(T::tonMajor, 3, false), TScaDeg(1, 0));
+    QCOMPARE(names(notes), QList<TNoteName>({N::nnEfl, N::nnG, N::nnBfl}));
+}
+
+QTEST_GUILESS_MAIN(TestNoteList)
+#include "tst_notelist.moc"

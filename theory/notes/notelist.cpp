@@ -1,0 +1,465 @@
+#include "theory/notes/notelist.h"
+
+#include "theory/timesigdata.h"
+
+#include <algorithm>
+
+namespace {
+
+struct TClefRange
+{
+    int middleLine;
+    int low;
+    int high;
+};
+
+// The middle staff line and the staff plus one ledger line either way.
+constexpr TClefRange kClefRanges[4] = {
+    {71, 60, 81}, // treble
+    {50, 40, 60}, // bass
+    {60, 50, 71}, // alto
+    {57, 47, 67}, // tenor
+};
+
+bool isStaffClef(int clef)
+{
+    return clef >= TClefTypeClass::ctTreble && clef <= TClefTypeClass::ctTenor;
+}
+
+int soundingCount(const QList<TMidiPlayNote> &notes)
+{
+    return int(std::count_if(notes.cbegin(), notes.cend(),
+                             [](const TMidiPlayNote &note) { return note.isPitched(); }));
+}
+
+int firstSoundingIndex(const QList<TMidiPlayNote> &notes)
+{
+    for (int i = 0; i < notes.size(); ++i) {
+        if (notes.at(i).isPitched())
+            return i;
+    }
+    return -1;
+}
+
+bool canShift(const QList<TMidiPlayNote> &notes, int semitones)
+{
+    return std::none_of(notes.cbegin(), notes.cend(), [semitones](const TMidiPlayNote &note) {
+        return note.isPitched() && (note.noteNum + semitones > 127 || note.noteNum + semitones < 0);
+    });
+}
+
+bool shiftNotes(QList<TMidiPlayNote> &notes, int octaves)
+{
+    if (!canShift(notes, 12 * octaves))
+        return false;
+    for (TMidiPlayNote &note : notes) {
+        if (note.isPitched()) {
+            note.noteNum += 12 * octaves;
+            note.octave += octaves;
+        }
+    }
+    return true;
+}
+
+int normalisedPitchClass(int pitchClass)
+{
+    return (pitchClass % 12 + 12) % 12;
+}
+
+// A name for the moved note: the key's spelling when it sounds at the new
+// number, else the plain spelling of the number on the target key's side.
+TNoteName agreeingName(TNoteName name, int midiNumber, const TKey &target)
+{
+    if (isNoteName(name) && notePitchClass(name) == normalisedPitchClass(midiNumber))
+        return name;
+    int octave = 0;
+    return noteNameFromMidi(normalisedPitchClass(midiNumber), target.keySignature.sharps, octave);
+}
+
+TNoteName nameInTargetKey(TNoteName name, const TKey &source, const TKey &target, int shift)
+{
+    const int exact = source.degreeOfExactNoteName(name);
+    if (exact > 0)
+        return target.degreeNoteName(exact);
+    const int letter = source.degreeOfNoteName(naturalNoteName(name));
+    if (letter > 0)
+        return alterNoteName(target.degreeNoteName(letter), name - source.degreeNoteName(letter));
+    // A letter that the scale does not use (pentatonic keys): moved by the
+    // interval of the shift, downwards for a negative shift.
+    const auto direction = shift > 0 ? TDirectionClass::dirUp : TDirectionClass::dirDown;
+    return transposeNoteName(name, intervalFromSemitones(shift), direction);
+}
+
+} // namespace
+
+void appendMidiNumberNote(QList<TMidiPlayNote> &notes, int midiNumber, int duration, int dots,
+                          bool sharps)
+{
+    int octave = 0;
+    const TNoteName name = noteNameFromMidi(midiNumber, sharps, octave);
+    notes.append(TMidiPlayNote(name, octave, duration, midiNumber <= 0, dots, -1, 0, 0, 0));
+}
+
+void appendNotes(QList<TMidiPlayNote> &to, const QList<TMidiPlayNote> &from)
+{
+    to.append(from);
+}
+
+void prependNotes(QList<TMidiPlayNote> &notes, const QList<TMidiPlayNote> &other)
+{
+    notes = other + notes;
+}
+
+void appendCallback(QList<TMidiPlayNote> &notes)
+{
+    TMidiPlayNote marker;
+    marker.callBack = true;
+    notes.append(marker);
+}
+
+void appendReturnNotes(QList<TMidiPlayNote> &notes)
+{
+    if (notes.size() < 2)
+        return;
+    notes.reserve(2 * notes.size() - 1);
+    for (int i = notes.size() - 2; i >= 0; --i)
+        notes.append(TMidiPlayNote(notes.at(i)));
+}
+
+void reverseNotes(QList<TMidiPlayNote> &notes)
+{
+    std::reverse(notes.begin(), notes.end());
+}
+
+QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes)
+{
+    if (notes.isEmpty())
+        return {};
+    return {notes.first()};
+}
+
+int firstMidiNumber(const QList<TMidiPlayNote> &notes)
+{
+    return notes.isEmpty() ? 0 : notes.first().noteNum;
+}
+
+QList<TMidiPlayNote> metronomeBarNotes(int timeSig, int bars, int accentNote, int beatNote)
+{
+    QList<TMidiPlayNote> result;
+    if (bars <= 0)
+        return result;
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    QList<TMidiPlayNote> bar;
+    appendMidiNumberNote(bar, accentNote, item.beatType, 0, false);
+    for (int beat = 1; beat < item.beats; ++beat)
+        appendMidiNumberNote(bar, beatNote, item.beatType, 0, false);
+    setNotesChannel(bar, 10);
+    result.reserve(bars * bar.size());
+    for (int i = 0; i < bars; ++i)
+        result.append(bar);
+    return result;
+}
+
+QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    TMidiPlayNote click(TDuration(item.pulseDuration, item.compoundPulse ? 1 : 0, false));
+    click.setMidiNumber(midiNumber, false);
+    click.channel = 10;
+    const int count = qMax(1, bars * item.pulseCount);
+    QList<TMidiPlayNote> result;
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.append(click);
+    return result;
+}
+
+void setNotesChannel(QList<TMidiPlayNote> &notes, int channel)
+{
+    for (TMidiPlayNote &note : notes)
+        note.channel = channel;
+}
+
+void replaceNotesChannel(QList<TMidiPlayNote> &notes, int from, int to)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (note.channel == from)
+            note.channel = to;
+    }
+}
+
+void setTimedNoteDurations(QList<TMidiPlayNote> &notes, int duration)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (note.duration != 0)
+            note.duration = duration;
+    }
+}
+
+void setNoteDurations(QList<TMidiPlayNote> &notes, int duration)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (!note.callBack)
+            note.duration = duration;
+    }
+}
+
+void setAllNotesMidiNumber(QList<TMidiPlayNote> &notes, int midiNumber, bool sharps)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            note.setMidiNumber(midiNumber, sharps);
+    }
+}
+
+void copyAccidentals(QList<TMidiPlayNote> &notes, const QList<TMidiPlayNote> &from)
+{
+    const int count = qMin(notes.size(), from.size());
+    for (int i = 0; i < count; ++i) {
+        const TNoteName source = from.at(i).noteName;
+        TMidiPlayNote &note = notes[i];
+        if (!isNoteName(source) || !isNoteName(note.noteName) || noteNameAccidental(source) == 2)
+            continue;
+        note.noteName = TNoteName(note.noteName / 5 * 5 + noteNameAccidental(source));
+    }
+}
+
+void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signature, int tonality)
+{
+    const TKey key(TTonalityClass::Type(tonality), signature);
+    TMidiPlayNote spelling;
+    for (TMidiPlayNote &note : notes) {
+        if (!note.isPitched())
+            continue;
+        spelling.noteName = key.spellInKey(note.noteName);
+        if (!isNoteName(spelling.noteName))
+            continue;
+        // Across the B/C boundary the octave follows the letter.
+        note.copySpelling(spelling);
+        note.noteNum = noteMidiNumber(note.noteName, note.octave);
+    }
+}
+
+bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes)
+{
+    return shiftNotes(notes, 1);
+}
+
+bool shiftNotesDownOctave(QList<TMidiPlayNote> &notes)
+{
+    return shiftNotes(notes, -1);
+}
+
+void shiftNotesByOctaves(QList<TMidiPlayNote> &notes, int octaves)
+{
+    for (int i = 0; i < qAbs(octaves); ++i) {
+        if (octaves < 0)
+            shiftNotesDownOctave(notes);
+        else
+            shiftNotesUpOctave(notes);
+    }
+}
+
+int countNotesAbove(const QList<TMidiPlayNote> &notes, int midiNumber)
+{
+    return int(std::count_if(notes.cbegin(), notes.cend(), [midiNumber](const TMidiPlayNote &note) {
+        return note.isPitched() && note.noteNum > midiNumber;
+    }));
+}
+
+int countNotesBelow(const QList<TMidiPlayNote> &notes, int midiNumber)
+{
+    return int(std::count_if(notes.cbegin(), notes.cend(), [midiNumber](const TMidiPlayNote &note) {
+        return note.isPitched() && note.noteNum < midiNumber;
+    }));
+}
+
+void countNotesOutsideRange(const QList<TMidiPlayNote> &notes, int &now, int &up, int &down,
+                            int low, int high)
+{
+    now = up = down = 0;
+    for (const TMidiPlayNote &note : notes) {
+        if (!note.isPitched())
+            continue;
+        now += note.noteNum < low || note.noteNum > high ? 1 : 0;
+        up += note.noteNum + 12 < low || note.noteNum + 12 > high ? 1 : 0;
+        down += note.noteNum - 12 < low || note.noteNum - 12 > high ? 1 : 0;
+    }
+}
+
+int fitNotesToMidiRange(QList<TMidiPlayNote> &notes, int low, int high)
+{
+    int out = 0;
+    int up = 0;
+    int down = 0;
+    countNotesOutsideRange(notes, out, up, down, low, high);
+    const int total = soundingCount(notes);
+    int moved = 0;
+    bool refused = false;
+    for (int steps = 0; out > 0 && !refused && steps < 10; ++steps) {
+        const bool allOutside = out == total && total == up && up == down;
+        if (!(up < out || down < out || allOutside))
+            break;
+        bool upward;
+        if (up == out && out == down)
+            upward = notes.first().noteNum < low;
+        else
+            upward = up < out && up < down;
+        refused = upward ? !shiftNotesUpOctave(notes) : !shiftNotesDownOctave(notes);
+        moved += upward ? 1 : -1;
+        countNotesOutsideRange(notes, out, up, down, low, high);
+    }
+    return moved;
+}
+
+int fitNotesToRange(QList<TMidiPlayNote> &notes, const TPitch &low, const TPitch &high)
+{
+    return fitNotesToMidiRange(notes, low.midiNumber(), high.midiNumber());
+}
+
+int fitNotesToClef(QList<TMidiPlayNote> &notes, int clef)
+{
+    if (!isStaffClef(clef))
+        return 0;
+    return fitNotesToMidiRange(notes, kClefRanges[clef].low, kClefRanges[clef].high);
+}
+
+int clefMiddleLineNumber(int clef)
+{
+    return isStaffClef(clef) ? kClefRanges[clef].middleLine : 0;
+}
+
+bool midiInClefWindow(int clef, int midiNumber)
+{
+    return isStaffClef(clef) && midiNumber >= kClefRanges[clef].low
+        && midiNumber <= kClefRanges[clef].high;
+}
+
+int countNotesInClefRange(const QList<TMidiPlayNote> &notes, int clef)
+{
+    return int(std::count_if(notes.cbegin(), notes.cend(), [clef](const TMidiPlayNote &note) {
+        return note.isPitched() && midiInClefWindow(clef, note.noteNum);
+    }));
+}
+
+int clefDistance(const QList<TMidiPlayNote> &notes, int clef)
+{
+    if (!isStaffClef(clef))
+        return 0;
+    int distance = 0;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            distance += qAbs(note.noteNum - kClefRanges[clef].middleLine);
+    }
+    return distance;
+}
+
+bool shiftNotesTowardClef(QList<TMidiPlayNote> &notes, int clef)
+{
+    if (!isStaffClef(clef))
+        return false;
+    int now = 0;
+    int up = 0;
+    int down = 0;
+    countNotesOutsideRange(notes, now, up, down, kClefRanges[clef].low, kClefRanges[clef].high);
+    return up < down ? shiftNotesUpOctave(notes) : shiftNotesDownOctave(notes);
+}
+
+void transposeNotesBySemitones(QList<TMidiPlayNote> &notes, int semitones)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (!note.isPitched())
+            continue;
+        const bool sharps = note.prefersSharps(false);
+        note.noteNum += semitones;
+        note.noteName = noteNameFromMidi(note.noteNum, sharps, note.octave);
+    }
+}
+
+void transposeNotesByInterval(QList<TMidiPlayNote> &notes, TIntervalNameClass::Type interval,
+                              int direction)
+{
+    if (interval == TIntervalNameClass::intNone || interval == TIntervalNameClass::intUnison)
+        return;
+    for (TMidiPlayNote &note : notes) {
+        if (note.isPitched() && isNoteName(note.noteName))
+            note.setPitch(pitchAtInterval(note.pitch(), interval, TDirectionClass::Type(direction)));
+    }
+}
+
+void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
+                         const TKeySignature &to, int tonality)
+{
+    const TKey source(TTonalityClass::Type(tonality), from);
+    const TKey target(TTonalityClass::Type(tonality), to);
+    const int shift = normalisedPitchClass(target.tonicPitchClass())
+        - normalisedPitchClass(source.tonicPitchClass());
+    if (shift == 0)
+        return;
+    for (TMidiPlayNote &note : notes) {
+        if (!note.isPitched() || !isNoteName(note.noteName))
+            continue;
+        const TNoteName moved = nameInTargetKey(note.noteName, source, target, shift);
+        note.noteNum += shift;
+        // The name must spell the moved number, or the octave would be wrong.
+        note.noteName = agreeingName(moved, note.noteNum, target);
+        note.octave = octaveForMidi(note.noteNum, note.noteName);
+    }
+}
+
+TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start)
+{
+    const int first = firstSoundingIndex(notes);
+    if (start.midiNumber() == 0 || first < 0)
+        return TNoteNameClass::nnC;
+    const int startMidi = start.midiNumber();
+    while (notes.at(first).noteNum - startMidi >= 12 && shiftNotesDownOctave(notes)) {}
+    while (startMidi - notes.at(first).noteNum >= 12 && shiftNotesUpOctave(notes)) {}
+
+    TIntervalNameClass::Type interval = TIntervalNameClass::intNone;
+    TDirectionClass::Type direction = TDirectionClass::dirStationary;
+    notes.at(first).pitch().intervalTo(start, interval, direction);
+    if (direction == TDirectionClass::dirStationary)
+        return TNoteNameClass::nnC;
+    transposeNotesByInterval(notes, interval, direction);
+    return pitchAtInterval(TPitch::middleC(), interval, direction).noteName;
+}
+
+TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &start, int flags,
+                                    const TScaDeg &mode)
+{
+    Q_UNUSED(flags)
+    const TKeySignature cMajor = TKey::cMajor().keySignature;
+    int first = firstSoundingIndex(notes);
+    if (first < 0)
+        return cMajor;
+    const TPitch firstPitch = notes.at(first).pitch();
+    int degree = firstPitch.noteName / 5 + 1;
+    if (mode.scaleDegree > 1)
+        degree = (degree - 1 + mode.scaleDegree - 1) % 7 + 1;
+
+    TKey key = TKey::cMajor();
+    TKeySignature answer = cMajor;
+    int referenceOctave = firstPitch.octave;
+    if (isNoteName(key.setTonic(start.noteName, degree))) {
+        transposeNotesToKey(notes, cMajor, key.keySignature, TTonalityClass::tonMajor);
+        if (mode.scaleDegree > 1)
+            transposeNotesByInterval(notes, key.intervalFromTonic(mode), TDirectionClass::dirUp);
+        first = firstSoundingIndex(notes);
+        referenceOctave = notes.at(first).octave;
+        answer = key.keySignature;
+    }
+    shiftNotesByOctaves(notes, start.octave - referenceOctave);
+    return answer;
+}
+
+void transposeNotesToKeyDegree(QList<TMidiPlayNote> &notes, const TKey &key,
+                               const TScaDeg &degree)
+{
+    transposeNotesByInterval(notes,
+                             TPitch::intervalBetween(TPitch::middleC(),
+                                                     TPitch(key.tonicNoteName(), 5)),
+                             TDirectionClass::dirUp);
+    if (degree.scaleDegree > 1)
+        transposeNotesByInterval(notes, key.intervalFromTonic(degree), TDirectionClass::dirUp);
+}
