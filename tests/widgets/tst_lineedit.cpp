@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/lineedit.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/uppercasevalidator.h"
@@ -29,7 +30,7 @@ private slots:
     void validatorAlwaysAccepts_data();
     void validatorAlwaysAccepts();
     void propertiesForDesignerForms();
-    void screenshot();
+    void typedTextLooksLikeUpperCaseText();
 
 private:
     QWidget *m_page = nullptr;
@@ -257,14 +258,18 @@ void TestLineEdit::propertiesForDesignerForms()
     QVERIFY(!upper.forceUpper());
 }
 
-void TestLineEdit::screenshot()
+void TestLineEdit::typedTextLooksLikeUpperCaseText()
 {
     m_edit->setForceUppercase(true);
     QTest::keyClicks(m_edit, QStringLiteral("search"));
-    m_other->setText(QStringLiteral("plain text"));
-    const QString path = QDir::temp().filePath(QStringLiteral("lineedit.png"));
-    QVERIFY(m_page->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    m_other->setText(QStringLiteral("SEARCH"));
+    m_other->setFocus();
+    QTRY_VERIFY(m_other->hasFocus());
+    m_other->clearFocus();
+    m_edit->setCursorPosition(0);
+    m_other->setCursorPosition(0);
+    const WidgetPicture picture(m_page, QStringLiteral("lineedit"));
+    QCOMPARE(picture.part(m_edit), picture.part(m_other));
 }
 
 QTEST_MAIN(TestLineEdit)

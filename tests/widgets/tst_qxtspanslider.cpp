@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/qxtspanslider.h"
 #include "widgets/scaledspanslider.h"
 
@@ -39,6 +40,8 @@ struct ShownSlider
         option.orientation = slider.orientation();
         option.minimum = slider.minimum();
         option.maximum = slider.maximum();
+        option.tickPosition = slider.tickPosition();
+        option.tickInterval = slider.tickInterval();
         option.sliderPosition = value;
         option.sliderValue = value;
         option.upsideDown = slider.orientation() == Qt::Vertical;
@@ -118,7 +121,7 @@ private slots:
     void scaledSlider();
     void scaledSliderChangesScale_data();
     void scaledSliderChangesScale();
-    void screenshot();
+    void styledSliderShowsTheBarAndTickMarks();
 };
 
 void TestQxtSpanSlider::setSpanOrdersAndClamps_data()
@@ -483,13 +486,26 @@ void TestQxtSpanSlider::scaledSliderChangesScale()
     QTEST(slider.upperValue(), "upper");
 }
 
-void TestQxtSpanSlider::screenshot()
+void TestQxtSpanSlider::styledSliderShowsTheBarAndTickMarks()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     ShownSlider shown;
     shown.slider.setTickPosition(QSlider::TicksBelow);
     shown.slider.setSpan(2, 8);
-    QVERIFY(shot.save(&shown.slider, QStringLiteral("qxtspanslider")));
+    const WidgetPicture picture(&shown.slider, QStringLiteral("qxtspanslider"));
+    const QColor highlight = shown.slider.palette().color(QPalette::Highlight);
+    const int y = shown.handleRect(5).center().y();
+    const auto highlighted = [&](int x) {
+        const QColor pixel = picture.image().pixelColor(x, y);
+        return qAbs(pixel.hue() - highlight.hue()) < 20 && pixel.saturation() > 60;
+    };
+    QVERIFY(highlighted(shown.handleRect(5).center().x()));
+    QVERIFY(!highlighted(shown.handleRect(1).left() - 2));
+    QVERIFY(!highlighted(shown.handleRect(9).right() + 2));
+    // Tick marks below the handles.
+    const int below = shown.handleRect(5).bottom() + 1;
+    const QImage ticks = picture.image().copy(0, below, shown.slider.width(), shown.slider.height() - below);
+    QVERIFY(!WidgetPicture::inkBounds(ticks, ticks.pixelColor(shown.handleRect(5).center().x() + 3, 0)).isNull());
 }
 
 QTEST_MAIN(TestQxtSpanSlider)
