@@ -4,8 +4,8 @@
 
 #include "data/db/dbupgrade.h"
 
-#include "core/base/helpers.h"
 #include "data/db/fbstatement.h"
+#include "data/db/sqlfilters.h"
 #include "theory/intervalcodes.h"
 
 #include <QCoreApplication>

@@ -151,10 +151,15 @@ bool loadSchema(TDbSchema &schema, const QString &connectionName, QSqlDriver *dr
 
 } // namespace
 
-TSchemaCache &TSchemaCache::instance()
+namespace {
+
+TSingleton<TSchemaCache> schemaCache;
+
+} // namespace
+
+TSchemaCache *TSchemaCache::instance()
 {
-    static TSchemaCache cache;
-    return cache;
+    return schemaCache.instance();
 }
 
 TDbSchema *TSchemaCache::schemaFor(const QString &connectionName, QSqlDriver *driver,
@@ -195,20 +200,20 @@ void schemaAddConnection(const QSqlDatabase &database, const QSqlDatabase &mainD
                          int appNum)
 {
     Q_UNUSED(appNum)
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     if (schema && mainDatabase.connectionName() != database.connectionName())
-        TSchemaCache::instance().addName(mainDatabase.connectionName(), schema);
+        TSchemaCache::instance()->addName(mainDatabase.connectionName(), schema);
 }
 
 QSqlIndex schemaPrimaryIndex(const QSqlDatabase &database, const QString &table)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema ? schema->primaryIndex(table) : QSqlIndex();
 }
 
 int schemaFieldLength(const QSqlDatabase &database, const QString &table, const QString &column)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema ? schema->fieldLength(table, column) : 0;
 }
 
@@ -220,6 +225,6 @@ int schemaColumnLength(const QSqlDatabase &database, const QString &table, const
 
 bool schemaHasTable(const QSqlDatabase &database, const QString &table)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema && schema->hasTable(table);
 }

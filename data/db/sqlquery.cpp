@@ -211,7 +211,7 @@ namespace {
 TDbSchema *schemaOrError(TTaskResult &result, const char *operation, const QString &table,
                          const QSqlDatabase &database)
 {
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     if (!schema) {
         result.setDatabaseError(QStringLiteral("%1 %2: No schema for connectionName '%3'")
                                     .arg(QLatin1String(operation), table,

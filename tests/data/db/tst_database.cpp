@@ -295,7 +295,7 @@ void TestDatabase::sqliteFailures()
     m_names << QStringLiteral("sqlite");
     QVERIFY(!TDatabase::addSqliteConnection(db, result, QStringLiteral("sqlite"), dataFile,
                                             files.userFilePath()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(!result.message().isEmpty());
     QVERIFY(!db.isOpen());
     if (failure == QLatin1String("garbage"))

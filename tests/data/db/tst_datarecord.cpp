@@ -328,7 +328,7 @@ void TestDataRecord::statementFailureMessages()
     else
         ok = query.prepareUpdate(result, table);
     QVERIFY(!ok);
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), QString());
 }
@@ -347,7 +347,7 @@ void TestDataRecord::failedSaveNamesTableAndKey()
     TThing negative(17, QStringLiteral("negative"), -1);
     negative.isNew = true;
     QVERIFY(!negative.save(result, query));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY2(result.message().startsWith(QStringLiteral("Executing query: ")),
              qPrintable(result.message()));
     QVERIFY2(result.message().endsWith(QStringLiteral("\nG_THING key=17")),
@@ -400,13 +400,13 @@ void TestDataRecord::firebirdKeyFailures()
     TTaskResult result;
     TSqlQuery query(m_db);
     QCOMPARE(query.getTableKey(result, table), -1);
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), QStringLiteral("SELECT * FROM ID_") + table);
 
     TTaskResult missing;
     QCOMPARE(query.getTableKey(missing, QStringLiteral("G_MISSING")), -1);
-    QCOMPARE(missing.code(), 15);
+    QCOMPARE(missing.code(), int(TTaskResult::DatabaseError));
 }
 
 void TestDataRecord::sqliteKeysFollowSequence()

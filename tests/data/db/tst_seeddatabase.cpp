@@ -170,7 +170,7 @@ void TestSeedDatabase::settingsTableHasTheColumnsOfTheSettingsRow()
         "SOUND_CORRECT", "SOUND_INCORRECT", "CLOUD_CAN_CHANGE_SOUNDS", "MIDI_OUTPUT", "MIDI_INPUT",
         "MIDI_THROUGH", "MIDI_STOP_UPON_INPUT", "RESULTPICTURE", "SCORE_DISPLAY",
         "SCORE_RETRY_WRONG", "SCORE_CONTENT_PER_NOTE"};
-    const QSqlRecord record = TSchemaCache::instance().schemaFor(database())->record(
+    const QSqlRecord record = TSchemaCache::instance()->schemaFor(database())->record(
         QStringLiteral("G_SETTINGS"));
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
