@@ -219,8 +219,15 @@ int schemaFieldLength(const QSqlDatabase &database, const QString &table, const 
 
 int schemaColumnLength(const QSqlDatabase &database, const QString &table, const QString &column)
 {
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
+    const QSqlRecord record = schema ? schema->record(table) : QSqlRecord();
+    const int position = record.indexOf(column);
+    // A blob's length is that of its reference, not of its text: a blob
+    // holds text of any length.
+    if (position < 0 || record.field(position).type() == QVariant::ByteArray)
+        return 0;
     // Firebird gives text lengths in bytes, four per UTF-8 character.
-    return schemaFieldLength(database, table, column) / 4;
+    return record.field(position).length() / 4;
 }
 
 bool schemaHasTable(const QSqlDatabase &database, const QString &table)

@@ -94,6 +94,7 @@ void TestSchemaCache::firebirdLengths_data()
     QTest::newRow("40 characters of UTF-8") << "CLASS_NAME" << 160 << 40;
     QTest::newRow("column name in lower case") << "class_name" << 160 << 40;
     QTest::newRow("6 bytes") << "CODE" << 6 << 1;
+    QTest::newRow("text blob has no character limit") << "NOTES" << 8 << 0;
     QTest::newRow("missing column") << "NO_SUCH" << 0 << 0;
 }
 
