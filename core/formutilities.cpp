@@ -1,6 +1,7 @@
 #include "core/formutilities.h"
 
 #include "core/buttonimages.h"
+#include "core/korvelshowform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDesktopWidget>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLayout>
 #include <QMainWindow>
@@ -73,7 +75,17 @@ void reconnectButtonBox(QObject *form, QObject *buttonBox)
 {
     if (!form || !buttonBox || !(form->inherits("QDialog") || form->inherits("TKorvelShowForm")))
         return;
+    // accepted() may reach accept() through signature strings, as the
+    // generated forms connect it, or through member pointers; a disconnect
+    // of one kind leaves the other in place. The form's own handlers of
+    // accepted(), such as a slot connected by name, stay connected.
     QObject::disconnect(buttonBox, SIGNAL(accepted()), form, SLOT(accept()));
+    if (auto *box = qobject_cast<QDialogButtonBox *>(buttonBox)) {
+        if (auto *dialog = qobject_cast<QDialog *>(form))
+            QObject::disconnect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+        else if (auto *showForm = qobject_cast<TKorvelShowForm *>(form))
+            QObject::disconnect(box, &QDialogButtonBox::accepted, showForm, &TKorvelShowForm::accept);
+    }
     QObject::connect(buttonBox, SIGNAL(rejected()), form, SLOT(reject()), Qt::UniqueConnection);
 }
 

@@ -29,7 +29,9 @@ QWidget *focusFirstChild(QWidget *container);
 void addButtonImages(QWidget *widget);
 
 // Lets a dialog check its input before OK accepts it: the box's accepted()
-// no longer accepts the form, while rejected() still rejects it.
+// no longer calls the form's accept(), whether by signature strings or by
+// member pointers, while rejected() still rejects it. The form's other
+// handlers of accepted() stay connected.
 void reconnectButtonBox(QObject *form, QObject *buttonBox);
 
 void setWizardButtonTexts(QWizard *wizard, QString *nextText, QString *finishText);

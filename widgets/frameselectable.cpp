@@ -3,6 +3,7 @@
 #include "widgets/pointerinput.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 TFrameSelectable::TFrameSelectable(QWidget *parent) : QFrame(parent)
 {
@@ -16,6 +17,9 @@ void TFrameSelectable::setSelected(bool selected)
     setFrameShadow(selected ? QFrame::Plain : QFrame::Sunken);
     setLineWidth(selected ? 2 : 1);
     m_selected = selected;
+    // Style sheets draw the border from the shadow: apply them again.
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 bool TFrameSelectable::event(QEvent *event)

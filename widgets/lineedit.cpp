@@ -1,5 +1,7 @@
 #include "widgets/lineedit.h"
 
+#include "widgets/uppercaseinput.h"
+
 #include <QTimer>
 
 namespace {
@@ -10,20 +12,28 @@ const int EditedDelay = 500;
 
 void applyUppercase(QLineEdit *edit, const QString &text)
 {
+    const QString upper = text.toUpper();
+    if (upper == edit->text())
+        return;
     const int position = edit->cursorPosition();
-    edit->setText(text.toUpper());
+    edit->setText(upper);
     edit->setCursorPosition(position);
 }
 
 TLineEdit::TLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+    : QLineEdit(parent), m_uppercaseInput(new TUppercaseInput(this, false))
 {
     connect(this, &QLineEdit::textEdited, this, &TLineEdit::textEditedSlot);
 }
 
+bool TLineEdit::forceUppercase() const
+{
+    return m_uppercaseInput->isEnabled();
+}
+
 void TLineEdit::setForceUppercase(bool on)
 {
-    m_forceUppercase = on;
+    m_uppercaseInput->setEnabled(on);
     if (on)
         applyUppercase(this, text());
 }
@@ -37,7 +47,7 @@ void TLineEdit::focusInEvent(QFocusEvent *event)
 
 void TLineEdit::textEditedSlot()
 {
-    if (m_forceUppercase)
+    if (forceUppercase())
         applyUppercase(this, text());
     if (!m_delayedEditedSignal)
         return;

@@ -4,10 +4,14 @@
 #include <QLineEdit>
 
 class QTimer;
+class TUppercaseInput;
 
 // Replaces the edit's text by the upper-case form of text, keeping the
-// cursor where it was. Changing the text by code emits no textEdited, so
-// the rule does not run again on its own result.
+// cursor where it was, unless the edit holds that form already. Replacing
+// the text clears the edit's undo history, so it is left for what reaches
+// the edit in lower case despite TUppercaseInput (a paste from the context
+// menu, a drop). Changing the text by code emits no textEdited, so the rule
+// does not run again on its own result.
 void applyUppercase(QLineEdit *edit, const QString &text);
 
 // The line edit of search and name fields: it can force upper case, select
@@ -23,7 +27,7 @@ class TLineEdit : public QLineEdit
 public:
     explicit TLineEdit(QWidget *parent = nullptr);
 
-    bool forceUppercase() const { return m_forceUppercase; }
+    bool forceUppercase() const;
     void setForceUppercase(bool on);
     bool delayedEditedSignal() const { return m_delayedEditedSignal; }
     void setDelayedEditedSignal(bool on) { m_delayedEditedSignal = on; }
@@ -41,7 +45,7 @@ private slots:
     void textEditedSlot();
 
 private:
-    bool m_forceUppercase = false;
+    TUppercaseInput *const m_uppercaseInput;
     bool m_delayedEditedSignal = false;
     bool m_selectAllOnFocus = false;
     QTimer *m_delayTimer = nullptr;

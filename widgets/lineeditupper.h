@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+class TUppercaseInput;
+
 // The line edit of user names and school codes: what the user types turns
 // into upper case while `forceUpper` is on (the default).
 class TLineEditUpper : public QLineEdit
@@ -13,14 +15,14 @@ class TLineEditUpper : public QLineEdit
 public:
     explicit TLineEditUpper(QWidget *parent = nullptr);
 
-    bool forceUpper() const { return m_forceUpper; }
+    bool forceUpper() const;
     void setForceUpper(bool on);
 
 private slots:
     void on_textEdited(const QString &text);
 
 private:
-    bool m_forceUpper = true;
+    TUppercaseInput *const m_uppercaseInput;
 };
 
 #endif // WIDGETS_LINEEDITUPPER_H

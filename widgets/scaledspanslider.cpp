@@ -2,17 +2,15 @@
 
 #include "widgets/qxtspanslider.h"
 
+#include <QtGlobal>
+
 #include <climits>
 
 namespace {
 
-int clampedToInt(double value)
+int clampedToInt(qint64 value)
 {
-    if (value >= double(INT_MAX))
-        return INT_MAX;
-    if (value <= double(INT_MIN))
-        return INT_MIN;
-    return int(value);
+    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
 }
 
 } // namespace
@@ -28,15 +26,11 @@ void TScaledSpanSlider::setScale(int scale)
     if (scale <= 0)
         return;
     if (m_slider) {
-        // A larger scale divides by the whole factor between the scales (in
-        // single precision); a smaller one, whose whole factor would be 0,
-        // multiplies by the ratio of the old scale to the new.
-        const int factor = scale / m_scale;
-        const int oldScale = m_scale;
-        const auto convert = [factor, oldScale, scale](int value) {
-            if (factor > 0)
-                return int(float(value) / float(factor));
-            return clampedToInt(double(value) * oldScale / scale);
+        // The slider's units grow or shrink by the exact ratio of the two
+        // scales; a value between two units of the new scale is truncated.
+        const qint64 oldScale = m_scale;
+        const auto convert = [oldScale, scale](int value) {
+            return clampedToInt(value * oldScale / scale);
         };
         const int lower = m_slider->lowerValue();
         const int upper = m_slider->upperValue();

@@ -1,6 +1,7 @@
 #include "core/base/filehelpers.h"
 #include "core/stylesheetloader.h"
 #include "support/cssrule.h"
+#include "support/widgetpicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,11 +50,6 @@ QString compiled(int identity, int dpi)
     if (!TStylesheetLoader::compile(source, css, error))
         return QStringLiteral("error: ") + error;
     return QString::fromUtf8(css);
-}
-
-QColor colourAt(const QImage &image, const QWidget *root, const QWidget *widget, QPoint point)
-{
-    return image.pixelColor(widget->mapTo(root, point));
 }
 
 } // namespace
@@ -243,33 +239,32 @@ void TestApplicationStyleSheet::mainWindowFrameShowsTheColours()
     list->setFocus();
     QTest::qWait(50);
 
-    const QImage image = frame.grab().toImage();
-    image.save(QStringLiteral("/tmp/korvel-application-stylesheet.png"));
+    const WidgetPicture picture(&frame, QStringLiteral("application-stylesheet"));
 
     const QColor toolBarGrey(0x35, 0x35, 0x35);
     const QColor teal(0x08, 0xb8, 0x9d);
     QVERIFY(toolBarArea->height() >= 90);
-    QCOMPARE(colourAt(image, &frame, toolBarArea, QPoint(toolBarArea->width() - 5, 5)), toolBarGrey);
-    QCOMPARE(colourAt(image, &frame, page, QPoint(5, 5)), QColor(0xf6, 0xf6, 0xf6));
+    QCOMPARE(picture.colourAt(toolBarArea, QPoint(toolBarArea->width() - 5, 5)), toolBarGrey);
+    QCOMPARE(picture.colourAt(page, QPoint(5, 5)), QColor(0xf6, 0xf6, 0xf6));
 
     const QRect selected = list->visualItemRect(list->item(1));
-    QCOMPARE(colourAt(image, &frame, list->viewport(),
+    QCOMPARE(picture.colourAt(list->viewport(),
                       QPoint(selected.right() - 4, selected.center().y())),
              teal);
-    QCOMPARE(colourAt(image, &frame, combo, QPoint(combo->width() - 5, combo->height() / 2)), teal);
-    QCOMPARE(colourAt(image, &frame, checked, QPoint(4, checked->height() / 2 - 4)), teal);
+    QCOMPARE(picture.colourAt(combo, QPoint(combo->width() - 5, combo->height() / 2)), teal);
+    QCOMPARE(picture.colourAt(checked, QPoint(4, checked->height() / 2 - 4)), teal);
 
-    QCOMPARE(colourAt(image, &frame, dark, QPoint(4, dark->height() / 2)), toolBarGrey);
+    QCOMPARE(picture.colourAt(dark, QPoint(4, dark->height() / 2)), toolBarGrey);
     QPushButton *plainOk = plainBox->button(QDialogButtonBox::Ok);
-    QCOMPARE(colourAt(image, &frame, plainOk, QPoint(4, plainOk->height() / 2)), toolBarGrey);
+    QCOMPARE(picture.colourAt(plainOk, QPoint(4, plainOk->height() / 2)), toolBarGrey);
     QPushButton *subclassOk = subclassBox->button(QDialogButtonBox::Ok);
-    QVERIFY(colourAt(image, &frame, subclassOk, QPoint(4, subclassOk->height() / 2)) != toolBarGrey);
-    QCOMPARE(colourAt(image, &frame, blank, QPoint(4, blank->height() / 2)), QColor(Qt::white));
-    QCOMPARE(colourAt(image, &frame, start, QPoint(start->width() / 4, 3)), teal);
+    QVERIFY(picture.colourAt(subclassOk, QPoint(4, subclassOk->height() / 2)) != toolBarGrey);
+    QCOMPARE(picture.colourAt(blank, QPoint(4, blank->height() / 2)), QColor(Qt::white));
+    QCOMPARE(picture.colourAt(start, QPoint(start->width() / 4, 3)), teal);
     QWidget *cells = table->viewport();
-    QCOMPARE(colourAt(image, &frame, cells, QPoint(cells->width() - 3, cells->height() - 3)),
+    QCOMPARE(picture.colourAt(cells, QPoint(cells->width() - 3, cells->height() - 3)),
              QColor(Qt::white));
-    QCOMPARE(colourAt(image, &frame, table->horizontalHeader(), QPoint(5, 5)),
+    QCOMPARE(picture.colourAt(table->horizontalHeader(), QPoint(5, 5)),
              QColor(0xe2, 0xdf, 0xde));
 }
 

@@ -33,6 +33,7 @@ private slots:
     void lookup_data();
     void lookup();
     void iconStatesFromFiles();
+    void helpImageIsACircledQuestionMark();
     void buttonBoxGetsImagesOfItsStandardButtons();
     void actionsAndNullTargets();
     void pixmapForRatio_data();
@@ -116,6 +117,31 @@ void TestButtonImages::iconStatesFromFiles()
     QVERIFY(imageOf(clock, QIcon::Disabled) != imageOf(clock));
 
     QVERIFY(TButtonImages::iconFromImageName(QStringLiteral("no_such_image")).isNull());
+}
+
+void TestButtonImages::helpImageIsACircledQuestionMark()
+{
+    // At 16 pixels a filled diamond holding a question mark reads as the
+    // glyph a font shows for a character it lacks; a ring around the mark
+    // does not. Points are pixel centres around the centre (8, 8).
+    const QImage help = TButtonImages::instance()
+                            ->icon(QStringLiteral("btnHelp"))
+                            .pixmap(QSize(16, 16))
+                            .toImage();
+    QCOMPARE(help.size(), QSize(16, 16));
+    const auto alpha = [&help](int x, int y) { return help.pixelColor(x, y).alpha(); };
+    // The ring, about 7 pixels out, also on the diagonals where a diamond
+    // has nothing.
+    for (const QPoint &point : {QPoint(3, 3), QPoint(12, 3), QPoint(3, 12), QPoint(12, 12),
+                                QPoint(0, 8), QPoint(15, 8), QPoint(8, 0), QPoint(8, 15)})
+        QVERIFY2(alpha(point.x(), point.y()) > 128, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+    // Clear space between the ring and the mark, which a filled shape
+    // would cover.
+    for (const QPoint &point : {QPoint(3, 7), QPoint(3, 8), QPoint(12, 7), QPoint(12, 8)})
+        QVERIFY2(alpha(point.x(), point.y()) < 64, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+    // The mark: its dot below the centre and its hook above.
+    QVERIFY(alpha(8, 11) > 128);
+    QVERIFY(alpha(8, 4) > 128 || alpha(7, 4) > 128);
 }
 
 void TestButtonImages::buttonBoxGetsImagesOfItsStandardButtons()

@@ -1,4 +1,5 @@
 #include "core/centeredcheckbox.h"
+#include "support/widgetpicture.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -17,7 +18,7 @@ private slots:
     void tristateCycles();
     void doubleClickIsConsumedWithoutChange();
     void cellWithTextIsLeftToTheBase();
-    void screenshot();
+    void pictureShowsTheBoxCentred();
 
 private:
     QPoint cellCentre(int row, int column) const;
@@ -110,12 +111,22 @@ void TestCenteredCheckBox::cellWithTextIsLeftToTheBase()
     QCOMPARE(m_table->item(0, 1)->checkState(), Qt::Checked);
 }
 
-void TestCenteredCheckBox::screenshot()
+void TestCenteredCheckBox::pictureShowsTheBoxCentred()
 {
     m_table->item(0, 0)->setCheckState(Qt::Checked);
-    const QString path = QDir::temp().filePath(QStringLiteral("centeredcheckbox.png"));
-    QVERIFY(m_table->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_table, QStringLiteral("centeredcheckbox"));
+    const QColor base = m_table->palette().color(QPalette::Base);
+    const auto ink = [&](int row, int column) {
+        const QRect cell = m_table->visualRect(m_table->model()->index(row, column));
+        return WidgetPicture::inkBounds(picture.part(m_table->viewport(), cell), base);
+    };
+    const int cellWidth = m_table->columnWidth(0) - 1;
+    const QRect box = ink(1, 0);
+    QVERIFY(!box.isNull());
+    QVERIFY2(qAbs(box.left() - (cellWidth - 1 - box.right())) <= 1,
+             qPrintable(QStringLiteral("%1..%2 of %3").arg(box.left()).arg(box.right()).arg(cellWidth)));
+    // A box beside a text stays at the left.
+    QVERIFY(ink(1, 1).left() < cellWidth / 4);
 }
 
 QTEST_MAIN(TestCenteredCheckBox)

@@ -1,4 +1,5 @@
 #include "core/formutilities.h"
+#include "core/korvelshowform.h"
 
 #include <QAction>
 #include <QDialog>
@@ -34,6 +35,16 @@ public:
     }
 };
 
+// The smallest form shown without a modal loop.
+class TSampleShowForm : public TKorvelShowForm
+{
+public:
+    TSampleShowForm() : TKorvelShowForm(nullptr, Qt::Window) {}
+
+protected:
+    void retranslate() override {}
+};
+
 } // namespace
 
 class TestFormUtilities : public QObject
@@ -42,7 +53,9 @@ class TestFormUtilities : public QObject
 
 private slots:
     void focusFirstChildSkipsUnusableWidgets();
+    void reconnectButtonBox_data();
     void reconnectButtonBox();
+    void reconnectButtonBoxLeavesOtherWidgetsAlone();
     void wizardButtonTexts();
     void fitAndCentreOver_data();
     void fitAndCentreOver();
@@ -82,29 +95,60 @@ void TestFormUtilities::focusFirstChildSkipsUnusableWidgets()
     QCOMPARE(focusFirstChild(container), nullptr);
 }
 
+void TestFormUtilities::reconnectButtonBox_data()
+{
+    QTest::addColumn<bool>("showForm");
+    QTest::addColumn<bool>("memberPointers");
+    for (const bool showForm : {false, true}) {
+        for (const bool memberPointers : {false, true}) {
+            QTest::addRow("%s, %s", showForm ? "show form" : "dialog",
+                          memberPointers ? "member pointers" : "signature strings")
+                << showForm << memberPointers;
+        }
+    }
+}
+
 void TestFormUtilities::reconnectButtonBox()
 {
+    QFETCH(bool, showForm);
+    QFETCH(bool, memberPointers);
     QDialog dialog;
-    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(box, SIGNAL(accepted()), &dialog, SLOT(accept()));
-    QObject::connect(box, SIGNAL(rejected()), &dialog, SLOT(reject()));
-    ::reconnectButtonBox(&dialog, box);
-    QSignalSpy accepted(&dialog, &QDialog::accepted);
-    QSignalSpy rejected(&dialog, &QDialog::rejected);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TSampleShowForm frame;
+    QWidget *form = showForm ? static_cast<QWidget *>(&frame) : &dialog;
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, form);
+    if (!memberPointers)
+        QObject::connect(box, SIGNAL(accepted()), form, SLOT(accept()));
+    else if (showForm)
+        QObject::connect(box, &QDialogButtonBox::accepted, &frame, &TKorvelShowForm::accept);
+    else
+        QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, SIGNAL(rejected()), form, SLOT(reject()));
+    // The form's own handler of OK, connected first as a slot named after
+    // the box is, stays.
+    int validations = 0;
+    QObject::connect(box, &QDialogButtonBox::accepted, form, [&validations] { ++validations; });
+    ::reconnectButtonBox(form, box);
+    QSignalSpy accepted(form, SIGNAL(accepted()));
+    QSignalSpy rejected(form, SIGNAL(rejected()));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
 
     QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(validations, 1);
     QCOMPARE(accepted.count(), 0);
-    QVERIFY(dialog.isVisible());
+    QVERIFY(form->isVisible());
     QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(rejected.count(), 1);
+    QVERIFY(!form->isVisible());
+}
 
+void TestFormUtilities::reconnectButtonBoxLeavesOtherWidgetsAlone()
+{
     // A plain widget is no form: its connections stay as they are.
     QWidget plain;
     QDialogButtonBox plainBox(QDialogButtonBox::Ok);
     int accepts = 0;
-    QObject::connect(&plainBox, &QDialogButtonBox::accepted, [&] { ++accepts; });
+    QObject::connect(&plainBox, &QDialogButtonBox::accepted, &plain, [&] { ++accepts; });
     ::reconnectButtonBox(&plain, &plainBox);
     plainBox.button(QDialogButtonBox::Ok)->click();
     QCOMPARE(accepts, 1);

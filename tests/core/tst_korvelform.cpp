@@ -1,5 +1,6 @@
 #include "core/buttonimages.h"
 #include "core/korvelform.h"
+#include "support/widgetpicture.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ class TestKorvelForm : public QObject
     Q_OBJECT
 
 private slots:
-    void polishGivesImagesAndScreenshot();
+    void polishGivesImagesThatShow();
     void polishImageRules();
     void escapeDoesNotClose();
     void returnStillPressesTheDefaultButton();
@@ -69,18 +70,23 @@ private slots:
     void messageRoutinesFromTheMetaObject();
 };
 
-void TestKorvelForm::polishGivesImagesAndScreenshot()
+void TestKorvelForm::polishGivesImagesThatShow()
 {
     TSampleForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (QToolButton *button : form.findChildren<QToolButton *>())
+    QPushButton *ok = form.buttonBox->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->icon().isNull());
+    const WidgetPicture picture(&form, QStringLiteral("korvelform-images"));
+    // The images are drawn in the dark symbolic colour.
+    const QColor symbolic(0x2e, 0x34, 0x36);
+    QWidgetList buttons = {ok};
+    for (QToolButton *button : form.findChildren<QToolButton *>()) {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
-    QVERIFY(!form.buttonBox->button(QDialogButtonBox::Ok)->icon().isNull());
-
-    const QString path = QDir::temp().filePath(QStringLiteral("korvelform-images.png"));
-    QVERIFY(form.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+        buttons.append(button);
+    }
+    for (QWidget *button : qAsConst(buttons))
+        QVERIFY2(WidgetPicture::shows(picture.part(button), symbolic), qPrintable(button->objectName()));
 }
 
 void TestKorvelForm::polishImageRules()

@@ -254,10 +254,11 @@ void TestKorvelShowForm::noAdjustSizeKeepsSizeAndPlace()
 
 void TestKorvelShowForm::embeddedFormKeepsItsPlace()
 {
+    // Without "no-adjust-size", so that only its being no window keeps it
+    // from being centred like one.
     QWidget host;
     host.resize(400, 300);
     TSampleShowForm embedded(&host, Qt::Widget);
-    embedded.setNoAdjustSize();
     embedded.setGeometry(5, 6, 100, 50);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));

@@ -6,6 +6,7 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 #include "support/messageboxrecorder.h"
+#include "support/widgetpicture.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -235,9 +236,9 @@ void TestMessageRoutines::copyButtonCopiesAndKeepsBoxOpen()
         QVERIFY(copy->isVisible());
         QTest::mouseClick(copy, Qt::LeftButton);
         stayedOpen = box->isVisible();
-        const QString path = QDir::temp().filePath(QStringLiteral("errorbox.png"));
-        QVERIFY(box->grab().save(path));
-        qInfo("Screenshot: %s", qPrintable(path));
+        const WidgetPicture picture(box, QStringLiteral("errorbox"));
+        // The button has all the room its text needs.
+        QVERIFY(copy->width() >= copy->sizeHint().width());
     });
     IMessageRoutines::showError(nullptr, QStringLiteral("Saving"), QStringLiteral("Not saved."),
                                 result, false);

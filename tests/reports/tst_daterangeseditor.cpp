@@ -4,12 +4,14 @@
 #include "support/daterangetable.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -33,7 +35,7 @@ private slots:
     void deletingTheLastRowDisablesDelete();
     void editDateRangesReturnsTheCurrentRange();
     void editDateRangesWithoutRowsReturnsNone();
-    void screenshot();
+    void pictureShowsWholeDatesAndTheCurrentRow();
 
 private:
     void openEditor();
@@ -285,11 +287,33 @@ void TestDateRangesEditor::editDateRangesWithoutRowsReturnsNone()
     QVERIFY(dateRangeList.isEmpty());
 }
 
-void TestDateRangesEditor::screenshot()
+void TestDateRangesEditor::pictureShowsWholeDatesAndTheCurrentRow()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     openEditor();
-    QVERIFY(shot.save(m_editor.get(), QStringLiteral("daterangeseditor")));
+    const WidgetPicture picture(m_editor.get(), QStringLiteral("daterangeseditor"));
+    QTableWidget *ranges = table();
+    const auto cell = [&](int row, int column) {
+        return picture.part(ranges->viewport(), ranges->visualRect(ranges->model()->index(row, column)));
+    };
+    // The new range is current: its row in the selection colour.
+    const QColor selection = ranges->palette().color(QPalette::Highlight);
+    QVERIFY(WidgetPicture::shows(cell(2, 0), selection));
+    QVERIFY(!WidgetPicture::shows(cell(0, 0), selection));
+    // Every date, in the sheet's font, fits its column with the cell's
+    // text margins.
+    const int margins = 2 * (ranges->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ranges) + 1);
+    for (int row = 0; row < ranges->rowCount(); ++row) {
+        for (int column : {1, 2}) {
+            const QModelIndex index = ranges->model()->index(row, column);
+            const auto *delegate = qobject_cast<QStyledItemDelegate *>(ranges->itemDelegate(index));
+            QVERIFY(delegate);
+            const QString text = delegate->displayText(index.data(), ranges->locale());
+            QVERIFY2(ranges->fontMetrics().horizontalAdvance(text) + margins <= ranges->columnWidth(column),
+                     qPrintable(text));
+            QVERIFY(WidgetPicture::darkest(cell(row, column)) < 100);
+        }
+    }
 }
 
 QTEST_MAIN(TestDateRangesEditor)

@@ -1,10 +1,12 @@
 #include "student/inputdaterange.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,7 +35,7 @@ private slots:
     void okWritesTheDatesBack_data();
     void okWritesTheDatesBack();
     void wrongOrderKeepsTheDialogOpen();
-    void screenshot();
+    void pictureShowsBothDatesWhole();
 };
 
 void TestInputDateRange::form()
@@ -116,14 +118,21 @@ void TestInputDateRange::wrongOrderKeepsTheDialogOpen()
     QCOMPARE(to, QDate(2024, 5, 10));
 }
 
-void TestInputDateRange::screenshot()
+void TestInputDateRange::pictureShowsBothDatesWhole()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     TInputDateRange dialog;
     dialog.setDates(QDate(2024, 9, 2), QDate(2024, 12, 20));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(shot.save(&dialog, QStringLiteral("inputdaterange")));
+    const WidgetPicture picture(&dialog, QStringLiteral("inputdaterange"));
+    for (const char *name : {"dateFrom", "dateTo"}) {
+        auto *field = edit(&dialog, name)->findChild<QLineEdit *>();
+        QVERIFY(field);
+        // The text and the line edit's margins on either side.
+        QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(field->text()) + 4, name);
+        QVERIFY2(WidgetPicture::darkest(picture.part(field)) < 100, name);
+    }
 }
 
 QTEST_MAIN(TestInputDateRange)

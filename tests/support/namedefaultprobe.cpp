@@ -1,5 +1,6 @@
 #include "support/namedefaultprobe.h"
 
+#include "support/widgetpicture.h"
 #include "widgets/namedefaulteditor.h"
 
 #include <QStyle>
@@ -41,6 +42,22 @@ void clickBox(TNameDefaultEditor *editor, int row, int column)
                     .center();
     }
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, point);
+}
+
+QList<int> defaultBoxOffsets(const WidgetPicture &picture, const TNameDefaultEditor &editor)
+{
+    QList<int> offsets;
+    for (int row = 0; row < editor.rowCount(); ++row) {
+        const QImage cell = picture.part(editor.viewport(), editor.visualItemRect(editor.item(row, 1)));
+        const QRect box = WidgetPicture::inkBounds(cell, cell.pixelColor(1, 1));
+        if (box.isNull()) {
+            offsets.append(None);
+            continue;
+        }
+        const int offset = qAbs(box.left() - (cell.width() - 1 - box.right())) / 2;
+        offsets.append(offset);
+    }
+    return offsets;
 }
 
 } // namespace NameDefaultProbe

@@ -5,9 +5,11 @@
 #include <Qt>
 
 class TNameDefaultEditor;
+class WidgetPicture;
 
 // Reads the two check boxes of each row of a name-default editor as the
-// user sees them, and clicks them with the mouse.
+// user sees them, in the model and in a picture, and clicks them with the
+// mouse.
 //
 //     QCOMPARE(NameDefaultProbe::includeStates(editor), (QList<int>{Qt::Checked, Qt::Unchecked}));
 //     NameDefaultProbe::clickBox(&editor, 1, 0);
@@ -24,6 +26,10 @@ const int None = -1;
 States includeStates(const TNameDefaultEditor &editor);
 States defaultStates(const TNameDefaultEditor &editor);
 void clickBox(TNameDefaultEditor *editor, int row, int column);
+// For each row of a picture of the editor, how far the drawn default box
+// lies from the middle of its cell in pixels (0 for centred, within one
+// pixel), or None for an empty cell.
+QList<int> defaultBoxOffsets(const WidgetPicture &picture, const TNameDefaultEditor &editor);
 
 } // namespace NameDefaultProbe
 

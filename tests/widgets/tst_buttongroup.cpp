@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/buttongroup.h"
 #include "widgets/labelwidget.h"
 
@@ -24,7 +25,7 @@ private slots:
     void clickOnABuddyClicksItsButton();
     void clickOnAFormerBuddyDoesNothing();
     void enablingAndHidingReachTheLivingBuddy();
-    void screenshot();
+    void pictureShowsTheCheckedAndTheDisabledButton();
 
 private:
     void click(QWidget *widget);
@@ -208,13 +209,18 @@ void TestButtonGroup::enablingAndHidingReachTheLivingBuddy()
     m_group->setButtonEnabled(99, false);
 }
 
-void TestButtonGroup::screenshot()
+void TestButtonGroup::pictureShowsTheCheckedAndTheDisabledButton()
 {
     m_group->setCheckedId(20);
     m_group->setButtonEnabled(40, false);
-    const QString path = QDir::temp().filePath(QStringLiteral("buttongroup.png"));
-    QVERIFY(m_page->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_page, QStringLiteral("buttongroup"));
+    QVERIFY(picture.part(m_buttons.at(1)) != picture.part(m_buttons.at(0)));
+    QCOMPARE(picture.part(m_buttons.at(2)), picture.part(m_buttons.at(0)));
+    // The buddy of the disabled button is greyed with it.
+    const int enabledText = WidgetPicture::darkest(picture.part(m_labels.at(0)));
+    const int disabledText = WidgetPicture::darkest(picture.part(m_labels.at(3)));
+    QVERIFY2(disabledText > enabledText + 60,
+             qPrintable(QStringLiteral("%1 against %2").arg(disabledText).arg(enabledText)));
 }
 
 QTEST_MAIN(TestButtonGroup)

@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/checkboxwrap.h"
 #include "widgets/labelwidget.h"
 
@@ -19,7 +20,7 @@ private slots:
     void clickOnTheBoxToggles();
     void disabledBoxIgnoresTheText();
     void settingTheStateEmitsNothing();
-    void screenshot();
+    void pictureShowsTheCheckAndEveryLine();
 
 private:
     TCheckBoxWrap *m_wrap = nullptr;
@@ -103,11 +104,19 @@ void TestCheckBoxWrap::settingTheStateEmitsNothing()
     QCOMPARE(clicks.count(), 0);
 }
 
-void TestCheckBoxWrap::screenshot()
+void TestCheckBoxWrap::pictureShowsTheCheckAndEveryLine()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
+    // As high as a layout makes it for its width in the sheet's font.
+    m_wrap->resize(220, m_wrap->heightForWidth(220));
+    const QImage unchecked = WidgetPicture(m_wrap, QStringLiteral("checkboxwrap-unchecked")).part(m_wrap->checkBox());
     m_wrap->setChecked(true);
-    QVERIFY(shot.save(m_wrap, QStringLiteral("checkboxwrap")));
+    const WidgetPicture picture(m_wrap, QStringLiteral("checkboxwrap"));
+    QVERIFY(picture.part(m_wrap->checkBox()) != unchecked);
+    // The label is as high as its wrapped text needs.
+    TLabelWidget *label = m_wrap->label();
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(WidgetPicture::darkest(picture.part(label)) < 100);
 }
 
 QTEST_MAIN(TestCheckBoxWrap)

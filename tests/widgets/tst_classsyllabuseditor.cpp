@@ -1,5 +1,6 @@
 #include "data/session/class.h"
 #include "support/namedefaultprobe.h"
+#include "support/widgetpicture.h"
 #include "widgets/classsyllabuseditor.h"
 
 #include <QtTest>
@@ -40,7 +41,7 @@ private slots:
     void refreshKeepsTheUsersMarks();
     void refreshKeepsPartlyMarkedMemberships();
     void namesAndCurrentSyllabus();
-    void screenshot();
+    void pictureShowsCentredDefaultBoxesOnIncludedRows();
 
 private:
     States includeStates() const { return NameDefaultProbe::includeStates(*m_editor); }
@@ -154,13 +155,12 @@ void TestClassSyllabusEditor::namesAndCurrentSyllabus()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestClassSyllabusEditor::screenshot()
+void TestClassSyllabusEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
 {
     m_editor->loadClass(schoolClass({1, 2}, 1));
     m_editor->mergeClass(schoolClass({2, 3}, 3));
-    const QString path = QDir::temp().filePath(QStringLiteral("classsyllabuseditor.png"));
-    QVERIFY(m_editor->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_editor, QStringLiteral("classsyllabuseditor"));
+    QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
 }
 
 QTEST_MAIN(TestClassSyllabusEditor)

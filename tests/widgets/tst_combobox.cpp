@@ -1,6 +1,8 @@
+#include "support/widgetpicture.h"
 #include "widgets/combobox.h"
 #include "widgets/inttextdelegate.h"
 
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -55,7 +57,7 @@ private slots:
     void valuesByPosition();
     void wheelChangesNothing();
     void delegateEditsACellThroughACombo();
-    void screenshot();
+    void pictureShowsTheWholeCurrentText();
 };
 
 void TestComboBox::setItemsMakesAnItemCurrent_data()
@@ -286,7 +288,7 @@ void TestComboBox::delegateEditsACellThroughACombo()
     delete combo;
 }
 
-void TestComboBox::screenshot()
+void TestComboBox::pictureShowsTheWholeCurrentText()
 {
     QWidget page;
     auto *combo = new TComboBox(&page);
@@ -296,9 +298,21 @@ void TestComboBox::screenshot()
     page.resize(200, 50);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const QString path = QDir::temp().filePath(QStringLiteral("combobox.png"));
-    QVERIFY(page.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(&page, QStringLiteral("combobox"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Bass clef"));
+    // The text, in the field left of the arrow, ends before the field does.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.currentText = combo->currentText();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const QImage shown = picture.part(combo, field);
+    const QRect text = WidgetPicture::inkBounds(shown, shown.pixelColor(shown.width() - 1, shown.height() / 2));
+    QVERIFY(!text.isNull());
+    QVERIFY(text.right() + combo->fontMetrics().horizontalAdvance(QLatin1Char(' ')) < field.width());
+    // Not shortened: as wide as the whole text.
+    QVERIFY(qAbs(text.width() - combo->fontMetrics().boundingRect(combo->currentText()).width()) <= 2);
 }
 
 QTEST_MAIN(TestComboBox)

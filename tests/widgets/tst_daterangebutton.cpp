@@ -5,7 +5,8 @@
 #include "support/daterangetable.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/daterangebutton.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ private slots:
     void editorSelectsItsCurrentRange();
     void deletedStoredRangeFallsBackToToday();
     void withoutTheDialogsNothingOpens();
-    void screenshot();
+    void pictureShowsTheWholeChoiceAndTheMenuGroups();
 
 private:
     // Opens the button's menu with a real click and clicks the entry.
@@ -294,19 +295,32 @@ void TestDateRangeButton::withoutTheDialogsNothingOpens()
     QVERIFY(actionNamed(m_button->rangeMenu(), QStringLiteral("Autumn term")));
 }
 
-void TestDateRangeButton::screenshot()
+void TestDateRangeButton::pictureShowsTheWholeChoiceAndTheMenuGroups()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     choose(QStringLiteral("Autumn term"));
-    QVERIFY(shot.save(m_window, QStringLiteral("daterangebutton")));
+    const WidgetPicture window(m_window, QStringLiteral("daterangebutton"));
+    QCOMPARE(m_button->text(), QStringLiteral("Autumn term"));
+    QVERIFY(m_button->width() >= m_button->sizeHint().width());
+    QVERIFY(WidgetPicture::darkest(window.part(m_button)) < 100);
 
-    bool saved = false;
+    // Lines part the fixed periods, the stored ranges and the editors.
+    int separators = 0;
     onNextModal<QMenu>([&](QMenu *menu) {
-        saved = shot.save(menu, QStringLiteral("daterangebutton-menu"));
+        const WidgetPicture picture(menu, QStringLiteral("daterangebutton-menu"));
+        const QColor background = picture.colourAt(menu, QPoint(2, 2));
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                continue;
+            const QRect line = WidgetPicture::inkBounds(picture.part(menu, menu->actionGeometry(action)),
+                                                        background, 16);
+            if (line.width() > menu->width() / 2)
+                ++separators;
+        }
         menu->close();
     });
     QTest::mouseClick(m_button, Qt::LeftButton);
-    QVERIFY(saved);
+    QCOMPARE(separators, 2);
 }
 
 QTEST_MAIN(TestDateRangeButton)

@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/frameselectable.h"
 
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ private slots:
     void borderFollowsTheSelection();
     void releasesClick();
     void disabledSwallowsInput();
-    void screenshot();
+    void styledSelectionShows();
 };
 
 void TestFrameSelectable::borderFollowsTheSelection()
@@ -72,9 +73,9 @@ void TestFrameSelectable::disabledSwallowsInput()
     QCOMPARE(parent.events, 0);
 }
 
-void TestFrameSelectable::screenshot()
+void TestFrameSelectable::styledSelectionShows()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     QWidget row;
     row.resize(200, 80);
     auto *plain = new TFrameSelectable(&row);
@@ -84,7 +85,21 @@ void TestFrameSelectable::screenshot()
     selected->setSelected(true);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    QVERIFY(shot.save(&row, QStringLiteral("frameselectable")));
+    const WidgetPicture picture(&row, QStringLiteral("frameselectable"));
+    // Across the left edge at mid-height: a border two pixels wide on the
+    // selected frame only.
+    const auto edge = [&](const QWidget *frame, int x) { return picture.colourAt(frame, QPoint(x, 30)); };
+    const QColor inside = edge(plain, 5);
+    QCOMPARE(edge(selected, 5), inside);
+    QVERIFY(edge(selected, 0) != inside);
+    QCOMPARE(edge(selected, 1), edge(selected, 0));
+    QVERIFY(edge(plain, 1) != edge(selected, 1));
+    // Selecting the shown frame, and unselecting it, repaint its border.
+    plain->setSelected(true);
+    selected->setSelected(false);
+    const WidgetPicture swapped(&row, QStringLiteral("frameselectable-swapped"));
+    QCOMPARE(swapped.part(plain), picture.part(selected));
+    QCOMPARE(swapped.part(selected), picture.part(plain));
 }
 
 QTEST_MAIN(TestFrameSelectable)

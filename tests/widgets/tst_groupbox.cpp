@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/groupbox.h"
 
 #include <QGridLayout>
@@ -13,7 +14,7 @@ private slots:
     void titleLinesUpWithTheContents();
     void withoutALayoutNoStyleSheet();
     void longTitleWidensTheMinimum();
-    void screenshot();
+    void styledTitleStartsWhereTheContentsStart();
 };
 
 void TestGroupBox::titleLinesUpWithTheContents()
@@ -63,17 +64,27 @@ void TestGroupBox::longTitleWidensTheMinimum()
     QCOMPARE(box.minimumSizeHint().height(), plain.minimumSizeHint().height());
 }
 
-void TestGroupBox::screenshot()
+void TestGroupBox::styledTitleStartsWhereTheContentsStart()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     TGroupBox box;
     box.setTitle(QStringLiteral("Cadences"));
     auto *layout = new QGridLayout(&box);
     layout->setContentsMargins(12, 8, 12, 8);
-    layout->addWidget(new QLabel(QStringLiteral("Perfect, plagal, imperfect, interrupted"), &box));
+    auto *label = new QLabel(QStringLiteral("Perfect, plagal, imperfect, interrupted"), &box);
+    layout->addWidget(label);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(shot.save(&box, QStringLiteral("groupbox")));
+    const WidgetPicture picture(&box, QStringLiteral("groupbox"));
+    // Only the dark text counts, not the light frame lines.
+    const int textTolerance = 100;
+    const QImage titleBand = picture.image().copy(0, 0, box.width(), label->y());
+    const QRect title = WidgetPicture::inkBounds(titleBand, titleBand.pixelColor(box.width() - 3, 1), textTolerance);
+    const QImage contents = picture.part(label);
+    const QRect text = WidgetPicture::inkBounds(contents, contents.pixelColor(0, 0), textTolerance);
+    QVERIFY(!title.isNull() && !text.isNull());
+    QVERIFY2(qAbs(title.left() - (label->x() + text.left())) <= 3,
+             qPrintable(QStringLiteral("%1 against %2").arg(title.left()).arg(label->x() + text.left())));
 }
 
 QTEST_MAIN(TestGroupBox)

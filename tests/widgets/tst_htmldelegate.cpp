@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/htmldelegate.h"
 
 #include <QListWidget>
@@ -39,7 +40,7 @@ private slots:
     void textColour_data();
     void textColour();
     void sizeHintWrapsAtTheNarrowedWidth();
-    void screenshot();
+    void pictureOfAViewShowsSelectionGreyingAndOwnColours();
 
 private:
     QImage render(const QString &html, bool selected, bool greyed);
@@ -158,7 +159,7 @@ void TestHtmlDelegate::sizeHintWrapsAtTheNarrowedWidth()
     QCOMPARE(m_delegate->sizeHint(option, index), atFull);
 }
 
-void TestHtmlDelegate::screenshot()
+void TestHtmlDelegate::pictureOfAViewShowsSelectionGreyingAndOwnColours()
 {
     m_delegate->greyedRole = 259;
     m_view->clear();
@@ -169,9 +170,16 @@ void TestHtmlDelegate::screenshot()
     m_view->setCurrentRow(0);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    const QString path = QDir::temp().filePath(QStringLiteral("htmldelegate.png"));
-    QVERIFY(m_view->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_view, QStringLiteral("htmldelegate"));
+    const auto row = [&](int index) {
+        return picture.part(m_view->viewport(), m_view->visualItemRect(m_view->item(index)));
+    };
+    QVERIFY(pixelsNear(row(0), HighlightColour) > 0);
+    QVERIFY(pixelsNear(row(0), HighlightedTextColour) > 20);
+    QVERIFY(pixelsNear(row(1), DisabledTextColour) > 20);
+    QCOMPARE(pixelsNear(row(1), TextColour), 0);
+    QVERIFY(pixelsNear(row(2), TextColour) > 20);
+    QVERIFY(pixelsNear(row(2), QColor(0xc0, 0, 0)) > 20);
 }
 
 QTEST_MAIN(TestHtmlDelegate)

@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/icondelegate.h"
 
 #include <QListWidget>
@@ -34,7 +35,7 @@ private slots:
     void iconIsPlacedInTheCell();
     void itemWithoutIconShowsOnlyItsBackground();
     void sizeHintIsTheIconSize();
-    void screenshot();
+    void pictureOfAViewShowsEachIconOnItsRow();
 
 private:
     QImage render(const QRect &cell, bool withIcon, bool selected);
@@ -127,7 +128,7 @@ void TestIconDelegate::sizeHintIsTheIconSize()
     QCOMPARE(m_delegate->sizeHint(option, QModelIndex()), QSize(32, 24));
 }
 
-void TestIconDelegate::screenshot()
+void TestIconDelegate::pictureOfAViewShowsEachIconOnItsRow()
 {
     m_view->clear();
     m_view->setIconSize(QSize(20, 20));
@@ -142,9 +143,18 @@ void TestIconDelegate::screenshot()
     m_view->resize(120, 80);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    const QString path = QDir::temp().filePath(QStringLiteral("icondelegate.png"));
-    QVERIFY(m_view->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_view, QStringLiteral("icondelegate"));
+    const auto row = [&](int index) {
+        return picture.part(m_view->viewport(), m_view->visualItemRect(m_view->item(index)));
+    };
+    const QImage first = row(0);
+    QCOMPARE(first.pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::darkGreen));
+    // The selected row: its icon in the selected mode over the highlight.
+    const QImage second = row(1);
+    QCOMPARE(second.pixelColor(2, second.height() / 2), QColor(0, 0, 255));
+    const QColor icon = second.pixelColor(second.width() / 2, second.height() / 2);
+    QVERIFY(icon != QColor(0, 0, 255));
+    QVERIFY(icon.red() > 60);
 }
 
 QTEST_MAIN(TestIconDelegate)

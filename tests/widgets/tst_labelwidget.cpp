@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/labelwidget.h"
 
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ private slots:
     void doubleSizeFileOnDenseScreens_data();
     void doubleSizeFileOnDenseScreens();
     void imageLoadsOnceOnShowing();
-    void screenshot();
+    void pictureShowsTheWholeTextAndTheFittedImage();
 };
 
 void TestLabelWidget::clicksReportTheValue()
@@ -248,9 +249,9 @@ void TestLabelWidget::imageLoadsOnceOnShowing()
     QCOMPARE(label->image().toImage().pixelColor(1, 1), QColor(Qt::green));
 }
 
-void TestLabelWidget::screenshot()
+void TestLabelWidget::pictureShowsTheWholeTextAndTheFittedImage()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
     auto *label = new TLabelWidget(&row);
@@ -258,15 +259,22 @@ void TestLabelWidget::screenshot()
     label->setSelected(true);
     layout->addWidget(label);
     auto *image = new TLabelWidget(&row);
-    QPixmap picture(64, 32);
-    picture.fill(Qt::darkGreen);
-    image->setImage(picture);
+    QPixmap wide(64, 32);
+    wide.fill(Qt::darkGreen);
+    image->setImage(wide);
     image->setResizeImageToFit(true);
     image->setFixedSize(32, 32);
     layout->addWidget(image);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    QVERIFY(shot.save(&row, QStringLiteral("labelwidget")));
+    const WidgetPicture picture(&row, QStringLiteral("labelwidget"));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY(WidgetPicture::darkest(picture.part(label)) < 100);
+    // Half as high as wide, as the image is.
+    const QImage fitted = picture.part(image);
+    const QRect drawn = WidgetPicture::inkBounds(fitted, fitted.pixelColor(0, 0));
+    QCOMPARE(drawn.size(), QSize(32, 16));
+    QCOMPARE(fitted.pixelColor(drawn.center()), QColor(Qt::darkGreen));
 }
 
 QTEST_MAIN(TestLabelWidget)

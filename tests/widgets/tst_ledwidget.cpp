@@ -1,22 +1,9 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/ledwidget.h"
 
 #include <QHBoxLayout>
 #include <QtTest>
-
-namespace {
-
-QRect inkBounds(const QImage &image, const QColor &background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-} // namespace
 
 class TestLedWidget : public QObject
 {
@@ -25,7 +12,7 @@ class TestLedWidget : public QObject
 private slots:
     void ledGeometry();
     void ledColours();
-    void screenshot();
+    void pictureShowsLitDarkAndDisabledLamps();
 };
 
 void TestLedWidget::ledGeometry()
@@ -38,7 +25,7 @@ void TestLedWidget::ledGeometry()
     led.show();
     QVERIFY(QTest::qWaitForWindowExposed(&led));
     const QImage image = led.grab().toImage();
-    const QRect ink = inkBounds(image, Qt::white);
+    const QRect ink = WidgetPicture::inkBounds(image, Qt::white, 0);
     // A circle of diameter 18 at (11, 1), its one-pixel border centred on the
     // outline, in the middle of the widget.
     QVERIFY2(qAbs(ink.width() - 19) <= 1 && qAbs(ink.height() - 19) <= 1,
@@ -74,24 +61,33 @@ void TestLedWidget::ledColours()
 }
 
 
-void TestLedWidget::screenshot()
+void TestLedWidget::pictureShowsLitDarkAndDisabledLamps()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
+    QList<TLedWidget *> leds;
     for (bool lit : {true, false}) {
         auto *led = new TLedWidget(&row);
         led->setFixedSize(24, 24);
         led->setValue(lit);
         layout->addWidget(led);
+        leds.append(led);
     }
     auto *disabled = new TLedWidget(&row);
     disabled->setFixedSize(24, 24);
     disabled->setEnabled(false);
     layout->addWidget(disabled);
+    leds.append(disabled);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    QVERIFY(shot.save(&row, QStringLiteral("ledwidget")));
+    const WidgetPicture picture(&row, QStringLiteral("ledwidget"));
+    // Below and right of the light spot the lamp shows its own colour.
+    const auto rim = [&](int index) { return picture.colourAt(leds.at(index), QPoint(17, 17)); };
+    QVERIFY(rim(0).green() > 180 && rim(0).red() < 100);
+    QVERIFY(rim(1).red() > 180 && rim(1).green() < 100);
+    QVERIFY(rim(2).saturation() < 20);
+    QVERIFY(rim(2).lightness() > 120);
 }
 
 QTEST_MAIN(TestLedWidget)

@@ -1,7 +1,9 @@
+#include "support/widgetpicture.h"
 #include "widgets/lineedit.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/uppercasevalidator.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -23,10 +25,12 @@ private slots:
     void focusSelectsAllWhenAsked_data();
     void focusSelectsAllWhenAsked();
     void upperLineEditFollowsItsFlag();
+    void upperCaseKeepsTheUndoHistory_data();
+    void upperCaseKeepsTheUndoHistory();
     void validatorAlwaysAccepts_data();
     void validatorAlwaysAccepts();
     void propertiesForDesignerForms();
-    void screenshot();
+    void typedTextLooksLikeUpperCaseText();
 
 private:
     QWidget *m_page = nullptr;
@@ -181,6 +185,48 @@ void TestLineEdit::upperLineEditFollowsItsFlag()
     QCOMPARE(upper->text(), QStringLiteral("SCHOOL1ABC"));
 }
 
+void TestLineEdit::upperCaseKeepsTheUndoHistory_data()
+{
+    QTest::addColumn<bool>("loginField");
+    QTest::addColumn<QString>("way");
+    for (const bool login : {false, true}) {
+        const char *field = login ? "login field" : "search field";
+        for (const char *way : {"typed", "pasted", "composed"})
+            QTest::addRow("%s, %s", field, way) << login << QString::fromLatin1(way);
+    }
+}
+
+void TestLineEdit::upperCaseKeepsTheUndoHistory()
+{
+    QFETCH(bool, loginField);
+    QFETCH(QString, way);
+    QLineEdit *edit = m_edit;
+    if (loginField) {
+        edit = new TLineEditUpper(m_page);
+        m_page->layout()->addWidget(edit);
+    } else {
+        m_edit->setForceUppercase(true);
+    }
+    edit->setFocus();
+    if (way == QLatin1String("typed")) {
+        QTest::keyClicks(edit, QStringLiteral("rian"));
+    } else if (way == QLatin1String("pasted")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("rian"));
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("rian"));
+        QApplication::sendEvent(edit, &composed);
+    }
+    QCOMPARE(edit->text(), QStringLiteral("RIAN"));
+    QCOMPARE(edit->cursorPosition(), 4);
+
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QString());
+    QTest::keySequence(edit, QKeySequence::Redo);
+    QCOMPARE(edit->text(), QStringLiteral("RIAN"));
+}
+
 void TestLineEdit::validatorAlwaysAccepts_data()
 {
     QTest::addColumn<QString>("text");
@@ -212,14 +258,18 @@ void TestLineEdit::propertiesForDesignerForms()
     QVERIFY(!upper.forceUpper());
 }
 
-void TestLineEdit::screenshot()
+void TestLineEdit::typedTextLooksLikeUpperCaseText()
 {
     m_edit->setForceUppercase(true);
     QTest::keyClicks(m_edit, QStringLiteral("search"));
-    m_other->setText(QStringLiteral("plain text"));
-    const QString path = QDir::temp().filePath(QStringLiteral("lineedit.png"));
-    QVERIFY(m_page->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    m_other->setText(QStringLiteral("SEARCH"));
+    m_other->setFocus();
+    QTRY_VERIFY(m_other->hasFocus());
+    m_other->clearFocus();
+    m_edit->setCursorPosition(0);
+    m_other->setCursorPosition(0);
+    const WidgetPicture picture(m_page, QStringLiteral("lineedit"));
+    QCOMPARE(picture.part(m_edit), picture.part(m_other));
 }
 
 QTEST_MAIN(TestLineEdit)

@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/checkboxlist.h"
 
 #include <QtTest>
@@ -51,7 +52,7 @@ private slots:
     void userChangesAreReported();
     void draggingDoesNotExtendTheSelection();
 
-    void screenshot();
+    void pictureShowsSelectionAndCheckStates();
 
 private:
     void click(int row, Qt::MouseButton button = Qt::LeftButton);
@@ -385,7 +386,7 @@ void TestListWidget::draggingDoesNotExtendTheSelection()
     QCOMPARE(m_list->selectedValues(0), (QList<int>{1}));
 }
 
-void TestListWidget::screenshot()
+void TestListWidget::pictureShowsSelectionAndCheckStates()
 {
     m_list->setItems({TIntText(1, QStringLiteral("Major second")),
                       TIntText(2, QStringLiteral("Minor third")),
@@ -394,9 +395,21 @@ void TestListWidget::screenshot()
                      0, 0, true);
     m_list->setCheckedValues({2, 3});
     m_list->item(0)->setCheckState(Qt::PartiallyChecked);
-    const QString path = QDir::temp().filePath(QStringLiteral("checkboxlist.png"));
-    QVERIFY(m_list->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_list, QStringLiteral("checkboxlist"));
+    const auto row = [&](int index) {
+        return picture.part(m_list->viewport(), m_list->visualItemRect(m_list->item(index)));
+    };
+    // The first checked row is the selected one.
+    const QColor highlight = m_list->palette().color(QPalette::Highlight);
+    QVERIFY(WidgetPicture::shows(row(1), highlight));
+    QVERIFY(!WidgetPicture::shows(row(0), highlight));
+    QVERIFY(!WidgetPicture::shows(row(2), highlight));
+    // Partly checked, checked and unchecked boxes look different.
+    const int boxWidth = m_list->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+    const auto box = [&](int index) { return row(index).copy(0, 0, boxWidth, row(index).height()); };
+    QVERIFY(box(0) != box(2));
+    QVERIFY(box(0) != box(3));
+    QVERIFY(box(2) != box(3));
 }
 
 QTEST_MAIN(TestListWidget)

@@ -1,4 +1,5 @@
 #include "support/namedefaultprobe.h"
+#include "support/widgetpicture.h"
 #include "widgets/namedefaulteditor.h"
 
 #include <QHeaderView>
@@ -25,7 +26,7 @@ private slots:
     void loadingAfterAMergeLeavesNoPartialBoxBehind();
     void renamingIsNoUserChange();
     void disabledEditorIgnoresChanges();
-    void screenshot();
+    void pictureShowsCentredDefaultBoxesOnIncludedRows();
 
 private:
     States includeStates() const { return NameDefaultProbe::includeStates(*m_editor); }
@@ -222,14 +223,13 @@ void TestNameDefaultEditor::disabledEditorIgnoresChanges()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestNameDefaultEditor::screenshot()
+void TestNameDefaultEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
 {
     m_editor->loadValues({1, 2}, 1);
     m_editor->mergeValues({2, 3}, 3);
     m_editor->setCurrentCell(1, 0);
-    const QString path = QDir::temp().filePath(QStringLiteral("namedefaulteditor.png"));
-    QVERIFY(m_editor->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_editor, QStringLiteral("namedefaulteditor"));
+    QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
 }
 
 QTEST_MAIN(TestNameDefaultEditor)

@@ -1,6 +1,7 @@
 #include "core/formutilities.h"
 #include "core/skinning.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/popupcombomenu.h"
 #include "widgets/popupmenu.h"
 
@@ -52,7 +53,7 @@ private slots:
     void tappingARowReportsItsAction();
     void manyRowsFitTheSpace();
     void comboMenuFollowsTheCurrentRow();
-    void screenshot();
+    void pictureShowsTheCurrentRowAndWholeTexts();
     void deviceKindsWidenAndMargin();
 
 private:
@@ -288,16 +289,29 @@ void TestPopUpMenu::comboMenuFollowsTheCurrentRow()
     QCOMPARE(w.anchor->text(), QString());
 }
 
-void TestPopUpMenu::screenshot()
+void TestPopUpMenu::pictureShowsTheCurrentRowAndWholeTexts()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     Window w;
     TPopUpComboMenu menu(w.anchor, &w.window);
     for (const char *name : {"Tonic", "Supertonic", "Mediant", "Subdominant", "Dominant"})
         menu.addAction(newValueAction(&menu, QLatin1String(name), 0));
     menu.setCurrentRow(1);
     menu.showPopup(w.anchor, QRect(0, 0, 800, 600));
-    QVERIFY(shot.save(&w.window, QStringLiteral("popupmenu")));
+    const WidgetPicture picture(&w.window, QStringLiteral("popupmenu"));
+    QListWidget *list = menu.listWidget();
+    for (int row = 0; row < list->count(); ++row) {
+        // The middle half of the row: its text without the separator line.
+        const QRect rect = list->visualItemRect(list->item(row));
+        const QImage band = picture.part(list->viewport(), rect.adjusted(0, rect.height() / 4, 0, -rect.height() / 4));
+        const QColor background = band.pixelColor(2, band.height() / 2);
+        const bool green = background.hslHue() > 80 && background.hslHue() < 140
+                           && background.hslSaturation() > 120;
+        QVERIFY2(green == (row == 1), qPrintable(list->item(row)->text()));
+        const QRect text = WidgetPicture::inkBounds(band, background);
+        QVERIFY2(text.left() + list->fontMetrics().horizontalAdvance(list->item(row)->text()) < band.width(),
+                 qPrintable(list->item(row)->text()));
+    }
 }
 
 void TestPopUpMenu::deviceKindsWidenAndMargin()

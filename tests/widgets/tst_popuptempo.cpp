@@ -1,6 +1,7 @@
 #include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/popuptempo.h"
 
 #include <QLabel>
@@ -56,7 +57,7 @@ private slots:
     void beatUnitCanBeHidden();
     void alwaysDarkened();
     void withoutHooksOnlyTheSliderAnswers();
-    void screenshot();
+    void pictureShowsTheBeatUnitAndTheWholeTempo();
 
 private:
     QWidget *m_window = nullptr;
@@ -230,13 +231,22 @@ void TestPopUpTempo::withoutHooksOnlyTheSliderAnswers()
     QCOMPARE(player().tempo(), 72);
 }
 
-void TestPopUpTempo::screenshot()
+void TestPopUpTempo::pictureShowsTheBeatUnitAndTheWholeTempo()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     TPopUpTempo popup(m_window);
     emit player().TempoChanged(96, 4, 1);
     popup.showPopup(m_anchor, QRect());
-    QVERIFY(shot.save(m_window, QStringLiteral("popuptempo")));
+    const WidgetPicture picture(m_window, QStringLiteral("popuptempo"));
+    QLabel *tempo = popup.tempoText();
+    QCOMPARE(tempo->text(), QStringLiteral("= 96"));
+    QVERIFY(tempo->width() >= tempo->fontMetrics().horizontalAdvance(tempo->text()));
+    QVERIFY(WidgetPicture::darkest(picture.part(tempo)) < 100);
+    // A dotted crotchet before it.
+    QVERIFY(popup.beatUnit()->isVisible());
+    QVERIFY(WidgetPicture::darkest(picture.part(popup.beatUnit())) < 100);
+    // The panel lies wholly in the window.
+    QVERIFY(m_window->rect().contains(QRect(popup.frame()->mapTo(m_window, QPoint(0, 0)), popup.frame()->size())));
 }
 
 QTEST_MAIN(TestPopUpTempo)

@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/qprogressindicator.h"
 
 #include <QAbstractEventDispatcher>
@@ -49,7 +50,7 @@ private slots:
     void twelveStepsMakeOneTurn();
     void timerRunsAtTheDelay();
     void stoppingKeepsTheLastFrame();
-    void screenshot();
+    void wheelIsCentredOnTheStyledBackground();
 };
 
 void TestQProgressIndicator::defaults()
@@ -172,9 +173,9 @@ void TestQProgressIndicator::stoppingKeepsTheLastFrame()
     indicator.stopAnimation();
 }
 
-void TestQProgressIndicator::screenshot()
+void TestQProgressIndicator::wheelIsCentredOnTheStyledBackground()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     QProgressIndicator indicator;
     indicator.setAutoFillBackground(true);
     indicator.setDisplayedWhenStopped(true);
@@ -182,7 +183,18 @@ void TestQProgressIndicator::screenshot()
     indicator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&indicator));
     tick(indicator);
-    QVERIFY(shot.save(&indicator, QStringLiteral("qprogressindicator")));
+    const WidgetPicture picture(&indicator, QStringLiteral("qprogressindicator"));
+    const QImage &image = picture.image();
+    const QColor background = image.pixelColor(0, 0);
+    QCOMPARE(background, indicator.palette().color(QPalette::Window));
+    // The faintest spoke too.
+    const QRect wheel = WidgetPicture::inkBounds(image, background, 8);
+    QVERIFY(wheel.width() > 32 && wheel.height() > 32);
+    // Its centre is a whole pixel: on an even side one pixel short of the
+    // middle.
+    QVERIFY(qAbs(wheel.left() - (63 - wheel.right())) <= 2);
+    QVERIFY(qAbs(wheel.top() - (63 - wheel.bottom())) <= 2);
+    QVERIFY(WidgetPicture::darkest(image) < background.lightness() - 120);
 }
 
 QTEST_MAIN(TestQProgressIndicator)

@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/qxtspanslider.h"
 #include "widgets/scaledspanslider.h"
 
@@ -39,6 +40,8 @@ struct ShownSlider
         option.orientation = slider.orientation();
         option.minimum = slider.minimum();
         option.maximum = slider.maximum();
+        option.tickPosition = slider.tickPosition();
+        option.tickInterval = slider.tickInterval();
         option.sliderPosition = value;
         option.sliderValue = value;
         option.upsideDown = slider.orientation() == Qt::Vertical;
@@ -116,9 +119,9 @@ private slots:
     void keyboardMoves();
     void drawsTheSpanBar();
     void scaledSlider();
-    void scaledSliderToASmallerScale_data();
-    void scaledSliderToASmallerScale();
-    void screenshot();
+    void scaledSliderChangesScale_data();
+    void scaledSliderChangesScale();
+    void styledSliderShowsTheBarAndTickMarks();
 };
 
 void TestQxtSpanSlider::setSpanOrdersAndClamps_data()
@@ -439,7 +442,6 @@ void TestQxtSpanSlider::scaledSlider()
 
     scaled.setScale(0);
     QCOMPARE(scaled.scale(), 100);
-    // A larger scale divides by the whole factor between the two.
     scaled.setScale(300);
     QCOMPARE(slider.maximum(), 3);
     QCOMPARE(slider.lowerValue(), 1);
@@ -447,8 +449,9 @@ void TestQxtSpanSlider::scaledSlider()
     QCOMPARE(scaled.lowerValue(), 300);
 }
 
-void TestQxtSpanSlider::scaledSliderToASmallerScale_data()
+void TestQxtSpanSlider::scaledSliderChangesScale_data()
 {
+    // The slider holds 0..1000 and the span 200..900 in the old scale.
     QTest::addColumn<int>("oldScale");
     QTest::addColumn<int>("newScale");
     QTest::addColumn<int>("maximum");
@@ -457,12 +460,18 @@ void TestQxtSpanSlider::scaledSliderToASmallerScale_data()
     QTest::newRow("100 to 10") << 100 << 10 << 100 << 20 << 90;
     QTest::newRow("100 to 1") << 100 << 1 << 1000 << 200 << 900;
     QTest::newRow("100 to 40") << 100 << 40 << 25 << 5 << 22;
+    QTest::newRow("unchanged") << 100 << 100 << 10 << 2 << 9;
+    QTest::newRow("100 to 300, a whole multiple") << 100 << 300 << 3 << 0 << 3;
+    QTest::newRow("2 to 3") << 2 << 3 << 333 << 66 << 300;
+    QTest::newRow("100 to 250") << 100 << 250 << 4 << 0 << 3;
+    QTest::newRow("40 to 100") << 40 << 100 << 10 << 2 << 8;
 }
 
-void TestQxtSpanSlider::scaledSliderToASmallerScale()
+void TestQxtSpanSlider::scaledSliderChangesScale()
 {
-    // The whole factor between a smaller and a larger scale is 0: the
-    // slider must be re-expressed, not divided by it.
+    // The slider is re-expressed by the exact ratio of the scales, not by
+    // their whole quotient (0 for a smaller scale, too small for a larger
+    // one that is no whole multiple).
     QFETCH(int, oldScale);
     QFETCH(int, newScale);
     QxtSpanSlider slider;
@@ -477,13 +486,26 @@ void TestQxtSpanSlider::scaledSliderToASmallerScale()
     QTEST(slider.upperValue(), "upper");
 }
 
-void TestQxtSpanSlider::screenshot()
+void TestQxtSpanSlider::styledSliderShowsTheBarAndTickMarks()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     ShownSlider shown;
     shown.slider.setTickPosition(QSlider::TicksBelow);
     shown.slider.setSpan(2, 8);
-    QVERIFY(shot.save(&shown.slider, QStringLiteral("qxtspanslider")));
+    const WidgetPicture picture(&shown.slider, QStringLiteral("qxtspanslider"));
+    const QColor highlight = shown.slider.palette().color(QPalette::Highlight);
+    const int y = shown.handleRect(5).center().y();
+    const auto highlighted = [&](int x) {
+        const QColor pixel = picture.image().pixelColor(x, y);
+        return qAbs(pixel.hue() - highlight.hue()) < 20 && pixel.saturation() > 60;
+    };
+    QVERIFY(highlighted(shown.handleRect(5).center().x()));
+    QVERIFY(!highlighted(shown.handleRect(1).left() - 2));
+    QVERIFY(!highlighted(shown.handleRect(9).right() + 2));
+    // Tick marks below the handles.
+    const int below = shown.handleRect(5).bottom() + 1;
+    const QImage ticks = picture.image().copy(0, below, shown.slider.width(), shown.slider.height() - below);
+    QVERIFY(!WidgetPicture::inkBounds(ticks, ticks.pixelColor(shown.handleRect(5).center().x() + 3, 0)).isNull());
 }
 
 QTEST_MAIN(TestQxtSpanSlider)

@@ -1,4 +1,5 @@
 #include "core/formutilities.h"
+#include "support/widgetpicture.h"
 #include "widgets/checkboxtable.h"
 
 #include <QHeaderView>
@@ -60,7 +61,7 @@ private slots:
     void clickChecksAndSecondClickUnchecks();
     void clicksOnlySelectWithoutCheckOnClick();
 
-    void screenshot();
+    void pictureShowsTheCurrentAndTheBoldRow();
 
 private:
     void click(int row, int column);
@@ -510,7 +511,7 @@ void TestTableWidget::clicksOnlySelectWithoutCheckOnClick()
     QCOMPARE(m_table->checkedValues(), QList<int>());
 }
 
-void TestTableWidget::screenshot()
+void TestTableWidget::pictureShowsTheCurrentAndTheBoldRow()
 {
     m_table->clear();
     m_table->setRowCount(0);
@@ -526,9 +527,18 @@ void TestTableWidget::screenshot()
     m_table->setColumnWidth(0, 0);
     m_table->fitColumnToHeader(1);
     m_table->setCurrentCell(1, 0);
-    const QString path = QDir::temp().filePath(QStringLiteral("checkboxtable.png"));
-    QVERIFY(m_table->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_table, QStringLiteral("checkboxtable"));
+    const auto cell = [&](int row, int column) {
+        return picture.part(m_table->viewport(), m_table->visualItemRect(m_table->item(row, column)));
+    };
+    const QColor highlight = m_table->palette().color(QPalette::Highlight);
+    QVERIFY(WidgetPicture::shows(cell(1, 0), highlight));
+    QVERIFY(!WidgetPicture::shows(cell(0, 0), highlight));
+    QVERIFY(!WidgetPicture::shows(cell(2, 0), highlight));
+    // "Teacher 3" in bold takes more room than "Teacher 1".
+    const QColor base = m_table->palette().color(QPalette::Base);
+    QVERIFY(WidgetPicture::inkBounds(cell(2, 1), base).width()
+            > WidgetPicture::inkBounds(cell(0, 1), base).width());
 }
 
 QTEST_MAIN(TestTableWidget)

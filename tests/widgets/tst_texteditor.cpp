@@ -1,8 +1,10 @@
 #include "support/modalwidget.h"
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/textedit.h"
 #include "widgets/texteditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -43,7 +45,7 @@ private slots:
     void typedFontSizeApplies();
     void fontFamilyFromTheBox();
     void plainLabelRoundTrip();
-    void screenshot();
+    void styledPictureShowsTheFormatsAndTheTools();
 
 private:
     QToolButton *buttonOf(const char *actionName) const;
@@ -442,15 +444,41 @@ void TestTextEditor::plainLabelRoundTrip()
     QCOMPARE(probe.blockFormat().alignment(), Qt::AlignHCenter);
 }
 
-void TestTextEditor::screenshot()
+void TestTextEditor::styledPictureShowsTheFormatsAndTheTools()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     m_editor->setHtml(QStringLiteral(
         "<p>A <b>cadence</b> ends a <i>phrase</i>; the <u>tonic</u> chord "
         "<span style=\"color:#c00000\">closes</span> it.</p><p align=\"center\">V<sup>7</sup> "
         "&ndash; I</p>"));
     selectRange(4, 4);
-    QVERIFY(shot.save(m_editor, QStringLiteral("texteditor")));
+    const WidgetPicture picture(m_editor, QStringLiteral("texteditor"));
+
+    // The cursor stands in bold text: the bold button is down.
+    QToolButton *bold = buttonOf("actionTextBold");
+    QToolButton *italic = buttonOf("actionTextItalic");
+    QVERIFY(bold->isChecked() && !italic->isChecked());
+    QVERIFY(picture.colourAt(bold, QPoint(2, bold->height() / 2))
+            != picture.colourAt(italic, QPoint(2, italic->height() / 2)));
+    // Every tool on view shows its image or its text.
+    for (QToolBar *bar : m_editor->findChildren<QToolBar *>()) {
+        for (QAction *tool : bar->actions()) {
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(tool));
+            if (button && button->isVisible())
+                QVERIFY2(WidgetPicture::darkest(picture.part(button)) < 160, qPrintable(tool->objectName()));
+        }
+    }
+
+    // The text's own colour, and the second paragraph in the middle.
+    const QImage page = picture.part(m_text->viewport());
+    QVERIFY(WidgetPicture::shows(page, QColor(0xc0, 0, 0), 40));
+    const QTextBlock second = m_text->document()->lastBlock();
+    const QRectF block = m_text->document()->documentLayout()->blockBoundingRect(second);
+    const QImage line = page.copy(0, int(block.top()), page.width(), int(block.height()));
+    const QRect ink = WidgetPicture::inkBounds(line, line.pixelColor(0, 0));
+    QVERIFY(!ink.isNull());
+    QVERIFY2(qAbs(ink.left() - (page.width() - 1 - ink.right())) <= 6,
+             qPrintable(QStringLiteral("%1..%2 of %3").arg(ink.left()).arg(ink.right()).arg(page.width())));
 }
 
 QTEST_MAIN(TestTextEditor)

@@ -1,4 +1,5 @@
-#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/touchspinner.h"
 
 #include <QAbstractEventDispatcher>
@@ -38,7 +39,7 @@ private slots:
     void valuesOutsideTheRange();
     void limitsMoveTheValue();
     void hiddenValue();
-    void screenshot();
+    void pictureShowsTheHeldButtonAndTheCentredValue();
 
 private:
     TTouchSpinner *m_spinner = nullptr;
@@ -228,13 +229,26 @@ void TestTouchSpinner::hiddenValue()
     QCOMPARE(m_values->count(), 1);
 }
 
-void TestTouchSpinner::screenshot()
+void TestTouchSpinner::pictureShowsTheHeldButtonAndTheCentredValue()
 {
-    const StyledScreenshot shot;
+    const StyleSheetInForce sheet;
     m_spinner->setValue(12);
     QTest::mousePress(m_spinner->minusButton(), Qt::LeftButton);
-    QVERIFY(shot.save(m_spinner, QStringLiteral("touchspinner")));
+    const WidgetPicture picture(m_spinner, QStringLiteral("touchspinner"));
     QTest::mouseRelease(m_spinner->minusButton(), Qt::LeftButton);
+    QCOMPARE(m_spinner->valueLabel()->text(), QStringLiteral("11"));
+
+    const auto face = [&](QWidget *button) { return picture.colourAt(button, QPoint(6, button->height() / 2)); };
+    const QColor held = face(m_spinner->minusButton());
+    const QColor idle = face(m_spinner->plusButton());
+    QVERIFY(held.hslHue() > 80 && held.hslHue() < 140 && held.hslSaturation() > 120);
+    QVERIFY(idle.hslSaturation() < 60);
+    // The value sits in the middle of its label.
+    QLabel *value = m_spinner->valueLabel();
+    const QImage shown = picture.part(value);
+    const QRect text = WidgetPicture::inkBounds(shown, shown.pixelColor(1, 1));
+    QVERIFY(!text.isNull());
+    QVERIFY(qAbs(text.left() - (value->width() - 1 - text.right())) <= 3);
 }
 
 QTEST_MAIN(TestTouchSpinner)

@@ -1,3 +1,4 @@
+#include "support/widgetpicture.h"
 #include "widgets/treewidget.h"
 
 #include <QHeaderView>
@@ -56,7 +57,7 @@ private slots:
     void takeSelectedItems_data();
     void takeSelectedItems();
     void rowHeightsAndColumns();
-    void screenshot();
+    void pictureShowsTheSelectionAcrossTheWholeRow();
 
 private:
     QTreeWidgetItem *course(int row) const { return m_tree->topLevelItem(row); }
@@ -457,15 +458,22 @@ void TestTreeWidget::rowHeightsAndColumns()
     QCOMPARE(m_tree->sizeHint(), QSize(20, 20));
 }
 
-void TestTreeWidget::screenshot()
+void TestTreeWidget::pictureShowsTheSelectionAcrossTheWholeRow()
 {
     m_tree->setItemText(course(0), 1, QStringLiteral("Intervals"));
     m_tree->setItemText(course(1), 1, QStringLiteral("Chords and cadences"));
     course(1)->setExpanded(true);
-    m_tree->setCurrentItem(course(1)->child(2));
-    const QString path = QDir::temp().filePath(QStringLiteral("treewidget.png"));
-    QVERIFY(m_tree->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    QTreeWidgetItem *entry = course(1)->child(2);
+    m_tree->setCurrentItem(entry);
+    const WidgetPicture picture(m_tree, QStringLiteral("treewidget"));
+    const QColor highlight = m_tree->palette().color(QPalette::Highlight);
+    const QRect row = m_tree->visualItemRect(entry);
+    const int right = m_tree->viewport()->width() - 3;
+    // From the branch and indent area to the last column.
+    for (const int x : {2, row.left() - 2, right})
+        QCOMPARE(picture.colourAt(m_tree->viewport(), QPoint(x, row.center().y())), highlight);
+    const int above = m_tree->visualItemRect(course(1)->child(1)).center().y();
+    QVERIFY(picture.colourAt(m_tree->viewport(), QPoint(2, above)) != highlight);
 }
 
 QTEST_MAIN(TestTreeWidget)

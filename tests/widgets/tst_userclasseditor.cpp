@@ -1,5 +1,6 @@
 #include "data/session/user.h"
 #include "support/namedefaultprobe.h"
+#include "support/widgetpicture.h"
 #include "widgets/userclasseditor.h"
 
 #include <QtTest>
@@ -40,7 +41,7 @@ private slots:
     void refreshWithNothingIncludedIncludesClass1();
     void refreshKeepsPartlyMarkedMemberships();
     void namesAndCurrentClass();
-    void screenshot();
+    void pictureShowsCentredDefaultBoxesOnIncludedRows();
 
 private:
     States includeStates() const { return NameDefaultProbe::includeStates(*m_editor); }
@@ -151,13 +152,12 @@ void TestUserClassEditor::namesAndCurrentClass()
     QCOMPARE(changed.count(), 0);
 }
 
-void TestUserClassEditor::screenshot()
+void TestUserClassEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
 {
     m_editor->loadUser(member({1, 2}, 2));
     m_editor->setCurrentCell(1, 0);
-    const QString path = QDir::temp().filePath(QStringLiteral("userclasseditor.png"));
-    QVERIFY(m_editor->grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(m_editor, QStringLiteral("userclasseditor"));
+    QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, None, None}));
 }
 
 QTEST_MAIN(TestUserClassEditor)

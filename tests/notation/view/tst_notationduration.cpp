@@ -1,26 +1,12 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/view/notationduration.h"
+#include "support/widgetpicture.h"
 
-#include <QDir>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QtTest>
 
 namespace {
-
-// The bounding box of the pixels that differ from the corner pixel.
-QRect inkBounds(const QImage &image)
-{
-    const QRgb background = image.pixel(0, 0);
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
 
 QImage shot(QWidget &widget)
 {
@@ -43,7 +29,7 @@ private slots:
     void disabledLooksEngraved();
     void centredInItsParent();
     void glyphModeWaitsForTheGlyphTable();
-    void screenshot();
+    void everyValueShowsItsOwnSymbol();
 };
 
 void TestNotationDuration::musicFontIsEmbedded()
@@ -98,7 +84,8 @@ void TestNotationDuration::wholeNoteIsTaller()
     // It is drawn 4 pixels lower: no ink in the top rows.
     whole.show();
     QVERIFY(QTest::qWaitForWindowExposed(&whole));
-    QVERIFY(inkBounds(shot(whole)).top() >= 3);
+    const QImage picture = shot(whole);
+    QVERIFY(WidgetPicture::inkBounds(picture, picture.pixelColor(0, 0), 0).top() >= 3);
 }
 
 void TestNotationDuration::dotsAndRests()
@@ -176,7 +163,7 @@ void TestNotationDuration::glyphModeWaitsForTheGlyphTable()
     QVERIFY(glyph.width() > 0);
 }
 
-void TestNotationDuration::screenshot()
+void TestNotationDuration::everyValueShowsItsOwnSymbol()
 {
     QWidget row;
     row.setAutoFillBackground(true);
@@ -190,16 +177,23 @@ void TestNotationDuration::screenshot()
     } values[] = {{5, 0, false}, {1, 0, false}, {2, 1, false}, {4, 0, false}, {4, 1, false},
                   {8, 0, false}, {16, 2, false}, {32, 0, false}, {4, 0, true}, {8, 1, true},
                   {1, 0, true}};
+    QList<TNotationDuration *> notes;
     for (const auto &value : values) {
         auto *note = new TNotationDuration(&row, 0, 0, 100, 4, false);
         note->setDuration(value.duration, value.dots, value.rest);
         layout->addWidget(note, 0, Qt::AlignBottom);
+        notes.append(note);
     }
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    const QString path = QDir::temp().filePath(QStringLiteral("korvel-notationduration.png"));
-    QVERIFY(row.grab().save(path));
-    qInfo("Screenshot: %s", qPrintable(path));
+    const WidgetPicture picture(&row, QStringLiteral("notationduration"));
+    QList<QImage> symbols;
+    for (TNotationDuration *note : qAsConst(notes)) {
+        const QImage symbol = picture.part(note);
+        QVERIFY2(WidgetPicture::darkest(symbol) < 64, qPrintable(QString::number(symbols.size())));
+        QVERIFY2(!symbols.contains(symbol), qPrintable(QString::number(symbols.size())));
+        symbols.append(symbol);
+    }
 }
 
 QTEST_MAIN(TestNotationDuration)
