@@ -8,7 +8,7 @@
 
 namespace {
 
-TButtonImages *g_instance = nullptr;
+TButtonImages *g_buttonImages = nullptr;
 
 struct TImageRow
 {
@@ -116,15 +116,15 @@ QString imageFile(const QString &imageName, const char *suffix)
 
 TButtonImages *TButtonImages::instance()
 {
-    if (!g_instance)
-        g_instance = new TButtonImages;
-    return g_instance;
+    if (!g_buttonImages)
+        g_buttonImages = new TButtonImages;
+    return g_buttonImages;
 }
 
 void TButtonImages::destroyInstance()
 {
-    delete g_instance;
-    g_instance = nullptr;
+    delete g_buttonImages;
+    g_buttonImages = nullptr;
 }
 
 TButtonImages::TButtonImages()

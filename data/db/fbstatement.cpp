@@ -19,50 +19,6 @@ const int dialect = SQL_DIALECT_V6;
 const short utf8CharacterSet = 4;
 const short octetsCharacterSet = 1;
 
-// Memory for a descriptor area of n variables.
-class TDescriptorArea
-{
-public:
-    void resize(int count)
-    {
-        m_memory.assign(XSQLDA_LENGTH(qMax(count, 1)), 0);
-        area()->version = SQLDA_VERSION1;
-        area()->sqln = short(qMax(count, 1));
-    }
-    XSQLDA *area() { return reinterpret_cast<XSQLDA *>(m_memory.data()); }
-    const XSQLDA *area() const { return reinterpret_cast<const XSQLDA *>(m_memory.data()); }
-    int count() const { return m_memory.empty() ? 0 : area()->sqld; }
-    XSQLVAR &variable(int index) { return area()->sqlvar[index]; }
-    const XSQLVAR &variable(int index) const { return area()->sqlvar[index]; }
-
-private:
-    std::vector<char> m_memory;
-};
-
-struct TParameter
-{
-    // As the engine described it, for binding NULL.
-    short describedType = 0;
-    short describedSubType = 0;
-    short describedScale = 0;
-    short describedLength = 0;
-    // As set.
-    bool isSet = false;
-    short type = 0;
-    short subType = 0;
-    short scale = 0;
-    QByteArray data;
-    short indicator = -1;
-};
-
-struct TColumn
-{
-    QByteArray buffer;
-    short indicator = 0;
-};
-
-enum class RowState { none, cursor, procedureRow, finished };
-
 QDate dateFromTm(const tm &time)
 {
     return QDate(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday);
@@ -84,7 +40,7 @@ T readAs(const char *data)
     return value;
 }
 
-QVariant scaled(qint64 value, short scale)
+QVariant scaledNumber(qint64 value, short scale)
 {
     if (scale >= 0)
         return QVariant(value);
@@ -95,6 +51,50 @@ QVariant scaled(qint64 value, short scale)
 
 struct TFbStatement::Private
 {
+    // Memory for a descriptor area of n variables.
+    class DescriptorArea
+    {
+    public:
+        void resize(int count)
+        {
+            m_memory.assign(XSQLDA_LENGTH(qMax(count, 1)), 0);
+            area()->version = SQLDA_VERSION1;
+            area()->sqln = short(qMax(count, 1));
+        }
+        XSQLDA *area() { return reinterpret_cast<XSQLDA *>(m_memory.data()); }
+        const XSQLDA *area() const { return reinterpret_cast<const XSQLDA *>(m_memory.data()); }
+        int count() const { return m_memory.empty() ? 0 : area()->sqld; }
+        XSQLVAR &variable(int index) { return area()->sqlvar[index]; }
+        const XSQLVAR &variable(int index) const { return area()->sqlvar[index]; }
+
+    private:
+        std::vector<char> m_memory;
+    };
+
+    struct Parameter
+    {
+        // As the engine described it, for binding NULL.
+        short describedType = 0;
+        short describedSubType = 0;
+        short describedScale = 0;
+        short describedLength = 0;
+        // As set.
+        bool isSet = false;
+        short type = 0;
+        short subType = 0;
+        short scale = 0;
+        QByteArray data;
+        short indicator = -1;
+    };
+
+    struct Column
+    {
+        QByteArray buffer;
+        short indicator = 0;
+    };
+
+    enum class RowState { none, cursor, procedureRow, finished };
+
     TFbDatabase *database = nullptr;
     TFbTransaction *transaction = nullptr;
     isc_stmt_handle handle = 0;
@@ -102,10 +102,10 @@ struct TFbStatement::Private
     int statementType = 0;
     RowState rows = RowState::none;
     bool onRow = false;
-    TDescriptorArea input;
-    TDescriptorArea output;
-    std::vector<TParameter> parameters;
-    std::vector<TColumn> columns;
+    DescriptorArea input;
+    DescriptorArea output;
+    std::vector<Parameter> parameters;
+    std::vector<Column> columns;
 
     void requireSession(const QString &operation) const
     {
@@ -127,6 +127,7 @@ struct TFbStatement::Private
 
     void describe(const QString &operation);
     void bindParameters(const QString &operation);
+    Parameter &checkedParameter(int parameter);
     const XSQLVAR &currentColumn(const QString &operation, int column) const;
 };
 
@@ -147,20 +148,20 @@ void TFbStatement::Private::describe(const QString &operation)
         TFbError::check(operation, status);
     }
 
-    parameters.assign(size_t(input.count()), TParameter());
+    parameters.assign(size_t(input.count()), Parameter());
     for (int i = 0; i < input.count(); ++i) {
         const XSQLVAR &variable = input.variable(i);
-        TParameter &parameter = parameters[size_t(i)];
+        Parameter &parameter = parameters[size_t(i)];
         parameter.describedType = short(variable.sqltype & ~1);
         parameter.describedSubType = variable.sqlsubtype;
         parameter.describedScale = variable.sqlscale;
         parameter.describedLength = variable.sqllen;
     }
 
-    columns.assign(size_t(output.count()), TColumn());
+    columns.assign(size_t(output.count()), Column());
     for (int i = 0; i < output.count(); ++i) {
         XSQLVAR &variable = output.variable(i);
-        TColumn &column = columns[size_t(i)];
+        Column &column = columns[size_t(i)];
         const int type = variable.sqltype & ~1;
         column.buffer.fill('\0', variable.sqllen + (type == SQL_VARYING ? 2 : 0));
         variable.sqltype = short(type | 1);
@@ -179,7 +180,7 @@ void TFbStatement::Private::describe(const QString &operation)
 void TFbStatement::Private::bindParameters(const QString &operation)
 {
     for (int i = 0; i < input.count(); ++i) {
-        TParameter &parameter = parameters[size_t(i)];
+        Parameter &parameter = parameters[size_t(i)];
         if (!parameter.isSet)
             throw TFbError(operation, QStringLiteral("Parameter %1 has no value.").arg(i + 1));
         XSQLVAR &variable = input.variable(i);
@@ -191,6 +192,16 @@ void TFbStatement::Private::bindParameters(const QString &operation)
         variable.sqldata = parameter.data.data();
         variable.sqlind = &parameter.indicator;
     }
+}
+
+TFbStatement::Private::Parameter &TFbStatement::Private::checkedParameter(int parameter)
+{
+    const QString operation = QStringLiteral("Setting a parameter");
+    if (!prepared)
+        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
+    if (parameter < 1 || parameter > int(parameters.size()))
+        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
+    return parameters[size_t(parameter - 1)];
 }
 
 const XSQLVAR &TFbStatement::Private::currentColumn(const QString &operation, int column) const
@@ -225,7 +236,7 @@ void TFbStatement::releaseHandle()
         d->handle = 0;
     }
     d->prepared = false;
-    d->rows = RowState::none;
+    d->rows = Private::RowState::none;
     d->onRow = false;
 }
 
@@ -271,12 +282,12 @@ void TFbStatement::execute()
         || d->statementType == isc_info_sql_stmt_select_for_upd) {
         isc_dsql_execute(status, &d->transaction->m_handle, &d->handle, dialect, input);
         TFbError::check(operation, status);
-        d->rows = RowState::cursor;
+        d->rows = Private::RowState::cursor;
     } else if (d->statementType == isc_info_sql_stmt_exec_procedure && d->output.count() > 0) {
         isc_dsql_execute2(status, &d->transaction->m_handle, &d->handle, dialect, input,
                           d->output.area());
         TFbError::check(operation, status);
-        d->rows = RowState::procedureRow;
+        d->rows = Private::RowState::procedureRow;
     } else {
         isc_dsql_execute(status, &d->transaction->m_handle, &d->handle, dialect, input);
         TFbError::check(operation, status);
@@ -305,18 +316,18 @@ bool TFbStatement::fetch()
 {
     const QString operation = QStringLiteral("Fetching a row");
     switch (d->rows) {
-    case RowState::none:
+    case Private::RowState::none:
         throw TFbError(operation, QStringLiteral("The statement has no rows to fetch."));
-    case RowState::finished:
+    case Private::RowState::finished:
         return false;
-    case RowState::procedureRow:
+    case Private::RowState::procedureRow:
         // An executed procedure delivers its one row at once; it is current
         // after the first fetch and gone after the second.
         d->onRow = !d->onRow;
         if (!d->onRow)
-            d->rows = RowState::finished;
+            d->rows = Private::RowState::finished;
         return d->onRow;
-    case RowState::cursor:
+    case Private::RowState::cursor:
         break;
     }
     ISC_STATUS_ARRAY status = {};
@@ -327,7 +338,7 @@ bool TFbStatement::fetch()
     }
     if (result == 100) {
         d->closeCursor();
-        d->rows = RowState::finished;
+        d->rows = Private::RowState::finished;
         return false;
     }
     TFbError::check(operation, status);
@@ -339,23 +350,9 @@ int TFbStatement::parameterCount() const
     return d->prepared ? d->input.count() : 0;
 }
 
-namespace {
-
-TParameter &checkedParameter(std::vector<TParameter> &parameters, bool prepared, int parameter)
-{
-    const QString operation = QStringLiteral("Setting a parameter");
-    if (!prepared)
-        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
-    if (parameter < 1 || parameter > int(parameters.size()))
-        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
-    return parameters[size_t(parameter - 1)];
-}
-
-} // namespace
-
 void TFbStatement::setNull(int parameter)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::Parameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = p.describedType;
     p.subType = p.describedSubType;
@@ -366,7 +363,7 @@ void TFbStatement::setNull(int parameter)
 
 void TFbStatement::setInt(int parameter, qint64 value)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::Parameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = SQL_INT64;
     p.subType = 0;
@@ -377,7 +374,7 @@ void TFbStatement::setInt(int parameter, qint64 value)
 
 void TFbStatement::setString(int parameter, const QString &text)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::Parameter &p = d->checkedParameter(parameter);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 32767)
         throw TFbError(QStringLiteral("Setting a parameter"),
@@ -393,7 +390,7 @@ void TFbStatement::setString(int parameter, const QString &text)
 
 void TFbStatement::setBlob(int parameter, const TFbBlob &blob)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::Parameter &p = d->checkedParameter(parameter);
     if (blob.isOpen() || blob.id() == 0)
         throw TFbError(QStringLiteral("Setting a parameter"),
                        QStringLiteral("The blob of parameter %1 is not created and closed.")
@@ -461,11 +458,11 @@ QVariant TFbStatement::value(int column) const
     const short characterSet = short(variable.sqlsubtype & 0xff);
     switch (variable.sqltype & ~1) {
     case SQL_SHORT:
-        return scaled(readAs<qint16>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint16>(data), variable.sqlscale);
     case SQL_LONG:
-        return scaled(readAs<qint32>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint32>(data), variable.sqlscale);
     case SQL_INT64:
-        return scaled(readAs<qint64>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint64>(data), variable.sqlscale);
     case SQL_FLOAT:
         return QVariant(double(readAs<float>(data)));
     case SQL_DOUBLE:

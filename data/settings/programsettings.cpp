@@ -14,7 +14,7 @@
 
 namespace {
 
-TProgramSettings *g_instance = nullptr;
+TProgramSettings *g_programSettings = nullptr;
 TProgramSettings *g_defaults = nullptr;
 
 const int soundFlagCount = 6;
@@ -42,11 +42,11 @@ TProgramSettings::TProgramSettings()
 
 TProgramSettings *TProgramSettings::instance()
 {
-    if (!g_instance) {
-        g_instance = new TProgramSettings;
+    if (!g_programSettings) {
+        g_programSettings = new TProgramSettings;
         defaults();
     }
-    return g_instance;
+    return g_programSettings;
 }
 
 // The never-loaded instance that holds the built-in default of every value.
@@ -59,18 +59,18 @@ TProgramSettings *TProgramSettings::defaults()
 
 void TProgramSettings::destroyInstances()
 {
-    delete g_instance;
-    g_instance = nullptr;
+    delete g_programSettings;
+    g_programSettings = nullptr;
     delete g_defaults;
     g_defaults = nullptr;
 }
 
 void TProgramSettings::setInstance(const TProgramSettings &settings)
 {
-    if (g_instance)
-        *g_instance = settings;
+    if (g_programSettings)
+        *g_programSettings = settings;
     else
-        g_instance = new TProgramSettings(settings);
+        g_programSettings = new TProgramSettings(settings);
 }
 
 QString TProgramSettings::appNameOf(int appNum)
