@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="
-  build-essential cmake ninja-build ccache pkg-config git python3
+  build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qt5-assistant
   libqt5svg5-dev qtscript5-dev libqt5sql5-ibase libqt5sql5-sqlite
   qttranslations5-l10n
@@ -16,6 +16,7 @@ PACKAGES="
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
   fonts-dejavu-core
+  python3
   xvfb xauth
 "
 

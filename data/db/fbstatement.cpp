@@ -52,7 +52,7 @@ QVariant scaledNumber(qint64 value, short scale)
 struct TFbStatement::Private
 {
     // Memory for a descriptor area of n variables.
-    class DescriptorArea
+    class TDescriptorArea
     {
     public:
         void resize(int count)
@@ -71,7 +71,7 @@ struct TFbStatement::Private
         std::vector<char> m_memory;
     };
 
-    struct Parameter
+    struct TParameter
     {
         // As the engine described it, for binding NULL.
         short describedType = 0;
@@ -87,7 +87,7 @@ struct TFbStatement::Private
         short indicator = -1;
     };
 
-    struct Column
+    struct TColumn
     {
         QByteArray buffer;
         short indicator = 0;
@@ -102,10 +102,10 @@ struct TFbStatement::Private
     int statementType = 0;
     RowState rows = RowState::none;
     bool onRow = false;
-    DescriptorArea input;
-    DescriptorArea output;
-    std::vector<Parameter> parameters;
-    std::vector<Column> columns;
+    TDescriptorArea input;
+    TDescriptorArea output;
+    std::vector<TParameter> parameters;
+    std::vector<TColumn> columns;
 
     void requireSession(const QString &operation) const
     {
@@ -127,7 +127,7 @@ struct TFbStatement::Private
 
     void describe(const QString &operation);
     void bindParameters(const QString &operation);
-    Parameter &checkedParameter(int parameter);
+    TParameter &checkedParameter(int parameter);
     const XSQLVAR &currentColumn(const QString &operation, int column) const;
 };
 
@@ -148,20 +148,20 @@ void TFbStatement::Private::describe(const QString &operation)
         TFbError::check(operation, status);
     }
 
-    parameters.assign(size_t(input.count()), Parameter());
+    parameters.assign(size_t(input.count()), TParameter());
     for (int i = 0; i < input.count(); ++i) {
         const XSQLVAR &variable = input.variable(i);
-        Parameter &parameter = parameters[size_t(i)];
+        TParameter &parameter = parameters[size_t(i)];
         parameter.describedType = short(variable.sqltype & ~1);
         parameter.describedSubType = variable.sqlsubtype;
         parameter.describedScale = variable.sqlscale;
         parameter.describedLength = variable.sqllen;
     }
 
-    columns.assign(size_t(output.count()), Column());
+    columns.assign(size_t(output.count()), TColumn());
     for (int i = 0; i < output.count(); ++i) {
         XSQLVAR &variable = output.variable(i);
-        Column &column = columns[size_t(i)];
+        TColumn &column = columns[size_t(i)];
         const int type = variable.sqltype & ~1;
         column.buffer.fill('\0', variable.sqllen + (type == SQL_VARYING ? 2 : 0));
         variable.sqltype = short(type | 1);
@@ -180,7 +180,7 @@ void TFbStatement::Private::describe(const QString &operation)
 void TFbStatement::Private::bindParameters(const QString &operation)
 {
     for (int i = 0; i < input.count(); ++i) {
-        Parameter &parameter = parameters[size_t(i)];
+        TParameter &parameter = parameters[size_t(i)];
         if (!parameter.isSet)
             throw TFbError(operation, QStringLiteral("Parameter %1 has no value.").arg(i + 1));
         XSQLVAR &variable = input.variable(i);
@@ -192,16 +192,6 @@ void TFbStatement::Private::bindParameters(const QString &operation)
         variable.sqldata = parameter.data.data();
         variable.sqlind = &parameter.indicator;
     }
-}
-
-TFbStatement::Private::Parameter &TFbStatement::Private::checkedParameter(int parameter)
-{
-    const QString operation = QStringLiteral("Setting a parameter");
-    if (!prepared)
-        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
-    if (parameter < 1 || parameter > int(parameters.size()))
-        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
-    return parameters[size_t(parameter - 1)];
 }
 
 const XSQLVAR &TFbStatement::Private::currentColumn(const QString &operation, int column) const
@@ -350,9 +340,19 @@ int TFbStatement::parameterCount() const
     return d->prepared ? d->input.count() : 0;
 }
 
+TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
+{
+    const QString operation = QStringLiteral("Setting a parameter");
+    if (!prepared)
+        throw TFbError(operation, QStringLiteral("The statement is not prepared."));
+    if (parameter < 1 || parameter > int(parameters.size()))
+        throw TFbError(operation, QStringLiteral("There is no parameter %1.").arg(parameter));
+    return parameters[size_t(parameter - 1)];
+}
+
 void TFbStatement::setNull(int parameter)
 {
-    Private::Parameter &p = d->checkedParameter(parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = p.describedType;
     p.subType = p.describedSubType;
@@ -363,7 +363,7 @@ void TFbStatement::setNull(int parameter)
 
 void TFbStatement::setInt(int parameter, qint64 value)
 {
-    Private::Parameter &p = d->checkedParameter(parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = SQL_INT64;
     p.subType = 0;
@@ -374,7 +374,7 @@ void TFbStatement::setInt(int parameter, qint64 value)
 
 void TFbStatement::setString(int parameter, const QString &text)
 {
-    Private::Parameter &p = d->checkedParameter(parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 32767)
         throw TFbError(QStringLiteral("Setting a parameter"),
@@ -390,7 +390,7 @@ void TFbStatement::setString(int parameter, const QString &text)
 
 void TFbStatement::setBlob(int parameter, const TFbBlob &blob)
 {
-    Private::Parameter &p = d->checkedParameter(parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     if (blob.isOpen() || blob.id() == 0)
         throw TFbError(QStringLiteral("Setting a parameter"),
                        QStringLiteral("The blob of parameter %1 is not created and closed.")

@@ -1,8 +1,8 @@
 #include "core/base/taskresult.h"
-#include "data/session/daterange.h"
-#include "data/session/daterangelist.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/daterange.h"
+#include "data/session/daterangelist.h"
 #include "support/daterangetable.h"
 
 #include <QAction>
@@ -243,7 +243,7 @@ void TestDateRange::readFailureLeavesTheListEmpty()
     dateRangeList.append(new TDateRange);
     TTaskResult result;
     QVERIFY(!dateRangeList.read(result, bare.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QStringLiteral("G_DATE_RANGE")));
     QVERIFY(dateRangeList.isEmpty());
 }

@@ -1,7 +1,7 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
-#include "data/settings/programsettings.h"
 #include "data/db/sqlquery.h"
+#include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 
@@ -274,7 +274,7 @@ QVariant memberValue(const TProgramSettings &settings, const QString &name)
     if (name == QLatin1String("databasePort"))
         return settings.databasePort;
     if (name == QLatin1String("soundFlag4"))
-        return settings.soundFlags.testBit(4);
+        return settings.soundFlags.testBit(TProgramSettings::SoundFadeUpStart);
     if (name == QLatin1String("userSoundFlagsStored"))
         return settings.userSoundFlagsStored;
     return QStringLiteral("unknown member ") + name;
