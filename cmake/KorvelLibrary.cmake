@@ -18,7 +18,7 @@ add_library(korvel SHARED ${KORVEL_SOURCES})
 # The library's sources compile in batches: most of their time goes into
 # parsing the toolkit's headers, which a batch parses once. Generated
 # resource sources stay out of the batches.
-set_target_properties(korvel PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+set_target_properties(korvel PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KORVEL_UNITY_BATCH_SIZE})
 
 # Ninja reruns moc only when a file it already knows changes. When files come
 # or go, forget its last run so that it scans the new list.

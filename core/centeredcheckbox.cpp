@@ -1,19 +1,11 @@
 #include "core/centeredcheckbox.h"
 
-#include <QApplication>
+#include "core/delegatestyle.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-
-namespace {
-
-QStyle *styleOf(const QStyleOptionViewItem &option)
-{
-    return option.widget ? option.widget->style() : QApplication::style();
-}
-
-} // namespace
 
 TCenteredCheckBox::TCenteredCheckBox(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -29,8 +21,8 @@ bool TCenteredCheckBox::isCheckOnly(const QStyleOptionViewItem &option)
 
 QRect TCenteredCheckBox::centredIndicatorRect(const QStyleOptionViewItem &option)
 {
-    QRect rect = styleOf(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
-                                                 option.widget);
+    QRect rect = delegateStyle(option)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                       &option, option.widget);
     rect.moveLeft(option.rect.left() + (option.rect.width() - rect.width()) / 2);
     return rect;
 }
@@ -44,7 +36,7 @@ void TCenteredCheckBox::paint(QPainter *painter, const QStyleOptionViewItem &opt
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyle *style = styleOf(opt);
+    QStyle *style = delegateStyle(opt);
     painter->save();
     painter->setClipRect(opt.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);

@@ -16,6 +16,11 @@ class TKorvelForm : public QDialog, public IMessageRoutines
     Q_INTERFACES(IMessageRoutines)
 
 public:
+    // A fixed-size dialog with a title bar and no close button: its own
+    // buttons are the way out.
+    static constexpr Qt::WindowFlags fixedDialogFlags = Qt::Dialog | Qt::WindowTitleHint
+        | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+
     TKorvelForm(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // Re-parents the form, keeping its window flags, and moves the owner of

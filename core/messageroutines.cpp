@@ -16,7 +16,7 @@ namespace {
 IMessageRoutines::Answerer g_answerer;
 IMessageRoutines::ProgressHider g_progressHider = nullptr;
 
-QString translated(const char *text)
+QString translatedMessage(const char *text)
 {
     return QCoreApplication::translate("IMessageRoutines", text);
 }
@@ -51,9 +51,9 @@ TBoxTexts boxTexts(const QString &text, const TTaskResult &result)
 void addErrorNotices(TBoxTexts &texts, bool fatal)
 {
     const bool studentMode = TProgramSettings::instance()->serverLogin;
-    const QString contact = translated("Please contact your instructor if the problem persists.");
-    const QString closing = translated("%1 will now close.")
-                                .arg(TProgramSettings::instance()->appName());
+    const QString contact = translatedMessage("Please contact your instructor if the problem persists.");
+    const QString closing = translatedMessage("%1 will now close.")
+                                       .arg(TProgramSettings::instance()->appName());
     const int bodyEnd = texts.outsideText ? -1 : texts.text.indexOf(QLatin1String("</body>"));
     if (bodyEnd < 0) {
         if (studentMode)
@@ -251,7 +251,8 @@ void IMessageRoutines::showError(QWidget *parent, const QString &caption, const 
         if (!texts.detail.isEmpty()) {
             errorBox.setDetailedText(texts.detail);
             new TMessageBoxCopyButton(boxText + QLatin1Char('\n') + texts.detail,
-                                      translated("Copy Details to Clipboard..."), &errorBox);
+                                      translatedMessage("Copy Details to Clipboard..."),
+                                      &errorBox);
         }
         errorBox.setIcon(fatal ? QMessageBox::Critical : QMessageBox::Warning);
         runBox(&errorBox);

@@ -19,12 +19,6 @@
 
 namespace {
 
-// A dialog with a title bar and no close button: OK is the way out.
-constexpr Qt::WindowFlags rangesEditorFlags = Qt::Dialog | Qt::WindowTitleHint
-    | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-
-enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
-
 // The date columns are 80 pixels wide, or wider where the locale's short
 // dates need it to show whole.
 int dateColumnWidth(const QWidget *view)
@@ -56,7 +50,7 @@ void installDateRangesEditor()
 Q_COREAPP_STARTUP_FUNCTION(installDateRangesEditor)
 
 TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *parent)
-    : TKorvelForm(parent, rangesEditorFlags), ui(new Ui::DateRangesEditor), m_database(database)
+    : TKorvelForm(parent, fixedDialogFlags), ui(new Ui::DateRangesEditor), m_database(database)
 {
     ui->setupUi(this);
     reconnectButtonBox(this, ui->buttonBox);

@@ -38,6 +38,8 @@ private slots:
     void on_ranges_currentItemChanged(QTableWidgetItem *current, QTableWidgetItem *previous);
 
 private:
+    enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
+
     void addRangeRow(int row, const TDateRange *range);
     bool validateCurrentRow();
     bool saveChanges();

@@ -1,13 +1,33 @@
 #!/bin/sh
 # Configures (once) and builds the project in the given folder with Ninja.
-# Usage: scripts/build.sh <build folder> [cmake options...]
+# Usage: scripts/build.sh <build folder> [cmake options...] [--target=<name>...]
+# Without a target everything is built. KORVEL_JOBS sets how many jobs run
+# at once (default: every core the process may use).
 set -eu
 cd "$(dirname "$0")/.."
+
+# The compiler cache serves every clone of the project wherever it lies:
+# paths below the project root are hashed relative to it, and the working
+# folder is left out of the hash.
+CCACHE_BASEDIR="$(pwd)"
+CCACHE_NOHASHDIR=1
+export CCACHE_BASEDIR CCACHE_NOHASHDIR
+
 folder="$1"
 shift
+targets=""
+for argument do
+  shift
+  case "$argument" in
+    --target=*) targets="$targets ${argument#--target=}" ;;
+    *) set -- "$@" "$argument" ;;
+  esac
+done
+
 if [ ! -f "$folder/build.ninja" ]; then
   cmake -S . -B "$folder" -G Ninja "$@"
 else
   cmake "$folder" "$@" >/dev/null
 fi
-cmake --build "$folder" --parallel "$(nproc)"
+# shellcheck disable=SC2086
+cmake --build "$folder" --parallel "${KORVEL_JOBS:-$(nproc)}" ${targets:+--target $targets}

@@ -9,10 +9,6 @@
 
 namespace {
 
-// A dialog with a title bar and no close button: OK or Cancel end it.
-constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::WindowTitleHint
-    | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-
 // The date range button asks this dialog for the dates of "Custom".
 void installInputDateRange()
 {
@@ -24,7 +20,7 @@ void installInputDateRange()
 Q_COREAPP_STARTUP_FUNCTION(installInputDateRange)
 
 TInputDateRange::TInputDateRange(QWidget *parent)
-    : TKorvelForm(parent, dialogFlags), ui(new Ui::InputDateRange)
+    : TKorvelForm(parent, fixedDialogFlags), ui(new Ui::InputDateRange)
 {
     ui->setupUi(this);
     reconnectButtonBox(this, ui->buttonBox);

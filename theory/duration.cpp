@@ -54,7 +54,7 @@ const NameRow names[] = {
     {QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver"), "sixty-fourth", "1/64",
      QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rest")}};
 
-QString translated(const char *text)
+QString translatedDuration(const char *text)
 {
     return QCoreApplication::translate("TDuration", text);
 }
@@ -210,13 +210,13 @@ QString TDuration::durationName(int duration, bool rest, int dotted, int nameSty
             text = QLatin1String(nameStyle == American ? row.american : row.fractional)
                    + QLatin1String(rest ? " rest" : " note");
         } else {
-            text = translated(rest ? row.britishRest : row.british);
+            text = translatedDuration(rest ? row.britishRest : row.british);
         }
     }
     if (dotted == 1)
-        return translated(QT_TRANSLATE_NOOP("TDuration", "dotted %1")).arg(text);
+        return translatedDuration(QT_TRANSLATE_NOOP("TDuration", "dotted %1")).arg(text);
     if (dotted == 2)
-        return translated(QT_TRANSLATE_NOOP("TDuration", "double dotted %1")).arg(text);
+        return translatedDuration(QT_TRANSLATE_NOOP("TDuration", "double dotted %1")).arg(text);
     return text;
 }
 
@@ -256,12 +256,13 @@ QString durationMarkupItemText(const QString &item, int nameStyle)
 
     QString text = TDuration::durationName(code, rest, 0, nameStyle);
     if (article) {
-        text = translated(text.startsWith(QLatin1Char('e')) ? QT_TRANSLATE_NOOP("TDuration", "an %1")
-                                                            : QT_TRANSLATE_NOOP("TDuration", "a %1"))
+        text = translatedDuration(text.startsWith(QLatin1Char('e'))
+                                      ? QT_TRANSLATE_NOOP("TDuration", "an %1")
+                                      : QT_TRANSLATE_NOOP("TDuration", "a %1"))
                    .arg(text);
     }
     if (plural)
-        text = translated(QT_TRANSLATE_NOOP("TDuration", "%1s")).arg(text);
+        text = translatedDuration(QT_TRANSLATE_NOOP("TDuration", "%1s")).arg(text);
     if (letterCase == 1) {
         text = text.toUpper();
     } else if (letterCase >= 2 && !text.isEmpty()) {

@@ -1,18 +1,11 @@
 #include "widgets/htmldelegate.h"
 
+#include "core/delegatestyle.h"
+
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QTextDocument>
-
-namespace {
-
-QStyle *styleOf(const QStyleOptionViewItem &option)
-{
-    return option.widget ? option.widget->style() : QApplication::style();
-}
-
-} // namespace
 
 THtmlDelegate::THtmlDelegate(int documentMargin, QWidget *view)
     : QStyledItemDelegate(view),
@@ -27,7 +20,7 @@ void THtmlDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString html = opt.text;
-    QStyle *style = styleOf(opt);
+    QStyle *style = delegateStyle(opt);
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
 
     opt.text.clear();

@@ -1,7 +1,9 @@
 #include "widgets/icondelegate.h"
 
-#include <QApplication>
+#include "core/delegatestyle.h"
+
 #include <QPainter>
+#include <QStyle>
 
 TIconDelegate::TIconDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -13,7 +15,7 @@ void TIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    QStyle *style = delegateStyle(opt);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
     if (opt.icon.isNull())
         return;

@@ -8,8 +8,6 @@
 
 namespace {
 
-const int NameColumn = 0;
-const int DefaultColumn = 1;
 // Qt 4's tristate flag: the value 64.
 const Qt::ItemFlag Tristate = Qt::ItemIsAutoTristate;
 

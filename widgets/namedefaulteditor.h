@@ -54,6 +54,8 @@ private slots:
     void myItemChanged(QTableWidgetItem *item);
 
 private:
+    enum Column { NameColumn = 0, DefaultColumn = 1 };
+
     Qt::CheckState stateAt(int row, int column) const;
     // Sets the state; only a partly checked box keeps the tristate flag.
     void setState(int row, int column, Qt::CheckState state);

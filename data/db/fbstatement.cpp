@@ -40,7 +40,7 @@ T readAs(const char *data)
     return value;
 }
 
-QVariant scaled(qint64 value, short scale)
+QVariant scaledNumber(qint64 value, short scale)
 {
     if (scale >= 0)
         return QVariant(value);
@@ -458,11 +458,11 @@ QVariant TFbStatement::value(int column) const
     const short characterSet = short(variable.sqlsubtype & 0xff);
     switch (variable.sqltype & ~1) {
     case SQL_SHORT:
-        return scaled(readAs<qint16>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint16>(data), variable.sqlscale);
     case SQL_LONG:
-        return scaled(readAs<qint32>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint32>(data), variable.sqlscale);
     case SQL_INT64:
-        return scaled(readAs<qint64>(data), variable.sqlscale);
+        return scaledNumber(readAs<qint64>(data), variable.sqlscale);
     case SQL_FLOAT:
         return QVariant(double(readAs<float>(data)));
     case SQL_DOUBLE:

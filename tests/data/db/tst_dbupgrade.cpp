@@ -61,7 +61,8 @@ QStringList TestDbUpgrade::snapshot(FirebirdTestDatabase &database)
 
 QString TestDbUpgrade::upgradeFrom113(FirebirdTestDatabase &database, int contentLimit)
 {
-    const QString source = QStringLiteral(KORVEL_TEST_SOURCE_DIR "/upgrade113/");
+    const QString source = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/upgrade113/");
     const QString created =
         TDatabase::runSqlScript(database.database(), source + QStringLiteral("v113.sql"));
     if (!created.isEmpty())
