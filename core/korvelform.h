@@ -16,6 +16,10 @@ class TKorvelForm : public QDialog, public IMessageRoutines
     Q_INTERFACES(IMessageRoutines)
 
 public:
+    // A dialog with a title bar and no close button: its own buttons end it.
+    static constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::WindowTitleHint
+        | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+
     TKorvelForm(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // Re-parents the form, keeping its window flags, and moves the owner of

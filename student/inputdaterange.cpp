@@ -4,16 +4,8 @@
 
 #include "ui_inputdaterange.h"
 
-namespace {
-
-// A dialog with a title bar and no close button: OK or Cancel end it.
-constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::WindowTitleHint
-    | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-
-} // namespace
-
 TInputDateRange::TInputDateRange(QWidget *parent)
-    : TKorvelForm(parent, dialogFlags), ui(new Ui::InputDateRange)
+    : TKorvelForm(parent, FixedDialogFlags), ui(new Ui::InputDateRange)
 {
     ui->setupUi(this);
     reconnectButtonBox(this, ui->buttonBox);

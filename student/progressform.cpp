@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCancel, int animationKind)
-    : TKorvelForm(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
-                                | Qt::MSWindowsFixedSizeDialogHint),
+    : TKorvelForm(parent, FixedDialogFlags),
       m_noCancel(noCancel),
       m_animationKind(animationKind)
 {
