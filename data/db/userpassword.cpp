@@ -1,6 +1,7 @@
 #include "data/db/userpassword.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 
@@ -17,6 +18,32 @@ const uint32_t memoryCostKiB = 1u << 14;
 const uint32_t lanes = 4;
 const size_t saltLength = 16;
 const size_t hashLength = 32;
+
+// The most work one check does for a stored hash: four times the memory,
+// passes and lanes of the hashes made here. A row written elsewhere that
+// asks for more would stall the login or exhaust the memory.
+const quint32 mostMemoryCostKiB = 4 * memoryCostKiB;
+const quint32 mostTimeCost = 4 * timeCost;
+const quint32 mostLanes = 4 * lanes;
+
+// The costs of an Argon2 encoding ("$m=16384,t=3,p=4$"), each within the
+// most a check does. Without costs there is nothing to pay: the encoding
+// does not verify.
+bool costsAffordable(const QString &stored)
+{
+    static const QRegularExpression costs(QStringLiteral("\\$m=(\\d+),t=(\\d+),p=(\\d+)\\$"));
+    const QRegularExpressionMatch match = costs.match(stored);
+    if (!match.hasMatch())
+        return true;
+    const quint32 limits[3] = {mostMemoryCostKiB, mostTimeCost, mostLanes};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const quint32 cost = match.capturedRef(i + 1).toUInt(&ok);
+        if (!ok || cost > limits[i])
+            return false;
+    }
+    return true;
+}
 
 bool argon2iVerifies(const QString &stored, const QString &entered)
 {
@@ -46,7 +73,8 @@ int TUserPassword::check(const QString &entered, const QString &stored) const
 
     if (stored.startsWith(hashPrefix, Qt::CaseSensitive)) {
         const QStringList parts = stored.split(QLatin1Char('$'), Qt::KeepEmptyParts);
-        if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i"))
+        if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i")
+            || !costsAffordable(stored))
             return MalformedHash;
         if (argon2iVerifies(stored, entered))
             return Match;
