@@ -14,3 +14,12 @@ add_library(Sass::sass ALIAS PkgConfig::LIBSASS)
 # Argon2 verifies and makes the stored password hashes.
 pkg_check_modules(LIBARGON2 REQUIRED IMPORTED_TARGET libargon2)
 add_library(Argon2::argon2 ALIAS PkgConfig::LIBARGON2)
+
+# FluidSynth plays the phrases of the program's sounds at build time, and
+# libvorbis encodes them; the tests decode them with libvorbisfile.
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+add_library(FluidSynth::fluidsynth ALIAS PkgConfig::FLUIDSYNTH)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+add_library(Vorbis::vorbisenc ALIAS PkgConfig::VORBISENC)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)

@@ -2,10 +2,10 @@
 
 #include "core/base/helpers.h"
 #include "core/base/languagecode.h"
-#include "core/messageroutines.h"
 #include "core/base/programversion.h"
-#include "data/settings/programsettings.h"
+#include "core/messageroutines.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/i18nsystem.h"
 
-#include "core/helpsystem.h"
+#include "core/base/contenttranslation.h"
 #include "core/base/languagecode.h"
+#include "core/helpsystem.h"
 #include "core/mocktranslator.h"
 #include "data/db/sqlquery.h"
-#include "core/base/contenttranslation.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,14 +1,12 @@
 #include "core/messageroutines.h"
 
+#include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/overridecursor.h"
-#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
-#include "student/longrunningtask.h"
-#include "student/progressform.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -16,6 +14,7 @@
 namespace {
 
 IMessageRoutines::Answerer g_answerer;
+IMessageRoutines::ProgressHider g_progressHider = nullptr;
 
 QString translated(const char *text)
 {
@@ -71,8 +70,8 @@ void addErrorNotices(TBoxTexts &texts, bool fatal)
 
 void hideSharedProgressForm()
 {
-    if (TProgressForm *form = TLongRunningTask::sharedProgressForm)
-        form->hideNow();
+    if (g_progressHider)
+        g_progressHider();
 }
 
 // Runs a built box: modally for the user, or through the test answerer.
@@ -282,4 +281,11 @@ void IMessageRoutines::setAnswerer(const Answerer &answerer)
 bool IMessageRoutines::hasAnswerer()
 {
     return static_cast<bool>(g_answerer);
+}
+
+IMessageRoutines::ProgressHider IMessageRoutines::installProgressHider(ProgressHider hider)
+{
+    const ProgressHider replaced = g_progressHider;
+    g_progressHider = hider;
+    return replaced;
 }

@@ -1,15 +1,17 @@
 #include "reports/daterangeseditor.h"
 
-#include "core/datecalendardelegate.h"
-#include "core/formutilities.h"
 #include "core/base/signalsblocker.h"
 #include "core/base/taskresult.h"
-#include "data/session/daterangelist.h"
+#include "core/datecalendardelegate.h"
+#include "core/formutilities.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/daterangelist.h"
+#include "widgets/daterangebutton.h"
 
 #include "ui_daterangeseditor.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -39,7 +41,15 @@ QTableWidgetItem *dateItem(const QDate &date)
     return item;
 }
 
+// The date range button opens this editor for "Add date range".
+void installDateRangesEditor()
+{
+    TDateRangeButton::installRangesEditor(editDateRanges);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installDateRangesEditor)
 
 TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *parent)
     : TKorvelForm(parent, FixedDialogFlags), ui(new Ui::DateRangesEditor), m_database(database)

@@ -14,8 +14,6 @@ Usage: check-layers.py [--root DIR]    check the tree (default: the project)
 import argparse
 import pathlib
 import re
-import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -87,25 +85,25 @@ def check(root):
 
 
 def self_test():
-    """Copies the tree, adds one include against the table, expects a failure."""
-    root = pathlib.Path(__file__).resolve().parent.parent
+    """Checks a small tree that keeps the table, then one that breaks it."""
+    readme = ("## Layers\n\n| layer | folders | why |\n|---|---|---|\n"
+              "| 1 | `core/base/` | bottom |\n| 2 | `widgets/` | top |\n")
+    files = {
+        "README.md": readme,
+        "core/base/value.h": "#pragma once\n",
+        "widgets/view.cpp": '#include "core/base/value.h"\n#include "view.h"\n',
+    }
     with tempfile.TemporaryDirectory() as work:
-        copy = pathlib.Path(work) / "tree"
-        files = subprocess.run(["git", "-C", str(root), "ls-files"], check=True,
-                               capture_output=True, text=True).stdout.split()
-        for name in files:
-            if pathlib.PurePosixPath(name).suffix in SOURCE_SUFFIXES | {".md"}:
-                target = copy / name
-                target.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copy2(root / name, target)
-        if not check(copy):
-            print("self-test: the tree itself breaks the table")
+        root = pathlib.Path(work)
+        for name, text in files.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(text, encoding="utf-8")
+        if not check(root):
+            print("self-test: a tree that keeps the table was refused")
             return False
-        probe = copy / "core/base/taskresult.cpp"
-        probe.write_text('#include "widgets/combobox.h"\n' + probe.read_text(encoding="utf-8"),
-                         encoding="utf-8")
+        (root / "core/base/value.cpp").write_text('#include "widgets/view.h"\n', encoding="utf-8")
         print("self-test: expecting one error for an include against the table:")
-        if check(copy):
+        if check(root):
             print("self-test: an include against the table was not reported")
             return False
     print("self-test: passed")

@@ -1,8 +1,23 @@
 #include "student/inputdaterange.h"
 
 #include "core/formutilities.h"
+#include "widgets/daterangebutton.h"
 
 #include "ui_inputdaterange.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The date range button asks this dialog for the dates of "Custom".
+void installInputDateRange()
+{
+    TDateRangeButton::installCustomRangeDialog(TInputDateRange::execute);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installInputDateRange)
 
 TInputDateRange::TInputDateRange(QWidget *parent)
     : TKorvelForm(parent, FixedDialogFlags), ui(new Ui::InputDateRange)

@@ -104,7 +104,8 @@ class TTimeSigData
 public:
     // Reads the tables aside and then replaces the catalogue, so a fault in
     // them keeps the catalogue it had; the tonalities are read last, and
-    // their result is the load's.
+    // their result is the load's. The loading, which reads the database,
+    // lives in theory/catalogues/.
     static bool load(TTaskResult &result, const QSqlDatabase &database);
     static void retranslate();
 

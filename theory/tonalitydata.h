@@ -39,6 +39,7 @@ class TTonalityData
     Q_DECLARE_TR_FUNCTIONS(TTonalityData)
 
 public:
+    // Defined in theory/catalogues/, which reads the database.
     static bool load(TTaskResult &result, const QSqlDatabase &database);
     static const TTonalityItem &tonalityItem(int number);
     static int numSteps(int number);

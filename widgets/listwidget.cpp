@@ -1,7 +1,7 @@
 #include "widgets/listwidget.h"
 
-#include "core/formutilities.h"
 #include "core/base/signalsblocker.h"
+#include "core/formutilities.h"
 #include "core/updatesblocker.h"
 #include "widgets/itemviewsupport.h"
 

@@ -1,6 +1,6 @@
 #include "core/base/programversion.h"
 
-#include "data/settings/programsettings.h"
+#include "core/base/applicationidentity.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -43,7 +43,7 @@ void TProgramVersion::parseVersion(const QString &version)
 const QString &TProgramVersion::userAgent()
 {
     if (m_userAgent.isEmpty()) {
-        m_userAgent = TProgramSettings::instance()->appName() + QStringLiteral("Cloud/") + m_version
+        m_userAgent = TApplicationIdentity::name() + QStringLiteral("Cloud/") + m_version
                       + QStringLiteral(" (%1)").arg(QSysInfo::prettyProductName());
     }
     return m_userAgent;

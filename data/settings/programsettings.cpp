@@ -2,6 +2,7 @@
 
 #include "data/settings/programsettings.h"
 
+#include "core/base/applicationidentity.h"
 #include "core/base/helpers.h"
 #include "core/base/programversion.h"
 #include "core/base/random.h"
@@ -27,7 +28,39 @@ QString organizationFolder(const QString &base)
     return base + QLatin1Char('/') + QCoreApplication::organizationName();
 }
 
+// The scrambler and the theory types read their values from the settings
+// object once it exists, and the built-in defaults before.
+QByteArray scrambleKeyOfSettings(TScrambleKeyUse use)
+{
+    if (!g_instance)
+        return builtInScrambleKey(use);
+    switch (use) {
+    case TScrambleKeyUse::Settings:
+        return g_instance->settingsKey;
+    case TScrambleKeyUse::Proxy:
+        return g_instance->proxyKey;
+    case TScrambleKeyUse::Exchange:
+        return g_instance->exchangeKey;
+    case TScrambleKeyUse::Cloud:
+        return g_instance->cloudKey;
+    }
+    return builtInScrambleKey(use);
+}
+
+TNamingPreferences namingPreferencesOfSettings()
+{
+    return g_instance ? g_instance->namingPreferences() : TNamingPreferences();
+}
+
+void installSettingsProviders()
+{
+    installScrambleKeyProvider(scrambleKeyOfSettings);
+    TNamingPreferences::install(namingPreferencesOfSettings);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installSettingsProviders)
 
 TProgramSettings::TProgramSettings()
     : soundFlags(soundFlagCount)
@@ -75,30 +108,28 @@ void TProgramSettings::setInstance(const TProgramSettings &settings)
 
 QString TProgramSettings::appNameOf(int appNum)
 {
-    switch (appNum) {
-    case 0:
-        return QStringLiteral("KorvelAdmin");
-    case 1:
-        return QStringLiteral("Velmora");
-    case 2:
-        return QStringLiteral("Dravenix");
-    case 3:
-        return QStringLiteral("DUR_Uvovevoru");
-    case 4:
-        return QStringLiteral("WebApp");
-    default:
-        return QString();
-    }
+    return TApplicationIdentity::nameOf(appNum);
 }
 
 void TProgramSettings::setApplication(int appNum)
 {
+    TApplicationIdentity::setNumber(appNum);
     m_appNum = appNum;
     currentCloudProgram.programId = appNum;
     m_appName = appNameOf(appNum);
     m_appNameLower = m_appName.toLower();
     m_rightSoundCount = countAnswerSounds(true);
     m_wrongSoundCount = countAnswerSounds(false);
+}
+
+TNamingPreferences TProgramSettings::namingPreferences() const
+{
+    TNamingPreferences preferences;
+    preferences.englishLanguage = isEnglishLanguage();
+    preferences.germanLanguage = isGermanLanguage();
+    preferences.germanNotation = germanNotation();
+    preferences.durationNameStyle = LANG_RHYTHM;
+    return preferences;
 }
 
 // Paths
@@ -213,7 +244,7 @@ void TProgramSettings::forceCloudValues()
 QString TProgramSettings::soundFileName(bool isRight, int index) const
 {
     if (index == startSoundIndex || index == finishSoundIndex) {
-        const QString folder = m_appNum == 0 ? QStringLiteral("velmora") : m_appNameLower;
+        const QString folder = isAdminApp() ? QStringLiteral("velmora") : m_appNameLower;
         return QStringLiteral(":/wave/") + folder
                + (index == startSoundIndex ? QStringLiteral("/program_start.ogg")
                                            : QStringLiteral("/program_finish.ogg"));

@@ -1,5 +1,5 @@
-#include "core/helpsystem.h"
 #include "core/base/programversion.h"
+#include "core/helpsystem.h"
 #include "data/db/resourcesearchpaths.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/helpsystem.h"
-#include "data/settings/programsettings.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/qttool.h"
 

@@ -1,6 +1,6 @@
+#include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
-#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
 

@@ -1,7 +1,7 @@
+#include "core/base/taskresult.h"
 #include "core/messagebox.h"
 #include "core/messageboxcopybutton.h"
 #include "core/messageroutines.h"
-#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ private slots:
     void copyButtonCopiesAndKeepsBoxOpen();
     void messageParentAndCaption();
     void progressFormIsHiddenFirst();
+    void withoutAHiderTheProgressFormStays();
     void questions_data();
     void questions();
     void questionWithDetails();
@@ -292,6 +294,28 @@ void TestMessageRoutines::progressFormIsHiddenFirst()
     boxes.onShow(nullptr);
     IMessageRoutines::showInformation(&window, QStringLiteral("Caption"), QStringLiteral("Done"));
     QCOMPARE(boxes.count(), 2);
+}
+
+// The shared progress window's own code installs its hider at start-up.
+void TestMessageRoutines::withoutAHiderTheProgressFormStays()
+{
+    const IMessageRoutines::ProgressHider hider = IMessageRoutines::installProgressHider(nullptr);
+    const auto restore = qScopeGuard([hider] { IMessageRoutines::installProgressHider(hider); });
+    QVERIFY(hider);
+
+    QWidget window;
+    TLongRunningTask::sharedProgressForm = new TProgressForm(&window, QStringLiteral("Loading"), 1, 0);
+    TLongRunningTask::sharedProgressForm->show();
+    TMessageBoxRecorder boxes;
+    bool shownWithTheBox = false;
+    boxes.onShow([&](QMessageBox *) {
+        shownWithTheBox = TLongRunningTask::sharedProgressForm->isVisible();
+    });
+    IMessageRoutines::showInformation(&window, QStringLiteral("Caption"), QStringLiteral("Done"));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(shownWithTheBox);
+    QVERIFY(TLongRunningTask::sharedProgressForm->isShowAllowed());
+    delete TLongRunningTask::sharedProgressForm;
 }
 
 void TestMessageRoutines::questions_data()

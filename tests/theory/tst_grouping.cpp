@@ -1,5 +1,5 @@
-#include "theory/grouping.h"
 #include "theory/duration.h"
+#include "theory/grouping.h"
 #include "theory/pitch.h"
 
 #include <QtTest>

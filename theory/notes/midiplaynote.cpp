@@ -78,8 +78,13 @@ void TMidiPlayNote::setMidiNumber(int number, bool sharps)
 
 void TMidiPlayNote::copySpelling(const TMidiPlayNote &other)
 {
-    // The octave follows the letter, so crossing between B and C keeps the sound.
-    if (isBLetter(noteName) && isCLetter(other.noteName))
+    // A name of the same pitch takes the octave in which it sounds alike,
+    // also two letters away across B and C (C double flat 5 is A sharp 4).
+    // Any other name keeps the octave of its letter, so that a step between
+    // B and C stays a step.
+    if (isNoteName(noteName) && isEnharmonic(noteName, other.noteName))
+        octave += (noteMidiNumber(noteName, octave) - noteMidiNumber(other.noteName, octave)) / 12;
+    else if (isBLetter(noteName) && isCLetter(other.noteName))
         ++octave;
     else if (isCLetter(noteName) && isBLetter(other.noteName))
         --octave;

@@ -234,7 +234,8 @@ void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signatu
         spelling.noteName = key.spellInKey(note.noteName);
         if (!isNoteName(spelling.noteName))
             continue;
-        // Across the B/C boundary the octave follows the letter.
+        // A respelling of the same pitch keeps its sound; a note the key
+        // does not hold takes the key's note on its letter.
         note.copySpelling(spelling);
         note.noteNum = noteMidiNumber(note.noteName, note.octave);
     }

@@ -1,10 +1,10 @@
 #ifndef THEORY_NOTES_NOTELIST_H
 #define THEORY_NOTES_NOTELIST_H
 
-#include "theory/notes/midiplaynote.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/keysignature.h"
+#include "theory/notes/midiplaynote.h"
 #include "theory/pitch.h"
 #include "theory/scadeg.h"
 

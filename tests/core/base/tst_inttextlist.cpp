@@ -1,6 +1,6 @@
+#include "core/base/busyflag.h"
 #include "core/base/inttextlist.h"
 #include "core/base/signalsblocker.h"
-#include "core/base/busyflag.h"
 
 #include <QAction>
 #include <QMenu>

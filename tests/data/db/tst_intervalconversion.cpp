@@ -1,10 +1,10 @@
 #include "data/db/database.h"
 #include "data/db/dbupgrade.h"
-#include "theory/intervalcodes.h"
 #include "data/db/resourcefile.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/resourcebundle.h"
+#include "theory/intervalcodes.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

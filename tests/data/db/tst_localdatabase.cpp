@@ -1,9 +1,9 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
-#include "data/settings/programsettings.h"
 #include "data/db/resourcefile.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
 #include "student/progressform.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
@@ -319,7 +319,11 @@ void TestLocalDatabase::upgradeShowsProgress()
     QWidget window;
     TProgressForm progress(&window, QStringLiteral("Database upgrade in progress"), 1, 0);
     QVERIFY(progress.progressBar()->isHidden());
-    QCOMPARE(TDatabase::upgradeLocalDatabase(database.database(), 113, 114, 11300, 0, &progress),
+    const auto showProgress = [&progress](int value, int maximum) {
+        progress.setProgressValueMaximum(value, maximum);
+    };
+    QCOMPARE(TDatabase::upgradeLocalDatabase(database.database(), 113, 114, 11300, 0,
+                                             showProgress),
              QString());
     QVERIFY(!progress.progressBar()->isHidden());
     QCOMPARE(progress.progressBar()->maximum(), 600);

@@ -1,8 +1,8 @@
 #include "core/base/taskresult.h"
-#include "data/session/daterange.h"
-#include "data/session/daterangelist.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/daterange.h"
+#include "data/session/daterangelist.h"
 #include "support/daterangetable.h"
 
 #include <QAction>

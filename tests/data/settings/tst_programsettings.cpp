@@ -1,3 +1,5 @@
+#include "core/base/applicationidentity.h"
+#include "core/base/scrambler.h"
 #include "data/settings/programsettings.h"
 #include "support/resourcebundle.h"
 #include "support/temporaryhome.h"
@@ -7,7 +9,8 @@
 #include <QtTest>
 
 // The settings object: identity, paths in an empty temporary home, the
-// answer and start sounds from a real resource bundle, and the sound flags.
+// answer and start sounds from a real resource bundle, the sound flags, and
+// the values it gives the scrambler and the theory types.
 class TestProgramSettings : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,10 @@ private slots:
     void copiesHoldEveryValue();
     void useLocalStockData_data();
     void useLocalStockData();
+    void namingPreferences_data();
+    void namingPreferences();
+    void namingDefaultsAreTheSettingsDefaults();
+    void scramblerAndTheoryReadTheSingleton();
 
 private:
     TemporaryHome m_home;
@@ -50,6 +57,8 @@ QByteArray soundBytes(const QString &name)
 void TestProgramSettings::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    // The program's own sounds step aside, so that the bundle's alone count.
+    Q_CLEANUP_RESOURCE(sounds);
     // Right sounds 1 to 3 and 5 (4 is missing), wrong sound 1, the start
     // sound of the desktop application but not its finish sound.
     QMap<QString, QByteArray> files;
@@ -67,6 +76,7 @@ void TestProgramSettings::initTestCase()
 void TestProgramSettings::cleanupTestCase()
 {
     QResource::unregisterResource(m_bundle);
+    Q_INIT_RESOURCE(sounds);
     TProgramSettings::destroyInstances();
 }
 
@@ -99,6 +109,7 @@ void TestProgramSettings::identity()
     QVERIFY(settings.appName().isEmpty());
     settings.setApplication(appNum);
     QCOMPARE(settings.appNum(), appNum);
+    QCOMPARE(TApplicationIdentity::number(), appNum);
     QCOMPARE(settings.currentCloudProgram.programId, appNum);
     QCOMPARE(settings.appName(), name);
     QCOMPARE(settings.appNameLower(), name.toLower());
@@ -357,6 +368,74 @@ void TestProgramSettings::useLocalStockData()
     settings.databaseCloud = cloud;
     settings.load_korvel_data_from_cloud = fromCloud;
     QCOMPARE(settings.useLocalStockData(), local);
+}
+
+void TestProgramSettings::namingPreferences_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("germanNotation");
+    QTest::addColumn<int>("rhythm");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("American") << "en_US" << false << 1 << true << false;
+    QTest::newRow("no language") << "" << false << -1 << true << false;
+    QTest::newRow("German") << "de_DE" << true << 0 << false << true;
+    QTest::newRow("French with H") << "fr_FR" << true << 0 << false << false;
+}
+
+void TestProgramSettings::namingPreferences()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, germanNotation);
+    QFETCH(int, rhythm);
+    QFETCH(bool, english);
+    QFETCH(bool, german);
+    TProgramSettings settings;
+    settings.LANG_CURRENT = language;
+    settings.LANG_GERMAN_NOTATION = germanNotation;
+    settings.LANG_RHYTHM = rhythm;
+    const TNamingPreferences preferences = settings.namingPreferences();
+    QCOMPARE(preferences.englishLanguage, english);
+    QCOMPARE(preferences.germanLanguage, german);
+    QCOMPARE(preferences.germanNotation, germanNotation);
+    QCOMPARE(preferences.durationNameStyle, rhythm);
+}
+
+// The theory types name alike before the settings exist and after.
+void TestProgramSettings::namingDefaultsAreTheSettingsDefaults()
+{
+    const TNamingPreferences defaults;
+    const TNamingPreferences fromSettings = TProgramSettings().namingPreferences();
+    QCOMPARE(fromSettings.englishLanguage, defaults.englishLanguage);
+    QCOMPARE(fromSettings.germanLanguage, defaults.germanLanguage);
+    QCOMPARE(fromSettings.germanNotation, defaults.germanNotation);
+    QCOMPARE(fromSettings.durationNameStyle, defaults.durationNameStyle);
+}
+
+// The scrambler's keys and the naming preferences come from the settings
+// object while it exists, and are the built-in ones before and after.
+void TestProgramSettings::scramblerAndTheoryReadTheSingleton()
+{
+    TProgramSettings::destroyInstances();
+    QCOMPARE(proxyScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Proxy));
+    QVERIFY(!TNamingPreferences::current().germanNotation);
+
+    TProgramSettings &settings = *TProgramSettings::instance();
+    settings.proxyKey = QByteArrayLiteral("site proxy key");
+    settings.cloudKey = QByteArrayLiteral("site cloud key");
+    settings.LANG_GERMAN_NOTATION = true;
+    settings.LANG_RHYTHM = 1;
+    QCOMPARE(proxyScrambleKey(), QByteArrayLiteral("site proxy key"));
+    QCOMPARE(cloudScrambleKey(), QByteArrayLiteral("site cloud key"));
+    QCOMPARE(settingsScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Settings));
+    QVERIFY(TNamingPreferences::current().germanNotation);
+    QCOMPARE(TNamingPreferences::current().durationNameStyle, 1);
+
+    TProgramSettings::destroyInstances();
+    QCOMPARE(proxyScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Proxy));
+    QCOMPARE(cloudScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Cloud));
+    QVERIFY(!TNamingPreferences::current().germanNotation);
+    QCOMPARE(TNamingPreferences::current().durationNameStyle, -1);
 }
 
 QTEST_GUILESS_MAIN(TestProgramSettings)

@@ -1,7 +1,7 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
-#include "data/settings/programsettings.h"
 #include "data/db/sqlquery.h"
+#include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 

@@ -1,8 +1,8 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
-#include "data/settings/programsettings.h"
 #include "data/db/sqlquery.h"
 #include "data/db/userpassword.h"
+#include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
 

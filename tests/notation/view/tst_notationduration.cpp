@@ -1,5 +1,5 @@
-#include "notation/view/notationduration.h"
 #include "notation/layout/notationfonts.h"
+#include "notation/view/notationduration.h"
 
 #include <QDir>
 #include <QFontInfo>

@@ -16,6 +16,7 @@ private slots:
     void settingPitches();
     void copySpelling_data();
     void copySpelling();
+    void copySpellingKeepsThePitchOfEveryRespelling();
     void spellingPreferences();
     void lengths_data();
     void lengths();
@@ -116,6 +117,8 @@ void TestMidiPlayNote::copySpelling_data()
     QTest::newRow("Bb4 to Cbb") << N::nnBfl << 4 << N::nnCflfl << 5;
     QTest::newRow("D to E") << N::nnD << 5 << N::nnE << 5;
     QTest::newRow("Bbb to C") << N::nnBflfl << 5 << N::nnC << 5;
+    QTest::newRow("Cbb5 to A#, two letters down") << N::nnCflfl << 5 << N::nnAsh << 4;
+    QTest::newRow("A##5 to Cb, two letters up") << N::nnAshsh << 5 << N::nnCfl << 6;
 }
 
 void TestMidiPlayNote::copySpelling()
@@ -131,6 +134,21 @@ void TestMidiPlayNote::copySpelling()
     QCOMPARE(note.noteName, to);
     QCOMPARE(note.octave, result);
     QCOMPARE(note.noteNum, midi);
+}
+
+void TestMidiPlayNote::copySpellingKeepsThePitchOfEveryRespelling()
+{
+    for (int from = N::nnCflfl; from < N::nnNone; ++from) {
+        for (int to = N::nnCflfl; to < N::nnNone; ++to) {
+            if (!isEnharmonic(TNoteName(from), TNoteName(to)))
+                continue;
+            TMidiPlayNote note(TNoteName(from), 4, 4, false, 0, -1, 0, 0, 0);
+            note.copySpelling(TMidiPlayNote(TNoteName(to), 7, 4, false, 0, -1, 0, 0, 0));
+            QVERIFY2(noteMidiNumber(note.noteName, note.octave) == note.noteNum,
+                     qPrintable(QStringLiteral("%1 to %2").arg(noteNameText(TNoteName(from), false),
+                                                               noteNameText(TNoteName(to), false))));
+        }
+    }
 }
 
 void TestMidiPlayNote::spellingPreferences()

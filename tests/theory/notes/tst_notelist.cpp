@@ -58,6 +58,9 @@ private slots:
     void settingFields();
     void copyAndRespell();
     void respellingKeepsTheSoundOfKeyNotes();
+    void respellingAcrossBAndC_data();
+    void respellingAcrossBAndC();
+    void respellingKeepsThePitchOfEverySpelling();
     void octaveShiftLimits();
     void fitting();
     void fittingTieGoesDown();
@@ -202,6 +205,67 @@ void TestNoteList::respellingKeepsTheSoundOfKeyNotes()
                     QCOMPARE(key.degreeOfExactNoteName(notes.at(i).noteName) > 0, true);
                 } else {
                     QVERIFY(qAbs(notes.at(i).noteNum - midi) <= 2);
+                }
+            }
+        }
+    }
+}
+
+void TestNoteList::respellingAcrossBAndC_data()
+{
+    QTest::addColumn<TNoteName>("name");
+    QTest::addColumn<int>("signedCount");
+    QTest::addColumn<TPitch>("respelled");
+    QTest::newRow("Cbb5 in B major") << N::nnCflfl << 5 << TPitch(N::nnAsh, 4);
+    QTest::newRow("B##5 in A flat major") << N::nnBshsh << -4 << TPitch(N::nnDfl, 6);
+    QTest::newRow("Dbb5 in C sharp major") << N::nnDflfl << 7 << TPitch(N::nnBsh, 4);
+    QTest::newRow("A##5 in G flat major") << N::nnAshsh << -6 << TPitch(N::nnCfl, 6);
+}
+
+void TestNoteList::respellingAcrossBAndC()
+{
+    QFETCH(TNoteName, name);
+    QFETCH(int, signedCount);
+    QFETCH(TPitch, respelled);
+    QList<TMidiPlayNote> notes{TMidiPlayNote(name, 5, 4, false, 0, -1, 0, 0, 0)};
+    const int midi = notes.first().noteNum;
+    respellNotesInKey(notes, TKey::fromSignedAccidentals(signedCount, T::tonMajor).keySignature,
+                      T::tonMajor);
+    QCOMPARE(notes.first().pitch(), respelled);
+    QCOMPARE(notes.first().noteNum, midi);
+}
+
+// Every spelling, double accidentals included, in every key of every
+// tonality: a note the key can spell keeps its sound, any other keeps its
+// letter and octave.
+void TestNoteList::respellingKeepsThePitchOfEverySpelling()
+{
+    QList<TMidiPlayNote> before;
+    for (int name = N::nnCflfl; name < N::nnNone; ++name) {
+        for (int octave = 4; octave <= 5; ++octave)
+            before.append(TMidiPlayNote(TNoteName(name), octave, 4, false, 0, -1, 0, 0, 0));
+    }
+    for (int tonality = T::tonMajor; tonality <= T::KeyTonalityMax; ++tonality) {
+        for (int count = -7; count <= 7; ++count) {
+            const TKey key = TKey::fromSignedAccidentals(count, T::Type(tonality));
+            QList<TMidiPlayNote> notes = before;
+            respellNotesInKey(notes, key.keySignature, tonality);
+            QVERIFY(consistent(notes));
+            for (int i = 0; i < notes.size(); ++i) {
+                const TMidiPlayNote &old = before.at(i);
+                const TMidiPlayNote &note = notes.at(i);
+                const QString where = QStringLiteral("%1%2 in tonality %3 with %4 accidentals")
+                                          .arg(noteNameText(old.noteName, false))
+                                          .arg(old.octave)
+                                          .arg(tonality)
+                                          .arg(count);
+                if (key.degreeOfPitchClass(old.noteNum) > 0) {
+                    QVERIFY2(note.noteNum == old.noteNum, qPrintable(where));
+                    QVERIFY2(key.degreeOfExactNoteName(note.noteName) > 0, qPrintable(where));
+                } else {
+                    QVERIFY2(naturalNoteName(note.noteName) == naturalNoteName(old.noteName)
+                                 && note.octave == old.octave,
+                             qPrintable(where));
                 }
             }
         }

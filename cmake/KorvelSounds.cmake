@@ -1,0 +1,39 @@
+# The answer sounds and the program's start and finish sounds: short phrases
+# written as text in resources/sounds/phrases.txt, played by tools/rendersounds
+# through FluidSynth with Debian's General MIDI sound font, encoded to Ogg
+# Vorbis and compiled into the library as the resource folder :/wave/.
+
+set(KORVEL_SOUND_FONT "/usr/share/sounds/sf2/FluidR3_GM.sf2" CACHE FILEPATH
+  "General MIDI sound font the program's sounds are played with")
+if(NOT EXISTS "${KORVEL_SOUND_FONT}")
+  message(FATAL_ERROR "The sound font ${KORVEL_SOUND_FONT} is missing: run scripts/install-deps.sh")
+endif()
+
+add_executable(rendersounds "${PROJECT_SOURCE_DIR}/tools/rendersounds.cpp")
+target_link_libraries(rendersounds PRIVATE Qt5::Core FluidSynth::fluidsynth Vorbis::vorbisenc)
+
+set(KORVEL_SOUND_PHRASES "${PROJECT_SOURCE_DIR}/resources/sounds/phrases.txt")
+set(KORVEL_SOUND_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/sounds")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KORVEL_SOUND_PHRASES}")
+
+# Every "sound <file> <tempo>" line names one file of the folder.
+file(STRINGS "${KORVEL_SOUND_PHRASES}" sound_lines REGEX "^[ \t]*sound[ \t]")
+set(sound_files)
+set(qrc_entries)
+foreach(line IN LISTS sound_lines)
+  string(REGEX REPLACE "^[ \t]*sound[ \t]+([^ \t]+).*$" "\\1" name "${line}")
+  list(APPEND sound_files "${KORVEL_SOUND_OUTPUT}/${name}")
+  string(APPEND qrc_entries "    <file>${name}</file>\n")
+endforeach()
+
+add_custom_command(
+  OUTPUT ${sound_files}
+  COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:rendersounds>
+          "${KORVEL_SOUND_FONT}" "${KORVEL_SOUND_PHRASES}" "${KORVEL_SOUND_OUTPUT}"
+  DEPENDS rendersounds "${KORVEL_SOUND_PHRASES}" "${KORVEL_SOUND_FONT}"
+  COMMENT "Playing the program's sounds"
+  VERBATIM)
+
+korvel_embed_resources(sounds "${KORVEL_SOUND_OUTPUT}/sounds.qrc"
+  "<RCC>\n  <qresource prefix=\"/wave\">\n${qrc_entries}  </qresource>\n</RCC>\n"
+  DEPENDS ${sound_files})

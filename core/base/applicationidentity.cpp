@@ -1,0 +1,40 @@
+#include "core/base/applicationidentity.h"
+
+namespace {
+
+int g_applicationNumber = TApplicationIdentity::noApplication;
+
+} // namespace
+
+QString TApplicationIdentity::nameOf(int number)
+{
+    switch (number) {
+    case adminApplication:
+        return QStringLiteral("KorvelAdmin");
+    case 1:
+        return QStringLiteral("Velmora");
+    case 2:
+        return QStringLiteral("Dravenix");
+    case 3:
+        return QStringLiteral("DUR_Uvovevoru");
+    case 4:
+        return QStringLiteral("WebApp");
+    default:
+        return QString();
+    }
+}
+
+void TApplicationIdentity::setNumber(int number)
+{
+    g_applicationNumber = number;
+}
+
+int TApplicationIdentity::number()
+{
+    return g_applicationNumber;
+}
+
+QString TApplicationIdentity::name()
+{
+    return nameOf(g_applicationNumber);
+}
