@@ -10,7 +10,8 @@
 #
 # Usage: scripts/run-fuzz.sh [seconds per target, default 20] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
-# seconds one input may take (default 10).
+# seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
+# to run (default: all, e.g. "fuzz_musicstring fuzz_grouping").
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -25,7 +26,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target fuzz_targets --parallel "$jobs"
 
-targets="$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')"
+targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
 
 logs="$build/fuzz-logs"
 mkdir -p "$logs"
