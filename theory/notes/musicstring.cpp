@@ -442,7 +442,9 @@ void parseRhythmText(QList<TMidiPlayNote> &out, const QString &rhythmText)
             ++pos;
             const int right = readMusicStringNumber(rhythmText, pos, length, 0);
             TMusicStringWriter::appendTupletToken(music, base, left, right);
-            rememberedLength = base;
+            // A token that opens no tuplet leaves the length as it was, so
+            // the next note writes its own.
+            rememberedLength = TMusicStringTuplet::canOpen(base, left, right) ? base : -1;
             continue;
         }
         const int value = rhythmLetterValue(upper);

@@ -393,6 +393,8 @@ void TestMusicString::rhythmText_data()
     QTest::newRow("explicit tuplet, separated") << "T4:3:2 ccc W" << "X10 O5T4:3:2RRRL1N38";
     QTest::newRow("breve and others") << "BWMSD_ 7" << "X10 O5L5N38L1N38L2N38L16N38L32N38";
     QTest::newRow("lone group letters") << "GQ" << "X10 O5L8N38";
+    QTest::newRow("tuplet the music string skips")
+        << "T2:3:2 T4:3:2000C" << "X10 O5T2:3:2T4:3:2000L4N38";
 }
 
 void TestMusicString::rhythmText()
