@@ -36,7 +36,7 @@ TBoxTexts boxTexts(const QString &text, const TTaskResult &result)
     TBoxTexts texts{text, QString(), false};
     if (result.isOk())
         return texts;
-    if (!text.isEmpty() && result.code() != 22) {
+    if (!text.isEmpty() && result.code() != TTaskResult::CannotRun) {
         texts.detail = result.fullText();
     } else {
         texts.text = result.message();
@@ -220,7 +220,7 @@ void IMessageRoutines::showError(QWidget *parent, const QString &caption, const 
 void IMessageRoutines::showError(QWidget *parent, const QString &caption, const QString &text,
                                  const TTaskResult &result, bool fatal)
 {
-    if (result.code() == 1 && !fatal)
+    if (result.code() == TTaskResult::Cancelled && !fatal)
         return;
     TBoxTexts texts = boxTexts(text, result);
     addErrorNotices(texts, fatal);

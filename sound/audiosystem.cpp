@@ -1,4 +1,9 @@
 #include "sound/audiosystem.h"
+namespace {
+
+TSingleton<TAudioSystem> audioSystem;
+
+} // namespace
 
 #include "widgets/popuptempo.h"
 
@@ -32,8 +37,7 @@ Q_COREAPP_STARTUP_FUNCTION(installTempoPlayer)
 
 TAudioSystem *TAudioSystem::instance()
 {
-    static TAudioSystem audioSystem;
-    return &audioSystem;
+    return audioSystem.instance();
 }
 
 TAudioSystem::TAudioSystem()

@@ -178,15 +178,20 @@ TTimeSigData::TTimeSigData()
     m_builtInItem.groupings.append(grouping);
 }
 
-TTimeSigData &TTimeSigData::instance()
+namespace {
+
+TSingleton<TTimeSigData> timeSigData;
+
+} // namespace
+
+TTimeSigData *TTimeSigData::instance()
 {
-    static TTimeSigData data;
-    return data;
+    return timeSigData.instance();
 }
 
 void TTimeSigData::addMixedItem(Catalogue &into)
 {
-    TTimeSigItem mixed = into.items.value(TTimeSigClass::ts44, instance().m_builtInItem);
+    TTimeSigItem mixed = into.items.value(TTimeSigClass::ts44, instance()->m_builtInItem);
     mixed.code = TTimeSigClass::tsMixed;
     mixed.timeSigNum = TTimeSigClass::tsMixed;
     mixed.irregular = true;
@@ -197,7 +202,7 @@ void TTimeSigData::addMixedItem(Catalogue &into)
 
 void TTimeSigData::retranslate()
 {
-    TTimeSigData &data = instance();
+    TTimeSigData &data = *instance();
     data.m_builtInMeter.translate();
     for (TMeterItem &meter : data.m_catalogue.meters)
         meter.translate();
@@ -211,7 +216,7 @@ void TTimeSigData::retranslate()
 
 const TTimeSigItem &TTimeSigData::timeSigItem(int code)
 {
-    const TTimeSigData &data = instance();
+    const TTimeSigData &data = *instance();
     const auto found = data.m_catalogue.items.constFind(code);
     return found == data.m_catalogue.items.constEnd() ? data.m_builtInItem : found.value();
 }
@@ -223,7 +228,7 @@ QString TTimeSigData::timeSigText(int code)
 
 int TTimeSigData::timeSigOfNum(int timeSigNum)
 {
-    return instance().m_catalogue.codeOfNum.value(timeSigNum, TTimeSigClass::tsNone);
+    return instance()->m_catalogue.codeOfNum.value(timeSigNum, TTimeSigClass::tsNone);
 }
 
 int TTimeSigData::timeSigFromBeats(int beats, int beatType)
@@ -233,7 +238,7 @@ int TTimeSigData::timeSigFromBeats(int beats, int beatType)
         return TTimeSigClass::ts44;
     if (beats == 2 && beatType == 2)
         return TTimeSigClass::ts22;
-    const QHash<int, TTimeSigItem> &items = instance().m_catalogue.items;
+    const QHash<int, TTimeSigItem> &items = instance()->m_catalogue.items;
     for (int code = 0; code < TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code) {
         const auto found = items.constFind(code);
         if (found != items.constEnd() && found->beats == beats && found->beatType == beatType)
@@ -244,7 +249,7 @@ int TTimeSigData::timeSigFromBeats(int beats, int beatType)
 
 QString TTimeSigData::meterName(int code)
 {
-    const TTimeSigData &data = instance();
+    const TTimeSigData &data = *instance();
     const auto found = data.m_catalogue.meters.constFind(timeSigItem(code).meterTypeNum);
     return found == data.m_catalogue.meters.constEnd() ? data.m_builtInMeter.name : found->name;
 }
@@ -287,12 +292,12 @@ TIntTextList TTimeSigData::timeSigChoicesWithMixed()
 
 const QList<TTempoRange> &TTimeSigData::tempoRanges()
 {
-    return instance().m_catalogue.tempoRanges;
+    return instance()->m_catalogue.tempoRanges;
 }
 
 const TTempoRange &TTimeSigData::builtInTempoRange()
 {
-    return instance().m_builtInTempoRange;
+    return instance()->m_builtInTempoRange;
 }
 
 int TTimeSigData::tempoRangeOf(int bpm)

@@ -2,6 +2,7 @@
 #define THEORY_TIMESIGDATA_H
 
 #include "core/base/inttextlist.h"
+#include "core/base/singleton.h"
 #include "theory/temporange.h"
 #include "theory/timesig.h"
 
@@ -137,8 +138,9 @@ private:
         QHash<int, int> codeOfNum;
     };
 
+    friend class TSingleton<TTimeSigData>;
     TTimeSigData();
-    static TTimeSigData &instance();
+    static TTimeSigData *instance();
     static bool readMeters(TTaskResult &result, const QSqlDatabase &database, Catalogue &into);
     static bool readTimeSigs(TTaskResult &result, const QSqlDatabase &database, Catalogue &into);
     static bool readGroupings(TTaskResult &result, const QSqlDatabase &database,

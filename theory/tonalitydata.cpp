@@ -20,15 +20,20 @@ TTonalityData::TTonalityData()
     m_default.validDegrees = {1, 2, 3, 4, 5, 6, 7};
 }
 
-TTonalityData &TTonalityData::instance()
+namespace {
+
+TSingleton<TTonalityData> tonalityData;
+
+} // namespace
+
+TTonalityData *TTonalityData::instance()
 {
-    static TTonalityData data;
-    return data;
+    return tonalityData.instance();
 }
 
 const TTonalityItem &TTonalityData::tonalityItem(int number)
 {
-    const TTonalityData &data = instance();
+    const TTonalityData &data = *instance();
     const auto found = data.m_indexOfNumber.constFind(number);
     return found == data.m_indexOfNumber.constEnd() ? data.m_default : data.m_items.at(found.value());
 }
@@ -41,7 +46,7 @@ int TTonalityData::numSteps(int number)
 TIntTextList TTonalityData::tonalityChoices()
 {
     TIntTextList choices;
-    for (const TTonalityItem &item : qAsConst(instance().m_items)) {
+    for (const TTonalityItem &item : qAsConst(instance()->m_items)) {
         if (item.number == TTonalityClass::tonHarmonicMinor)
             choices.append(TIntText(item.number, tr("Minor")));
         else if (item.number != TTonalityClass::tonMelodicMinor)
@@ -52,7 +57,7 @@ TIntTextList TTonalityData::tonalityChoices()
 
 void TTonalityData::translate()
 {
-    TTonalityData &data = instance();
+    TTonalityData &data = *instance();
     data.m_default.name = translateContentText(ccTonalityName, data.m_default.untranslatedName);
     for (TTonalityItem &item : data.m_items)
         item.name = translateContentText(ccTonalityName, item.untranslatedName);
@@ -60,12 +65,12 @@ void TTonalityData::translate()
 
 void TTonalityData::clear()
 {
-    TTonalityData &data = instance();
+    TTonalityData &data = *instance();
     data.m_items.clear();
     data.m_indexOfNumber.clear();
 }
 
 int TTonalityData::count()
 {
-    return instance().m_count;
+    return instance()->m_count;
 }

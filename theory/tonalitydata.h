@@ -2,6 +2,7 @@
 #define THEORY_TONALITYDATA_H
 
 #include "core/base/inttextlist.h"
+#include "core/base/singleton.h"
 #include "theory/tonality.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,9 @@ public:
     static int count();
 
 private:
+    friend class TSingleton<TTonalityData>;
     TTonalityData();
-    static TTonalityData &instance();
+    static TTonalityData *instance();
 
     int m_count = 0;
     TTonalityItem m_default;

@@ -7,7 +7,7 @@
 
 namespace {
 
-TProgramVersion *g_version = nullptr;
+TSingleton<TProgramVersion> programVersion;
 
 } // namespace
 
@@ -19,15 +19,12 @@ TProgramVersion::TProgramVersion()
 
 TProgramVersion *TProgramVersion::instance()
 {
-    if (!g_version)
-        g_version = new TProgramVersion;
-    return g_version;
+    return programVersion.instance();
 }
 
 void TProgramVersion::destroyInstance()
 {
-    delete g_version;
-    g_version = nullptr;
+    programVersion.destroy();
 }
 
 void TProgramVersion::parseVersion(const QString &version)

@@ -4,7 +4,7 @@
 #include "data/db/database.h"
 
 #include "cloud/httpibase.h"
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/dbupgrade.h"

@@ -3,9 +3,10 @@
 #include "data/settings/programsettings.h"
 
 #include "core/base/applicationidentity.h"
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/programversion.h"
 #include "core/base/random.h"
+#include "core/base/singleton.h"
 #include "data/db/databaseconstants.h"
 
 #include <QDir>
@@ -15,10 +16,10 @@
 
 namespace {
 
-TProgramSettings *g_instance = nullptr;
-TProgramSettings *g_defaults = nullptr;
+TSingleton<TProgramSettings> programSettings;
+// The never-loaded instance that holds the built-in default of every value.
+TSingleton<TProgramSettings> defaultSettings;
 
-const int soundFlagCount = 6;
 const int startSoundIndex = -1;
 const int finishSoundIndex = -2;
 
@@ -30,26 +31,33 @@ QString organizationFolder(const QString &base)
 
 // The scrambler and the theory types read their values from the settings
 // object once it exists, and the built-in defaults before.
+const TProgramSettings *existingSettings()
+{
+    return programSettings.exists() ? programSettings.instance() : nullptr;
+}
+
 QByteArray scrambleKeyOfSettings(TScrambleKeyUse use)
 {
-    if (!g_instance)
+    const TProgramSettings *settings = existingSettings();
+    if (!settings)
         return builtInScrambleKey(use);
     switch (use) {
     case TScrambleKeyUse::Settings:
-        return g_instance->settingsKey;
+        return settings->settingsKey;
     case TScrambleKeyUse::Proxy:
-        return g_instance->proxyKey;
+        return settings->proxyKey;
     case TScrambleKeyUse::Exchange:
-        return g_instance->exchangeKey;
+        return settings->exchangeKey;
     case TScrambleKeyUse::Cloud:
-        return g_instance->cloudKey;
+        return settings->cloudKey;
     }
     return builtInScrambleKey(use);
 }
 
 TNamingPreferences namingPreferencesOfSettings()
 {
-    return g_instance ? g_instance->namingPreferences() : TNamingPreferences();
+    const TProgramSettings *settings = existingSettings();
+    return settings ? settings->namingPreferences() : TNamingPreferences();
 }
 
 void installSettingsProviders()
@@ -63,11 +71,11 @@ void installSettingsProviders()
 Q_COREAPP_STARTUP_FUNCTION(installSettingsProviders)
 
 TProgramSettings::TProgramSettings()
-    : soundFlags(soundFlagCount)
+    : soundFlags(SoundFlagCount)
 {
-    soundFlags.setBit(0);
-    soundFlags.setBit(2);
-    soundFlags.setBit(3);
+    soundFlags.setBit(SoundStartup);
+    soundFlags.setBit(SoundCorrect);
+    soundFlags.setBit(SoundIncorrect);
     userSoundFlags = soundFlags;
     initSharedSettingsDir();
     forceCloudValues();
@@ -75,35 +83,27 @@ TProgramSettings::TProgramSettings()
 
 TProgramSettings *TProgramSettings::instance()
 {
-    if (!g_instance) {
-        g_instance = new TProgramSettings;
+    if (!programSettings.exists()) {
+        programSettings.instance();
         defaults();
     }
-    return g_instance;
+    return programSettings.instance();
 }
 
-// The never-loaded instance that holds the built-in default of every value.
 TProgramSettings *TProgramSettings::defaults()
 {
-    if (!g_defaults)
-        g_defaults = new TProgramSettings;
-    return g_defaults;
+    return defaultSettings.instance();
 }
 
 void TProgramSettings::destroyInstances()
 {
-    delete g_instance;
-    g_instance = nullptr;
-    delete g_defaults;
-    g_defaults = nullptr;
+    programSettings.destroy();
+    defaultSettings.destroy();
 }
 
 void TProgramSettings::setInstance(const TProgramSettings &settings)
 {
-    if (g_instance)
-        *g_instance = settings;
-    else
-        g_instance = new TProgramSettings(settings);
+    programSettings.assign(settings);
 }
 
 QString TProgramSettings::appNameOf(int appNum)
@@ -275,9 +275,9 @@ bool TProgramSettings::usesUserSoundFlags() const
 
 bool TProgramSettings::soundFlag(int index) const
 {
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         return wave_extract_adjust_start_zero;
-    if (index == 4)
+    if (index == SoundFadeUpStart)
         return wave_play_fadeup_start;
     const QBitArray &flags = usesUserSoundFlags() ? userSoundFlags : soundFlags;
     return index >= 0 && index < flags.size() && flags.testBit(index);
@@ -292,9 +292,9 @@ void TProgramSettings::setSoundFlag(int index, bool value)
         flags.setBit(index, value);
         settingsModified = true;
     }
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         wave_extract_adjust_start_zero = value;
-    else if (index == 4)
+    else if (index == SoundFadeUpStart)
         wave_play_fadeup_start = value;
 }
 
@@ -305,12 +305,12 @@ QByteArray TProgramSettings::soundBytes(bool isRight, int index) const
 
 QByteArray TProgramSettings::startupSound() const
 {
-    return soundFlag(0) ? soundBytes(false, startSoundIndex) : QByteArray();
+    return soundFlag(SoundStartup) ? soundBytes(false, startSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::closingSound() const
 {
-    return soundFlag(1) ? soundBytes(false, finishSoundIndex) : QByteArray();
+    return soundFlag(SoundClosing) ? soundBytes(false, finishSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::randomSoundOf(bool isRight) const
@@ -323,7 +323,8 @@ QByteArray TProgramSettings::randomSoundOf(bool isRight) const
 
 QByteArray TProgramSettings::randomAnswerSound(bool isRight) const
 {
-    return soundFlag(isRight ? 2 : 3) ? randomSoundOf(isRight) : QByteArray();
+    return soundFlag(isRight ? SoundCorrect : SoundIncorrect) ? randomSoundOf(isRight)
+                                                              : QByteArray();
 }
 
 QByteArray TProgramSettings::randomRightSoundForTest() const

@@ -97,6 +97,18 @@ public:
 
     // Sounds
 
+    // The entries of the sound flags: the start, finish, right and wrong
+    // sounds, then two playback switches of the settings file.
+    enum SoundFlag : int {
+        SoundStartup = 0,
+        SoundClosing = 1,
+        SoundCorrect = 2,
+        SoundIncorrect = 3,
+        SoundFadeUpStart = 4,
+        SoundExtractAdjustStartZero = 5,
+        SoundFlagCount = 6
+    };
+
     // Index -1 the start sound, -2 the finish sound, else answer sound index.
     QString soundFileName(bool isRight, int index) const;
     int rightSoundCount() const { return m_rightSoundCount; }
@@ -253,8 +265,8 @@ public:
     TDeviceVolumes soundOutputVolumes;
     TDeviceVolumes midiMasterVolumes;
 
-    // Sound flags: entries 0 to 3 start, finish, right and wrong sounds, 4
-    // and 5 mirror wave_play_fadeup_start and wave_extract_adjust_start_zero.
+    // Sound flags, indexed by SoundFlag: the last two mirror
+    // wave_play_fadeup_start and wave_extract_adjust_start_zero.
     // soundFlags is the settings table's set, userSoundFlags the user's own.
     QBitArray soundFlags;
     QBitArray userSoundFlags;

@@ -62,10 +62,13 @@ void TestMessageRoutines::errorTexts_data()
     QTest::addColumn<QString>("detail");
 
     // The result carries message M and detail D whenever it is not ok.
-    QTest::newRow("ok result: the text alone") << "T" << 0 << "T" << "";
-    QTest::newRow("text and failure: result in the detail") << "T" << 16 << "T" << "M\nD";
-    QTest::newRow("no text: the result's message and detail") << "" << 16 << "M" << "D";
-    QTest::newRow("code 22: always the result's message") << "T" << 22 << "M" << "D";
+    const int ok = TTaskResult::NoError;
+    const int failed = TTaskResult::GeneralError;
+    const int cannotRun = TTaskResult::CannotRun;
+    QTest::newRow("ok result: the text alone") << "T" << ok << "T" << "";
+    QTest::newRow("text and failure: result in the detail") << "T" << failed << "T" << "M\nD";
+    QTest::newRow("no text: the result's message and detail") << "" << failed << "M" << "D";
+    QTest::newRow("cannot run: always the result's message") << "T" << cannotRun << "M" << "D";
 }
 
 void TestMessageRoutines::errorTexts()
@@ -76,7 +79,7 @@ void TestMessageRoutines::errorTexts()
     QFETCH(QString, detail);
 
     TTaskResult result;
-    if (code != 0)
+    if (code != TTaskResult::NoError)
         result.setError(QStringLiteral("M"), code, QStringLiteral("D"));
     TMessageBoxRecorder boxes;
     IMessageRoutines::showError(nullptr, QStringLiteral("Caption"), text, result, false);
@@ -188,8 +191,8 @@ void TestMessageRoutines::linksMakeRichText()
 void TestMessageRoutines::outsideTextIsPlain_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("server error") << 19;
-    QTest::newRow("run error") << 22;
+    QTest::newRow("server error") << int(TTaskResult::SqlStatementError);
+    QTest::newRow("run error") << int(TTaskResult::CannotRun);
 }
 
 void TestMessageRoutines::outsideTextIsPlain()
@@ -218,7 +221,8 @@ void TestMessageRoutines::outsideTextIsPlain()
 void TestMessageRoutines::copyButtonCopiesAndKeepsBoxOpen()
 {
     QGuiApplication::clipboard()->clear();
-    TTaskResult result(QStringLiteral("Cannot save."), 15, QStringLiteral("lock conflict"));
+    TTaskResult result(QStringLiteral("Cannot save."), TTaskResult::DatabaseError,
+                       QStringLiteral("lock conflict"));
     TMessageBoxRecorder boxes;
     bool stayedOpen = false;
     boxes.onShow([&](QMessageBox *box) {
@@ -353,7 +357,8 @@ void TestMessageRoutines::questions()
 void TestMessageRoutines::questionWithDetails()
 {
     TMessageBoxRecorder boxes;
-    TTaskResult result(QStringLiteral("Generation failed."), 16, QStringLiteral("no chords"));
+    TTaskResult result(QStringLiteral("Generation failed."), TTaskResult::GeneralError,
+                       QStringLiteral("no chords"));
     IMessageRoutines::questionWithDetails(nullptr, QStringLiteral("Level"), QStringLiteral("Save?"),
                                           result, QString(), QString(), QMessageBox::No,
                                           QString());
@@ -391,7 +396,9 @@ void TestMessageRoutines::boxCanGrowButNotBelow300()
             QCOMPARE(button->width(), button->sizeHint().width());
     });
     IMessageRoutines::showError(nullptr, QStringLiteral("C"), QStringLiteral("Short"),
-                                TTaskResult(QStringLiteral("M"), 16, QStringLiteral("D")), false);
+                                TTaskResult(QStringLiteral("M"), TTaskResult::GeneralError,
+                                            QStringLiteral("D")),
+                                false);
     QCOMPARE(boxes.count(), 1);
 }
 

@@ -4,7 +4,7 @@
 // its surrounding white space.
 
 #include "core/base/csvline.h"
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "fuzzinput.h"
 
 #include <QStringList>

@@ -2,7 +2,8 @@
 // from bytes and from text: written again and read back, they stay the
 // same. Flags of the same columns are read too.
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
+#include "core/base/texthelpers.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -2,7 +2,7 @@
 // into statements, with "SET TERM" changing the terminator as the script
 // runner does.
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "data/db/sqlscriptreader.h"
 #include "fuzzinput.h"
 

@@ -1,7 +1,7 @@
 // Text files from anywhere (imports, scripts, lists) read line by line as
 // UTF-8, with and without normalising the line ends.
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "fuzzinput.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The root element's name of an XML document from outside (exchange files,
 // catalogues, answers), read from memory and from a file.
 
-#include "core/base/helpers.h"
+#include "core/base/xmlhelpers.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -45,7 +45,7 @@ bool TTimeSigData::load(TTaskResult &result, const QSqlDatabase &database)
         return false;
     }
     addMixedItem(loaded);
-    std::swap(instance().m_catalogue, loaded);
+    std::swap(instance()->m_catalogue, loaded);
     retranslate();
     return TTonalityData::load(result, database);
 }

@@ -2,7 +2,7 @@
 
 #include "theory/tonalitydata.h"
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 
@@ -10,7 +10,7 @@
 
 bool TTonalityData::load(TTaskResult &result, const QSqlDatabase &database)
 {
-    TTonalityData &data = instance();
+    TTonalityData &data = *instance();
     clear();
     data.m_count = 0;
 

@@ -1,6 +1,6 @@
 #include "theory/notes/musicstringtuplet.h"
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 
 namespace {
 

@@ -236,7 +236,7 @@ void TestLocalDatabase::extractionFailures()
     const QString path = folder + QLatin1Char('/') + target;
     TTaskResult result;
     QVERIFY(!TDatabase::extractLocalDatabase(result, path, inBundle, true));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), detail.contains(QLatin1String("%1")) ? detail.arg(path) : detail);
 }
@@ -291,7 +291,7 @@ void TestLocalDatabase::versions()
     QCOMPARE(schemaVersion, schema);
     QCOMPARE(contentVersion, content);
     QCOMPARE(result.message(), message);
-    QCOMPARE(result.code(), ok ? 0 : 15);
+    QCOMPARE(result.code(), int(ok ? TTaskResult::NoError : TTaskResult::DatabaseError));
 
     TTaskResult readResult;
     QCOMPARE(TDatabase::readDatabaseVersion(readResult, database.database()), schemaRead);
@@ -430,7 +430,7 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
     TTaskResult result;
     QVERIFY(!TDatabase::returnLtiResult(result, database.database(), QStringLiteral("<lti_result/>")));
     QCOMPARE(result.message(), QStringLiteral("Cannot return LTI results with this driver"));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
 
     QSqlDatabase cloud;
     TDatabase::addCloudConnection(cloud, testConnectionName, QStringLiteral("school"),
@@ -438,7 +438,7 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
                                   QStringLiteral("example.invalid"));
     TTaskResult cloudResult;
     QVERIFY(!TDatabase::returnLtiResult(cloudResult, cloud, QStringLiteral("<lti_result/>")));
-    QCOMPARE(cloudResult.code(), 18);
+    QCOMPARE(cloudResult.code(), int(TTaskResult::SqlConnectionError));
     cloud = QSqlDatabase();
     QSqlDatabase::removeDatabase(testConnectionName);
 }

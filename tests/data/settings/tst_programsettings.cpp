@@ -8,6 +8,8 @@
 #include <QResource>
 #include <QtTest>
 
+using S = TProgramSettings;
+
 // The settings object: identity, paths in an empty temporary home, the
 // answer and start sounds from a real resource bundle, the sound flags, and
 // the values it gives the scrambler and the theory types.
@@ -168,8 +170,8 @@ void TestProgramSettings::soundsFollowTheirFlags()
     }
     QCOMPARE(played.size(), 3);
 
-    settings.soundFlags.clearBit(2);
-    settings.soundFlags.setBit(1);
+    settings.soundFlags.clearBit(S::SoundCorrect);
+    settings.soundFlags.setBit(S::SoundClosing);
     QVERIFY(settings.randomAnswerSound(true).isEmpty());
     QVERIFY(rightSounds.contains(settings.randomRightSoundForTest()));
     // The finish sound's flag is on, but its file is missing.
@@ -177,7 +179,7 @@ void TestProgramSettings::soundsFollowTheirFlags()
 
     // Before the sounds are counted, a set flag gives nothing.
     TProgramSettings other;
-    QVERIFY(other.soundFlag(2));
+    QVERIFY(other.soundFlag(S::SoundCorrect));
     QVERIFY(other.randomAnswerSound(true).isEmpty());
     QVERIFY(other.startupSound().isEmpty());
 }
@@ -216,18 +218,18 @@ void TestProgramSettings::soundFlagSets()
     QCOMPARE(settings.userMayChangeSounds(), changesUserSet);
     QCOMPARE(settings.usesUserSoundFlags(), readsUserSet);
 
-    settings.userSoundFlags.clearBit(0);
-    QCOMPARE(settings.soundFlag(0), !readsUserSet);
+    settings.userSoundFlags.clearBit(S::SoundStartup);
+    QCOMPARE(settings.soundFlag(S::SoundStartup), !readsUserSet);
 
     // Setting the value an entry has changes nothing.
-    settings.setSoundFlag(1, false);
+    settings.setSoundFlag(S::SoundClosing, false);
     QVERIFY(!settings.settingsModified);
 
-    settings.setSoundFlag(1, true);
+    settings.setSoundFlag(S::SoundClosing, true);
     QVERIFY(settings.settingsModified);
-    QCOMPARE(settings.userSoundFlags.testBit(1), changesUserSet);
-    QCOMPARE(settings.soundFlags.testBit(1), !changesUserSet);
-    QCOMPARE(settings.soundFlag(1), changesUserSet == readsUserSet);
+    QCOMPARE(settings.userSoundFlags.testBit(S::SoundClosing), changesUserSet);
+    QCOMPARE(settings.soundFlags.testBit(S::SoundClosing), !changesUserSet);
+    QCOMPARE(settings.soundFlag(S::SoundClosing), changesUserSet == readsUserSet);
 }
 
 void TestProgramSettings::flagsFourAndFiveMirrorTheIniFlags()
@@ -236,19 +238,19 @@ void TestProgramSettings::flagsFourAndFiveMirrorTheIniFlags()
     settings.databaseCloud = true;
     settings.setUserSoundsAllowed(true);
     settings.userSoundFlagsStored = true;
-    settings.userSoundFlags.setBit(4);
-    settings.soundFlags.setBit(5);
-    QVERIFY(!settings.soundFlag(4));
-    QVERIFY(!settings.soundFlag(5));
+    settings.userSoundFlags.setBit(S::SoundFadeUpStart);
+    settings.soundFlags.setBit(S::SoundExtractAdjustStartZero);
+    QVERIFY(!settings.soundFlag(S::SoundFadeUpStart));
+    QVERIFY(!settings.soundFlag(S::SoundExtractAdjustStartZero));
 
-    settings.setSoundFlag(4, true);
+    settings.setSoundFlag(S::SoundFadeUpStart, true);
     QVERIFY(settings.wave_play_fadeup_start);
-    QVERIFY(settings.soundFlag(4));
+    QVERIFY(settings.soundFlag(S::SoundFadeUpStart));
     settings.wave_extract_adjust_start_zero = true;
-    QVERIFY(settings.soundFlag(5));
-    settings.setSoundFlag(5, false);
+    QVERIFY(settings.soundFlag(S::SoundExtractAdjustStartZero));
+    settings.setSoundFlag(S::SoundExtractAdjustStartZero, false);
     QVERIFY(!settings.wave_extract_adjust_start_zero);
-    QVERIFY(!settings.soundFlag(5));
+    QVERIFY(!settings.soundFlag(S::SoundExtractAdjustStartZero));
 }
 
 void TestProgramSettings::pathsFollowTheXdgFolders()
@@ -327,7 +329,7 @@ void TestProgramSettings::copiesHoldEveryValue()
     settings.midi_volume = 77;
     settings.proxy.proxyHost = QStringLiteral("proxy.example");
     settings.microphoneVolumes.insert(QStringLiteral("USB"), 40);
-    settings.soundFlags.setBit(1);
+    settings.soundFlags.setBit(S::SoundClosing);
     settings.cloudPrograms.append(TCloudProgramEntry());
 
     TProgramSettings copy(settings);
@@ -337,7 +339,7 @@ void TestProgramSettings::copiesHoldEveryValue()
     QCOMPARE(copy.proxy.proxyHost, QStringLiteral("proxy.example"));
     QVERIFY(copy.hasMicrophoneSettings(QStringLiteral("USB")));
     QVERIFY(!copy.hasMicrophoneSettings(QStringLiteral("usb")));
-    QVERIFY(copy.soundFlags.testBit(1));
+    QVERIFY(copy.soundFlags.testBit(S::SoundClosing));
     QCOMPARE(copy.cloudPrograms.size(), 1);
 
     // The singleton takes a copy and keeps it apart from the original.

@@ -141,7 +141,7 @@ void TestTimeSigDataLoader::malformedRowsFailAndKeepTheCatalogue()
     QCOMPARE(seed.exec(sql), QString());
     TTaskResult result;
     QVERIFY(!TTimeSigData::load(result, seed.database()));
-    QCOMPARE(result.code(), 16);
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QCOMPARE(result.message(), message);
     verifySeedCatalogue();
 }
@@ -168,14 +168,14 @@ void TestTimeSigDataLoader::failedQueryKeepsTheCatalogue()
     QVERIFY2(empty.isValid(), qPrintable(empty.errorText()));
     TTaskResult result;
     QVERIFY(!TTimeSigData::load(result, empty.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     verifySeedCatalogue();
 
     // A table read after the first one fails just the same.
     SeedDatabase seed;
     QCOMPARE(seed.exec(QStringLiteral("DROP TABLE c_tempo_range")), QString());
     QVERIFY(!TTimeSigData::load(result, seed.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QLatin1String("c_tempo_range")));
     verifySeedCatalogue();
 }
@@ -195,7 +195,7 @@ void TestTimeSigDataLoader::tonalitiesLoadLast()
              QString());
     TTaskResult result;
     QVERIFY(!TTimeSigData::load(result, seed.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(TTimeSigData::timeSigItem(T::ts44).groupings.size(), 1);
     QCOMPARE(TTonalityData::count(), 0);
 }

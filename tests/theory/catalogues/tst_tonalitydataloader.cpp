@@ -95,7 +95,7 @@ void TestTonalityDataLoader::failedQueryLeavesTheCatalogueEmpty()
     QVERIFY2(empty.isValid(), qPrintable(empty.errorText()));
     TTaskResult result;
     QVERIFY(!TTonalityData::load(result, empty.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QLatin1String("c_tonality")));
     QVERIFY(TTonalityData::tonalityChoices().isEmpty());
     QCOMPARE(TTonalityData::numSteps(TTonalityClass::tonMajorPentatonic), 7);
