@@ -40,3 +40,6 @@ run_tests build-release "$@"
 stage "Library in one unity batch"
 ./scripts/build.sh build-unity -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=OFF \
   -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=ON -DKORVEL_UNITY_BATCH_SIZE=0 --target=korvel
+
+stage "Fuzz targets"
+./scripts/run-fuzz.sh

@@ -19,6 +19,8 @@
 
 namespace {
 
+enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
+
 // The date columns are 80 pixels wide, or wider where the locale's short
 // dates need it to show whole.
 int dateColumnWidth(const QWidget *view)

@@ -6,6 +6,7 @@ set -eu
 
 PACKAGES="
   build-essential cmake ninja-build ccache pkg-config git
+  clang libclang-rt-14-dev
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qt5-assistant
   libqt5svg5-dev qtscript5-dev libqt5sql5-ibase libqt5sql5-sqlite
   qttranslations5-l10n

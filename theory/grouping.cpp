@@ -4,14 +4,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// A group counts beats, beaming units or ticks of one bar, and no bar is
+// longer than sixteen whole notes of 1024 ticks; a larger group is no group.
+constexpr int kLargestGroup = 16 * 1024;
+
+} // namespace
+
 bool parseGrouping(QList<int> &out, const QString &text, int total)
 {
     out.clear();
-    int sum = 0;
+    qint64 sum = 0;
     for (const QString &part : text.split(QLatin1Char(','))) {
         bool ok = false;
         const int value = part.trimmed().toInt(&ok);
-        if (!ok || value <= 0 || (total > 0 && value > total))
+        if (!ok || value <= 0 || value > kLargestGroup || (total > 0 && value > total))
             return false;
         out.append(value);
         sum += value;

@@ -1,6 +1,7 @@
 #include "data/db/userpassword.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVector>
 

@@ -15,7 +15,9 @@ public:
     enum CheckCode {
         Match = 0,
         NoMatch = 1,
-        // Begins "$argon2i" but is no Argon2i encoding ("$argon2id$..." too).
+        // Begins "$argon2i" but is no Argon2i encoding ("$argon2id$..." too),
+        // or one that asks more memory, passes or lanes of a check than
+        // four times those of the hashes made here.
         MalformedHash = 4
     };
 

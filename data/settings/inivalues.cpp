@@ -11,13 +11,16 @@ const QString volumeKey = QStringLiteral("volume");
 const QString httpsPrefix = QStringLiteral("https://");
 const QString httpPrefix = QStringLiteral("http://");
 const QString driverPath = QStringLiteral("/httpibase/");
+// More devices than a machine's sound cards and MIDI ports, many times
+// over; a larger array size in the file is not believed.
+constexpr int kMostDevices = 256;
 
 } // namespace
 
 void readDeviceVolumes(QSettings &settings, const QString &arrayName, TDeviceVolumes &volumes)
 {
     volumes.clear();
-    const int size = settings.beginReadArray(arrayName);
+    const int size = qMin(settings.beginReadArray(arrayName), kMostDevices);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         const int volume = settings.value(volumeKey, 0).toInt();

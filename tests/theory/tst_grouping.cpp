@@ -35,6 +35,9 @@ void TestGrouping::parseGrouping_data()
     QTest::newRow("zero") << "1,0,1" << 0 << false << QList<int>{1};
     QTest::newRow("no total") << "9,1" << 0 << true << QList<int>{9, 1};
     QTest::newRow("empty") << "" << 0 << false << QList<int>{};
+    QTest::newRow("groups no bar holds") << "2000000000,2000000000" << 0 << false << QList<int>{};
+    QTest::newRow("largest group") << "16384,1" << 0 << true << QList<int>{16384, 1};
+    QTest::newRow("beyond the largest group") << "1,16385" << 0 << false << QList<int>{1};
 }
 
 void TestGrouping::parseGrouping()

@@ -1,6 +1,7 @@
 #include "theory/notes/musicstring.h"
 
-#include "core/base/numberhelpers.h"
+#include "theory/notes/musicstringtuplet.h"
+#include "theory/notes/musicstringwriter.h"
 
 #include <climits>
 
@@ -8,7 +9,16 @@ namespace {
 
 constexpr int kDefaultVelocity = 80;
 constexpr int kAccentVelocity = 91;
-constexpr double kTupletTolerance = 1e-7;
+
+// The numbers a music string can mean: the MIDI numbers 0 to 127, their
+// octaves and the channels 1 to 16 (note values and tuplet counts are
+// TMusicStringTuplet's). A token with any other number is a bad token,
+// skipped like every character that means nothing.
+constexpr int kLowestOctave = 0;
+constexpr int kHighestOctave = 10;
+constexpr int kHighestMidiNumber = 127;
+constexpr int kFirstChannel = 1;
+constexpr int kLastChannel = 16;
 
 // Lower-case ASCII letters read like upper-case ones; anything above
 // code 255 is unknown.
@@ -26,43 +36,6 @@ int letterIndex(ushort letter)
     return letter >= 'C' ? letter - 'C' : letter - 'A' + 5;
 }
 
-void appendNumber(QString &text, int value)
-{
-    char digits[12];
-    int count = 0;
-    qint64 rest = value;
-    const bool negative = rest < 0;
-    if (negative)
-        rest = -rest;
-    do {
-        digits[count++] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (negative)
-        text += QLatin1Char('-');
-    while (count > 0)
-        text += QLatin1Char(digits[--count]);
-}
-
-// "T", base, left and right: the tuplet token of both codes.
-void appendTupletToken(QString &text, int base, int left, int right)
-{
-    text += QLatin1Char('T');
-    appendNumber(text, base);
-    text += QLatin1Char(':');
-    appendNumber(text, left);
-    text += QLatin1Char(':');
-    appendNumber(text, right);
-}
-
-bool appendTupletStart(QString &text, const TMidiPlayNote &note)
-{
-    if (note.tupletBase == -1 || note.tupletPosition != TDuration::Start)
-        return false;
-    appendTupletToken(text, note.tupletBase, note.tupletLeft, note.tupletRight);
-    return true;
-}
-
 // Reads one music string into a note list, appending or inserting.
 class TMusicStringReader
 {
@@ -74,16 +47,6 @@ public:
     void read();
 
 private:
-    struct TOpenTuplet
-    {
-        bool open = false;
-        int base = 0;
-        int left = 0;
-        int right = 0;
-        int span = 0;
-        double accumulated = 0.0;
-    };
-
     int readNumber() { return readMusicStringNumber(m_text, m_pos, m_length, 0); }
     bool nextIs(char c) const { return m_pos < m_length && m_text.at(m_pos) == QLatin1Char(c); }
 
@@ -94,6 +57,7 @@ private:
     void readTuplet();
     void setLength(int value);
     void openTuplet(int base, int left, int right);
+    void setOctave(int octave);
     void createEntry(TMidiPlayNote &note);
     void place(const TMidiPlayNote &note, bool closeCheck);
     void closeUnfinishedTuplet();
@@ -108,7 +72,7 @@ private:
     int m_octave = 5;
     int m_channel = 1;
     int m_velocity = kDefaultVelocity;
-    TOpenTuplet m_tuplet;
+    TMusicStringTuplet m_tuplet;
 };
 
 void TMusicStringReader::read()
@@ -132,26 +96,32 @@ void TMusicStringReader::read()
             ++m_pos;
             readCallback();
             break;
-        case 'L':
+        case 'L': {
             ++m_pos;
-            setLength(readNumber());
+            const int value = readNumber();
+            if (value <= TMusicStringTuplet::ShortestNoteValue)
+                setLength(value);
             break;
+        }
         case 'O':
             ++m_pos;
-            m_octave = readNumber();
+            setOctave(readNumber());
             break;
         case '<':
             ++m_pos;
-            --m_octave;
+            setOctave(m_octave - 1);
             break;
         case '>':
             ++m_pos;
-            ++m_octave;
+            setOctave(m_octave + 1);
             break;
-        case 'X':
+        case 'X': {
             ++m_pos;
-            m_channel = readNumber();
+            const int channel = readNumber();
+            if (channel >= kFirstChannel && channel <= kLastChannel)
+                m_channel = channel;
             break;
+        }
         case 'T':
             ++m_pos;
             readTuplet();
@@ -191,8 +161,11 @@ void TMusicStringReader::readLetterNote(ushort letter)
 
 void TMusicStringReader::readNumberNote()
 {
+    const int number = readNumber();
+    if (number > kHighestMidiNumber)
+        return;
     TMidiPlayNote note;
-    note.noteNum = readNumber();
+    note.noteNum = number;
     note.noteName = noteNameFromMidi(note.noteNum, m_sharps, note.octave);
     m_octave = note.octave;
     createEntry(note);
@@ -222,7 +195,7 @@ void TMusicStringReader::readTuplet()
     ++m_pos;
     const int right = readNumber();
     // A tuplet needs a note value to count in; without one the token is ignored.
-    if (base > 0)
+    if (TMusicStringTuplet::canOpen(base, left, right))
         openTuplet(base, left, right);
 }
 
@@ -234,31 +207,30 @@ void TMusicStringReader::setLength(int value)
         return;
     }
     m_currentLength = tripletBase;
-    if (!m_tuplet.open) {
+    if (!m_tuplet.isOpen()) {
         openTuplet(tripletBase, 3, 2);
         return;
     }
-    m_tuplet.left = 3;
-    m_tuplet.right = 2;
+    m_tuplet.setTriplet();
     // "L6C L12D": a quarter and an eighth under one eighth-note triplet.
-    if (m_tuplet.base * 2 == tripletBase && !m_out.isEmpty()
-        && m_out.last().tupletBase == m_tuplet.base
+    if (m_tuplet.base() * 2 == tripletBase && !m_out.isEmpty()
+        && m_out.last().tupletBase == m_tuplet.base()
         && m_out.last().tupletPosition == TDuration::Start) {
         m_out.last().tupletBase = tripletBase;
-        m_tuplet.base = tripletBase;
-        m_tuplet.span = 2 * (1024 / tripletBase);
+        m_tuplet.rebase(tripletBase);
     }
 }
 
 void TMusicStringReader::openTuplet(int base, int left, int right)
 {
-    m_tuplet.open = true;
-    m_tuplet.base = base;
-    m_tuplet.left = left;
-    m_tuplet.right = right;
-    m_tuplet.span = (1024 / base) * right;
-    m_tuplet.accumulated = 0.0;
+    m_tuplet.open(base, left, right);
     m_currentLength = base;
+}
+
+void TMusicStringReader::setOctave(int octave)
+{
+    if (octave >= kLowestOctave && octave <= kHighestOctave)
+        m_octave = octave;
 }
 
 void TMusicStringReader::createEntry(TMidiPlayNote &note)
@@ -274,25 +246,10 @@ void TMusicStringReader::createEntry(TMidiPlayNote &note)
         note.tied = true;
         ++m_pos;
     }
-    bool closes = false;
-    if (m_tuplet.open) {
-        note.tupletBase = m_tuplet.base;
-        note.tupletLeft = m_tuplet.left;
-        note.tupletRight = m_tuplet.right;
-        const double length = note.exactTicks();
-        m_tuplet.accumulated += length;
-        if (m_tuplet.accumulated - length == 0.0) {
-            note.tupletPosition = TDuration::Start;
-        } else if (compareWithTolerance(m_tuplet.accumulated, m_tuplet.span, kTupletTolerance) >= 0) {
-            note.tupletPosition = TDuration::End;
-            closes = true;
-        } else {
-            note.tupletPosition = TDuration::Middle;
-        }
-    }
+    const bool closes = m_tuplet.isOpen() && m_tuplet.add(note);
     place(note, true);
     if (closes)
-        m_tuplet.open = false;
+        m_tuplet.close();
     m_velocity = kDefaultVelocity;
 }
 
@@ -302,7 +259,7 @@ void TMusicStringReader::place(const TMidiPlayNote &note, bool closeCheck)
         m_out.insert(m_insertAt++, note);
         return;
     }
-    if (closeCheck && !m_tuplet.open)
+    if (closeCheck && !m_tuplet.isOpen())
         closeUnfinishedTuplet();
     m_out.append(note);
 }
@@ -431,53 +388,7 @@ QString writeMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers, bo
     first = qMax(first, 0);
     if (last < first)
         return QString();
-
-    QString text;
-    text.reserve(8 + 4 * (last - first + 1));
-    int previousChannel = 0;
-    int previousLength = -1;
-    int currentOctave = -1;
-    for (int i = first; i <= last; ++i) {
-        const TMidiPlayNote &note = notes.at(i);
-        if (withLengths && note.channel != previousChannel) {
-            text += QLatin1Char('X');
-            appendNumber(text, note.channel);
-            previousChannel = note.channel;
-        }
-        if (note.callBack) {
-            text += QLatin1Char('Z');
-            continue;
-        }
-        if (appendTupletStart(text, note))
-            previousLength = note.tupletBase;
-        if (withLengths && note.duration != previousLength) {
-            text += QLatin1Char('L');
-            appendNumber(text, note.duration);
-            previousLength = note.duration;
-        }
-        bool byName = false;
-        if (note.rest) {
-            text += QLatin1Char('R');
-        } else if (noteNumbers) {
-            text += QLatin1Char('N');
-            appendNumber(text, note.noteNum);
-        } else if (!isNoteName(note.noteName)) {
-            continue;
-        } else {
-            if (note.octave != currentOctave) {
-                text += QLatin1Char('O');
-                appendNumber(text, note.octave);
-                currentOctave = note.octave;
-            }
-            text += noteNameCode(note.noteName);
-            byName = true;
-        }
-        for (int dot = 0; dot < note.dotted; ++dot)
-            text += QLatin1Char('.');
-        if (note.tied && byName)
-            text += QLatin1Char('_');
-    }
-    return text;
+    return TMusicStringWriter(notes, noteNumbers, withLengths).write(first, last);
 }
 
 QString notesToMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers)
@@ -530,8 +441,10 @@ void parseRhythmText(QList<TMidiPlayNote> &out, const QString &rhythmText)
             const int left = readMusicStringNumber(rhythmText, pos, length, 0);
             ++pos;
             const int right = readMusicStringNumber(rhythmText, pos, length, 0);
-            appendTupletToken(music, base, left, right);
-            rememberedLength = base;
+            TMusicStringWriter::appendTupletToken(music, base, left, right);
+            // A token that opens no tuplet leaves the length as it was, so
+            // the next note writes its own.
+            rememberedLength = TMusicStringTuplet::canOpen(base, left, right) ? base : -1;
             continue;
         }
         const int value = rhythmLetterValue(upper);
@@ -539,7 +452,7 @@ void parseRhythmText(QList<TMidiPlayNote> &out, const QString &rhythmText)
             continue;
         if (value != rememberedLength) {
             music += QLatin1Char('L');
-            appendNumber(music, value);
+            TMusicStringWriter::appendNumber(music, value);
             rememberedLength = value;
         }
         if (rest)
@@ -560,7 +473,9 @@ QString notesToRhythmText(const QList<TMidiPlayNote> &notes)
         const char letter = rhythmLetter(note.duration);
         if (letter == 0)
             continue;
-        appendTupletStart(text, note);
+        if (TMusicStringWriter::startsTuplet(note))
+            TMusicStringWriter::appendTupletToken(text, note.tupletBase, note.tupletLeft,
+                                                  note.tupletRight);
         text += note.rest ? QChar::fromLatin1(letter).toLower() : QChar::fromLatin1(letter);
         for (int dot = 0; dot < note.dotted; ++dot)
             text += QLatin1Char('.');

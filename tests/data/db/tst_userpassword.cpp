@@ -72,6 +72,18 @@ void TestUserPassword::check_data()
                                            << malformed;
     QTest::newRow("upper-case prefix is plain") << "$ARGON2I$" << "$argon2I$" << match;
     QTest::newRow("garbage after the name") << "secret" << "$argon2i$garbage" << noMatch;
+    // Costs of a stored hash beyond what a check pays: no stalled login.
+    const QString salted = QStringLiteral("$c29tZXNhbHRzYWx0$0JQaQPORIMcuai4WFAQazeRSWfmHKRdGm1V3TN62tuc");
+    QTest::newRow("endless passes") << "SECRET" << "$argon2i$v=19$m=16,t=100000000,p=1" + salted
+                                    << malformed;
+    QTest::newRow("memory of a whole machine")
+        << "SECRET" << "$argon2i$v=19$m=4194304,t=1,p=1" + salted << malformed;
+    QTest::newRow("lanes") << "SECRET" << "$argon2i$v=19$m=16,t=1,p=17" + salted << malformed;
+    QTest::newRow("costs beyond 32 bits")
+        << "SECRET" << "$argon2i$v=19$m=16,t=4294967296,p=1" + salted << malformed;
+    QTest::newRow("the most a check pays")
+        << "SECRET" << "$argon2i$v=19$m=65536,t=3,p=16" + salted << noMatch;
+    QTest::newRow("small costs") << "SECRET" << "$argon2i$v=19$m=16,t=1,p=1" + salted << match;
 
     QTest::newRow("hash, as hashed") << "SECRET" << m_upperHash << match;
     QTest::newRow("hash, lower case") << "secret" << m_upperHash << match;

@@ -35,6 +35,8 @@ private slots:
     void proxyTypeNames();
     void applyProxy();
     void deviceVolumes();
+    void deviceArraySizeIsBounded_data();
+    void deviceArraySizeIsBounded();
     void cloudWriterFollowsItsSwitches_data();
     void cloudWriterFollowsItsSwitches();
     void scrambleKeysAreSettings();
@@ -525,6 +527,30 @@ void TestSettingsFile::deviceVolumes()
     QCOMPARE(again.microphoneVolumes, settings.microphoneVolumes);
     QCOMPARE(again.soundOutputVolumes, settings.soundOutputVolumes);
     QCOMPARE(again.midiMasterVolumes, settings.midiMasterVolumes);
+}
+
+void TestSettingsFile::deviceArraySizeIsBounded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("start");
+    const QString runOnce = QStringLiteral("[program]\nprogramRunOnce=true\n");
+    QTest::newRow("user's file") << userFile() << runOnce;
+    QTest::newRow("shared file") << sharedFolder() + QStringLiteral("/velmora5cloud.ini")
+                                 << QString();
+}
+
+void TestSettingsFile::deviceArraySizeIsBounded()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, start);
+    writeFile(file, start + QStringLiteral("[microphone]\nsize=2147483647\n"
+                                           "1\\device=USB\n1\\volume=30\n"
+                                           "2147483647\\device=Last\n2147483647\\volume=5\n"));
+    TProgramSettings settings = desktopSettings();
+    settings.readIni();
+    // The indexes read without an entry give the empty device, as always.
+    QCOMPARE(settings.microphoneVolumes,
+             TDeviceVolumes({{QString(), 0}, {QStringLiteral("USB"), 30}}));
 }
 
 void TestSettingsFile::cloudWriterFollowsItsSwitches_data()

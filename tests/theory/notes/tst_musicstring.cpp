@@ -63,6 +63,8 @@ private slots:
     void triplets();
     void unfinishedTupletOnAppendNotInsert();
     void tupletWithoutBase();
+    void numbersOutOfRange_data();
+    void numbersOutOfRange();
     void numbers();
     void writing_data();
     void writing();
@@ -72,6 +74,7 @@ private slots:
     void rhythmText_data();
     void rhythmText();
     void rhythmTextWriting();
+    void rhythmTextRoundTrip_data();
     void rhythmTextRoundTrip();
 };
 
@@ -256,6 +259,30 @@ void TestMusicString::tupletWithoutBase()
     QCOMPARE(field(notes, &TMidiPlayNote::duration), QList<int>({8, 8, 8}));
 }
 
+void TestMusicString::numbersOutOfRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readsLike");
+    QTest::newRow("tuplet span") << "T1:1:2100000 C" << "C";
+    QTest::newRow("triplet in a huge tuplet base") << "T2000000000:3:2L6C" << "L6C";
+    QTest::newRow("huge octave") << "O999999999C" << "C";
+    QTest::newRow("octave step above the largest octave") << "O2147483647>C" << ">C";
+    QTest::newRow("tuplet of a huge length") << "T2048:1:2000000000 L1 C" << "L1C";
+    QTest::newRow("length finer than a tick") << "L1025C" << "C";
+    QTest::newRow("octave above MIDI numbers") << "O10>C" << "O10C";
+    QTest::newRow("octave below MIDI numbers") << "O0<C" << "O0C";
+    QTest::newRow("MIDI number") << "N128C" << "C";
+    QTest::newRow("channels") << "X0C X17D" << "CD";
+    QTest::newRow("tuplet counts") << "T8:1025:2C T8:3:1025D" << "CD";
+}
+
+void TestMusicString::numbersOutOfRange()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readsLike);
+    QCOMPARE(parsed(text), parsed(readsLike));
+}
+
 void TestMusicString::numbers()
 {
     int pos = 1;
@@ -323,6 +350,17 @@ void TestMusicString::roundTrip_data()
     QTest::newRow("dots and ties") << "L2C.._ L16 D_ R. L5 E";
     QTest::newRow("triplets") << "L6CDEF L12GAB";
     QTest::newRow("rest after an octave change") << "O5 C >C R <C";
+    QTest::newRow("tuplet of one note") << "T8:3:2C";
+    QTest::newRow("triplet of one note") << "L6E";
+    QTest::newRow("triplet ratio inside a tuplet") << "T4:5:4C L6D";
+    QTest::newRow("triplet ratio inside a tuplet, then a note") << "T4:5:4C L6D L4E";
+    QTest::newRow("triplet value inside a tuplet") << "T4:5:4C L12D";
+    QTest::newRow("triplet value ends the tuplet early") << "T4:3:3C L12D L4E";
+    QTest::newRow("triplet value after a marker") << "T4:3:3C Z L12D E";
+    QTest::newRow("triplet ratio later in a tuplet") << "T2:5:4C D L6E F G";
+    QTest::newRow("triplet value twice") << "T1:5:4C L3 L6 L12 D E F";
+    QTest::newRow("triplet ratio before the start") << "T4:3:0 L6D D E";
+    QTest::newRow("triplet value moves the tuplet before") << "T2:3:2C T2:5:4 L6 D E";
 }
 
 void TestMusicString::roundTrip()
@@ -355,6 +393,8 @@ void TestMusicString::rhythmText_data()
     QTest::newRow("explicit tuplet, separated") << "T4:3:2 ccc W" << "X10 O5T4:3:2RRRL1N38";
     QTest::newRow("breve and others") << "BWMSD_ 7" << "X10 O5L5N38L1N38L2N38L16N38L32N38";
     QTest::newRow("lone group letters") << "GQ" << "X10 O5L8N38";
+    QTest::newRow("tuplet the music string skips")
+        << "T2:3:2 T4:3:2000C" << "X10 O5T2:3:2T4:3:2000L4N38";
 }
 
 void TestMusicString::rhythmText()
@@ -378,14 +418,22 @@ void TestMusicString::rhythmTextWriting()
              QStringLiteral("T8:3:2QQQW_b"));
 }
 
+void TestMusicString::rhythmTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("rhythm");
+    QTest::newRow("rest and dots") << "CqM.";
+    QTest::newRow("triplet") << "T8:3:2QQQW";
+    QTest::newRow("triplet starting with a rest") << "T4:3:2cCCM";
+    QTest::newRow("every value") << "SSQ.BWD";
+    QTest::newRow("tuplet of one note") << "T8:3:2Q";
+}
+
 void TestMusicString::rhythmTextRoundTrip()
 {
-    for (const QString &rhythm : {QStringLiteral("CqM."), QStringLiteral("T8:3:2QQQW"),
-                                  QStringLiteral("T4:3:2cCCM"), QStringLiteral("SSQ.BWD")}) {
-        QList<TMidiPlayNote> notes;
-        parseRhythmText(notes, rhythm);
-        QCOMPARE(notesToRhythmText(notes), rhythm);
-    }
+    QFETCH(QString, rhythm);
+    QList<TMidiPlayNote> notes;
+    parseRhythmText(notes, rhythm);
+    QCOMPARE(notesToRhythmText(notes), rhythm);
 }
 
 QTEST_GUILESS_MAIN(TestMusicString)

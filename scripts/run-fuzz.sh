@@ -1,0 +1,77 @@
+#!/bin/bash
+# Builds the fuzz targets with clang in their own build folder and runs
+# every one of them for a bounded time, as many at once as there are
+# processors. Each starts from its seeds and from the corpus that earlier
+# runs grew in <build>/fuzz-corpus/<target>. A crash, a hang (one input
+# running longer than the time-out), a sanitizer report or a broken promise
+# of a reader fails the run, and the input that caused it is left in
+# <build>/fuzz-artifacts/<target>/ to be run again with
+# "<build>/tests/fuzz/<target> <file>".
+#
+# Usage: scripts/run-fuzz.sh [seconds per target, default 20] [build folder]
+# KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
+# seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
+# to run (default: all, e.g. "fuzz_musicstring fuzz_grouping").
+set -eu
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+build="${2:-build-fuzz}"
+jobs="${KORVEL_FUZZ_JOBS:-$(nproc)}"
+timeout="${KORVEL_FUZZ_TIMEOUT:-10}"
+
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON
+fi
+cmake --build "$build" --target fuzz_targets --parallel "$jobs"
+
+targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
+
+logs="$build/fuzz-logs"
+mkdir -p "$logs"
+# Leaks are left to the tests' policy: the toolkit keeps caches to the end.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+
+run_target() {
+  target="$1"
+  reader="${target#fuzz_}"
+  corpus="$build/fuzz-corpus/$target"
+  artifacts="$build/fuzz-artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+      -artifact_prefix="$artifacts/" -print_final_stats=1 \
+      "$corpus" "$build/tests/fuzz/seeds/$reader" >"$logs/$target.log" 2>&1; then
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")"
+    echo "passed $target: $runs runs in $seconds s"
+  else
+    echo "FAILED $target: see $logs/$target.log; the input is in $artifacts/"
+    tail -n 40 "$logs/$target.log"
+    return 1
+  fi
+}
+
+running=0
+for target in $targets; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_target "$target" >"$logs/$target.result" 2>&1 &
+  running=$((running + 1))
+done
+wait || true
+
+failed=0
+for target in $targets; do
+  cat "$logs/$target.result"
+  grep -q '^passed ' "$logs/$target.result" || failed=$((failed + 1))
+done
+count="$(echo "$targets" | wc -w)"
+if [ "$failed" -ne 0 ]; then
+  echo "$failed of $count fuzz targets failed"
+  exit 1
+fi
+echo "All $count fuzz targets ran clean for $seconds s each"

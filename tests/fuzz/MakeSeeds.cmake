@@ -1,0 +1,23 @@
+# Makes the seed folder of one fuzz target (cmake -P): every line of the
+# LIST file that is not empty is one seed, "\n" standing for a line break;
+# every file of FILES (separated by "|") is one seed as it is.
+file(REMOVE_RECURSE "${OUTPUT}")
+file(MAKE_DIRECTORY "${OUTPUT}")
+set(count 0)
+if(EXISTS "${LIST}")
+  file(STRINGS "${LIST}" lines)
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    string(REPLACE "\\n" "\n" seed "${line}")
+    math(EXPR count "${count} + 1")
+    file(WRITE "${OUTPUT}/line-${count}" "${seed}")
+  endforeach()
+endif()
+string(REPLACE "|" ";" files "${FILES}")
+foreach(file IN LISTS files)
+  math(EXPR count "${count} + 1")
+  get_filename_component(name "${file}" NAME)
+  configure_file("${file}" "${OUTPUT}/file-${count}-${name}" COPYONLY)
+endforeach()
