@@ -18,7 +18,7 @@
 namespace {
 
 // A dialog with a title bar and no close button: OK is the way out.
-constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::WindowTitleHint
+constexpr Qt::WindowFlags editorDialogFlags = Qt::Dialog | Qt::WindowTitleHint
     | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
 
 enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
@@ -46,7 +46,7 @@ QTableWidgetItem *dateItem(const QDate &date)
 } // namespace
 
 TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *parent)
-    : TKorvelForm(parent, dialogFlags), ui(new Ui::DateRangesEditor), m_database(database)
+    : TKorvelForm(parent, editorDialogFlags), ui(new Ui::DateRangesEditor), m_database(database)
 {
     ui->setupUi(this);
     reconnectButtonBox(this, ui->buttonBox);
