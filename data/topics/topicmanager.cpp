@@ -3,6 +3,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/helpers.h"
 #include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/customtopicfactory.h"
 #include "data/topics/topiccolumns.h"
@@ -40,6 +41,11 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &database, int 
     m_groups.clear();
     removeUnregisteredTopics();
 
+    // The reads share one transaction: the engine writes the end of every
+    // transaction to disk, and one per statement doubles the time this load
+    // adds to every login. Inside a transaction the caller opened, the reads
+    // run in that one.
+    TDbTransaction transaction(database);
     QSet<int> numbersRead;
     if (!readTopics(result, database, customOnly, numbersRead)
         || !readGroups(result, database, appNum)
@@ -56,7 +62,7 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &database, int 
         return false;
 
     refreshNames();
-    return true;
+    return !transaction.hasBegun() || transaction.commit(result);
 }
 
 void TTopicManager::removeUnregisteredTopics()

@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
 #include "data/topics/topicmanager.h"
 #include "drill/generictopic.h"
 #include "support/databasescripts.h"
@@ -31,6 +32,7 @@ private slots:
     void emptyGroupAndSharedTopic();
     void laterLessonsCourseWins();
     void failedQueryKeepsWhatWasRead();
+    void loadInsideAnOpenTransaction();
     void loadBenchmark();
 
 private:
@@ -323,6 +325,17 @@ void TestTopicManager::failedQueryKeepsWhatWasRead()
     QVERIFY(result.detail().contains(QLatin1String("G_COURSE")));
     QCOMPARE(manager.topics().size(), 43);
     QCOMPARE(manager.groups().size(), 8);
+}
+
+void TestTopicManager::loadInsideAnOpenTransaction()
+{
+    TDbTransaction outer(m_seed->database());
+    QVERIFY(outer.hasBegun());
+    TTopicManager manager;
+    QVERIFY(load(manager, 1));
+    QCOMPARE(manager.topics().size(), 43);
+    TTaskResult result;
+    QVERIFY2(outer.commit(result), qPrintable(result.fullText()));
 }
 
 // Runs at every login.
