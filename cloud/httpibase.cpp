@@ -62,12 +62,14 @@ void Driver::close()
 
 bool Driver::sendLtiResult(TTaskResult &result, const QString &)
 {
-    return result.setError(tr("Not connected to the cloud service."), 18, QString());
+    return result.setError(tr("Not connected to the cloud service."),
+                           TTaskResult::SqlConnectionError, QString());
 }
 
 bool Driver::changePassword(TTaskResult &result, int, const QString &, const QString &)
 {
-    return result.setError(tr("Not connected to the cloud service."), 18, QString());
+    return result.setError(tr("Not connected to the cloud service."),
+                           TTaskResult::SqlConnectionError, QString());
 }
 
 QSqlResult *Driver::createResult() const

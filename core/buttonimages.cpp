@@ -1,5 +1,4 @@
 #include "core/buttonimages.h"
-
 #include <QPushButton>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -8,7 +7,7 @@
 
 namespace {
 
-TButtonImages *g_instance = nullptr;
+TSingleton<TButtonImages> buttonImages;
 
 struct TImageRow
 {
@@ -116,15 +115,12 @@ QString imageFile(const QString &imageName, const char *suffix)
 
 TButtonImages *TButtonImages::instance()
 {
-    if (!g_instance)
-        g_instance = new TButtonImages;
-    return g_instance;
+    return buttonImages.instance();
 }
 
 void TButtonImages::destroyInstance()
 {
-    delete g_instance;
-    g_instance = nullptr;
+    buttonImages.destroy();
 }
 
 TButtonImages::TButtonImages()

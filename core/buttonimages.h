@@ -1,6 +1,8 @@
 #ifndef CORE_BUTTONIMAGES_H
 #define CORE_BUTTONIMAGES_H
 
+#include "core/base/singleton.h"
+
 #include <QIcon>
 #include <QMap>
 #include <QPixmap>
@@ -40,6 +42,7 @@ public:
     static QIcon iconFromImageName(const QString &imageName);
 
 private:
+    friend class TSingleton<TButtonImages>;
     TButtonImages();
     void add(const QString &key, const QString &imageName, bool exact);
 

@@ -1,6 +1,6 @@
 #include "core/helpsystem.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/languagecode.h"
 #include "core/base/programversion.h"
 #include "core/messageroutines.h"
@@ -19,7 +19,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHelp, "help")
 
-THelpSystem *g_helpSystem = nullptr;
+TSingleton<THelpSystem> helpSystem;
 
 const QString fallbackLanguage = QStringLiteral("en_US");
 // The maker's reverse-domain prefix; the help build gives the collections
@@ -59,15 +59,12 @@ THelpSystem::~THelpSystem()
 
 THelpSystem *THelpSystem::instance()
 {
-    if (!g_helpSystem)
-        g_helpSystem = new THelpSystem;
-    return g_helpSystem;
+    return helpSystem.instance();
 }
 
 void THelpSystem::destroyInstance()
 {
-    delete g_helpSystem;
-    g_helpSystem = nullptr;
+    helpSystem.destroy();
 }
 
 QString THelpSystem::collectionPath(const QString &appName, const QString &language, int major)

@@ -1,6 +1,8 @@
 #ifndef CORE_HELPSYSTEM_H
 #define CORE_HELPSYSTEM_H
 
+#include "core/base/singleton.h"
+
 #include <QObject>
 #include <QString>
 
@@ -45,6 +47,7 @@ public:
     static QString viewerCacheFolder();
 
 private:
+    friend class TSingleton<THelpSystem>;
     THelpSystem();
     ~THelpSystem() override;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-Ti18nSystem *g_i18nSystem = nullptr;
+TSingleton<Ti18nSystem> i18nSystem;
 
 const QString defaultLanguage = QStringLiteral("en_US");
 const QString pseudoLanguage = QStringLiteral("en_IV");
@@ -47,15 +47,12 @@ Ti18nSystem::~Ti18nSystem()
 
 Ti18nSystem *Ti18nSystem::instance()
 {
-    if (!g_i18nSystem)
-        g_i18nSystem = new Ti18nSystem;
-    return g_i18nSystem;
+    return i18nSystem.instance();
 }
 
 void Ti18nSystem::destroyInstance()
 {
-    delete g_i18nSystem;
-    g_i18nSystem = nullptr;
+    i18nSystem.destroy();
 }
 
 bool Ti18nSystem::setLanguage(const QString &code, bool force, const QString &applicationName)

@@ -1,6 +1,7 @@
 #ifndef CORE_I18NSYSTEM_H
 #define CORE_I18NSYSTEM_H
 
+#include "core/base/singleton.h"
 #include "core/languageitem.h"
 #include "data/db/mappedresourcefile.h"
 
@@ -54,6 +55,7 @@ public:
     const QList<TLanguageItem> &languages() const { return m_languages; }
 
 private:
+    friend class TSingleton<Ti18nSystem>;
     Ti18nSystem();
     ~Ti18nSystem() override;
 

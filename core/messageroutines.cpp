@@ -7,8 +7,6 @@
 #include "core/messageboxcopybutton.h"
 #include "core/overridecursor.h"
 #include "data/settings/programsettings.h"
-#include "student/longrunningtask.h"
-#include "student/progressform.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -16,6 +14,7 @@
 namespace {
 
 IMessageRoutines::Answerer g_answerer;
+IMessageRoutines::ProgressHider g_progressHider = nullptr;
 
 QString translated(const char *text)
 {
@@ -37,7 +36,7 @@ TBoxTexts boxTexts(const QString &text, const TTaskResult &result)
     TBoxTexts texts{text, QString(), false};
     if (result.isOk())
         return texts;
-    if (!text.isEmpty() && result.code() != 22) {
+    if (!text.isEmpty() && result.code() != TTaskResult::CannotRun) {
         texts.detail = result.fullText();
     } else {
         texts.text = result.message();
@@ -71,8 +70,8 @@ void addErrorNotices(TBoxTexts &texts, bool fatal)
 
 void hideSharedProgressForm()
 {
-    if (TProgressForm *form = TLongRunningTask::sharedProgressForm)
-        form->hideNow();
+    if (g_progressHider)
+        g_progressHider();
 }
 
 // Runs a built box: modally for the user, or through the test answerer.
@@ -221,7 +220,7 @@ void IMessageRoutines::showError(QWidget *parent, const QString &caption, const 
 void IMessageRoutines::showError(QWidget *parent, const QString &caption, const QString &text,
                                  const TTaskResult &result, bool fatal)
 {
-    if (result.code() == 1 && !fatal)
+    if (result.code() == TTaskResult::Cancelled && !fatal)
         return;
     TBoxTexts texts = boxTexts(text, result);
     addErrorNotices(texts, fatal);
@@ -282,4 +281,11 @@ void IMessageRoutines::setAnswerer(const Answerer &answerer)
 bool IMessageRoutines::hasAnswerer()
 {
     return static_cast<bool>(g_answerer);
+}
+
+IMessageRoutines::ProgressHider IMessageRoutines::installProgressHider(ProgressHider hider)
+{
+    const ProgressHider replaced = g_progressHider;
+    g_progressHider = hider;
+    return replaced;
 }

@@ -22,10 +22,15 @@ class TTaskResult;
 // texts, grab it or click its buttons, such as the copy button) and returns
 // the standard button that answers it. The box is closed and destroyed
 // afterwards. Install an empty function to go back to modal boxes.
+//
+// The shared progress window belongs to the screens above core: its own
+// code installs the function that hides it (installProgressHider) when the
+// application starts. Without one the boxes hide nothing first.
 class IMessageRoutines
 {
 public:
     using Answerer = std::function<QMessageBox::StandardButton(QMessageBox *box)>;
+    using ProgressHider = void (*)();
 
     explicit IMessageRoutines(QWidget *owner);
 
@@ -63,6 +68,8 @@ public:
 
     static void setAnswerer(const Answerer &answerer);
     static bool hasAnswerer();
+    // Returns the hider it replaces.
+    static ProgressHider installProgressHider(ProgressHider hider);
 
 protected:
     QWidget *owner = nullptr;

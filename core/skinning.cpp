@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+TSingleton<TSkinning> skinning;
+
+} // namespace
+
 TSkinning *TSkinning::instance()
 {
-    // Lives until the process ends.
-    static TSkinning skinning;
-    return &skinning;
+    return skinning.instance();
 }
 
 QString TSkinning::deviceKindName() const

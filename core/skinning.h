@@ -1,6 +1,8 @@
 #ifndef CORE_SKINNING_H
 #define CORE_SKINNING_H
 
+#include "core/base/singleton.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -28,6 +30,7 @@ signals:
     void skinChanged();
 
 private:
+    friend class TSingleton<TSkinning>;
     TSkinning() = default;
 
     int m_deviceKind = 0;

@@ -1,6 +1,6 @@
 #include "core/stylesheetloader.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "data/settings/programsettings.h"
 
 #include <QApplication>

@@ -7,9 +7,11 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/daterangelist.h"
+#include "widgets/daterangebutton.h"
 
 #include "ui_daterangeseditor.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -18,7 +20,7 @@
 namespace {
 
 // A dialog with a title bar and no close button: OK is the way out.
-constexpr Qt::WindowFlags editorDialogFlags = Qt::Dialog | Qt::WindowTitleHint
+constexpr Qt::WindowFlags rangesEditorFlags = Qt::Dialog | Qt::WindowTitleHint
     | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
 
 enum Column { NameColumn = 0, FromColumn = 1, ToColumn = 2 };
@@ -43,10 +45,18 @@ QTableWidgetItem *dateItem(const QDate &date)
     return item;
 }
 
+// The date range button opens this editor for "Add date range".
+void installDateRangesEditor()
+{
+    TDateRangeButton::installRangesEditor(editDateRanges);
+}
+
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(installDateRangesEditor)
+
 TDateRangesEditor::TDateRangesEditor(const QSqlDatabase &database, QWidget *parent)
-    : TKorvelForm(parent, editorDialogFlags), ui(new Ui::DateRangesEditor), m_database(database)
+    : TKorvelForm(parent, rangesEditorFlags), ui(new Ui::DateRangesEditor), m_database(database)
 {
     ui->setupUi(this);
     reconnectButtonBox(this, ui->buttonBox);

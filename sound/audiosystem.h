@@ -1,6 +1,7 @@
 #ifndef SOUND_AUDIOSYSTEM_H
 #define SOUND_AUDIOSYSTEM_H
 
+#include "core/base/singleton.h"
 #include "sound/midi/midiplay.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ public:
     TMidiPlay midiPlay;
 
 private:
+    friend class TSingleton<TAudioSystem>;
     TAudioSystem();
 };
 

@@ -1,8 +1,11 @@
 #include "student/inputdaterange.h"
 
 #include "core/formutilities.h"
+#include "widgets/daterangebutton.h"
 
 #include "ui_inputdaterange.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -10,7 +13,15 @@ namespace {
 constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::WindowTitleHint
     | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The date range button asks this dialog for the dates of "Custom".
+void installInputDateRange()
+{
+    TDateRangeButton::installCustomRangeDialog(TInputDateRange::execute);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installInputDateRange)
 
 TInputDateRange::TInputDateRange(QWidget *parent)
     : TKorvelForm(parent, dialogFlags), ui(new Ui::InputDateRange)

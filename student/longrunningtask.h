@@ -6,7 +6,9 @@
 
 class TProgressForm;
 
-// Brackets long work with the one shared progress window.
+// Brackets long work with the one shared progress window. When the
+// application starts it has every message box hide that window first
+// (IMessageRoutines::installProgressHider).
 class TLongRunningTask : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "theory/duration.h"
 
-#include "data/settings/programsettings.h"
+#include "theory/namingpreferences.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -208,7 +208,7 @@ QString TDuration::durationName(int duration, bool rest, int dotted, int nameSty
     if (index >= -1) {
         const NameRow &row = names[index + 1];
         const bool otherStyle = nameStyle == American || nameStyle == Fractional;
-        if (otherStyle && TProgramSettings::instance()->isEnglishLanguage()) {
+        if (otherStyle && TNamingPreferences::current().englishLanguage) {
             text = QLatin1String(nameStyle == American ? row.american : row.fractional)
                    + QLatin1String(rest ? " rest" : " note");
         } else {
@@ -224,7 +224,7 @@ QString TDuration::durationName(int duration, bool rest, int dotted, int nameSty
 
 int TDuration::settingsNameStyle()
 {
-    return qMax(0, TProgramSettings::instance()->LANG_RHYTHM);
+    return qMax(0, TNamingPreferences::current().durationNameStyle);
 }
 
 QString durationMarkupItemText(const QString &item, int nameStyle)

@@ -1,7 +1,7 @@
 #include "theory/notename.h"
 
 #include "core/base/random.h"
-#include "data/settings/programsettings.h"
+#include "theory/namingpreferences.h"
 
 #include <QCoreApplication>
 
@@ -88,7 +88,7 @@ QString translateNote(const char *text)
 
 bool settingsGermanNotation()
 {
-    return TProgramSettings::instance()->germanNotation();
+    return TNamingPreferences::current().germanNotation;
 }
 
 int positiveModulo(int value, int divisor)
@@ -230,7 +230,7 @@ QString noteNameLongText(TNoteName noteName, bool withNatural)
 {
     if (!isNoteName(noteName))
         return QString();
-    if (TProgramSettings::instance()->isGermanLanguage())
+    if (TNamingPreferences::current().germanLanguage)
         return noteNameDisplayText(noteName);
 
     QString text;

@@ -2,6 +2,7 @@
 #define THEORY_TIMESIGDATA_H
 
 #include "core/base/inttextlist.h"
+#include "core/base/singleton.h"
 #include "theory/temporange.h"
 #include "theory/timesig.h"
 
@@ -104,7 +105,8 @@ class TTimeSigData
 public:
     // Reads the tables aside and then replaces the catalogue, so a fault in
     // them keeps the catalogue it had; the tonalities are read last, and
-    // their result is the load's.
+    // their result is the load's. The loading, which reads the database,
+    // lives in theory/catalogues/.
     static bool load(TTaskResult &result, const QSqlDatabase &database);
     static void retranslate();
 
@@ -136,8 +138,9 @@ private:
         QHash<int, int> codeOfNum;
     };
 
+    friend class TSingleton<TTimeSigData>;
     TTimeSigData();
-    static TTimeSigData &instance();
+    static TTimeSigData *instance();
     static bool readMeters(TTaskResult &result, const QSqlDatabase &database, Catalogue &into);
     static bool readTimeSigs(TTaskResult &result, const QSqlDatabase &database, Catalogue &into);
     static bool readGroupings(TTaskResult &result, const QSqlDatabase &database,

@@ -2,6 +2,7 @@
 #define THEORY_TONALITYDATA_H
 
 #include "core/base/inttextlist.h"
+#include "core/base/singleton.h"
 #include "theory/tonality.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ class TTonalityData
     Q_DECLARE_TR_FUNCTIONS(TTonalityData)
 
 public:
+    // Defined in theory/catalogues/, which reads the database.
     static bool load(TTaskResult &result, const QSqlDatabase &database);
     static const TTonalityItem &tonalityItem(int number);
     static int numSteps(int number);
@@ -51,8 +53,9 @@ public:
     static int count();
 
 private:
+    friend class TSingleton<TTonalityData>;
     TTonalityData();
-    static TTonalityData &instance();
+    static TTonalityData *instance();
 
     int m_count = 0;
     TTonalityItem m_default;

@@ -1,11 +1,31 @@
 #include "widgets/daterangebutton.h"
 
 #include "data/session/daterangelist.h"
-#include "reports/daterangeseditor.h"
-#include "student/inputdaterange.h"
 
 #include <QAction>
 #include <QMenu>
+
+namespace {
+
+TDateRangeButton::RangesEditor g_rangesEditor = nullptr;
+TDateRangeButton::CustomRangeDialog g_customRangeDialog = nullptr;
+
+} // namespace
+
+TDateRangeButton::RangesEditor TDateRangeButton::installRangesEditor(RangesEditor editor)
+{
+    const RangesEditor replaced = g_rangesEditor;
+    g_rangesEditor = editor;
+    return replaced;
+}
+
+TDateRangeButton::CustomRangeDialog
+TDateRangeButton::installCustomRangeDialog(CustomRangeDialog dialog)
+{
+    const CustomRangeDialog replaced = g_customRangeDialog;
+    g_customRangeDialog = dialog;
+    return replaced;
+}
 
 TDateRangeButton::TDateRangeButton(QWidget *parent) : QPushButton(parent)
 {
@@ -38,14 +58,14 @@ void TDateRangeButton::menu_triggered()
 {
     int range = TDateRangeList::actionType(qobject_cast<QAction *>(sender()));
     if (range == TDateRange::AddDateRange) {
-        range = editDateRanges(m_database, this);
+        range = g_rangesEditor ? g_rangesEditor(m_database, this) : -1;
         fillMenu();
         if (range < 0)
             range = TDateRange::Today;
     } else if (range == TDateRange::Custom) {
         QDate from = m_from;
         QDate to = m_to;
-        if (!TInputDateRange::execute(from, to, this))
+        if (!g_customRangeDialog || !g_customRangeDialog(from, to, this))
             return;
         m_from = from;
         m_to = to;

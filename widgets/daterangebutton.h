@@ -11,11 +11,26 @@ class QMenu;
 // school's stored ranges, "Add date range" (the date ranges editor) and
 // "Custom" (a dialog for two dates). It shows the chosen range's name and
 // gives its dates.
+//
+// Both dialogs belong to the screens above the widgets, which install them
+// when the application starts: the editor (reports/daterangeseditor.cpp)
+// and the custom dialog (student/inputdaterange.cpp). Without the editor
+// "Add date range" chooses Today; without the custom dialog "Custom"
+// changes nothing.
 class TDateRangeButton : public QPushButton
 {
     Q_OBJECT
 
 public:
+    // Edits the stored ranges modally; the range to choose, -1 for none.
+    using RangesEditor = int (*)(QSqlDatabase &database, QWidget *parent);
+    // Asks for two dates, preset with from and to; false when cancelled.
+    using CustomRangeDialog = bool (*)(QDate &from, QDate &to, QWidget *parent);
+
+    // Each returns the hook it replaces.
+    static RangesEditor installRangesEditor(RangesEditor editor);
+    static CustomRangeDialog installCustomRangeDialog(CustomRangeDialog dialog);
+
     explicit TDateRangeButton(QWidget *parent = nullptr);
 
     // The connection on which the date ranges editor works; fills the menu.

@@ -1,20 +1,46 @@
 #include "widgets/popuptempo.h"
 
-#include "notation/view/notationduration.h"
-#include "sound/audiosystem.h"
-
 #include "ui_popuptempo.h"
 
-TPopUpTempo::TPopUpTempo(QWidget *parent) : TPopUpDialog(parent), ui(new Ui::PopUpTempo)
+namespace {
+
+const int lowestTempo = 20;
+const int highestTempo = 360;
+
+TPopUpTempo::BeatUnitHooks g_beatUnitHooks;
+TPopUpTempo::PlayerHooks g_tempoPlayerHooks;
+
+} // namespace
+
+TPopUpTempo::BeatUnitHooks TPopUpTempo::installBeatUnit(const BeatUnitHooks &hooks)
+{
+    const BeatUnitHooks replaced = g_beatUnitHooks;
+    g_beatUnitHooks = hooks;
+    return replaced;
+}
+
+TPopUpTempo::PlayerHooks TPopUpTempo::installPlayer(const PlayerHooks &hooks)
+{
+    const PlayerHooks replaced = g_tempoPlayerHooks;
+    g_tempoPlayerHooks = hooks;
+    return replaced;
+}
+
+TPopUpTempo::TPopUpTempo(QWidget *parent)
+    : TPopUpDialog(parent), ui(new Ui::PopUpTempo), m_beatUnitHooks(g_beatUnitHooks)
 {
     TBusyGuard updating(&m_updating);
     ui->setupUi(this);
     setPopupWidgets(ui->frame, ui->background);
-    m_beatUnit = new TNotationDuration(this, 0, 0, 100, 4, false);
-    ui->tempoSlider->setRange(20, 360);
-    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->tempoText), m_beatUnit);
-    connect(&TAudioSystem::instance()->midiPlay, &TMidiPlay::TempoChanged, this,
-            &TPopUpTempo::midi_tempoChanged);
+    if (m_beatUnitHooks.create && m_beatUnitHooks.show)
+        m_beatUnit = m_beatUnitHooks.create(this);
+    ui->tempoSlider->setRange(lowestTempo, highestTempo);
+    if (m_beatUnit) {
+        ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->tempoText),
+                                           m_beatUnit);
+    }
+    if (g_tempoPlayerHooks.connectReports)
+        g_tempoPlayerHooks.connectReports(this);
 }
 
 TPopUpTempo::~TPopUpTempo() = default;
@@ -31,7 +57,8 @@ QLabel *TPopUpTempo::tempoText() const
 
 void TPopUpTempo::setBeatUnitVisible(bool visible)
 {
-    m_beatUnit->setVisible(visible);
+    if (m_beatUnit)
+        m_beatUnit->setVisible(visible);
 }
 
 void TPopUpTempo::on_tempoSlider_valueChanged(int value)
@@ -39,7 +66,8 @@ void TPopUpTempo::on_tempoSlider_valueChanged(int value)
     if (m_updating.isSet())
         return;
     emit userSetTempo(value);
-    TAudioSystem::instance()->midiPlay.setTempo(value);
+    if (g_tempoPlayerHooks.setTempo)
+        g_tempoPlayerHooks.setTempo(value);
 }
 
 void TPopUpTempo::midi_tempoChanged(int tempo, int beatDuration, int beatDots)
@@ -49,7 +77,8 @@ void TPopUpTempo::midi_tempoChanged(int tempo, int beatDuration, int beatDots)
         ui->tempoSlider->setValue(tempo);
     }
     ui->tempoText->setText(tr("= %1").arg(tempo));
-    m_beatUnit->setDuration(beatDuration, beatDots, false);
+    if (m_beatUnit)
+        m_beatUnitHooks.show(m_beatUnit, beatDuration, beatDots);
 }
 
 void TPopUpTempo::adjustPopupSize()

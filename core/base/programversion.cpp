@@ -1,13 +1,13 @@
 #include "core/base/programversion.h"
 
-#include "data/settings/programsettings.h"
+#include "core/base/applicationidentity.h"
 
 #include <QStringList>
 #include <QSysInfo>
 
 namespace {
 
-TProgramVersion *g_version = nullptr;
+TSingleton<TProgramVersion> programVersion;
 
 } // namespace
 
@@ -19,15 +19,12 @@ TProgramVersion::TProgramVersion()
 
 TProgramVersion *TProgramVersion::instance()
 {
-    if (!g_version)
-        g_version = new TProgramVersion;
-    return g_version;
+    return programVersion.instance();
 }
 
 void TProgramVersion::destroyInstance()
 {
-    delete g_version;
-    g_version = nullptr;
+    programVersion.destroy();
 }
 
 void TProgramVersion::parseVersion(const QString &version)
@@ -43,7 +40,7 @@ void TProgramVersion::parseVersion(const QString &version)
 const QString &TProgramVersion::userAgent()
 {
     if (m_userAgent.isEmpty()) {
-        m_userAgent = TProgramSettings::instance()->appName() + QStringLiteral("Cloud/") + m_version
+        m_userAgent = TApplicationIdentity::name() + QStringLiteral("Cloud/") + m_version
                       + QStringLiteral(" (%1)").arg(QSysInfo::prettyProductName());
     }
     return m_userAgent;

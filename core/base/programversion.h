@@ -1,6 +1,8 @@
 #ifndef CORE_BASE_PROGRAMVERSION_H
 #define CORE_BASE_PROGRAMVERSION_H
 
+#include "core/base/singleton.h"
+
 #include <QString>
 
 // The program's version and copyright, read once, with the four version
@@ -19,6 +21,7 @@ public:
     void parseVersion(const QString &version);
 
 private:
+    friend class TSingleton<TProgramVersion>;
     TProgramVersion();
 
     QString m_copyright;

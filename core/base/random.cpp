@@ -1,22 +1,29 @@
 #include "core/base/random.h"
 
-#include <QtGlobal>
+#include <QRandomGenerator>
 
 #include <limits>
 
 namespace {
 
-// The per-thread generator that start-up seeds with qsrand; its results lie
-// from 0 to RAND_MAX.
+QRandomGenerator &threadGenerator()
+{
+    thread_local QRandomGenerator perThread;
+    return perThread;
+}
+
+// One number from 0 to the largest int.
 int draw()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return qrand();
-    QT_WARNING_POP
+    return int(threadGenerator().generate() >> 1);
 }
 
 } // namespace
+
+void seedRandom(quint32 seed)
+{
+    threadGenerator().seed(seed);
+}
 
 int randomInt(int n)
 {

@@ -1,6 +1,15 @@
 #include "core/base/scrambler.h"
 
-#include "data/settings/programsettings.h"
+namespace {
+
+TScrambleKeyProvider g_scrambleKeyProvider = nullptr;
+
+QByteArray installedScrambleKey(TScrambleKeyUse use)
+{
+    return g_scrambleKeyProvider ? g_scrambleKeyProvider(use) : builtInScrambleKey(use);
+}
+
+} // namespace
 
 void scrambleBytes(QByteArray &data, const QByteArray &key)
 {
@@ -54,22 +63,44 @@ bool isHexDigitStart(const QByteArray &data)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+TScrambleKeyProvider installScrambleKeyProvider(TScrambleKeyProvider provider)
+{
+    const TScrambleKeyProvider replaced = g_scrambleKeyProvider;
+    g_scrambleKeyProvider = provider;
+    return replaced;
+}
+
+QByteArray builtInScrambleKey(TScrambleKeyUse use)
+{
+    switch (use) {
+    case TScrambleKeyUse::Settings:
+        return QByteArrayLiteral("Kv7#pLm2Qz9rTw4xNb6yHc1JdF8");
+    case TScrambleKeyUse::Proxy:
+        return QByteArrayLiteral("pX3mQ9vR7tK");
+    case TScrambleKeyUse::Exchange:
+        return QByteArrayLiteral("Ex5cH4nG9eKy2w");
+    case TScrambleKeyUse::Cloud:
+        return QByteArrayLiteral("Cl0uDb0dY7k3z9q");
+    }
+    return QByteArray();
+}
+
 QByteArray settingsScrambleKey()
 {
-    return TProgramSettings::instance()->settingsKey;
+    return installedScrambleKey(TScrambleKeyUse::Settings);
 }
 
 QByteArray proxyScrambleKey()
 {
-    return TProgramSettings::instance()->proxyKey;
+    return installedScrambleKey(TScrambleKeyUse::Proxy);
 }
 
 QByteArray exchangeScrambleKey()
 {
-    return TProgramSettings::instance()->exchangeKey;
+    return installedScrambleKey(TScrambleKeyUse::Exchange);
 }
 
 QByteArray cloudScrambleKey()
 {
-    return TProgramSettings::instance()->cloudKey;
+    return installedScrambleKey(TScrambleKeyUse::Cloud);
 }

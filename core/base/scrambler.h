@@ -15,8 +15,17 @@ QString unscrambleFromHex(const QString &hexText, const QByteArray &key);
 bool isHexDigitStart(const QByteArray &data);
 
 // One key per use, so a value read with another use's key comes out wrong.
-// The keys are program settings (TProgramSettings::settingsKey and the
-// others); these read them from the settings object.
+enum class TScrambleKeyUse { Settings, Proxy, Exchange, Cloud };
+
+// The keys come from the installed provider. The program settings install
+// theirs when the application starts, since a site may name its own keys in
+// the settings file. Without a provider the built-in keys serve.
+using TScrambleKeyProvider = QByteArray (*)(TScrambleKeyUse use);
+// Returns the provider it replaces; a null provider goes back to the
+// built-in keys.
+TScrambleKeyProvider installScrambleKeyProvider(TScrambleKeyProvider provider);
+QByteArray builtInScrambleKey(TScrambleKeyUse use);
+
 QByteArray settingsScrambleKey();
 QByteArray proxyScrambleKey();
 QByteArray exchangeScrambleKey();

@@ -20,13 +20,13 @@ bool TTaskResult::setError(const QString &message, int code, const QString &deta
 void TTaskResult::clear()
 {
     m_message.clear();
-    m_code = 0;
+    m_code = NoError;
     m_detail.clear();
 }
 
 bool TTaskResult::setDatabaseError(const QString &message, const QString &detail)
 {
-    return setError(message, 15, detail);
+    return setError(message, DatabaseError, detail);
 }
 
 QString TTaskResult::fullText() const
@@ -61,16 +61,17 @@ bool TTaskResult::assign(const TTaskResult &other)
 
 bool TTaskResult::setCancelled()
 {
-    return setError(QString(), 1, QString());
+    return setError(QString(), Cancelled, QString());
 }
 
 bool TTaskResult::setTimerExpired()
 {
-    return setError(QCoreApplication::translate("TTaskResult", "Timer has expired."), 30, QString());
+    return setError(QCoreApplication::translate("TTaskResult", "Timer has expired."), TimerExpired,
+                    QString());
 }
 
 bool TTaskResult::setEntryTimerExpired()
 {
-    return setError(QCoreApplication::translate("TTaskResult", "Entry timer has expired."), 31,
-                    QString());
+    return setError(QCoreApplication::translate("TTaskResult", "Entry timer has expired."),
+                    EntryTimerExpired, QString());
 }

@@ -13,15 +13,49 @@ Q_DECLARE_LOGGING_CATEGORY(lcTaskResult)
 class TTaskResult
 {
 public:
+    // The fixed codes. The numbers are the contract between the places that
+    // raise a code and those that test it; the cloud driver also passes the
+    // error type of the cloud service through as a code (0 to 33).
+    enum Code : int {
+        NoError = 0,
+        // Cancelled by the user: shown silently, a normal end for runners.
+        Cancelled = 1,
+        SqlTransactionError = 2,
+        // A level read for an unregistered topic, a recursive cloud request,
+        // a value that cannot be bound into a cloud request.
+        InternalRequestError = 3,
+        NetworkError = 4,
+        InvalidAnswerData = 6,
+        MalformedCloudAnswer = 7,
+        // The current password given for a password change is wrong.
+        WrongPassword = 12,
+        DatabaseError = 15,
+        // Files, XML, content, media, devices and most other failures.
+        GeneralError = 16,
+        CloudRequestTimedOut = 17,
+        SqlConnectionError = 18,
+        SqlStatementError = 19,
+        SqlOtherError = 20,
+        // A course or test cannot be run; the message is complete text for
+        // the user.
+        CannotRun = 22,
+        EndOfSoundData = 26,
+        TimerExpired = 30,
+        EntryTimerExpired = 31
+    };
+
     TTaskResult() = default;
     TTaskResult(const QString &message, int code, const QString &detail);
 
     bool setError(const QString &message, int code, const QString &detail);
     void clear();
 
-    bool isOk() const { return m_code == 0; }
-    bool isOkOrCancelled() const { return m_code == 0 || m_code == 1; }
-    bool isNetworkError() const { return m_code == 4 || m_code == 17; }
+    bool isOk() const { return m_code == NoError; }
+    bool isOkOrCancelled() const { return m_code == NoError || m_code == Cancelled; }
+    bool isNetworkError() const
+    {
+        return m_code == NetworkError || m_code == CloudRequestTimedOut;
+    }
 
     bool setDatabaseError(const QString &message, const QString &detail);
     QString fullText() const;
@@ -40,7 +74,7 @@ public:
 
 private:
     QString m_detail;
-    int m_code = 0;
+    int m_code = NoError;
     QString m_message;
 };
 

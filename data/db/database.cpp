@@ -11,17 +11,42 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcDatabase, "database")
 
+namespace {
+
+// The engine keeps its lock and temporary files in a folder of the user's
+// own that no one else may enter. In a folder shared by every account the
+// first account's lock files would shut every other account out, and any
+// local user could block the engine by making those files first.
+const QString firebirdWorkFolderName = QStringLiteral("velmora-firebird");
+const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Under the session's runtime folder when there is one, else under the
+// user's cache folder; made when missing, and closed to everyone else.
+QString firebirdWorkFolder()
+{
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = runtimeFolder.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                             : runtimeFolder;
+    const QString folder = base + QLatin1Char('/') + firebirdWorkFolderName;
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, ownerOnly))
+        qCWarning(lcDatabase) << "Cannot prepare the database engine's folder" << folder;
+    return folder;
+}
+
+} // namespace
+
 void TDatabase::setFirebirdEnvironment(const char *programPath)
 {
-    // The installed engine finds its own files, so FIREBIRD stays as it is;
-    // only its temporary and lock files go to the temporary folder.
+    // The installed engine finds its own files, so FIREBIRD stays as it is.
     Q_UNUSED(programPath)
-    const QByteArray tempFolder = QFile::encodeName(QDir::tempPath());
-    qputenv(firebirdTmpVariable, tempFolder);
-    qputenv(firebirdLockVariable, tempFolder);
+    const QByteArray folder = QFile::encodeName(firebirdWorkFolder());
+    qputenv(firebirdTmpVariable, folder);
+    qputenv(firebirdLockVariable, folder);
 }
 
 QString TDatabase::localServerHost()

@@ -6,7 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class TProgressForm;
+#include <functional>
+
 class TTaskResult;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
@@ -20,10 +21,15 @@ class TDatabase
     Q_DECLARE_TR_FUNCTIONS(TDatabase)
 
 public:
+    // Told the progress of an upgrade as work done of all work; the screen
+    // that runs the upgrade passes one that moves its progress bar.
+    using ProgressCallback = std::function<void(int value, int maximum)>;
+
     TDatabase() = delete;
 
-    // Prepares the embedded engine's environment; called first in main,
-    // before the application object exists.
+    // Prepares the embedded engine's environment: its lock and temporary
+    // files go to a folder of the user's own (mode 0700). Called first in
+    // main, before the application object exists.
     static void setFirebirdEnvironment(const char *programPath);
     // "localhost" when USE_FBSERVER is set, else empty (the embedded engine).
     static QString localServerHost();
@@ -73,14 +79,14 @@ public:
     static bool readVersions(TTaskResult &result, const QSqlDatabase &database,
                              int &schemaVersion, int &contentVersion);
     // Upgrades with the packages of the database bundle; the error text,
-    // empty on success.
+    // empty on success. An empty progress callback is told nothing.
     static QString upgradeLocalDatabase(const QSqlDatabase &database, int fromVersion,
                                         int toVersion, int contentVersion, int contentLimit,
-                                        TProgressForm *progress);
+                                        const ProgressCallback &progress);
     // Runs a content update bundle held in memory, once its bytes match the
     // digest that the installed version catalogue lists for that version.
     static QString applyContentUpdate(const QSqlDatabase &database, int contentVersion,
-                                      const QByteArray &bundle, TProgressForm *progress);
+                                      const QByteArray &bundle, const ProgressCallback &progress);
     // Runs one script file unguarded, or creates an empty database file for
     // the script "create".
     static QString runSqlScript(const QSqlDatabase &database, const QString &script);

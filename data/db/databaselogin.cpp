@@ -11,8 +11,6 @@
 
 namespace {
 
-const int wrongPasswordCode = 12;
-
 // Selects the columns of the user's row; false with the driver's error, or
 // with "User not found" when there is no such user.
 bool selectUser(TTaskResult &result, TSqlQuery &query, const QString &columns, int userNum)
@@ -121,8 +119,8 @@ bool TDatabase::checkCurrentPassword(TTaskResult &result, const QSqlDatabase &da
         return false;
     if (TUserPassword::create()->matches(password, query.valueString(QStringLiteral("PASS_WORD"))))
         return true;
-    return result.setError(tr("Your current password was not correct."), wrongPasswordCode,
-                           QString());
+    return result.setError(tr("Your current password was not correct."),
+                           TTaskResult::WrongPassword, QString());
 }
 
 bool TDatabase::setUserPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
@@ -137,7 +135,8 @@ bool TDatabase::setUserPassword(TTaskResult &result, const QSqlDatabase &databas
 
     const QString password = TUserPassword::create()->normalise(newPassword);
     if (password.isEmpty())
-        return result.setError(tr("The new password must not be empty."), 16, QString());
+        return result.setError(tr("The new password must not be empty."),
+                               TTaskResult::GeneralError, QString());
 
     TSqlQuery query(database);
     if (!selectUser(result, query, QStringLiteral("1"), userNum))
@@ -149,8 +148,8 @@ bool TDatabase::changeOwnPassword(TTaskResult &result, const QSqlDatabase &datab
                                   const QString &currentPassword, const QString &newPassword)
 {
     if (currentPassword.isEmpty())
-        return result.setError(tr("Your current password was not correct."), wrongPasswordCode,
-                               QString());
+        return result.setError(tr("Your current password was not correct."),
+                               TTaskResult::WrongPassword, QString());
     return setUserPassword(result, database, userNum, currentPassword, newPassword);
 }
 

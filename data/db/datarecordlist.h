@@ -42,7 +42,7 @@ public:
                     m_deletedAwaitingCommit.append(record);
                 joinOpenTransaction(query.database());
             } else {
-                removeRecordAt(i);
+                this->removeAt(i);
             }
         }
         // A deletion waiting for its commit is done: the record is not
@@ -65,18 +65,11 @@ protected:
         for (T *record : deletedRecords) {
             const int index = this->indexOf(record);
             if (index >= 0)
-                removeRecordAt(index);
+                this->removeAt(index);
         }
     }
 
 private:
-    void removeRecordAt(int index)
-    {
-        T *record = this->takeAt(index);
-        if (this->owns())
-            delete record;
-    }
-
     QList<T *> m_deletedAwaitingCommit;
 };
 

@@ -1,6 +1,6 @@
 #include "data/db/dbupgrade.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/fbblob.h"

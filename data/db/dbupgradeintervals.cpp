@@ -4,8 +4,9 @@
 
 #include "data/db/dbupgrade.h"
 
-#include "core/base/helpers.h"
 #include "data/db/fbstatement.h"
+#include "data/db/sqlfilters.h"
+#include "data/db/statementguard.h"
 #include "theory/intervalcodes.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,15 @@ QString TDBUpgrade::runIntervalsTask()
                                   "interval_num) values (?,?,?)"));
     const QString condition = customNumberFilter(QStringLiteral("LEVEL_DEF_NUM"));
 
-    // Selects the school's levels of the table; false when the table no
-    // longer has the old layout.
+    // Selects the school's levels of the table; false when the database has
+    // no such table or the table no longer has the old layout.
     const auto selectOldLevels = [&](const char *table, const char *testColumn,
                                      bool compound, bool withUnison) {
         m_compoundIntervals = compound;
         m_withUnison = withUnison;
         m_columnPrefix.clear();
+        if (!relationExists(*m_ibStatement, QLatin1String(table)))
+            return false;
         m_ibStatement->execute(QStringLiteral("select * from %1 where %2")
                                    .arg(QLatin1String(table), condition));
         return m_ibStatement->hasColumn(QLatin1String(testColumn));

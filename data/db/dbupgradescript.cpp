@@ -3,7 +3,7 @@
 
 #include "data/db/dbupgrade.h"
 
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "data/db/fbdatabase.h"
 #include "data/db/fbstatement.h"
 #include "data/db/fbtransaction.h"

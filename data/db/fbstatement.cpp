@@ -19,50 +19,6 @@ const int dialect = SQL_DIALECT_V6;
 const short utf8CharacterSet = 4;
 const short octetsCharacterSet = 1;
 
-// Memory for a descriptor area of n variables.
-class TDescriptorArea
-{
-public:
-    void resize(int count)
-    {
-        m_memory.assign(XSQLDA_LENGTH(qMax(count, 1)), 0);
-        area()->version = SQLDA_VERSION1;
-        area()->sqln = short(qMax(count, 1));
-    }
-    XSQLDA *area() { return reinterpret_cast<XSQLDA *>(m_memory.data()); }
-    const XSQLDA *area() const { return reinterpret_cast<const XSQLDA *>(m_memory.data()); }
-    int count() const { return m_memory.empty() ? 0 : area()->sqld; }
-    XSQLVAR &variable(int index) { return area()->sqlvar[index]; }
-    const XSQLVAR &variable(int index) const { return area()->sqlvar[index]; }
-
-private:
-    std::vector<char> m_memory;
-};
-
-struct TParameter
-{
-    // As the engine described it, for binding NULL.
-    short describedType = 0;
-    short describedSubType = 0;
-    short describedScale = 0;
-    short describedLength = 0;
-    // As set.
-    bool isSet = false;
-    short type = 0;
-    short subType = 0;
-    short scale = 0;
-    QByteArray data;
-    short indicator = -1;
-};
-
-struct TColumn
-{
-    QByteArray buffer;
-    short indicator = 0;
-};
-
-enum class RowState { none, cursor, procedureRow, finished };
-
 QDate dateFromTm(const tm &time)
 {
     return QDate(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday);
@@ -95,6 +51,50 @@ QVariant scaled(qint64 value, short scale)
 
 struct TFbStatement::Private
 {
+    // Memory for a descriptor area of n variables.
+    class TDescriptorArea
+    {
+    public:
+        void resize(int count)
+        {
+            m_memory.assign(XSQLDA_LENGTH(qMax(count, 1)), 0);
+            area()->version = SQLDA_VERSION1;
+            area()->sqln = short(qMax(count, 1));
+        }
+        XSQLDA *area() { return reinterpret_cast<XSQLDA *>(m_memory.data()); }
+        const XSQLDA *area() const { return reinterpret_cast<const XSQLDA *>(m_memory.data()); }
+        int count() const { return m_memory.empty() ? 0 : area()->sqld; }
+        XSQLVAR &variable(int index) { return area()->sqlvar[index]; }
+        const XSQLVAR &variable(int index) const { return area()->sqlvar[index]; }
+
+    private:
+        std::vector<char> m_memory;
+    };
+
+    struct TParameter
+    {
+        // As the engine described it, for binding NULL.
+        short describedType = 0;
+        short describedSubType = 0;
+        short describedScale = 0;
+        short describedLength = 0;
+        // As set.
+        bool isSet = false;
+        short type = 0;
+        short subType = 0;
+        short scale = 0;
+        QByteArray data;
+        short indicator = -1;
+    };
+
+    struct TColumn
+    {
+        QByteArray buffer;
+        short indicator = 0;
+    };
+
+    enum class RowState { none, cursor, procedureRow, finished };
+
     TFbDatabase *database = nullptr;
     TFbTransaction *transaction = nullptr;
     isc_stmt_handle handle = 0;
@@ -127,6 +127,7 @@ struct TFbStatement::Private
 
     void describe(const QString &operation);
     void bindParameters(const QString &operation);
+    TParameter &checkedParameter(int parameter);
     const XSQLVAR &currentColumn(const QString &operation, int column) const;
 };
 
@@ -225,7 +226,7 @@ void TFbStatement::releaseHandle()
         d->handle = 0;
     }
     d->prepared = false;
-    d->rows = RowState::none;
+    d->rows = Private::RowState::none;
     d->onRow = false;
 }
 
@@ -271,12 +272,12 @@ void TFbStatement::execute()
         || d->statementType == isc_info_sql_stmt_select_for_upd) {
         isc_dsql_execute(status, &d->transaction->m_handle, &d->handle, dialect, input);
         TFbError::check(operation, status);
-        d->rows = RowState::cursor;
+        d->rows = Private::RowState::cursor;
     } else if (d->statementType == isc_info_sql_stmt_exec_procedure && d->output.count() > 0) {
         isc_dsql_execute2(status, &d->transaction->m_handle, &d->handle, dialect, input,
                           d->output.area());
         TFbError::check(operation, status);
-        d->rows = RowState::procedureRow;
+        d->rows = Private::RowState::procedureRow;
     } else {
         isc_dsql_execute(status, &d->transaction->m_handle, &d->handle, dialect, input);
         TFbError::check(operation, status);
@@ -305,18 +306,18 @@ bool TFbStatement::fetch()
 {
     const QString operation = QStringLiteral("Fetching a row");
     switch (d->rows) {
-    case RowState::none:
+    case Private::RowState::none:
         throw TFbError(operation, QStringLiteral("The statement has no rows to fetch."));
-    case RowState::finished:
+    case Private::RowState::finished:
         return false;
-    case RowState::procedureRow:
+    case Private::RowState::procedureRow:
         // An executed procedure delivers its one row at once; it is current
         // after the first fetch and gone after the second.
         d->onRow = !d->onRow;
         if (!d->onRow)
-            d->rows = RowState::finished;
+            d->rows = Private::RowState::finished;
         return d->onRow;
-    case RowState::cursor:
+    case Private::RowState::cursor:
         break;
     }
     ISC_STATUS_ARRAY status = {};
@@ -327,7 +328,7 @@ bool TFbStatement::fetch()
     }
     if (result == 100) {
         d->closeCursor();
-        d->rows = RowState::finished;
+        d->rows = Private::RowState::finished;
         return false;
     }
     TFbError::check(operation, status);
@@ -339,9 +340,7 @@ int TFbStatement::parameterCount() const
     return d->prepared ? d->input.count() : 0;
 }
 
-namespace {
-
-TParameter &checkedParameter(std::vector<TParameter> &parameters, bool prepared, int parameter)
+TFbStatement::Private::TParameter &TFbStatement::Private::checkedParameter(int parameter)
 {
     const QString operation = QStringLiteral("Setting a parameter");
     if (!prepared)
@@ -351,11 +350,9 @@ TParameter &checkedParameter(std::vector<TParameter> &parameters, bool prepared,
     return parameters[size_t(parameter - 1)];
 }
 
-} // namespace
-
 void TFbStatement::setNull(int parameter)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = p.describedType;
     p.subType = p.describedSubType;
@@ -366,7 +363,7 @@ void TFbStatement::setNull(int parameter)
 
 void TFbStatement::setInt(int parameter, qint64 value)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     p.isSet = true;
     p.type = SQL_INT64;
     p.subType = 0;
@@ -377,7 +374,7 @@ void TFbStatement::setInt(int parameter, qint64 value)
 
 void TFbStatement::setString(int parameter, const QString &text)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 32767)
         throw TFbError(QStringLiteral("Setting a parameter"),
@@ -393,7 +390,7 @@ void TFbStatement::setString(int parameter, const QString &text)
 
 void TFbStatement::setBlob(int parameter, const TFbBlob &blob)
 {
-    TParameter &p = checkedParameter(d->parameters, d->prepared, parameter);
+    Private::TParameter &p = d->checkedParameter(parameter);
     if (blob.isOpen() || blob.id() == 0)
         throw TFbError(QStringLiteral("Setting a parameter"),
                        QStringLiteral("The blob of parameter %1 is not created and closed.")

@@ -4,7 +4,7 @@
 #include "data/db/database.h"
 
 #include "cloud/httpibase.h"
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/dbupgrade.h"
@@ -12,7 +12,6 @@
 #include "data/db/resourcedata.h"
 #include "data/db/resourcefile.h"
 #include "data/db/sqlquery.h"
-#include "student/progressform.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -23,13 +22,13 @@ namespace {
 
 const qint64 copyChunkSize = 16777216;
 
-void connectProgress(TDBUpgrade &upgrade, TProgressForm *progress)
+void connectProgress(TDBUpgrade &upgrade, const TDatabase::ProgressCallback &progress)
 {
     if (!progress)
         return;
-    QObject::connect(&upgrade, &TDBUpgrade::upgradeProgress, progress,
+    QObject::connect(&upgrade, &TDBUpgrade::upgradeProgress, &upgrade,
                      [progress](qlonglong value, qlonglong maximum) {
-                         progress->setProgressValueMaximum(int(value), int(maximum));
+                         progress(int(value), int(maximum));
                      });
 }
 
@@ -129,7 +128,7 @@ bool TDatabase::readVersions(TTaskResult &result, const QSqlDatabase &database,
 
 QString TDatabase::upgradeLocalDatabase(const QSqlDatabase &database, int fromVersion,
                                         int toVersion, int contentVersion, int contentLimit,
-                                        TProgressForm *progress)
+                                        const ProgressCallback &progress)
 {
     const TResourceFile bundle(databaseResourceBundle);
     if (!bundle.isRegistered())
@@ -165,7 +164,7 @@ QString TDatabase::verifyContentUpdate(int contentVersion, const QByteArray &bun
 }
 
 QString TDatabase::applyContentUpdate(const QSqlDatabase &database, int contentVersion,
-                                      const QByteArray &bundle, TProgressForm *progress)
+                                      const QByteArray &bundle, const ProgressCallback &progress)
 {
     const QString unverified = verifyContentUpdate(contentVersion, bundle);
     if (!unverified.isEmpty())

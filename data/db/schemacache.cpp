@@ -151,10 +151,15 @@ bool loadSchema(TDbSchema &schema, const QString &connectionName, QSqlDriver *dr
 
 } // namespace
 
-TSchemaCache &TSchemaCache::instance()
+namespace {
+
+TSingleton<TSchemaCache> schemaCache;
+
+} // namespace
+
+TSchemaCache *TSchemaCache::instance()
 {
-    static TSchemaCache cache;
-    return cache;
+    return schemaCache.instance();
 }
 
 TDbSchema *TSchemaCache::schemaFor(const QString &connectionName, QSqlDriver *driver,
@@ -195,31 +200,38 @@ void schemaAddConnection(const QSqlDatabase &database, const QSqlDatabase &mainD
                          int appNum)
 {
     Q_UNUSED(appNum)
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     if (schema && mainDatabase.connectionName() != database.connectionName())
-        TSchemaCache::instance().addName(mainDatabase.connectionName(), schema);
+        TSchemaCache::instance()->addName(mainDatabase.connectionName(), schema);
 }
 
 QSqlIndex schemaPrimaryIndex(const QSqlDatabase &database, const QString &table)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema ? schema->primaryIndex(table) : QSqlIndex();
 }
 
 int schemaFieldLength(const QSqlDatabase &database, const QString &table, const QString &column)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema ? schema->fieldLength(table, column) : 0;
 }
 
 int schemaColumnLength(const QSqlDatabase &database, const QString &table, const QString &column)
 {
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
+    const QSqlRecord record = schema ? schema->record(table) : QSqlRecord();
+    const int position = record.indexOf(column);
+    // A blob's length is that of its reference, not of its text: a blob
+    // holds text of any length.
+    if (position < 0 || record.field(position).type() == QVariant::ByteArray)
+        return 0;
     // Firebird gives text lengths in bytes, four per UTF-8 character.
-    return schemaFieldLength(database, table, column) / 4;
+    return record.field(position).length() / 4;
 }
 
 bool schemaHasTable(const QSqlDatabase &database, const QString &table)
 {
-    const TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     return schema && schema->hasTable(table);
 }

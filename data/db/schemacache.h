@@ -1,6 +1,7 @@
 #ifndef DATA_DB_SCHEMACACHE_H
 #define DATA_DB_SCHEMACACHE_H
 
+#include "core/base/singleton.h"
 #include "data/db/dbschema.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ class TSchemaCache
     Q_DISABLE_COPY(TSchemaCache)
 
 public:
-    static TSchemaCache &instance();
+    static TSchemaCache *instance();
 
     // The schema registered for the connection name, loaded first when there
     // is none; null when loading failed (the next call tries again).
@@ -33,6 +34,7 @@ public:
     bool addName(const QString &connectionName, TDbSchema *schema);
 
 private:
+    friend class TSingleton<TSchemaCache>;
     TSchemaCache() = default;
 
     QRecursiveMutex m_mutex;

@@ -1,5 +1,6 @@
 #include "data/db/sqlquery.h"
 
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/schemacache.h"
@@ -211,7 +212,7 @@ namespace {
 TDbSchema *schemaOrError(TTaskResult &result, const char *operation, const QString &table,
                          const QSqlDatabase &database)
 {
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(database);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);
     if (!schema) {
         result.setDatabaseError(QStringLiteral("%1 %2: No schema for connectionName '%3'")
                                     .arg(QLatin1String(operation), table,
@@ -308,16 +309,8 @@ bool TSqlQuery::prepareUpdate(TTaskResult &result, const QString &table,
 
 int TSqlQuery::getTableKey(TTaskResult &result, const QString &table)
 {
-    if (m_database.driverName() == sqliteDriverName) {
-        // The sequence table holds the last key handed out; the name is bound.
-        if (!prepare(result,
-                     QStringLiteral("SELECT seq FROM userdata.sqlite_sequence WHERE name = :name")))
-            return -1;
-        bindValue(QStringLiteral(":name"), table);
-        if (!exec(result))
-            return -1;
-        return next() ? valueIntAt(0) + 1 : 1;
-    }
+    if (m_database.driverName() == sqliteDriverName)
+        return reserveSqliteKey(result, table);
 
     const QString sql = QStringLiteral("SELECT * FROM ID_%1").arg(table);
     if (!exec(result, sql))
@@ -332,4 +325,44 @@ int TSqlQuery::getTableKey(TTaskResult &result, const QString &table)
         return -1;
     }
     return int(key);
+}
+
+// The user file keeps the last key handed out for each table. Counting on
+// and reading the key are one statement, so no two look-ups, on this
+// connection or another, get the same key. The first key of a table lies
+// above every key the table's own sequence has recorded and is never below
+// the first number of the school's rows.
+int TSqlQuery::reserveSqliteKey(TTaskResult &result, const QString &table)
+{
+    if (!exec(result, QStringLiteral("CREATE TABLE IF NOT EXISTS userdata.KEY_SOURCES ("
+                                     "TABLE_NAME TEXT NOT NULL PRIMARY KEY, "
+                                     "LAST_KEY INTEGER NOT NULL)")))
+        return -1;
+    // The sequence table exists once the file has a table that counts its keys.
+    if (!exec(result, QStringLiteral("SELECT 1 FROM userdata.sqlite_master "
+                                     "WHERE type = 'table' AND name = 'sqlite_sequence'")))
+        return -1;
+    const QString sequenceKey =
+        next() ? QStringLiteral("(SELECT seq FROM userdata.sqlite_sequence WHERE name = :name)")
+               : QStringLiteral("NULL");
+    if (!prepare(result,
+                 QStringLiteral("INSERT INTO userdata.KEY_SOURCES (TABLE_NAME, LAST_KEY) "
+                                "VALUES (:name, MAX(:first, IFNULL(%1, 0) + 1)) "
+                                "ON CONFLICT (TABLE_NAME) DO UPDATE "
+                                "SET LAST_KEY = MAX(LAST_KEY + 1, excluded.LAST_KEY) "
+                                "RETURNING LAST_KEY")
+                     .arg(sequenceKey)))
+        return -1;
+    bindValue(QStringLiteral(":name"), table);
+    bindValue(QStringLiteral(":first"), firstCustomNumber);
+    if (!exec(result))
+        return -1;
+    if (!next()) {
+        result.setDatabaseError(tr("getTableKey: Next failed."), lastQuery());
+        return -1;
+    }
+    const int key = valueIntAt(0);
+    // Ends the statement, and with it the write when no transaction is open.
+    finish();
+    return key;
 }

@@ -84,13 +84,15 @@ public:
                        const QStringList &excluded = QStringList());
     bool prepareUpdate(TTaskResult &result, const QString &table,
                        const QStringList &excluded = QStringList());
-    // The next key for a new row of the table, or -1 with the result filled.
+    // A fresh key for a new row of the table, reserved by the look-up, or
+    // -1 with the result filled.
     int getTableKey(TTaskResult &result, const QString &table);
 
 private:
     QVariant columnValue(const char *reader, const QString &name) const;
     bool prepareGenerated(TTaskResult &result, const char *operation, const QString &table,
                           const QString &sql);
+    int reserveSqliteKey(TTaskResult &result, const QString &table);
 
     QSqlDatabase m_database;
 };

@@ -91,8 +91,7 @@ bool objectExists(TFbStatement &catalogue, const QStringList &words, bool &known
 
     known = true;
     if (kind == QLatin1String("TABLE") || kind == QLatin1String("VIEW"))
-        return catalogueHas(catalogue,
-                            "select 1 from RDB$RELATIONS r where r.RDB$RELATION_NAME = ?", name);
+        return relationExists(catalogue, name);
     if (kind == QLatin1String("PROCEDURE"))
         return catalogueHas(catalogue,
                             "select 1 from RDB$PROCEDURES r where r.RDB$PROCEDURE_NAME = ?", name);
@@ -118,6 +117,12 @@ bool objectExists(TFbStatement &catalogue, const QStringList &words, bool &known
 }
 
 } // namespace
+
+bool relationExists(TFbStatement &catalogue, const QString &name)
+{
+    return catalogueHas(catalogue, "select 1 from RDB$RELATIONS r where r.RDB$RELATION_NAME = ?",
+                        name);
+}
 
 bool guardUpgradeStatement(TFbStatement &catalogue, QString &statement, bool &insertOrUpdate)
 {

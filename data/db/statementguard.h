@@ -21,4 +21,8 @@ class TFbStatement;
 // Returns true when the statement, possibly rewritten, is to be executed.
 bool guardUpgradeStatement(TFbStatement &catalogue, QString &statement, bool &insertOrUpdate);
 
+// True when the database has a table or view of that name, as the
+// catalogue keeps it (unquoted names in capitals). Thrown as above.
+bool relationExists(TFbStatement &catalogue, const QString &name);
+
 #endif // DATA_DB_STATEMENTGUARD_H

@@ -1,6 +1,6 @@
 #include "data/settings/inivalues.h"
 
-#include "core/base/helpers.h"
+#include "core/base/texthelpers.h"
 
 #include <QSettings>
 

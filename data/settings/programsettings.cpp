@@ -2,9 +2,11 @@
 
 #include "data/settings/programsettings.h"
 
-#include "core/base/helpers.h"
+#include "core/base/applicationidentity.h"
+#include "core/base/filehelpers.h"
 #include "core/base/programversion.h"
 #include "core/base/random.h"
+#include "core/base/singleton.h"
 #include "data/db/databaseconstants.h"
 
 #include <QDir>
@@ -14,10 +16,10 @@
 
 namespace {
 
-TProgramSettings *g_instance = nullptr;
-TProgramSettings *g_defaults = nullptr;
+TSingleton<TProgramSettings> programSettings;
+// The never-loaded instance that holds the built-in default of every value.
+TSingleton<TProgramSettings> defaultSettings;
 
-const int soundFlagCount = 6;
 const int startSoundIndex = -1;
 const int finishSoundIndex = -2;
 
@@ -27,14 +29,53 @@ QString organizationFolder(const QString &base)
     return base + QLatin1Char('/') + QCoreApplication::organizationName();
 }
 
+// The scrambler and the theory types read their values from the settings
+// object once it exists, and the built-in defaults before.
+const TProgramSettings *existingSettings()
+{
+    return programSettings.exists() ? programSettings.instance() : nullptr;
+}
+
+QByteArray scrambleKeyOfSettings(TScrambleKeyUse use)
+{
+    const TProgramSettings *settings = existingSettings();
+    if (!settings)
+        return builtInScrambleKey(use);
+    switch (use) {
+    case TScrambleKeyUse::Settings:
+        return settings->settingsKey;
+    case TScrambleKeyUse::Proxy:
+        return settings->proxyKey;
+    case TScrambleKeyUse::Exchange:
+        return settings->exchangeKey;
+    case TScrambleKeyUse::Cloud:
+        return settings->cloudKey;
+    }
+    return builtInScrambleKey(use);
+}
+
+TNamingPreferences namingPreferencesOfSettings()
+{
+    const TProgramSettings *settings = existingSettings();
+    return settings ? settings->namingPreferences() : TNamingPreferences();
+}
+
+void installSettingsProviders()
+{
+    installScrambleKeyProvider(scrambleKeyOfSettings);
+    TNamingPreferences::install(namingPreferencesOfSettings);
+}
+
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(installSettingsProviders)
+
 TProgramSettings::TProgramSettings()
-    : soundFlags(soundFlagCount)
+    : soundFlags(SoundFlagCount)
 {
-    soundFlags.setBit(0);
-    soundFlags.setBit(2);
-    soundFlags.setBit(3);
+    soundFlags.setBit(SoundStartup);
+    soundFlags.setBit(SoundCorrect);
+    soundFlags.setBit(SoundIncorrect);
     userSoundFlags = soundFlags;
     initSharedSettingsDir();
     forceCloudValues();
@@ -42,63 +83,53 @@ TProgramSettings::TProgramSettings()
 
 TProgramSettings *TProgramSettings::instance()
 {
-    if (!g_instance) {
-        g_instance = new TProgramSettings;
+    if (!programSettings.exists()) {
+        programSettings.instance();
         defaults();
     }
-    return g_instance;
+    return programSettings.instance();
 }
 
-// The never-loaded instance that holds the built-in default of every value.
 TProgramSettings *TProgramSettings::defaults()
 {
-    if (!g_defaults)
-        g_defaults = new TProgramSettings;
-    return g_defaults;
+    return defaultSettings.instance();
 }
 
 void TProgramSettings::destroyInstances()
 {
-    delete g_instance;
-    g_instance = nullptr;
-    delete g_defaults;
-    g_defaults = nullptr;
+    programSettings.destroy();
+    defaultSettings.destroy();
 }
 
 void TProgramSettings::setInstance(const TProgramSettings &settings)
 {
-    if (g_instance)
-        *g_instance = settings;
-    else
-        g_instance = new TProgramSettings(settings);
+    programSettings.assign(settings);
 }
 
 QString TProgramSettings::appNameOf(int appNum)
 {
-    switch (appNum) {
-    case 0:
-        return QStringLiteral("KorvelAdmin");
-    case 1:
-        return QStringLiteral("Velmora");
-    case 2:
-        return QStringLiteral("Dravenix");
-    case 3:
-        return QStringLiteral("DUR_Uvovevoru");
-    case 4:
-        return QStringLiteral("WebApp");
-    default:
-        return QString();
-    }
+    return TApplicationIdentity::nameOf(appNum);
 }
 
 void TProgramSettings::setApplication(int appNum)
 {
+    TApplicationIdentity::setNumber(appNum);
     m_appNum = appNum;
     currentCloudProgram.programId = appNum;
     m_appName = appNameOf(appNum);
     m_appNameLower = m_appName.toLower();
     m_rightSoundCount = countAnswerSounds(true);
     m_wrongSoundCount = countAnswerSounds(false);
+}
+
+TNamingPreferences TProgramSettings::namingPreferences() const
+{
+    TNamingPreferences preferences;
+    preferences.englishLanguage = isEnglishLanguage();
+    preferences.germanLanguage = isGermanLanguage();
+    preferences.germanNotation = germanNotation();
+    preferences.durationNameStyle = LANG_RHYTHM;
+    return preferences;
 }
 
 // Paths
@@ -213,7 +244,7 @@ void TProgramSettings::forceCloudValues()
 QString TProgramSettings::soundFileName(bool isRight, int index) const
 {
     if (index == startSoundIndex || index == finishSoundIndex) {
-        const QString folder = m_appNum == 0 ? QStringLiteral("velmora") : m_appNameLower;
+        const QString folder = isAdminApp() ? QStringLiteral("velmora") : m_appNameLower;
         return QStringLiteral(":/wave/") + folder
                + (index == startSoundIndex ? QStringLiteral("/program_start.ogg")
                                            : QStringLiteral("/program_finish.ogg"));
@@ -244,9 +275,9 @@ bool TProgramSettings::usesUserSoundFlags() const
 
 bool TProgramSettings::soundFlag(int index) const
 {
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         return wave_extract_adjust_start_zero;
-    if (index == 4)
+    if (index == SoundFadeUpStart)
         return wave_play_fadeup_start;
     const QBitArray &flags = usesUserSoundFlags() ? userSoundFlags : soundFlags;
     return index >= 0 && index < flags.size() && flags.testBit(index);
@@ -261,9 +292,9 @@ void TProgramSettings::setSoundFlag(int index, bool value)
         flags.setBit(index, value);
         settingsModified = true;
     }
-    if (index == 5)
+    if (index == SoundExtractAdjustStartZero)
         wave_extract_adjust_start_zero = value;
-    else if (index == 4)
+    else if (index == SoundFadeUpStart)
         wave_play_fadeup_start = value;
 }
 
@@ -274,12 +305,12 @@ QByteArray TProgramSettings::soundBytes(bool isRight, int index) const
 
 QByteArray TProgramSettings::startupSound() const
 {
-    return soundFlag(0) ? soundBytes(false, startSoundIndex) : QByteArray();
+    return soundFlag(SoundStartup) ? soundBytes(false, startSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::closingSound() const
 {
-    return soundFlag(1) ? soundBytes(false, finishSoundIndex) : QByteArray();
+    return soundFlag(SoundClosing) ? soundBytes(false, finishSoundIndex) : QByteArray();
 }
 
 QByteArray TProgramSettings::randomSoundOf(bool isRight) const
@@ -292,7 +323,8 @@ QByteArray TProgramSettings::randomSoundOf(bool isRight) const
 
 QByteArray TProgramSettings::randomAnswerSound(bool isRight) const
 {
-    return soundFlag(isRight ? 2 : 3) ? randomSoundOf(isRight) : QByteArray();
+    return soundFlag(isRight ? SoundCorrect : SoundIncorrect) ? randomSoundOf(isRight)
+                                                              : QByteArray();
 }
 
 QByteArray TProgramSettings::randomRightSoundForTest() const

@@ -3,9 +3,12 @@
 
 #include "cloud/cloudprogramentry.h"
 #include "cloud/ltilaunchinfo.h"
+#include "core/base/applicationidentity.h"
+#include "core/base/scrambler.h"
 #include "data/settings/inivalues.h"
 #include "data/settings/proxysettings.h"
 #include "theory/choprosymbolstyle.h"
+#include "theory/namingpreferences.h"
 
 #include <QBitArray>
 #include <QByteArray>
@@ -49,13 +52,15 @@ public:
 
     // Identity
 
+    // The application table is TApplicationIdentity's.
     static QString appNameOf(int appNum);
-    // Also counts the numbered answer sounds.
+    // Also makes appNum the process's application identity and counts the
+    // numbered answer sounds.
     void setApplication(int appNum);
     int appNum() const { return m_appNum; }
     const QString &appName() const { return m_appName; }
     const QString &appNameLower() const { return m_appNameLower; }
-    bool isAdminApp() const { return m_appNum == 0; }
+    bool isAdminApp() const { return m_appNum == TApplicationIdentity::adminApplication; }
 
     // Paths. Nothing here creates a folder, except openUserIni the folder of
     // the per-user settings file.
@@ -91,6 +96,18 @@ public:
     void forceCloudValues();
 
     // Sounds
+
+    // The entries of the sound flags: the start, finish, right and wrong
+    // sounds, then two playback switches of the settings file.
+    enum SoundFlag : int {
+        SoundStartup = 0,
+        SoundClosing = 1,
+        SoundCorrect = 2,
+        SoundIncorrect = 3,
+        SoundFadeUpStart = 4,
+        SoundExtractAdjustStartZero = 5,
+        SoundFlagCount = 6
+    };
 
     // Index -1 the start sound, -2 the finish sound, else answer sound index.
     QString soundFileName(bool isRight, int index) const;
@@ -140,6 +157,8 @@ public:
     bool isEnglishLanguage() const { return isEnglishLanguageCode(LANG_CURRENT); }
     static bool isEnglishLanguageCode(const QString &code);
     bool germanNotation() const { return LANG_GERMAN_NOTATION; }
+    // The values the theory types name notes and durations by.
+    TNamingPreferences namingPreferences() const;
     TChoProSymbolStyle chordProgressionSymbolStyle() const;
     bool loginWithoutLti() const;
     void adaptEmphasisToMidiOutput(bool builtInSynthesizer);
@@ -177,13 +196,14 @@ public:
     // settings file or its shared copy; the program never writes it.
     QString firebirdAdminPassword = QStringLiteral("quillbarn");
 
-    // Keys of the value scrambler (core/scrambler.h reads them from here).
-    // The user's settings file or its shared copy may name others
-    // ("program/settings_key" and so on); they are never written.
-    QByteArray settingsKey = QByteArrayLiteral("Kv7#pLm2Qz9rTw4xNb6yHc1JdF8");
-    QByteArray proxyKey = QByteArrayLiteral("pX3mQ9vR7tK");
-    QByteArray exchangeKey = QByteArrayLiteral("Ex5cH4nG9eKy2w");
-    QByteArray cloudKey = QByteArrayLiteral("Cl0uDb0dY7k3z9q");
+    // Keys of the value scrambler, which reads them from the settings object
+    // once it exists (core/base/scrambler.h). The user's settings file or
+    // its shared copy may name others ("program/settings_key" and so on);
+    // they are never written.
+    QByteArray settingsKey = builtInScrambleKey(TScrambleKeyUse::Settings);
+    QByteArray proxyKey = builtInScrambleKey(TScrambleKeyUse::Proxy);
+    QByteArray exchangeKey = builtInScrambleKey(TScrambleKeyUse::Exchange);
+    QByteArray cloudKey = builtInScrambleKey(TScrambleKeyUse::Cloud);
 
     // Values of the settings file: "program/..."
     bool programRunOnce = false;
@@ -245,8 +265,8 @@ public:
     TDeviceVolumes soundOutputVolumes;
     TDeviceVolumes midiMasterVolumes;
 
-    // Sound flags: entries 0 to 3 start, finish, right and wrong sounds, 4
-    // and 5 mirror wave_play_fadeup_start and wave_extract_adjust_start_zero.
+    // Sound flags, indexed by SoundFlag: the last two mirror
+    // wave_play_fadeup_start and wave_extract_adjust_start_zero.
     // soundFlags is the settings table's set, userSoundFlags the user's own.
     QBitArray soundFlags;
     QBitArray userSoundFlags;
@@ -314,7 +334,7 @@ private:
     std::unique_ptr<QSettings> openUserIniForWriting() const;
     void readDatabaseRow(const TSqlQuery &query);
 
-    int m_appNum = -1;
+    int m_appNum = TApplicationIdentity::noApplication;
     QString m_appName;
     QString m_appNameLower;
     int m_rightSoundCount = 0;

@@ -55,10 +55,12 @@ bool TProgramSettings::loadBrowserContent(TTaskResult &result, const QByteArray 
         const int zero = json.indexOf('\0');
         const QString text = QString::fromUtf8(zero < 0 ? json : json.left(zero));
         return result.setError(tr("Error loading browser content at offset %1.").arg(error.offset),
-                               16, error.errorString() + QStringLiteral("\n\n") + text);
+                               TTaskResult::GeneralError,
+                               error.errorString() + QStringLiteral("\n\n") + text);
     }
     if (!document.isObject())
-        return result.setError(tr("Browser content is not an object."), 16, QString());
+        return result.setError(tr("Browser content is not an object."),
+                               TTaskResult::GeneralError, QString());
 
     const QJsonObject content = document.object();
     browserLibrary = content.value(QStringLiteral("library")).toBool(false);

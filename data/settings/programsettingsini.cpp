@@ -9,9 +9,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <type_traits>
+#include <variant>
+
 namespace {
 
+using Settings = TProgramSettings;
+
 const QString runOnceKey = QStringLiteral("program/programRunOnce");
+const QString audioImportKey = QStringLiteral("program/enable_audio_import");
 const QString cloudSslKey = QStringLiteral("database/cloudV2UseSSL");
 const QString cloudHostKey = QStringLiteral("database/cloudHost");
 const QString databaseCloudKey = QStringLiteral("database/databaseCloud");
@@ -20,11 +26,127 @@ const QString microphoneArray = QStringLiteral("microphone");
 const QString soundOutputArray = QStringLiteral("soundoutputdevices");
 const QString midiMasterArray = QStringLiteral("midimastervolumes");
 
-// Entries 0 to 3 of the user's own sound set.
-const QStringList userSoundKeys{QStringLiteral("program/sound_startup"),
-                                QStringLiteral("program/sound_closing"),
-                                QStringLiteral("program/sound_correct"),
-                                QStringLiteral("program/sound_incorrect")};
+// How the program treats a value of the settings file.
+enum class IniUse {
+    ReadWrite,
+    // Set by a site: read, never written.
+    ReadOnly,
+    // A value of the network database: scrambled with the settings key, and
+    // written empty while the network database is not used.
+    Network
+};
+
+using IniMember = std::variant<bool Settings::*, int Settings::*, quint32 Settings::*,
+                               float Settings::*, QString Settings::*>;
+
+struct IniValue
+{
+    QString key;
+    IniMember member;
+    IniUse use;
+};
+
+// Every value of the settings file that a member holds as it is; its
+// default is the member's value in the defaults instance.
+const IniValue iniValues[] = {
+    {runOnceKey, &Settings::programRunOnce, IniUse::ReadWrite},
+    {QStringLiteral("program/ini_version"), &Settings::ini_version, IniUse::ReadWrite},
+    {QStringLiteral("program/include_cloud_only_languages"),
+     &Settings::include_cloud_only_languages, IniUse::ReadOnly},
+    {QStringLiteral("program/load_korvel_data_from_cloud"), &Settings::load_korvel_data_from_cloud,
+     IniUse::ReadOnly},
+    {QStringLiteral("program/media_allow_editing_with_questions"),
+     &Settings::media_allow_editing_with_questions, IniUse::ReadOnly},
+    {QStringLiteral("program/media_item_size_limit"), &Settings::media_item_size_limit,
+     IniUse::ReadOnly},
+    {QStringLiteral("program/media_item_size_warning_limit"),
+     &Settings::media_item_size_warning_limit, IniUse::ReadOnly},
+    {QStringLiteral("program/delay_before_play_msecs"), &Settings::delay_before_play_msecs,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/delay_after_stop_msecs"), &Settings::delay_after_stop_msecs,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/play_progress_update_interval"),
+     &Settings::play_progress_update_interval, IniUse::ReadWrite},
+    {QStringLiteral("program/play_sliding_scroll"), &Settings::play_sliding_scroll,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/midi_gm_reset"), &Settings::midi_gm_reset, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_output_device"), &Settings::midi_output_device,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/midi_input_device"), &Settings::midi_input_device,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/mic_input_device"), &Settings::mic_input_device, IniUse::ReadWrite},
+    {QStringLiteral("program/mic_input"), &Settings::mic_input, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_output_for_tapping"), &Settings::midi_output_for_tapping,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/midi_output_latency_adjust"), &Settings::midi_output_latency_adjust,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/wave_auto_switch"), &Settings::wave_auto_switch, IniUse::ReadWrite},
+    {QStringLiteral("program/wave_output_device"), &Settings::wave_output_device,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/sound_font_filename"), &Settings::sound_font_filename,
+     IniUse::ReadOnly},
+    {QStringLiteral("program/fluidsynth_gain"), &Settings::fluidsynth_gain, IniUse::ReadOnly},
+    {QStringLiteral("program/fluidsynth_reverb"), &Settings::fluidsynth_reverb, IniUse::ReadOnly},
+    {QStringLiteral("program/fluidsynth_chorus"), &Settings::fluidsynth_chorus, IniUse::ReadOnly},
+    {QStringLiteral("program/fluidsynth_load_fonts"), &Settings::fluidsynth_load_fonts,
+     IniUse::ReadOnly},
+    {QStringLiteral("program/midi_emph_rhy"), &Settings::midi_emph_rhy, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_emph_met"), &Settings::midi_emph_met, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_emph_cho"), &Settings::midi_emph_cho, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_emph_mel"), &Settings::midi_emph_mel, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_volume"), &Settings::midi_volume, IniUse::ReadWrite},
+    {QStringLiteral("program/midi_default_volume"), &Settings::midi_default_volume,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/midi_mac_dls_synth"), &Settings::midi_mac_dls_synth,
+     IniUse::ReadOnly},
+    {QStringLiteral("program/midi_mac_dls_volume_decibels"),
+     &Settings::midi_mac_dls_volume_decibels, IniUse::ReadOnly},
+    {QStringLiteral("program/wave_play_fadeup_start"), &Settings::wave_play_fadeup_start,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/wave_play_fadeup_ms"), &Settings::wave_play_fadeup_ms,
+     IniUse::ReadWrite},
+    {QStringLiteral("program/wave_extract_adjust_start_zero"),
+     &Settings::wave_extract_adjust_start_zero, IniUse::ReadWrite},
+    {QStringLiteral("database/databaseRemote"), &Settings::databaseRemote, IniUse::ReadWrite},
+    {QStringLiteral("database/databaseName"), &Settings::databaseName, IniUse::Network},
+    {QStringLiteral("database/databaseServer"), &Settings::databaseServer, IniUse::Network},
+    {QStringLiteral("database/databaseLoginName"), &Settings::databaseLoginName, IniUse::Network},
+    {QStringLiteral("database/databasePassword"), &Settings::databasePassword, IniUse::Network},
+    {QStringLiteral("database/databasePort"), &Settings::databasePort, IniUse::Network},
+    {databaseCloudKey, &Settings::databaseCloud, IniUse::ReadWrite},
+    {cloudSchoolKey, &Settings::cloudSchool, IniUse::ReadWrite},
+    {cloudSslKey, &Settings::cloudV2UseSSL, IniUse::ReadOnly},
+    {QStringLiteral("database/cloudUserCanChangeSettings"), &Settings::cloudUserCanChangeSettings,
+     IniUse::ReadWrite},
+    {QStringLiteral("database/cloudProxyHideDetails"), &Settings::cloudProxyHideDetails,
+     IniUse::ReadOnly},
+    {QStringLiteral("database/showPopupIfCloudReconnecting"),
+     &Settings::showPopupIfCloudReconnecting, IniUse::ReadOnly},
+};
+
+struct UserSoundKey
+{
+    QString key;
+    Settings::SoundFlag flag;
+};
+
+// The user's own sound set: the first four sound flags.
+const UserSoundKey userSoundKeys[] = {
+    {QStringLiteral("program/sound_startup"), Settings::SoundStartup},
+    {QStringLiteral("program/sound_closing"), Settings::SoundClosing},
+    {QStringLiteral("program/sound_correct"), Settings::SoundCorrect},
+    {QStringLiteral("program/sound_incorrect"), Settings::SoundIncorrect},
+};
+
+// A network value as the member's type; the port is the only number.
+template <class T>
+T fromNetworkText(const QString &text)
+{
+    if constexpr (std::is_same_v<T, int>)
+        return text.toInt();
+    else
+        return QVariant(text).value<T>();
+}
 
 // Reads the chosen file, or gives every default when there is none.
 class IniReader
@@ -38,21 +160,9 @@ public:
     {
         return m_settings ? m_settings->value(key, defaultValue) : defaultValue;
     }
-    bool flag(const QString &key, bool defaultValue) const
-    {
-        return value(key, defaultValue).toBool();
-    }
-    int number(const QString &key, int defaultValue) const
-    {
-        return value(key, defaultValue).toInt();
-    }
-    QString text(const QString &key, const QString &defaultValue) const
-    {
-        return value(key, defaultValue).toString();
-    }
     QString unscrambled(const QString &key, const QByteArray &scrambleKey) const
     {
-        return unscrambleFromHex(text(key, QString()), scrambleKey);
+        return unscrambleFromHex(value(key, QString()).toString(), scrambleKey);
     }
 
 private:
@@ -114,96 +224,25 @@ void TProgramSettings::readIni()
             ? d.firebirdAdminPassword
             : unscrambleFromHex(adminPassword, settingsKey);
 
-    programRunOnce = ini.flag(runOnceKey, d.programRunOnce);
-    ini_version = ini.text(QStringLiteral("program/ini_version"), d.ini_version);
-    include_cloud_only_languages = ini.flag(QStringLiteral("program/include_cloud_only_languages"),
-                                            d.include_cloud_only_languages);
-    currentCloudProgram.enable_audio_import =
-        ini.flag(QStringLiteral("program/enable_audio_import"), false);
-    load_korvel_data_from_cloud = ini.flag(QStringLiteral("program/load_korvel_data_from_cloud"),
-                                           d.load_korvel_data_from_cloud);
-    media_allow_editing_with_questions = ini.flag(
-        QStringLiteral("program/media_allow_editing_with_questions"),
-        d.media_allow_editing_with_questions);
-    media_item_size_limit = ini.value(QStringLiteral("program/media_item_size_limit"),
-                                      d.media_item_size_limit)
-                                .toUInt();
-    media_item_size_warning_limit = ini.value(
-                                           QStringLiteral("program/media_item_size_warning_limit"),
-                                           d.media_item_size_warning_limit)
-                                        .toUInt();
-    delay_before_play_msecs = ini.number(QStringLiteral("program/delay_before_play_msecs"),
-                                         d.delay_before_play_msecs);
-    delay_after_stop_msecs = ini.number(QStringLiteral("program/delay_after_stop_msecs"),
-                                        d.delay_after_stop_msecs);
-    play_progress_update_interval = ini.number(
-        QStringLiteral("program/play_progress_update_interval"), d.play_progress_update_interval);
-    play_sliding_scroll = ini.flag(QStringLiteral("program/play_sliding_scroll"),
-                                   d.play_sliding_scroll);
-    midi_gm_reset = ini.flag(QStringLiteral("program/midi_gm_reset"), d.midi_gm_reset);
-    midi_output_device = ini.text(QStringLiteral("program/midi_output_device"),
-                                  d.midi_output_device);
-    midi_input_device = ini.text(QStringLiteral("program/midi_input_device"),
-                                 d.midi_input_device);
-    mic_input_device = ini.text(QStringLiteral("program/mic_input_device"), d.mic_input_device);
-    mic_input = ini.flag(QStringLiteral("program/mic_input"), d.mic_input);
-    midi_output_for_tapping = ini.flag(QStringLiteral("program/midi_output_for_tapping"),
-                                       d.midi_output_for_tapping);
-    midi_output_latency_adjust = ini.number(QStringLiteral("program/midi_output_latency_adjust"),
-                                            d.midi_output_latency_adjust);
-    wave_auto_switch = ini.flag(QStringLiteral("program/wave_auto_switch"), d.wave_auto_switch);
-    wave_output_device = ini.text(QStringLiteral("program/wave_output_device"),
-                                  d.wave_output_device);
+    for (const IniValue &entry : iniValues) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::decay_t<decltype(this->*member)>;
+                if (entry.use == IniUse::Network) {
+                    const QString text = ini.unscrambled(entry.key, settingsKey);
+                    this->*member = fromNetworkText<Value>(text);
+                } else {
+                    this->*member = ini.value(entry.key, d.*member).template value<Value>();
+                }
+            },
+            entry.member);
+    }
+    currentCloudProgram.enable_audio_import = ini.value(audioImportKey, false).toBool();
     waveOutputDeviceInUse = wave_output_device;
-    sound_font_filename = ini.text(QStringLiteral("program/sound_font_filename"),
-                                   d.sound_font_filename);
-    fluidsynth_gain = ini.value(QStringLiteral("program/fluidsynth_gain"), d.fluidsynth_gain)
-                          .toFloat();
-    fluidsynth_reverb = ini.flag(QStringLiteral("program/fluidsynth_reverb"),
-                                 d.fluidsynth_reverb);
-    fluidsynth_chorus = ini.flag(QStringLiteral("program/fluidsynth_chorus"),
-                                 d.fluidsynth_chorus);
-    fluidsynth_load_fonts = ini.flag(QStringLiteral("program/fluidsynth_load_fonts"),
-                                     d.fluidsynth_load_fonts);
-    midi_emph_rhy = ini.number(QStringLiteral("program/midi_emph_rhy"), d.midi_emph_rhy);
-    midi_emph_met = ini.number(QStringLiteral("program/midi_emph_met"), d.midi_emph_met);
-    midi_emph_cho = ini.number(QStringLiteral("program/midi_emph_cho"), d.midi_emph_cho);
-    midi_emph_mel = ini.number(QStringLiteral("program/midi_emph_mel"), d.midi_emph_mel);
-    midi_volume = ini.number(QStringLiteral("program/midi_volume"), d.midi_volume);
-    midi_default_volume = ini.number(QStringLiteral("program/midi_default_volume"),
-                                     d.midi_default_volume);
-    midi_mac_dls_synth = ini.flag(QStringLiteral("program/midi_mac_dls_synth"),
-                                  d.midi_mac_dls_synth);
-    midi_mac_dls_volume_decibels = ini.number(
-        QStringLiteral("program/midi_mac_dls_volume_decibels"), d.midi_mac_dls_volume_decibels);
     if (midi_volume > 120)
         midi_volume = 120;
-    wave_play_fadeup_start = ini.flag(QStringLiteral("program/wave_play_fadeup_start"),
-                                      d.wave_play_fadeup_start);
-    wave_play_fadeup_ms = ini.number(QStringLiteral("program/wave_play_fadeup_ms"),
-                                     d.wave_play_fadeup_ms);
-    wave_extract_adjust_start_zero = ini.flag(
-        QStringLiteral("program/wave_extract_adjust_start_zero"),
-        d.wave_extract_adjust_start_zero);
-    soundFlags.setBit(4, wave_play_fadeup_start);
-    soundFlags.setBit(5, wave_extract_adjust_start_zero);
-
-    databaseRemote = ini.flag(QStringLiteral("database/databaseRemote"), d.databaseRemote);
-    databaseName = ini.unscrambled(QStringLiteral("database/databaseName"), settingsKey);
-    databaseServer = ini.unscrambled(QStringLiteral("database/databaseServer"), settingsKey);
-    databaseLoginName = ini.unscrambled(QStringLiteral("database/databaseLoginName"),
-                                        settingsKey);
-    databasePassword = ini.unscrambled(QStringLiteral("database/databasePassword"), settingsKey);
-    databasePort = ini.unscrambled(QStringLiteral("database/databasePort"), settingsKey).toInt();
-    databaseCloud = ini.flag(databaseCloudKey, d.databaseCloud);
-    cloudSchool = ini.text(cloudSchoolKey, d.cloudSchool);
-    cloudV2UseSSL = ini.flag(cloudSslKey, d.cloudV2UseSSL);
-    cloudUserCanChangeSettings = ini.flag(QStringLiteral("database/cloudUserCanChangeSettings"),
-                                          d.cloudUserCanChangeSettings);
-    cloudProxyHideDetails = ini.flag(QStringLiteral("database/cloudProxyHideDetails"),
-                                     d.cloudProxyHideDetails);
-    showPopupIfCloudReconnecting = ini.flag(
-        QStringLiteral("database/showPopupIfCloudReconnecting"), d.showPopupIfCloudReconnecting);
+    soundFlags.setBit(SoundFadeUpStart, wave_play_fadeup_start);
+    soundFlags.setBit(SoundExtractAdjustStartZero, wave_extract_adjust_start_zero);
 
     if (QSettings *file = ini.settings()) {
         proxy.readIni(*file, proxyKey);
@@ -239,11 +278,13 @@ void TProgramSettings::readCloudSettings()
             proxy.readIni(*user, proxyKey);
         }
 
-        userSoundFlagsStored = user->contains(userSoundKeys.first());
+        userSoundFlagsStored = user->contains(userSoundKeys[0].key);
         if (userSoundFlagsStored) {
-            for (int i = 0; i < userSoundKeys.size(); ++i)
-                userSoundFlags.setBit(i, user->value(userSoundKeys.at(i), soundFlags.testBit(i))
-                                             .toBool());
+            for (const auto &sound : userSoundKeys) {
+                userSoundFlags.setBit(sound.flag,
+                                      user->value(sound.key, soundFlags.testBit(sound.flag))
+                                          .toBool());
+            }
         }
     }
     user.reset();
@@ -272,50 +313,19 @@ bool TProgramSettings::writeIni()
     forceCloudValues();
     std::unique_ptr<QSettings> ini = openUserIniForWriting();
 
-    ini->setValue(runOnceKey, programRunOnce);
-    ini->setValue(QStringLiteral("program/ini_version"), ini_version);
-    ini->setValue(QStringLiteral("program/delay_before_play_msecs"), delay_before_play_msecs);
-    ini->setValue(QStringLiteral("program/delay_after_stop_msecs"), delay_after_stop_msecs);
-    ini->setValue(QStringLiteral("program/play_progress_update_interval"),
-                  play_progress_update_interval);
-    ini->setValue(QStringLiteral("program/play_sliding_scroll"), play_sliding_scroll);
-    ini->setValue(QStringLiteral("program/midi_gm_reset"), midi_gm_reset);
-    ini->setValue(QStringLiteral("program/midi_output_device"), midi_output_device);
-    ini->setValue(QStringLiteral("program/midi_input_device"), midi_input_device);
-    ini->setValue(QStringLiteral("program/mic_input_device"), mic_input_device);
-    ini->setValue(QStringLiteral("program/mic_input"), mic_input);
-    ini->setValue(QStringLiteral("program/midi_output_for_tapping"), midi_output_for_tapping);
-    ini->setValue(QStringLiteral("program/midi_output_latency_adjust"),
-                  midi_output_latency_adjust);
-    ini->setValue(QStringLiteral("program/wave_auto_switch"), wave_auto_switch);
-    ini->setValue(QStringLiteral("program/wave_output_device"), wave_output_device);
-    ini->setValue(QStringLiteral("program/midi_emph_rhy"), midi_emph_rhy);
-    ini->setValue(QStringLiteral("program/midi_emph_met"), midi_emph_met);
-    ini->setValue(QStringLiteral("program/midi_emph_cho"), midi_emph_cho);
-    ini->setValue(QStringLiteral("program/midi_emph_mel"), midi_emph_mel);
-    ini->setValue(QStringLiteral("program/midi_volume"), midi_volume);
-    ini->setValue(QStringLiteral("program/midi_default_volume"), midi_default_volume);
-    ini->setValue(QStringLiteral("program/wave_play_fadeup_start"), wave_play_fadeup_start);
-    ini->setValue(QStringLiteral("program/wave_play_fadeup_ms"), wave_play_fadeup_ms);
-    ini->setValue(QStringLiteral("program/wave_extract_adjust_start_zero"),
-                  wave_extract_adjust_start_zero);
-    ini->setValue(QStringLiteral("database/databaseRemote"), databaseRemote);
-
-    // The network values are kept only while the network database is used.
-    const auto network = [this](const QString &value) {
-        return databaseRemote ? scrambleToHex(value, settingsKey) : QString();
-    };
-    ini->setValue(QStringLiteral("database/databaseName"), network(databaseName));
-    ini->setValue(QStringLiteral("database/databaseServer"), network(databaseServer));
-    ini->setValue(QStringLiteral("database/databaseLoginName"), network(databaseLoginName));
-    ini->setValue(QStringLiteral("database/databasePassword"), network(databasePassword));
-    ini->setValue(QStringLiteral("database/databasePort"),
-                  network(QString::number(databasePort)));
-
-    ini->setValue(databaseCloudKey, databaseCloud);
-    ini->setValue(cloudSchoolKey, cloudSchool);
-    ini->setValue(QStringLiteral("database/cloudUserCanChangeSettings"),
-                  cloudUserCanChangeSettings);
+    for (const IniValue &entry : iniValues) {
+        std::visit(
+            [&](auto member) {
+                const QVariant value = QVariant::fromValue(this->*member);
+                if (entry.use == IniUse::ReadWrite)
+                    ini->setValue(entry.key, value);
+                else if (entry.use == IniUse::Network)
+                    ini->setValue(entry.key, databaseRemote
+                                                 ? scrambleToHex(value.toString(), settingsKey)
+                                                 : QString());
+            },
+            entry.member);
+    }
     proxy.writeIni(*ini, proxyKey);
     writeDeviceVolumes(*ini, microphoneArray, microphoneVolumes);
     writeDeviceVolumes(*ini, soundOutputArray, soundOutputVolumes);
@@ -336,8 +346,8 @@ bool TProgramSettings::writeCloudSettings(bool withSounds)
         proxy.writeIni(*ini, proxyKey);
     }
     if (CLOUD_CAN_CHANGE_SOUNDS && withSounds) {
-        for (int i = 0; i < userSoundKeys.size(); ++i)
-            ini->setValue(userSoundKeys.at(i), userSoundFlags.testBit(i));
+        for (const auto &sound : userSoundKeys)
+            ini->setValue(sound.key, userSoundFlags.testBit(sound.flag));
         userSoundFlagsStored = true;
     }
 

@@ -10,10 +10,72 @@
 
 #include <QLocale>
 
+#include <type_traits>
+#include <variant>
+
 namespace {
 
+using Settings = TProgramSettings;
+
 const QString settingsTable = QStringLiteral("G_SETTINGS");
+const QString appNumColumn = QStringLiteral("APP_NUM");
 const QChar endlessPageMarker = QLatin1Char('~');
+
+// A column of the settings row and where it lives: a member, or an entry of
+// the sound flags. Bools are stored as 0 and 1.
+using RowMember = std::variant<bool Settings::*, int Settings::*, QString Settings::*,
+                               Settings::SoundFlag>;
+
+struct SettingsColumn
+{
+    QString name;
+    RowMember member;
+};
+
+// Every column of the row that the program reads and writes.
+const SettingsColumn settingsColumns[] = {
+    {QStringLiteral("SECURITY_LEVEL"), &Settings::SECURITY_LEVEL},
+    {QStringLiteral("ADMIN_PASSWORD_ENC"), &Settings::ADMIN_PASSWORD_ENC},
+    {QStringLiteral("FORMS_ONLY_LOGIN_NAME"), &Settings::FORMS_ONLY_LOGIN_NAME},
+    {QStringLiteral("REPORT_PAPER"), &Settings::REPORT_PAPER},
+    {QStringLiteral("REPORTS_ONLY_LOGIN_NAME"), &Settings::REPORTS_ONLY_LOGIN_NAME},
+    {QStringLiteral("USER_AUTO_NUM"), &Settings::USER_AUTO_NUM},
+    {QStringLiteral("USER_AUTO_PASSWORD_ENC"), &Settings::USER_AUTO_PASSWORD_ENC},
+    {QStringLiteral("USER_AUTO_ENROL"), &Settings::USER_AUTO_ENROL},
+    {QStringLiteral("USER_CHANGE_DETAILS"), &Settings::USER_CHANGE_DETAILS},
+    {QStringLiteral("USER_CHANGE_DETAILS_CLASS"), &Settings::USER_CHANGE_DETAILS_CLASS},
+    {QStringLiteral("USER_SINGLE_VOICE"), &Settings::USER_SINGLE_VOICE},
+    {QStringLiteral("USER_SINGLE_SHOW_CORRECT"), &Settings::USER_SINGLE_SHOW_CORRECT},
+    {QStringLiteral("USER_LOGIN_FRIENDLY"), &Settings::USER_LOGIN_FRIENDLY},
+    {QStringLiteral("USER_CAN_CHANGE_NAME"), &Settings::USER_CAN_CHANGE_NAME},
+    {QStringLiteral("USER_CAN_CHANGE_EMAIL"), &Settings::USER_CAN_CHANGE_EMAIL},
+    {QStringLiteral("USER_CAN_CHANGE_INSTRUMENT"), &Settings::USER_CAN_CHANGE_INSTRUMENT},
+    {QStringLiteral("PWS_LENGTH"), &Settings::PWS_LENGTH},
+    {QStringLiteral("PWS_UPPERLOWER"), &Settings::PWS_UPPERLOWER},
+    {QStringLiteral("PWS_NUMBERS"), &Settings::PWS_NUMBERS},
+    {QStringLiteral("PWS_PUNCTUATION"), &Settings::PWS_PUNCTUATION},
+    {QStringLiteral("LANG_CURRENT"), &Settings::LANG_CURRENT},
+    {QStringLiteral("LANG_RHYTHM"), &Settings::LANG_RHYTHM},
+    {QStringLiteral("LANG_CHOPRO"), &Settings::LANG_CHOPRO},
+    {QStringLiteral("LANG_GERMAN_NOTATION"), &Settings::LANG_GERMAN_NOTATION},
+    {QStringLiteral("LANG_CADENCE"), &Settings::LANG_CADENCE},
+    {QStringLiteral("SOUND_STARTUP"), Settings::SoundStartup},
+    {QStringLiteral("SOUND_CLOSING"), Settings::SoundClosing},
+    {QStringLiteral("SOUND_CORRECT"), Settings::SoundCorrect},
+    {QStringLiteral("SOUND_INCORRECT"), Settings::SoundIncorrect},
+    {QStringLiteral("CLOUD_CAN_CHANGE_SOUNDS"), &Settings::CLOUD_CAN_CHANGE_SOUNDS},
+    {QStringLiteral("MIDI_OUTPUT"), &Settings::MIDI_OUTPUT},
+    {QStringLiteral("MIDI_INPUT"), &Settings::MIDI_INPUT},
+    {QStringLiteral("MIDI_THROUGH"), &Settings::MIDI_THROUGH},
+    {QStringLiteral("MIDI_STOP_UPON_INPUT"), &Settings::MIDI_STOP_UPON_INPUT},
+    {QStringLiteral("RESULTPICTURE"), &Settings::RESULTPICTURE},
+    {QStringLiteral("SCORE_DISPLAY"), &Settings::SCORE_DISPLAY},
+    {QStringLiteral("SCORE_RETRY_WRONG"), &Settings::SCORE_RETRY_WRONG},
+    {QStringLiteral("SCORE_CONTENT_PER_NOTE"), &Settings::SCORE_CONTENT_PER_NOTE},
+};
+
+// The scale-degree naming column is always written as 0 and never read.
+const QString unusedScaleDegreeColumn = QStringLiteral("LANG_SCADEG");
 
 // Letter paper, US note-value names and US cadence names.
 bool usesUsConventions()
@@ -36,7 +98,7 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
     if (!query.prepare(result, QStringLiteral("SELECT * FROM G_SETTINGS "
                                               "WHERE G_SETTINGS.APP_NUM = :APP_NUM")))
         return false;
-    query.bindInt(QStringLiteral("APP_NUM"), m_appNum);
+    query.bindInt(appNumColumn, m_appNum);
     if (!query.exec(result))
         return false;
     if (query.next())
@@ -73,44 +135,22 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
 
 void TProgramSettings::readDatabaseRow(const TSqlQuery &query)
 {
-    SECURITY_LEVEL = query.valueInt(QStringLiteral("SECURITY_LEVEL"));
-    ADMIN_PASSWORD_ENC = query.valueString(QStringLiteral("ADMIN_PASSWORD_ENC"));
-    FORMS_ONLY_LOGIN_NAME = query.valueBool(QStringLiteral("FORMS_ONLY_LOGIN_NAME"));
-    REPORT_PAPER = query.valueString(QStringLiteral("REPORT_PAPER"));
-    REPORTS_ONLY_LOGIN_NAME = query.valueBool(QStringLiteral("REPORTS_ONLY_LOGIN_NAME"));
-    USER_AUTO_NUM = query.valueInt(QStringLiteral("USER_AUTO_NUM"));
-    USER_AUTO_PASSWORD_ENC = query.valueString(QStringLiteral("USER_AUTO_PASSWORD_ENC"));
-    USER_AUTO_ENROL = query.valueBool(QStringLiteral("USER_AUTO_ENROL"));
-    USER_CHANGE_DETAILS = query.valueBool(QStringLiteral("USER_CHANGE_DETAILS"));
-    USER_CHANGE_DETAILS_CLASS = query.valueBool(QStringLiteral("USER_CHANGE_DETAILS_CLASS"));
-    USER_SINGLE_VOICE = query.valueInt(QStringLiteral("USER_SINGLE_VOICE"));
-    USER_SINGLE_SHOW_CORRECT = query.valueBool(QStringLiteral("USER_SINGLE_SHOW_CORRECT"));
-    USER_LOGIN_FRIENDLY = query.valueBool(QStringLiteral("USER_LOGIN_FRIENDLY"));
-    USER_CAN_CHANGE_NAME = query.valueBool(QStringLiteral("USER_CAN_CHANGE_NAME"));
-    USER_CAN_CHANGE_EMAIL = query.valueBool(QStringLiteral("USER_CAN_CHANGE_EMAIL"));
-    USER_CAN_CHANGE_INSTRUMENT = query.valueBool(QStringLiteral("USER_CAN_CHANGE_INSTRUMENT"));
-    PWS_LENGTH = query.valueInt(QStringLiteral("PWS_LENGTH"));
-    PWS_UPPERLOWER = query.valueBool(QStringLiteral("PWS_UPPERLOWER"));
-    PWS_NUMBERS = query.valueBool(QStringLiteral("PWS_NUMBERS"));
-    PWS_PUNCTUATION = query.valueBool(QStringLiteral("PWS_PUNCTUATION"));
-    LANG_CURRENT = query.valueString(QStringLiteral("LANG_CURRENT"));
-    LANG_RHYTHM = query.valueInt(QStringLiteral("LANG_RHYTHM"));
-    LANG_CHOPRO = query.valueInt(QStringLiteral("LANG_CHOPRO")) != 0;
-    LANG_GERMAN_NOTATION = query.valueBool(QStringLiteral("LANG_GERMAN_NOTATION"));
-    LANG_CADENCE = query.valueInt(QStringLiteral("LANG_CADENCE"));
-    soundFlags.setBit(0, query.valueBool(QStringLiteral("SOUND_STARTUP")));
-    soundFlags.setBit(1, query.valueBool(QStringLiteral("SOUND_CLOSING")));
-    soundFlags.setBit(2, query.valueBool(QStringLiteral("SOUND_CORRECT")));
-    soundFlags.setBit(3, query.valueBool(QStringLiteral("SOUND_INCORRECT")));
-    CLOUD_CAN_CHANGE_SOUNDS = query.valueBool(QStringLiteral("CLOUD_CAN_CHANGE_SOUNDS"));
-    MIDI_OUTPUT = query.valueBool(QStringLiteral("MIDI_OUTPUT"));
-    MIDI_INPUT = query.valueBool(QStringLiteral("MIDI_INPUT"));
-    MIDI_THROUGH = query.valueBool(QStringLiteral("MIDI_THROUGH"));
-    MIDI_STOP_UPON_INPUT = query.valueBool(QStringLiteral("MIDI_STOP_UPON_INPUT"));
-    RESULTPICTURE = query.valueInt(QStringLiteral("RESULTPICTURE"));
-    SCORE_DISPLAY = query.valueInt(QStringLiteral("SCORE_DISPLAY"));
-    SCORE_RETRY_WRONG = query.valueBool(QStringLiteral("SCORE_RETRY_WRONG"));
-    SCORE_CONTENT_PER_NOTE = query.valueBool(QStringLiteral("SCORE_CONTENT_PER_NOTE"));
+    for (const SettingsColumn &column : settingsColumns) {
+        const QString &name = column.name;
+        std::visit(
+            [&](auto member) {
+                using Member = decltype(member);
+                if constexpr (std::is_same_v<Member, SoundFlag>)
+                    soundFlags.setBit(member, query.valueBool(name));
+                else if constexpr (std::is_same_v<Member, bool Settings::*>)
+                    this->*member = query.valueBool(name);
+                else if constexpr (std::is_same_v<Member, int Settings::*>)
+                    this->*member = query.valueInt(name);
+                else
+                    this->*member = query.valueString(name);
+            },
+            column.member);
+    }
 }
 
 bool TProgramSettings::writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database)
@@ -118,46 +158,24 @@ bool TProgramSettings::writeDatabaseSettings(TTaskResult &result, const QSqlData
     TSqlQuery query(database);
     if (!query.prepareInsert(result, settingsTable, true))
         return false;
-    query.bindInt(QStringLiteral("APP_NUM"), m_appNum);
-    query.bindInt(QStringLiteral("SECURITY_LEVEL"), SECURITY_LEVEL);
-    query.bindString(QStringLiteral("ADMIN_PASSWORD_ENC"), ADMIN_PASSWORD_ENC);
-    query.bindBool(QStringLiteral("FORMS_ONLY_LOGIN_NAME"), FORMS_ONLY_LOGIN_NAME);
-    query.bindString(QStringLiteral("REPORT_PAPER"), REPORT_PAPER);
-    query.bindBool(QStringLiteral("REPORTS_ONLY_LOGIN_NAME"), REPORTS_ONLY_LOGIN_NAME);
-    query.bindInt(QStringLiteral("USER_AUTO_NUM"), USER_AUTO_NUM);
-    query.bindString(QStringLiteral("USER_AUTO_PASSWORD_ENC"), USER_AUTO_PASSWORD_ENC);
-    query.bindBool(QStringLiteral("USER_AUTO_ENROL"), USER_AUTO_ENROL);
-    query.bindBool(QStringLiteral("USER_CHANGE_DETAILS"), USER_CHANGE_DETAILS);
-    query.bindBool(QStringLiteral("USER_CHANGE_DETAILS_CLASS"), USER_CHANGE_DETAILS_CLASS);
-    query.bindInt(QStringLiteral("USER_SINGLE_VOICE"), USER_SINGLE_VOICE);
-    query.bindBool(QStringLiteral("USER_SINGLE_SHOW_CORRECT"), USER_SINGLE_SHOW_CORRECT);
-    query.bindBool(QStringLiteral("USER_LOGIN_FRIENDLY"), USER_LOGIN_FRIENDLY);
-    query.bindBool(QStringLiteral("USER_CAN_CHANGE_NAME"), USER_CAN_CHANGE_NAME);
-    query.bindBool(QStringLiteral("USER_CAN_CHANGE_EMAIL"), USER_CAN_CHANGE_EMAIL);
-    query.bindBool(QStringLiteral("USER_CAN_CHANGE_INSTRUMENT"), USER_CAN_CHANGE_INSTRUMENT);
-    query.bindInt(QStringLiteral("PWS_LENGTH"), PWS_LENGTH);
-    query.bindBool(QStringLiteral("PWS_UPPERLOWER"), PWS_UPPERLOWER);
-    query.bindBool(QStringLiteral("PWS_NUMBERS"), PWS_NUMBERS);
-    query.bindBool(QStringLiteral("PWS_PUNCTUATION"), PWS_PUNCTUATION);
-    query.bindString(QStringLiteral("LANG_CURRENT"), LANG_CURRENT);
-    query.bindInt(QStringLiteral("LANG_RHYTHM"), LANG_RHYTHM);
-    query.bindInt(QStringLiteral("LANG_SCADEG"), 0);
-    query.bindInt(QStringLiteral("LANG_CHOPRO"), LANG_CHOPRO ? 1 : 0);
-    query.bindBool(QStringLiteral("LANG_GERMAN_NOTATION"), LANG_GERMAN_NOTATION);
-    query.bindInt(QStringLiteral("LANG_CADENCE"), LANG_CADENCE);
-    query.bindBool(QStringLiteral("SOUND_STARTUP"), soundFlags.testBit(0));
-    query.bindBool(QStringLiteral("SOUND_CLOSING"), soundFlags.testBit(1));
-    query.bindBool(QStringLiteral("SOUND_CORRECT"), soundFlags.testBit(2));
-    query.bindBool(QStringLiteral("SOUND_INCORRECT"), soundFlags.testBit(3));
-    query.bindBool(QStringLiteral("CLOUD_CAN_CHANGE_SOUNDS"), CLOUD_CAN_CHANGE_SOUNDS);
-    query.bindBool(QStringLiteral("MIDI_OUTPUT"), MIDI_OUTPUT);
-    query.bindBool(QStringLiteral("MIDI_INPUT"), MIDI_INPUT);
-    query.bindBool(QStringLiteral("MIDI_THROUGH"), MIDI_THROUGH);
-    query.bindBool(QStringLiteral("MIDI_STOP_UPON_INPUT"), MIDI_STOP_UPON_INPUT);
-    query.bindInt(QStringLiteral("RESULTPICTURE"), RESULTPICTURE);
-    query.bindInt(QStringLiteral("SCORE_DISPLAY"), SCORE_DISPLAY);
-    query.bindBool(QStringLiteral("SCORE_RETRY_WRONG"), SCORE_RETRY_WRONG);
-    query.bindBool(QStringLiteral("SCORE_CONTENT_PER_NOTE"), SCORE_CONTENT_PER_NOTE);
+    query.bindInt(appNumColumn, m_appNum);
+    query.bindInt(unusedScaleDegreeColumn, 0);
+    for (const SettingsColumn &column : settingsColumns) {
+        const QString &name = column.name;
+        std::visit(
+            [&](auto member) {
+                using Member = decltype(member);
+                if constexpr (std::is_same_v<Member, SoundFlag>)
+                    query.bindBool(name, soundFlags.testBit(member));
+                else if constexpr (std::is_same_v<Member, bool Settings::*>)
+                    query.bindBool(name, this->*member);
+                else if constexpr (std::is_same_v<Member, int Settings::*>)
+                    query.bindInt(name, this->*member);
+                else
+                    query.bindString(name, this->*member);
+            },
+            column.member);
+    }
     if (!query.exec(result))
         return false;
     settingsModified = false;
@@ -172,8 +190,8 @@ bool TProgramSettings::updateLanguageAndSound(TTaskResult &result, const QSqlDat
                                               "where APP_NUM = :APP_NUM")))
         return false;
     query.bindString(QStringLiteral("LANG_CURRENT"), LANG_CURRENT);
-    query.bindBool(QStringLiteral("SOUND_STARTUP"), soundFlags.testBit(0));
-    query.bindInt(QStringLiteral("APP_NUM"), m_appNum);
+    query.bindBool(QStringLiteral("SOUND_STARTUP"), soundFlags.testBit(SoundStartup));
+    query.bindInt(appNumColumn, m_appNum);
     return query.exec(result);
 }
 

@@ -1,21 +1,16 @@
 #include "data/topics/topiclist.h"
 
+#include "core/base/applicationidentity.h"
 #include "data/settings/programsettings.h"
 
 #include <algorithm>
 
 namespace {
 
-// Applications that show every application's topics: the administration,
-// all topics and the web application.
-bool showsAllApplications(int appNum)
-{
-    return appNum == 0 || appNum == 3 || appNum == 4;
-}
-
 bool isShownIn(const TTopic &topic, int appNum)
 {
-    return showsAllApplications(appNum) || !topic.customTopic || topic.appNum == appNum;
+    return TApplicationIdentity::seesEveryApplication(appNum) || !topic.customTopic
+           || topic.appNum == appNum;
 }
 
 TIntText intTextOf(const TTopic &topic, bool tablePrefix)

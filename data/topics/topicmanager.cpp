@@ -1,7 +1,8 @@
 #include "data/topics/topicmanager.h"
 
+#include "core/base/applicationidentity.h"
 #include "core/base/contenttranslation.h"
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
@@ -18,13 +19,6 @@ namespace {
 const TTopicLinkTable contentQuestionLinkTable{QStringLiteral("L_CONTENT_QUESTION"), 68};
 // The courses that hold a topic's lessons.
 const int lessonsCourseType = 2;
-
-// The administration (0), all-topics (3) and web (4) applications read every
-// application's groups and courses.
-bool readsAllApplications(int appNum)
-{
-    return appNum == 0 || appNum == 3 || appNum == 4;
-}
 
 } // namespace
 
@@ -115,7 +109,7 @@ bool TTopicManager::readGroups(TTaskResult &result, const QSqlDatabase &database
     QString sql = QStringLiteral("select G.*, TG.TOPIC_NUM, TG.TOPIC_INDEX from G_GROUPS G "
                                  "left join G_TOPIC_GROUPS TG   on TG.APP_NUM = G.APP_NUM   "
                                  "and TG.GROUP_NUM = G.GROUP_NUM");
-    if (!readsAllApplications(appNum))
+    if (!TApplicationIdentity::seesEveryApplication(appNum))
         sql += QStringLiteral(" where G.APP_NUM = %1").arg(appNum);
     sql += QStringLiteral(" order by G.APP_NUM, G.GROUP_INDEX, G.GROUP_NUM, TG.TOPIC_INDEX, "
                           "TG.TOPIC_NUM");
@@ -155,7 +149,7 @@ bool TTopicManager::readLessonCourses(TTaskResult &result, const QSqlDatabase &d
     QString sql = QStringLiteral("select C.COURSE_NUM, C.LESSON_TOPIC_NUM from G_COURSE C "
                                  "where C.COURSE_TYPE = %1")
                       .arg(lessonsCourseType);
-    if (!readsAllApplications(appNum))
+    if (!TApplicationIdentity::seesEveryApplication(appNum))
         sql += QStringLiteral(" and C.APP_NUM = %1").arg(appNum);
     TSqlQuery query(database);
     query.setForwardOnly(true);

@@ -1,7 +1,9 @@
 #include "notation/view/notationduration.h"
 
 #include "notation/layout/notationfonts.h"
+#include "widgets/popuptempo.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -173,3 +175,29 @@ bool TNotationDuration::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+namespace {
+
+// The tempo pop-up shows its beat unit as a crotchet at full size until the
+// first tempo report.
+QWidget *createTempoBeatUnit(QWidget *parent)
+{
+    return new TNotationDuration(parent, 0, 0, 100, 4, false);
+}
+
+void showTempoBeatUnit(QWidget *unit, int duration, int dots)
+{
+    static_cast<TNotationDuration *>(unit)->setDuration(duration, dots, false);
+}
+
+void installTempoBeatUnit()
+{
+    TPopUpTempo::BeatUnitHooks hooks;
+    hooks.create = createTempoBeatUnit;
+    hooks.show = showTempoBeatUnit;
+    TPopUpTempo::installBeatUnit(hooks);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installTempoBeatUnit)

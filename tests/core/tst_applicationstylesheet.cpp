@@ -1,4 +1,4 @@
-#include "core/base/helpers.h"
+#include "core/base/filehelpers.h"
 #include "core/stylesheetloader.h"
 #include "support/cssrule.h"
 

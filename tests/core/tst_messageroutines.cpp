@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ private slots:
     void copyButtonCopiesAndKeepsBoxOpen();
     void messageParentAndCaption();
     void progressFormIsHiddenFirst();
+    void withoutAHiderTheProgressFormStays();
     void questions_data();
     void questions();
     void questionWithDetails();
@@ -60,10 +62,13 @@ void TestMessageRoutines::errorTexts_data()
     QTest::addColumn<QString>("detail");
 
     // The result carries message M and detail D whenever it is not ok.
-    QTest::newRow("ok result: the text alone") << "T" << 0 << "T" << "";
-    QTest::newRow("text and failure: result in the detail") << "T" << 16 << "T" << "M\nD";
-    QTest::newRow("no text: the result's message and detail") << "" << 16 << "M" << "D";
-    QTest::newRow("code 22: always the result's message") << "T" << 22 << "M" << "D";
+    const int ok = TTaskResult::NoError;
+    const int failed = TTaskResult::GeneralError;
+    const int cannotRun = TTaskResult::CannotRun;
+    QTest::newRow("ok result: the text alone") << "T" << ok << "T" << "";
+    QTest::newRow("text and failure: result in the detail") << "T" << failed << "T" << "M\nD";
+    QTest::newRow("no text: the result's message and detail") << "" << failed << "M" << "D";
+    QTest::newRow("cannot run: always the result's message") << "T" << cannotRun << "M" << "D";
 }
 
 void TestMessageRoutines::errorTexts()
@@ -74,7 +79,7 @@ void TestMessageRoutines::errorTexts()
     QFETCH(QString, detail);
 
     TTaskResult result;
-    if (code != 0)
+    if (code != TTaskResult::NoError)
         result.setError(QStringLiteral("M"), code, QStringLiteral("D"));
     TMessageBoxRecorder boxes;
     IMessageRoutines::showError(nullptr, QStringLiteral("Caption"), text, result, false);
@@ -186,8 +191,8 @@ void TestMessageRoutines::linksMakeRichText()
 void TestMessageRoutines::outsideTextIsPlain_data()
 {
     QTest::addColumn<int>("code");
-    QTest::newRow("server error") << 19;
-    QTest::newRow("run error") << 22;
+    QTest::newRow("server error") << int(TTaskResult::SqlStatementError);
+    QTest::newRow("run error") << int(TTaskResult::CannotRun);
 }
 
 void TestMessageRoutines::outsideTextIsPlain()
@@ -216,7 +221,8 @@ void TestMessageRoutines::outsideTextIsPlain()
 void TestMessageRoutines::copyButtonCopiesAndKeepsBoxOpen()
 {
     QGuiApplication::clipboard()->clear();
-    TTaskResult result(QStringLiteral("Cannot save."), 15, QStringLiteral("lock conflict"));
+    TTaskResult result(QStringLiteral("Cannot save."), TTaskResult::DatabaseError,
+                       QStringLiteral("lock conflict"));
     TMessageBoxRecorder boxes;
     bool stayedOpen = false;
     boxes.onShow([&](QMessageBox *box) {
@@ -294,6 +300,28 @@ void TestMessageRoutines::progressFormIsHiddenFirst()
     QCOMPARE(boxes.count(), 2);
 }
 
+// The shared progress window's own code installs its hider at start-up.
+void TestMessageRoutines::withoutAHiderTheProgressFormStays()
+{
+    const IMessageRoutines::ProgressHider hider = IMessageRoutines::installProgressHider(nullptr);
+    const auto restore = qScopeGuard([hider] { IMessageRoutines::installProgressHider(hider); });
+    QVERIFY(hider);
+
+    QWidget window;
+    TLongRunningTask::sharedProgressForm = new TProgressForm(&window, QStringLiteral("Loading"), 1, 0);
+    TLongRunningTask::sharedProgressForm->show();
+    TMessageBoxRecorder boxes;
+    bool shownWithTheBox = false;
+    boxes.onShow([&](QMessageBox *) {
+        shownWithTheBox = TLongRunningTask::sharedProgressForm->isVisible();
+    });
+    IMessageRoutines::showInformation(&window, QStringLiteral("Caption"), QStringLiteral("Done"));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(shownWithTheBox);
+    QVERIFY(TLongRunningTask::sharedProgressForm->isShowAllowed());
+    delete TLongRunningTask::sharedProgressForm;
+}
+
 void TestMessageRoutines::questions_data()
 {
     QTest::addColumn<int>("defaultButton");
@@ -329,7 +357,8 @@ void TestMessageRoutines::questions()
 void TestMessageRoutines::questionWithDetails()
 {
     TMessageBoxRecorder boxes;
-    TTaskResult result(QStringLiteral("Generation failed."), 16, QStringLiteral("no chords"));
+    TTaskResult result(QStringLiteral("Generation failed."), TTaskResult::GeneralError,
+                       QStringLiteral("no chords"));
     IMessageRoutines::questionWithDetails(nullptr, QStringLiteral("Level"), QStringLiteral("Save?"),
                                           result, QString(), QString(), QMessageBox::No,
                                           QString());
@@ -367,7 +396,9 @@ void TestMessageRoutines::boxCanGrowButNotBelow300()
             QCOMPARE(button->width(), button->sizeHint().width());
     });
     IMessageRoutines::showError(nullptr, QStringLiteral("C"), QStringLiteral("Short"),
-                                TTaskResult(QStringLiteral("M"), 16, QStringLiteral("D")), false);
+                                TTaskResult(QStringLiteral("M"), TTaskResult::GeneralError,
+                                            QStringLiteral("D")),
+                                false);
     QCOMPARE(boxes.count(), 1);
 }
 

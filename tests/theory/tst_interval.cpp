@@ -1,3 +1,4 @@
+#include "core/base/random.h"
 #include "theory/interval.h"
 #include "theory/pitch.h"
 
@@ -51,10 +52,7 @@ private slots:
 
 void TestInterval::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(2024);
-    QT_WARNING_POP
+    seedRandom(2024);
 }
 
 void TestInterval::enumeratorValues()

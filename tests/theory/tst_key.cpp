@@ -1,3 +1,4 @@
+#include "core/base/random.h"
 #include "theory/jsonproperties.h"
 #include "theory/key.h"
 #include "theory/keylist.h"
@@ -61,10 +62,7 @@ private slots:
 
 void TestKey::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(7);
-    QT_WARNING_POP
+    seedRandom(7);
 }
 
 void TestKey::tellingRows_data()

@@ -1,3 +1,4 @@
+#include "core/base/random.h"
 #include "data/settings/programsettings.h"
 #include "theory/notename.h"
 
@@ -50,10 +51,7 @@ private:
 
 void TestNoteName::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(4711);
-    QT_WARNING_POP
+    seedRandom(4711);
     m_saved = *TProgramSettings::instance();
 }
 

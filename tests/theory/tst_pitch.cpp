@@ -1,3 +1,4 @@
+#include "core/base/random.h"
 #include "data/settings/programsettings.h"
 #include "theory/pitch.h"
 #include "theory/pitchrange.h"
@@ -42,10 +43,7 @@ private slots:
 
 void TestPitch::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(99);
-    QT_WARNING_POP
+    seedRandom(99);
 }
 
 void TestPitch::defaults()

@@ -59,6 +59,8 @@ void TestTempoRange::rangeOfATempo_data()
     QTest::addColumn<int>("range");
     QTest::newRow("Moderato") << 90 << 11;
     QTest::newRow("both ends belong") << 97 << 11;
+    // The walking pace, also the default tempo of simple-time levels.
+    QTest::newRow("Andante") << 80 << 8;
     QTest::newRow("slowest") << 10 << 1;
     // Every tempo that playback allows (20 to 360) has a name.
     QTest::newRow("slowest playable") << 20 << 1;

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void editorWithoutARowSelectsToday();
     void editorSelectsItsCurrentRange();
     void deletedStoredRangeFallsBackToToday();
+    void withoutTheDialogsNothingOpens();
     void screenshot();
 
 private:
@@ -266,6 +268,30 @@ void TestDateRangeButton::deletedStoredRangeFallsBackToToday()
     QCOMPARE(m_button->text(), QStringLiteral("Today"));
     m_button->setRange(500);
     QCOMPARE(m_button->range(), 1);
+}
+
+// The screens install both dialogs at start-up. Without them "Custom"
+// changes nothing and "Add date range" chooses Today.
+void TestDateRangeButton::withoutTheDialogsNothingOpens()
+{
+    const TDateRangeButton::RangesEditor editor = TDateRangeButton::installRangesEditor(nullptr);
+    const TDateRangeButton::CustomRangeDialog dialog =
+        TDateRangeButton::installCustomRangeDialog(nullptr);
+    const auto restore = qScopeGuard([editor, dialog] {
+        TDateRangeButton::installRangesEditor(editor);
+        TDateRangeButton::installCustomRangeDialog(dialog);
+    });
+    QVERIFY(editor == editDateRanges);
+    QVERIFY(dialog == TInputDateRange::execute);
+
+    choose(QStringLiteral("Autumn term"));
+    choose(QStringLiteral("Custom"));
+    QCOMPARE(m_button->text(), QStringLiteral("Autumn term"));
+    QCOMPARE(m_button->range(), 1000100);
+    choose(QStringLiteral("Add date range"));
+    QCOMPARE(m_button->text(), QStringLiteral("Today"));
+    QCOMPARE(m_button->range(), 1);
+    QVERIFY(actionNamed(m_button->rangeMenu(), QStringLiteral("Autumn term")));
 }
 
 void TestDateRangeButton::screenshot()

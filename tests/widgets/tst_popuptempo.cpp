@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -14,6 +15,12 @@ namespace {
 TMidiPlay &player()
 {
     return TAudioSystem::instance()->midiPlay;
+}
+
+// The note that the notation view installed as the pop-up's beat unit.
+const TNotationDuration *beatUnitOf(const TPopUpTempo &popup)
+{
+    return dynamic_cast<const TNotationDuration *>(popup.beatUnit());
 }
 
 // The centre of the slider's handle, in the window's coordinates.
@@ -48,6 +55,7 @@ private slots:
     void keyboardSetsTheTempo();
     void beatUnitCanBeHidden();
     void alwaysDarkened();
+    void withoutHooksOnlyTheSliderAnswers();
     void screenshot();
 
 private:
@@ -84,8 +92,9 @@ void TestPopUpTempo::constructionShowsTheDefaults()
     QCOMPARE(popup.tempoSlider()->minimum(), 20);
     QCOMPARE(popup.tempoSlider()->maximum(), 360);
     QCOMPARE(popup.tempoSlider()->value(), 20);
-    QCOMPARE(popup.beatUnit()->duration(), 4);
-    QCOMPARE(popup.beatUnit()->dots(), 0);
+    QVERIFY(beatUnitOf(popup));
+    QCOMPARE(beatUnitOf(popup)->duration(), 4);
+    QCOMPARE(beatUnitOf(popup)->dots(), 0);
     QCOMPARE(popup.beatUnit()->parentWidget(), popup.tempoText()->parentWidget());
     QCOMPARE(tempos.count(), 0);
     QCOMPARE(userTempos.count(), 0);
@@ -103,13 +112,13 @@ void TestPopUpTempo::reportWhileHiddenUpdatesEverything()
     emit player().TempoChanged(60, 4, 1);
     QCOMPARE(popup.tempoSlider()->value(), 60);
     QCOMPARE(popup.tempoText()->text(), QStringLiteral("= 60"));
-    QCOMPARE(popup.beatUnit()->duration(), 4);
-    QCOMPARE(popup.beatUnit()->dots(), 1);
+    QCOMPARE(beatUnitOf(popup)->duration(), 4);
+    QCOMPARE(beatUnitOf(popup)->dots(), 1);
     // A report beyond the slider's range is clamped by the slider.
     emit player().TempoChanged(400, 2, 0);
     QCOMPARE(popup.tempoSlider()->value(), 360);
     QCOMPARE(popup.tempoText()->text(), QStringLiteral("= 400"));
-    QCOMPARE(popup.beatUnit()->duration(), 2);
+    QCOMPARE(beatUnitOf(popup)->duration(), 2);
     QCOMPARE(userTempos.count(), 0);
     QCOMPARE(player().tempo(), 72);
 }
@@ -190,6 +199,35 @@ void TestPopUpTempo::alwaysDarkened()
     // A press outside the panel closes it.
     QTest::mouseClick(popup.background(), Qt::LeftButton, Qt::NoModifier, QPoint(690, 390));
     QVERIFY(popup.isHidden());
+}
+
+// The notation view and the sound layer install their hooks at start-up.
+// A pop-up built without them shows no note and reaches no player.
+void TestPopUpTempo::withoutHooksOnlyTheSliderAnswers()
+{
+    const TPopUpTempo::BeatUnitHooks beatUnit = TPopUpTempo::installBeatUnit({});
+    const TPopUpTempo::PlayerHooks playerHooks = TPopUpTempo::installPlayer({});
+    const auto restore = qScopeGuard([beatUnit, playerHooks] {
+        TPopUpTempo::installBeatUnit(beatUnit);
+        TPopUpTempo::installPlayer(playerHooks);
+    });
+    QVERIFY(beatUnit.create && beatUnit.show);
+    QVERIFY(playerHooks.connectReports && playerHooks.setTempo);
+
+    TPopUpTempo popup(m_window);
+    QSignalSpy userTempos(&popup, &TPopUpTempo::userSetTempo);
+    QVERIFY(!popup.beatUnit());
+    popup.setBeatUnitVisible(true);
+    player().setTempo(72);
+    QCOMPARE(popup.tempoSlider()->value(), 20);
+    QCOMPARE(popup.tempoText()->text(), QStringLiteral("= 140"));
+
+    popup.midi_tempoChanged(60, 4, 1);
+    QCOMPARE(popup.tempoSlider()->value(), 60);
+    QCOMPARE(popup.tempoText()->text(), QStringLiteral("= 60"));
+    popup.tempoSlider()->setValue(100);
+    QCOMPARE(userTempos.count(), 1);
+    QCOMPARE(player().tempo(), 72);
 }
 
 void TestPopUpTempo::screenshot()

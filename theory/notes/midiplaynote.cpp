@@ -1,6 +1,6 @@
 #include "theory/notes/midiplaynote.h"
 
-#include "core/base/helpers.h"
+#include "core/base/texthelpers.h"
 
 namespace {
 

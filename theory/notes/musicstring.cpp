@@ -1,6 +1,6 @@
 #include "theory/notes/musicstring.h"
 
-#include "core/base/helpers.h"
+#include "core/base/numberhelpers.h"
 
 #include <climits>
 

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 Q_LOGGING_CATEGORY(lcTestTiming, "test.timing")
 
 class TestRandom : public QObject
@@ -14,6 +16,8 @@ class TestRandom : public QObject
 
 private slots:
     void init();
+    void seedRepeatsTheDraws();
+    void seedBelongsToTheCallingThread();
     void randomIntEdges();
     void randomBetweenBothEnds();
     void randomPercentLimits();
@@ -30,10 +34,48 @@ private slots:
 
 void TestRandom::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(12345);
-    QT_WARNING_POP
+    seedRandom(12345);
+}
+
+namespace {
+
+QList<int> drawTwenty()
+{
+    QList<int> drawn;
+    for (int i = 0; i < 20; ++i)
+        drawn.append(randomBetween(0, 1000000));
+    return drawn;
+}
+
+} // namespace
+
+void TestRandom::seedRepeatsTheDraws()
+{
+    seedRandom(2024);
+    const QList<int> first = drawTwenty();
+    seedRandom(2024);
+    QCOMPARE(drawTwenty(), first);
+    seedRandom(2025);
+    QVERIFY(drawTwenty() != first);
+}
+
+void TestRandom::seedBelongsToTheCallingThread()
+{
+    seedRandom(77);
+    const QList<int> expected = drawTwenty();
+
+    seedRandom(77);
+    QList<int> otherThread;
+    const std::unique_ptr<QThread> thread(QThread::create([&otherThread] {
+        seedRandom(5);
+        otherThread = drawTwenty();
+    }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+
+    QCOMPARE(drawTwenty(), expected);
+    seedRandom(5);
+    QCOMPARE(drawTwenty(), otherThread);
 }
 
 void TestRandom::randomIntEdges()

@@ -17,7 +17,17 @@ private slots:
     void hexDigitStart_data();
     void hexDigitStart();
     void keysDifferPerUse();
+    void installedProviderGivesTheKeys();
 };
+
+namespace {
+
+QByteArray numberedKey(TScrambleKeyUse use)
+{
+    return "key " + QByteArray::number(int(use));
+}
+
+} // namespace
 
 void TestScrambler::roundTrip_data()
 {
@@ -111,6 +121,20 @@ void TestScrambler::keysDifferPerUse()
     QCOMPARE(proxyScrambleKey().size(), 11);
     QCOMPARE(exchangeScrambleKey().size(), 14);
     QCOMPARE(cloudScrambleKey().size(), 15);
+}
+
+void TestScrambler::installedProviderGivesTheKeys()
+{
+    const TScrambleKeyProvider previous = installScrambleKeyProvider(numberedKey);
+    QCOMPARE(settingsScrambleKey(), QByteArray("key 0"));
+    QCOMPARE(proxyScrambleKey(), QByteArray("key 1"));
+    QCOMPARE(exchangeScrambleKey(), QByteArray("key 2"));
+    QCOMPARE(cloudScrambleKey(), QByteArray("key 3"));
+
+    QVERIFY(installScrambleKeyProvider(nullptr) == numberedKey);
+    QCOMPARE(proxyScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Proxy));
+    QCOMPARE(proxyScrambleKey().size(), 11);
+    installScrambleKeyProvider(previous);
 }
 
 QTEST_GUILESS_MAIN(TestScrambler)

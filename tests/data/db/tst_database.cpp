@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Building and opening the program's named connections.
 class TestDatabase : public QObject
 {
@@ -40,6 +43,7 @@ private slots:
     void sqliteFailures();
     void defaultLocalDatabase();
     void defaultLocalDatabaseFailureIsShown();
+    void firebirdEnvironment_data();
     void firebirdEnvironment();
 
 private:
@@ -295,7 +299,7 @@ void TestDatabase::sqliteFailures()
     m_names << QStringLiteral("sqlite");
     QVERIFY(!TDatabase::addSqliteConnection(db, result, QStringLiteral("sqlite"), dataFile,
                                             files.userFilePath()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(!result.message().isEmpty());
     QVERIFY(!db.isOpen());
     if (failure == QLatin1String("garbage"))
@@ -345,15 +349,64 @@ void TestDatabase::defaultLocalDatabaseFailureIsShown()
     QVERIFY(shownText.size() > 100);
 }
 
+void TestDatabase::firebirdEnvironment_data()
+{
+    QTest::addColumn<bool>("runtimeFolderSet");
+    QTest::addColumn<QString>("runtimeFolder");
+    QTest::addColumn<QString>("expectedBase");
+    QTest::addColumn<bool>("leftOpen");
+    QTest::newRow("runtime folder") << true << "runtime" << "runtime" << false;
+    QTest::newRow("no runtime folder") << false << "" << "cache" << false;
+    QTest::newRow("empty runtime folder variable") << true << "" << "cache" << false;
+    QTest::newRow("an open folder from before is closed") << true << "runtime" << "runtime" << true;
+}
+
+// The engine's lock and temporary files go to a folder of the user's own
+// that no one else may enter: in the session's runtime folder, else in the
+// user's cache folder.
 void TestDatabase::firebirdEnvironment()
 {
+    QFETCH(bool, runtimeFolderSet);
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, expectedBase);
+    QFETCH(bool, leftOpen);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString expected = folder.filePath(expectedBase) + QStringLiteral("/velmora-firebird");
+    if (leftOpen) {
+        QVERIFY(QDir().mkpath(expected));
+        QVERIFY(QFile::setPermissions(expected, QFile::Permissions(0x7777)));
+    }
+
+    const QList<QByteArray> variables{"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", firebirdTmpVariable,
+                                      firebirdLockVariable};
+    QList<QPair<bool, QByteArray>> saved;
+    for (const QByteArray &variable : variables)
+        saved.append({qEnvironmentVariableIsSet(variable), qgetenv(variable)});
+    if (runtimeFolderSet)
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.isEmpty()
+                                                          ? QString()
+                                                          : folder.filePath(runtimeFolder)));
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("cache"))));
+    TDatabase::setFirebirdEnvironment("/opt/velmora/bin/velmora");
     const QByteArray tmp = qgetenv(firebirdTmpVariable);
     const QByteArray lock = qgetenv(firebirdLockVariable);
-    TDatabase::setFirebirdEnvironment("/opt/velmora/bin/velmora");
-    QCOMPARE(qgetenv(firebirdTmpVariable), QFile::encodeName(QDir::tempPath()));
-    QCOMPARE(qgetenv(firebirdLockVariable), QFile::encodeName(QDir::tempPath()));
-    qputenv(firebirdTmpVariable, tmp);
-    qputenv(firebirdLockVariable, lock);
+    for (int i = 0; i < variables.size(); ++i) {
+        if (saved.at(i).first)
+            qputenv(variables.at(i), saved.at(i).second);
+        else
+            qunsetenv(variables.at(i));
+    }
+
+    QCOMPARE(QFile::decodeName(tmp), expected);
+    QCOMPARE(lock, tmp);
+    struct stat info = {};
+    QCOMPARE(::lstat(tmp.constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_mode & 07777, mode_t(0700));
+    QCOMPARE(info.st_uid, ::geteuid());
 }
 
 QTEST_MAIN(TestDatabase)

@@ -105,7 +105,9 @@ private slots:
     void firebirdKeysAreFresh();
     void firebirdKeyFailures_data();
     void firebirdKeyFailures();
-    void sqliteKeysFollowSequence();
+    void sqliteKeysStartAtTheSchoolsNumbers_data();
+    void sqliteKeysStartAtTheSchoolsNumbers();
+    void sqliteKeysAreReservedOneByOne();
     void listSavesDeletionsFirst();
     void listStopsAtFailedDeletion();
     void newAndDeletedRecordLeavesList();
@@ -328,7 +330,7 @@ void TestDataRecord::statementFailureMessages()
     else
         ok = query.prepareUpdate(result, table);
     QVERIFY(!ok);
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), QString());
 }
@@ -347,7 +349,7 @@ void TestDataRecord::failedSaveNamesTableAndKey()
     TThing negative(17, QStringLiteral("negative"), -1);
     negative.isNew = true;
     QVERIFY(!negative.save(result, query));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY2(result.message().startsWith(QStringLiteral("Executing query: ")),
              qPrintable(result.message()));
     QVERIFY2(result.message().endsWith(QStringLiteral("\nG_THING key=17")),
@@ -400,27 +402,76 @@ void TestDataRecord::firebirdKeyFailures()
     TTaskResult result;
     TSqlQuery query(m_db);
     QCOMPARE(query.getTableKey(result, table), -1);
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), QStringLiteral("SELECT * FROM ID_") + table);
 
     TTaskResult missing;
     QCOMPARE(query.getTableKey(missing, QStringLiteral("G_MISSING")), -1);
-    QCOMPARE(missing.code(), 15);
+    QCOMPARE(missing.code(), int(TTaskResult::DatabaseError));
 }
 
-void TestDataRecord::sqliteKeysFollowSequence()
+void TestDataRecord::sqliteKeysStartAtTheSchoolsNumbers_data()
 {
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<int>("key");
+    QTest::newRow("no row saved yet") << -1 << 1000000;
+    QTest::newRow("sequence below the school's numbers") << 41 << 1000000;
+    QTest::newRow("sequence among the school's numbers") << 1000041 << 1000042;
+}
+
+// The first key of a table is the first number of the school's own rows,
+// or above the highest key the user file has ever given the table.
+void TestDataRecord::sqliteKeysStartAtTheSchoolsNumbers()
+{
+    QFETCH(int, sequence);
+    QFETCH(int, key);
     openBackend(QStringLiteral("sqlite"));
     TTaskResult result;
     TSqlQuery query(m_db);
-    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING")), 1);
-    QVERIFY(query.exec(result, QStringLiteral("INSERT INTO userdata.sqlite_sequence (name, seq) "
-                                              "VALUES ('G_THING', 41)")));
-    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING")), 42);
-    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING")), 42);
-    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING\" OR 1=1 --")), 1);
-    QVERIFY(result.isOk());
+    if (sequence >= 0) {
+        QVERIFY(query.exec(result, QStringLiteral("INSERT INTO userdata.sqlite_sequence (name, seq) "
+                                                  "VALUES ('G_THING', %1)")
+                                       .arg(sequence)));
+    }
+    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING")), key);
+    QVERIFY2(result.isOk(), qPrintable(result.fullText()));
+}
+
+// Every look-up reserves its key, also on a second connection to the same
+// files, so rows made before any of them is saved all save.
+void TestDataRecord::sqliteKeysAreReservedOneByOne()
+{
+    openBackend(QStringLiteral("sqlite"));
+    TTaskResult result;
+    QSqlDatabase second;
+    const QString secondName = m_sqliteName + QStringLiteral("b");
+    QVERIFY2(TDatabase::cloneSqliteConnection(second, result, m_db, secondName,
+                                              m_sqliteFiles->userFilePath()),
+             qPrintable(result.fullText()));
+    QList<int> keys;
+    {
+        TSqlQuery query(m_db);
+        TSqlQuery other(second);
+        keys << query.getTableKey(result, QStringLiteral("G_THING"))
+             << other.getTableKey(result, QStringLiteral("G_THING"))
+             << query.getTableKey(result, QStringLiteral("G_THING"))
+             << query.getTableKey(result, QStringLiteral("G_THING\" OR 1=1 --"));
+    }
+    second.close();
+    second = QSqlDatabase();
+    QSqlDatabase::removeDatabase(secondName);
+    QVERIFY2(result.isOk(), qPrintable(result.fullText()));
+    QCOMPARE(keys, QList<int>({1000000, 1000001, 1000002, 1000000}));
+
+    TSqlQuery query(m_db);
+    for (int i = 0; i < 3; ++i) {
+        TThing thing(keys.at(i), QStringLiteral("new %1").arg(i), 0);
+        thing.isNew = true;
+        QVERIFY2(thing.save(result, query), qPrintable(result.fullText()));
+    }
+    QCOMPARE(storedRows(), QStringList({"1000000 new 0 0", "1000001 new 1 0", "1000002 new 2 0"}));
+    QCOMPARE(query.getTableKey(result, QStringLiteral("G_THING")), 1000003);
 }
 
 void TestDataRecord::listSavesDeletionsFirst()

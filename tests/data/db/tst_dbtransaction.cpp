@@ -67,7 +67,7 @@ void TestDbTransaction::commitWritesAndSecondCommitFails()
     QCOMPARE(rowCount(), 1);
 
     QVERIFY(!guard.commit(result));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), QStringLiteral("Transaction has already been committed."));
     QCOMPARE(result.detail(), QString());
 }
@@ -105,7 +105,7 @@ void TestDbTransaction::nestedGuardLeavesOuterTransactionAlone()
             if (innerCommits) {
                 TTaskResult result;
                 QVERIFY(!inner.commit(result));
-                QCOMPARE(result.code(), 15);
+                QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
                 QVERIFY2(result.message().startsWith(
                              QStringLiteral("Transaction could not be started.")),
                          qPrintable(result.message()));
@@ -142,7 +142,7 @@ void TestDbTransaction::failedCommitIssuesNoRollback()
             QVERIFY(query.exec(QStringLiteral("INSERT INTO C (ID, P_ID) VALUES (1, 7)")));
             TTaskResult result;
             QVERIFY(!guard.commit(result));
-            QCOMPARE(result.code(), 15);
+            QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
             QVERIFY2(result.message().startsWith(QStringLiteral("Commit failed.  ")),
                      qPrintable(result.message()));
             QVERIFY(result.message().size() > QStringLiteral("Commit failed.  ").size());

@@ -24,6 +24,8 @@ private slots:
     void convertsOneRow_data();
     void convertsOneRow();
     void tableWithoutTheOldLayoutIsLeftAlone();
+    void absentTableIsSkipped_data();
+    void absentTableIsSkipped();
     void runningTwiceLeavesTheSameRows();
     void missingFlagColumnEndsTheSessionWithoutRows();
 
@@ -172,6 +174,44 @@ void TestIntervalConversion::tableWithoutTheOldLayoutIsLeftAlone()
              QString());
     QCOMPARE(convert(database), QString());
     QCOMPARE(intervalRows(database), QStringList{"1000021|4|13"});
+}
+
+void TestIntervalConversion::absentTableIsSkipped_data()
+{
+    QTest::addColumn<QString>("absent");
+    for (const char *table : {"V_INTCOM", "V_INTIMI", "V_INTREC", "V_INTSIN", "D_INT"})
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
+// A database that never had one of the old tables still converts the others.
+void TestIntervalConversion::absentTableIsSkipped()
+{
+    QFETCH(QString, absent);
+    FirebirdTestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QCOMPARE(createTables(database), QString());
+    QCOMPARE(runScriptText(database, m_folder.path(), QStringLiteral(
+                                  "INSERT INTO V_INTCOM (LEVEL_DEF_NUM, INT_CHORD, MAJ2) VALUES (1000052, 1, 1);\n"
+                                  "INSERT INTO V_INTIMI (LEVEL_DEF_NUM, AS_CHORD, MAJ3) VALUES (1000053, 1, 1);\n"
+                                  "INSERT INTO V_INTREC (LEVEL_DEF_NUM, INT_CHORD, UNISON) VALUES (1000054, 1, 1);\n"
+                                  "INSERT INTO V_INTSIN (LEVEL_DEF_NUM, INT_UP, MIN3) VALUES (1000055, 1, 1);\n"
+                                  "INSERT INTO D_INT (LEVEL_DEF_NUM, START_RANDOM, INT_RND_ASC_0) "
+                                  "VALUES (1000056, 1, 1);\n"
+                                  "DROP TABLE %1;").arg(absent)),
+             QString());
+
+    const QMap<QString, QString> rowOfTable{{"V_INTCOM", "1000052|3|14"}, {"V_INTIMI", "1000053|3|24"},
+                                            {"V_INTREC", "1000054|3|4"},  {"V_INTSIN", "1000055|1|23"},
+                                            {"D_INT", "1000056|4|13"}};
+    QStringList expected;
+    for (auto row = rowOfTable.cbegin(); row != rowOfTable.cend(); ++row) {
+        if (row.key() != absent)
+            expected << row.value();
+    }
+    expected.sort();
+
+    QCOMPARE(convert(database), QString());
+    QCOMPARE(intervalRows(database), expected);
 }
 
 void TestIntervalConversion::runningTwiceLeavesTheSameRows()

@@ -236,7 +236,7 @@ void TestLocalDatabase::extractionFailures()
     const QString path = folder + QLatin1Char('/') + target;
     TTaskResult result;
     QVERIFY(!TDatabase::extractLocalDatabase(result, path, inBundle, true));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(), message);
     QCOMPARE(result.detail(), detail.contains(QLatin1String("%1")) ? detail.arg(path) : detail);
 }
@@ -291,7 +291,7 @@ void TestLocalDatabase::versions()
     QCOMPARE(schemaVersion, schema);
     QCOMPARE(contentVersion, content);
     QCOMPARE(result.message(), message);
-    QCOMPARE(result.code(), ok ? 0 : 15);
+    QCOMPARE(result.code(), int(ok ? TTaskResult::NoError : TTaskResult::DatabaseError));
 
     TTaskResult readResult;
     QCOMPARE(TDatabase::readDatabaseVersion(readResult, database.database()), schemaRead);
@@ -319,7 +319,11 @@ void TestLocalDatabase::upgradeShowsProgress()
     QWidget window;
     TProgressForm progress(&window, QStringLiteral("Database upgrade in progress"), 1, 0);
     QVERIFY(progress.progressBar()->isHidden());
-    QCOMPARE(TDatabase::upgradeLocalDatabase(database.database(), 113, 114, 11300, 0, &progress),
+    const auto showProgress = [&progress](int value, int maximum) {
+        progress.setProgressValueMaximum(value, maximum);
+    };
+    QCOMPARE(TDatabase::upgradeLocalDatabase(database.database(), 113, 114, 11300, 0,
+                                             showProgress),
              QString());
     QVERIFY(!progress.progressBar()->isHidden());
     QCOMPARE(progress.progressBar()->maximum(), 600);
@@ -426,7 +430,7 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
     TTaskResult result;
     QVERIFY(!TDatabase::returnLtiResult(result, database.database(), QStringLiteral("<lti_result/>")));
     QCOMPARE(result.message(), QStringLiteral("Cannot return LTI results with this driver"));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
 
     QSqlDatabase cloud;
     TDatabase::addCloudConnection(cloud, testConnectionName, QStringLiteral("school"),
@@ -434,7 +438,7 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
                                   QStringLiteral("example.invalid"));
     TTaskResult cloudResult;
     QVERIFY(!TDatabase::returnLtiResult(cloudResult, cloud, QStringLiteral("<lti_result/>")));
-    QCOMPARE(cloudResult.code(), 18);
+    QCOMPARE(cloudResult.code(), int(TTaskResult::SqlConnectionError));
     cloud = QSqlDatabase();
     QSqlDatabase::removeDatabase(testConnectionName);
 }

@@ -172,7 +172,7 @@ void TestLogin::failedQueryGivesMinusTwo()
     QVERIFY(!TDatabase::checkLogin(result, empty.database(), QStringLiteral("anna"),
                                    QStringLiteral("apple"), userNum, access, first, last));
     QCOMPARE(userNum, -2);
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
 }
 
 void TestLogin::plainPasswordIsHashedAtFirstLogin()
@@ -289,7 +289,7 @@ void TestLogin::changingOwnPasswordNeedsTheCurrentOne()
     TTaskResult result;
     QVERIFY(!TDatabase::changeOwnPassword(result, m_db, 1000001, QString(),
                                           QStringLiteral("melon")));
-    QCOMPARE(result.code(), 12);
+    QCOMPARE(result.code(), int(TTaskResult::WrongPassword));
     QCOMPARE(storedPassword(1000001), QStringLiteral("apple"));
 
     result.clear();

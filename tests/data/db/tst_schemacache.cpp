@@ -59,7 +59,7 @@ void TestSchemaCache::cleanup()
 
 void TestSchemaCache::firebirdColumnsInTableOrder()
 {
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(m_fixture->database());
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_fixture->database());
     QVERIFY(schema);
     QCOMPARE(schema->name(), m_fixture->connectionName());
     const QSqlRecord record = schema->record(QStringLiteral("g_class"));
@@ -94,6 +94,7 @@ void TestSchemaCache::firebirdLengths_data()
     QTest::newRow("40 characters of UTF-8") << "CLASS_NAME" << 160 << 40;
     QTest::newRow("column name in lower case") << "class_name" << 160 << 40;
     QTest::newRow("6 bytes") << "CODE" << 6 << 1;
+    QTest::newRow("text blob has no character limit") << "NOTES" << 8 << 0;
     QTest::newRow("missing column") << "NO_SUCH" << 0 << 0;
 }
 
@@ -120,7 +121,7 @@ void TestSchemaCache::firebirdKeysInKeyOrder()
     QCOMPARE(single.count(), 1);
     QCOMPARE(single.fieldName(0), QStringLiteral("CLASS_NUM"));
 
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(db);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(db);
     QVERIFY(schemaPrimaryIndex(db, QStringLiteral("G_LOG")).isEmpty());
     QCOMPARE(schema->record(QStringLiteral("G_LOG")).count(), 1);
 }
@@ -136,7 +137,7 @@ void TestSchemaCache::missingTablesAndViews()
 {
     QFETCH(QString, table);
     const QSqlDatabase db = m_fixture->database();
-    TDbSchema *schema = TSchemaCache::instance().schemaFor(db);
+    TDbSchema *schema = TSchemaCache::instance()->schemaFor(db);
     QVERIFY(schema);
     QVERIFY(!schemaHasTable(db, table));
     QVERIFY(schema->record(table).isEmpty());
@@ -150,7 +151,7 @@ void TestSchemaCache::failedCatalogueLoadIsRetried()
     db.close();
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::exec: database not open");
-    QVERIFY(!TSchemaCache::instance().schemaFor(db));
+    QVERIFY(!TSchemaCache::instance()->schemaFor(db));
     QVERIFY(!schemaHasTable(db, QStringLiteral("G_CLASS")));
 
     TTaskResult result;
@@ -170,7 +171,7 @@ void TestSchemaCache::otherDriverHasNoTables()
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(new THttpIBase::Driver, name);
         QCOMPARE(other.driverName(), QString());
-        TDbSchema *schema = TSchemaCache::instance().schemaFor(other);
+        TDbSchema *schema = TSchemaCache::instance()->schemaFor(other);
         QVERIFY(schema);
         QVERIFY(!schema->hasTable(QStringLiteral("G_CLASS")));
     }
@@ -185,13 +186,13 @@ void TestSchemaCache::twoNamesShareOneSchema()
         // The main connection need not even be open: its name is all it lends.
         QSqlDatabase main = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), mainName);
         schemaAddConnection(db, main, 1);
-        TDbSchema *schema = TSchemaCache::instance().schemaFor(db);
-        QCOMPARE(TSchemaCache::instance().schemaFor(main), schema);
+        TDbSchema *schema = TSchemaCache::instance()->schemaFor(db);
+        QCOMPARE(TSchemaCache::instance()->schemaFor(main), schema);
         QVERIFY(schemaHasTable(main, QStringLiteral("G_PAIR")));
 
-        QVERIFY(!TSchemaCache::instance().addName(mainName, schema));
+        QVERIFY(!TSchemaCache::instance()->addName(mainName, schema));
         TDbSchema foreign;
-        QVERIFY(!TSchemaCache::instance().addName(QStringLiteral("unused name"), &foreign));
+        QVERIFY(!TSchemaCache::instance()->addName(QStringLiteral("unused name"), &foreign));
 
         // Loaded once and kept: a table made afterwards is not seen.
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE G_LATER (ID INTEGER)")));
@@ -229,7 +230,7 @@ void TestSchemaCache::sqliteIncludesViewsAndUserTables()
         QCOMPARE(schemaColumnLength(db, QStringLiteral("C_CONTENT"), QStringLiteral("TITLE")), 0);
         const QSqlIndex key = schemaPrimaryIndex(db, QStringLiteral("G_OWN"));
         QCOMPARE(key.count(), 2);
-        QCOMPARE(TSchemaCache::instance().schemaFor(db)->record(QStringLiteral("G_OWN")).count(), 2);
+        QCOMPARE(TSchemaCache::instance()->schemaFor(db)->record(QStringLiteral("G_OWN")).count(), 2);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -197,7 +197,7 @@ void TestSeedDatabase::settingsTableHasTheColumnsOfTheSettingsRow()
         "SOUND_CORRECT", "SOUND_INCORRECT", "CLOUD_CAN_CHANGE_SOUNDS", "MIDI_OUTPUT", "MIDI_INPUT",
         "MIDI_THROUGH", "MIDI_STOP_UPON_INPUT", "RESULTPICTURE", "SCORE_DISPLAY",
         "SCORE_RETRY_WRONG", "SCORE_CONTENT_PER_NOTE"};
-    const QSqlRecord record = TSchemaCache::instance().schemaFor(database())->record(
+    const QSqlRecord record = TSchemaCache::instance()->schemaFor(database())->record(
         QStringLiteral("G_SETTINGS"));
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -220,27 +220,33 @@ void TestSeedDatabase::settingsTableHasTheColumnsOfTheSettingsRow()
             >= int(qstrlen("Letter~")));
 }
 
+// A row that names only its application holds, column for column, what
+// the program writes from the values it starts with.
 void TestSeedDatabase::newSettingsRowTakesTheBuiltInDefaults()
 {
     TTaskResult result;
     TSqlQuery query(database());
     QVERIFY(query.exec(result, QStringLiteral("INSERT INTO G_SETTINGS (APP_NUM) VALUES (4)")));
-    QVERIFY(query.exec(result, QStringLiteral("SELECT * FROM G_SETTINGS WHERE APP_NUM = 4")));
+    TProgramSettings builtIn;
+    builtIn.setApplication(3);
+    QVERIFY2(builtIn.writeDatabaseSettings(result, database()), qPrintable(result.fullText()));
+
+    QVERIFY(query.exec(result, QStringLiteral("SELECT * FROM G_SETTINGS ORDER BY APP_NUM")));
     QVERIFY(query.next());
-    const TProgramSettings defaults;
-    QCOMPARE(query.valueInt(QStringLiteral("SECURITY_LEVEL")), 2);
-    QCOMPARE(query.valueString(QStringLiteral("LANG_CURRENT")), defaults.LANG_CURRENT);
-    QCOMPARE(query.valueInt(QStringLiteral("LANG_RHYTHM")), defaults.LANG_RHYTHM);
-    QCOMPARE(query.valueInt(QStringLiteral("PWS_LENGTH")), defaults.PWS_LENGTH);
-    QCOMPARE(query.valueInt(QStringLiteral("USER_SINGLE_VOICE")), defaults.USER_SINGLE_VOICE);
-    QCOMPARE(query.valueBool(QStringLiteral("USER_AUTO_ENROL")), defaults.USER_AUTO_ENROL);
-    QCOMPARE(query.valueBool(QStringLiteral("USER_LOGIN_FRIENDLY")), false);
-    QCOMPARE(query.valueInt(QStringLiteral("RESULTPICTURE")), defaults.RESULTPICTURE);
-    QCOMPARE(query.valueInt(QStringLiteral("SCORE_DISPLAY")), defaults.SCORE_DISPLAY);
-    QCOMPARE(query.valueBool(QStringLiteral("SCORE_CONTENT_PER_NOTE")),
-             defaults.SCORE_CONTENT_PER_NOTE);
-    QCOMPARE(query.valueString(QStringLiteral("REPORT_PAPER")), QString());
+    const QSqlRecord written = query.record();
+    QVERIFY(query.next());
+    const QSqlRecord seeded = query.record();
+    QVERIFY(!query.next());
     QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_SETTINGS")));
+
+    for (int i = 0; i < written.count(); ++i) {
+        const QString name = written.fieldName(i);
+        if (name == QLatin1String("APP_NUM"))
+            continue;
+        QCOMPARE(name + QLatin1Char('=') + seeded.value(name).toString(),
+                 name + QLatin1Char('=') + written.value(i).toString());
+    }
+    QCOMPARE(seeded.value(QStringLiteral("REPORT_PAPER")).toString(), QString());
 }
 
 void TestSeedDatabase::applicationsAndTheirLanguages()

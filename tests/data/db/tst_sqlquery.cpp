@@ -212,20 +212,20 @@ void TestSqlQuery::failuresCarryStatementText()
     query.bindValue(QStringLiteral("ID"), 1);
     QVERIFY(query.exec(prepared));
     QVERIFY2(!query.exec(prepared), "the key exists");
-    QCOMPARE(prepared.code(), 15);
+    QCOMPARE(prepared.code(), int(TTaskResult::DatabaseError));
     QVERIFY(prepared.message().startsWith(QStringLiteral("Executing query: ")));
     QCOMPARE(prepared.detail(), insert);
 
     TTaskResult direct;
     const QString select = QStringLiteral("SELECT NOTHING FROM T_BIND");
     QVERIFY(!query.exec(direct, select));
-    QCOMPARE(direct.code(), 15);
+    QCOMPARE(direct.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(direct.detail(), select);
 
     TTaskResult preparing;
     const QString broken = QStringLiteral("SELEC 1 FROM RDB$DATABASE");
     QVERIFY(!query.prepare(preparing, broken));
-    QCOMPARE(preparing.code(), 15);
+    QCOMPARE(preparing.code(), int(TTaskResult::DatabaseError));
     QVERIFY(preparing.message().startsWith(QStringLiteral("Preparing query: ")));
     QVERIFY(preparing.message().size() > QStringLiteral("Preparing query: ").size());
     QCOMPARE(preparing.detail(), broken);
@@ -280,7 +280,7 @@ void TestSqlQuery::replaceLinkRows()
     // The third insert repeats a key: the first two stay, as the caller's
     // transaction decides their fate.
     QVERIFY(!query.replaceLinkRows(result, table, key, 1, value, {4, 5, 4, 6}));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(linkedValues(1), QList<int>({4, 5}));
 }
 

@@ -243,7 +243,7 @@ void TestDateRange::readFailureLeavesTheListEmpty()
     dateRangeList.append(new TDateRange);
     TTaskResult result;
     QVERIFY(!dateRangeList.read(result, bare.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QStringLiteral("G_DATE_RANGE")));
     QVERIFY(dateRangeList.isEmpty());
 }

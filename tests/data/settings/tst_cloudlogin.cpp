@@ -177,7 +177,7 @@ void TestCloudLogin::browserContent()
     QCOMPARE(settings.loadBrowserContent(result, json), ok);
     QCOMPARE(settings.browserLibrary, library);
     QCOMPARE(settings.browserTopicSet, QSet<int>(topics.begin(), topics.end()));
-    QCOMPARE(result.code(), ok ? 0 : 16);
+    QCOMPARE(result.code(), int(ok ? TTaskResult::NoError : TTaskResult::GeneralError));
     QCOMPARE(result.message(), message);
     if (detailEnd.isEmpty()) {
         QVERIFY(result.detail().isEmpty());

@@ -1,3 +1,5 @@
+#include "core/base/applicationidentity.h"
+#include "core/base/scrambler.h"
 #include "data/settings/programsettings.h"
 #include "support/resourcebundle.h"
 #include "support/temporaryhome.h"
@@ -6,8 +8,11 @@
 #include <QResource>
 #include <QtTest>
 
+using S = TProgramSettings;
+
 // The settings object: identity, paths in an empty temporary home, the
-// answer and start sounds from a real resource bundle, and the sound flags.
+// answer and start sounds from a real resource bundle, the sound flags, and
+// the values it gives the scrambler and the theory types.
 class TestProgramSettings : public QObject
 {
     Q_OBJECT
@@ -32,6 +37,10 @@ private slots:
     void copiesHoldEveryValue();
     void useLocalStockData_data();
     void useLocalStockData();
+    void namingPreferences_data();
+    void namingPreferences();
+    void namingDefaultsAreTheSettingsDefaults();
+    void scramblerAndTheoryReadTheSingleton();
 
 private:
     TemporaryHome m_home;
@@ -102,6 +111,7 @@ void TestProgramSettings::identity()
     QVERIFY(settings.appName().isEmpty());
     settings.setApplication(appNum);
     QCOMPARE(settings.appNum(), appNum);
+    QCOMPARE(TApplicationIdentity::number(), appNum);
     QCOMPARE(settings.currentCloudProgram.programId, appNum);
     QCOMPARE(settings.appName(), name);
     QCOMPARE(settings.appNameLower(), name.toLower());
@@ -160,8 +170,8 @@ void TestProgramSettings::soundsFollowTheirFlags()
     }
     QCOMPARE(played.size(), 3);
 
-    settings.soundFlags.clearBit(2);
-    settings.soundFlags.setBit(1);
+    settings.soundFlags.clearBit(S::SoundCorrect);
+    settings.soundFlags.setBit(S::SoundClosing);
     QVERIFY(settings.randomAnswerSound(true).isEmpty());
     QVERIFY(rightSounds.contains(settings.randomRightSoundForTest()));
     // The finish sound's flag is on, but its file is missing.
@@ -169,7 +179,7 @@ void TestProgramSettings::soundsFollowTheirFlags()
 
     // Before the sounds are counted, a set flag gives nothing.
     TProgramSettings other;
-    QVERIFY(other.soundFlag(2));
+    QVERIFY(other.soundFlag(S::SoundCorrect));
     QVERIFY(other.randomAnswerSound(true).isEmpty());
     QVERIFY(other.startupSound().isEmpty());
 }
@@ -208,18 +218,18 @@ void TestProgramSettings::soundFlagSets()
     QCOMPARE(settings.userMayChangeSounds(), changesUserSet);
     QCOMPARE(settings.usesUserSoundFlags(), readsUserSet);
 
-    settings.userSoundFlags.clearBit(0);
-    QCOMPARE(settings.soundFlag(0), !readsUserSet);
+    settings.userSoundFlags.clearBit(S::SoundStartup);
+    QCOMPARE(settings.soundFlag(S::SoundStartup), !readsUserSet);
 
     // Setting the value an entry has changes nothing.
-    settings.setSoundFlag(1, false);
+    settings.setSoundFlag(S::SoundClosing, false);
     QVERIFY(!settings.settingsModified);
 
-    settings.setSoundFlag(1, true);
+    settings.setSoundFlag(S::SoundClosing, true);
     QVERIFY(settings.settingsModified);
-    QCOMPARE(settings.userSoundFlags.testBit(1), changesUserSet);
-    QCOMPARE(settings.soundFlags.testBit(1), !changesUserSet);
-    QCOMPARE(settings.soundFlag(1), changesUserSet == readsUserSet);
+    QCOMPARE(settings.userSoundFlags.testBit(S::SoundClosing), changesUserSet);
+    QCOMPARE(settings.soundFlags.testBit(S::SoundClosing), !changesUserSet);
+    QCOMPARE(settings.soundFlag(S::SoundClosing), changesUserSet == readsUserSet);
 }
 
 void TestProgramSettings::flagsFourAndFiveMirrorTheIniFlags()
@@ -228,19 +238,19 @@ void TestProgramSettings::flagsFourAndFiveMirrorTheIniFlags()
     settings.databaseCloud = true;
     settings.setUserSoundsAllowed(true);
     settings.userSoundFlagsStored = true;
-    settings.userSoundFlags.setBit(4);
-    settings.soundFlags.setBit(5);
-    QVERIFY(!settings.soundFlag(4));
-    QVERIFY(!settings.soundFlag(5));
+    settings.userSoundFlags.setBit(S::SoundFadeUpStart);
+    settings.soundFlags.setBit(S::SoundExtractAdjustStartZero);
+    QVERIFY(!settings.soundFlag(S::SoundFadeUpStart));
+    QVERIFY(!settings.soundFlag(S::SoundExtractAdjustStartZero));
 
-    settings.setSoundFlag(4, true);
+    settings.setSoundFlag(S::SoundFadeUpStart, true);
     QVERIFY(settings.wave_play_fadeup_start);
-    QVERIFY(settings.soundFlag(4));
+    QVERIFY(settings.soundFlag(S::SoundFadeUpStart));
     settings.wave_extract_adjust_start_zero = true;
-    QVERIFY(settings.soundFlag(5));
-    settings.setSoundFlag(5, false);
+    QVERIFY(settings.soundFlag(S::SoundExtractAdjustStartZero));
+    settings.setSoundFlag(S::SoundExtractAdjustStartZero, false);
     QVERIFY(!settings.wave_extract_adjust_start_zero);
-    QVERIFY(!settings.soundFlag(5));
+    QVERIFY(!settings.soundFlag(S::SoundExtractAdjustStartZero));
 }
 
 void TestProgramSettings::pathsFollowTheXdgFolders()
@@ -319,7 +329,7 @@ void TestProgramSettings::copiesHoldEveryValue()
     settings.midi_volume = 77;
     settings.proxy.proxyHost = QStringLiteral("proxy.example");
     settings.microphoneVolumes.insert(QStringLiteral("USB"), 40);
-    settings.soundFlags.setBit(1);
+    settings.soundFlags.setBit(S::SoundClosing);
     settings.cloudPrograms.append(TCloudProgramEntry());
 
     TProgramSettings copy(settings);
@@ -329,7 +339,7 @@ void TestProgramSettings::copiesHoldEveryValue()
     QCOMPARE(copy.proxy.proxyHost, QStringLiteral("proxy.example"));
     QVERIFY(copy.hasMicrophoneSettings(QStringLiteral("USB")));
     QVERIFY(!copy.hasMicrophoneSettings(QStringLiteral("usb")));
-    QVERIFY(copy.soundFlags.testBit(1));
+    QVERIFY(copy.soundFlags.testBit(S::SoundClosing));
     QCOMPARE(copy.cloudPrograms.size(), 1);
 
     // The singleton takes a copy and keeps it apart from the original.
@@ -360,6 +370,74 @@ void TestProgramSettings::useLocalStockData()
     settings.databaseCloud = cloud;
     settings.load_korvel_data_from_cloud = fromCloud;
     QCOMPARE(settings.useLocalStockData(), local);
+}
+
+void TestProgramSettings::namingPreferences_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("germanNotation");
+    QTest::addColumn<int>("rhythm");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("American") << "en_US" << false << 1 << true << false;
+    QTest::newRow("no language") << "" << false << -1 << true << false;
+    QTest::newRow("German") << "de_DE" << true << 0 << false << true;
+    QTest::newRow("French with H") << "fr_FR" << true << 0 << false << false;
+}
+
+void TestProgramSettings::namingPreferences()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, germanNotation);
+    QFETCH(int, rhythm);
+    QFETCH(bool, english);
+    QFETCH(bool, german);
+    TProgramSettings settings;
+    settings.LANG_CURRENT = language;
+    settings.LANG_GERMAN_NOTATION = germanNotation;
+    settings.LANG_RHYTHM = rhythm;
+    const TNamingPreferences preferences = settings.namingPreferences();
+    QCOMPARE(preferences.englishLanguage, english);
+    QCOMPARE(preferences.germanLanguage, german);
+    QCOMPARE(preferences.germanNotation, germanNotation);
+    QCOMPARE(preferences.durationNameStyle, rhythm);
+}
+
+// The theory types name alike before the settings exist and after.
+void TestProgramSettings::namingDefaultsAreTheSettingsDefaults()
+{
+    const TNamingPreferences defaults;
+    const TNamingPreferences fromSettings = TProgramSettings().namingPreferences();
+    QCOMPARE(fromSettings.englishLanguage, defaults.englishLanguage);
+    QCOMPARE(fromSettings.germanLanguage, defaults.germanLanguage);
+    QCOMPARE(fromSettings.germanNotation, defaults.germanNotation);
+    QCOMPARE(fromSettings.durationNameStyle, defaults.durationNameStyle);
+}
+
+// The scrambler's keys and the naming preferences come from the settings
+// object while it exists, and are the built-in ones before and after.
+void TestProgramSettings::scramblerAndTheoryReadTheSingleton()
+{
+    TProgramSettings::destroyInstances();
+    QCOMPARE(proxyScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Proxy));
+    QVERIFY(!TNamingPreferences::current().germanNotation);
+
+    TProgramSettings &settings = *TProgramSettings::instance();
+    settings.proxyKey = QByteArrayLiteral("site proxy key");
+    settings.cloudKey = QByteArrayLiteral("site cloud key");
+    settings.LANG_GERMAN_NOTATION = true;
+    settings.LANG_RHYTHM = 1;
+    QCOMPARE(proxyScrambleKey(), QByteArrayLiteral("site proxy key"));
+    QCOMPARE(cloudScrambleKey(), QByteArrayLiteral("site cloud key"));
+    QCOMPARE(settingsScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Settings));
+    QVERIFY(TNamingPreferences::current().germanNotation);
+    QCOMPARE(TNamingPreferences::current().durationNameStyle, 1);
+
+    TProgramSettings::destroyInstances();
+    QCOMPARE(proxyScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Proxy));
+    QCOMPARE(cloudScrambleKey(), builtInScrambleKey(TScrambleKeyUse::Cloud));
+    QVERIFY(!TNamingPreferences::current().germanNotation);
+    QCOMPARE(TNamingPreferences::current().durationNameStyle, -1);
 }
 
 QTEST_GUILESS_MAIN(TestProgramSettings)

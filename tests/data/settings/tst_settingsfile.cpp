@@ -274,7 +274,7 @@ QVariant memberValue(const TProgramSettings &settings, const QString &name)
     if (name == QLatin1String("databasePort"))
         return settings.databasePort;
     if (name == QLatin1String("soundFlag4"))
-        return settings.soundFlags.testBit(4);
+        return settings.soundFlags.testBit(TProgramSettings::SoundFadeUpStart);
     if (name == QLatin1String("userSoundFlagsStored"))
         return settings.userSoundFlagsStored;
     return QStringLiteral("unknown member ") + name;

@@ -58,8 +58,11 @@ QStringList rowValues(const TProgramSettings &s)
                       s.USER_LOGIN_FRIENDLY, s.USER_CAN_CHANGE_NAME, s.USER_CAN_CHANGE_EMAIL,
                       s.USER_CAN_CHANGE_INSTRUMENT, s.PWS_LENGTH, s.PWS_UPPERLOWER, s.PWS_NUMBERS,
                       s.PWS_PUNCTUATION, s.LANG_CURRENT, s.LANG_RHYTHM, s.LANG_CHOPRO,
-                      s.LANG_GERMAN_NOTATION, s.LANG_CADENCE, s.soundFlags.testBit(0),
-                      s.soundFlags.testBit(1), s.soundFlags.testBit(2), s.soundFlags.testBit(3),
+                      s.LANG_GERMAN_NOTATION, s.LANG_CADENCE,
+                      s.soundFlags.testBit(TProgramSettings::SoundStartup),
+                      s.soundFlags.testBit(TProgramSettings::SoundClosing),
+                      s.soundFlags.testBit(TProgramSettings::SoundCorrect),
+                      s.soundFlags.testBit(TProgramSettings::SoundIncorrect),
                       s.CLOUD_CAN_CHANGE_SOUNDS, s.MIDI_OUTPUT, s.MIDI_INPUT, s.MIDI_THROUGH,
                       s.MIDI_STOP_UPON_INPUT, s.RESULTPICTURE, s.SCORE_DISPLAY,
                       s.SCORE_RETRY_WRONG, s.SCORE_CONTENT_PER_NOTE})
@@ -167,8 +170,9 @@ void TestSettingsTable::rowRoundTrip()
     settings.LANG_CHOPRO = true;
     settings.LANG_GERMAN_NOTATION = true;
     settings.LANG_CADENCE = 1;
-    settings.soundFlags.fill(false, 0, 4);
-    settings.soundFlags.setBit(1);
+    settings.soundFlags.fill(false, TProgramSettings::SoundStartup,
+                             TProgramSettings::SoundIncorrect + 1);
+    settings.soundFlags.setBit(TProgramSettings::SoundClosing);
     settings.CLOUD_CAN_CHANGE_SOUNDS = false;
     settings.MIDI_OUTPUT = false;
     settings.MIDI_INPUT = false;
@@ -254,7 +258,7 @@ void TestSettingsTable::languageAndSoundUpdateBindsTheCode()
     QVERIFY(settings.readDatabaseSettings(result, m_db));
     const QStringList before = row(1);
     settings.LANG_CURRENT = QStringLiteral("x', PWS_LENGTH = '1");
-    settings.soundFlags.clearBit(0);
+    settings.soundFlags.clearBit(TProgramSettings::SoundStartup);
     settings.REPORT_PAPER = QStringLiteral("A4");
     QVERIFY2(settings.updateLanguageAndSound(result, m_db), qPrintable(result.fullText()));
     QStringList expected = before;
@@ -334,7 +338,7 @@ void TestSettingsTable::failuresKeepTheValues()
     TProgramSettings settings = settingsFor(1);
     TTaskResult result;
     QVERIFY(!settings.readDatabaseSettings(result, empty.database()));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(settings.REPORT_PAPER.isEmpty());
     QCOMPARE(settings.LANG_RHYTHM, -1);
 

@@ -321,7 +321,7 @@ void TestTopicManager::failedQueryKeepsWhatWasRead()
     TTopicManager manager;
     TTaskResult result;
     QVERIFY(!manager.load(result, m_seed->database(), 1, false));
-    QCOMPARE(result.code(), 15);
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QLatin1String("G_COURSE")));
     QCOMPARE(manager.topics().size(), 43);
     QCOMPARE(manager.groups().size(), 8);

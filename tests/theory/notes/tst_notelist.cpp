@@ -1,3 +1,4 @@
+#include "core/base/random.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesig.h"
@@ -78,10 +79,7 @@ private slots:
 
 void TestNoteList::init()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(31);
-    QT_WARNING_POP
+    seedRandom(31);
 }
 
 void TestNoteList::building()

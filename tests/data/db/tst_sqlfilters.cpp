@@ -1,0 +1,22 @@
+#include "data/db/sqlfilters.h"
+
+#include <QtTest>
+
+class TestSqlFilters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordNumberFilters();
+};
+
+void TestSqlFilters::recordNumberFilters()
+{
+    QCOMPARE(builtInNumberFilter(QStringLiteral("COURSE_NUM")),
+             QStringLiteral(" (COURSE_NUM < 1000000)"));
+    QCOMPARE(customNumberFilter(QStringLiteral("COURSE_NUM")),
+             QStringLiteral(" (COURSE_NUM >= 1000000)"));
+}
+
+QTEST_GUILESS_MAIN(TestSqlFilters)
+#include "tst_sqlfilters.moc"
