@@ -1,6 +1,7 @@
 #ifndef THEORY_CLEFTYPE_H
 #define THEORY_CLEFTYPE_H
 
+#include <QList>
 #include <QObject>
 
 // Clefs of levels, notation and pitch ranges; stored and compared as ints.
@@ -21,5 +22,10 @@ public:
 
     static constexpr int ClefTypeMax = ctPercussion;
 };
+
+// The clefs whose flags are set, in the order treble, alto, tenor, bass.
+QList<TClefTypeClass::Type> clefList(bool treble, bool alto, bool tenor, bool bass);
+// One clef of the list at random; ctNone for an empty list.
+TClefTypeClass::Type randomClef(const QList<TClefTypeClass::Type> &clefs);
 
 #endif // THEORY_CLEFTYPE_H

@@ -2,6 +2,7 @@
 #define THEORY_DIRECTION_H
 
 #include <QObject>
+#include <QString>
 
 // Melodic directions.
 class TDirectionClass
@@ -18,5 +19,8 @@ public:
     };
     Q_ENUM(Type)
 };
+
+// "Up", "Down" or "Stationary", untranslated, for directions 0 to 2.
+QString directionName(int direction);
 
 #endif // THEORY_DIRECTION_H

@@ -74,6 +74,8 @@ const WholeNoteValue wholeNoteValues[] = {
     {0.875f, 2, 2},   {0.4375f, 4, 2},   {0.21875f, 8, 2}};
 
 constexpr float tickFraction = 1.0f / 1024.0f;
+constexpr qint64 playTicksPerWhole = 1024;
+constexpr qint64 notationTicksPerWhole = 9600;
 
 bool inTuplet(const TDuration &d)
 {
@@ -321,4 +323,42 @@ int longerDuration(int code)
     default:
         return code / 2;
     }
+}
+
+bool durationNotShorter(int a, int b)
+{
+    if (a == 5 || a == b)
+        return true;
+    return b != 5 && b >= a;
+}
+
+int durationCount(int longer, int shorter)
+{
+    if (longer == shorter)
+        return 1;
+    if (longer == 5)
+        return 2 * shorter;
+    return shorter / longer;
+}
+
+int shorterDuration(int code)
+{
+    switch (code) {
+    case 32:
+        return 0;
+    case 5:
+        return 1;
+    default:
+        return code * 2;
+    }
+}
+
+int notationToPlayTicks(int ticks)
+{
+    return int(qint64(ticks) * playTicksPerWhole / notationTicksPerWhole);
+}
+
+int playToNotationTicks(int ticks)
+{
+    return int(qint64(ticks) * notationTicksPerWhole / playTicksPerWhole);
 }

@@ -102,5 +102,17 @@ bool durationNotLonger(int a, int b);
 // The next longer duration code: the breve (5) gives 0, a whole note (1)
 // the breve, any other code its half.
 int longerDuration(int code);
+// True when a is not shorter than b.
+bool durationNotShorter(int a, int b);
+// How many notes of the shorter code fill one of the longer.
+int durationCount(int longer, int shorter);
+// The next shorter duration code: the thirty-second (32) gives 0, the breve
+// a whole note, any other code its double.
+int shorterDuration(int code);
+
+// Play notes and standard MIDI files count 1024 ticks to a whole note, the
+// notation model 9600; the conversions truncate toward zero.
+int notationToPlayTicks(int ticks);
+int playToNotationTicks(int ticks);
 
 #endif // THEORY_DURATION_H

@@ -77,3 +77,37 @@ void removeDuplicates(QList<int> &values)
     }
     values = kept;
 }
+
+bool groupsFromPattern(QList<int> &out, const QString &pattern)
+{
+    out.clear();
+    int run = 0;
+    for (const QChar ch : pattern) {
+        if (ch == QLatin1Char(' ')) {
+            if (run > 0)
+                out.append(run);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    if (run > 0)
+        out.append(run);
+    return !out.isEmpty();
+}
+
+QString patternText(const QList<int> &groups, QChar ch, int total)
+{
+    QString text;
+    int sum = 0;
+    for (int i = 0; sum < total && !groups.isEmpty(); i = (i + 1) % groups.size()) {
+        const int group = groups.at(i);
+        if (group <= 0)
+            break;
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString(group, ch);
+        sum += group;
+    }
+    return text;
+}

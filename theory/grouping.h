@@ -22,4 +22,11 @@ bool groupingSpans(const QList<int> &groups, int length);
 // Keeps the first of equal values, in order.
 void removeDuplicates(QList<int> &values);
 
+// Groupings shown as patterns of characters, one run per group ("SS SSS").
+// The lengths of the runs between blanks; false when there is none.
+bool groupsFromPattern(QList<int> &out, const QString &pattern);
+// The groups as runs of ch, cycling through them until they fill the total
+// ("SS SSS SS" for 2, 3 and 7). A group of 0 or less ends the text there.
+QString patternText(const QList<int> &groups, QChar ch, int total);
+
 #endif // THEORY_GROUPING_H

@@ -453,3 +453,10 @@ bool isInStaffSpace(TNoteName noteName, int octave)
 {
     return !isOnStaffLine(noteName, octave);
 }
+
+TNoteName takeRandomNote(QList<TNoteName> &names)
+{
+    if (names.isEmpty())
+        return TNoteNameClass::nnNone;
+    return names.takeAt(randomInt(names.size()));
+}

@@ -83,4 +83,7 @@ bool isInClefRange(TClefTypeClass::Type clef, TNoteName noteName, int octave);
 bool isOnStaffLine(TNoteName noteName, int octave);
 bool isInStaffSpace(TNoteName noteName, int octave);
 
+// Takes one name out of the list at random; nnNone when it is empty.
+TNoteName takeRandomNote(QList<TNoteName> &names);
+
 #endif // THEORY_NOTENAME_H

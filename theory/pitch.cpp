@@ -292,3 +292,15 @@ TNoteName spellMidiNote(const QMap<int, TNoteName> &spelling, int midi, bool sha
     int octave = 0;
     return noteNameFromMidi(midi, sharps, octave);
 }
+
+void addPitchClassSpelling(QMap<int, TNoteName> &spelling, TNoteName name)
+{
+    const int pitchClass = notePitchClass(name);
+    if (pitchClass >= 0)
+        spelling.insert(pitchClass, name);
+}
+
+void clearPitchClassSpelling(QMap<int, TNoteName> &spelling)
+{
+    spelling.clear();
+}

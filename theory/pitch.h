@@ -87,5 +87,9 @@ QString pitchListText(const QList<TPitch> &pitches);
 // The spelling of a MIDI number after a map from pitch class (0..11) to
 // note name, else the default spelling with sharps or flats.
 TNoteName spellMidiNote(const QMap<int, TNoteName> &spelling, int midi, bool sharps);
+// Notes the name as the spelling of its pitch class, replacing an earlier
+// one; nnNone adds nothing.
+void addPitchClassSpelling(QMap<int, TNoteName> &spelling, TNoteName name);
+void clearPitchClassSpelling(QMap<int, TNoteName> &spelling);
 
 #endif // THEORY_PITCH_H

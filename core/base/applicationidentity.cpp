@@ -15,13 +15,18 @@ QString TApplicationIdentity::nameOf(int number)
         return QStringLiteral("Velmora");
     case 2:
         return QStringLiteral("Dravenix");
-    case 3:
+    case allTopicsApplication:
         return QStringLiteral("DUR_Uvovevoru");
-    case 4:
+    case webApplication:
         return QStringLiteral("WebApp");
     default:
         return QString();
     }
+}
+
+bool TApplicationIdentity::seesEveryApplication(int number)
+{
+    return number == adminApplication || number == allTopicsApplication || number == webApplication;
 }
 
 void TApplicationIdentity::setNumber(int number)

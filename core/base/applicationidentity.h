@@ -14,6 +14,12 @@ public:
 
     static const int noApplication = -1;
     static const int adminApplication = 0;
+    static const int allTopicsApplication = 3;
+    static const int webApplication = 4;
+
+    // The administration, all-topics and web applications show the rows of
+    // every application (topics, groups, courses); the others their own.
+    static bool seesEveryApplication(int number);
 
     // The name of an application number; empty outside the table.
     static QString nameOf(int number);

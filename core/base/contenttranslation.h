@@ -11,7 +11,11 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccTempoRangeName = 41,
     ccTonalityName = 42,
+    ccGroupName = 54,
+    ccGroupNameFormatted = 55,
     ccLanguageName = 56,
+    ccTopicName = 70,
+    ccTopicNameFormatted = 71,
     ccContentContextCount = 74
 };
 

@@ -6,6 +6,7 @@
 #include "theory/tonality.h"
 
 #include <QMetaEnum>
+#include <QSet>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QMetaEnum)
@@ -20,6 +21,8 @@ private slots:
     void namesByValue_data();
     void namesByValue();
     void counts();
+    void clefChoices();
+    void directionNames();
 };
 
 void TestEnumerations::namesByValue_data()
@@ -82,6 +85,30 @@ void TestEnumerations::counts()
     QCOMPARE(int(TTimeSigClass::NUM_TIME_SIGS_ALL), 37);
     QCOMPARE(int(TTimeSigClass::NUM_TIME_SIGS_EXCL_NONE_MIXED), 35);
     QCOMPARE(int(TTimeSigClass::ts1216), 32);
+}
+
+// The clefs a level allows, and one of them drawn for a question.
+void TestEnumerations::clefChoices()
+{
+    using C = TClefTypeClass;
+    QCOMPARE(clefList(true, false, false, true), QList<C::Type>({C::ctTreble, C::ctBass}));
+    QCOMPARE(clefList(true, true, true, true),
+             QList<C::Type>({C::ctTreble, C::ctAlto, C::ctTenor, C::ctBass}));
+    QVERIFY(clefList(false, false, false, false).isEmpty());
+
+    QCOMPARE(randomClef({}), C::ctNone);
+    const QList<C::Type> allowed{C::ctAlto, C::ctBass};
+    QSet<C::Type> drawn;
+    for (int i = 0; i < 100; ++i)
+        drawn.insert(randomClef(allowed));
+    QCOMPARE(drawn, QSet<C::Type>({C::ctAlto, C::ctBass}));
+}
+
+void TestEnumerations::directionNames()
+{
+    QCOMPARE(directionName(TDirectionClass::dirUp), QStringLiteral("Up"));
+    QCOMPARE(directionName(TDirectionClass::dirDown), QStringLiteral("Down"));
+    QCOMPARE(directionName(TDirectionClass::dirStationary), QStringLiteral("Stationary"));
 }
 
 QTEST_GUILESS_MAIN(TestEnumerations)

@@ -18,7 +18,12 @@ private slots:
     void groupingSpans_data();
     void groupingSpans();
     void removeDuplicatesKeepsFirstOccurrences();
+    void groupsFromPattern_data();
+    void groupsFromPattern();
+    void patternText_data();
+    void patternText();
     void durationCodes();
+    void tickResolutions();
 };
 
 void TestGrouping::parseGrouping_data()
@@ -98,6 +103,56 @@ void TestGrouping::removeDuplicatesKeepsFirstOccurrences()
     QCOMPARE(values, QList<int>({4, 2, 5}));
 }
 
+void TestGrouping::groupsFromPattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<int>>("groups");
+    QTest::newRow("two runs") << "SS SSS" << true << QList<int>{2, 3};
+    QTest::newRow("blanks around and between") << "  QQ   Q " << true << QList<int>{2, 1};
+    QTest::newRow("any characters") << "x-+ ab" << true << QList<int>{3, 2};
+    QTest::newRow("only blanks") << "   " << false << QList<int>{};
+    QTest::newRow("empty") << "" << false << QList<int>{};
+}
+
+void TestGrouping::groupsFromPattern()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, ok);
+    QFETCH(QList<int>, groups);
+    QList<int> out{99};
+    QCOMPARE(::groupsFromPattern(out, pattern), ok);
+    QCOMPARE(out, groups);
+}
+
+void TestGrouping::patternText_data()
+{
+    QTest::addColumn<QList<int>>("groups");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("groups cycle to the total") << QList<int>{2, 3} << 7 << "SS SSS SS";
+    QTest::newRow("exactly the groups") << QList<int>{3, 3} << 6 << "SSS SSS";
+    QTest::newRow("last group passes the total") << QList<int>{3} << 4 << "SSS SSS";
+    QTest::newRow("no total") << QList<int>{2, 2} << 0 << "";
+    QTest::newRow("no groups") << QList<int>{} << 4 << "";
+    QTest::newRow("zero group ends the text") << QList<int>{2, 0} << 6 << "SS";
+    QTest::newRow("negative group ends the text") << QList<int>{-1, 2} << 6 << "";
+}
+
+// What a grouping shows as a pattern reads back as the same groups.
+void TestGrouping::patternText()
+{
+    QFETCH(QList<int>, groups);
+    QFETCH(int, total);
+    QFETCH(QString, text);
+    QCOMPARE(::patternText(groups, QLatin1Char('S'), total), text);
+    if (total == 7) {
+        QList<int> back;
+        QVERIFY(::groupsFromPattern(back, text));
+        QCOMPARE(back, QList<int>({2, 3, 2}));
+    }
+}
+
 void TestGrouping::durationCodes()
 {
     QCOMPARE(longerDuration(1), 5);
@@ -108,6 +163,32 @@ void TestGrouping::durationCodes()
     QVERIFY(durationNotLonger(5, 5));
     QVERIFY(durationNotLonger(16, 8));
     QVERIFY(!durationNotLonger(4, 8));
+
+    QCOMPARE(shorterDuration(32), 0);
+    QCOMPARE(shorterDuration(5), 1);
+    QCOMPARE(shorterDuration(8), 16);
+    QVERIFY(durationNotShorter(5, 32));
+    QVERIFY(durationNotShorter(5, 5));
+    QVERIFY(!durationNotShorter(1, 5));
+    QVERIFY(durationNotShorter(4, 8));
+    QVERIFY(!durationNotShorter(16, 8));
+    QCOMPARE(durationCount(5, 4), 8);
+    QCOMPARE(durationCount(2, 8), 4);
+    QCOMPARE(durationCount(4, 4), 1);
+    QCOMPARE(durationCount(5, 5), 1);
+}
+
+void TestGrouping::tickResolutions()
+{
+    QCOMPARE(notationToPlayTicks(9600), 1024);
+    QCOMPARE(playToNotationTicks(1024), 9600);
+    QCOMPARE(notationToPlayTicks(-1), 0);
+    QCOMPARE(playToNotationTicks(-1), -9);
+    // A triplet eighth, 1/12 of a whole note, truncates at play resolution.
+    QCOMPARE(notationToPlayTicks(800), 85);
+    // The product would not fit in 32 bits.
+    QCOMPARE(notationToPlayTicks(2000000000), 213333333);
+    QCOMPARE(playToNotationTicks(200000000), 1875000000);
 }
 
 QTEST_GUILESS_MAIN(TestGrouping)

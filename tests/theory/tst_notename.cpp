@@ -43,6 +43,7 @@ private slots:
     void clefRanges();
     void staffLines();
     void frequency();
+    void takeRandomNoteEmptiesTheList();
 
 private:
     TProgramSettings m_saved;
@@ -449,6 +450,17 @@ void TestNoteName::frequency()
     QCOMPARE(midiFrequency(81, 440.0), 880.0);
     QCOMPARE(midiFrequency(57, 440.0), 220.0);
     QVERIFY(qAbs(midiFrequency(60, 440.0) - 261.6256) < 1e-3);
+}
+
+void TestNoteName::takeRandomNoteEmptiesTheList()
+{
+    QList<TNoteName> names{N::nnC, N::nnEfl, N::nnFsh};
+    QList<TNoteName> taken;
+    while (!names.isEmpty())
+        taken << takeRandomNote(names);
+    std::sort(taken.begin(), taken.end());
+    QCOMPARE(taken, QList<TNoteName>({N::nnC, N::nnEfl, N::nnFsh}));
+    QCOMPARE(takeRandomNote(names), N::nnNone);
 }
 
 QTEST_GUILESS_MAIN(TestNoteName)

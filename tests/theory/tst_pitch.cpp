@@ -20,6 +20,7 @@ private slots:
     void properties();
     void midiAndText();
     void fromMidiWithSpelling();
+    void pitchClassSpelling();
     void storageTextRoundTrip();
     void musicStrings();
     void stepLetter_data();
@@ -102,6 +103,31 @@ void TestPitch::fromMidiWithSpelling()
     QCOMPARE(TPitch::fromMidi(63, spelling, false), TPitch(N::nnEfl, 5));
     QCOMPARE(TPitch::fromMidi(60, spelling, false), TPitch(N::nnBsh, 4));
     QCOMPARE(TPitch::fromMidi(-1, spelling, false), TPitch());
+}
+
+// The map the MIDI hub names incoming notes with, after the notes of the
+// expected answer.
+void TestPitch::pitchClassSpelling()
+{
+    QMap<int, TNoteName> spelling;
+    addPitchClassSpelling(spelling, N::nnCfl);
+    addPitchClassSpelling(spelling, N::nnEsh);
+    addPitchClassSpelling(spelling, N::nnAsh);
+    addPitchClassSpelling(spelling, N::nnNone);
+    QCOMPARE(spelling.keys(), QList<int>({5, 10, 11}));
+    QCOMPARE(spellMidiNote(spelling, 71, true), N::nnCfl);
+    QCOMPARE(spellMidiNote(spelling, 65, false), N::nnEsh);
+    QCOMPARE(spellMidiNote(spelling, 70, false), N::nnAsh);
+
+    // A later name of the same pitch class replaces the earlier one.
+    addPitchClassSpelling(spelling, N::nnBfl);
+    QCOMPARE(spellMidiNote(spelling, 46, true), N::nnBfl);
+
+    clearPitchClassSpelling(spelling);
+    QVERIFY(spelling.isEmpty());
+    QCOMPARE(spellMidiNote(spelling, 70, true), N::nnAsh);
+    QCOMPARE(spellMidiNote(spelling, 70, false), N::nnBfl);
+    QCOMPARE(spellMidiNote(spelling, -1, true), N::nnNone);
 }
 
 void TestPitch::storageTextRoundTrip()

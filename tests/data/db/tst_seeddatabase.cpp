@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The seed database the build makes and the program extracts: its tables,
@@ -55,10 +56,36 @@ private:
 
 namespace {
 
-const QStringList seedTables{
-    "C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING", "C_TONALITY",
-    "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASS_SYLLABUS", "G_DATE_RANGE",
-    "G_LANGUAGE", "G_SETTINGS", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL"};
+// The topics' level tables and the detail tables their levels keep rows in.
+const QStringList levelTables{
+    "V_ABSPIT", "V_ADVCHOPRO", "V_ADVPARDIC", "V_CAD", "V_CHOCOM", "V_CHOIMI", "V_CHOPRO",
+    "V_CHOREC", "V_CHOSIN", "V_CLUCHO", "V_COUSIN", "V_FOR", "V_INTCOM", "V_INTIMI", "V_INTREC",
+    "V_INTSIN", "V_JAZCHO", "V_JAZCHOIMI", "V_JAZCHOPRO", "V_JAZCHOSIN", "V_JAZFOR", "V_JAZSCA",
+    "V_JAZSCASIN", "V_MELCOM", "V_MELDIC", "V_METREC", "V_MOD", "V_NOTREC", "V_PARDIC", "V_PITCOM",
+    "V_PITDIC", "V_PITIMI", "V_PULTAP", "V_RHYCOM", "V_RHYDIC", "V_RHYELE", "V_RHYELEDIC",
+    "V_RHYIMI", "V_RHYSTY", "V_SCA", "V_SCASIN", "V_SIGSIN", "V_TUN"};
+const QStringList detailTables{
+    "L_CAD_NAME", "L_CAD_NUMBER", "L_CHORD", "L_CHORD_CONTEXT", "L_CONTENT_QUESTION",
+    "L_CONTROLLER", "L_DURATION", "L_HARMONY_APPCHORD", "L_HARMONY_CAD_FINAL",
+    "L_HARMONY_CAD_INTERNAL", "L_HARMONY_CHORD", "L_HARMONY_VOCAB", "L_INSTRUMENT",
+    "L_JAZHARMONY_PROG", "L_KEY", "L_MELODY_NOTESET", "L_MELODY_SCADEG", "L_MELODY_TONALITY",
+    "L_RHYTHM_FRAGMENT", "L_RHYTHM_NOTE", "L_RHYTHM_TIME", "L_SCALE"};
+
+// Every table, in name order.
+QStringList allTables()
+{
+    QStringList tables{"C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING",
+                       "C_TONALITY", "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS",
+                       "G_CLASS_SYLLABUS", "G_COURSE", "G_DATE_RANGE", "G_GROUPS", "G_LANGUAGE",
+                       "G_SETTINGS", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
+                       "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL",
+                       "L_TOPIC_TIPS"};
+    tables << levelTables << detailTables;
+    std::sort(tables.begin(), tables.end());
+    return tables;
+}
+
+const QStringList seedTables = allTables();
 
 // The groups of a comma-separated grouping text.
 QList<int> groupsOf(const QString &text)
@@ -115,7 +142,7 @@ void TestSeedDatabase::tablesAndProcedures()
              seedTables);
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"ID_G_CLASS", "ID_G_DATE_RANGE", "ID_G_USER"}));
+             QStringList({"ID_G_CLASS", "ID_G_DATE_RANGE", "ID_G_TOPICS", "ID_G_USER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -123,7 +150,7 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE"})
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

@@ -1,0 +1,41 @@
+#include "data/topics/registeredtopic.h"
+
+#include <QtDebug>
+
+TRegisteredTopic::TRegisteredTopic(int topicNum, const char *levelTableName)
+{
+    this->topicNum = topicNum;
+    registeredTable = QString::fromUtf8(levelTableName);
+    if (registeredTable.isEmpty())
+        return;
+    // The registry holds the static objects without deleting them.
+    registerTopic(registry(), QSharedPointer<TTopic>(this, [](TTopic *) {}));
+}
+
+TRegisteredTopic::~TRegisteredTopic() = default;
+
+TTopicList &TRegisteredTopic::registry()
+{
+    static TTopicList topics;
+    return topics;
+}
+
+int TRegisteredTopic::featureMask() const
+{
+    return 0;
+}
+
+int TRegisteredTopic::featureLevel() const
+{
+    return 0;
+}
+
+void registerTopic(TTopicList &registry, const QSharedPointer<TTopic> &topic)
+{
+    const QSharedPointer<TTopic> registered = findTopic(registry, topic->topicNum);
+    if (!registered) {
+        registry.append(topic);
+    } else if (registered != topic) {
+        qCritical() << "Topic" << topic->topicNum << topic->registeredTable << "already registered.";
+    }
+}

@@ -1,0 +1,70 @@
+#ifndef DATA_TOPICS_TOPICMANAGER_H
+#define DATA_TOPICS_TOPICMANAGER_H
+
+#include "data/topics/registeredtopic.h"
+#include "data/topics/topicgrouplist.h"
+#include "data/topics/topiclist.h"
+
+#include <QSet>
+#include <QSharedPointer>
+
+class QSqlDatabase;
+class TTaskResult;
+
+// The topics and topic groups of one application session. It starts from
+// the registry, reads the topic rows, the groups of the running application,
+// the lessons courses and the topics' detail tables, translates the names
+// and keeps both topic lists sorted by shown name. The rest of the program
+// turns topic numbers into drills, levels and level editors here.
+//
+// Registered topics are the registry's static objects, shared by every
+// manager of the process: reading a row into one changes it for all.
+class TTopicManager
+{
+    Q_DISABLE_COPY(TTopicManager)
+
+public:
+    TTopicManager();
+    virtual ~TTopicManager();
+
+    // appNum 0 loads the groups of every application; the session passes 3
+    // and 4 as 0. A load with customOnly reads only the custom topic rows:
+    // registered topics keep what the last full load gave them, and rows of
+    // built-in topics that no class registers are not held afterwards. A
+    // failing query ends the load with its reason, keeping what was read.
+    bool load(TTaskResult &result, const QSqlDatabase &database, int appNum, bool customOnly);
+    // Translates the topic and built-in group names into the current
+    // language and sorts the topic lists again.
+    void refreshNames();
+    void sortTopics();
+
+    // The groups of the loaded applications, in load order.
+    const TTopicGroupList &groups() const { return m_groups; }
+    // Topics that can run: the registry's and one for each custom topic.
+    const TTopicList &registeredTopics() const { return m_registeredTopics; }
+    // Every topic known: those that can run and a plain record for each
+    // other row.
+    const TTopicList &topics() const { return m_topics; }
+
+    // Null for a number that no topic that can run has.
+    QSharedPointer<TRegisteredTopic> registeredTopic(int topicNum) const;
+    TDrill *createDrill(int topicNum, QObject *parent) const;
+    TTopicLevel *createLevel(int topicNum) const;
+    TLevelEditor *createLevelEditor(int topicNum, QWidget *parent) const;
+
+private:
+    void removeUnregisteredTopics();
+    bool readTopics(TTaskResult &result, const QSqlDatabase &database, bool customOnly,
+                    QSet<int> &numbersRead);
+    bool readGroups(TTaskResult &result, const QSqlDatabase &database, int appNum);
+    bool readLessonCourses(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                           const QSet<int> &numbersRead);
+    bool readLinkTables(TTaskResult &result, const QSqlDatabase &database,
+                        const QSet<int> &numbersRead);
+
+    TTopicGroupList m_groups;
+    TTopicList m_registeredTopics;
+    TTopicList m_topics;
+};
+
+#endif // DATA_TOPICS_TOPICMANAGER_H

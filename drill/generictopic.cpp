@@ -1,0 +1,54 @@
+#include "drill/generictopic.h"
+
+#include "data/topics/customtopicfactory.h"
+
+namespace {
+
+TRegisteredTopic *createGenericTopic(int topicNum)
+{
+    return new TGenericTopic(topicNum);
+}
+
+// Installs the factory while the library is loaded, before main runs.
+struct TGenericTopicFactoryInstaller
+{
+    TGenericTopicFactoryInstaller() { installCustomTopicFactory(createGenericTopic); }
+};
+
+const TGenericTopicFactoryInstaller genericTopicFactoryInstaller;
+
+} // namespace
+
+TGenericTopic::TGenericTopic(int topicNum) : TRegisteredTopic(topicNum, nullptr)
+{
+}
+
+TDrill *TGenericTopic::createDrill(QObject *parent)
+{
+    return nullptr;
+}
+
+TTopicLevel *TGenericTopic::createLevel()
+{
+    return nullptr;
+}
+
+TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)
+{
+    return nullptr;
+}
+
+TLevelEditor *TGenericTopic::createLevelEditor(QWidget *parent)
+{
+    return nullptr;
+}
+
+int TGenericTopic::featureMask() const
+{
+    return 3;
+}
+
+int TGenericTopic::featureLevel() const
+{
+    return 0;
+}

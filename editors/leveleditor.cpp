@@ -1,0 +1,5 @@
+#include "editors/leveleditor.h"
+
+TLevelEditor::TLevelEditor(QWidget *parent) : QTabWidget(parent)
+{
+}

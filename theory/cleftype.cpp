@@ -1,0 +1,24 @@
+#include "theory/cleftype.h"
+
+#include "core/base/random.h"
+
+QList<TClefTypeClass::Type> clefList(bool treble, bool alto, bool tenor, bool bass)
+{
+    QList<TClefTypeClass::Type> clefs;
+    if (treble)
+        clefs << TClefTypeClass::ctTreble;
+    if (alto)
+        clefs << TClefTypeClass::ctAlto;
+    if (tenor)
+        clefs << TClefTypeClass::ctTenor;
+    if (bass)
+        clefs << TClefTypeClass::ctBass;
+    return clefs;
+}
+
+TClefTypeClass::Type randomClef(const QList<TClefTypeClass::Type> &clefs)
+{
+    if (clefs.isEmpty())
+        return TClefTypeClass::ctNone;
+    return clefs.at(randomInt(clefs.size()));
+}
