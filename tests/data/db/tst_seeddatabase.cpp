@@ -70,6 +70,9 @@ const QStringList detailTables{
     "L_HARMONY_CAD_INTERNAL", "L_HARMONY_CHORD", "L_HARMONY_VOCAB", "L_INSTRUMENT",
     "L_JAZHARMONY_PROG", "L_KEY", "L_MELODY_NOTESET", "L_MELODY_SCADEG", "L_MELODY_TONALITY",
     "L_RHYTHM_FRAGMENT", "L_RHYTHM_NOTE", "L_RHYTHM_TIME", "L_SCALE"};
+const QStringList chordTables{
+    "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
+    "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
 
 // Every table, in name order.
 QStringList allTables()
@@ -80,7 +83,7 @@ QStringList allTables()
                        "G_SETTINGS", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
                        "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL",
                        "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables;
+    tables << levelTables << detailTables << chordTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -142,7 +145,8 @@ void TestSeedDatabase::tablesAndProcedures()
              seedTables);
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"ID_G_CLASS", "ID_G_DATE_RANGE", "ID_G_TOPICS", "ID_G_USER"}));
+             QStringList({"ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_G_CLASS",
+                          "ID_G_DATE_RANGE", "ID_G_TOPICS", "ID_G_USER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -150,7 +154,8 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS"})
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "C_CHORD",
+                              "C_CHORD_VOICING", "C_CHORD_SYMBOL"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

@@ -5,6 +5,7 @@
 #include "theory/catalogues/jazzcompareresult.h"
 #include "theory/catalogues/jazzprogressionlist.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 namespace {
@@ -141,8 +142,8 @@ void TestJazzProgression::loadsProgressionRows()
         QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     }
     const QStringList chordRows = {
-        // Positions out of order and the name in other letters still attach.
-        "'TWO FIVE ONE', 3, 2, 1, 0, 5, 0, 0", "'two five one', 1, 4, 2, 0, 14, 0, 0",
+        // Rows out of position order, and a name in other letters, still attach.
+        "'two five one', 3, 2, 1, 0, 5, 0, 0", "'TWO FIVE ONE', 1, 4, 2, 0, 14, 0, 0",
         "'two five one', 2, 4, 5, 0, 11, 0, 0", "'minor turn', 1, 1, 1, 0, 26, 5, 0",
         "'minor turn', 2, 1, 5, 0, 11, 0, 0", "'missing chord', 1, 4, 1, 0, 999999, 0, 0",
         "'no such progression', 1, 4, 1, 0, 17, 0, 0"};
@@ -170,7 +171,8 @@ void TestJazzProgression::loadsProgressionRows()
     QVERIFY(minorTurn->hasSlash);
     QVERIFY(minorTurn->hasChord(26));
     QVERIFY(list.findProgression(QStringLiteral("no chords"))->chords.isEmpty());
-    QCOMPARE(list.maxSymbolLength(), QStringLiteral("D|min!7").size());
+    QCOMPARE(minorTurn->chordSymbolText(minorTurn->chords.first()), QStringLiteral("C|min!|/G"));
+    QCOMPARE(list.maxSymbolLength(), QStringLiteral("C|min!|/G").size());
 
     // A failing statement reports the database error and keeps what was read.
     QCOMPARE(m_seed.exec(QStringLiteral("DROP TABLE C_JAZCHOPRO_MIDI_CHORD")), QString());
@@ -203,7 +205,7 @@ void TestJazzProgression::chordComparison_data()
                                      << Counts{1, 0, 0, 0, 1, 0};
     QTest::newRow("extension differs") << "5 0 11" << "5 0 3" << true << false
                                        << Counts{1, 0, 0, 1, 0, 0};
-    QTest::newRow("everything differs") << "5 0 11 1 0" << "2 0 14 0 0 2" << true << false
+    QTest::newRow("everything differs") << "5 0 11 1 0" << "2 0 22 0 0 2" << true << false
                                         << Counts{1, 1, 1, 1, 1, 1};
 }
 

@@ -152,6 +152,10 @@ void TestNoteList::arranging()
     QFETCH(QList<int>, numbers);
     QFETCH(QList<int>, durations);
     QList<TMidiPlayNote> notes = notesOf(text);
+    for (TMidiPlayNote &note : notes) {
+        if (note.callBack)
+            note.duration = 8;
+    }
     arrangeNotes(notes, broken, ascending, 2);
     QCOMPARE(midiNumbers(notes), numbers);
     QList<int> lengths;
