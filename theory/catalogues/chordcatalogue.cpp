@@ -33,13 +33,14 @@ int chordColumnIndex(const TSqlQuery &query, const char *name)
     return query.record().indexOf(QLatin1String(name));
 }
 
+// Never freed: chords are looked up until the process ends.
+TSingleton<TChordCatalogue> chordCatalogueHolder;
+
 } // namespace
 
 TChordCatalogue *TChordCatalogue::instance()
 {
-    // Never freed: chords are looked up until the process ends.
-    static TChordCatalogue *const catalogue = new TChordCatalogue;
-    return catalogue;
+    return chordCatalogueHolder.instance();
 }
 
 bool TChordCatalogue::load(TTaskResult &result, const QSqlDatabase &database)

@@ -2,6 +2,7 @@
 #define THEORY_CATALOGUES_CHORDCATALOGUE_H
 
 #include "core/base/inttextlist.h"
+#include "core/base/singleton.h"
 #include "data/db/dbtransactionparticipant.h"
 #include "theory/catalogues/chordcontextlist.h"
 #include "theory/catalogues/chordlist.h"
@@ -63,6 +64,7 @@ protected:
     void transactionEnded(bool committed) override;
 
 private:
+    friend class TSingleton<TChordCatalogue>;
     TChordCatalogue() = default;
     bool loadChords(TTaskResult &result, TSqlQuery &query);
     bool loadVoicings(TTaskResult &result, TSqlQuery &query);

@@ -17,7 +17,7 @@ const QLatin1String kAlteredText("7alt");
 const QLatin1Char kSeparator('|');
 const QLatin1Char kSuperscript('!');
 
-QString degreeText(const TKey &key, const TScaDeg &degree)
+QString jazzDegreeText(const TKey &key, const TScaDeg &degree)
 {
     return noteNameText(key.noteName(degree), TNamingPreferences::current().germanNotation);
 }
@@ -29,14 +29,14 @@ QString TJazzChord::symbolText(const TKey &key, const QMap<int, QString> &symbol
 {
     if (!root.isValid() || !chord)
         return QString();
-    QString text = degreeText(key, root);
+    QString text = jazzDegreeText(key, root);
     if (!compact)
         text += kSeparator;
     text += qualityText(symbolMap);
     if (slash.scaleDegree > 0) {
         if (!compact)
             text += kSeparator;
-        text += QLatin1Char('/') + degreeText(key, slash);
+        text += QLatin1Char('/') + jazzDegreeText(key, slash);
     }
     return text;
 }

@@ -167,12 +167,13 @@ void TestJazzProgression::loadsProgressionRows()
     QCOMPARE(twoFiveOne->symbolsText(), QStringLiteral("Dmin!7 G!7 CMaj!7"));
     QCOMPARE(twoFiveOne->chords.at(2)->DURATION, 2);
     const TJazzProgression *minorTurn = list.findProgression(QStringLiteral("minor turn"));
-    QCOMPARE(minorTurn->key.keyTonality, TTonalityClass::tonMinor);
+    // Loaded progressions stand in the key without accidentals.
+    QCOMPARE(minorTurn->key, TKey::aMinor());
     QVERIFY(minorTurn->hasSlash);
     QVERIFY(minorTurn->hasChord(26));
     QVERIFY(list.findProgression(QStringLiteral("no chords"))->chords.isEmpty());
-    QCOMPARE(minorTurn->chordSymbolText(minorTurn->chords.first()), QStringLiteral("C|min!|/G"));
-    QCOMPARE(list.maxSymbolLength(), QStringLiteral("C|min!|/G").size());
+    QCOMPARE(minorTurn->chordSymbolText(minorTurn->chords.first()), QStringLiteral("A|min!|/E"));
+    QCOMPARE(list.maxSymbolLength(), QStringLiteral("A|min!|/E").size());
 
     // A failing statement reports the database error and keeps what was read.
     QCOMPARE(m_seed.exec(QStringLiteral("DROP TABLE C_JAZCHOPRO_MIDI_CHORD")), QString());
