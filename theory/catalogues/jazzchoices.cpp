@@ -112,7 +112,7 @@ public:
         : m_right(right),
           m_count(right.chords.count()),
           m_changes(qMax(1, (percent * (m_count - 2) + 99) / 100)),
-          m_choices(size_t(qMax(0, wrongCount)))
+          m_choices(size_t(wrongCount))
     {}
 
     bool make();
@@ -239,17 +239,18 @@ int makeJazzChoices(const TJazzProgression &right, TJazzProgressionList &out, in
     out.setOwns(true);
     if (right.chords.count() < kMinimumChords)
         return -1;
-    TJazzChoiceMaker maker(right, percent, wrongCount);
+    const int wrong = qMax(0, wrongCount);
+    TJazzChoiceMaker maker(right, percent, wrong);
     if (!maker.make())
         return -1;
-    const int rightPosition = randomInt(qMax(0, wrongCount) + 1);
-    for (int slot = 0; slot <= wrongCount; ++slot) {
+    const int rightPosition = randomInt(wrong + 1);
+    for (int slot = 0; slot <= wrong; ++slot) {
         if (slot == rightPosition) {
             auto copy = std::make_unique<TJazzProgression>();
             copy->copyFrom(right, false, false);
             out.append(copy.release());
         }
-        if (slot < wrongCount)
+        if (slot < wrong)
             out.append(maker.take(slot).release());
     }
     return rightPosition;
