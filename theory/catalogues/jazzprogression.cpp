@@ -1,5 +1,6 @@
 #include "theory/catalogues/jazzprogression.h"
 
+#include "theory/catalogues/chord.h"
 #include "theory/catalogues/jazzchoices.h"
 #include "theory/duration.h"
 #include "theory/notes/notelist.h"

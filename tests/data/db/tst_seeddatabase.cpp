@@ -73,6 +73,10 @@ const QStringList detailTables{
 const QStringList chordTables{
     "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
+const QStringList syllabusTables{
+    "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO", "G_COUNTRY", "G_DRILL_CHORD_SYMBOL",
+    "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING", "G_LEVEL", "G_SYLLABUS",
+    "G_SYLLABUS_COUNTRY"};
 
 // Every table, in name order.
 QStringList allTables()
@@ -83,7 +87,7 @@ QStringList allTables()
                        "G_SETTINGS", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
                        "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL",
                        "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables << chordTables;
+    tables << levelTables << detailTables << chordTables << syllabusTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -146,7 +150,11 @@ void TestSeedDatabase::tablesAndProcedures()
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
              QStringList({"ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_G_CLASS",
-                          "ID_G_DATE_RANGE", "ID_G_TOPICS", "ID_G_USER"}));
+                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS",
+                          "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_LEVEL_COPY",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
+                          "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
+                          "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
