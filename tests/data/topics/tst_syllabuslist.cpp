@@ -1,3 +1,4 @@
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "data/settings/programsettings.h"
@@ -7,6 +8,7 @@
 #include "support/databasescripts.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/translationfile.h"
 
 #include <QtTest>
 
@@ -32,6 +34,7 @@ private slots:
     void availability_data();
     void availability();
     void ownSyllabiAsCopyTargets();
+    void untranslatedBuiltInSyllabiSkipped();
     void copyReadsBackAsOneSchoolSyllabus();
     void terminology_data();
     void terminology();
@@ -56,6 +59,27 @@ namespace {
 SampleTopic intervalRecognition(202, "V_INTREC");
 SampleTopic chordRecognition(211, "V_CHOREC");
 SampleTopic cadences(218, "V_CAD");
+
+// The program translator the tests hand to the content translation.
+const QTranslator *testTranslator = nullptr;
+
+const QTranslator *currentTestTranslator()
+{
+    return testTranslator;
+}
+
+const QByteArray syllabusNames = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>g_syllabus.syllabus_name</name>
+    <message>
+        <source>Standard Syllabus</source>
+        <translation>Standardlehrplan</translation>
+    </message>
+</context>
+</TS>
+)";
 
 QList<int> numbersOf(const QList<TIntText> &items)
 {
@@ -283,6 +307,36 @@ void TestSyllabusList::ownSyllabiAsCopyTargets()
     QVERIFY(list.ownSyllabiExcept(1000001).isEmpty());
     QCOMPARE(list.findOtherByName(1000001, "brass"), 2);
     QCOMPARE(list.findOtherByName(1000002, "brass"), -1);
+}
+
+// A built-in syllabus that the current language does not translate is
+// left out when asked; an own syllabus is never translated.
+void TestSyllabusList::untranslatedBuiltInSyllabiSkipped()
+{
+    addSyllabus(20, "Britain", "B", false, {"US"});
+    addSyllabus(1000001, "Our school", "E", false, {});
+    QTemporaryDir folder;
+    QString error;
+    const QString path = compileTranslation(folder.path(), "names.qm", syllabusNames, &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
+    QTranslator translator;
+    QVERIFY(translator.load(path));
+    QCoreApplication::installTranslator(&translator);
+    testTranslator = &translator;
+    setProgramTranslatorProvider(currentTestTranslator);
+
+    TSyllabusList list;
+    const bool ok = reload(list);
+    testTranslator = nullptr;
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(ok);
+    QCOMPARE(list.syllabusName(15), QStringLiteral("Standardlehrplan"));
+    QCOMPARE(list.findSyllabus(15)->syllabusNameStored, QStringLiteral("Standard Syllabus"));
+    QVERIFY(!list.findSyllabus(15)->nameUntranslated);
+    QVERIFY(list.findSyllabus(20)->nameUntranslated);
+    QVERIFY(!list.findSyllabus(1000001)->nameUntranslated);
+    QCOMPARE(numbersOf(list.availableSyllabi("US", 0, 0, true)), QList<int>({15, 1000001}));
+    QCOMPARE(numbersOf(list.availableSyllabi("US", 0, 0, false)), QList<int>({15, 20, 1000001}));
 }
 
 void TestSyllabusList::copyReadsBackAsOneSchoolSyllabus()
