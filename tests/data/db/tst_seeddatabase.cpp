@@ -152,7 +152,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
                           "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
-                          "PROC_TOPIC_LEVEL_COPY"}));
+                          "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
