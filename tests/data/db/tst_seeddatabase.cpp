@@ -149,7 +149,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "ID_G_TOPICS", "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
                           "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
-                          "PROC_TOPIC_LEVEL_COPY"}));
+                          "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -157,7 +157,8 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL"})
+    for (const char *table :
+         {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL", "G_SYLLABUS"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
