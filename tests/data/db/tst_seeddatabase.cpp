@@ -161,7 +161,7 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
-                              "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL"})
+                              "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
