@@ -1,41 +1,12 @@
 #include "cloud/httpibase.h"
 
+#include "cloud/httpibaseresult.h"
+#include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
-#include <QSqlResult>
-#include <QVariant>
 
 namespace THttpIBase {
-
-namespace {
-
-// The result of a driver that has no service behind it: every statement fails.
-class UnconnectedResult : public QSqlResult
-{
-public:
-    explicit UnconnectedResult(const QSqlDriver *driver) : QSqlResult(driver) {}
-
-protected:
-    QVariant data(int) override { return QVariant(); }
-    bool isNull(int) override { return true; }
-    bool reset(const QString &) override
-    {
-        setLastError(QSqlError(QString(),
-                               QCoreApplication::translate("THttpIBase::Driver",
-                                                           "Not connected to the cloud service."),
-                               QSqlError::ConnectionError));
-        return false;
-    }
-    bool fetch(int) override { return false; }
-    bool fetchFirst() override { return false; }
-    bool fetchLast() override { return false; }
-    int size() override { return -1; }
-    int numRowsAffected() override { return -1; }
-};
-
-} // namespace
 
 Driver::Driver(QObject *parent) : QSqlDriver(parent) {}
 
@@ -72,9 +43,16 @@ bool Driver::changePassword(TTaskResult &result, int, const QString &, const QSt
                            TTaskResult::SqlConnectionError, QString());
 }
 
+TTaskResult Driver::requestTopicLevels(TTopicLevelBatch &batch)
+{
+    batch.setAnswer(QDomDocument());
+    return TTaskResult(tr("Not connected to the cloud service."), TTaskResult::SqlConnectionError,
+                       QString());
+}
+
 QSqlResult *Driver::createResult() const
 {
-    return new UnconnectedResult(this);
+    return new Result(this);
 }
 
 } // namespace THttpIBase

@@ -4,13 +4,14 @@
 #include <QSqlDriver>
 
 class TTaskResult;
+class TTopicLevelBatch;
 
 namespace THttpIBase {
 
 // The SQL driver of the cloud service, registered under "HTTPIBASE".
 // So far it holds what the connection code configures; it does not talk to
 // the service yet, so opening a connection on it fails with a connection
-// error and every statement fails.
+// error and every statement and request fails.
 class Driver : public QSqlDriver
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
     // only checks the current one. False with the driver's error in result.
     bool changePassword(TTaskResult &result, int userNum, const QString &currentPassword,
                         const QString &newPassword);
+    // Asks the service for the rows of every table of the batch for all its
+    // levels and gives the batch the answer, empty after a failure; the
+    // outcome of the request is returned.
+    TTaskResult requestTopicLevels(TTopicLevelBatch &batch);
 
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;

@@ -1,6 +1,7 @@
 #include "drill/generictopic.h"
 
 #include "data/topics/customtopicfactory.h"
+#include "drill/genericlevel.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TDrill *TGenericTopic::createDrill(QObject *parent)
 
 TTopicLevel *TGenericTopic::createLevel()
 {
-    return nullptr;
+    return new TGenericLevel;
 }
 
 TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)

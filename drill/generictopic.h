@@ -12,8 +12,9 @@ class TGenericTopic : public TRegisteredTopic
 public:
     explicit TGenericTopic(int topicNum);
 
-    // The drill, level, form and editor of library questions are not built
-    // yet: each factory answers null.
+    // The level is a new TGenericLevel, owned by the caller. The drill, form
+    // and editor of library questions are not built yet: those factories
+    // answer null.
     TDrill *createDrill(QObject *parent) override;
     TTopicLevel *createLevel() override;
     TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;

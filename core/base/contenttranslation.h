@@ -14,6 +14,8 @@ enum TContentContext : int {
     ccGroupName = 54,
     ccGroupNameFormatted = 55,
     ccLanguageName = 56,
+    ccLevelName = 59,
+    ccLevelDesc = 60,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
     ccContentContextCount = 74

@@ -1,0 +1,227 @@
+#include "cloud/httpibasecodec.h"
+
+#include "core/base/taskresult.h"
+#include "core/base/texthelpers.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace THttpIBase {
+
+namespace {
+
+const QString valueAttribute = QStringLiteral("v");
+const QString nullAttribute = QStringLiteral("null");
+const QString trueText = QStringLiteral("true");
+const QString dateFormat = QStringLiteral("yyyyMMdd");
+const QString dateTimeFormat = QStringLiteral("yyyyMMdd hhmmsszzz");
+
+struct TypeNamePair
+{
+    QVariant::Type type;
+    const char *name;
+};
+
+const TypeNamePair typeNames[] = {
+    {QVariant::Int, "int"},         {QVariant::LongLong, "longlong"},
+    {QVariant::Double, "double"},   {QVariant::String, "string"},
+    {QVariant::ByteArray, "bytes"}, {QVariant::Date, "date"},
+    {QVariant::DateTime, "datetime"},
+};
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("THttpIBase", text);
+}
+
+// The text of "v", or the element's text when "v" is absent or empty.
+QString valueText(const QDomElement &element)
+{
+    const QString attribute = element.attribute(valueAttribute);
+    return attribute.isEmpty() ? element.text() : attribute;
+}
+
+} // namespace
+
+QString typeName(QVariant::Type type)
+{
+    for (const TypeNamePair &pair : typeNames) {
+        if (pair.type == type)
+            return QLatin1String(pair.name);
+    }
+    return QString();
+}
+
+QVariant::Type typeFromName(const QString &name)
+{
+    for (const TypeNamePair &pair : typeNames) {
+        if (name == QLatin1String(pair.name))
+            return pair.type;
+    }
+    return QVariant::Invalid;
+}
+
+bool writeValue(QDomDocument &document, QDomElement &element, QVariant::Type type,
+                const QVariant &value, int precision)
+{
+    switch (type) {
+    case QVariant::Int:
+        element.setAttribute(valueAttribute, QString::number(value.toInt()));
+        return true;
+    case QVariant::LongLong:
+        element.setAttribute(valueAttribute, QString::number(value.toLongLong()));
+        return true;
+    case QVariant::Double:
+        element.setAttribute(valueAttribute, QString::number(value.toDouble(), 'f', precision));
+        return true;
+    case QVariant::Date:
+        element.setAttribute(valueAttribute, value.toDate().toString(dateFormat));
+        return true;
+    case QVariant::DateTime:
+        element.setAttribute(valueAttribute, value.toDateTime().toString(dateTimeFormat));
+        return true;
+    case QVariant::String: {
+        const QString text = value.toString();
+        if (!text.isEmpty())
+            element.appendChild(document.createTextNode(text));
+        return true;
+    }
+    case QVariant::ByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        if (!bytes.isEmpty())
+            element.appendChild(document.createTextNode(QString::fromLatin1(bytes.toHex())));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool readValue(const QDomElement &element, QVariant::Type type, QVariant &value)
+{
+    const QString text = valueText(element);
+    bool converted = false;
+    switch (type) {
+    case QVariant::Int: {
+        const int number = text.toInt(&converted, 10);
+        if (converted)
+            value = number;
+        return true;
+    }
+    case QVariant::LongLong: {
+        const qlonglong number = text.toLongLong(&converted, 10);
+        if (converted)
+            value = number;
+        return true;
+    }
+    case QVariant::Double: {
+        const double number = text.toDouble(&converted);
+        if (converted)
+            value = number;
+        return true;
+    }
+    case QVariant::Date: {
+        const QDate date = QDate::fromString(text, dateFormat);
+        if (date.isValid())
+            value = date;
+        return true;
+    }
+    case QVariant::DateTime: {
+        const QDateTime dateTime = QDateTime::fromString(text, dateTimeFormat);
+        if (dateTime.isValid())
+            value = dateTime;
+        return true;
+    }
+    case QVariant::String:
+        // An empty text is an empty string, never a null one.
+        value = text.isNull() ? QString(QLatin1String("")) : text;
+        return true;
+    case QVariant::ByteArray:
+        value = QByteArray::fromHex(text.toLatin1());
+        return true;
+    default:
+        value = text;
+        return false;
+    }
+}
+
+int readIntAttribute(const QDomElement &element, const QString &name, int defaultValue)
+{
+    bool converted = false;
+    const int number = element.attribute(name).toInt(&converted, 10);
+    return converted ? number : defaultValue;
+}
+
+bool readBoolAttribute(const QDomElement &element, const QString &name, bool defaultValue)
+{
+    const QString text = element.attribute(name);
+    return text.isEmpty() ? defaultValue : textToBool(text);
+}
+
+bool isSelectStatement(const QString &sql)
+{
+    return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+}
+
+bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent)
+{
+    const QSqlRecord layout = query.record();
+    if (layout.isEmpty())
+        return result.setError(translate("query has not returned any fields"),
+                               TTaskResult::InvalidAnswerData, QString());
+
+    QDomDocument document = parent.ownerDocument();
+    QDomElement fields = document.createElement(QStringLiteral("fields"));
+    parent.appendChild(fields);
+    for (int column = 0; column < layout.count(); ++column) {
+        const QSqlField field = layout.field(column);
+        QDomElement fieldElement = document.createElement(QStringLiteral("field"));
+        fields.appendChild(fieldElement);
+        fieldElement.setAttribute(QStringLiteral("name"), field.name());
+        const QString type = typeName(field.type());
+        if (type.isEmpty())
+            return result.setError(translate("field %1 unrecognised variant type %2")
+                                       .arg(field.name())
+                                       .arg(int(field.type())),
+                                   TTaskResult::InvalidAnswerData, QString());
+        fieldElement.setAttribute(QStringLiteral("type"), type);
+        fieldElement.setAttribute(QStringLiteral("len"), field.length());
+        if (field.precision() != 0)
+            fieldElement.setAttribute(QStringLiteral("prec"), field.precision());
+    }
+
+    int recordCount = 0;
+    while (query.next()) {
+        QDomElement record = document.createElement(QStringLiteral("record"));
+        parent.appendChild(record);
+        ++recordCount;
+        for (int column = 0; column < layout.count(); ++column) {
+            QDomElement value = document.createElement(QStringLiteral("value"));
+            record.appendChild(value);
+            if (query.isNull(column)) {
+                value.setAttribute(nullAttribute, trueText);
+                continue;
+            }
+            const QSqlField field = layout.field(column);
+            if (!writeValue(document, value, field.type(), query.value(column),
+                            field.precision()))
+                return result.setError(translate("field %1 unhandled variant type %2")
+                                           .arg(field.name())
+                                           .arg(int(field.type())),
+                                       TTaskResult::InvalidAnswerData, QString());
+        }
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        return result.setDatabaseError(query.lastError().text(), QString());
+
+    parent.setAttribute(QStringLiteral("fieldcount"), layout.count());
+    parent.setAttribute(QStringLiteral("recordcount"), recordCount);
+    return true;
+}
+
+} // namespace THttpIBase

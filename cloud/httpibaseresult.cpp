@@ -1,0 +1,206 @@
+#include "cloud/httpibaseresult.h"
+
+#include "cloud/httpibasecodec.h"
+#include "core/base/taskresult.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlField>
+
+namespace THttpIBase {
+
+namespace {
+
+// Decoding a long answer lets pending events run every so many records.
+const int recordsBetweenEvents = 10;
+
+bool setMalformed(TTaskResult &out, const QString &message)
+{
+    return out.setError(message, TTaskResult::MalformedCloudAnswer, QString());
+}
+
+QString translateReader(const char *text)
+{
+    return QCoreApplication::translate("THttpIBase", text);
+}
+
+} // namespace
+
+Result::Result(const QSqlDriver *driver) : QSqlResult(driver) {}
+
+void Result::clear()
+{
+    m_currentRecord = QSqlRecord();
+    m_fieldLayout = QSqlRecord();
+    m_rows.clear();
+    setActive(false);
+    setAt(QSql::BeforeFirstRow);
+}
+
+void Result::setLayout(const QSqlRecord &layout)
+{
+    m_fieldLayout = layout;
+    m_currentRecord = layout;
+}
+
+void Result::appendRow(const QSqlRecord &row)
+{
+    m_rows.append(row);
+}
+
+void Result::setQuery(const QString &query)
+{
+    QSqlResult::setQuery(query);
+    setSelect(isSelectStatement(query));
+}
+
+bool Result::prepare(const QString &query)
+{
+    clear();
+    setQuery(query);
+    return QSqlResult::prepare(query);
+}
+
+bool Result::exec()
+{
+    return reset(lastQuery());
+}
+
+bool Result::reset(const QString &)
+{
+    // No service answers statements yet.
+    clear();
+    QSqlResult::setLastError(QSqlError(QString(),
+                                       QCoreApplication::translate(
+                                           "THttpIBase::Driver",
+                                           "Not connected to the cloud service."),
+                                       QSqlError::ConnectionError));
+    return false;
+}
+
+QVariant Result::data(int field)
+{
+    return m_currentRecord.value(field);
+}
+
+bool Result::isNull(int field)
+{
+    return m_currentRecord.isNull(field);
+}
+
+bool Result::fetch(int index)
+{
+    if (index >= m_rows.size()) {
+        m_currentRecord = m_fieldLayout;
+        setAt(QSql::AfterLastRow);
+        return false;
+    }
+    if (index < 0)
+        return false;
+    m_currentRecord = m_rows.at(index);
+    setAt(index);
+    return true;
+}
+
+bool Result::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool Result::fetchLast()
+{
+    return fetch(m_rows.size() - 1);
+}
+
+int Result::size()
+{
+    return m_rows.size();
+}
+
+int Result::numRowsAffected()
+{
+    return 0;
+}
+
+QSqlRecord Result::record() const
+{
+    return m_currentRecord;
+}
+
+bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, int filterColumn,
+                 const QVariant &filterValue)
+{
+    const QDomElement fields = element.firstChildElement(QStringLiteral("fields"));
+    if (fields.isNull())
+        return setMalformed(out, translateReader("select missing fields node"));
+
+    QSqlRecord layout;
+    for (QDomElement field = fields.firstChildElement(QStringLiteral("field")); !field.isNull();
+         field = field.nextSiblingElement(QStringLiteral("field"))) {
+        if (!out.isOk())
+            return false;
+        const QString name = field.attribute(QStringLiteral("name"));
+        const QString typeText = field.attribute(QStringLiteral("type"));
+        const QVariant::Type type = typeFromName(typeText);
+        if (type == QVariant::Invalid)
+            return setMalformed(out, translateReader("field '%1' unrecognised type '%2'")
+                                         .arg(name, typeText));
+        QSqlField sqlField(name, type);
+        sqlField.setLength(readIntAttribute(field, QStringLiteral("len"), 0));
+        sqlField.setPrecision(readIntAttribute(field, QStringLiteral("prec"), 0));
+        layout.append(sqlField);
+    }
+
+    const int fieldCount = readIntAttribute(element, QStringLiteral("fieldcount"), 0);
+    if (fieldCount != layout.count())
+        return setMalformed(out, translateReader("mismatching field count, expected %1, received %2")
+                                     .arg(fieldCount)
+                                     .arg(layout.count()));
+    result.setLayout(layout);
+
+    int recordNumber = 0;
+    int kept = 0;
+    for (QDomElement record = element.firstChildElement(QStringLiteral("record"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("record"))) {
+        ++recordNumber;
+        if (recordNumber % recordsBetweenEvents == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!out.isOk())
+            return false;
+        QSqlRecord row = layout;
+        QDomElement value = record.firstChildElement(QStringLiteral("value"));
+        for (int column = 0; column < layout.count(); ++column) {
+            if (value.isNull())
+                return setMalformed(out, translateReader("record %1 field %2 missing")
+                                             .arg(recordNumber)
+                                             .arg(layout.fieldName(column)));
+            // A value whose text does not convert reads as null.
+            QVariant read;
+            if (!value.hasAttribute(QStringLiteral("null"))
+                && readValue(value, layout.field(column).type(), read) && read.isValid())
+                row.setValue(column, read);
+            value = value.nextSiblingElement(QStringLiteral("value"));
+        }
+        if (!value.isNull())
+            return setMalformed(out, translateReader("record %1 field %2 extra")
+                                         .arg(recordNumber)
+                                         .arg(value.attribute(QStringLiteral("name"))));
+
+        const bool keep = filterColumn < 0
+                          || (filterColumn < layout.count()
+                              && row.value(filterColumn) == filterValue);
+        if (keep) {
+            result.appendRow(row);
+            ++kept;
+        }
+    }
+
+    const int recordCount = readIntAttribute(element, QStringLiteral("recordcount"), 0);
+    if (filterColumn < 0 && kept != recordCount)
+        return setMalformed(out, translateReader("mismatching record count, expected %1, received %2")
+                                     .arg(recordCount)
+                                     .arg(kept));
+    return true;
+}
+
+} // namespace THttpIBase

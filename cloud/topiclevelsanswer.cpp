@@ -1,0 +1,81 @@
+#include "cloud/topiclevelsanswer.h"
+
+#include "cloud/httpibasecodec.h"
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace THttpIBase {
+
+namespace {
+
+const QString levelNumbersAttribute = QStringLiteral("level_nums");
+const QString topicTablesAttribute = QStringLiteral("topic_tables");
+const QString detailTablePrefix = QStringLiteral("L_");
+
+QString translateAnswer(const char *text)
+{
+    return QCoreApplication::translate("THttpIBase", text);
+}
+
+// The level numbers and table names go into the statements as text, so
+// nothing but integers separated by commas and plain identifiers is let
+// through.
+bool isLevelNumberList(const QString &text)
+{
+    static const QRegularExpression numberList(QStringLiteral("\\A-?[0-9]+(,-?[0-9]+)*\\z"));
+    return numberList.match(text).hasMatch();
+}
+
+bool isTableName(const QString &text)
+{
+    static const QRegularExpression identifier(QStringLiteral("\\A[A-Z][A-Z0-9_$]*\\z"));
+    return identifier.match(text).hasMatch();
+}
+
+} // namespace
+
+bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
+                       const QSqlDatabase &database)
+{
+    const QString levelNumbers = request.attribute(levelNumbersAttribute);
+    if (levelNumbers.isEmpty())
+        return result.setError(translateAnswer("No level numbers in topiclevels request"),
+                               TTaskResult::InvalidAnswerData, QString());
+    if (!isLevelNumberList(levelNumbers))
+        return result.setError(translateAnswer("Invalid level numbers in topiclevels request"),
+                               TTaskResult::InvalidAnswerData, QString());
+    const QStringList names = request.attribute(topicTablesAttribute).split(QLatin1Char(','));
+
+    TDbTransaction transaction(database);
+    QDomDocument document = response.ownerDocument();
+    for (const QString &name : names) {
+        const QString table = name.trimmed().toUpper();
+        if (table.isEmpty())
+            return result.setError(translateAnswer("Empty table in topiclevels request"),
+                                   TTaskResult::InvalidAnswerData, QString());
+        if (!isTableName(table))
+            return result.setError(
+                translateAnswer("Invalid table name %1 in topiclevels request").arg(table),
+                TTaskResult::InvalidAnswerData, QString());
+        QString sql = QStringLiteral("select X.* from %1 X where X.LEVEL_DEF_NUM in (%2)")
+                          .arg(table, levelNumbers);
+        sql += table.startsWith(detailTablePrefix) ? QStringLiteral(" order by 1, 2")
+                                                   : QStringLiteral(" order by 1");
+        TSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(result, sql))
+            return false;
+        QDomElement tableElement = document.createElement(table);
+        if (!writeQueryResult(result, query, tableElement))
+            return false;
+        response.appendChild(tableElement);
+    }
+    return transaction.commit(result);
+}
+
+} // namespace THttpIBase

@@ -1,0 +1,22 @@
+#ifndef CLOUD_TOPICLEVELSANSWER_H
+#define CLOUD_TOPICLEVELSANSWER_H
+
+#include <QDomElement>
+#include <QSqlDatabase>
+
+class TTaskResult;
+
+namespace THttpIBase {
+
+// Answers a topic-levels request from a database reached directly, in the
+// shape the cloud service answers it: for every table of "topic_tables", in
+// order, one child of response named with the table in upper case holding
+// the table's rows for the levels of "level_nums" as a result set. The level
+// numbers must be integers separated by commas. On failure the response
+// lacks the failing table's element.
+bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
+                       const QSqlDatabase &database);
+
+} // namespace THttpIBase
+
+#endif // CLOUD_TOPICLEVELSANSWER_H

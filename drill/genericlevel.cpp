@@ -1,0 +1,6 @@
+#include "drill/genericlevel.h"
+
+QString TGenericLevel::check()
+{
+    return QString();
+}

@@ -1,0 +1,12 @@
+#ifndef THEORY_CATALOGUES_GMINSTRUMENTS_H
+#define THEORY_CATALOGUES_GMINSTRUMENTS_H
+
+#include <QList>
+
+// The 35 General MIDI programs (1 = the first program) a drill may pick
+// at random: pianos, organs, guitars, strings, brass, reeds and pipes.
+QList<int> gmInstrumentPrograms();
+// One of them, each with equal chance.
+int randomGmInstrument();
+
+#endif // THEORY_CATALOGUES_GMINSTRUMENTS_H
