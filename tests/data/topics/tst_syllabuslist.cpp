@@ -48,6 +48,7 @@ private:
     void addSyllabus(int syllabusNum, const QString &name, const QString &sortKey,
                      bool followsSettings, const QStringList &countries, bool hidden = false) const;
     void addLevel(int levelDefNum, int syllabusNum, int topicNum, int seqNum) const;
+    void clearStandardLevels() const;
     bool reload(TSyllabusList &list, bool includeSyllabus3 = false) const;
     QStringList cadenceNames(int levelDefNum) const;
 
@@ -57,6 +58,9 @@ private:
 };
 
 namespace {
+
+// The default syllabus of the seed.
+const int standardSyllabusNum = 15;
 
 SampleTopic intervalRecognition(202, "V_INTREC");
 SampleTopic chordRecognition(211, "V_CHOREC");
@@ -144,6 +148,12 @@ void TestSyllabusList::addLevel(int levelDefNum, int syllabusNum, int topicNum, 
              .arg(syllabusNum)
              .arg(topicNum)
              .arg(seqNum));
+}
+
+// Leaves the default syllabus with only the levels a test adds.
+void TestSyllabusList::clearStandardLevels() const
+{
+    exec(QStringLiteral("delete from G_LEVEL where SYLLABUS_NUM = %1").arg(standardSyllabusNum));
 }
 
 bool TestSyllabusList::reload(TSyllabusList &list, bool includeSyllabus3) const
@@ -275,6 +285,7 @@ void TestSyllabusList::levelsOncePerTopicOfTheApplication()
 {
     exec("insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) values (1, 2, "
          "202, 990)");
+    clearStandardLevels();
     addLevel(901, 15, 202, 2);
     addLevel(902, 15, 202, 1);
     addLevel(903, 15, 203, 1);
@@ -329,6 +340,7 @@ void TestSyllabusList::availability()
     addSyllabus(21, "Nowhere", "C", false, {});
     addSyllabus(22, "Staff room", "D", false, {"US", "GB"}, true);
     addSyllabus(1000001, "Our school", "E", false, {});
+    clearStandardLevels();
     addLevel(901, 15, 202, 1);
     addLevel(902, 1000001, 211, 1);
     TSyllabusList list;
@@ -385,6 +397,7 @@ void TestSyllabusList::untranslatedBuiltInSyllabiSkipped()
 
 void TestSyllabusList::copyReadsBackAsOneSchoolSyllabus()
 {
+    clearStandardLevels();
     addLevel(901, 15, 202, 1);
     addLevel(902, 15, 202, 2);
     exec("insert into V_INTREC (LEVEL_DEF_NUM) values (901)");
@@ -465,13 +478,16 @@ void TestSyllabusList::terminology()
     QCOMPARE(cadenceNames(902), QStringList({"0", "1", "2"}));
     QCOMPARE(cadenceNames(903), newCadence == 1 ? QStringList{"3"} : oldCadence == 1 ? QStringList{"1"} : QStringList{"2"});
     QCOMPARE(queryRows(m_seed->database(),
-                       "select LEVEL_DEF_NUM, TERMINOLOGY from V_CAD order by LEVEL_DEF_NUM"),
+                       "select LEVEL_DEF_NUM, TERMINOLOGY from V_CAD where LEVEL_DEF_NUM in "
+                       "(901, 902, 903) order by LEVEL_DEF_NUM"),
              QStringList({QStringLiteral("901|%1").arg(newCadence),
                           QStringLiteral("902|%1").arg(oldCadence),
                           QStringLiteral("903|%1").arg(newCadence)}));
     QCOMPARE(queryRows(m_seed->database(), "select TERMINOLOGY from D_CAD"),
              QStringList{QString::number(newCadence)});
-    QCOMPARE(queryRows(m_seed->database(), "select CS_ROMAN, CS_FIGURED_BASS from V_CHOPRO"),
+    // Every chord-progression level of the default syllabus, seeded or added.
+    QCOMPARE(queryRows(m_seed->database(),
+                       "select distinct CS_ROMAN, CS_FIGURED_BASS from V_CHOPRO"),
              QStringList{"1|0"});
     QCOMPARE(queryRows(m_seed->database(),
                        "select DRILL_OPTIONS_NUM, RHYTHM_US, RHYTHM_UK from G_DRILL_OPTIONS "
