@@ -104,7 +104,7 @@ void TestLevel::check_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("descLength");
     QTest::addColumn<QString>("expected");
-    const int limit = 2000;
+    const int limit = 500;
     QTest::newRow("blank name") << " \t" << 0 << "Each level must have a name!";
     QTest::newRow("description at the limit") << "Thirds" << limit << "";
     QTest::newRow("one character over")
