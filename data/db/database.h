@@ -112,6 +112,12 @@ public:
     // An empty new password is refused.
     static bool setUserPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                 const QString &currentPassword, const QString &newPassword);
+    // A password that an administrator gives a user (the users page, the
+    // import): stored like a new one, without checking the current one,
+    // with MUST_CHANGE_PASSWORD set to mustChangePassword.
+    static bool setAssignedPassword(TTaskResult &result, const QSqlDatabase &database,
+                                    int userNum, const QString &newPassword,
+                                    bool mustChangePassword);
     // A user changing their own password: the current one is required.
     static bool changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                   const QString &currentPassword, const QString &newPassword);
@@ -131,7 +137,8 @@ private:
     static QString verifyContentUpdate(int contentVersion, const QByteArray &bundle);
     static void registerCloudDriver();
     static bool storePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
-                                  const QString &password, bool passwordChanged);
+                                  const QString &password, bool passwordChanged,
+                                  bool mustChangePassword = false);
     static bool changeCloudPassword(TTaskResult &result, const QSqlDatabase &database,
                                     int userNum, const QString &currentPassword,
                                     const QString &newPassword);
