@@ -118,6 +118,15 @@ public:
     static bool setAssignedPassword(TTaskResult &result, const QSqlDatabase &database,
                                     int userNum, const QString &newPassword,
                                     bool mustChangePassword);
+    // The stored form of a new password, made ahead (it takes a tenth of a
+    // second and may run on any thread); empty when the password is empty
+    // or hashing failed.
+    static QString assignedPasswordHash(const QString &newPassword);
+    // Stores a hash from assignedPasswordHash as setAssignedPassword does;
+    // for local databases only.
+    static bool storeAssignedPasswordHash(TTaskResult &result, const QSqlDatabase &database,
+                                          int userNum, const QString &hash,
+                                          bool mustChangePassword);
     // A user changing their own password: the current one is required.
     static bool changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                   const QString &currentPassword, const QString &newPassword);
@@ -137,8 +146,10 @@ private:
     static QString verifyContentUpdate(int contentVersion, const QByteArray &bundle);
     static void registerCloudDriver();
     static bool storePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
-                                  const QString &password, bool passwordChanged,
-                                  bool mustChangePassword = false);
+                                  const QString &password, bool passwordChanged);
+    static bool writePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &hash, bool passwordChanged,
+                                  bool mustChangePassword);
     static bool changeCloudPassword(TTaskResult &result, const QSqlDatabase &database,
                                     int userNum, const QString &currentPassword,
                                     const QString &newPassword);

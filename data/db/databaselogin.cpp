@@ -76,12 +76,18 @@ bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &database,
 }
 
 bool TDatabase::storePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
-                                  const QString &password, bool passwordChanged,
-                                  bool mustChangePassword)
+                                  const QString &password, bool passwordChanged)
 {
     const QString hash = TUserPassword::hash(password);
     if (hash.isEmpty())
         return result.setDatabaseError(tr("The password could not be encoded."), QString());
+    return writePasswordHash(result, database, userNum, hash, passwordChanged, false);
+}
+
+bool TDatabase::writePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &hash, bool passwordChanged,
+                                  bool mustChangePassword)
+{
     // A new password sets the demand to change it as given; a re-encoded
     // one leaves it alone.
     TSqlQuery query(database);
@@ -155,12 +161,26 @@ bool TDatabase::setAssignedPassword(TTaskResult &result, const QSqlDatabase &dat
 {
     if (isCloud(database))
         return changeCloudPassword(result, database, userNum, QString(), newPassword);
-
-    const QString password = TUserPassword::create()->normalise(newPassword);
-    if (password.isEmpty())
+    if (TUserPassword::create()->normalise(newPassword).isEmpty())
         return result.setError(tr("The new password must not be empty."),
                                TTaskResult::GeneralError, QString());
-    return storePasswordHash(result, database, userNum, password, true, mustChangePassword);
+    return storeAssignedPasswordHash(result, database, userNum,
+                                     assignedPasswordHash(newPassword), mustChangePassword);
+}
+
+QString TDatabase::assignedPasswordHash(const QString &newPassword)
+{
+    const QString password = TUserPassword::create()->normalise(newPassword);
+    return password.isEmpty() ? QString() : TUserPassword::hash(password);
+}
+
+bool TDatabase::storeAssignedPasswordHash(TTaskResult &result, const QSqlDatabase &database,
+                                          int userNum, const QString &hash,
+                                          bool mustChangePassword)
+{
+    if (hash.isEmpty())
+        return result.setDatabaseError(tr("The password could not be encoded."), QString());
+    return writePasswordHash(result, database, userNum, hash, true, mustChangePassword);
 }
 
 bool TDatabase::changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
