@@ -3,6 +3,7 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drilloptionscolumns.h"
@@ -99,7 +100,11 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
 {
     const QString anyRange =
         syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
-    return readSyllabusRows(result, database,
+    // The reads share one transaction, as the engine writes the end of every
+    // transaction to disk; inside a transaction the caller opened, they run
+    // in that one.
+    TDbTransaction transaction(database);
+    const bool ok = readSyllabusRows(result, database,
                             syllabusWhereClause(QStringLiteral("where"), includeSyllabus3, which,
                                                 syllabusNum))
         && (which == BuiltInSyllabi || readDrillOptions(result, database, anyRange))
@@ -107,6 +112,7 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
                       syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, which,
                                           syllabusNum))
         && (which == OwnSyllabi || readCountries(result, database, anyRange));
+    return ok && (!transaction.hasBegun() || transaction.commit(result));
 }
 
 bool TSyllabusList::readSyllabusRows(TTaskResult &result, const QSqlDatabase &database,

@@ -164,7 +164,8 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_COURSE_USER"})
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
+                              "G_SYLLABUS", "G_COURSE_USER"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

@@ -1,5 +1,6 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/level.h"
@@ -30,6 +31,7 @@ private slots:
     void whereClause();
     void reloadReadsTheDefaultSyllabus();
     void syllabus3OnlyWhenAsked();
+    void localStockTakesBuiltInRowsFromTheLocalFile();
     void levelsOncePerTopicOfTheApplication();
     void availability_data();
     void availability();
@@ -222,6 +224,48 @@ void TestSyllabusList::syllabus3OnlyWhenAsked()
     QVERIFY(reload(list, true));
     QVERIFY(list.findSyllabus(3));
     QCOMPARE(list.findSyllabus(3)->countries, QStringList{"US"});
+}
+
+// Built-in syllabi come from the local file with their levels and
+// countries, the school's own from the main database, and the drill options
+// of both from the main database.
+void TestSyllabusList::localStockTakesBuiltInRowsFromTheLocalFile()
+{
+    SeedDatabase localSeed;
+    QVERIFY2(localSeed.isValid(), qPrintable(localSeed.errorText()));
+    for (const char *sql : {"delete from G_DRILL_OPTIONS where DRILL_OPTIONS_NUM = 15",
+                            "insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY) "
+                            "values (20, 'Britain', 'B')",
+                            "insert into G_SYLLABUS_COUNTRY values (20, 'GB')",
+                            "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                            "LEVEL_NAME) values (901, 20, 202, 'Thirds')"})
+        QCOMPARE(localSeed.exec(QString::fromLatin1(sql)), QString());
+    exec("update G_DRILL_OPTIONS set DRUM_NUMBER = 40 where DRILL_OPTIONS_NUM = 15");
+    addSyllabus(21, "Main only", "C", false, {"US"});
+    addSyllabus(1000001, "Our school", "E", false, {});
+
+    TProgramSettings::instance()->databaseCloud = true;
+    TProgramSettings::instance()->load_korvel_data_from_cloud = false;
+    QVERIFY(TProgramSettings::instance()->useLocalStockData());
+    bool ok = false;
+    TSyllabusList list;
+    {
+        QSqlDatabase local = QSqlDatabase::cloneDatabase(localSeed.database(), localConnectionName);
+        QVERIFY(local.open());
+        ok = reload(list);
+        local.close();
+    }
+    QSqlDatabase::removeDatabase(localConnectionName);
+    QVERIFY(ok);
+
+    QStringList names;
+    for (const TSyllabus *syllabus : list)
+        names << syllabus->syllabusName;
+    QCOMPARE(names, QStringList({"Britain", "Our school", "Standard Syllabus"}));
+    QCOMPARE(list.findSyllabus(15)->drillOptions.drum, 40);
+    QCOMPARE(list.findSyllabus(20)->countries, QStringList{"GB"});
+    QCOMPARE(list.findSyllabus(20)->findTopic(202)->count(), 1);
+    QVERIFY(list.findSyllabus(1000001));
 }
 
 // A level is held once even when its topic sits in two groups of the
