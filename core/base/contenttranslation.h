@@ -8,6 +8,8 @@
 // by a fixed index 0 to 73. The indexes never change: callers and the
 // translation source files depend on them.
 enum TContentContext : int {
+    ccChordDesc = 1,
+    ccChordName = 2,
     ccMeterTypeName = 28,
     ccTempoRangeName = 41,
     ccTonalityName = 42,

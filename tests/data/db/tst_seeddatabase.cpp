@@ -70,7 +70,9 @@ const QStringList detailTables{
     "L_HARMONY_CAD_INTERNAL", "L_HARMONY_CHORD", "L_HARMONY_VOCAB", "L_INSTRUMENT",
     "L_JAZHARMONY_PROG", "L_KEY", "L_MELODY_NOTESET", "L_MELODY_SCADEG", "L_MELODY_TONALITY",
     "L_RHYTHM_FRAGMENT", "L_RHYTHM_NOTE", "L_RHYTHM_TIME", "L_SCALE"};
-
+const QStringList chordTables{
+    "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
+    "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
 // Every table, in name order.
 QStringList allTables()
 {
@@ -86,7 +88,7 @@ QStringList allTables()
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables;
+    tables << levelTables << detailTables << chordTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -151,7 +153,8 @@ void TestSeedDatabase::tablesAndProcedures()
              QStringList({"CLEARRES_COURSESINGLE_USER", "CLEARRES_COURSE_CLASS",
                           "CLEARRES_COURSE_USER", "CLEARRES_PRAC", "CLEARRES_PRAC_CLASS",
                           "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER", "CLEARRES_TEST_ALL",
-                          "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER", "ID_G_CLASS",
+                          "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER", "ID_C_CHORD",
+                          "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_G_CLASS",
                           "ID_G_COURSE_USER", "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS",
                           "ID_G_TOPICS", "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
                           "PROC_CLASS_COPY", "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS",
@@ -165,7 +168,8 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
-                              "G_SYLLABUS", "G_COURSE_USER"})
+                              "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
+                              "G_COURSE_USER"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
