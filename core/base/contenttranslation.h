@@ -13,6 +13,8 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccTempoRangeName = 41,
     ccTonalityName = 42,
+    ccAccessName = 43,
+    ccClassName = 45,
     ccGroupName = 54,
     ccGroupNameFormatted = 55,
     ccLanguageName = 56,
@@ -21,6 +23,7 @@ enum TContentContext : int {
     ccSyllabusName = 66,
     ccSyllabusDesc = 67,
     ccSyllabusCopyright = 68,
+    ccTimeZoneName = 69,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
     ccContentContextCount = 74

@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 // A list of pointers that deletes its items when it owns them. Lists that
 // hold what they loaded own it; copies and filtered views do not. It reads
 // like a list of pointers, but items come and go only through its own
@@ -58,6 +60,13 @@ public:
     {
         deleteOwnedItems();
         m_items.clear();
+    }
+
+    // Orders the items by less(a, b); equal items keep no particular order.
+    template <class Less>
+    void sort(Less less)
+    {
+        std::sort(m_items.begin(), m_items.end(), less);
     }
 
     bool owns() const { return m_owns; }
