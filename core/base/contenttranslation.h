@@ -8,7 +8,18 @@
 // by a fixed index 0 to 73. The indexes never change: callers and the
 // translation source files depend on them.
 enum TContentContext : int {
+    ccConceptQuestion = 5,
+    ccConceptAnswer = 6,
+    ccInstrumentName = 21,
+    ccInstrumentAnswerText = 22,
+    ccInstrumentGroupName = 23,
+    ccInstrumentQuestionText = 24,
     ccMeterTypeName = 28,
+    ccOrnamentQuestionText = 32,
+    ccOrnamentDesc = 33,
+    ccSymbolQuestionText = 38,
+    ccSymbolAnswer = 39,
+    ccTermAnswer = 40,
     ccTempoRangeName = 41,
     ccTonalityName = 42,
     ccGroupName = 54,
@@ -16,6 +27,8 @@ enum TContentContext : int {
     ccLanguageName = 56,
     ccLevelName = 59,
     ccLevelDesc = 60,
+    ccMidiName = 62,
+    ccMidiDrumName = 63,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
     ccContentContextCount = 74

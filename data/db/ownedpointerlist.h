@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 // A list of pointers that deletes its items when it owns them. Lists that
 // hold what they loaded own it; copies and filtered views do not. It reads
 // like a list of pointers, but items come and go only through its own
@@ -56,6 +58,14 @@ public:
     {
         deleteOwnedItems();
         m_items.clear();
+    }
+
+    // Reorders the items by the comparison; equal items end in no
+    // particular order.
+    template <class LessThan>
+    void sort(LessThan lessThan)
+    {
+        std::sort(m_items.begin(), m_items.end(), lessThan);
     }
 
     bool owns() const { return m_owns; }

@@ -74,7 +74,9 @@ const QStringList detailTables{
 // Every table, in name order.
 QStringList allTables()
 {
-    QStringList tables{"C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING",
+    QStringList tables{"C_CONCEPT", "C_INSTRUMENT", "C_INSTRUMENT_ANSWER", "C_INSTRUMENT_GROUP",
+                       "C_INSTRUMENT_KEY_RANGE", "C_INSTRUMENT_KNOWLEDGE", "C_INSTRUMENT_QUESTION",
+                       "C_ORNAMENT", "C_SYMBOL", "C_TERM", "G_MIDI", "G_MIDIDRUM", "C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING",
                        "C_TONALITY", "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS",
                        "G_CLASS_SYLLABUS", "G_COURSE", "G_DATE_RANGE", "G_GROUPS", "G_LANGUAGE",
                        "G_SETTINGS", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
@@ -142,7 +144,8 @@ void TestSeedDatabase::tablesAndProcedures()
              seedTables);
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"ID_G_CLASS", "ID_G_DATE_RANGE", "ID_G_TOPICS", "ID_G_USER"}));
+             QStringList({"ID_C_CONCEPT", "ID_C_TERM", "ID_G_CLASS", "ID_G_DATE_RANGE",
+                          "ID_G_TOPICS", "ID_G_USER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -150,7 +153,7 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS"})
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "C_TERM", "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
