@@ -33,6 +33,18 @@ std::unique_ptr<QTranslator> loadTranslator(const QString &fileName)
     return translator;
 }
 
+const QTranslator *currentProgramTranslator()
+{
+    return Ti18nSystem::instance()->programTranslator();
+}
+
+void installProgramTranslatorProvider()
+{
+    setProgramTranslatorProvider(currentProgramTranslator);
+}
+
+Q_COREAPP_STARTUP_FUNCTION(installProgramTranslatorProvider)
+
 } // namespace
 
 Ti18nSystem::Ti18nSystem()

@@ -1,6 +1,7 @@
 #include "core/base/contenttranslation.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -81,6 +82,8 @@ const char *const contextNames[ccContentContextCount] = {
     "notation_xml", // 73
 };
 
+TProgramTranslatorProvider programTranslatorProvider = nullptr;
+
 } // namespace
 
 const char *contentContextName(int index)
@@ -96,4 +99,19 @@ QString translateContentText(int contextIndex, const QString &text)
     if (!context)
         return QString();
     return QCoreApplication::translate(context, text.toUtf8().constData(), nullptr, -1);
+}
+
+void setProgramTranslatorProvider(TProgramTranslatorProvider provider)
+{
+    programTranslatorProvider = provider;
+}
+
+bool isContentTextUntranslated(int contextIndex, const QString &text)
+{
+    const QTranslator *translator = programTranslatorProvider ? programTranslatorProvider()
+                                                              : nullptr;
+    const char *context = contentContextName(contextIndex);
+    if (!translator || !context)
+        return false;
+    return translator->translate(context, text.toUtf8().constData(), nullptr, -1).isEmpty();
 }

@@ -29,6 +29,9 @@ enum TContentContext : int {
     ccLevelDesc = 60,
     ccMidiName = 62,
     ccMidiDrumName = 63,
+    ccSyllabusName = 66,
+    ccSyllabusDesc = 67,
+    ccSyllabusCopyright = 68,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
     ccContentContextCount = 74
@@ -41,5 +44,17 @@ const char *contentContextName(int index);
 // under the context of that index; the text itself when it has none; a null
 // text outside 0..73.
 QString translateContentText(int contextIndex, const QString &text);
+
+class QTranslator;
+// The program's own translator of the current language, handed out by the
+// language system; null when the language has none. While no provider is
+// installed there is none.
+using TProgramTranslatorProvider = const QTranslator *(*)();
+void setProgramTranslatorProvider(TProgramTranslatorProvider provider);
+
+// Whether the current language leaves the text untranslated: false when no
+// program translator is loaded, else true exactly when that translator has
+// no entry for the text under the context of that index.
+bool isContentTextUntranslated(int contextIndex, const QString &text);
 
 #endif // CORE_BASE_CONTENTTRANSLATION_H

@@ -53,6 +53,8 @@ public:
     // owned, the caller now owns.
     [[nodiscard]] T *takeAt(int index) { return m_items.takeAt(index); }
 
+    // Exchanges the places of two items; both indexes lie in the list.
+    void swapItemsAt(int first, int second) { m_items.swapItemsAt(first, second); }
     // Empties the list, deleting the items last first when owning.
     virtual void clear()
     {

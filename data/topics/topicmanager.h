@@ -5,10 +5,12 @@
 #include "data/topics/topicgrouplist.h"
 #include "data/topics/topiclist.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSharedPointer>
 
 class QSqlDatabase;
+class TSyllabusList;
 class TTaskResult;
 
 // The topics and topic groups of one application session. It starts from
@@ -21,6 +23,7 @@ class TTaskResult;
 // manager of the process: reading a row into one changes it for all.
 class TTopicManager
 {
+    Q_DECLARE_TR_FUNCTIONS(TTopicManager)
     Q_DISABLE_COPY(TTopicManager)
 
 public:
@@ -52,7 +55,31 @@ public:
     TTopicLevel *createLevel(int topicNum) const;
     TLevelEditor *createLevelEditor(int topicNum, QWidget *parent) const;
 
+    // Editing the school's topics and the order of groups and topics. Each
+    // operation writes in its own transaction and changes the lists here
+    // only after the commit; a failure leaves them as they were.
+    bool addTopic(TTaskResult &result, const QSqlDatabase &database, int appNum, int groupNum,
+                  int &newTopicNum);
+    // Refused for a topic that a class registers or that a syllabus uses.
+    bool deleteTopics(TTaskResult &result, const QSqlDatabase &database, int appNum, int groupNum,
+                      const QList<int> &topicNums,
+                      const QSharedPointer<TSyllabusList> &syllabi);
+    bool MoveTopic(TTaskResult &result, const QSqlDatabase &database, int topicNum, int appNum,
+                   int fromGroupNum, int toGroupNum);
+    // Exchanges a group or a member topic with the one offset places on.
+    bool swapGroups(TTaskResult &result, const QSqlDatabase &database, int appNum, int groupNum,
+                    int offset);
+    bool swapTopics(TTaskResult &result, const QSqlDatabase &database, int appNum, int groupNum,
+                    int topicNum, int offset);
+
 private:
+    TTopicGroup *findGroupOrFail(TTaskResult &result, int appNum, int groupNum) const;
+    bool checkTopicsDeletable(TTaskResult &result, const TTopicGroup &group,
+                              const QList<int> &topicNums, const TSyllabusList *syllabi) const;
+    static bool saveGroupAndCommit(TTaskResult &result, const QSqlDatabase &database,
+                                   TTopicGroup &group, const QString &saveFailure,
+                                   const QString &commitFailure);
+
     void removeUnregisteredTopics();
     bool readTopics(TTaskResult &result, const QSqlDatabase &database, bool customOnly,
                     QSet<int> &numbersRead);

@@ -76,12 +76,16 @@ QStringList allTables()
 {
     QStringList tables{"C_CONCEPT", "C_INSTRUMENT", "C_INSTRUMENT_ANSWER", "C_INSTRUMENT_GROUP",
                        "C_INSTRUMENT_KEY_RANGE", "C_INSTRUMENT_KNOWLEDGE", "C_INSTRUMENT_QUESTION",
-                       "C_ORNAMENT", "C_SYMBOL", "C_TERM", "G_MIDI", "G_MIDIDRUM", "C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING",
-                       "C_TONALITY", "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS",
-                       "G_CLASS_SYLLABUS", "G_COURSE", "G_DATE_RANGE", "G_GROUPS", "G_LANGUAGE",
-                       "G_SETTINGS", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
-                       "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS", "G_VERSION", "L_INTERVAL",
-                       "L_TOPIC_TIPS"};
+                       "C_METER_TYPE", "C_ORNAMENT", "C_SYMBOL", "C_TEMPO_RANGE", "C_TERM",
+                       "C_TIME_SIG", "C_TIME_SIG_GROUPING",
+                       "C_TONALITY", "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO",
+                       "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASS_SYLLABUS",
+                       "G_COUNTRY", "G_COURSE", "G_DATE_RANGE", "G_DRILL_CHORD_SYMBOL",
+                       "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
+                       "G_GROUPS", "G_LANGUAGE", "G_LEVEL", "G_MIDI", "G_MIDIDRUM", "G_SETTINGS",
+                       "G_SYLLABUS", "G_SYLLABUS_COUNTRY", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS",
+                       "G_TOPIC_LINK", "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS",
+                       "G_VERSION", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables;
     std::sort(tables.begin(), tables.end());
     return tables;
@@ -145,7 +149,10 @@ void TestSeedDatabase::tablesAndProcedures()
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
              QStringList({"ID_C_CONCEPT", "ID_C_TERM", "ID_G_CLASS", "ID_G_DATE_RANGE",
-                          "ID_G_TOPICS", "ID_G_USER"}));
+                          "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS", "ID_G_USER",
+                          "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_LEVEL_COPY",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP", "PROC_LEVEL_TABLE_COPY",
+                          "PROC_NEW_DRILL_OPTIONS", "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -153,7 +160,8 @@ void TestSeedDatabase::tablesAndProcedures()
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "C_TERM", "C_CONCEPT"})
+    for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
+                              "G_SYLLABUS", "C_TERM", "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

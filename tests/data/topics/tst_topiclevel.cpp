@@ -1,3 +1,4 @@
+#include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/dbtransaction.h"
@@ -33,13 +34,15 @@ public:
     void readColumns(TSqlQuery &query) override { amount = query.valueInt(QStringLiteral("AMOUNT")); }
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override
     {
-        return subLevelRead(result, batch, levelDefNum, valueTable, valueColumn, values);
+        return subLevelRead(result, batch, levelDefNum, detailTable, detailColumn, values);
     }
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override
     {
-        return subLevelWrite(result, database, levelDefNum, valueTable, valueColumn, values);
+        return subLevelWrite(result, database, levelDefNum, detailTable, detailColumn, values);
     }
 
+    QString detailTable = valueTable;
+    QString detailColumn = valueColumn;
     QString checkText;
     int amount = 0;
     QList<int> values;
@@ -64,6 +67,9 @@ private slots:
     void errorTextPrefersParseError();
     void voiceRangeOnlyForVocal_data();
     void voiceRangeOnlyForVocal();
+    void readsRowQuestionsAndDetails();
+    void readFailures_data();
+    void readFailures();
     void cleanLevelOpensNoTransaction();
     void writesRowDetailsAndQuestions();
     void failedDetailWriteIsRetried();
@@ -76,6 +82,9 @@ private slots:
     void levelList();
 
 private:
+    // Reads the level through a batch of it alone, as a level of the
+    // interval comparison topic (whose detail table is L_INTERVAL).
+    bool readLevel(TTaskResult &result, SampleLevel &level);
     // The sample level's stored values, sorted.
     QStringList sampleRows();
 
@@ -191,6 +200,82 @@ void TestTopicLevel::voiceRangeOnlyForVocal()
     QCOMPARE(level.startNoteRange.range.rangeType, rangeType);
     QCOMPARE(level.startNoteRange.range.bottom == bass.bottom, takesVoice);
     QCOMPARE(level.startNoteRange.range.top == before.top, !takesVoice);
+}
+
+bool TestTopicLevel::readLevel(TTaskResult &result, SampleLevel &level)
+{
+    const int intervalComparisonTopic = 201;
+    TTopicLevelBatch batch(m_seed->database());
+    batch.addLevel(level.levelDefNum, intervalComparisonTopic, sampleTable);
+    if (!batch.execute(result, false))
+        return false;
+    return level.read(result, batch, sampleTable, TPitchRange(0));
+}
+
+void TestTopicLevel::readsRowQuestionsAndDetails()
+{
+    for (const QString &sql : {QStringLiteral("insert into L_INTERVAL values (1000001, 1, 4)"),
+                               QStringLiteral("insert into L_INTERVAL values (1000001, 1, 3)"),
+                               QStringLiteral("insert into L_CONTENT_QUESTION values (1000001, 2, 78)"),
+                               QStringLiteral("insert into L_CONTENT_QUESTION values (1000001, 1, 77)")})
+        QCOMPARE(m_seed->exec(sql), QString());
+    SampleLevel level;
+    level.levelDefNum = sampleLevelNum;
+    level.contentPercentage = 100;
+    level.detailTable = QStringLiteral("L_INTERVAL");
+    level.detailColumn = QStringLiteral("INTERVAL_NUM");
+    level.checkText = QStringLiteral("not asked at 100 %");
+    TTaskResult result;
+    QVERIFY2(readLevel(result, level), qPrintable(result.fullText()));
+    QCOMPARE(level.amount, 1);
+    QCOMPARE(level.questionNums, QList<int>({77, 78}));
+    QCOMPARE(level.savedQuestionNums, level.questionNums);
+    QCOMPARE(level.values.count(), 2);
+    QVERIFY(level.values.contains(3) && level.values.contains(4));
+    QVERIFY(level.startNoteRange.range.bottom == TPitchRange(0).bottom);
+    QCOMPARE(level.errorText(), QString());
+    QVERIFY(!level.isDirty());
+
+    // Without its library questions the level still reads, as invalid.
+    QCOMPARE(m_seed->exec(QStringLiteral("delete from L_CONTENT_QUESTION")), QString());
+    QVERIFY2(readLevel(result, level), qPrintable(result.fullText()));
+    QVERIFY(level.questionNums.isEmpty());
+    QCOMPARE(level.errorText(), libraryQuestionText);
+}
+
+void TestTopicLevel::readFailures_data()
+{
+    QTest::addColumn<int>("levelDefNum");
+    QTest::addColumn<QString>("detailTable");
+    QTest::addColumn<QString>("detailColumn");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no row") << sampleLevelNum + 1 << "L_INTERVAL" << "INTERVAL_NUM"
+                            << int(TTaskResult::GeneralError)
+                            << "Topic level record missing for key 1000002";
+    QTest::newRow("unknown column") << sampleLevelNum << "L_INTERVAL" << "NO_SUCH_NUM"
+                                    << int(TTaskResult::DatabaseError)
+                                    << "subLevelRead: Unknown field NO_SUCH_NUM in table L_INTERVAL.";
+    QTest::newRow("table not in the batch") << sampleLevelNum << "L_SCALE" << "SCALE_NUM"
+                                            << int(TTaskResult::MalformedCloudAnswer)
+                                            << "Table name L_SCALE not found in results";
+}
+
+void TestTopicLevel::readFailures()
+{
+    QFETCH(int, levelDefNum);
+    QFETCH(QString, detailTable);
+    QFETCH(QString, detailColumn);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    SampleLevel level;
+    level.levelDefNum = levelDefNum;
+    level.detailTable = detailTable;
+    level.detailColumn = detailColumn;
+    TTaskResult result;
+    QVERIFY(!readLevel(result, level));
+    QCOMPARE(result.code(), code);
+    QCOMPARE(result.message(), message);
 }
 
 void TestTopicLevel::cleanLevelOpensNoTransaction()

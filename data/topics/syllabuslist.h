@@ -1,0 +1,84 @@
+#ifndef DATA_TOPICS_SYLLABUSLIST_H
+#define DATA_TOPICS_SYLLABUSLIST_H
+
+#include "core/base/inttext.h"
+#include "data/db/datarecordlist.h"
+#include "data/topics/syllabus.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+
+class QSqlDatabase;
+class TTaskResult;
+class TTopicManager;
+
+// Every syllabus the program knows, with its drill options, levels per
+// topic and countries, read in a few set-based queries. It answers which
+// syllabi to offer, copies a syllabus through the database and carries
+// terminology changes into the syllabi that follow the settings.
+//
+// The selection argument which is 0 for all syllabi, 1 for the built-in
+// ones only, 2 for the school's own ones only.
+class TSyllabusList : public TDataRecordList<TSyllabus>
+{
+    Q_DECLARE_TR_FUNCTIONS(TSyllabusList)
+
+public:
+    enum Which { AllSyllabi = 0, BuiltInSyllabi = 1, OwnSyllabi = 2 };
+    // Never read unless asked for.
+    static const int ExcludedSyllabusNum = 3;
+
+    TSyllabusList() = default;
+
+    bool reload(TTaskResult &result, const QSqlDatabase &database,
+                const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3);
+    // Appends the selected syllabi (syllabusNum 0: any number).
+    bool read(TTaskResult &result, const QSqlDatabase &database,
+              const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3, int which,
+              int syllabusNum);
+    static QString syllabusWhereClause(const QString &prefix, bool includeSyllabus3, int which,
+                                       int syllabusNum);
+
+    void translate();
+    TSyllabus *findSyllabus(int syllabusNum) const;
+    QString syllabusName(int syllabusNum) const;
+    void sortByName();
+    int findOtherByName(int syllabusNum, const QString &name) const;
+    // The number of the new copy; 0 on failure.
+    int copySyllabus(TTaskResult &result, const QSqlDatabase &database,
+                     const QSharedPointer<TTopicManager> &manager, int syllabusNum);
+
+    QList<TIntText> availableSyllabi(const QString &country, int which, int topicNum,
+                                     bool skipUntranslated) const;
+    QList<TIntText> availableSyllabiAnyCountry(int which, bool skipUntranslated) const;
+    QList<TIntText> ownSyllabiExcept(int syllabusNum) const;
+    // The shown name of a syllabus with a level of the topic; empty when
+    // none uses it.
+    QString syllabusUsingTopic(int topicNum) const;
+    void rhythmUsBySyllabus(QMap<int, int> &out) const;
+    void translatedSyllabusNumbers(QList<int> &out) const;
+
+    // Rewrites the terminology of the syllabi that follow the settings, in
+    // their drill options and level settings; the caller owns the
+    // transaction. The list changes only when every statement ran.
+    bool changeTerminology(TTaskResult &result, const QSqlDatabase &database,
+                           int rhythmTerminology, bool choproLetters, int oldCadenceTerminology,
+                           int newCadenceTerminology);
+
+private:
+    bool isOffered(const TSyllabus &syllabus, const QString *country, int which, int topicNum,
+                   bool skipUntranslated) const;
+    QList<TIntText> offered(const QString *country, int which, int topicNum,
+                            bool skipUntranslated) const;
+    bool readSyllabusRows(TTaskResult &result, const QSqlDatabase &database,
+                          const QString &where);
+    bool readDrillOptions(TTaskResult &result, const QSqlDatabase &database,
+                          const QString &where);
+    bool readLevels(TTaskResult &result, const QSqlDatabase &database,
+                    const QSharedPointer<TTopicManager> &manager, const QString &where);
+    bool readCountries(TTaskResult &result, const QSqlDatabase &database, const QString &where);
+};
+
+#endif // DATA_TOPICS_SYLLABUSLIST_H
