@@ -15,8 +15,8 @@ namespace {
 constexpr int kPianoProgram = 1;
 constexpr int kPianoInstrument = 33;
 constexpr int kPianoKeyRange = 35;
-constexpr int kDrumChannel = 10;
-constexpr int kFirstChannel = 1;
+constexpr int kPercussionChannel = 10;
+constexpr int kFirstMelodicChannel = 1;
 
 // Columns of SELECT * statements, found by name.
 class InstrumentColumns
@@ -267,7 +267,8 @@ void TInstrumentData::retranslate()
 
 const TInstrumentKeyRange *TInstrumentData::keyRange(int number) const
 {
-    return keyRangesByNumber.value(number, const_cast<TInstrumentKeyRange *>(&defaultKeyRange));
+    const auto found = keyRangesByNumber.constFind(number);
+    return found == keyRangesByNumber.constEnd() ? &defaultKeyRange : found.value();
 }
 
 bool TInstrumentData::instrumentForMidiProgram(int channel, int program, int &instrument,
@@ -279,7 +280,7 @@ bool TInstrumentData::instrumentForMidiProgram(int channel, int program, int &in
         return true;
     }
     for (const TInstrument *candidate : instruments) {
-        const int sound = channel == kDrumChannel ? candidate->MIDI_DRUM_NUMBER
+        const int sound = channel == kPercussionChannel ? candidate->MIDI_DRUM_NUMBER
                                                   : candidate->MIDI_NUMBER;
         if (candidate->IS_MIDI_DEFAULT && sound == program) {
             instrument = candidate->INSTRUMENT_NUM;
@@ -320,11 +321,11 @@ bool TInstrumentData::instrumentForName(const QString &name, int &instrument, in
     instrument = found->INSTRUMENT_NUM;
     keyRange = foundRange;
     if (found->MIDI_DRUM_NUMBER > 0) {
-        channel = kDrumChannel;
+        channel = kPercussionChannel;
         program = found->MIDI_DRUM_NUMBER;
     } else if (found->MIDI_NUMBER > 0) {
         if (channel == 0)
-            channel = kFirstChannel;
+            channel = kFirstMelodicChannel;
         program = found->MIDI_NUMBER;
     }
     return true;

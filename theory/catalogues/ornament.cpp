@@ -5,7 +5,7 @@
 namespace {
 
 // Pictures are stored at twice the size they are shown at.
-constexpr double kStoredScale = 2.0;
+constexpr double kOrnamentStoredScale = 2.0;
 
 QPixmap loadFitted(const QByteArray &bytes, double devicePixelRatio)
 {
@@ -40,12 +40,12 @@ QPixmap TOrnament::answerPicture(bool accidentalForm, bool turnForm, double devi
 
 QPixmap TOrnament::fitPicture(const QPixmap &picture, double devicePixelRatio)
 {
-    if (devicePixelRatio >= kStoredScale) {
+    if (devicePixelRatio >= kOrnamentStoredScale) {
         QPixmap sharp(picture);
-        sharp.setDevicePixelRatio(kStoredScale);
+        sharp.setDevicePixelRatio(kOrnamentStoredScale);
         return sharp;
     }
-    return picture.scaled(int(std::lround(picture.width() / kStoredScale)),
-                          int(std::lround(picture.height() / kStoredScale)), Qt::KeepAspectRatio,
+    return picture.scaled(int(std::lround(picture.width() / kOrnamentStoredScale)),
+                          int(std::lround(picture.height() / kOrnamentStoredScale)), Qt::KeepAspectRatio,
                           Qt::SmoothTransformation);
 }

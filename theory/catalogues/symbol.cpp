@@ -7,7 +7,7 @@
 namespace {
 
 // Pictures are stored at four times the size they are shown at.
-constexpr double kStoredScale = 4.0;
+constexpr double kSymbolStoredScale = 4.0;
 
 } // namespace
 
@@ -27,7 +27,7 @@ QPixmap TSymbol::picture(double scaleRatio, double devicePixelRatio) const
     QPixmap pixmap;
     if (!pixmap.loadFromData(pictureData, "PNG"))
         return QPixmap();
-    const double factor = scaleRatio / kStoredScale;
+    const double factor = scaleRatio / kSymbolStoredScale;
     if (factor != 1.0) {
         pixmap = pixmap.scaled(int(std::lround(pixmap.width() * factor)),
                                int(std::lround(pixmap.height() * factor)), Qt::IgnoreAspectRatio,
