@@ -2,7 +2,7 @@
 
 #include "core/base/random.h"
 
-QList<TClefTypeClass::Type> clefList(bool treble, bool alto, bool tenor, bool bass)
+QList<TClefTypeClass::Type> clefTypeList(bool treble, bool alto, bool tenor, bool bass)
 {
     QList<TClefTypeClass::Type> clefs;
     if (treble)
@@ -16,7 +16,7 @@ QList<TClefTypeClass::Type> clefList(bool treble, bool alto, bool tenor, bool ba
     return clefs;
 }
 
-TClefTypeClass::Type randomClef(const QList<TClefTypeClass::Type> &clefs)
+TClefTypeClass::Type randomClefType(const QList<TClefTypeClass::Type> &clefs)
 {
     if (clefs.isEmpty())
         return TClefTypeClass::ctNone;

@@ -24,8 +24,8 @@ public:
 };
 
 // The clefs whose flags are set, in the order treble, alto, tenor, bass.
-QList<TClefTypeClass::Type> clefList(bool treble, bool alto, bool tenor, bool bass);
+QList<TClefTypeClass::Type> clefTypeList(bool treble, bool alto, bool tenor, bool bass);
 // One clef of the list at random; ctNone for an empty list.
-TClefTypeClass::Type randomClef(const QList<TClefTypeClass::Type> &clefs);
+TClefTypeClass::Type randomClefType(const QList<TClefTypeClass::Type> &clefs);
 
 #endif // THEORY_CLEFTYPE_H

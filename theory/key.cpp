@@ -288,7 +288,7 @@ TIntervalNameClass::Type TKey::intervalFromTonic(const TScaDeg &degree) const
     return TPitch::intervalBetween(TPitch(tonic, 5), TPitch(note, note < tonic ? 6 : 5));
 }
 
-bool TKey::degreesEnharmonic(const TScaDeg &a, const TScaDeg &b) const
+bool TKey::sameDegreePitchClass(const TScaDeg &a, const TScaDeg &b) const
 {
     return isEnharmonic(noteName(a), noteName(b));
 }

@@ -73,7 +73,7 @@ public:
     TScaDeg scaleDegreeOf(TNoteName name) const;
     TNoteName spellInKey(TNoteName name) const;
     TIntervalNameClass::Type intervalFromTonic(const TScaDeg &degree) const;
-    bool degreesEnharmonic(const TScaDeg &a, const TScaDeg &b) const;
+    bool sameDegreePitchClass(const TScaDeg &a, const TScaDeg &b) const;
     TPitch pitchOfDegree(int midi, const TScaDeg &degree) const;
     TPitch pitchOfDegreeNear(const TPitch &start, const TScaDeg &from, const TScaDeg &to) const;
     TNoteName moveNoteByDegrees(TNoteName name, int steps, bool down, int *octaves) const;

@@ -8,6 +8,8 @@
 // by a fixed index 0 to 73. The indexes never change: callers and the
 // translation source files depend on them.
 enum TContentContext : int {
+    ccChordDesc = 1,
+    ccChordName = 2,
     ccConceptQuestion = 5,
     ccConceptAnswer = 6,
     ccInstrumentName = 21,
@@ -22,6 +24,8 @@ enum TContentContext : int {
     ccTermAnswer = 40,
     ccTempoRangeName = 41,
     ccTonalityName = 42,
+    ccAccessName = 43,
+    ccClassName = 45,
     ccGroupName = 54,
     ccGroupNameFormatted = 55,
     ccLanguageName = 56,
@@ -32,6 +36,7 @@ enum TContentContext : int {
     ccSyllabusName = 66,
     ccSyllabusDesc = 67,
     ccSyllabusCopyright = 68,
+    ccTimeZoneName = 69,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
     ccContentContextCount = 74

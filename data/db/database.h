@@ -112,6 +112,21 @@ public:
     // An empty new password is refused.
     static bool setUserPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                 const QString &currentPassword, const QString &newPassword);
+    // A password that an administrator gives a user (the users page, the
+    // import): stored like a new one, without checking the current one,
+    // with MUST_CHANGE_PASSWORD set to mustChangePassword.
+    static bool setAssignedPassword(TTaskResult &result, const QSqlDatabase &database,
+                                    int userNum, const QString &newPassword,
+                                    bool mustChangePassword);
+    // The stored form of a new password, made ahead (it takes a tenth of a
+    // second and may run on any thread); empty when the password is empty
+    // or hashing failed.
+    static QString assignedPasswordHash(const QString &newPassword);
+    // Stores a hash from assignedPasswordHash as setAssignedPassword does;
+    // for local databases only.
+    static bool storeAssignedPasswordHash(TTaskResult &result, const QSqlDatabase &database,
+                                          int userNum, const QString &hash,
+                                          bool mustChangePassword);
     // A user changing their own password: the current one is required.
     static bool changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                   const QString &currentPassword, const QString &newPassword);
@@ -132,6 +147,9 @@ private:
     static void registerCloudDriver();
     static bool storePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                   const QString &password, bool passwordChanged);
+    static bool writePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &hash, bool passwordChanged,
+                                  bool mustChangePassword);
     static bool changeCloudPassword(TTaskResult &result, const QSqlDatabase &database,
                                     int userNum, const QString &currentPassword,
                                     const QString &newPassword);

@@ -81,16 +81,27 @@ bool TDatabase::storePasswordHash(TTaskResult &result, const QSqlDatabase &datab
     const QString hash = TUserPassword::hash(password);
     if (hash.isEmpty())
         return result.setDatabaseError(tr("The password could not be encoded."), QString());
-    // A new password ends a demand to change it; a re-encoded one does not.
+    return writePasswordHash(result, database, userNum, hash, passwordChanged, false);
+}
+
+bool TDatabase::writePasswordHash(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                                  const QString &hash, bool passwordChanged,
+                                  bool mustChangePassword)
+{
+    // A new password sets the demand to change it as given; a re-encoded
+    // one leaves it alone.
     TSqlQuery query(database);
     const QString sql = passwordChanged
                             ? QStringLiteral("UPDATE G_USER SET PASS_WORD = :password, "
-                                             "MUST_CHANGE_PASSWORD = 0 WHERE USER_NUM = :user_num")
+                                             "MUST_CHANGE_PASSWORD = :must_change "
+                                             "WHERE USER_NUM = :user_num")
                             : QStringLiteral("UPDATE G_USER SET PASS_WORD = :password "
                                              "WHERE USER_NUM = :user_num");
     if (!query.prepare(sql))
         return result.setDatabaseError(query.lastError().text(), QString());
     query.bindString(QStringLiteral(":password"), hash);
+    if (passwordChanged)
+        query.bindBool(QStringLiteral(":must_change"), mustChangePassword);
     query.bindInt(QStringLiteral(":user_num"), userNum);
     if (!query.exec())
         return result.setDatabaseError(query.lastError().text(), QString());
@@ -142,6 +153,34 @@ bool TDatabase::setUserPassword(TTaskResult &result, const QSqlDatabase &databas
     if (!selectUser(result, query, QStringLiteral("1"), userNum))
         return false;
     return storePasswordHash(result, database, userNum, password, true);
+}
+
+bool TDatabase::setAssignedPassword(TTaskResult &result, const QSqlDatabase &database,
+                                    int userNum, const QString &newPassword,
+                                    bool mustChangePassword)
+{
+    if (isCloud(database))
+        return changeCloudPassword(result, database, userNum, QString(), newPassword);
+    if (TUserPassword::create()->normalise(newPassword).isEmpty())
+        return result.setError(tr("The new password must not be empty."),
+                               TTaskResult::GeneralError, QString());
+    return storeAssignedPasswordHash(result, database, userNum,
+                                     assignedPasswordHash(newPassword), mustChangePassword);
+}
+
+QString TDatabase::assignedPasswordHash(const QString &newPassword)
+{
+    const QString password = TUserPassword::create()->normalise(newPassword);
+    return password.isEmpty() ? QString() : TUserPassword::hash(password);
+}
+
+bool TDatabase::storeAssignedPasswordHash(TTaskResult &result, const QSqlDatabase &database,
+                                          int userNum, const QString &hash,
+                                          bool mustChangePassword)
+{
+    if (hash.isEmpty())
+        return result.setDatabaseError(tr("The password could not be encoded."), QString());
+    return writePasswordHash(result, database, userNum, hash, true, mustChangePassword);
 }
 
 bool TDatabase::changeOwnPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,

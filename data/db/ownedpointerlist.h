@@ -62,12 +62,11 @@ public:
         m_items.clear();
     }
 
-    // Reorders the items by the comparison; equal items end in no
-    // particular order.
-    template <class LessThan>
-    void sort(LessThan lessThan)
+    // Orders the items by less(a, b); equal items keep no particular order.
+    template <class Less>
+    void sort(Less less)
     {
-        std::sort(m_items.begin(), m_items.end(), lessThan);
+        std::sort(m_items.begin(), m_items.end(), less);
     }
 
     bool owns() const { return m_owns; }

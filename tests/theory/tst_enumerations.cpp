@@ -91,16 +91,16 @@ void TestEnumerations::counts()
 void TestEnumerations::clefChoices()
 {
     using C = TClefTypeClass;
-    QCOMPARE(clefList(true, false, false, true), QList<C::Type>({C::ctTreble, C::ctBass}));
-    QCOMPARE(clefList(true, true, true, true),
+    QCOMPARE(clefTypeList(true, false, false, true), QList<C::Type>({C::ctTreble, C::ctBass}));
+    QCOMPARE(clefTypeList(true, true, true, true),
              QList<C::Type>({C::ctTreble, C::ctAlto, C::ctTenor, C::ctBass}));
-    QVERIFY(clefList(false, false, false, false).isEmpty());
+    QVERIFY(clefTypeList(false, false, false, false).isEmpty());
 
-    QCOMPARE(randomClef({}), C::ctNone);
+    QCOMPARE(randomClefType({}), C::ctNone);
     const QList<C::Type> allowed{C::ctAlto, C::ctBass};
     QSet<C::Type> drawn;
     for (int i = 0; i < 100; ++i)
-        drawn.insert(randomClef(allowed));
+        drawn.insert(randomClefType(allowed));
     QCOMPARE(drawn, QSet<C::Type>({C::ctAlto, C::ctBass}));
 }
 

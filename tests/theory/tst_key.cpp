@@ -288,8 +288,8 @@ void TestKey::intervalFromTonic()
     QCOMPARE(TKey::cMajor().intervalFromTonic(TScaDeg(1, 0)), I::intUnison);
     QCOMPARE(TKey::aMinor().intervalFromTonic(TScaDeg(7, 0)), I::intMaj7);
     QCOMPARE(TKey::aMinor().intervalFromTonic(TScaDeg(3, 0)), I::intMin3);
-    QVERIFY(TKey::cMajor().degreesEnharmonic(TScaDeg(4, 1), TScaDeg(5, -1)));
-    QVERIFY(!TKey::cMajor().degreesEnharmonic(TScaDeg(4, 0), TScaDeg(5, -1)));
+    QVERIFY(TKey::cMajor().sameDegreePitchClass(TScaDeg(4, 1), TScaDeg(5, -1)));
+    QVERIFY(!TKey::cMajor().sameDegreePitchClass(TScaDeg(4, 0), TScaDeg(5, -1)));
 }
 
 void TestKey::pitchesOfDegrees()

@@ -17,13 +17,15 @@ QList<TIntText> syllabusNames(const QList<int> &numbers)
     return items;
 }
 
-TClass schoolClass(const QList<int> &syllabi, int defaultSyllabus)
+// A class holding the syllabi and the default; classes are not copied.
+struct SchoolClass : TClass
 {
-    TClass result;
-    result.syllabi = syllabi;
-    result.SYLLABUS_NUM = defaultSyllabus;
-    return result;
-}
+    SchoolClass(const QList<int> &syllabi, int defaultSyllabus)
+    {
+        this->syllabi = syllabi;
+        SYLLABUS_NUM = defaultSyllabus;
+    }
+};
 
 } // namespace
 
@@ -67,8 +69,8 @@ void TestClassSyllabusEditor::cleanup()
 
 void TestClassSyllabusEditor::storingKeepsWhatDidNotChange()
 {
-    TClass first = schoolClass({1, 2}, 1);
-    TClass second = schoolClass({2, 3}, 3);
+    SchoolClass first({1, 2}, 1);
+    SchoolClass second({2, 3}, 3);
     m_editor->loadClass(first);
     m_editor->mergeClass(second);
     QCOMPARE(m_editor->horizontalHeaderItem(0)->text(), QStringLiteral("Syllabus"));
@@ -85,7 +87,7 @@ void TestClassSyllabusEditor::storingKeepsWhatDidNotChange()
 
 void TestClassSyllabusEditor::storingNothingFallsBackToSyllabus15()
 {
-    TClass edited = schoolClass({2}, 2);
+    SchoolClass edited({2}, 2);
     m_editor->loadClass(edited);
     NameDefaultProbe::clickBox(m_editor, 1, 0);
     m_editor->storeClass(edited);
@@ -96,7 +98,7 @@ void TestClassSyllabusEditor::storingNothingFallsBackToSyllabus15()
 
 void TestClassSyllabusEditor::storingTheUsersChoice()
 {
-    TClass edited = schoolClass({1, 2}, 7);
+    SchoolClass edited({1, 2}, 7);
     m_editor->loadClass(edited);
     QCOMPARE(m_editor->defaultRow(), -1);
     NameDefaultProbe::clickBox(m_editor, 3, 0);
@@ -108,7 +110,7 @@ void TestClassSyllabusEditor::storingTheUsersChoice()
 
 void TestClassSyllabusEditor::refreshKeepsTheUsersMarks()
 {
-    m_editor->loadClass(schoolClass({2}, 2));
+    m_editor->loadClass(SchoolClass({2}, 2));
     NameDefaultProbe::clickBox(m_editor, 2, 0);
     m_editor->refreshSyllabi(syllabusNames({3, 5, 2}));
     QCOMPARE(m_editor->cellText(1, 0), QStringLiteral("Syllabus 5"));
@@ -118,8 +120,8 @@ void TestClassSyllabusEditor::refreshKeepsTheUsersMarks()
 
 void TestClassSyllabusEditor::refreshKeepsPartlyMarkedMemberships()
 {
-    TClass first = schoolClass({1, 2}, 1);
-    TClass second = schoolClass({2, 3}, 3);
+    SchoolClass first({1, 2}, 1);
+    SchoolClass second({2, 3}, 3);
     m_editor->loadClass(first);
     m_editor->mergeClass(second);
 
@@ -157,8 +159,8 @@ void TestClassSyllabusEditor::namesAndCurrentSyllabus()
 
 void TestClassSyllabusEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
 {
-    m_editor->loadClass(schoolClass({1, 2}, 1));
-    m_editor->mergeClass(schoolClass({2, 3}, 3));
+    m_editor->loadClass(SchoolClass({1, 2}, 1));
+    m_editor->mergeClass(SchoolClass({2, 3}, 3));
     const WidgetPicture picture(m_editor, QStringLiteral("classsyllabuseditor"));
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
 }

@@ -131,11 +131,32 @@ void reverseNotes(QList<TMidiPlayNote> &notes)
     std::reverse(notes.begin(), notes.end());
 }
 
+void arrangeNotes(QList<TMidiPlayNote> &notes, bool broken, bool ascending, int duration)
+{
+    if (broken && !ascending)
+        reverseNotes(notes);
+    for (TMidiPlayNote &note : notes) {
+        if (!note.callBack)
+            note.duration = broken ? duration : 0;
+    }
+    if (!broken && !notes.isEmpty())
+        notes.last().duration = duration;
+}
+
 QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes)
 {
     if (notes.isEmpty())
         return {};
     return {notes.first()};
+}
+
+int firstSoundingNote(const QList<TMidiPlayNote> &notes)
+{
+    for (int i = 0; i < notes.size(); ++i) {
+        if (notes.at(i).isPitched())
+            return i;
+    }
+    return -1;
 }
 
 int firstMidiNumber(const QList<TMidiPlayNote> &notes)

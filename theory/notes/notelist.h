@@ -22,8 +22,15 @@ void prependNotes(QList<TMidiPlayNote> &notes, const QList<TMidiPlayNote> &other
 void appendCallback(QList<TMidiPlayNote> &notes);
 void appendReturnNotes(QList<TMidiPlayNote> &notes);
 void reverseNotes(QList<TMidiPlayNote> &notes);
+// Broken: one note after the other (reversed first when descending), each
+// lasting duration. Block: all sound together, the last entry carrying the
+// duration. Callback markers keep their own durations, except as the last
+// entry of a block.
+void arrangeNotes(QList<TMidiPlayNote> &notes, bool broken, bool ascending, int duration);
 QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes);
 int firstMidiNumber(const QList<TMidiPlayNote> &notes);
+// Position of the first sounding note; -1 when there is none.
+int firstSoundingNote(const QList<TMidiPlayNote> &notes);
 QList<TMidiPlayNote> metronomeBarNotes(int timeSig, int bars, int accentNote, int beatNote);
 QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber);
 

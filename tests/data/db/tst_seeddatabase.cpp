@@ -44,7 +44,7 @@ private slots:
     void commonTimesMatchTheirSignatures();
     void tempoRanges();
     void usersAndClassesSaveThroughTheirRecords();
-    void userRecordLeavesTheLoginColumnsAlone();
+    void userRecordLeavesThePasswordAlone();
     void dateRangesSaveAndReadThroughTheirRecords();
 
 private:
@@ -70,23 +70,28 @@ const QStringList detailTables{
     "L_HARMONY_CAD_INTERNAL", "L_HARMONY_CHORD", "L_HARMONY_VOCAB", "L_INSTRUMENT",
     "L_JAZHARMONY_PROG", "L_KEY", "L_MELODY_NOTESET", "L_MELODY_SCADEG", "L_MELODY_TONALITY",
     "L_RHYTHM_FRAGMENT", "L_RHYTHM_NOTE", "L_RHYTHM_TIME", "L_SCALE"};
-
+const QStringList chordTables{
+    "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
+    "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
 // Every table, in name order.
 QStringList allTables()
 {
-    QStringList tables{"C_CONCEPT", "C_INSTRUMENT", "C_INSTRUMENT_ANSWER", "C_INSTRUMENT_GROUP",
-                       "C_INSTRUMENT_KEY_RANGE", "C_INSTRUMENT_KNOWLEDGE", "C_INSTRUMENT_QUESTION",
-                       "C_METER_TYPE", "C_ORNAMENT", "C_SYMBOL", "C_TEMPO_RANGE", "C_TERM",
-                       "C_TIME_SIG", "C_TIME_SIG_GROUPING",
-                       "C_TONALITY", "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO",
-                       "G_APPLICATION", "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASS_SYLLABUS",
-                       "G_COUNTRY", "G_COURSE", "G_DATE_RANGE", "G_DRILL_CHORD_SYMBOL",
-                       "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
-                       "G_GROUPS", "G_LANGUAGE", "G_LEVEL", "G_MIDI", "G_MIDIDRUM", "G_SETTINGS",
-                       "G_SYLLABUS", "G_SYLLABUS_COUNTRY", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS",
-                       "G_TOPIC_LINK", "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_CLASS",
-                       "G_VERSION", "L_INTERVAL", "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables;
+    QStringList tables{
+        "C_CONCEPT", "C_INSTRUMENT", "C_INSTRUMENT_ANSWER", "C_INSTRUMENT_GROUP",
+        "C_INSTRUMENT_KEY_RANGE", "C_INSTRUMENT_KNOWLEDGE", "C_INSTRUMENT_QUESTION", "C_ORNAMENT",
+        "C_SYMBOL", "C_TERM", "G_MIDI", "G_MIDIDRUM", "C_METER_TYPE", "C_TEMPO_RANGE",
+        "C_TIME_SIG", "C_TIME_SIG_GROUPING", "C_TONALITY",
+        "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO", "G_ACCESS", "G_APPLICATION",
+        "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASSLEVELS", "G_CLASSTOPIC", "G_CLASS_SYLLABUS",
+        "G_COUNTRY", "G_COURSE", "G_COURSE_ATTEMPT_TIME", "G_COURSE_CLASS", "G_COURSE_COUNTRY",
+        "G_COURSE_RESULT", "G_COURSE_RESULT_QUESTION", "G_COURSE_USER", "G_DATE_RANGE",
+        "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
+        "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_PROGRESS",
+        "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
+        "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
+        "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
+        "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
+    tables << levelTables << detailTables << chordTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -148,11 +153,17 @@ void TestSeedDatabase::tablesAndProcedures()
              seedTables);
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"ID_C_CONCEPT", "ID_C_TERM", "ID_G_CLASS", "ID_G_DATE_RANGE",
-                          "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS", "ID_G_USER",
-                          "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_LEVEL_COPY",
-                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP", "PROC_LEVEL_TABLE_COPY",
-                          "PROC_NEW_DRILL_OPTIONS", "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY"}));
+             QStringList({"CLEARRES_COURSESINGLE_USER", "CLEARRES_COURSE_CLASS",
+                          "CLEARRES_COURSE_USER", "CLEARRES_PRAC", "CLEARRES_PRAC_CLASS",
+                          "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER", "CLEARRES_TEST_ALL",
+                          "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER", "ID_C_CHORD",
+                          "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT", "ID_C_TERM",
+                          "ID_G_CLASS",
+                          "ID_G_COURSE_USER", "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS",
+                          "ID_G_TOPICS", "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
+                          "PROC_CLASS_COPY", "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS",
+                          "PROC_LEVEL_SWAP", "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
+                          "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY", "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -161,7 +172,8 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
 {
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
-                              "G_SYLLABUS", "C_TERM", "C_CONCEPT"})
+                              "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
+                              "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
@@ -458,12 +470,10 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
         TClass schoolClass;
         schoolClass.CLASS_NUM = schoolClass.nextTableKey(result, query);
         QVERIFY(schoolClass.CLASS_NUM >= 1000000);
+        schoolClass.CLASS_NAME = QStringLiteral("Choir");
         schoolClass.isNew = true;
         schoolClass.setSyllabi({15, 20}, 20);
         QVERIFY2(schoolClass.save(result, query), qPrintable(result.fullText()));
-        QVERIFY(query.replaceLinkRows(result, QStringLiteral("G_CLASS_SYLLABUS"),
-                                      QStringLiteral("CLASS_NUM"), schoolClass.CLASS_NUM,
-                                      QStringLiteral("SYLLABUS_NUM"), schoolClass.syllabi));
 
         TUser user;
         user.USER_NUM = user.nextTableKey(result, query);
@@ -471,13 +481,11 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
         user.isNew = true;
         user.setClasses({schoolClass.CLASS_NUM}, schoolClass.CLASS_NUM);
         QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
-        QVERIFY(query.replaceLinkRows(result, QStringLiteral("G_USER_CLASS"),
-                                      QStringLiteral("USER_NUM"), user.USER_NUM,
-                                      QStringLiteral("CLASS_NUM"), user.classes));
         QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
     }
     QCOMPARE(column(QStringLiteral("SELECT c.SYLLABUS_NUM || ':' || cs.SYLLABUS_NUM FROM G_CLASS c "
-                                   "JOIN G_CLASS_SYLLABUS cs ON cs.CLASS_NUM = c.CLASS_NUM ORDER BY 1")),
+                                   "JOIN G_CLASS_SYLLABUS cs ON cs.CLASS_NUM = c.CLASS_NUM "
+                                   "WHERE c.CLASS_NUM > 1 ORDER BY 1")),
              QStringList({"20:15", "20:20"}));
     QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM G_USER u JOIN G_USER_CLASS uc ON "
                                    "uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = u.CLASS_NUM")),
@@ -488,46 +496,38 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
         TDbTransaction transaction(database());
         TSqlQuery query(database());
         QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_USER")));
-        QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_CLASS")));
+        QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_CLASS WHERE CLASS_NUM > 1")));
         QVERIFY(transaction.commit(result));
     }
     QCOMPARE(column(QStringLiteral("SELECT (SELECT COUNT(*) FROM G_USER_CLASS) + (SELECT COUNT(*) "
-                                   "FROM G_CLASS_SYLLABUS) FROM RDB$DATABASE")),
+                                   "FROM G_CLASS_SYLLABUS WHERE CLASS_NUM > 1) FROM RDB$DATABASE")),
              QStringList{"0"});
 }
 
-// Saving a user's record keeps the login columns it does not hold; a new
-// user's row takes their defaults.
-void TestSeedDatabase::userRecordLeavesTheLoginColumnsAlone()
+// The generic update of a user's record never writes the password hash or
+// the licence columns.
+void TestSeedDatabase::userRecordLeavesThePasswordAlone()
 {
     TTaskResult result;
     {
         TDbTransaction transaction(database());
         TSqlQuery query(database());
         QVERIFY(query.exec(result, QStringLiteral(
-                                       "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, "
-                                       "FIRST_NAME, LAST_NAME, PASS_WORD, MUST_CHANGE_PASSWORD, "
-                                       "CLASS_NUM) VALUES (1000500, 'ada', 1, 'Ada', 'Lovelace', "
-                                       "'hash', 1, 1000000)")));
+                                       "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, "
+                                       "LICENSE_TIMESTAMP, LICENSE_IP_ADDRESS) VALUES (1000500, "
+                                       "'ADA', 'hash', '2024-05-01 10:00:00', '10.0.0.1')")));
         TUser user;
         user.USER_NUM = 1000500;
-        user.CLASS_NUM = 1000000;
-        user.setClasses({1000001}, 1000001);
+        user.LOGIN_NAME = QStringLiteral("ADA");
+        user.LAST_NAME = QStringLiteral("Lovelace");
+        user.modified = true;
         QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
-
-        TUser added;
-        added.USER_NUM = 1000501;
-        added.isNew = true;
-        QVERIFY2(added.save(result, query), qPrintable(result.fullText()));
         QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
     }
-    QCOMPARE(column(QStringLiteral("SELECT USER_NUM || ' ' || COALESCE(LOGIN_NAME, '-') || ' ' "
-                                   "|| USER_ACCESS || ' ' || COALESCE(FIRST_NAME, '-') || ' ' || "
-                                   "COALESCE(LAST_NAME, '-') || ' ' || COALESCE(PASS_WORD, '-') "
-                                   "|| ' ' || MUST_CHANGE_PASSWORD || ' ' || CLASS_NUM FROM "
-                                   "G_USER ORDER BY USER_NUM")),
-             QStringList({"1000500 ada 1 Ada Lovelace hash 1 1000001",
-                          "1000501 - 0 - - - 0 1"}));
+    QCOMPARE(column(QStringLiteral("SELECT LOGIN_NAME || ' ' || LAST_NAME || ' ' || PASS_WORD || "
+                                   "' ' || LICENSE_TIMESTAMP || ' ' || LICENSE_IP_ADDRESS FROM "
+                                   "G_USER")),
+             QStringList({"ADA Lovelace hash 2024-05-01 10:00:00.0000 10.0.0.1"}));
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER")).isEmpty());
 }
 

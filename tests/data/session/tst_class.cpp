@@ -1,4 +1,10 @@
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 #include "data/session/class.h"
+#include "data/session/classlist.h"
+#include "data/session/countrycode.h"
+#include "support/seeddatabase.h"
 
 #include <QtTest>
 
@@ -10,12 +16,48 @@ private slots:
     void defaults();
     void setSyllabi_data();
     void setSyllabi();
+    void check_data();
+    void check();
+    void flagsAndControllers();
+    void topicRulesCreateNoDefaultRows();
+    void courseCountryCode_data();
+    void courseCountryCode();
+    void newClassLinksTheCoursesOfItsCountry();
+    void defaultClassIsStoredUnderItsStoredName();
+    void levelAndTopicRowsFollowTheClass();
+    void missingDefaultSyllabusIsRepairedOnRead();
+    void filteredReadAndLookUps();
+    void copyAndClearResults();
+
+private:
+    static QStringList column(const QSqlDatabase &database, const QString &sql);
+    static bool saveClass(TTaskResult &result, const QSqlDatabase &database, TClass &schoolClass);
 };
+
+QStringList TestClass::column(const QSqlDatabase &database, const QString &sql)
+{
+    TSqlQuery query(database);
+    TTaskResult result;
+    if (!query.exec(result, sql))
+        return {result.fullText()};
+    QStringList values;
+    while (query.next())
+        values << query.valueStringAt(0).trimmed();
+    return values;
+}
+
+bool TestClass::saveClass(TTaskResult &result, const QSqlDatabase &database, TClass &schoolClass)
+{
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    return schoolClass.save(result, query) && transaction.commit(result);
+}
 
 void TestClass::defaults()
 {
     const TClass schoolClass;
     QCOMPARE(schoolClass.SYLLABUS_NUM, 15);
+    QCOMPARE(schoolClass.PERC_UP, 80);
     QVERIFY(schoolClass.syllabi.isEmpty());
     QVERIFY(!schoolClass.isDirty());
     QCOMPARE(schoolClass.tableName(), QStringLiteral("G_CLASS"));
@@ -52,5 +94,305 @@ void TestClass::setSyllabi()
     QCOMPARE(schoolClass.keyText(), QStringLiteral("12"));
 }
 
-QTEST_MAIN(TestClass)
+void TestClass::check_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("defaultSyllabus");
+    QTest::addColumn<QList<int>>("syllabi");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("complete") << "Choir" << 15 << QList<int>{15} << "";
+    QTest::newRow("blank name without syllabus") << "  " << 0 << QList<int>()
+                                                 << "Each class must have a name!";
+    QTest::newRow("no default") << "Choir" << 0 << QList<int>{15}
+                                << "Each class must use at least one syllabus.";
+    QTest::newRow("no syllabi") << "Choir" << 15 << QList<int>()
+                                << "Each class must use at least one syllabus.";
+}
+
+void TestClass::check()
+{
+    QFETCH(QString, name);
+    QFETCH(int, defaultSyllabus);
+    QFETCH(QList<int>, syllabi);
+    QFETCH(QString, expected);
+
+    TClass schoolClass;
+    schoolClass.CLASS_NAME = name;
+    schoolClass.SYLLABUS_NUM = defaultSyllabus;
+    schoolClass.syllabi = syllabi;
+    QCOMPARE(schoolClass.check(), expected);
+}
+
+void TestClass::flagsAndControllers()
+{
+    TClass schoolClass;
+    QVERIFY(!schoolClass.flag(1));
+    QVERIFY(!schoolClass.setFlag(1, true));
+    QVERIFY(schoolClass.setFlag(TClass::HiddenFlag, true));
+    QVERIFY(!schoolClass.setFlag(TClass::HiddenFlag, true));
+    QVERIFY(schoolClass.flag(TClass::HiddenFlag) && schoolClass.HIDDEN && schoolClass.modified);
+
+    QVERIFY(schoolClass.setUseController(TClass::Solfege, false));
+    QVERIFY(!schoolClass.USE_SOLFEGE && schoolClass.USE_GUITAR);
+    QVERIFY(!schoolClass.useController(TClass::Solfege));
+    QVERIFY(schoolClass.useController(TClass::MidiKeyboard));
+    QVERIFY(!schoolClass.setUseController(4, false));
+    QVERIFY(!schoolClass.useController(4));
+}
+
+void TestClass::topicRulesCreateNoDefaultRows()
+{
+    TClass schoolClass;
+    schoolClass.CLASS_NUM = 5;
+    schoolClass.setTopicPercentages(3, 80, 30, 15);
+    schoolClass.setTopicActiveRetries(3, true, 1);
+    schoolClass.setLevel(3, 15, 0);
+    schoolClass.topics.setTopicActive(5, 3, true);
+    QVERIFY(schoolClass.topics.isEmpty() && schoolClass.levels.isEmpty());
+    QVERIFY(!schoolClass.isDirty());
+
+    schoolClass.setTopicActiveRetries(3, false, 1);
+    const TClassTopic *topic = schoolClass.findTopic(3);
+    QVERIFY(topic && topic->isNew && !topic->TOPIC_ACTIVE && topic->PERC_UP == 80);
+    QCOMPARE(schoolClass.inactiveTopics(), QList<int>{3});
+    schoolClass.setTopicPercentages(4, 90, 30, 15);
+    QCOMPARE(schoolClass.findTopic(4)->PERC_UP, 90);
+    QVERIFY(schoolClass.findTopic(4)->TOPIC_ACTIVE);
+    QVERIFY(schoolClass.isDirty());
+
+    schoolClass.setLevel(3, 15, 700);
+    QCOMPARE(schoolClass.levelFor(3, 15), 700);
+    QCOMPARE(schoolClass.levelFor(3, 20), 0);
+    QCOMPARE(schoolClass.levels.findSyllabus(5, 15), schoolClass.findLevel(3, 15));
+}
+
+void TestClass::courseCountryCode_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("en_US") << "en_US" << "US";
+    QTest::newRow("en_AU") << "en_AU" << "AU";
+    QTest::newRow("C") << "C" << "US";
+    QTest::newRow("language only") << "en" << "US";
+}
+
+void TestClass::courseCountryCode()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, expected);
+    QCOMPARE(::courseCountryCode(localeName), expected);
+}
+
+// The test runs under LANG=C (see main): that counts as the United States.
+void TestClass::newClassLinksTheCoursesOfItsCountry()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(systemCountryCode(), QStringLiteral("C"));
+    // 1 and 2 for everyone, 3 for the US, 4 for Germany; 5 the lessons of a topic.
+    const QStringList setUp{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (1, 0)",
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (2, 1)",
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (3, 0)",
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (4, 0)",
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (5, 2)",
+        "INSERT INTO G_COURSE_COUNTRY (COURSE_NUM, COUNTRY) VALUES (3, 'US')",
+        "INSERT INTO G_COURSE_COUNTRY (COURSE_NUM, COUNTRY) VALUES (4, 'DE')"};
+    for (const QString &sql : setUp)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    TClass schoolClass;
+    schoolClass.CLASS_NUM = TClass::nextClassNumber(result, seed.database());
+    schoolClass.CLASS_NAME = QStringLiteral("Choir");
+    schoolClass.isNew = true;
+    schoolClass.setSyllabi({15}, 15);
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    const QString links = QStringLiteral("SELECT COURSE_NUM FROM G_COURSE_CLASS WHERE CLASS_NUM "
+                                         "= %1 ORDER BY 1")
+                              .arg(schoolClass.CLASS_NUM);
+    QCOMPARE(column(seed.database(), links), (QStringList{"1", "2", "3"}));
+
+    // Saved again as changed: no new links, the syllabus links rewritten.
+    schoolClass.setSyllabi({15, 20}, 20);
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QCOMPARE(column(seed.database(), links), (QStringList{"1", "2", "3"}));
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
+                                                    "WHERE CLASS_NUM = %1 ORDER BY 1")
+                                         .arg(schoolClass.CLASS_NUM)),
+             (QStringList{"15", "20"}));
+}
+
+void TestClass::defaultClassIsStoredUnderItsStoredName()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    TClass schoolClass;
+    TSqlQuery query(seed.database());
+    QVERIFY2(schoolClass.readByNumber(result, query, 1), qPrintable(result.fullText()));
+    QCOMPARE(schoolClass.CLASS_NAME, QStringLiteral("Default Class"));
+    QCOMPARE(schoolClass.syllabi, QList<int>{15});
+    QVERIFY(!schoolClass.CAN_DELETE);
+
+    schoolClass.CLASS_NAME = QStringLiteral("Standardklasse");
+    schoolClass.PERC_UP = 75;
+    schoolClass.SYLLABUS_NUM = 0;
+    schoolClass.modified = true;
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT CLASS_NAME || ' ' || PERC_UP || ' ' "
+                                                    "|| COALESCE(SYLLABUS_NUM, 'null') FROM "
+                                                    "G_CLASS WHERE CLASS_NUM = 1")),
+             QStringList{"Default Class 75 null"});
+}
+
+void TestClass::levelAndTopicRowsFollowTheClass()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    TClass schoolClass;
+    TSqlQuery query(seed.database());
+    QVERIFY(schoolClass.readByNumber(result, query, 1));
+    schoolClass.setLevel(3, 15, 700);
+    schoolClass.setLevel(4, 15, 800);
+    schoolClass.setTopicActiveRetries(3, false, 2);
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QVERIFY(!schoolClass.isDirty());
+
+    // A row added in memory and taken back never reaches the database.
+    schoolClass.setLevel(5, 15, 900);
+    schoolClass.setLevel(5, 15, 0);
+    schoolClass.setLevel(4, 15, 0);
+    schoolClass.setTopicActiveRetries(3, true, 1);
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QCOMPARE(schoolClass.levels.count(), 1);
+
+    TClass read;
+    QVERIFY(read.readByNumber(result, query, 1));
+    QCOMPARE(read.levels.count(), 1);
+    QCOMPARE(read.levelFor(3, 15), 700);
+    QVERIFY(read.findTopic(3));
+    QVERIFY(read.findTopic(3)->isDefault());
+    QCOMPARE(read.topics.removeDefaults(), 1);
+    QVERIFY(read.findTopic(3)->deleted);
+}
+
+void TestClass::missingDefaultSyllabusIsRepairedOnRead()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList setUp{
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (7, 'Band', NULL)",
+        "INSERT INTO G_CLASS_SYLLABUS VALUES (7, 2)", "INSERT INTO G_CLASS_SYLLABUS VALUES (7, 20)",
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (8, 'Aria', 20)",
+        "INSERT INTO G_CLASS_SYLLABUS VALUES (8, 20)"};
+    for (const QString &sql : setUp)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    TClassList classes;
+    QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
+             qPrintable(result.fullText()));
+    const TClass *band = classes.findClass(7);
+    QVERIFY(band);
+    QCOMPARE(band->SYLLABUS_NUM, 15);
+    QCOMPARE(band->syllabi, (QList<int>{2, 15, 20}));
+    QVERIFY(!band->isDirty());
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE "
+                                                    "CLASS_NUM = 7")),
+             QStringList{"15"});
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
+                                                    "WHERE CLASS_NUM = 7 ORDER BY 1")),
+             (QStringList{"2", "15", "20"}));
+    // Name order, the default class among them.
+    QStringList names;
+    for (const TClass *schoolClass : classes)
+        names << schoolClass->CLASS_NAME;
+    QCOMPARE(names, (QStringList{"Aria", "Band", "Default Class"}));
+}
+
+void TestClass::filteredReadAndLookUps()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList setUp{
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, HIDDEN) VALUES (3, 'Brass', 15, 1)",
+        "INSERT INTO G_CLASS_SYLLABUS VALUES (3, 15)",
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (5, 'alto', 20)",
+        "INSERT INTO G_CLASS_SYLLABUS VALUES (5, 20)",
+        "INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) VALUES (1, 9, 0)"};
+    for (const QString &sql : setUp)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    TClassList classes;
+    QVERIFY2(classes.read(result, seed.database(), true, {5, 3}, nullptr),
+             qPrintable(result.fullText()));
+    QCOMPARE(classes.count(), 2);
+    QVERIFY(!classes.findClass(1));
+    QCOMPARE(classes.syllabusNumbersOf({3, 5, 42}), (QSet<int>{15, 20}));
+    QCOMPARE(classes.classChoices(false).numbers(), QList<int>{5});
+    QCOMPARE(classes.classChoices(true).numbers(), (QList<int>{5, 3}));
+    QCOMPARE(classes.indexOfName(QStringLiteral("BRASS")), 1);
+    QCOMPARE(classes.duplicateNameIndex(5, QStringLiteral("brass")), 1);
+    classes.at(1)->deleted = true;
+    QCOMPARE(classes.duplicateNameIndex(5, QStringLiteral("brass")), -1);
+    QCOMPARE(TClass::numberByName(result, seed.database(), QStringLiteral("ALTO")), 5);
+    QCOMPARE(TClass::numberByName(result, seed.database(), QStringLiteral("none")), 1);
+
+    QVERIFY(classes.read(result, seed.database(), false, {}, nullptr));
+    QCOMPARE(classes.count(), 3);
+    QVERIFY(classes.findClass(1)->topics.isEmpty());
+    QVERIFY(classes.read(result, seed.database(), true, {42}, nullptr));
+    QVERIFY(classes.isEmpty());
+}
+
+void TestClass::copyAndClearResults()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList setUp{
+        "INSERT INTO G_CLASSLEVELS VALUES (1, 3, 15, 700)",
+        "INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, NUMRETRIES) VALUES (1, 3, 4)",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (10, 'IN', 1)",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (11, 'OUT', 2)",
+        "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (5, 10, '2024-05-01')",
+        "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (5, 11, '2024-05-01')"};
+    for (const QString &sql : setUp)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    const int copy = TClass::copyClass(result, 1, seed.database());
+    QVERIFY2(copy > 1, qPrintable(result.fullText()));
+    TClass read;
+    TSqlQuery query(seed.database());
+    QVERIFY(read.readByNumber(result, query, copy));
+    QCOMPARE(read.CLASS_NAME, QStringLiteral("Copy of Default Class"));
+    QVERIFY(read.CAN_DELETE);
+    QCOMPARE(read.syllabi, QList<int>{15});
+    QCOMPARE(read.levelFor(3, 15), 700);
+    QCOMPARE(read.findTopic(3)->NUMRETRIES, 4);
+
+    QVERIFY2(TClass::clearPracticeResults(result, 1, seed.database()),
+             qPrintable(result.fullText()));
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
+             QStringList{"11"});
+    QVERIFY(TClass::clearTestResults(result, 1, seed.database()));
+    QVERIFY(TClass::clearCourseResults(result, 1, seed.database()));
+}
+
+int main(int argc, char *argv[])
+{
+    // No country part: the course links must still find the built-in ones.
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    QCoreApplication app(argc, argv);
+    TestClass test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_class.moc"

@@ -55,6 +55,9 @@ private slots:
 
     void building();
     void returnNotes();
+    void arranging_data();
+    void arranging();
+    void firstSounding();
     void clickTracks();
     void settingFields();
     void copyAndRespell();
@@ -115,6 +118,58 @@ void TestNoteList::returnNotes()
     QList<TMidiPlayNote> single = notesOf(QStringLiteral("C"));
     appendReturnNotes(single);
     QCOMPARE(single.size(), 1);
+}
+
+void TestNoteList::arranging_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("durations");
+    QTest::newRow("block") << "L4CEG" << false << true << QList<int>{60, 64, 67}
+                           << QList<int>{0, 0, 2};
+    QTest::newRow("block ignores the direction") << "L4CEG" << false << false
+                                                 << QList<int>{60, 64, 67} << QList<int>{0, 0, 2};
+    QTest::newRow("broken ascending") << "L1CEG" << true << true << QList<int>{60, 64, 67}
+                                      << QList<int>{2, 2, 2};
+    QTest::newRow("broken descending") << "L1CEG" << true << false << QList<int>{67, 64, 60}
+                                       << QList<int>{2, 2, 2};
+    // A marker keeps its length inside, and carries the chord's at the end.
+    QTest::newRow("block, marker inside") << "L8CZEG" << false << true
+                                          << QList<int>{60, 0, 64, 67} << QList<int>{0, 8, 0, 2};
+    QTest::newRow("block, marker last") << "L8CEZ" << false << true << QList<int>{60, 64, 0}
+                                        << QList<int>{0, 0, 2};
+    QTest::newRow("broken, marker") << "L8CZE" << true << true << QList<int>{60, 0, 64}
+                                    << QList<int>{2, 8, 2};
+}
+
+void TestNoteList::arranging()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, broken);
+    QFETCH(bool, ascending);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, durations);
+    QList<TMidiPlayNote> notes = notesOf(text);
+    for (TMidiPlayNote &note : notes) {
+        if (note.callBack)
+            note.duration = 8;
+    }
+    arrangeNotes(notes, broken, ascending, 2);
+    QCOMPARE(midiNumbers(notes), numbers);
+    QList<int> lengths;
+    for (const TMidiPlayNote &note : notes)
+        lengths.append(note.duration);
+    QCOMPARE(lengths, durations);
+}
+
+void TestNoteList::firstSounding()
+{
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZRE"))), 3);
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("C"))), 0);
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZR"))), -1);
+    QCOMPARE(firstSoundingNote({}), -1);
 }
 
 void TestNoteList::clickTracks()

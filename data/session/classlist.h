@@ -1,0 +1,45 @@
+#ifndef DATA_SESSION_CLASSLIST_H
+#define DATA_SESSION_CLASSLIST_H
+
+#include "core/base/inttextlist.h"
+#include "data/db/datarecordlist.h"
+#include "data/session/class.h"
+
+#include <QList>
+#include <QSet>
+#include <QSqlDatabase>
+
+// The school's classes in name order, the default class under its
+// translated name, read from G_CLASS and, with details, from its level,
+// syllabus and topic tables.
+class TClassList : public TDataRecordList<TClass>
+{
+public:
+    explicit TClassList(bool owns = true) : TDataRecordList<TClass>(owns) {}
+
+    // Refills the list with every class, or those of classNumbers when it is
+    // not empty; with into given the one selected row is read into it
+    // instead. A class whose default syllabus is missing or not among its
+    // syllabi is repaired and written back.
+    bool read(TTaskResult &result, const QSqlDatabase &database, bool loadDetails,
+              const QList<int> &classNumbers, TClass *into);
+    void retranslate();
+    void sortByName();
+
+    TClass *findClass(int classNum) const;
+    int indexOfClass(int classNum) const;
+    int indexOfName(const QString &name) const;
+    // Another class, not deleted, with the name in any case.
+    int duplicateNameIndex(int classNum, const QString &name) const;
+    TIntTextList classChoices(bool includeHidden) const;
+    QSet<int> syllabusNumbersOf(const QList<int> &classNumbers) const;
+
+private:
+    bool readDetails(TTaskResult &result, TSqlQuery &query, const QString &filter, TClass *into);
+    bool repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database);
+    // The class of a detail row: the previous row's when the number is the
+    // same, else the first with the number.
+    TClass *rowClass(TClass *previous, int classNum) const;
+};
+
+#endif // DATA_SESSION_CLASSLIST_H

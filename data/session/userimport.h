@@ -1,0 +1,94 @@
+#ifndef DATA_SESSION_USERIMPORT_H
+#define DATA_SESSION_USERIMPORT_H
+
+#include "core/base/inttextlist.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class TProgramSettings;
+class TTaskResult;
+
+// Students from a CSV file: a header line naming the columns, then one
+// student per line. Lines whose login name exists are skipped; the first
+// line that breaks a rule stops the import, the users of the lines before
+// it staying stored.
+class TUserImport
+{
+    Q_DECLARE_TR_FUNCTIONS(TUserImport)
+
+public:
+    enum Column {
+        LoginName = 0,
+        Password = 1,
+        ClassName = 2,
+        FirstName = 3,
+        LastName = 4,
+        Email = 5,
+        Voice = 6,
+        ThisApplication = 7,
+        SiblingApplication = 8,
+        ExternalId = 9,
+        columnKindCount = 10
+    };
+
+    // One data line taken apart.
+    struct Line
+    {
+        int lineNumber = 0;
+        QString texts[columnKindCount];
+        // From the application columns, or the defaults without them.
+        bool thisApplication = true;
+        bool siblingApplication = true;
+    };
+
+    // Told the lines done of all data lines.
+    using Progress = std::function<void(int done, int total)>;
+
+    TUserImport();
+
+    bool readFile(TTaskResult &result, const QString &fileName);
+    // Empty when the header is usable, else what is wrong with it.
+    QString parseHeader();
+    QStringList columnNames() const;
+    // Inserts the users; true when every data line was inserted or skipped.
+    bool import(TTaskResult &result, const QSqlDatabase &database,
+                const Progress &progress = Progress());
+
+    // Takes the data lines apart up to the first one that breaks a rule;
+    // that line's message, or empty when every line passed. Needs no
+    // database: maxLengths hold the limits.
+    QString parseLines(QList<Line> &parsed, const TProgramSettings &settings) const;
+
+    static int columnKind(const QString &header);
+    static QString columnName(int kind);
+    static bool isCloudOnlyColumn(int kind);
+
+    TIntTextList knownClasses;
+    QList<int> columns;
+    int defaultClass = 1;
+    bool defaultVelmora = true;
+    bool defaultDravenix = true;
+    bool mustChangePassword = false;
+    QStringList lines;
+    bool useInstrumentForDrills = false;
+    QVector<int> maxLengths;
+    int ignoredCount = 0;
+    int insertedCount = 0;
+
+private:
+    // The line's message, or empty when it passes.
+    QString parseLine(int lineNumber, const QString &text, const TProgramSettings &settings,
+                      Line &line) const;
+    void fillMaxLengths(const QSqlDatabase &database);
+    // Inserts or skips the user of one line.
+    bool storeLine(TTaskResult &result, const QSqlDatabase &database, const Line &line,
+                   const QString &passwordHash);
+};
+
+#endif // DATA_SESSION_USERIMPORT_H

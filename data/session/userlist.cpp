@@ -1,0 +1,344 @@
+#include "data/session/userlist.h"
+
+#include "core/base/csvline.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+
+#include <QFile>
+#include <QSqlRecord>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace {
+
+// The columns the reader selects, in the order it takes them.
+const QStringList userColumns{
+    QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
+    QStringLiteral("IIF(OCTET_LENGTH(PASS_WORD)>0,1,0) AS HAVE_PASSWORD"),
+    QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"), QStringLiteral("RANGE_CUSTOM"),
+    QStringLiteral("RANGE_START"), QStringLiteral("RANGE_FINISH"),
+    QStringLiteral("SHOW_CORRECT_FEEDBACK"), QStringLiteral("SHOW_WELCOME_SCREEN"),
+    QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), QStringLiteral("SHOW_PRIVACY_POLICY"),
+    QStringLiteral("CLASS_NUM"), QStringLiteral("DRILL_OPTIONS_NUM"), QStringLiteral("FIRST_NAME"),
+    QStringLiteral("LAST_NAME"), QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
+    QStringLiteral("TOWN"), QStringLiteral("POSTCODE"), QStringLiteral("STATE"),
+    QStringLiteral("COUNTRY"), QStringLiteral("PHONE"), QStringLiteral("FAX"),
+    QStringLiteral("EMAIL"), QStringLiteral("BIRTHDATE"), QStringLiteral("INSTRUMENT1"),
+    QStringLiteral("INSTRUMENT2"), QStringLiteral("MUST_CHANGE_PASSWORD"),
+    QStringLiteral("CRM_ENTITY_ID"), QStringLiteral("SHOW_LICENSE"),
+    QStringLiteral("FIRST_RESULT_TIME"), QStringLiteral("DISABLE_LOGIN"),
+    QStringLiteral("DISABLE_LOGIN_CRM"), QStringLiteral("USE_INSTRUMENT_FOR_DRILLS"),
+    QStringLiteral("LMS_ID")};
+
+void readUserRow(const TSqlQuery &query, TUser &user)
+{
+    int i = 0;
+    user.USER_NUM = query.valueIntAt(i++);
+    user.EXTERNAL_ID = query.valueStringAt(i++);
+    user.LOGIN_NAME = query.valueStringAt(i++);
+    user.hasPassword = query.valueBoolAt(i++);
+    user.USER_ACCESS = query.valueIntAt(i++);
+    user.VOICETYPE = query.valueIntAt(i++);
+    user.RANGE_CUSTOM = query.valueBoolAt(i++);
+    user.RANGE_START = query.valueStringAt(i++);
+    user.RANGE_FINISH = query.valueStringAt(i++);
+    user.SHOW_CORRECT_FEEDBACK = query.valueBoolAt(i++);
+    user.SHOW_WELCOME_SCREEN = query.valueBoolAt(i++);
+    user.SHOW_FIRST_LOGIN_SCREEN = query.valueBoolAt(i++);
+    user.SHOW_PRIVACY_POLICY = query.valueBoolAt(i++);
+    user.CLASS_NUM = query.valueIntAt(i++);
+    user.DRILL_OPTIONS_NUM = query.valueIntAt(i++);
+    user.FIRST_NAME = query.valueStringAt(i++);
+    user.LAST_NAME = query.valueStringAt(i++);
+    user.ADDRESS1 = query.valueStringAt(i++);
+    user.ADDRESS2 = query.valueStringAt(i++);
+    user.TOWN = query.valueStringAt(i++);
+    user.POSTCODE = query.valueStringAt(i++);
+    user.STATE = query.valueStringAt(i++);
+    user.COUNTRY = query.valueStringAt(i++);
+    user.PHONE = query.valueStringAt(i++);
+    user.FAX = query.valueStringAt(i++);
+    user.EMAIL = query.valueStringAt(i++);
+    user.BIRTHDATE = query.valueDateAt(i++);
+    user.INSTRUMENT1 = query.valueIntAt(i++);
+    user.INSTRUMENT2 = query.valueIntAt(i++);
+    user.MUST_CHANGE_PASSWORD = query.valueBoolAt(i++);
+    user.CRM_ENTITY_ID = query.valueIntAt(i++);
+    user.SHOW_LICENSE = query.valueBoolAt(i++);
+    user.FIRST_RESULT_TIME = query.valueDateTimeAt(i++);
+    user.DISABLE_LOGIN = query.valueBoolAt(i++);
+    user.DISABLE_LOGIN_CRM = query.valueBoolAt(i++);
+    user.USE_INSTRUMENT_FOR_DRILLS = query.valueBoolAt(i++);
+    user.LMS_ID = query.valueStringAt(i++);
+    user.savedClassNum = user.CLASS_NUM;
+    user.savedInstrumentKeyRange = user.instrumentKeyRange;
+    user.applicationsChanged = false;
+}
+
+bool caseInsensitiveLess(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int classNum,
+                     bool staffOnly, int parts, TUser *single)
+{
+    clear();
+    QString filter;
+    if (classNum != 0)
+        filter = QStringLiteral("u.class_num = %1").arg(classNum);
+    else if (staffOnly)
+        filter = QStringLiteral("u.user_access != %1").arg(TUser::Student);
+    else if (single)
+        filter = QStringLiteral("u.user_num = %1").arg(single->USER_NUM);
+    else
+        filter = QStringLiteral("1 = 1");
+
+    TSqlQuery query(database);
+    if (parts & UserRows) {
+        if (!query.exec(result, QStringLiteral("select %1 from G_USER u where %2 order by "
+                                               "upper(LOGIN_NAME)")
+                                    .arg(userColumns.join(QLatin1Char(',')), filter)))
+            return false;
+        while (query.next()) {
+            TUser *user = single ? single : new TUser;
+            readUserRow(query, *user);
+            if (!single)
+                append(user);
+        }
+    }
+    if (parts & Applications) {
+        if (single)
+            single->applications.clear();
+        if (!query.exec(result, QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP "
+                                               "ua, G_USER u where u.user_num = ua.user_num and "
+                                               "%1 order by ua.user_num, ua.app_num")
+                                    .arg(filter)))
+            return false;
+        TUser *user = nullptr;
+        while (query.next()) {
+            user = linkedUser(user, single, query.valueIntAt(0));
+            if (user)
+                user->applications.append(query.valueIntAt(1));
+        }
+    }
+    if (parts & Classes) {
+        if (single)
+            single->classes.clear();
+        if (!query.exec(result, QStringLiteral("select uc.user_num,  uc.class_num from "
+                                               "G_USER_CLASS uc, G_USER u where u.user_num = "
+                                               "uc.user_num and %1 order by uc.user_num, "
+                                               "uc.class_num")
+                                    .arg(filter)))
+            return false;
+        TUser *user = nullptr;
+        while (query.next()) {
+            user = linkedUser(user, single, query.valueIntAt(0));
+            if (user)
+                user->classes.append(query.valueIntAt(1));
+        }
+    }
+    if (parts & InstrumentKeyRange) {
+        if (single)
+            single->instrumentKeyRange = 0;
+        if (!query.exec(result, QStringLiteral("select uc.user_num,  uc.instrument_key_range_num "
+                                               "from G_USER_INSTRUMENT_KEY_RANGE uc, G_USER u "
+                                               "where u.user_num = uc.user_num and %1 order by "
+                                               "uc.user_num, uc.instrument_key_range_num")
+                                    .arg(filter)))
+            return false;
+        TUser *user = nullptr;
+        while (query.next()) {
+            user = linkedUser(user, single, query.valueIntAt(0));
+            if (user && user->instrumentKeyRange == 0) {
+                user->instrumentKeyRange = query.valueIntAt(1);
+                user->savedInstrumentKeyRange = user->instrumentKeyRange;
+            }
+        }
+    }
+    return true;
+}
+
+TUser *TUserList::linkedUser(TUser *previous, TUser *single, int userNum) const
+{
+    if (previous && previous->USER_NUM == userNum)
+        return previous;
+    if (single && single->USER_NUM == userNum)
+        return single;
+    return findUser(userNum);
+}
+
+TUser *TUserList::findUser(int userNum) const
+{
+    return value(indexOfUser(userNum));
+}
+
+int TUserList::indexOfUser(int userNum) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (at(i)->USER_NUM == userNum)
+            return i;
+    }
+    return -1;
+}
+
+int TUserList::duplicateLoginIndex(int userNum) const
+{
+    const TUser *user = findUser(userNum);
+    if (!user)
+        return -1;
+    for (int i = 0; i < count(); ++i) {
+        const TUser *other = at(i);
+        if (other != user && !other->deleted
+            && other->LOGIN_NAME.compare(user->LOGIN_NAME, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+TIntTextList TUserList::choices(bool loginOnly) const
+{
+    TIntTextList list(count());
+    for (const TUser *user : *this)
+        list << TIntText(user->USER_NUM, user->displayName(loginOnly, false));
+    return list;
+}
+
+void TUserList::sortByName()
+{
+    sort([](const TUser *a, const TUser *b) {
+        if (a->LAST_NAME.compare(b->LAST_NAME, Qt::CaseInsensitive) != 0)
+            return caseInsensitiveLess(a->LAST_NAME, b->LAST_NAME);
+        if (a->FIRST_NAME.compare(b->FIRST_NAME, Qt::CaseInsensitive) != 0)
+            return caseInsensitiveLess(a->FIRST_NAME, b->FIRST_NAME);
+        return caseInsensitiveLess(a->LOGIN_NAME, b->LOGIN_NAME);
+    });
+}
+
+void TUserList::sortByLoginName()
+{
+    sort([](const TUser *a, const TUser *b) {
+        return caseInsensitiveLess(a->LOGIN_NAME, b->LOGIN_NAME);
+    });
+}
+
+bool TUserList::classMembershipChanged() const
+{
+    for (const TUser *user : *this) {
+        if (user->modified && !user->isNew && !user->deleted
+            && (user->CLASS_NUM != user->savedClassNum || user->classesChanged))
+            return true;
+    }
+    return false;
+}
+
+bool TUserList::hasStudentWithApplication(int appNum) const
+{
+    for (const TUser *user : *this) {
+        if (user->isStudent() && user->applications.contains(appNum))
+            return true;
+    }
+    return false;
+}
+
+TUser *TUserList::firstSystemAdministrator(int appNum) const
+{
+    for (TUser *user : *this) {
+        if (!user->deleted && user->USER_ACCESS == TUser::SystemAdministrator
+            && user->applications.contains(appNum))
+            return user;
+    }
+    return nullptr;
+}
+
+int TUserList::systemAdministratorCount(int appNum) const
+{
+    int administrators = 0;
+    for (const TUser *user : *this) {
+        if (!user->deleted && user->USER_ACCESS == TUser::SystemAdministrator
+            && (appNum == -1 || user->applications.contains(appNum)))
+            ++administrators;
+    }
+    return administrators;
+}
+
+void TUserList::removeClass(int classNum)
+{
+    for (TUser *user : *this)
+        user->removeClass(classNum);
+}
+
+int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
+                              const QString &fileName, int mode)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        result.setError(tr("Unable to open file %1").arg(fileName), TTaskResult::GeneralError,
+                        QString());
+        return -1;
+    }
+    QStringList header{QStringLiteral("LOGIN_NAME"), QStringLiteral("CLASS_NAME")};
+    QString sql;
+    if (mode == fullExport) {
+        header << QStringLiteral("FIRST_NAME") << QStringLiteral("LAST_NAME")
+               << QStringLiteral("EMAIL") << QStringLiteral("VOICE_NAME")
+               << QStringLiteral("EXTERNAL_ID");
+        sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, u.%6, v.%7, u.%8 from G_USER u, "
+                             "G_CLASS c, G_VOICE v where u.USER_ACCESS = %1 and c.CLASS_NUM = "
+                             "u.CLASS_NUM and v.VOICE_CODE = u.VOICETYPE order by u.LOGIN_NAME");
+    } else {
+        sql = QStringLiteral("select u.%2, c.%3 from G_USER u, G_CLASS c where u.USER_ACCESS = "
+                             "%1 and c.CLASS_NUM = u.CLASS_NUM order by u.LOGIN_NAME");
+    }
+    sql = sql.arg(TUser::Student);
+    for (const QString &column : qAsConst(header))
+        sql = sql.arg(column);
+
+    TSqlQuery query(database);
+    if (!query.exec(result, sql))
+        return -1;
+    QVector<int> positions;
+    for (const QString &column : qAsConst(header))
+        positions << query.record().indexOf(column);
+
+    // UTF-8 whatever the locale, without a byte-order mark.
+    QTextStream stream(&file);
+    stream.setCodec(QTextCodec::codecForName("UTF-8"));
+    stream.setGenerateByteOrderMark(false);
+    stream << joinCsvLine(header) << '\n';
+    int written = 0;
+    while (query.next()) {
+        QStringList fields;
+        for (int position : qAsConst(positions))
+            fields << query.valueStringAt(position);
+        stream << joinCsvLine(fields) << '\n';
+        ++written;
+    }
+    // A full disk shows only when the buffers reach it.
+    stream.flush();
+    const bool flushed = stream.status() == QTextStream::Ok && file.flush();
+    file.close();
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        result.setError(tr("Unable to write file %1: %2").arg(fileName, file.errorString()),
+                        TTaskResult::GeneralError, QString());
+        return -1;
+    }
+    return written;
+}
+
+bool userExistNumber(TTaskResult &result, const QSqlDatabase &database, int userNum)
+{
+    TSqlQuery query(database);
+    if (!query.prepare(result, QStringLiteral("select count(*) from G_USER gu WHERE gu.user_num "
+                                              "= :user_number")))
+        return false;
+    query.bindInt(QStringLiteral("user_number"), userNum);
+    if (!query.exec(result))
+        return false;
+    if (!query.next())
+        return result.setDatabaseError(QStringLiteral("userExistNumber: Unable to do next"),
+                                       QString());
+    return query.valueIntAt(0) > 0;
+}

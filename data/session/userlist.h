@@ -1,0 +1,63 @@
+#ifndef DATA_SESSION_USERLIST_H
+#define DATA_SESSION_USERLIST_H
+
+#include "core/base/inttextlist.h"
+#include "data/db/datarecordlist.h"
+#include "data/session/user.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+
+// The users of the school as the session caches them, read from G_USER
+// and its link tables, with the questions pages ask about them and the
+// students' CSV export.
+class TUserList : public TDataRecordList<TUser>
+{
+    Q_DECLARE_TR_FUNCTIONS(TUserList)
+
+public:
+    // The parts of a read.
+    enum Part { UserRows = 1, Classes = 2, Applications = 4, InstrumentKeyRange = 16 };
+    static constexpr int allParts = UserRows | Classes | Applications | InstrumentKeyRange;
+    // The export's columns: all of them, or login and class only.
+    static constexpr int fullExport = 1;
+
+    explicit TUserList(bool owns = true) : TDataRecordList<TUser>(owns) {}
+
+    // Refills the list with the users of a class (classNum not 0), the staff
+    // or everyone; with single given only that record is refilled.
+    bool read(TTaskResult &result, const QSqlDatabase &database, int classNum, bool staffOnly,
+              int parts, TUser *single);
+    // Users have no translated texts.
+    void retranslate() {}
+
+    TUser *findUser(int userNum) const;
+    int indexOfUser(int userNum) const;
+    // Another user, not deleted, with the same login name in any case.
+    int duplicateLoginIndex(int userNum) const;
+    TIntTextList choices(bool loginOnly) const;
+    void sortByName();
+    void sortByLoginName();
+    bool classMembershipChanged() const;
+    bool hasStudentWithApplication(int appNum) const;
+    TUser *firstSystemAdministrator(int appNum) const;
+    // With appNum -1 whatever their applications.
+    int systemAdministratorCount(int appNum) const;
+    void removeClass(int classNum);
+
+    // Writes the students to a CSV file in UTF-8, ordered by login name;
+    // the number of students written, or -1 with the reason in result.
+    static int exportStudents(TTaskResult &result, const QSqlDatabase &database,
+                              const QString &fileName, int mode);
+
+private:
+    // The user of a link row: the one the previous row matched when the
+    // number is the same, else the first with the number.
+    TUser *linkedUser(TUser *previous, TUser *single, int userNum) const;
+};
+
+// Whether a user with the number is on file; a count without a row is an
+// error of its own.
+bool userExistNumber(TTaskResult &result, const QSqlDatabase &database, int userNum);
+
+#endif // DATA_SESSION_USERLIST_H

@@ -1,0 +1,275 @@
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/session/user.h"
+#include "data/session/userimport.h"
+#include "data/settings/programsettings.h"
+#include "support/seeddatabase.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString fixtures =
+    QStringLiteral(KORVEL_TEST_SOURCE_DIR "/csv/");
+
+constexpr int choirClass = 7;
+
+} // namespace
+
+class TestUserImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void header_data();
+    void header();
+    void lineRules_data();
+    void lineRules();
+    void fixtureStopsAtTheWeakPasswordKeepingEarlierUsers();
+    void classesVoicesAndApplications();
+    void emptyFileAndBlankLines();
+    void twoHundredLinesWithProgress();
+
+private:
+    static QString fixturePath(const QString &name);
+    static QStringList column(const QSqlDatabase &database, const QString &sql);
+    void prepareSeed(SeedDatabase &seed);
+};
+
+QString TestUserImport::fixturePath(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + fixtures + name;
+}
+
+QStringList TestUserImport::column(const QSqlDatabase &database, const QString &sql)
+{
+    TSqlQuery query(database);
+    TTaskResult result;
+    if (!query.exec(result, sql))
+        return {result.fullText()};
+    QStringList values;
+    while (query.next())
+        values << query.valueStringAt(0).trimmed();
+    return values;
+}
+
+void TestUserImport::init()
+{
+    TProgramSettings settings;
+    settings.PWS_LENGTH = 6;
+    TProgramSettings::setInstance(settings);
+}
+
+void TestUserImport::cleanup()
+{
+    TProgramSettings::setInstance(*TProgramSettings::defaults());
+}
+
+void TestUserImport::prepareSeed(SeedDatabase &seed)
+{
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (7, "
+                                     "'Choir')"))
+                .isEmpty());
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME) "
+                                     "VALUES (500, 'existing', 'Kept')"))
+                .isEmpty());
+}
+
+void TestUserImport::header_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("mixed case") << "Login_Name,Password" << ""
+                                << QStringList{"LOGIN_NAME", "PASSWORD"};
+    QTest::newRow("unknown column") << "LOGIN,Password,Nick"
+                                    << "Unknown column header 'LOGIN'."
+                                    << QStringList{"?", "PASSWORD", "?"};
+    QTest::newRow("no login name") << "PASSWORD,CLASS"
+                                   << "You must include the column header LOGIN_NAME."
+                                   << QStringList{"PASSWORD", "CLASS"};
+    QTest::newRow("no password") << "login_name,email"
+                                 << "You must include the column header PASSWORD."
+                                 << QStringList{"LOGIN_NAME", "EMAIL"};
+}
+
+void TestUserImport::header()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, message);
+    QFETCH(QStringList, names);
+
+    TUserImport import;
+    QCOMPARE(import.parseHeader(), QStringLiteral("File is empty."));
+    import.lines = QStringList{header};
+    QCOMPARE(import.parseHeader(), message);
+    QCOMPARE(import.columnNames(), names);
+}
+
+void TestUserImport::lineRules_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("quoted comma is one field") << "ann,Secret1,\"Lee, Jr\"" << "";
+    QTest::newRow("one field too many")
+        << "ann,Secret1,Lee,extra" << "Line 2:  Expected 3 columns, found 4.";
+    QTest::newRow("empty login") << " ,Secret1,Lee" << "Line 2:  LOGIN_NAME or PASSWORD value is empty.";
+    QTest::newRow("password of 101 characters")
+        << "ann," + QString(101, QLatin1Char('x')) + ",Lee"
+        << "Line 2:  PASSWORD \"" + QString(101, QLatin1Char('x'))
+               + "\" length 101 is longer than the maximum allowed 100.";
+    QTest::newRow("long last name") << "ann,Secret1,Abcdefghijk"
+                                    << "Line 2:  LAST_NAME \"Abcdefghijk\" length 11 is longer "
+                                       "than the maximum allowed 10.";
+    QTest::newRow("weak password") << "ann,abc,Lee"
+                                   << "Line 2:  the password for ANN is not strong enough: - "
+                                      "must be at least 6 characters\n";
+}
+
+void TestUserImport::lineRules()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+
+    TUserImport import;
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD,LAST_NAME"), line};
+    QVERIFY(import.parseHeader().isEmpty());
+    import.maxLengths[TUserImport::Password] = TUser::passwordMaxLength;
+    import.maxLengths[TUserImport::LastName] = 10;
+    QList<TUserImport::Line> parsed;
+    QCOMPARE(import.parseLines(parsed, *TProgramSettings::instance()), message);
+    QCOMPARE(parsed.count(), message.isEmpty() ? 1 : 0);
+    if (message.isEmpty())
+        QCOMPARE(parsed.first().texts[TUserImport::LastName], QStringLiteral("LEE, JR"));
+}
+
+// Byte-order mark, mixed-case header, a quoted comma, lines ending in a
+// carriage return alone, an existing login on line 3 and a weak password
+// on line 5.
+void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    TUserImport import;
+    import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
+    import.mustChangePassword = true;
+    TTaskResult result;
+    QVERIFY2(import.readFile(result, fixturePath(QStringLiteral("students.csv"))),
+             qPrintable(result.fullText()));
+    QCOMPARE(import.lines.count(), 6);
+    QVERIFY(import.parseHeader().isEmpty());
+
+    QVERIFY(!import.import(result, seed.database()));
+    QCOMPARE(result.message(), QStringLiteral("Line 5:  the password for DAVE is not strong "
+                                              "enough: - must be at least 6 characters\n"));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    QCOMPARE(import.insertedCount, 2);
+    QCOMPARE(import.ignoredCount, 1);
+    QCOMPARE(column(seed.database(),
+                    QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
+                                   "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
+                                   "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
+             (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0"}));
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE PASS_WORD "
+                                                    "STARTING WITH '$argon2i$'")),
+             QStringList{"2"});
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
+                                                    "USER_NUM = 500")),
+             QStringList{"Kept"});
+    const int ann = TUser::userNumberForName(result, seed.database(), QStringLiteral("ann"));
+    QVERIFY(TUser::checkUserPassword(result, seed.database(), ann, QStringLiteral("Secret1!")));
+    QCOMPARE(column(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS WHERE "
+                                                    "USER_NUM = %1")
+                                         .arg(ann)),
+             QStringList{"7"});
+}
+
+void TestUserImport::classesVoicesAndApplications()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    TUserImport import;
+    import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
+    import.defaultClass = 1;
+    import.lines = QStringList{
+        QStringLiteral("LOGIN_NAME,PASSWORD,CLASS,VOICE,VELMORA"),
+        QStringLiteral("a1,Secret1,Choir,ALTO,1"),
+        QStringLiteral("a2,Secret2,,nobody,"),
+        QStringLiteral("A1,Secret3,Choir,bass,1"),
+        QStringLiteral("a3,Secret4,choir,Tenor,no")};
+    QVERIFY(import.parseHeader().isEmpty());
+    TTaskResult result;
+    QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 3);
+    QCOMPARE(import.ignoredCount, 1);
+    QCOMPARE(column(seed.database(),
+                    QStringLiteral("SELECT u.LOGIN_NAME || ' ' || u.CLASS_NUM || ' ' || "
+                                   "u.VOICETYPE || ' ' || (SELECT LIST(a.APP_NUM) FROM "
+                                   "G_USER_APP a WHERE a.USER_NUM = u.USER_NUM) FROM G_USER u "
+                                   "WHERE u.USER_NUM <> 500 ORDER BY 1")),
+             (QStringList{"A1 7 2 1,2", "A2 1 3 2", "A3 7 1 2"}));
+}
+
+void TestUserImport::emptyFileAndBlankLines()
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("empty.csv"));
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    TUserImport import;
+    TTaskResult result;
+    QVERIFY(!import.readFile(result, empty));
+    QCOMPARE(result.message(), QStringLiteral("The file is empty"));
+    QCOMPARE(result.detail(), empty);
+
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD"), QString(), QStringLiteral("  ")};
+    QVERIFY(import.parseHeader().isEmpty());
+    TTaskResult importResult;
+    QVERIFY(import.import(importResult, seed.database()));
+    QCOMPARE(import.insertedCount, 0);
+    QCOMPARE(import.ignoredCount, 0);
+}
+
+// The hashes are made on worker threads while the rows are written here.
+void TestUserImport::twoHundredLinesWithProgress()
+{
+    constexpr int userCount = 200;
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TUserImport import;
+    import.lines << QStringLiteral("LOGIN_NAME,PASSWORD,FIRST_NAME");
+    for (int i = 0; i < userCount; ++i)
+        import.lines << QStringLiteral("student%1,Secret%1,Name%1").arg(i);
+    QVERIFY(import.parseHeader().isEmpty());
+
+    QList<int> done;
+    TTaskResult result;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(import.import(result, seed.database(),
+                           [&done](int value, int total) {
+                               QCOMPARE(total, userCount);
+                               done << value;
+                           }),
+             qPrintable(result.fullText()));
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(import.insertedCount, userCount);
+    QCOMPARE(done.count(), userCount + 1);
+    QVERIFY(std::is_sorted(done.begin(), done.end()));
+    QCOMPARE(done.last(), userCount);
+    QCOMPARE(TUser::userCount(result, seed.database()), userCount);
+    qInfo("%d users imported in %lld ms", userCount, elapsed);
+}
+
+QTEST_MAIN(TestUserImport)
+#include "tst_userimport.moc"

@@ -1,0 +1,334 @@
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "support/seeddatabase.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/notes/musicstring.h"
+
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+constexpr int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kHarmonicMinorScale[7] = {0, 2, 3, 5, 7, 8, 11};
+
+// One chord tone of a formula ("1", "b3", "#11"): its note name over C and
+// its distance from C in semitones.
+struct FormulaTone
+{
+    TNoteName name;
+    int semitones;
+};
+
+FormulaTone formulaTone(QString element)
+{
+    int accidental = 0;
+    while (element.startsWith(QLatin1Char('b')) || element.startsWith(QLatin1Char('#'))) {
+        accidental += element.startsWith(QLatin1Char('b')) ? -1 : 1;
+        element.remove(0, 1);
+    }
+    const int number = element.toInt();
+    const int letter = (number - 1) % 7;
+    return {TNoteName(letter * 5 + 2 + accidental),
+            kMajorScale[letter] + 12 * ((number - 1) / 7) + accidental};
+}
+
+QList<FormulaTone> formulaTones(const QString &formula)
+{
+    QList<FormulaTone> tones;
+    for (const QString &element : formula.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        tones.append(formulaTone(element));
+    return tones;
+}
+
+QSet<int> pitchClassesOf(const QList<FormulaTone> &tones)
+{
+    QSet<int> classes;
+    for (const FormulaTone &tone : tones)
+        classes.insert(tone.semitones % 12);
+    return classes;
+}
+
+QList<TMidiPlayNote> soundingNotes(const QString &musicString)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, musicString, false);
+    QList<TMidiPlayNote> sounding;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            sounding.append(note);
+    }
+    return sounding;
+}
+
+// Every built-in chord: its formula over C in root position, the order its
+// notes sound in (inversions start above the root), and its place on the
+// jazz palette.
+struct SeedChord
+{
+    int number;
+    const char *formula;
+    const char *order;
+    int jazzTonality;
+    int jazzExtension;
+};
+
+const SeedChord kSeedChords[] = {
+    {1, "1 3 5 b7 9 13", nullptr, 1, 3},
+    {2, "1 3 5 b7 b9 13", nullptr, 1, 16},
+    {3, "1 3 5 b7 9", nullptr, 1, 2},
+    {4, "1 3 #5", nullptr, 4, 0},
+    {5, "1 3 5 7", nullptr, 1, 5},
+    {6, "1 3 #5 b7 #11", nullptr, 1, 17},
+    {7, "1 b3 b5", nullptr, 3, 0},
+    {8, "1 b3 b5 bb7", nullptr, 3, 1},
+    {9, "1 b3 5 6", nullptr, 2, 8},
+    {10, "1 3 5 6", nullptr, 1, 8},
+    {11, "1 3 5 b7", nullptr, 1, 1},
+    {12, "1 3 5 b7 b9", nullptr, 1, 9},
+    {13, "1 3 5 b7 #9", nullptr, 1, 10},
+    {14, "1 b3 5 b7", nullptr, 2, 1},
+    {15, "1 3 5 9", nullptr, 1, 15},
+    {16, "1 3 5", "3 5 8", 0, 0},
+    {17, "1 3 5", nullptr, 1, 0},
+    {18, "1 3 5", "5 8 10", 0, 0},
+    {19, "1 4 5", nullptr, 5, 0},
+    {20, "1 3 5 7 9", nullptr, 1, 6},
+    {21, "1 3 #5 7", nullptr, 1, 18},
+    {22, "1 b3 5 b7 9", nullptr, 2, 2},
+    {23, "1 b3 5", "b3 5 8", 0, 0},
+    {24, "1 3 #5 b7", nullptr, 1, 11},
+    {25, "1 3 5 7 #11", nullptr, 1, 7},
+    {26, "1 b3 5", nullptr, 2, 0},
+    {27, "1 b3 5", "5 8 b10", 0, 0},
+    {28, "1 b3 b5 b7", nullptr, 2, 4},
+    {29, "1 3 #5 b7 #9", nullptr, 1, 12},
+    {30, "1 3 5 b7 #11", nullptr, 1, 14},
+    {31, "1 b3 5 b7 9 11", nullptr, 2, 19},
+    {32, "1 b3 5 7", nullptr, 2, 5},
+    {33, "1 b3 5 7 9", nullptr, 2, 6},
+    {34, "1 b3 b5 b7 9", nullptr, 2, 13},
+    {35, "1 4 5 b7", nullptr, 5, 1},
+    {36, "1 3 5 b7", "3 5 b7 8", 0, 0},
+    {37, "1 3 5 b7", "5 b7 8 10", 0, 0},
+    {38, "1 3 5 b7", "b7 8 10 12", 0, 0},
+    {39, "1 3 5 6 9", nullptr, 1, 20},
+    {40, "1 3 5 b7 b9 #11", nullptr, 1, 21},
+    {41, "1 4 5 b7 b9", nullptr, 5, 9},
+    {46, "1 3 5 b7 b9 b13", nullptr, 1, 23},
+    {50, "1 4 5 b7 9 13", nullptr, 5, 3},
+    {52, "1 3 5 7 9 #11", nullptr, 1, 25},
+    {54, "1 3 5 b7 9 #11", nullptr, 1, 26},
+    {55, "1 2 3 5", nullptr, 1, 27},
+};
+
+} // namespace
+
+// The built-in chords of the seed database, read by the catalogue's loader:
+// right notes and voicings, numbers that other areas name, and the loader's
+// and the save's handling of rows.
+class TestChordCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void seedChordIsMusicallyRight_data();
+    void seedChordIsMusicallyRight();
+    void everySeedChordIsInTheTable();
+    void jazzPairsNameOneChord();
+    void jazzPalettePairsAndNumbersExist();
+    void loadKeepsLinksAndSortsByName();
+
+private:
+    SeedDatabase m_seed;
+};
+
+void TestChordCatalogue::initTestCase()
+{
+    QVERIFY2(m_seed.isValid(), qPrintable(m_seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TChordCatalogue::instance()->load(result, m_seed.database()),
+             qPrintable(result.fullText()));
+}
+
+void TestChordCatalogue::seedChordIsMusicallyRight_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("jazzTonality");
+    QTest::addColumn<int>("jazzExtension");
+    for (const SeedChord &chord : kSeedChords) {
+        const QString formula = QString::fromLatin1(chord.formula);
+        QTest::addRow("chord %d", chord.number)
+            << chord.number << formula
+            << (chord.order ? QString::fromLatin1(chord.order) : formula) << chord.jazzTonality
+            << chord.jazzExtension;
+    }
+}
+
+void TestChordCatalogue::seedChordIsMusicallyRight()
+{
+    QFETCH(int, number);
+    QFETCH(QString, formula);
+    QFETCH(QString, order);
+    QFETCH(int, jazzTonality);
+    QFETCH(int, jazzExtension);
+    const TChord *chord = TChordCatalogue::instance()->chords.findChord(number);
+    QVERIFY(chord);
+    QCOMPARE(chord->JAZZ_TONALITY, jazzTonality);
+    QCOMPARE(chord->JAZZ_EXTENSION, jazzExtension);
+    QCOMPARE(chord->validate(m_seed.database()), QString());
+
+    // Written from middle C (or the inversion's bass above it), ascending,
+    // spelled as the formula spells it over C.
+    const QList<FormulaTone> expected = formulaTones(order);
+    const QList<TMidiPlayNote> notes = soundingNotes(chord->NOTES_MP);
+    QCOMPARE(notes.size(), expected.size());
+    const int middleC = 60;
+    for (int i = 0; i < notes.size(); ++i) {
+        QCOMPARE(notes.at(i).noteName, expected.at(i).name);
+        QCOMPARE(notes.at(i).noteNum, middleC + expected.at(i).semitones);
+    }
+
+    // Every enabled voicing sounds chord tones only, with the root, the
+    // third (or the suspension) and the seventh when the chord has one.
+    const QList<FormulaTone> tones = formulaTones(formula);
+    const QSet<int> chordClasses = pitchClassesOf(tones);
+    QSet<int> required{0};
+    for (const char *element : {"3", "b3", "4", "b7", "7", "bb7"}) {
+        const FormulaTone tone = formulaTone(QString::fromLatin1(element));
+        if (formula.split(QLatin1Char(' ')).contains(QLatin1String(element)))
+            required.insert(tone.semitones % 12);
+    }
+    int enabled = 0;
+    for (const TChordVoicing *voicing : chord->voicings) {
+        if (!voicing->ENABLED)
+            continue;
+        ++enabled;
+        QSet<int> sounding;
+        for (const TMidiPlayNote &note : soundingNotes(voicing->NOTES_MP_B + voicing->NOTES_MP_T))
+            sounding.insert(note.noteNum % 12);
+        QVERIFY2(chordClasses.contains(sounding), qPrintable(voicing->VOICING_NAME));
+        QVERIFY2(sounding.contains(required), qPrintable(voicing->VOICING_NAME));
+    }
+    QVERIFY(enabled > 0);
+    // Triads and sevenths in root position: close position and every inversion.
+    const bool closeChord = order == formula && tones.size() <= 4
+        && !formula.contains(QLatin1Char('2')) && !formula.contains(QLatin1Char('6'))
+        && !formula.contains(QLatin1Char('9'));
+    if (closeChord)
+        QCOMPARE(enabled, tones.size());
+}
+
+void TestChordCatalogue::everySeedChordIsInTheTable()
+{
+    const TChordList &chords = TChordCatalogue::instance()->chords;
+    QVERIFY(chords.count() >= 45);
+    QSet<int> tabled;
+    for (const SeedChord &chord : kSeedChords)
+        tabled.insert(chord.number);
+    for (const TChord *chord : chords)
+        QVERIFY2(tabled.contains(chord->CHORD_NUM), qPrintable(chord->name));
+}
+
+void TestChordCatalogue::jazzPairsNameOneChord()
+{
+    QSet<QPair<int, int>> pairs;
+    const QHash<int, QString> &extensions = TChordCatalogue::instance()->jazzExtensions;
+    for (const TChord *chord : TChordCatalogue::instance()->chords) {
+        if (chord->JAZZ_TONALITY == 0) {
+            QCOMPARE(chord->JAZZ_UI_GROUP, 0);
+            continue;
+        }
+        QVERIFY(chord->JAZZ_TONALITY <= 5);
+        QVERIFY(extensions.contains(chord->JAZZ_EXTENSION));
+        QVERIFY2(!pairs.contains({chord->JAZZ_TONALITY, chord->JAZZ_EXTENSION}),
+                 qPrintable(chord->name));
+        pairs.insert({chord->JAZZ_TONALITY, chord->JAZZ_EXTENSION});
+        QVERIFY(chord->JAZZ_UI_GROUP >= 1 && chord->JAZZ_UI_GROUP <= 4);
+        QVERIFY(chord->hasSymbols());
+    }
+    const QList<QPair<int, QString>> texts = {
+        {1, "7"}, {2, "9"}, {3, "13"}, {4, "7(b5)"}, {5, "Maj7"}, {6, "Maj9"},
+        {7, "Maj7(#11)"}, {8, "6"}, {9, "7(b9)"}, {10, "7(#9)"}, {11, "7(#5)"},
+        {12, "7alt"}, {13, "9(b5)"}, {14, "7(#11)"}};
+    QCOMPARE(extensions.value(0), QString());
+    for (const auto &text : texts)
+        QCOMPARE(extensions.value(text.first), text.second);
+}
+
+void TestChordCatalogue::jazzPalettePairsAndNumbersExist()
+{
+    const TChordList &chords = TChordCatalogue::instance()->chords;
+    const QList<QPair<int, int>> pairs = {
+        {1, 0}, {1, 8}, {2, 0}, {2, 8}, {1, 1}, {1, 3}, {3, 0}, {2, 4}, {1, 5},
+        {1, 7}, {2, 1}, {2, 5}, {1, 9}, {1, 12}, {3, 1}, {2, 13}, {1, 6}, {5, 0},
+        {2, 2}, {2, 6}, {1, 10}, {1, 14}, {4, 0}, {1, 11}, {5, 1}};
+    for (const auto &pair : pairs)
+        QVERIFY2(chords.findJazzChord(pair.first, pair.second),
+                 qPrintable(QStringLiteral("%1,%2").arg(pair.first).arg(pair.second)));
+    for (const int number : {2, 3, 6, 15, 21, 31, 39, 40, 41, 46, 50, 52, 54, 55})
+        QVERIFY2(chords.findChord(number), qPrintable(QString::number(number)));
+    // The major triad is the palette's plain major chord.
+    QCOMPARE(chords.findJazzChord(1, 0)->CHORD_NUM, 17);
+
+    // The alteration groups give the answer choices other extensions.
+    int sameGroup = 0;
+    int otherGroup = 0;
+    const TChord *dominant = chords.findChord(11);
+    for (const TChord *chord : chords) {
+        if (chord->JAZZ_TONALITY != dominant->JAZZ_TONALITY || chord == dominant)
+            continue;
+        if (chord->JAZZ_TONALITY_ALTER_GROUP == dominant->JAZZ_TONALITY_ALTER_GROUP)
+            ++sameGroup;
+        else
+            ++otherGroup;
+    }
+    QVERIFY(sameGroup > 0);
+    QVERIFY(otherGroup > 0);
+}
+
+void TestChordCatalogue::loadKeepsLinksAndSortsByName()
+{
+    const TChordCatalogue *catalogue = TChordCatalogue::instance();
+    for (int i = 1; i < catalogue->chords.count(); ++i)
+        QVERIFY(catalogue->chords.at(i - 1)->name.compare(catalogue->chords.at(i)->name,
+                                                          Qt::CaseInsensitive)
+                <= 0);
+    for (const TChord *chord : catalogue->chords) {
+        QCOMPARE(chord->savedLinks.size(), chord->links.size());
+        const SeedChord *seedChord = nullptr;
+        for (const SeedChord &candidate : kSeedChords) {
+            if (candidate.number == chord->CHORD_NUM)
+                seedChord = &candidate;
+        }
+        QVERIFY(seedChord);
+        const QSet<int> chordClasses =
+            pitchClassesOf(formulaTones(QString::fromLatin1(seedChord->formula)));
+        for (const TChordContextLink &link : chord->links) {
+            QVERIFY(catalogue->chordContexts.contains(link.context));
+            // A link is standard exactly where the chord is diatonic.
+            const bool major = link.context->TONALITY == 1;
+            const int *scale = major ? kMajorScale : kHarmonicMinorScale;
+            const int root = scale[link.context->degree.scaleDegree - 1]
+                + link.context->degree.accidental;
+            QSet<int> keyClasses;
+            for (int degree = 0; degree < 7; ++degree)
+                keyClasses.insert(scale[degree]);
+            QSet<int> placed;
+            for (const int pitchClass : chordClasses)
+                placed.insert((pitchClass + root + 12) % 12);
+            QCOMPARE(keyClasses.contains(placed), !link.NON_STANDARD);
+        }
+        QVERIFY(!chord->isDirty());
+        if (chord->JAZZ_TONALITY != 0)
+            QVERIFY(chord->DEFAULT_CONTEXT_MAJOR > 0 || chord->DEFAULT_CONTEXT_MINOR > 0);
+    }
+    // Contexts: every degree of major and minor and the chromatic degrees.
+    QCOMPARE(catalogue->chordContexts.count(), 12 + 10);
+}
+
+QTEST_GUILESS_MAIN(TestChordCatalogue)
+#include "tst_chordcatalogue.moc"

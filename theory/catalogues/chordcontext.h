@@ -1,0 +1,21 @@
+#ifndef THEORY_CATALOGUES_CHORDCONTEXT_H
+#define THEORY_CATALOGUES_CHORDCONTEXT_H
+
+#include "theory/scadeg.h"
+
+#include <QString>
+
+// A scale degree, with its alteration, of a major or minor key on which a
+// chord may stand: one c_chord_context row.
+class TChordContext
+{
+public:
+    // "5 #", "7 b": the degree followed by its alteration.
+    QString degreeText() const;
+
+    int CHORD_CONTEXT_NUM = 0;
+    TScaDeg degree;
+    int TONALITY = 1;
+};
+
+#endif // THEORY_CATALOGUES_CHORDCONTEXT_H

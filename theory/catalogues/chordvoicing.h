@@ -1,0 +1,23 @@
+#ifndef THEORY_CATALOGUES_CHORDVOICING_H
+#define THEORY_CATALOGUES_CHORDVOICING_H
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One way of playing a chord: a lower and an upper part as music strings,
+// the upper part continuing from where the lower part left off. Its chord
+// supplies the chord number when saving.
+class TChordVoicing
+{
+public:
+    static int nameMaxLength(const QSqlDatabase &database);
+
+    int VOICING_NUM = 0;
+    QString VOICING_NAME;
+    QString NOTES_MP_T;
+    QString NOTES_MP_B;
+    bool EDITABLE = true;
+    bool ENABLED = true;
+};
+
+#endif // THEORY_CATALOGUES_CHORDVOICING_H
