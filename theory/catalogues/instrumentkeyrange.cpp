@@ -94,12 +94,12 @@ bool TInstrumentKeyRange::clefPair(TClefTypeClass::Type &upper, TClefTypeClass::
 
 QList<TClefTypeClass::Type> TInstrumentKeyRange::clefs() const
 {
-    return clefList(CLEF_TREBLE, CLEF_ALTO, CLEF_TENOR, CLEF_BASS);
+    return clefTypeList(CLEF_TREBLE, CLEF_ALTO, CLEF_TENOR, CLEF_BASS);
 }
 
 TClefTypeClass::Type TInstrumentKeyRange::randomClef() const
 {
-    return ::randomClef(clefs());
+    return randomClefType(clefs());
 }
 
 TKey TInstrumentKeyRange::writtenKey(const TKey &concertKey) const
