@@ -49,7 +49,7 @@ const DetailTableGroup detailTableGroups[] = {
     {{"D_SCAHOMKEY_L"}, {117}},
 };
 
-const char *const questionTable = "L_CONTENT_QUESTION";
+const char *const contentQuestionTable = "L_CONTENT_QUESTION";
 const char *const controllerTable = "L_CONTROLLER";
 
 bool groupHoldsTopic(const DetailTableGroup &group, int topicNum)
@@ -92,7 +92,7 @@ void TTopicLevelBatch::addLevel(int levelNum, int topicNum, const QString &topic
 
 void TTopicLevelBatch::appendTopicTables(int topicNum, QStringList &tables)
 {
-    appendGroup({questionTable}, tables);
+    appendGroup({contentQuestionTable}, tables);
     for (const DetailTableGroup &group : detailTableGroups) {
         if (groupHoldsTopic(group, topicNum))
             appendGroup(group.tables, tables);

@@ -31,12 +31,29 @@ set(seed_file "${seed_folder}/korvel5.fdb")
 # The tool is named through a generator expression: that orders the builds
 # but adds no file dependency, so relinking the library does not make the
 # seed again.
+# The symbol questions' pictures: glyphs of the music font drawn by
+# tools/rendersymbols, which makedatabase binds into C_SYMBOL.QUESTION.
+add_executable(rendersymbols "${PROJECT_SOURCE_DIR}/tools/rendersymbols.cpp")
+target_link_libraries(rendersymbols PRIVATE Qt5::Gui)
+set(symbol_list "${PROJECT_SOURCE_DIR}/resources/symbols/symbols.txt")
+set(symbol_folder "${CMAKE_BINARY_DIR}/database/symbols")
+set(symbol_stamp "${symbol_folder}/symbols.stamp")
+add_custom_command(
+  OUTPUT "${symbol_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:rendersymbols> "${KORVEL_MUSIC_FONT}" "${symbol_list}" "${symbol_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${symbol_stamp}"
+  DEPENDS rendersymbols "${symbol_list}" "${KORVEL_MUSIC_FONT}"
+  COMMENT "Drawing the symbol pictures"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
   COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
-          "$<TARGET_FILE:makedatabase>" "${seed_file}" ${KORVEL_DATABASE_SCRIPTS}
-  DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources}
+          "$<TARGET_FILE:makedatabase>" "${seed_file}" --symbol-pictures "${symbol_folder}"
+          ${KORVEL_DATABASE_SCRIPTS}
+  DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

@@ -11,6 +11,9 @@
 //   voice <program> <velocity> <notes...>
 //       one part of the sound on its own channel, from the sound's start,
 //       played with the General MIDI program 1..128.
+//   drums <velocity> <notes...>
+//       the percussion part on channel 10, whose pitches pick the General
+//       MIDI drum sounds (D3 = 38, the acoustic snare).
 // A note is one pitch or several joined by '+', a slash and a length:
 // "C6/q", "G5+B5+D6/e.", "r/s" for a rest. Pitches are a letter, an optional
 // '#' or 'b' and the octave, with middle C as C5 (MIDI 60). Lengths are
@@ -116,6 +119,8 @@ public:
 private:
     bool readLine(const QStringList &fields);
     bool readVoice(const QStringList &fields);
+    bool readDrums(const QStringList &fields);
+    bool readNotes(const QStringList &notes, int channel, int velocity);
     bool fail(const QString &message);
 
     QVector<Phrase> m_phrases;
@@ -157,6 +162,8 @@ bool PhraseReader::readLine(const QStringList &fields)
     }
     if (fields.first() == QLatin1String("voice"))
         return readVoice(fields);
+    if (fields.first() == QLatin1String("drums"))
+        return readDrums(fields);
     return fail(QStringLiteral("unknown word %1").arg(fields.first()));
 }
 
@@ -179,11 +186,26 @@ bool PhraseReader::readVoice(const QStringList &fields)
         return fail(QStringLiteral("too many voices"));
     phrase.programs.resize(channel + 1);
     phrase.programs[channel] = program - 1;
+    return readNotes(fields.mid(3), channel, velocity);
+}
 
+bool PhraseReader::readDrums(const QStringList &fields)
+{
+    if (m_phrases.isEmpty())
+        return fail(QStringLiteral("drums before any sound"));
+    bool velocityOk = false;
+    const int velocity = fields.value(1).toInt(&velocityOk);
+    if (fields.size() < 3 || !velocityOk || velocity < 1 || velocity > 127)
+        return fail(QStringLiteral("expected: drums <velocity 1..127> <notes>"));
+    return readNotes(fields.mid(2), kDrumChannel, velocity);
+}
+
+bool PhraseReader::readNotes(const QStringList &notes, int channel, int velocity)
+{
+    Phrase &phrase = m_phrases.last();
     const double secondsPerBeat = 60.0 / phrase.tempo;
     double beat = 0.0;
-    for (int i = 3; i < fields.size(); ++i) {
-        const QString &note = fields.at(i);
+    for (const QString &note : notes) {
         const int slash = note.indexOf(QLatin1Char('/'));
         double beats = 0.0;
         if (slash < 1 || !parseLength(note.mid(slash + 1), beats))
@@ -270,8 +292,11 @@ QVector<float> PhraseRenderer::render(const Phrase &phrase)
 {
     // A reset also empties the reverb, so no sound rings into the next.
     fluid_synth_system_reset(m_synth.get());
-    for (int channel = 0; channel < phrase.programs.size(); ++channel)
-        fluid_synth_program_change(m_synth.get(), channel, phrase.programs.at(channel));
+    // The drum channel keeps the percussion kit the reset gave it.
+    for (int channel = 0; channel < phrase.programs.size(); ++channel) {
+        if (channel != kDrumChannel)
+            fluid_synth_program_change(m_synth.get(), channel, phrase.programs.at(channel));
+    }
 
     QVector<NoteEvent> events = phrase.events;
     // A note that ends where the next begins is released first.

@@ -77,7 +77,10 @@ const QStringList chordTables{
 QStringList allTables()
 {
     QStringList tables{
-        "C_METER_TYPE", "C_TEMPO_RANGE", "C_TIME_SIG", "C_TIME_SIG_GROUPING", "C_TONALITY",
+        "C_CONCEPT", "C_INSTRUMENT", "C_INSTRUMENT_ANSWER", "C_INSTRUMENT_GROUP",
+        "C_INSTRUMENT_KEY_RANGE", "C_INSTRUMENT_KNOWLEDGE", "C_INSTRUMENT_QUESTION", "C_ORNAMENT",
+        "C_SYMBOL", "C_TERM", "G_MIDI", "G_MIDIDRUM", "C_METER_TYPE", "C_TEMPO_RANGE",
+        "C_TIME_SIG", "C_TIME_SIG_GROUPING", "C_TONALITY",
         "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO", "G_ACCESS", "G_APPLICATION",
         "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASSLEVELS", "G_CLASSTOPIC", "G_CLASS_SYLLABUS",
         "G_COUNTRY", "G_COURSE", "G_COURSE_ATTEMPT_TIME", "G_COURSE_CLASS", "G_COURSE_COUNTRY",
@@ -154,7 +157,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "CLEARRES_COURSE_USER", "CLEARRES_PRAC", "CLEARRES_PRAC_CLASS",
                           "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER", "CLEARRES_TEST_ALL",
                           "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER", "ID_C_CHORD",
-                          "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_G_CLASS",
+                          "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT", "ID_C_TERM",
+                          "ID_G_CLASS",
                           "ID_G_COURSE_USER", "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS",
                           "ID_G_TOPICS", "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
                           "PROC_CLASS_COPY", "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS",
@@ -169,7 +173,7 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
-                              "G_COURSE_USER"})
+                              "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

@@ -31,7 +31,7 @@ void TestGmInstruments::drawsEveryProgramAndNothingElse()
     seedRandom(7);
     const QList<int> programs = gmInstrumentPrograms();
     QSet<int> drawn;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         const int program = randomGmInstrument();
         QVERIFY2(programs.contains(program), qPrintable(QString::number(program)));
         drawn.insert(program);

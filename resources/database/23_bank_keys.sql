@@ -1,0 +1,21 @@
+/* Key sources of the term and concept banks: schools' own questions are
+   numbered from 1000000 up, as every key source does. */
+
+CREATE SEQUENCE GEN_C_TERM;
+CREATE SEQUENCE GEN_C_CONCEPT;
+
+SET TERM ^ ;
+
+CREATE PROCEDURE ID_C_TERM RETURNS (ID INTEGER) AS
+BEGIN
+  ID = GEN_ID(GEN_C_TERM, 1) + 999999;
+  SUSPEND;
+END^
+
+CREATE PROCEDURE ID_C_CONCEPT RETURNS (ID INTEGER) AS
+BEGIN
+  ID = GEN_ID(GEN_C_CONCEPT, 1) + 999999;
+  SUSPEND;
+END^
+
+SET TERM ; ^
