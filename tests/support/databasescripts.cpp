@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -49,6 +50,17 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
         rows << values.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+QStringList queryColumn(const QSqlDatabase &database, const QString &sql)
+{
+    QSqlQuery query(database);
+    if (!query.exec(sql))
+        return {query.lastError().text()};
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString().trimmed();
+    return values;
 }
 
 QString engineReportOf(FirebirdTestDatabase &database, const QString &statement)

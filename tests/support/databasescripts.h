@@ -22,6 +22,10 @@ QString runScriptText(FirebirdTestDatabase &database, const QString &folder, con
 // Every row of the query, its values joined by "|"; a failure as one row.
 QStringList queryRows(const QSqlDatabase &database, const QString &sql);
 
+// The first value of every row, without the blanks that pad CHAR columns;
+// a failure as one row holding the engine's text.
+QStringList queryColumn(const QSqlDatabase &database, const QString &sql);
+
 // What the upgrader reports for the engine's refusal of the statement: the
 // error's text and its engine code, the statement run by hand on the
 // database (whose connection is closed first); empty when it ran.

@@ -4,6 +4,7 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 #include "data/session/countrycode.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 
 #include <QtTest>
@@ -30,21 +31,8 @@ private slots:
     void copyAndClearResults();
 
 private:
-    static QStringList column(const QSqlDatabase &database, const QString &sql);
     static bool saveClass(TTaskResult &result, const QSqlDatabase &database, TClass &schoolClass);
 };
-
-QStringList TestClass::column(const QSqlDatabase &database, const QString &sql)
-{
-    TSqlQuery query(database);
-    TTaskResult result;
-    if (!query.exec(result, sql))
-        return {result.fullText()};
-    QStringList values;
-    while (query.next())
-        values << query.valueStringAt(0).trimmed();
-    return values;
-}
 
 bool TestClass::saveClass(TTaskResult &result, const QSqlDatabase &database, TClass &schoolClass)
 {
@@ -213,13 +201,13 @@ void TestClass::newClassLinksTheCoursesOfItsCountry()
     const QString links = QStringLiteral("SELECT COURSE_NUM FROM G_COURSE_CLASS WHERE CLASS_NUM "
                                          "= %1 ORDER BY 1")
                               .arg(schoolClass.CLASS_NUM);
-    QCOMPARE(column(seed.database(), links), (QStringList{"1", "2", "3"}));
+    QCOMPARE(queryColumn(seed.database(), links), (QStringList{"1", "2", "3"}));
 
     // Saved again as changed: no new links, the syllabus links rewritten.
     schoolClass.setSyllabi({15, 20}, 20);
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), links), (QStringList{"1", "2", "3"}));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
+    QCOMPARE(queryColumn(seed.database(), links), (QStringList{"1", "2", "3"}));
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
                                                     "WHERE CLASS_NUM = %1 ORDER BY 1")
                                          .arg(schoolClass.CLASS_NUM)),
              (QStringList{"15", "20"}));
@@ -242,7 +230,7 @@ void TestClass::defaultClassIsStoredUnderItsStoredName()
     schoolClass.SYLLABUS_NUM = 0;
     schoolClass.modified = true;
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT CLASS_NAME || ' ' || PERC_UP || ' ' "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT CLASS_NAME || ' ' || PERC_UP || ' ' "
                                                     "|| COALESCE(SYLLABUS_NUM, 'null') FROM "
                                                     "G_CLASS WHERE CLASS_NUM = 1")),
              QStringList{"Default Class 75 null"});
@@ -301,10 +289,10 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     QCOMPARE(band->SYLLABUS_NUM, 15);
     QCOMPARE(band->syllabi, (QList<int>{2, 15, 20}));
     QVERIFY(!band->isDirty());
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE "
                                                     "CLASS_NUM = 7")),
              QStringList{"15"});
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
                                                     "WHERE CLASS_NUM = 7 ORDER BY 1")),
              (QStringList{"2", "15", "20"}));
     // Name order, the default class among them.
@@ -378,7 +366,7 @@ void TestClass::copyAndClearResults()
 
     QVERIFY2(TClass::clearPracticeResults(result, 1, seed.database()),
              qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
              QStringList{"11"});
     QVERIFY(TClass::clearTestResults(result, 1, seed.database()));
     QVERIFY(TClass::clearCourseResults(result, 1, seed.database()));

@@ -5,6 +5,7 @@
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 
 #include <QtTest>
@@ -48,24 +49,11 @@ private:
     // A stored user with the login name, read back.
     static int storeUser(TTaskResult &result, const QSqlDatabase &database,
                          const QString &login);
-    QStringList column(const QSqlDatabase &database, const QString &sql);
 };
 
 void TestUser::cleanup()
 {
     TProgramSettings::setInstance(*TProgramSettings::defaults());
-}
-
-QStringList TestUser::column(const QSqlDatabase &database, const QString &sql)
-{
-    TSqlQuery query(database);
-    TTaskResult result;
-    if (!query.exec(result, sql))
-        return {result.fullText()};
-    QStringList values;
-    while (query.next())
-        values << query.valueStringAt(0).trimmed();
-    return values;
 }
 
 int TestUser::storeUser(TTaskResult &result, const QSqlDatabase &database, const QString &login)
@@ -375,7 +363,7 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
     QCOMPARE(read.instrumentKeyRange, 7);
     QCOMPARE(read.savedInstrumentKeyRange, 7);
     QVERIFY(!read.isDirty());
-    const QString stored = column(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER"))
+    const QString stored = queryColumn(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER"))
                                .value(0);
     QVERIFY(stored.startsWith(QLatin1String("$argon2i$")));
     QVERIFY(TUser::checkUserPassword(result, seed.database(), user.USER_NUM,
@@ -400,14 +388,14 @@ void TestUser::mustChangePasswordSurvivesThePasswordStore()
     user.MUST_CHANGE_PASSWORD = mustChange;
     user.newPassword = QStringLiteral("first");
     QVERIFY2(user.insertNew(result, seed.database()), qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER")),
              QStringList{QString::number(int(mustChange))});
 
     // An administrator's later new password keeps the record's choice too.
     user.newPassword = QStringLiteral("second");
     TSqlQuery query(seed.database());
     QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER")),
              QStringList{QString::number(int(mustChange))});
     QVERIFY(TUser::checkUserPassword(result, seed.database(), user.USER_NUM,
                                      QStringLiteral("second")));
@@ -449,10 +437,10 @@ void TestUser::saveRetriedAfterRollbackWritesTheLinks()
     }
     QVERIFY(!user.isDirty());
     QVERIFY(user.newPassword.isEmpty());
-    QCOMPARE(column(seed.database(),
-                    QStringLiteral("SELECT APP_NUM FROM G_USER_APP ORDER BY APP_NUM")),
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT APP_NUM FROM G_USER_APP ORDER BY APP_NUM")),
              (QStringList{"1", "2"}));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS")),
              QStringList{"1"});
     QVERIFY(TUser::checkUserPassword(result, seed.database(), user.USER_NUM,
                                      QStringLiteral("pass")));
@@ -487,10 +475,10 @@ void TestUser::keyRangeAloneIsDirtyAndWrittenAlone()
     TSqlQuery query(seed.database());
     QVERIFY2(user->save(result, query), qPrintable(result.fullText()));
     QVERIFY(!user->isDirty());
-    QCOMPARE(column(seed.database(),
-                    QStringLiteral("SELECT INSTRUMENT_KEY_RANGE_NUM FROM G_USER_INSTRUMENT_KEY_RANGE")),
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT INSTRUMENT_KEY_RANGE_NUM FROM G_USER_INSTRUMENT_KEY_RANGE")),
              QStringList{"9"});
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT LOGIN_NAME FROM G_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT LOGIN_NAME FROM G_USER")),
              QStringList{"ELSEWHERE"});
 }
 
@@ -549,7 +537,7 @@ void TestUser::progressAndFirstResultTime()
     QVERIFY(seed.exec(QStringLiteral("UPDATE G_USER SET FIRST_RESULT_TIME = NULL")).isEmpty());
     QVERIFY(user.recordFirstResultTime(result, query, first.addDays(1)));
     QCOMPARE(user.FIRST_RESULT_TIME, first);
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT COUNT(FIRST_RESULT_TIME) FROM G_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(FIRST_RESULT_TIME) FROM G_USER")),
              QStringList{"0"});
 }
 
@@ -573,7 +561,7 @@ void TestUser::deleteUsersExceptFirstThree()
     QVERIFY2(TUser::deleteUsersExceptFirstThree(result, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(TUser::userCount(result, seed.database()), left);
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT MAX(LOGIN_NAME) FROM G_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT MAX(LOGIN_NAME) FROM G_USER")),
              QStringList{"U2"});
 }
 
@@ -596,15 +584,15 @@ void TestUser::clearingPracticeResultsOfOneUser()
     }
     QVERIFY2(TUser::clearPracticeResults(result, first, seed.database()),
              qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
              QStringList{QString::number(second)});
     QVERIFY2(TUser::clearTestResult(result, second, 4, seed.database()),
              qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_COURSE_USER")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_COURSE_USER")),
              QStringList{QString::number(first)});
     QVERIFY(TUser::clearAllTestResults(result, seed.database()));
     QVERIFY(TUser::clearAllPracticeResults(result, seed.database()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT (SELECT COUNT(*) FROM G_STATS) + "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT (SELECT COUNT(*) FROM G_STATS) + "
                                                     "(SELECT COUNT(*) FROM G_COURSE_USER) FROM "
                                                     "RDB$DATABASE")),
              QStringList{"0"});
@@ -620,16 +608,16 @@ void TestUser::agreementAcceptance()
              qPrintable(result.fullText()));
     QVERIFY2(TUser::acceptPrivacyPolicy(result, userNum, seed.database()),
              qPrintable(result.fullText()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SHOW_LICENSE || SHOW_PRIVACY_POLICY "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SHOW_LICENSE || SHOW_PRIVACY_POLICY "
                                                     "|| IIF(LICENSE_TIMESTAMP IS NULL, 'n', 'y') "
                                                     "FROM G_USER")),
              QStringList{"00y"});
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT AGREEMENT_NUM FROM G_USER_AGREEMENT "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT AGREEMENT_NUM FROM G_USER_AGREEMENT "
                                                     "ORDER BY 1")),
              (QStringList{"0", "1"}));
     QVERIFY(TUser::setShowFirstLoginScreen(result, userNum, false, seed.database()));
     QVERIFY(TUser::setShowCorrectFeedback(result, userNum, false, seed.database()));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT SHOW_FIRST_LOGIN_SCREEN || "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SHOW_FIRST_LOGIN_SCREEN || "
                                                     "SHOW_CORRECT_FEEDBACK FROM G_USER")),
              QStringList{"00"});
 }

@@ -1,8 +1,8 @@
 #include "core/base/taskresult.h"
-#include "data/db/sqlquery.h"
 #include "data/session/user.h"
 #include "data/session/userimport.h"
 #include "data/settings/programsettings.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 
 #include <QElapsedTimer>
@@ -36,25 +36,12 @@ private slots:
 
 private:
     static QString fixturePath(const QString &name);
-    static QStringList column(const QSqlDatabase &database, const QString &sql);
     void prepareSeed(SeedDatabase &seed);
 };
 
 QString TestUserImport::fixturePath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + fixtures + name;
-}
-
-QStringList TestUserImport::column(const QSqlDatabase &database, const QString &sql)
-{
-    TSqlQuery query(database);
-    TTaskResult result;
-    if (!query.exec(result, sql))
-        return {result.fullText()};
-    QStringList values;
-    while (query.next())
-        values << query.valueStringAt(0).trimmed();
-    return values;
 }
 
 void TestUserImport::init()
@@ -172,20 +159,20 @@ void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QCOMPARE(import.insertedCount, 2);
     QCOMPARE(import.ignoredCount, 1);
-    QCOMPARE(column(seed.database(),
-                    QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
                                    "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
                                    "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
              (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0"}));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE PASS_WORD "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE PASS_WORD "
                                                     "STARTING WITH '$argon2i$'")),
              QStringList{"2"});
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
                                                     "USER_NUM = 500")),
              QStringList{"Kept"});
     const int ann = TUser::userNumberForName(result, seed.database(), QStringLiteral("ann"));
     QVERIFY(TUser::checkUserPassword(result, seed.database(), ann, QStringLiteral("Secret1!")));
-    QCOMPARE(column(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS WHERE "
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS WHERE "
                                                     "USER_NUM = %1")
                                          .arg(ann)),
              QStringList{"7"});
@@ -209,8 +196,8 @@ void TestUserImport::classesVoicesAndApplications()
     QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
     QCOMPARE(import.insertedCount, 3);
     QCOMPARE(import.ignoredCount, 1);
-    QCOMPARE(column(seed.database(),
-                    QStringLiteral("SELECT u.LOGIN_NAME || ' ' || u.CLASS_NUM || ' ' || "
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT u.LOGIN_NAME || ' ' || u.CLASS_NUM || ' ' || "
                                    "u.VOICETYPE || ' ' || (SELECT LIST(a.APP_NUM) FROM "
                                    "G_USER_APP a WHERE a.USER_NUM = u.USER_NUM) FROM G_USER u "
                                    "WHERE u.USER_NUM <> 500 ORDER BY 1")),
