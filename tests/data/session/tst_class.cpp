@@ -208,7 +208,7 @@ void TestClass::newClassLinksTheCoursesOfItsCountry()
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), links), (QStringList{"1", "2", "3"}));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
-                                                    "WHERE CLASS_NUM = %1 ORDER BY 1")
+                                                         "WHERE CLASS_NUM = %1 ORDER BY 1")
                                          .arg(schoolClass.CLASS_NUM)),
              (QStringList{"15", "20"}));
 }
@@ -231,8 +231,8 @@ void TestClass::defaultClassIsStoredUnderItsStoredName()
     schoolClass.modified = true;
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT CLASS_NAME || ' ' || PERC_UP || ' ' "
-                                                    "|| COALESCE(SYLLABUS_NUM, 'null') FROM "
-                                                    "G_CLASS WHERE CLASS_NUM = 1")),
+                                                         "|| COALESCE(SYLLABUS_NUM, 'null') FROM "
+                                                         "G_CLASS WHERE CLASS_NUM = 1")),
              QStringList{"Default Class 75 null"});
 }
 
@@ -290,10 +290,10 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     QCOMPARE(band->syllabi, (QList<int>{2, 15, 20}));
     QVERIFY(!band->isDirty());
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE "
-                                                    "CLASS_NUM = 7")),
+                                                         "CLASS_NUM = 7")),
              QStringList{"15"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
-                                                    "WHERE CLASS_NUM = 7 ORDER BY 1")),
+                                                         "WHERE CLASS_NUM = 7 ORDER BY 1")),
              (QStringList{"2", "15", "20"}));
     // Name order, the default class among them.
     QStringList names;

@@ -593,8 +593,8 @@ void TestUser::clearingPracticeResultsOfOneUser()
     QVERIFY(TUser::clearAllTestResults(result, seed.database()));
     QVERIFY(TUser::clearAllPracticeResults(result, seed.database()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT (SELECT COUNT(*) FROM G_STATS) + "
-                                                    "(SELECT COUNT(*) FROM G_COURSE_USER) FROM "
-                                                    "RDB$DATABASE")),
+                                                         "(SELECT COUNT(*) FROM G_COURSE_USER) FROM "
+                                                         "RDB$DATABASE")),
              QStringList{"0"});
 }
 
@@ -609,16 +609,16 @@ void TestUser::agreementAcceptance()
     QVERIFY2(TUser::acceptPrivacyPolicy(result, userNum, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SHOW_LICENSE || SHOW_PRIVACY_POLICY "
-                                                    "|| IIF(LICENSE_TIMESTAMP IS NULL, 'n', 'y') "
-                                                    "FROM G_USER")),
+                                                         "|| IIF(LICENSE_TIMESTAMP IS NULL, 'n', 'y') "
+                                                         "FROM G_USER")),
              QStringList{"00y"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT AGREEMENT_NUM FROM G_USER_AGREEMENT "
-                                                    "ORDER BY 1")),
+                                                         "ORDER BY 1")),
              (QStringList{"0", "1"}));
     QVERIFY(TUser::setShowFirstLoginScreen(result, userNum, false, seed.database()));
     QVERIFY(TUser::setShowCorrectFeedback(result, userNum, false, seed.database()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SHOW_FIRST_LOGIN_SCREEN || "
-                                                    "SHOW_CORRECT_FEEDBACK FROM G_USER")),
+                                                         "SHOW_CORRECT_FEEDBACK FROM G_USER")),
              QStringList{"00"});
 }
 

@@ -161,19 +161,19 @@ void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
     QCOMPARE(import.ignoredCount, 1);
     QCOMPARE(queryColumn(seed.database(),
                          QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
-                                   "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
-                                   "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
+                                        "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
+                                        "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
              (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0"}));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE PASS_WORD "
-                                                    "STARTING WITH '$argon2i$'")),
+                                                         "STARTING WITH '$argon2i$'")),
              QStringList{"2"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
-                                                    "USER_NUM = 500")),
+                                                         "USER_NUM = 500")),
              QStringList{"Kept"});
     const int ann = TUser::userNumberForName(result, seed.database(), QStringLiteral("ann"));
     QVERIFY(TUser::checkUserPassword(result, seed.database(), ann, QStringLiteral("Secret1!")));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT CLASS_NUM FROM G_USER_CLASS WHERE "
-                                                    "USER_NUM = %1")
+                                                         "USER_NUM = %1")
                                          .arg(ann)),
              QStringList{"7"});
 }
@@ -198,9 +198,9 @@ void TestUserImport::classesVoicesAndApplications()
     QCOMPARE(import.ignoredCount, 1);
     QCOMPARE(queryColumn(seed.database(),
                          QStringLiteral("SELECT u.LOGIN_NAME || ' ' || u.CLASS_NUM || ' ' || "
-                                   "u.VOICETYPE || ' ' || (SELECT LIST(a.APP_NUM) FROM "
-                                   "G_USER_APP a WHERE a.USER_NUM = u.USER_NUM) FROM G_USER u "
-                                   "WHERE u.USER_NUM <> 500 ORDER BY 1")),
+                                        "u.VOICETYPE || ' ' || (SELECT LIST(a.APP_NUM) FROM "
+                                        "G_USER_APP a WHERE a.USER_NUM = u.USER_NUM) FROM G_USER u "
+                                        "WHERE u.USER_NUM <> 500 ORDER BY 1")),
              (QStringList{"A1 7 2 1,2", "A2 1 3 2", "A3 7 1 2"}));
 }
 
