@@ -1,6 +1,12 @@
+#include "cloud/topiclevelbatch.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "theory/pitchrange.h"
 
+#include <QMap>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +34,7 @@ private slots:
     void melodyDetails();
     void noLevelBreaksItsTopicRules_data();
     void noLevelBreaksItsTopicRules();
+    void everyLevelReadsThroughOneBatch();
 
 private:
     QStringList rows(const QString &sql) const;
@@ -77,6 +84,31 @@ QString keySignatureCount()
         .arg(sumOfNumbered(QStringLiteral("KEY_SHARP_%1"), 1, 7),
              sumOfNumbered(QStringLiteral("KEY_FLAT_%1"), 1, 7));
 }
+
+// A level of any topic that keeps how many rows of each of its topic's
+// detail tables the batch served; its own settings are the topic's business.
+class DetailCountingLevel : public TTopicLevel
+{
+public:
+    QString check() override { return QString(); }
+    bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override
+    {
+        QStringList tables;
+        TTopicLevelBatch::appendTopicTables(topicNum, tables);
+        for (const QString &table : tables) {
+            TSqlQuery query;
+            if (!batch.selectTableRows(result, query, levelDefNum, table))
+                return false;
+            int rows = 0;
+            while (query.next())
+                ++rows;
+            detailRows.insert(table, rows);
+        }
+        return true;
+    }
+
+    QMap<QString, int> detailRows;
+};
 
 } // namespace
 
@@ -444,6 +476,39 @@ void TestDefaultSyllabus::noLevelBreaksItsTopicRules()
 {
     QFETCH(QString, invalidLevels);
     QCOMPARE(count(invalidLevels), QStringLiteral("0"));
+}
+
+// Practice start reads a syllabus's levels through one batch: every level of
+// syllabus 15 reads its level-table row, library questions and detail rows
+// from it, as many detail rows as the database holds for the level.
+void TestDefaultSyllabus::everyLevelReadsThroughOneBatch()
+{
+    const QStringList levels = rows(QStringLiteral("select L.LEVEL_DEF_NUM, L.TOPIC_NUM, T.DATABASE_NAME "
+                                                   "from G_LEVEL L join G_TOPICS T on T.TOPIC_NUM = "
+                                                   "L.TOPIC_NUM where L.SYLLABUS_NUM = %1 order by 1")
+                                        .arg(defaultSyllabus));
+    QVERIFY(!levels.isEmpty());
+    TTopicLevelBatch batch(m_seed->database());
+    for (const QString &level : levels)
+        batch.addLevel(level.section(QLatin1Char('|'), 0, 0).toInt(),
+                       level.section(QLatin1Char('|'), 1, 1).toInt(), level.section(QLatin1Char('|'), 2));
+    TTaskResult result;
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+
+    for (const QString &row : levels) {
+        DetailCountingLevel level;
+        level.levelDefNum = row.section(QLatin1Char('|'), 0, 0).toInt();
+        level.topicNum = row.section(QLatin1Char('|'), 1, 1).toInt();
+        QVERIFY2(level.read(result, batch, row.section(QLatin1Char('|'), 2), TPitchRange(0)),
+                 qPrintable(row + QLatin1Char(' ') + result.fullText()));
+        QVERIFY2(level.validationError.isEmpty(), qPrintable(row + QLatin1Char(' ') + level.validationError));
+        QVERIFY(!level.detailRows.isEmpty());
+        for (auto table = level.detailRows.cbegin(); table != level.detailRows.cend(); ++table)
+            QCOMPARE(countFor(table.key(), QStringLiteral("select count(*) from %1 where LEVEL_DEF_NUM = %2")
+                                               .arg(table.key())
+                                               .arg(level.levelDefNum)),
+                     table.key() + QLatin1Char('|') + QString::number(table.value()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDefaultSyllabus)
