@@ -109,37 +109,14 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
                 append(user);
         }
     }
-    if (parts & Applications) {
-        if (single)
-            single->applications.clear();
-        if (!query.exec(result, QStringLiteral("select ua.user_num,  ua.app_num from G_USER_APP "
-                                               "ua, G_USER u where u.user_num = ua.user_num and "
-                                               "%1 order by ua.user_num, ua.app_num")
-                                    .arg(filter)))
-            return false;
-        TUser *user = nullptr;
-        while (query.next()) {
-            user = linkedUser(user, single, query.valueIntAt(0));
-            if (user)
-                user->applications.append(query.valueIntAt(1));
-        }
-    }
-    if (parts & Classes) {
-        if (single)
-            single->classes.clear();
-        if (!query.exec(result, QStringLiteral("select uc.user_num,  uc.class_num from "
-                                               "G_USER_CLASS uc, G_USER u where u.user_num = "
-                                               "uc.user_num and %1 order by uc.user_num, "
-                                               "uc.class_num")
-                                    .arg(filter)))
-            return false;
-        TUser *user = nullptr;
-        while (query.next()) {
-            user = linkedUser(user, single, query.valueIntAt(0));
-            if (user)
-                user->classes.append(query.valueIntAt(1));
-        }
-    }
+    if ((parts & Applications)
+        && !readLinkLists(result, query, QStringLiteral("G_USER_APP"), QStringLiteral("app_num"),
+                          filter, single, &TUser::applications))
+        return false;
+    if ((parts & Classes)
+        && !readLinkLists(result, query, QStringLiteral("G_USER_CLASS"),
+                          QStringLiteral("class_num"), filter, single, &TUser::classes))
+        return false;
     if (parts & InstrumentKeyRange) {
         if (single)
             single->instrumentKeyRange = 0;
@@ -157,6 +134,26 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
                 user->savedInstrumentKeyRange = user->instrumentKeyRange;
             }
         }
+    }
+    return true;
+}
+
+bool TUserList::readLinkLists(TTaskResult &result, TSqlQuery &query, const QString &table,
+                              const QString &column, const QString &filter, TUser *single,
+                              QList<int> TUser::*list) const
+{
+    if (single)
+        (single->*list).clear();
+    if (!query.exec(result, QStringLiteral("select l.user_num, l.%2 from %1 l, G_USER u where "
+                                           "u.user_num = l.user_num and %3 order by l.user_num, "
+                                           "l.%2")
+                                .arg(table, column, filter)))
+        return false;
+    TUser *user = nullptr;
+    while (query.next()) {
+        user = linkedUser(user, single, query.valueIntAt(0));
+        if (user)
+            (user->*list).append(query.valueIntAt(1));
     }
     return true;
 }

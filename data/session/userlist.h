@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 
+class TSqlQuery;
+class TTaskResult;
+
 // The users of the school as the session caches them, read from G_USER
 // and its link tables, with the questions pages ask about them and the
 // students' CSV export.
@@ -53,6 +56,11 @@ public:
 private:
     // The user of a link row: the one the previous row matched when the
     // number is the same, else the first with the number.
+    // Fills one link list (applications, classes) of every user the filter
+    // selects, or of single alone, from its link table.
+    bool readLinkLists(TTaskResult &result, TSqlQuery &query, const QString &table,
+                       const QString &column, const QString &filter, TUser *single,
+                       QList<int> TUser::*list) const;
     TUser *linkedUser(TUser *previous, TUser *single, int userNum) const;
 };
 
