@@ -42,6 +42,26 @@ private:
     TSyllabus *m_last = nullptr;
 };
 
+// Runs one query of the syllabi's drill-option rows and hands each row to
+// the drill options of the syllabus it names, its columns located once.
+template <typename Columns>
+bool readDrillOptionRows(TTaskResult &result, TSqlQuery &query, const QString &sql,
+                         const TSyllabusList &list,
+                         void (TDrillOptions::*readRow)(const TSqlQuery &, const Columns &))
+{
+    if (!query.exec(result, sql))
+        return false;
+    Columns columns;
+    columns.locate(query.record());
+    const int syllabusColumn = query.record().indexOf(QStringLiteral("SYLLABUS_NUM"));
+    TSyllabusFinder owner(list);
+    while (query.next()) {
+        if (TSyllabus *syllabus = owner.find(query.valueIntAt(syllabusColumn)))
+            (syllabus->drillOptions.*readRow)(query, columns);
+    }
+    return true;
+}
+
 // The engine driver ends a procedure's own transaction only when its query
 // goes, so the copy is visible to other queries once this returns.
 bool runSyllabusCopy(TTaskResult &result, const QSqlDatabase &database, int syllabusNum,
@@ -174,63 +194,35 @@ bool TSyllabusList::readDrillOptions(TTaskResult &result, const QSqlDatabase &da
                                      const QString &where)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select s.SYLLABUS_NUM, gdo.* from G_SYLLABUS s, "
-                                           "G_DRILL_OPTIONS gdo where gdo.DRILL_OPTIONS_NUM = "
-                                           "s.DRILL_OPTIONS_NUM")
-                                + where + QStringLiteral(" order by SYLLABUS_NUM")))
-        return false;
-    TDrillOptionsColumns optionsColumns;
-    optionsColumns.locate(query.record());
-    int num = query.record().indexOf(QStringLiteral("SYLLABUS_NUM"));
-    TSyllabusFinder optionsOwner(*this);
-    while (query.next())
-        if (TSyllabus *syllabus = optionsOwner.find(query.valueIntAt(num)))
-            syllabus->drillOptions.readRow(query, optionsColumns);
-
-    if (!query.exec(result, QStringLiteral("select s.SYLLABUS_NUM, gss.* from G_SYLLABUS s, "
-                                           "G_DRILL_SOLFEGE gss where gss.DRILL_OPTIONS_NUM = "
-                                           "s.DRILL_OPTIONS_NUM")
-                                + where
-                                + QStringLiteral(" order by s.SYLLABUS_NUM, "
-                                                 "gss.SYLLABLES_MOVABLE")))
-        return false;
-    TDrillSolfegeColumns solfegeColumns;
-    solfegeColumns.locate(query.record());
-    num = query.record().indexOf(QStringLiteral("SYLLABUS_NUM"));
-    TSyllabusFinder solfegeOwner(*this);
-    while (query.next())
-        if (TSyllabus *syllabus = solfegeOwner.find(query.valueIntAt(num)))
-            syllabus->drillOptions.readSolfegeRow(query, solfegeColumns);
-
-    if (!query.exec(result, QStringLiteral("select s.SYLLABUS_NUM, cs.* from G_SYLLABUS s, "
-                                           "G_DRILL_CHORD_SYMBOL cs where cs.DRILL_OPTIONS_NUM = "
-                                           "s.DRILL_OPTIONS_NUM")
-                                + where
-                                + QStringLiteral(" order by s.SYLLABUS_NUM, cs.SYMBOL_NUM")))
-        return false;
-    TDrillChordSymbolColumns symbolColumns;
-    symbolColumns.locate(query.record());
-    num = query.record().indexOf(QStringLiteral("SYLLABUS_NUM"));
-    TSyllabusFinder symbolOwner(*this);
-    while (query.next())
-        if (TSyllabus *syllabus = symbolOwner.find(query.valueIntAt(num)))
-            syllabus->drillOptions.readChordSymbolRow(query, symbolColumns);
-
-    if (!query.exec(result, QStringLiteral("select s.SYLLABUS_NUM, tg.* from G_SYLLABUS s, "
-                                           "G_DRILL_TIME_SIG_GROUPING tg where "
-                                           "tg.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
-                                + where
-                                + QStringLiteral(" order by s.SYLLABUS_NUM, tg.TIME_SIG_NUM, "
-                                                 "tg.GROUPING_NUM")))
-        return false;
-    TDrillGroupingColumns groupingColumns;
-    groupingColumns.locate(query.record());
-    num = query.record().indexOf(QStringLiteral("SYLLABUS_NUM"));
-    TSyllabusFinder groupingOwner(*this);
-    while (query.next())
-        if (TSyllabus *syllabus = groupingOwner.find(query.valueIntAt(num)))
-            syllabus->drillOptions.readGroupingRow(query, groupingColumns);
-    return true;
+    return readDrillOptionRows(result, query,
+                               QStringLiteral("select s.SYLLABUS_NUM, gdo.* from G_SYLLABUS s, "
+                                              "G_DRILL_OPTIONS gdo where gdo.DRILL_OPTIONS_NUM = "
+                                              "s.DRILL_OPTIONS_NUM")
+                                   + where + QStringLiteral(" order by SYLLABUS_NUM"),
+                               *this, &TDrillOptions::readRow)
+        && readDrillOptionRows(result, query,
+                               QStringLiteral("select s.SYLLABUS_NUM, gss.* from G_SYLLABUS s, "
+                                              "G_DRILL_SOLFEGE gss where gss.DRILL_OPTIONS_NUM = "
+                                              "s.DRILL_OPTIONS_NUM")
+                                   + where
+                                   + QStringLiteral(" order by s.SYLLABUS_NUM, "
+                                                    "gss.SYLLABLES_MOVABLE"),
+                               *this, &TDrillOptions::readSolfegeRow)
+        && readDrillOptionRows(result, query,
+                               QStringLiteral("select s.SYLLABUS_NUM, cs.* from G_SYLLABUS s, "
+                                              "G_DRILL_CHORD_SYMBOL cs where "
+                                              "cs.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
+                                   + where
+                                   + QStringLiteral(" order by s.SYLLABUS_NUM, cs.SYMBOL_NUM"),
+                               *this, &TDrillOptions::readChordSymbolRow)
+        && readDrillOptionRows(result, query,
+                               QStringLiteral("select s.SYLLABUS_NUM, tg.* from G_SYLLABUS s, "
+                                              "G_DRILL_TIME_SIG_GROUPING tg where "
+                                              "tg.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
+                                   + where
+                                   + QStringLiteral(" order by s.SYLLABUS_NUM, tg.TIME_SIG_NUM, "
+                                                    "tg.GROUPING_NUM"),
+                               *this, &TDrillOptions::readGroupingRow);
 }
 
 bool TSyllabusList::readLevels(TTaskResult &result, const QSqlDatabase &database,
