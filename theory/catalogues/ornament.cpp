@@ -1,5 +1,7 @@
 #include "theory/catalogues/ornament.h"
 
+#include "theory/catalogues/pictureblob.h"
+
 #include <cmath>
 
 namespace {
@@ -9,10 +11,8 @@ constexpr double kOrnamentStoredScale = 2.0;
 
 QPixmap loadFitted(const QByteArray &bytes, double devicePixelRatio)
 {
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(bytes, "PNG"))
-        return QPixmap();
-    return TOrnament::fitPicture(pixmap, devicePixelRatio);
+    const QPixmap pixmap = pixmapFromPictureBlob(bytes);
+    return pixmap.isNull() ? pixmap : TOrnament::fitPicture(pixmap, devicePixelRatio);
 }
 
 } // namespace

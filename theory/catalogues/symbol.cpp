@@ -1,6 +1,7 @@
 #include "theory/catalogues/symbol.h"
 
 #include "data/db/schemacache.h"
+#include "theory/catalogues/pictureblob.h"
 
 #include <cmath>
 
@@ -24,9 +25,9 @@ int TSymbol::questionMaxLength(const QSqlDatabase &database)
 
 QPixmap TSymbol::picture(double scaleRatio, double devicePixelRatio) const
 {
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(pictureData, "PNG"))
-        return QPixmap();
+    QPixmap pixmap = pixmapFromPictureBlob(pictureData);
+    if (pixmap.isNull())
+        return pixmap;
     const double factor = scaleRatio / kSymbolStoredScale;
     if (factor != 1.0) {
         pixmap = pixmap.scaled(int(std::lround(pixmap.width() * factor)),
