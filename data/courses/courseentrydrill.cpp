@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString questionTable = QStringLiteral("G_COURSE_ENTRY_QUESTION");
+const QString entryQuestionTable = QStringLiteral("G_COURSE_ENTRY_QUESTION");
 
 // The action columns by result and action, in the order they are bound.
 struct ActionColumn
@@ -106,7 +106,7 @@ bool TCourseEntryDrill::save(TTaskResult &result, TSqlQuery &query)
 bool TCourseEntryDrill::writeQuestions(TTaskResult &result, TSqlQuery &query) const
 {
     if (!questionNums.isEmpty()) {
-        if (!query.prepareInsert(result, questionTable, true))
+        if (!query.prepareInsert(result, entryQuestionTable, true))
             return false;
         for (int i = 0; i < questionNums.size(); ++i) {
             query.bindInt(QStringLiteral(":COURSE_NUM"), COURSE_NUM);

@@ -10,8 +10,8 @@
 
 namespace {
 
-const int lessonsCourseType = 2;
-const int testCourseType = 1;
+const int courseTypeLessons = 2;
+const int courseTypeTest = 1;
 
 } // namespace
 
@@ -81,12 +81,12 @@ bool TCourseEntryList::readQuestions(TTaskResult &result, TSqlQuery &query, int 
 bool TCourseEntryList::readEntriesWithResults(TTaskResult &result, TSqlQuery &query,
                                               int courseNumber, int courseType)
 {
-    if (courseType == lessonsCourseType)
+    if (courseType == courseTypeLessons)
         return true;
     for (TCourseEntry *entry : *this)
         entry->hasResults = false;
     m_hasResults = false;
-    const QString sql = courseType == testCourseType
+    const QString sql = courseType == courseTypeTest
         ? QStringLiteral("select distinct(r.entry_num) from g_course_user cu, g_course_result r "
                          "where cu.test_num = :COURSE_NUM and r.course_user_num = "
                          "cu.course_user_num")
