@@ -6,7 +6,11 @@
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/customtopicfactory.h"
+#include "data/topics/drillchoices.h"
+#include "data/topics/drillfeedback.h"
 #include "data/topics/drillhooks.h"
+#include "data/topics/drillquestion.h"
+#include "data/topics/drilluseranswer.h"
 #include "data/topics/libraryquestionengine.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/syllabus.h"
@@ -87,9 +91,19 @@ QWidget *TDrill::createResultWidget(QWidget *parent)
     return nullptr;
 }
 
-bool TDrill::fillQuestion(TDrillQuestion &question, TDrillAssessor *assessor)
+bool TDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
 {
     return false;
+}
+
+void TDrill::registerMetaTypes()
+{
+    qRegisterMetaType<Choices>("TDrill::Choices");
+    qRegisterMetaType<QSharedPointer<Choices>>("QSharedPointer<TDrill::Choices>");
+    qRegisterMetaType<Choices::GridFillMethod>("TDrill::Choices::GridFillMethod");
+    qRegisterMetaType<Question>("TDrill::Question");
+    qRegisterMetaType<UserAnswer>("TDrill::UserAnswer");
+    qRegisterMetaType<Feedback>("TDrill::Feedback");
 }
 
 void TDrill::setClass(const QSharedPointer<TClass> &studentClass)

@@ -20,7 +20,12 @@
 
 class TClass;
 class TDrillAssessor;
+class TDrillChoices;
+class TDrillFeedback;
+class TDrillIncorrectNotification;
+class TDrillNullFeedback;
 class TDrillQuestion;
+class TDrillUserAnswer;
 class TLibraryQuestionEngine;
 class TRegisteredTopic;
 class TSyllabus;
@@ -41,11 +46,22 @@ class TUser;
 // reports it in place of the virtual operations. The user and class
 // records and the screens above the topic model are reached through the
 // installed drill hooks (data/topics/drillhooks.h).
+//
+// Beside the forms, a drill may describe its question as an exchange
+// record and keep what marks the answer in an assessor (TDrillAssessor):
+// the records are value types with properties, each in its own header.
 class TDrill : public QObject
 {
     Q_OBJECT
 
 public:
+    using Choices = TDrillChoices;
+    using Question = TDrillQuestion;
+    using UserAnswer = TDrillUserAnswer;
+    using IncorrectNotification = TDrillIncorrectNotification;
+    using NullFeedback = TDrillNullFeedback;
+    using Feedback = TDrillFeedback;
+
     // Part counts of an answer marked in parts; expected 0 counts the
     // answer as one part.
     struct ComplexScore
@@ -73,7 +89,11 @@ public:
     virtual QWidget *createResultWidget(QWidget *parent);
     // The question as an exchange record with the data to mark it; the
     // base makes none.
-    virtual bool fillQuestion(TDrillQuestion &question, TDrillAssessor *assessor);
+    virtual bool fillQuestion(Question &question, TDrillAssessor *assessor);
+
+    // Registers the exchange records under their names in the drill,
+    // such as "TDrill::Question".
+    static void registerMetaTypes();
 
     // Wiring, before the first question.
     void setManager(TTopicManager *topicManager) { manager = topicManager; }
