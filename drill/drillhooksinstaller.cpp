@@ -3,6 +3,7 @@
 // result page, the password box and the information box.
 
 #include "admin/frmadminpassword.h"
+#include "core/base/taskresult.h"
 #include "core/messageroutines.h"
 #include "data/session/class.h"
 #include "data/session/user.h"

@@ -45,8 +45,8 @@ class TDrillFeedback
     Q_PROPERTY(QString topicCode MEMBER topicCode)
     Q_PROPERTY(QString continueLabel MEMBER continueLabel)
     Q_PROPERTY(QSharedPointer<TTappingOptions> tappingOptions MEMBER tappingOptions)
-    Q_PROPERTY(QList<TTapItem> tappingResults MEMBER tappingResults)
-    Q_PROPERTY(QList<TTapCount> tappingCounts MEMBER tappingCounts)
+    Q_PROPERTY(QList<TTapItem> tappingResults READ getTappingResults WRITE setTappingResults)
+    Q_PROPERTY(QList<TTapCount> tappingCounts READ getTappingCounts WRITE setTappingCounts)
     Q_PROPERTY(bool hideSectionHeadings MEMBER hideSectionHeadings)
     Q_PROPERTY(int tempo MEMBER tempo)
     Q_PROPERTY(int tempoNote MEMBER tempoNote)
@@ -54,6 +54,11 @@ class TDrillFeedback
 
 public:
     bool mayRetry() const { return false; }
+    // Taps have no equality, so their lists are written as they come.
+    QList<TTapItem> getTappingResults() const { return tappingResults; }
+    void setTappingResults(const QList<TTapItem> &taps) { tappingResults = taps; }
+    QList<TTapCount> getTappingCounts() const { return tappingCounts; }
+    void setTappingCounts(const QList<TTapCount> &counts) { tappingCounts = counts; }
 
     bool correct = false;
     QString message;

@@ -22,11 +22,15 @@ class TDrillUserAnswer
     Q_PROPERTY(int choice2 MEMBER choice2)
     Q_PROPERTY(int value MEMBER value)
     Q_PROPERTY(QSharedPointer<TNotationScore> notation MEMBER notation)
-    Q_PROPERTY(QList<TTapItem> tapping MEMBER tapping)
+    Q_PROPERTY(QList<TTapItem> tapping READ getTapping WRITE setTapping)
 
 public:
     static constexpr int noChoice = -1;
     static constexpr int noValue = std::numeric_limits<int>::min();
+
+    // Taps have no equality, so the list is written as it comes.
+    QList<TTapItem> getTapping() const { return tapping; }
+    void setTapping(const QList<TTapItem> &taps) { tapping = taps; }
 
     int choice = noChoice;
     int choice2 = noChoice;

@@ -44,7 +44,9 @@ QString SampleDrill::isAnswerCorrect()
 
 QString SampleLevel::check()
 {
-    return rangeFinish.isEmpty() ? QStringLiteral("The range has no top note.") : QString();
+    return !rangeStart.isEmpty() && rangeFinish.isEmpty()
+        ? QStringLiteral("The range has no top note.")
+        : QString();
 }
 
 void SampleLevel::readColumns(TSqlQuery &query)

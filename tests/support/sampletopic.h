@@ -44,7 +44,7 @@ public:
 
 // A level that keeps the range ends of its level-table row, when the table
 // has them: an end that is no note is its range's parse error, and a level
-// without a top note is invalid. It remembers the batch its details came from.
+// with a bottom note but no top note is invalid. It remembers the batch its details came from.
 class SampleLevel : public TTopicLevel
 {
     Q_OBJECT

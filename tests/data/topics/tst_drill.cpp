@@ -3,6 +3,7 @@
 #include "data/settings/programsettings.h"
 #include "data/session/class.h"
 #include "data/topics/drill.h"
+#include "data/topics/libraryquestionengine.h"
 #include "support/sampletopic.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/session/class.h"
+#include "data/settings/programsettings.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/topics/drill.h"
@@ -36,6 +37,7 @@ private:
     QSharedPointer<TClass> readClass();
     void execOrFail(const QString &sql);
 
+    TProgramSettings m_savedSettings;
     std::unique_ptr<SeedDatabase> m_seed;
     QSharedPointer<TTopicManager> m_manager;
     TSyllabusList m_syllabi;
@@ -66,6 +68,10 @@ QList<int> levelNumbers(const TLevelList &levels)
 
 void TestDrillLevels::init()
 {
+    // The desktop application on a local file: levels come from that file.
+    m_savedSettings = *TProgramSettings::instance();
+    TProgramSettings::instance()->setApplication(1);
+    TProgramSettings::instance()->databaseCloud = false;
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     const QSqlDatabase database = m_seed->database();
@@ -93,6 +99,7 @@ void TestDrillLevels::cleanup()
     m_syllabi.clear();
     m_manager.reset();
     m_seed.reset();
+    TProgramSettings::setInstance(m_savedSettings);
 }
 
 void TestDrillLevels::execOrFail(const QString &sql)
