@@ -15,7 +15,6 @@
 #include "data/topics/registeredtopic.h"
 #include "data/topics/syllabus.h"
 #include "data/topics/topicmanager.h"
-#include "theory/catalogues/gminstruments.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/duration.h"
 
@@ -377,7 +376,7 @@ bool TDrill::newQuestion(TTaskResult &result)
     answerCount = 0;
     questionComplexScore = ComplexScore();
     replaysUsed = {{0, 0}};
-    instrument = options.randomInstrument ? randomGmInstrument() : options.instrument;
+    instrument = options.instrumentNumber();
     controllers = TLevelControllers();
     const QString error = generateCurrentQuestion();
     if (!error.isEmpty())

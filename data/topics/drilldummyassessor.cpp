@@ -2,8 +2,12 @@
 
 #include "core/base/taskresult.h"
 
+#include <QCoreApplication>
+
 bool TDrillDummyAssessor::assess(const TDrill::UserAnswer &answer, TDrill::Feedback &feedback,
                                  TTaskResult &result)
 {
-    return result.setError(tr("Assessment not implemented"), TTaskResult::GeneralError, QString());
+    return result.setError(QCoreApplication::translate("TDrillAssessor",
+                                                       "Assessment not implemented"),
+                           TTaskResult::GeneralError, QString());
 }
