@@ -4,6 +4,7 @@
 #include "data/session/class.h"
 #include "data/topics/drill.h"
 #include "data/topics/libraryquestionengine.h"
+#include "theory/catalogues/mididrum.h"
 #include "support/sampletopic.h"
 
 #include <QtTest>
@@ -45,6 +46,8 @@ private slots:
     void scoreText();
     void testQuestionGeneration_data();
     void testQuestionGeneration();
+    void tapWave_data();
+    void tapWave();
 
 private:
     TProgramSettings m_savedSettings;
@@ -550,6 +553,40 @@ void TestDrill::testQuestionGeneration()
                  + advice);
     // Each distinct error once.
     QCOMPARE(result.detail(), error);
+}
+
+void TestDrill::tapWave_data()
+{
+    QTest::addColumn<int>("drumNumber");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QByteArray>("wave");
+
+    // The wave held "old" before.
+    QTest::newRow("drum with a sample") << 39 << QString() << QByteArray("OggS");
+    QTest::newRow("drum without a sample") << 38 << "Tap wave is empty for drum Snare"
+                                           << QByteArray();
+    QTest::newRow("unknown drum") << 99 << "Couln't find drum number 99" << QByteArray("old");
+}
+
+void TestDrill::tapWave()
+{
+    QFETCH(int, drumNumber);
+    QFETCH(QString, error);
+    QFETCH(QByteArray, wave);
+
+    const QList<QPair<int, QByteArray>> drums{{38, QByteArray()}, {39, QByteArray("OggS")}};
+    for (const auto &entry : drums) {
+        auto *drum = new TMidiDrum;
+        drum->number = entry.first;
+        drum->name = entry.first == 38 ? QStringLiteral("Snare") : QStringLiteral("Clap");
+        drum->sample = entry.second;
+        midiDrums().append(drum);
+    }
+    QByteArray tapped("old");
+    const QString text = TDrill::tapWave(tapped, drumNumber);
+    midiDrums().clear();
+    QCOMPARE(text, error);
+    QCOMPARE(tapped, wave);
 }
 
 QTEST_MAIN(TestDrill)
