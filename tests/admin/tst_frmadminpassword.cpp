@@ -3,6 +3,7 @@
 #include "drill/drillform.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/sampledrill.h"
 #include "support/sampletopic.h"
 
 #include <QDialogButtonBox>

@@ -5,6 +5,7 @@
 #include "data/topics/drill.h"
 #include "data/topics/libraryquestionengine.h"
 #include "theory/catalogues/mididrum.h"
+#include "support/sampledrill.h"
 #include "support/sampletopic.h"
 
 #include <QtTest>

@@ -7,6 +7,8 @@
 #include "data/topics/drill.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
+#include "support/sampledrill.h"
+#include "support/samplelevel.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 
