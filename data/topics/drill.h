@@ -114,7 +114,8 @@ public:
     // Makes the level the only one and reads it; the read's failure, else
     // the level's error text.
     QString setSingleLevel(const QSqlDatabase &levelDatabase, TLevel *level);
-    // One topic level per level, read in one batch.
+    // One topic level per level, read in one batch; the levels come from
+    // the manager, or from the topic itself while no manager is set.
     bool readTopicLevel(TTaskResult &result, const QSqlDatabase &levelDatabase);
     // A level the runner holds (not owned), asking the sequence when given.
     void setTopicLevel(TTopicLevel *level, const QList<int> &questionSequence);
