@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString keyTable = QStringLiteral("L_KEY");
+const QString levelKeyTable = QStringLiteral("L_KEY");
 
 // Column indexes of an L_KEY row, after LEVEL_DEF_NUM.
 constexpr int keyTonalityColumn = 1;
@@ -21,7 +21,7 @@ bool TLevelKeys::read(QList<TKey> &keys, TTaskResult &result, TTopicLevelBatch &
 {
     keys.clear();
     TSqlQuery query;
-    if (!batch.selectTableRows(result, query, levelDefNum, keyTable))
+    if (!batch.selectTableRows(result, query, levelDefNum, levelKeyTable))
         return false;
     while (query.next()) {
         const TKey key(TTonalityClass::Type(query.valueIntAt(keyTonalityColumn)),
@@ -37,7 +37,7 @@ bool TLevelKeys::read(QList<TKey> &keys, TTaskResult &result, TTopicLevelBatch &
 bool TLevelKeys::write(const QList<TKey> &keys, TTaskResult &result, const QSqlDatabase &database,
                        int levelDefNum)
 {
-    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, keyTable))
+    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, levelKeyTable))
         return false;
     TSqlQuery query(database);
     if (!query.prepare(result, QStringLiteral("insert into L_KEY (LEVEL_DEF_NUM, TONALITY, "

@@ -7,12 +7,12 @@ namespace {
 
 const QString showKeySignatureColumn = QStringLiteral("SHOW_KEY_SIGNATURE");
 
-QString sharpColumn(int accidentals)
+QString keySharpColumn(int accidentals)
 {
     return QStringLiteral("KEY_SHARP_%1").arg(accidentals);
 }
 
-QString flatColumn(int accidentals)
+QString keyFlatColumn(int accidentals)
 {
     return QStringLiteral("KEY_FLAT_%1").arg(accidentals);
 }
@@ -23,16 +23,16 @@ void TLevelKeySignatures::readColumns(const TSqlQuery &query)
 {
     showKeySignature = query.valueBool(showKeySignatureColumn);
     for (int accidentals = 0; accidentals <= maxAccidentals; ++accidentals) {
-        sharps[accidentals] = query.valueBool(sharpColumn(accidentals));
-        flats[accidentals] = query.valueBool(flatColumn(accidentals));
+        sharps[accidentals] = query.valueBool(keySharpColumn(accidentals));
+        flats[accidentals] = query.valueBool(keyFlatColumn(accidentals));
     }
 }
 
 void TLevelKeySignatures::bindColumns(TSqlQuery &query) const
 {
     for (int accidentals = 0; accidentals <= maxAccidentals; ++accidentals) {
-        query.bindBool(sharpColumn(accidentals), sharps[accidentals]);
-        query.bindBool(flatColumn(accidentals), flats[accidentals]);
+        query.bindBool(keySharpColumn(accidentals), sharps[accidentals]);
+        query.bindBool(keyFlatColumn(accidentals), flats[accidentals]);
     }
     query.bindBool(showKeySignatureColumn, showKeySignature);
 }
