@@ -27,17 +27,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         columns.append(QLatin1String(column));
     columns.append(QStringLiteral("BARRE"));
 
+    // The engine hands numbers over as numbers; a field that is none stands
+    // for NULL.
+    bool barreIsNumber = false;
+    const int barre = fields.at(kBarreField).toInt(&barreIsNumber);
     QSqlRecord record;
     for (int i = 0; i < kFieldCount; ++i) {
-        QSqlField field(columns.at(i), QVariant::String);
-        field.setValue(fields.at(i));
+        const bool numeric = i == 0 || i == kBarreField;
+        QSqlField field(columns.at(i), numeric ? QVariant::Int : QVariant::String);
+        bool isNumber = false;
+        const int number = fields.at(i).toInt(&isNumber);
+        if (!numeric)
+            field.setValue(fields.at(i));
+        else if (isNumber)
+            field.setValue(number);
         record.append(field);
     }
     const TGuitarSymbol symbol = TGuitarSymbol::fromRecord(record);
     fuzzCheck(symbol.CHORD == fields.at(1), "the chord name is kept as stored");
     fuzzCheck(symbol.displayName.startsWith(symbol.CHORD),
               "the display name starts with the chord");
-    fuzzCheck(symbol.BARRE == (fields.at(kBarreField).toInt() != 0), "BARRE is a number");
+    fuzzCheck(symbol.BARRE == (barreIsNumber && barre != 0), "BARRE is set by a non-zero number");
     fuzzCheck(symbol.BARRE || symbol.displayName == symbol.CHORD,
               "only a barre shape carries the mark");
     for (int i = 0; i < TGuitarSymbol::StringCount; ++i)

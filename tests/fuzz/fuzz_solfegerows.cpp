@@ -28,11 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray picture = bytes.mid(from);
 
+    // The engine hands numbers over as numbers; a field that is none stands
+    // for NULL.
     QSqlRecord record;
     const char *const names[kTextFieldCount] = {"SOLFEGE_NUM", "SOLFEGE_NAME", "SCALE_DEGREE"};
+    QList<int> numbers;
     for (int i = 0; i < kTextFieldCount; ++i) {
-        QSqlField field(QLatin1String(names[i]), QVariant::String);
-        field.setValue(QString::fromUtf8(fields.at(i)));
+        const QString text = QString::fromUtf8(fields.at(i));
+        const bool numeric = i != 1;
+        QSqlField field(QLatin1String(names[i]), numeric ? QVariant::Int : QVariant::String);
+        bool isNumber = false;
+        numbers.append(text.toInt(&isNumber));
+        if (!numeric)
+            field.setValue(text);
+        else if (isNumber)
+            field.setValue(numbers.last());
         record.append(field);
     }
     QSqlField pictureField(QStringLiteral("PIC_1"), QVariant::ByteArray);
@@ -41,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const TSolfege solfege = TSolfege::fromRecord(record);
     fuzzCheck(solfege.name == QString::fromUtf8(fields.at(1)), "the syllable is kept as stored");
-    fuzzCheck(solfege.number == QString::fromUtf8(fields.at(0)).toInt(), "the number is a number");
+    fuzzCheck(solfege.number == numbers.at(0), "the number is read, NULL as 0");
+    fuzzCheck(solfege.scaleDegree == numbers.at(2), "the degree is read, NULL as 0");
     fuzzCheck(solfege.picture == picture, "the picture keeps its bytes");
     return 0;
 }
