@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<const char *, TDrumFile::StyleCount> StyleNames = {
+constexpr std::array<const char *, TDrumFile::StyleCount> DrumStyleNames = {
     QT_TRANSLATE_NOOP("TDrumFile", "Rock"),      QT_TRANSLATE_NOOP("TDrumFile", "Shuffle"),
     QT_TRANSLATE_NOOP("TDrumFile", "Jazz"),      QT_TRANSLATE_NOOP("TDrumFile", "Dance"),
     QT_TRANSLATE_NOOP("TDrumFile", "Waltz"),     QT_TRANSLATE_NOOP("TDrumFile", "Bossa Nova"),
@@ -57,5 +57,5 @@ QString TDrumFile::styleNameOf(int style)
 {
     if (style < 0 || style >= StyleCount)
         return QString();
-    return tr(StyleNames.at(std::size_t(style)));
+    return tr(DrumStyleNames.at(std::size_t(style)));
 }

@@ -9,7 +9,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(rhythmStyleCatalogueLog, "korvel.rhythmstyles")
 
-constexpr std::array<const char *, TRhythmStyleData::StyleCount> StyleNames = {
+constexpr std::array<const char *, TRhythmStyleData::StyleCount> RhythmStyleNames = {
     QT_TRANSLATE_NOOP("TRhythmStyleData", "Rock (ballad 12/8)"),
     QT_TRANSLATE_NOOP("TRhythmStyleData", "Rock (even 8ths)"),
     QT_TRANSLATE_NOOP("TRhythmStyleData", "Waltz"),
@@ -40,7 +40,7 @@ bool TRhythmStyleData::load(TTaskResult &result, const QSqlDatabase &database)
 {
     for (std::size_t style = 0; style < m_slots.size(); ++style) {
         m_slots.at(style).files.clear();
-        m_slots.at(style).name = tr(StyleNames.at(style));
+        m_slots.at(style).name = tr(RhythmStyleNames.at(style));
     }
     TSqlQuery query(database);
     if (!query.exec(result, QStringLiteral("SELECT * FROM c_rhythmstyle")))
