@@ -13,8 +13,8 @@
 namespace {
 
 const int levelNum = 1000001;
-// A topic whose levels keep an L_CONTROLLER row.
-const int intervalRecognitionTopic = 202;
+// A school's own topic: its levels keep library questions and controllers.
+const int ownTopic = 1000001;
 const QString controllerRowSql = QStringLiteral(
     "select DEFAULT_CONTROLLER, DISABLE_OTHER_ENTRY, PIANO_CONTROLLER, GUITAR_CONTROLLER, "
     "SOLFEGE_CONTROLLER, MIDI_IN_CONTROLLER from L_CONTROLLER where LEVEL_DEF_NUM = 1000001");
@@ -61,7 +61,7 @@ bool roundTrip(TTaskResult &result, const QSqlDatabase &database, const TLevelCo
     if (!value.write(result, database, levelNum))
         return false;
     TTopicLevelBatch batch(database);
-    batch.addLevel(levelNum, intervalRecognitionTopic, QString());
+    batch.addLevel(levelNum, ownTopic, QString());
     return batch.execute(result, false) && readBack.read(result, batch, levelNum);
 }
 
@@ -233,7 +233,14 @@ void TestLevelControllers::roundTripOnSqlite()
     QCOMPARE(SqliteTestFiles::create(files.dataFilePath(),
                                      {QStringLiteral("CREATE TABLE C_CONTENT (ID INTEGER)")}),
              QString());
-    QCOMPARE(SqliteTestFiles::create(files.userFilePath(), {controllerTableSql}), QString());
+    // A batch reads every level's library questions as well.
+    QCOMPARE(SqliteTestFiles::create(
+                 files.userFilePath(),
+                 {controllerTableSql,
+                  QStringLiteral("CREATE TABLE L_CONTENT_QUESTION (LEVEL_DEF_NUM INTEGER NOT NULL, "
+                                 "QUESTION_SEQ_NUM INTEGER NOT NULL, QUESTION_NUM INTEGER NOT NULL, "
+                                 "PRIMARY KEY (LEVEL_DEF_NUM, QUESTION_SEQ_NUM))")}),
+             QString());
     const QString name = QStringLiteral("levelcontrollers_sqlite");
     {
         QSqlDatabase db;
@@ -260,7 +267,7 @@ void TestLevelControllers::readWithoutRowGivesDefaults()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     TTopicLevelBatch batch(seed.database());
-    batch.addLevel(levelNum, intervalRecognitionTopic, QString());
+    batch.addLevel(levelNum, ownTopic, QString());
     TTaskResult result;
     QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
     TLevelControllers value = controllersOf(QStringLiteral("pg"), 1, true);
