@@ -4,3 +4,8 @@ QString TGenericLevel::check()
 {
     return QString();
 }
+
+bool TGenericLevel::writeDetails(TTaskResult &result, const QSqlDatabase &database)
+{
+    return controllers.write(result, database, levelDefNum);
+}

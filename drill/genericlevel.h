@@ -5,7 +5,8 @@
 #include "data/topics/topiclevel.h"
 
 // The level of a topic made of library questions: no columns of its own,
-// always valid; what it asks is its list of library questions.
+// always valid; what it asks is its list of library questions. Its answer
+// controllers are its one detail row; a level starts from their defaults.
 class TGenericLevel : public TTopicLevel
 {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
     TGenericLevel() = default;
 
     QString check() override;
+    // The controllers' L_CONTROLLER row.
+    bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override;
 
     // The answer controllers the level allows.
     TLevelControllers controllers;

@@ -3,19 +3,50 @@
 
 #include "theory/startnoterange.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+class TSqlQuery;
 
 // The note range and fixed starting note that every topic level holds: a
 // start-note range that also keeps the text of the last failure to read
-// its columns. A new one has the default range (Vocal), no fixed start and
-// no error.
+// its columns (RANGE, RANGE_START, RANGE_FINISH, START_FIXED,
+// STARTING_NOTE). A new one has the default range (Vocal), no fixed start
+// and no error.
+//
+// A Default or Unused range has the ends of the topic's default range, set
+// with setTopicRange, and C4 to C6 where the topic gives none; a Vocal
+// range has none until the level applies the user's voice range.
 class TLevelStartNoteRange : public TStartNoteRange
 {
+    Q_DECLARE_TR_FUNCTIONS(TLevelStartNoteRange)
+
 public:
     TLevelStartNoteRange() = default;
 
+    // Takes the topic's default range as the range and, when both its ends
+    // are notes, as the ends of a Default range.
+    void setTopicRange(const TPitchRange &topicRange);
+
+    // The range, then the fixed start only when the range read without error.
+    void readColumns(TSqlQuery &query);
+    void readRange(TSqlQuery &query);
+    void readStart(TSqlQuery &query);
+    void bindColumns(TSqlQuery &query) const;
+    void bindRange(TSqlQuery &query) const;
+    void bindStart(TSqlQuery &query) const;
+
+    // The first note of a question spanning span semitones upward or
+    // downward: the fixed starting note, else a note of the range leaving
+    // room for the span when the range is at least span + 5 semitones wide.
+    TPitch startingPitch(int span, bool upward, bool sharps) const;
+
     // Empty when the stored range and starting note were read without error.
     QString parseError;
+
+private:
+    TPitch m_defaultBottom = defaultBottom();
+    TPitch m_defaultTop = defaultTop();
 };
 
 #endif // DATA_LEVELS_LEVELSTARTNOTERANGE_H

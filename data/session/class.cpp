@@ -4,6 +4,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
+#include "data/levels/classcontrollerrule.h"
 #include "data/session/classlist.h"
 #include "data/session/countrycode.h"
 
@@ -24,7 +25,21 @@ const QString courseLinkSql = QStringLiteral(
     "(select distinct gcc.course_num from g_course_country gcc)      or gc.course_num in "
     "(select gcc.course_num from g_course_country gcc where gcc.country = :country))");
 
+// The level parts narrow a drill's answer controllers to the class's: the
+// controller indexes are the class's own.
+bool classUsesController(const TClass &schoolClass, int controller)
+{
+    return schoolClass.useController(controller);
+}
+
+void installClassControllers()
+{
+    installClassControllerRule(classUsesController);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installClassControllers)
 
 QString TClass::defaultClassStoredName()
 {

@@ -63,7 +63,7 @@ void TTopicLevel::setLevel(const TLevel &level)
 void TTopicLevel::setTopic(const TRegisteredTopic *topic)
 {
     topicNum = topic->topicNum;
-    startNoteRange.range = topic->defaultRange;
+    startNoteRange.setTopicRange(topic->defaultRange);
 }
 
 void TTopicLevel::setVoiceRange(const TPitchRange &voiceRange)

@@ -1,0 +1,91 @@
+// The start-note range columns of a level row, as a school's levels or a
+// cloud answer may hold them. One row a line, fields separated by ";":
+// RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;STARTING_PITCH
+
+#include "cloud/httpibaseresult.h"
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/levels/levelstartingpitch.h"
+#include "data/levels/levelstartnoterange.h"
+#include "fuzzinput.h"
+
+#include <QDomDocument>
+#include <QStringList>
+
+namespace {
+
+const QStringList kColumns{"RANGE", "RANGE_START", "RANGE_FINISH", "START_FIXED",
+                           "STARTING_NOTE", "STARTING_PITCH"};
+constexpr int kWidestSpan = 24;
+constexpr int kMinimumRoom = 5;
+
+// The row as the table element of a cloud answer.
+QDomElement rowTable(QDomDocument &document, const QStringList &values)
+{
+    QDomElement table = document.createElement(QStringLiteral("T"));
+    table.setAttribute(QStringLiteral("fieldcount"), kColumns.size());
+    table.setAttribute(QStringLiteral("recordcount"), 1);
+    QDomElement fields = document.createElement(QStringLiteral("fields"));
+    QDomElement record = document.createElement(QStringLiteral("record"));
+    for (int i = 0; i < kColumns.size(); ++i) {
+        QDomElement field = document.createElement(QStringLiteral("field"));
+        field.setAttribute(QStringLiteral("name"), kColumns.at(i));
+        field.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
+        fields.appendChild(field);
+        QDomElement value = document.createElement(QStringLiteral("value"));
+        value.appendChild(document.createTextNode(values.at(i)));
+        record.appendChild(value);
+    }
+    table.appendChild(fields);
+    table.appendChild(record);
+    document.appendChild(table);
+    return table;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList values = TFuzzInput(data, size).text().split(QLatin1Char(';'));
+    if (values.size() != kColumns.size())
+        return 0;
+    QDomDocument document;
+    const QDomElement table = rowTable(document, values);
+    auto *rows = new THttpIBase::Result(nullptr);
+    TSqlQuery query(rows);
+    rows->setSelect(true);
+    TTaskResult result;
+    if (!THttpIBase::readRecords(result, *rows, table, -1, QVariant()))
+        return 0;
+    rows->setActive(true);
+    if (!query.next())
+        return 0;
+
+    TLevelStartNoteRange part;
+    part.readColumns(query);
+    TLevelStartingPitch startingPitch;
+    startingPitch.readColumns(query, true);
+    const bool custom = part.range.rangeType == TPitchRange::Custom;
+    if (part.parseError.isEmpty()) {
+        fuzzCheck(!custom || part.range.isValid(), "a custom range read without error is valid");
+        fuzzCheck(!part.fixedStart || !part.startNote.isNone(),
+                  "a fixed start read without error has a note");
+    }
+
+    TSqlQuery binding;
+    part.bindColumns(binding);
+    startingPitch.bindColumns(binding, true);
+
+    seedRandom(static_cast<quint32>(size));
+    const int width = part.range.semitones();
+    for (int span = 0; span <= kWidestSpan; span += 6) {
+        const TPitch start = part.startingPitch(span, span % 12 == 0, span % 4 == 0);
+        if (!part.parseError.isEmpty() || !custom || part.fixedStart || width < span + kMinimumRoom)
+            continue;
+        fuzzCheck(start.midiNumber() >= part.range.bottom.midiNumber()
+                      && start.midiNumber() <= part.range.top.midiNumber(),
+                  "a range wide enough holds the start");
+    }
+    return 0;
+}
