@@ -101,6 +101,14 @@ QString translateContentText(int contextIndex, const QString &text)
     return QCoreApplication::translate(context, text.toUtf8().constData(), nullptr, -1);
 }
 
+QString contentTextToStore(int contextIndex, bool builtIn, const QString &shown,
+                           const QString &stored)
+{
+    if (builtIn && shown == translateContentText(contextIndex, stored))
+        return stored;
+    return shown;
+}
+
 void setProgramTranslatorProvider(TProgramTranslatorProvider provider)
 {
     programTranslatorProvider = provider;

@@ -19,6 +19,8 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccOrnamentQuestionText = 32,
     ccOrnamentDesc = 33,
+    ccScaleName = 36,
+    ccScaleDesc = 37,
     ccSymbolQuestionText = 38,
     ccSymbolAnswer = 39,
     ccTermAnswer = 40,
@@ -49,6 +51,14 @@ const char *contentContextName(int index);
 // under the context of that index; the text itself when it has none; a null
 // text outside 0..73.
 QString translateContentText(int contextIndex, const QString &text);
+
+// The text a save writes for a database text that is shown as shown and was
+// read as stored: a built-in row keeps its stored text while the shown one
+// is only that text's translation, so it is not rewritten in the user's
+// language; text the user changed, and the rows of the school, are written
+// as shown.
+QString contentTextToStore(int contextIndex, bool builtIn, const QString &shown,
+                           const QString &stored);
 
 class QTranslator;
 // The program's own translator of the current language, handed out by the
