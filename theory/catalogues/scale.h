@@ -37,7 +37,8 @@ public:
     // The school's name when it has given one, else the shown name.
     QString displayName() const;
     // Replaces out with the scale's notes played in the direction (a
-    // Direction; other values play it ascending), each a quarter note.
+    // Direction; other values play it ascending), each a quarter note. The
+    // melodic minor goes up and down in every direction but ascending.
     void noteList(QList<TMidiPlayNote> &out, int direction) const;
     TScaDeg solfegeBaseDegree() const;
 
