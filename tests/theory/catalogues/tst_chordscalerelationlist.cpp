@@ -147,7 +147,7 @@ void TestChordScaleRelationList::rowsOfOneChordFormOneRelation()
     QVERIFY(loadAll(seed.database()));
     QCOMPARE(relations()->count(), 2);
     QCOMPARE(relations()->at(0)->chord->CHORD_NUM, 11);
-    QCOMPARE(scaleNumbersOf(relations()->at(0)->scales), QList<int>({9, 22, 26}));
+    QCOMPARE(relations()->at(0)->scales.scaleNumbers(), QList<int>({9, 22, 26}));
     QCOMPARE(relations()->findRelation(14), relations()->at(1));
     QVERIFY(!relations()->at(0)->scales.owns());
 }
@@ -188,7 +188,7 @@ void TestChordScaleRelationList::rowOfAMissingChordOrScaleIsSkippedAndLogged()
     QCOMPARE(relations()->count(), 1);
     QVERIFY(!relations()->findRelation(5));
     QVERIFY(!relations()->findRelation(25));
-    QCOMPARE(scaleNumbersOf(relations()->findRelation(11)->scales), QList<int>({9, 22}));
+    QCOMPARE(relations()->findRelation(11)->scales.scaleNumbers(), QList<int>({9, 22}));
 }
 
 QTEST_GUILESS_MAIN(TestChordScaleRelationList)
