@@ -101,12 +101,9 @@ QString translateContentText(int contextIndex, const QString &text)
     return QCoreApplication::translate(context, text.toUtf8().constData(), nullptr, -1);
 }
 
-QString contentTextToStore(int contextIndex, bool builtIn, const QString &shown,
-                           const QString &stored)
+QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext)
 {
-    if (builtIn && shown == translateContentText(contextIndex, stored))
-        return stored;
-    return shown;
+    return shown == translateContentText(contentContext, untranslated) ? untranslated : shown;
 }
 
 void setProgramTranslatorProvider(TProgramTranslatorProvider provider)

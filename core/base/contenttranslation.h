@@ -52,13 +52,10 @@ const char *contentContextName(int index);
 // text outside 0..73.
 QString translateContentText(int contextIndex, const QString &text);
 
-// The text a save writes for a database text that is shown as shown and was
-// read as stored: a built-in row keeps its stored text while the shown one
-// is only that text's translation, so it is not rewritten in the user's
-// language; text the user changed, and the rows of the school, are written
-// as shown.
-QString contentTextToStore(int contextIndex, bool builtIn, const QString &shown,
-                           const QString &stored);
+// What a built-in row writes back for a text it shows translated: the
+// stored text while the shown one is still its translation, so the row is
+// never rewritten in the user's language; the shown text once edited.
+QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext);
 
 class QTranslator;
 // The program's own translator of the current language, handed out by the

@@ -299,14 +299,14 @@ void TChord::bindValues(TSqlQuery &query, bool keyOnly) const
         return;
     const bool builtIn = isBuiltInNumber(CHORD_NUM);
     query.bindString(QStringLiteral("CHORD_NAME"),
-                     contentTextToStore(ccChordName, builtIn, name, untranslatedName));
+                     builtIn ? storedFormOf(name, untranslatedName, ccChordName) : name);
     query.bindString(QStringLiteral("NOTES_MP"), NOTES_MP);
     query.bindInt(QStringLiteral("JAZZ_TONALITY"), JAZZ_TONALITY);
     query.bindInt(QStringLiteral("JAZZ_EXTENSION"), JAZZ_EXTENSION);
     query.bindInt(QStringLiteral("JAZZ_UI_GROUP"), JAZZ_UI_GROUP);
-    query.bindString(
-        QStringLiteral("CHORD_DESC"),
-        contentTextToStore(ccChordDesc, builtIn, description, untranslatedDescription));
+    query.bindString(QStringLiteral("CHORD_DESC"),
+                     builtIn ? storedFormOf(description, untranslatedDescription, ccChordDesc)
+                             : description);
     query.bindBool(QStringLiteral("CHOREC"), CHOREC);
     query.bindBool(QStringLiteral("EDITABLE"), EDITABLE);
     query.bindInt(QStringLiteral("DEFAULT_CONTEXT_MAJOR"), DEFAULT_CONTEXT_MAJOR, true);

@@ -119,12 +119,12 @@ void TScale::bindValues(TSqlQuery &query, bool keyOnly) const
         return;
     const bool builtIn = isBuiltInNumber(SCALE_NUM);
     query.bindString(QStringLiteral("SCALE_NAME"),
-                     contentTextToStore(ccScaleName, builtIn, name, untranslatedName));
+                     builtIn ? storedFormOf(name, untranslatedName, ccScaleName) : name);
     query.bindString(QStringLiteral("SCALE_NAME_USER"), userName);
     query.bindString(QStringLiteral("NOTES_MP"), NOTES_MP);
-    query.bindString(
-        QStringLiteral("SCALE_DESC"),
-        contentTextToStore(ccScaleDesc, builtIn, description, untranslatedDescription));
+    query.bindString(QStringLiteral("SCALE_DESC"),
+                     builtIn ? storedFormOf(description, untranslatedDescription, ccScaleDesc)
+                             : description);
     query.bindBool(QStringLiteral("EDITABLE"), EDITABLE);
     query.bindBool(QStringLiteral("ENHARMONIC_NOTE_ENTRY"), ENHARMONIC_NOTE_ENTRY);
     query.bindInt(QStringLiteral("SOLFEGE_BASE_DEGREE"), SOLFEGE_BASE_DEGREE);
