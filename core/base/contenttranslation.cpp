@@ -101,6 +101,11 @@ QString translateContentText(int contextIndex, const QString &text)
     return QCoreApplication::translate(context, text.toUtf8().constData(), nullptr, -1);
 }
 
+QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext)
+{
+    return shown == translateContentText(contentContext, untranslated) ? untranslated : shown;
+}
+
 void setProgramTranslatorProvider(TProgramTranslatorProvider provider)
 {
     programTranslatorProvider = provider;

@@ -19,6 +19,8 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccOrnamentQuestionText = 32,
     ccOrnamentDesc = 33,
+    ccScaleName = 36,
+    ccScaleDesc = 37,
     ccSymbolQuestionText = 38,
     ccSymbolAnswer = 39,
     ccTermAnswer = 40,
@@ -54,6 +56,11 @@ const char *contentContextName(int index);
 // under the context of that index; the text itself when it has none; a null
 // text outside 0..73.
 QString translateContentText(int contextIndex, const QString &text);
+
+// What a built-in row writes back for a text it shows translated: the
+// stored text while the shown one is still its translation, so the row is
+// never rewritten in the user's language; the shown text once edited.
+QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext);
 
 class QTranslator;
 // The program's own translator of the current language, handed out by the

@@ -292,25 +292,21 @@ QStringList TChord::excludedColumns() const
     return {QStringLiteral("JAZZ_TONALITY_ALTER_GROUP")};
 }
 
-QString TChord::boundText(const QString &shown, const QString &stored, int context) const
-{
-    if (isBuiltInNumber(CHORD_NUM) && shown == translateContentText(context, stored))
-        return stored;
-    return shown;
-}
-
 void TChord::bindValues(TSqlQuery &query, bool keyOnly) const
 {
     query.bindInt(QStringLiteral("CHORD_NUM"), CHORD_NUM);
     if (keyOnly)
         return;
-    query.bindString(QStringLiteral("CHORD_NAME"), boundText(name, untranslatedName, ccChordName));
+    const bool builtIn = isBuiltInNumber(CHORD_NUM);
+    query.bindString(QStringLiteral("CHORD_NAME"),
+                     builtIn ? storedFormOf(name, untranslatedName, ccChordName) : name);
     query.bindString(QStringLiteral("NOTES_MP"), NOTES_MP);
     query.bindInt(QStringLiteral("JAZZ_TONALITY"), JAZZ_TONALITY);
     query.bindInt(QStringLiteral("JAZZ_EXTENSION"), JAZZ_EXTENSION);
     query.bindInt(QStringLiteral("JAZZ_UI_GROUP"), JAZZ_UI_GROUP);
     query.bindString(QStringLiteral("CHORD_DESC"),
-                     boundText(description, untranslatedDescription, ccChordDesc));
+                     builtIn ? storedFormOf(description, untranslatedDescription, ccChordDesc)
+                             : description);
     query.bindBool(QStringLiteral("CHOREC"), CHOREC);
     query.bindBool(QStringLiteral("EDITABLE"), EDITABLE);
     query.bindInt(QStringLiteral("DEFAULT_CONTEXT_MAJOR"), DEFAULT_CONTEXT_MAJOR, true);

@@ -100,9 +100,6 @@ private:
     bool linksChanged() const;
     int &defaultContextOf(int tonality);
     int defaultContextOf(int tonality) const;
-    // The shown text, or the stored one while the shown text is only its
-    // translation, so a built-in chord is not rewritten in the user's language.
-    QString boundText(const QString &shown, const QString &stored, int context) const;
     bool saveUserNames(TTaskResult &result, TSqlQuery &query) const;
     bool saveVoicings(TTaskResult &result, TSqlQuery &query) const;
     bool saveContextLinks(TTaskResult &result, TSqlQuery &query);

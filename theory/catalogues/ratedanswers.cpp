@@ -1,6 +1,5 @@
 #include "theory/catalogues/ratedanswers.h"
 
-#include "core/base/contenttranslation.h"
 #include "core/base/random.h"
 
 #include <QList>
@@ -39,9 +38,4 @@ int TRatedAnswers::randomAnswerWithRating(int rating) const
             indexes.append(i);
     }
     return indexes.isEmpty() ? -1 : indexes.at(randomInt(indexes.count()));
-}
-
-QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext)
-{
-    return shown == translateContentText(contentContext, untranslated) ? untranslated : shown;
 }

@@ -30,9 +30,4 @@ public:
     std::array<int, AnswerCount> ratings = {0, 0, 0, 0, 0, 0, 0, 0};
 };
 
-// What a built-in row writes back for a text it shows translated: the
-// stored text while the shown one is still its translation, so the row is
-// never rewritten in the user's language; the shown text once edited.
-QString storedFormOf(const QString &shown, const QString &untranslated, int contentContext);
-
 #endif // THEORY_CATALOGUES_RATEDANSWERS_H

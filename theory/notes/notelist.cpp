@@ -159,6 +159,15 @@ int firstSoundingNote(const QList<TMidiPlayNote> &notes)
     return -1;
 }
 
+bool notesAscending(const QList<TMidiPlayNote> &notes)
+{
+    for (int i = 1; i < notes.size(); ++i) {
+        if (notes.at(i).noteNum <= notes.at(i - 1).noteNum)
+            return false;
+    }
+    return true;
+}
+
 int firstMidiNumber(const QList<TMidiPlayNote> &notes)
 {
     return notes.isEmpty() ? 0 : notes.first().noteNum;

@@ -31,6 +31,9 @@ QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes);
 int firstMidiNumber(const QList<TMidiPlayNote> &notes);
 // Position of the first sounding note; -1 when there is none.
 int firstSoundingNote(const QList<TMidiPlayNote> &notes);
+// Every entry's MIDI number lies above the one before; true for fewer than
+// two entries.
+bool notesAscending(const QList<TMidiPlayNote> &notes);
 QList<TMidiPlayNote> metronomeBarNotes(int timeSig, int bars, int accentNote, int beatNote);
 QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber);
 

@@ -73,6 +73,7 @@ const QStringList detailTables{
 const QStringList chordTables{
     "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
+const QStringList scaleTables{"C_CHORDSCALE_RELATION", "C_SCALE", "C_SCALE_HOMEKEYS"};
 const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
                                   "C_MODULATION_MIDI", "C_RHYTHMSTYLE", "C_SONG_FORM_MIDI"};
 // Every table, in name order.
@@ -96,7 +97,7 @@ QStringList allTables()
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables << chordTables << recordingTables;
+    tables << levelTables << detailTables << chordTables << scaleTables << recordingTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -164,7 +165,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "CLEARRES_TEST_ALL", "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER",
                           "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
                           "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT",
-                          "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
+                          "ID_C_SCALE", "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
                           "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS",
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
                           "PROC_COURSE_COPY", "PROC_COURSE_ENTRY_RENUMBER",
@@ -181,7 +182,7 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
-                              "G_COURSE", "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
+                              "G_COURSE", "G_COURSE_USER", "C_TERM", "C_CONCEPT", "C_SCALE"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

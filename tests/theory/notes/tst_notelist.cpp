@@ -55,6 +55,8 @@ private slots:
 
     void building();
     void returnNotes();
+    void ascending_data();
+    void ascending();
     void arranging_data();
     void arranging();
     void firstSounding();
@@ -118,6 +120,26 @@ void TestNoteList::returnNotes()
     QList<TMidiPlayNote> single = notesOf(QStringLiteral("C"));
     appendReturnNotes(single);
     QCOMPARE(single.size(), 1);
+}
+
+void TestNoteList::ascending_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ascending");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("one note") << "C" << true;
+    QTest::newRow("rising across the octave") << "<AB>CD" << true;
+    QTest::newRow("two equal notes") << "CDD" << false;
+    QTest::newRow("same sound spelled twice") << "CC#D-" << false;
+    QTest::newRow("falling at the end") << "CDEFG<B" << false;
+    QTest::newRow("falling at the start") << "DCEG" << false;
+}
+
+void TestNoteList::ascending()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ascending);
+    QCOMPARE(notesAscending(notesOf(text)), ascending);
 }
 
 void TestNoteList::arranging_data()

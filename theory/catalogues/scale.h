@@ -1,0 +1,62 @@
+#ifndef THEORY_CATALOGUES_SCALE_H
+#define THEORY_CATALOGUES_SCALE_H
+
+#include "data/db/datarecord.h"
+#include "theory/notes/midiplaynote.h"
+#include "theory/scadeg.h"
+#include "theory/tonality.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// A scale of the catalogue: one C_SCALE row. The name and description of a
+// built-in scale are held as stored and as shown in the user's language.
+class TScale : public TDataRecord
+{
+    Q_DECLARE_TR_FUNCTIONS(TScale)
+
+public:
+    enum NameKind { ShownName = 0, StoredName = 1, UserName = 2 };
+    enum Direction { Ascending = 0, Descending = 1, UpAndDown = 2 };
+
+    // The melodic minor: it goes up by its stored notes and comes down by
+    // those of the natural minor.
+    static constexpr int MelodicMinorNumber = 3;
+
+    TScale();
+
+    // The first broken rule as a message, empty when the scale may be saved.
+    QString validate(const QSqlDatabase &database) const;
+    static int nameMaxLength(const QSqlDatabase &database);
+    static int descriptionMaxLength(const QSqlDatabase &database);
+
+    QString nameOfKind(int kind) const;
+    void setNameOfKind(int kind, const QString &text);
+    // The school's name when it has given one, else the shown name.
+    QString displayName() const;
+    // Replaces out with the scale's notes played in the direction (a
+    // Direction; other values play it ascending), each a quarter note. The
+    // melodic minor goes up and down in every direction but ascending.
+    void noteList(QList<TMidiPlayNote> &out, int direction) const;
+    TScaDeg solfegeBaseDegree() const;
+
+    QString keyText() const override;
+    QString tableName() const override;
+    void bindValues(TSqlQuery &query, bool keyOnly) const override;
+
+    QString name;
+    QString untranslatedName;
+    QString userName;
+    int SCALE_NUM = 0;
+    QString NOTES_MP;
+    QString description;
+    QString untranslatedDescription;
+    bool EDITABLE = true;
+    bool ENHARMONIC_NOTE_ENTRY = false;
+    int SOLFEGE_BASE_DEGREE = 1;
+    int TONALITY = TTonalityClass::tonMajor;
+};
+
+#endif // THEORY_CATALOGUES_SCALE_H
