@@ -245,6 +245,21 @@ void TDrill::setLibraryQuestions(const QList<int> &questionNums)
     currentLevel = 0;
 }
 
+void TDrill::useCustomLevel()
+{
+    clearTopicLevels();
+    fixedLevel = true;
+    if (!topic)
+        return;
+    TTopicLevel *level = manager ? manager->customLevel(topic->topicNum) : topic->customLevel();
+    if (!level)
+        return;
+    level->setVoiceRange(userVoiceRange());
+    topicLevels.setOwns(false);
+    topicLevels.append(level);
+    currentLevel = 0;
+}
+
 bool TDrill::saveLevel(TTaskResult &result, const QSqlDatabase &levelDatabase)
 {
     TTopicLevel *level = currentTopicLevel();

@@ -96,7 +96,7 @@ public:
     static void registerMetaTypes();
 
     // Wiring, before the first question.
-    void setManager(TTopicManager *topicManager) { manager = topicManager; }
+    void setManager(const TTopicManager *topicManager) { manager = topicManager; }
     void setUser(const QSharedPointer<TUser> &student) { user = student; }
     // Takes the class's level-change and retry rules for the topic.
     void setClass(const QSharedPointer<TClass> &studentClass);
@@ -120,6 +120,8 @@ public:
     // A level the runner holds (not owned), asking the sequence when given.
     void setTopicLevel(TTopicLevel *level, const QList<int> &questionSequence);
     void setLibraryQuestions(const QList<int> &questionNums);
+    // The topic's custom level with the user's voice range, as the only
+    // level (not owned) and fixed.
     void useCustomLevel();
     bool saveLevel(TTaskResult &result, const QSqlDatabase &levelDatabase);
     // Null without a current level.
@@ -173,7 +175,7 @@ public:
     int answerCount = 0;
     bool keepFormGeometry = true;
     TLibraryQuestionEngine *libraryEngine = nullptr;
-    TTopicManager *manager = nullptr;
+    const TTopicManager *manager = nullptr;
     QSharedPointer<TUser> user;
     ComplexScore questionComplexScore;
     TLevelChangeRules topicRules;

@@ -1,5 +1,7 @@
 #include "data/topics/registeredtopic.h"
 
+#include "data/topics/topiclevel.h"
+
 #include <QtDebug>
 
 TRegisteredTopic::TRegisteredTopic(int topicNum, const char *levelTableName)
@@ -18,6 +20,19 @@ TTopicList &TRegisteredTopic::registry()
 {
     static TTopicList topics;
     return topics;
+}
+
+TTopicLevel *TRegisteredTopic::customLevel()
+{
+    if (m_customLevel)
+        return m_customLevel.get();
+    m_customLevel.reset(createLevel());
+    if (m_customLevel) {
+        m_customLevel->levelName = tr("Custom Level");
+        m_customLevel->setTopic(this);
+        m_customLevel->setDefaults(this);
+    }
+    return m_customLevel.get();
 }
 
 int TRegisteredTopic::featureMask() const

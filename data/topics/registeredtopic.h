@@ -3,6 +3,10 @@
 
 #include "data/topics/topiclist.h"
 
+#include <QCoreApplication>
+
+#include <memory>
+
 class QObject;
 class QWidget;
 class TDrill;
@@ -17,6 +21,7 @@ class TTopicLevel;
 // object it makes belongs to the caller.
 class TRegisteredTopic : public TTopic
 {
+    Q_DECLARE_TR_FUNCTIONS(TRegisteredTopic)
     Q_DISABLE_COPY(TRegisteredTopic)
 
 public:
@@ -28,6 +33,11 @@ public:
     // use; the static objects are held without being owned.
     static TTopicList &registry();
 
+    // The topic's "Custom Level": made on first use with the topic's number,
+    // default range and default settings, then kept and owned by the topic.
+    // It has no row: its level number stays -1.
+    TTopicLevel *customLevel();
+
     virtual TDrill *createDrill(QObject *parent) = 0;
     virtual TTopicLevel *createLevel() = 0;
     virtual TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) = 0;
@@ -35,6 +45,9 @@ public:
     virtual TLevelEditor *createLevelEditor(QWidget *parent) = 0;
     virtual int featureMask() const;
     virtual int featureLevel() const;
+
+private:
+    std::unique_ptr<TTopicLevel> m_customLevel;
 };
 
 // Appends the topic unless the registry holds its number. The same object

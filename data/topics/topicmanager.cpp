@@ -7,8 +7,10 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/customtopicfactory.h"
+#include "data/topics/drill.h"
 #include "data/topics/topiccolumns.h"
 #include "data/topics/topicgrouplinkcolumns.h"
+#include "data/topics/topiclevel.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -225,17 +227,40 @@ QSharedPointer<TRegisteredTopic> TTopicManager::registeredTopic(int topicNum) co
 TDrill *TTopicManager::createDrill(int topicNum, QObject *parent) const
 {
     const QSharedPointer<TRegisteredTopic> topic = registeredTopic(topicNum);
-    return topic ? topic->createDrill(parent) : nullptr;
+    TDrill *drill = topic ? topic->createDrill(parent) : nullptr;
+    if (drill)
+        drill->setManager(this);
+    return drill;
 }
 
 TTopicLevel *TTopicManager::createLevel(int topicNum) const
 {
     const QSharedPointer<TRegisteredTopic> topic = registeredTopic(topicNum);
-    return topic ? topic->createLevel() : nullptr;
+    TTopicLevel *level = topic ? topic->createLevel() : nullptr;
+    if (level)
+        level->setTopic(topic.data());
+    return level;
+}
+
+TDrillForm *TTopicManager::createDrillForm(TDrill *drill, QWidget *parent) const
+{
+    if (!drill->topic)
+        return nullptr;
+    const QSharedPointer<TRegisteredTopic> topic = registeredTopic(drill->topic->topicNum);
+    return topic ? topic->createDrillForm(drill, parent) : nullptr;
 }
 
 TLevelEditor *TTopicManager::createLevelEditor(int topicNum, QWidget *parent) const
 {
     const QSharedPointer<TRegisteredTopic> topic = registeredTopic(topicNum);
     return topic ? topic->createLevelEditor(parent) : nullptr;
+}
+
+TTopicLevel *TTopicManager::customLevel(int topicNum) const
+{
+    const QSharedPointer<TRegisteredTopic> topic = registeredTopic(topicNum);
+    TTopicLevel *level = topic ? topic->customLevel() : nullptr;
+    if (level)
+        level->setTopic(topic.data());
+    return level;
 }

@@ -51,9 +51,16 @@ public:
 
     // Null for a number that no topic that can run has.
     QSharedPointer<TRegisteredTopic> registeredTopic(int topicNum) const;
+    // The drill is given this manager.
     TDrill *createDrill(int topicNum, QObject *parent) const;
+    // The level takes the topic's number and default range.
     TTopicLevel *createLevel(int topicNum) const;
+    // Null for a drill without a topic.
+    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) const;
     TLevelEditor *createLevelEditor(int topicNum, QWidget *parent) const;
+    // The topic's custom level, which belongs to the topic, given the
+    // topic's number and current default range again.
+    TTopicLevel *customLevel(int topicNum) const;
 
     // Editing the school's topics and the order of groups and topics. Each
     // operation writes in its own transaction and changes the lists here

@@ -12,6 +12,11 @@ QString SampleLevel::check()
         : QString();
 }
 
+void SampleLevel::setDefaults(TRegisteredTopic *topic)
+{
+    defaultsFrom = topic;
+}
+
 void SampleLevel::readColumns(TSqlQuery &query)
 {
     // Level tables without range columns leave the ends empty.

@@ -7,7 +7,8 @@ class TTopicLevelBatch;
 
 // A level that keeps the range ends of its level-table row, when the table
 // has them: an end that is no note is its range's parse error, and a level
-// with a bottom note but no top note is invalid. It remembers the batch its details came from.
+// with a bottom note but no top note is invalid. It remembers the batch its
+// details came from and the topic whose defaults it took.
 class SampleLevel : public TTopicLevel
 {
     Q_OBJECT
@@ -16,12 +17,14 @@ public:
     SampleLevel() = default;
 
     QString check() override;
+    void setDefaults(TRegisteredTopic *topic) override;
     void readColumns(TSqlQuery &query) override;
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override;
 
     QString rangeStart;
     QString rangeFinish;
     const TTopicLevelBatch *readFrom = nullptr;
+    const TRegisteredTopic *defaultsFrom = nullptr;
 };
 
 #endif // TESTS_SUPPORT_SAMPLELEVEL_H

@@ -20,6 +20,7 @@ TTopicLevel *SampleTopic::createLevel()
 
 TDrillForm *SampleTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
+    formDrill = drill;
     return nullptr;
 }
 

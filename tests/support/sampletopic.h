@@ -5,7 +5,8 @@
 
 // A topic class of a test executable: a static object registers under its
 // number and table, as a product topic does. Its drill and level are a
-// SampleDrill and a SampleLevel; its form and editor factories answer null.
+// SampleDrill and a SampleLevel; its form and editor factories answer null,
+// the form factory after noting the drill it was asked for.
 class SampleTopic : public TRegisteredTopic
 {
 public:
@@ -15,6 +16,8 @@ public:
     TTopicLevel *createLevel() override;
     TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
     TLevelEditor *createLevelEditor(QWidget *parent) override;
+
+    const TDrill *formDrill = nullptr;
 };
 
 #endif // TESTS_SUPPORT_SAMPLETOPIC_H

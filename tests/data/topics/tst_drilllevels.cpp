@@ -32,6 +32,7 @@ private slots:
     void singleLevelShowsRangeErrorFirst_data();
     void singleLevelShowsRangeErrorFirst();
     void showCorrectFeedbackIsWrittenForTheUser();
+    void customLevelTakesTheUsersVoice();
 
 private:
     std::unique_ptr<TDrill> newDrill();
@@ -248,6 +249,32 @@ void TestDrillLevels::showCorrectFeedbackIsWrittenForTheUser()
     QVERIFY(!readUser(m_userNum)->SHOW_CORRECT_FEEDBACK);
     drill->setShowCorrectFeedback(true);
     QVERIFY(readUser(m_userNum)->SHOW_CORRECT_FEEDBACK);
+}
+
+// The read levels give way to the topic's custom level, fixed and not
+// owned, in the voice of the user of the moment.
+void TestDrillLevels::customLevelTakesTheUsersVoice()
+{
+    const std::unique_ptr<TDrill> drill = newDrill();
+    QVERIFY(drill);
+    drill->loadSyllabusLevels(*m_syllabi.findSyllabus(defaultSyllabusNum));
+    TTaskResult result;
+    QVERIFY2(drill->readTopicLevel(result, m_seed->database()), qPrintable(result.fullText()));
+    drill->levelUp();
+
+    for (const int voice : {int(TUser::Bass), int(TUser::Tenor)}) {
+        drill->user->VOICETYPE = voice;
+        drill->useCustomLevel();
+        QCOMPARE(drill->topicLevels.count(), 1);
+        QCOMPARE(drill->currentTopicLevel(), intervalSinging.customLevel());
+        QVERIFY(!drill->topicLevels.owns());
+        QVERIFY(drill->fixedLevel);
+        QVERIFY(!drill->canLevelUp());
+        const TPitchRange &range = drill->currentTopicLevel()->startNoteRange.range;
+        QCOMPARE(range.rangeType, int(TPitchRange::Vocal));
+        QCOMPARE(range.bottom, drill->user->voiceRange().bottom);
+        QCOMPARE(range.top, drill->user->voiceRange().top);
+    }
 }
 
 QTEST_MAIN(TestDrillLevels)

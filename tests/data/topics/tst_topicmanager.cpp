@@ -5,8 +5,11 @@
 #include "drill/genericlevel.h"
 #include "drill/generictopic.h"
 #include "support/databasescripts.h"
+#include "support/sampledrill.h"
+#include "support/samplelevel.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/translationfile.h"
 
 #include <QtTest>
 
@@ -35,6 +38,9 @@ private slots:
     void laterLessonsCourseWins();
     void failedQueryKeepsWhatWasRead();
     void loadInsideAnOpenTransaction();
+    void customLevelIsMadeOnceAndKept();
+    void customLevelTakesTheCurrentDefaultRange();
+    void drillFormComesFromTheDrillsTopic();
     void loadBenchmark();
 
 private:
@@ -260,8 +266,10 @@ void TestTopicManager::customTopicIsGeneric()
     const std::unique_ptr<TDrill> drill(manager.createDrill(1000005, nullptr));
     QVERIFY(qobject_cast<TGenericDrill *>(drill.get()));
     QCOMPARE(drill->topic, topic.data());
+    QCOMPARE(drill->manager, &manager);
     const std::unique_ptr<TTopicLevel> level(manager.createLevel(1000005));
     QVERIFY(qobject_cast<TGenericLevel *>(level.get()));
+    QCOMPARE(level->topicNum, 1000005);
     QVERIFY(!manager.createLevelEditor(1000005, nullptr));
 }
 
@@ -360,6 +368,71 @@ void TestTopicManager::loadInsideAnOpenTransaction()
 }
 
 // Runs at every login.
+// Made on first use under the name of the running language, with the
+// topic's number, range and defaults; the topic keeps it and deletes it.
+void TestTopicManager::customLevelIsMadeOnceAndKept()
+{
+    const InstalledTranslation french(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TRegisteredTopic</name>
+    <message><source>Custom Level</source><translation>Niveau libre</translation></message>
+</context>
+</TS>
+)");
+    QVERIFY2(french.errorText().isEmpty(), qPrintable(french.errorText()));
+    SampleTopic topic(299, nullptr);
+    topic.defaultRange.rangeType = TPitchRange::Vocal;
+    TTopicLevel *level = topic.customLevel();
+    const auto *sample = qobject_cast<SampleLevel *>(level);
+    QVERIFY(sample);
+    QCOMPARE(sample->levelName, QStringLiteral("Niveau libre"));
+    QCOMPARE(sample->levelDefNum, -1);
+    QCOMPARE(sample->topicNum, 299);
+    QCOMPARE(sample->startNoteRange.range, topic.defaultRange);
+    QCOMPARE(sample->defaultsFrom, &topic);
+    QCOMPARE(topic.customLevel(), level);
+}
+
+// The manager hands out the topic's own custom level, set back to the
+// topic's number and default range as they are now.
+void TestTopicManager::customLevelTakesTheCurrentDefaultRange()
+{
+    const TTopicManager manager;
+    QVERIFY(!manager.customLevel(201));
+    TTopicLevel *level = manager.customLevel(211);
+    QVERIFY(level);
+    QCOMPARE(level, chordRecognition.customLevel());
+
+    const TPitchRange savedRange = chordRecognition.defaultRange;
+    chordRecognition.defaultRange.rangeType = TPitchRange::Default;
+    chordRecognition.defaultRange.bottom = TPitch::fromMusicString(QStringLiteral("N48"), false);
+    chordRecognition.defaultRange.top = TPitch::fromMusicString(QStringLiteral("N84"), false);
+    level->startNoteRange.range = TPitchRange();
+    level->topicNum = 0;
+    QCOMPARE(manager.customLevel(211), level);
+    QCOMPARE(level->startNoteRange.range, chordRecognition.defaultRange);
+    QCOMPARE(level->topicNum, 211);
+    chordRecognition.defaultRange = savedRange;
+}
+
+void TestTopicManager::drillFormComesFromTheDrillsTopic()
+{
+    const TTopicManager manager;
+    SampleDrill topicless(nullptr, nullptr);
+    QVERIFY(!manager.createDrillForm(&topicless, nullptr));
+
+    SampleTopic unknown(299, nullptr);
+    SampleDrill unknownTopic(&unknown, nullptr);
+    QVERIFY(!manager.createDrillForm(&unknownTopic, nullptr));
+    QVERIFY(!unknown.formDrill);
+
+    SampleDrill cadenceDrill(&cadences, nullptr);
+    QVERIFY(!manager.createDrillForm(&cadenceDrill, nullptr));
+    QCOMPARE(cadences.formDrill, &cadenceDrill);
+}
+
 void TestTopicManager::loadBenchmark()
 {
     TTopicManager manager;
