@@ -154,9 +154,9 @@ void TCourseTimeslot::nextWindow(const QDateTime &now, QDateTime &start, QDateTi
             startDate = day.addDays(1);
         if (!startDate.isValid())
             break;
-        // A daily window in another zone may cross midnight of local time,
-        // so each day is a window of its own.
-        if (hasEndTime && inOtherZone && TIME_ZONE_NUM != 0) {
+        // A daily window in a listed zone at another offset may cross
+        // midnight of local time, so each day is a window of its own.
+        if (hasEndTime && inOtherZone) {
             endDate = startDate;
         } else {
             endDate = END_DATE;
