@@ -85,9 +85,11 @@ QStringList allTables()
         "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASSLEVELS", "G_CLASSTOPIC", "G_CLASS_SYLLABUS",
         "G_COUNTRY", "G_COURSE", "G_COURSE_ATTEMPT_TIME", "G_COURSE_CLASS", "G_COURSE_COUNTRY",
         "G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_ENTRY_QUESTION",
+        "G_COURSE_TIMESLOT",
         "G_COURSE_RESULT", "G_COURSE_RESULT_QUESTION", "G_COURSE_USER", "G_DATE_RANGE",
         "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_PROGRESS",
+        "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
@@ -161,7 +163,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
                           "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT",
                           "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
-                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS",
+                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SCHOOL_MESSAGE",
+                          "ID_G_SYLLABUS", "ID_G_TOPICS",
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
                           "PROC_COURSE_COPY", "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
@@ -177,7 +180,8 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
-                              "G_COURSE", "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
+                              "G_COURSE", "G_COURSE_USER", "G_SCHOOL_MESSAGE", "C_TERM",
+                              "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
