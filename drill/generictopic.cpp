@@ -1,6 +1,7 @@
 #include "drill/generictopic.h"
 
 #include "data/topics/customtopicfactory.h"
+#include "drill/genericdrill.h"
 #include "drill/genericlevel.h"
 
 namespace {
@@ -26,7 +27,7 @@ TGenericTopic::TGenericTopic(int topicNum) : TRegisteredTopic(topicNum, nullptr)
 
 TDrill *TGenericTopic::createDrill(QObject *parent)
 {
-    return nullptr;
+    return new TGenericDrill(this, parent);
 }
 
 TTopicLevel *TGenericTopic::createLevel()

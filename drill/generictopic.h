@@ -12,9 +12,9 @@ class TGenericTopic : public TRegisteredTopic
 public:
     explicit TGenericTopic(int topicNum);
 
-    // The level is a new TGenericLevel, owned by the caller. The drill, form
-    // and editor of library questions are not built yet: those factories
-    // answer null.
+    // The drill is a new TGenericDrill of this topic and the level a new
+    // TGenericLevel, owned by the caller. The form and editor of library
+    // questions are not built yet: those factories answer null.
     TDrill *createDrill(QObject *parent) override;
     TTopicLevel *createLevel() override;
     TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;

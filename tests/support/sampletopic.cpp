@@ -1,5 +1,8 @@
 #include "support/sampletopic.h"
 
+#include "support/sampledrill.h"
+#include "support/samplelevel.h"
+
 SampleTopic::SampleTopic(int topicNum, const char *levelTableName)
     : TRegisteredTopic(topicNum, levelTableName)
 {
@@ -7,12 +10,12 @@ SampleTopic::SampleTopic(int topicNum, const char *levelTableName)
 
 TDrill *SampleTopic::createDrill(QObject *parent)
 {
-    return nullptr;
+    return new SampleDrill(this, parent);
 }
 
 TTopicLevel *SampleTopic::createLevel()
 {
-    return nullptr;
+    return new SampleLevel;
 }
 
 TDrillForm *SampleTopic::createDrillForm(TDrill *drill, QWidget *parent)

@@ -4,7 +4,8 @@
 #include "data/topics/registeredtopic.h"
 
 // A topic class of a test executable: a static object registers under its
-// number and table, as a product topic does, and every factory answers null.
+// number and table, as a product topic does. Its drill and level are a
+// SampleDrill and a SampleLevel; its form and editor factories answer null.
 class SampleTopic : public TRegisteredTopic
 {
 public:

@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "data/topics/topicmanager.h"
+#include "drill/genericdrill.h"
 #include "drill/genericlevel.h"
 #include "drill/generictopic.h"
 #include "support/databasescripts.h"
@@ -256,7 +257,9 @@ void TestTopicManager::customTopicIsGeneric()
     QCOMPARE(topic->labelText(), QStringLiteral("Hymn Cadences"));
     QCOMPARE(linkTableNames(*topic), QStringList({"L_CONTENT_QUESTION 68", "L_CONTROLLER 100"}));
     QCOMPARE(manager.groups().at(3)->topics.last(), topic);
-    QVERIFY(!manager.createDrill(1000005, nullptr));
+    const std::unique_ptr<TDrill> drill(manager.createDrill(1000005, nullptr));
+    QVERIFY(qobject_cast<TGenericDrill *>(drill.get()));
+    QCOMPARE(drill->topic, topic.data());
     const std::unique_ptr<TTopicLevel> level(manager.createLevel(1000005));
     QVERIFY(qobject_cast<TGenericLevel *>(level.get()));
     QVERIFY(!manager.createLevelEditor(1000005, nullptr));

@@ -1,0 +1,5 @@
+#include "drill/genericdrill.h"
+
+TGenericDrill::TGenericDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+}
