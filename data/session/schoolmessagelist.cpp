@@ -8,22 +8,22 @@
 namespace {
 
 // A column that the select lacks (index -1) reads as 0, false, empty or null.
-int intAt(const TSqlQuery &query, int column)
+int columnInt(const TSqlQuery &query, int column)
 {
     return column < 0 ? 0 : query.valueIntAt(column);
 }
 
-bool boolAt(const TSqlQuery &query, int column)
+bool columnBool(const TSqlQuery &query, int column)
 {
     return column >= 0 && query.valueBoolAt(column);
 }
 
-QString stringAt(const TSqlQuery &query, int column)
+QString columnString(const TSqlQuery &query, int column)
 {
     return column < 0 ? QString() : query.valueStringAt(column);
 }
 
-QDateTime utcAt(const TSqlQuery &query, int column)
+QDateTime columnUtc(const TSqlQuery &query, int column)
 {
     if (column < 0 || query.isNull(column))
         return QDateTime();
@@ -60,15 +60,15 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
     const int popupColumn = columns.indexOf(QStringLiteral("SHOW_POPUP"));
     while (query.next()) {
         auto *message = new TSchoolMessage;
-        message->MESSAGE_NUM = intAt(query, numberColumn);
-        message->MESSAGE_NAME = stringAt(query, nameColumn);
-        message->MESSAGE_TITLE = stringAt(query, titleColumn);
-        message->MESSAGE_TEXT = stringAt(query, textColumn);
-        message->MESSAGE_CREATED_UTC = utcAt(query, createdColumn);
-        message->DELIVER_START_UTC = utcAt(query, startColumn);
-        message->DELIVER_FINISH_UTC = utcAt(query, finishColumn);
-        message->DELIVER_TYPE = intAt(query, typeColumn);
-        message->SHOW_POPUP = boolAt(query, popupColumn);
+        message->MESSAGE_NUM = columnInt(query, numberColumn);
+        message->MESSAGE_NAME = columnString(query, nameColumn);
+        message->MESSAGE_TITLE = columnString(query, titleColumn);
+        message->MESSAGE_TEXT = columnString(query, textColumn);
+        message->MESSAGE_CREATED_UTC = columnUtc(query, createdColumn);
+        message->DELIVER_START_UTC = columnUtc(query, startColumn);
+        message->DELIVER_FINISH_UTC = columnUtc(query, finishColumn);
+        message->DELIVER_TYPE = columnInt(query, typeColumn);
+        message->SHOW_POPUP = columnBool(query, popupColumn);
         message->applications.clear();
         message->applicationsModified = false;
         append(message);
@@ -82,9 +82,9 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
     const int appColumn = appColumns.indexOf(QStringLiteral("APP_NUM"));
     TSchoolMessage *message = nullptr;
     while (query.next()) {
-        message = rowMessage(message, intAt(query, appMessageColumn));
+        message = rowMessage(message, columnInt(query, appMessageColumn));
         if (message)
-            message->applications.append(intAt(query, appColumn));
+            message->applications.append(columnInt(query, appColumn));
     }
 
     if (!query.exec(result, QStringLiteral("select * from G_USER_MESSAGE "
@@ -96,11 +96,11 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
     const int viewedColumn = userColumns.indexOf(QStringLiteral("MESSAGE_VIEWED_UTC"));
     message = nullptr;
     while (query.next()) {
-        message = rowMessage(message, intAt(query, userMessageColumn));
+        message = rowMessage(message, columnInt(query, userMessageColumn));
         if (message)
-            message->userMessages.append(newUserMessage(intAt(query, userColumn),
+            message->userMessages.append(newUserMessage(columnInt(query, userColumn),
                                                         message->MESSAGE_NUM,
-                                                        utcAt(query, viewedColumn)));
+                                                        columnUtc(query, viewedColumn)));
     }
     return true;
 }
@@ -145,7 +145,7 @@ bool TSchoolMessageList::readForUser(TTaskResult &result, const QSqlDatabase &da
                 message->applications.clear();
                 message->applicationsModified = false;
                 message->userMessages.append(
-                    newUserMessage(userNumber, messageNumber, utcAt(query, 4)));
+                    newUserMessage(userNumber, messageNumber, columnUtc(query, 4)));
                 append(message);
             }
         }
