@@ -75,7 +75,8 @@ END^
    belonging to the school (deletable, not imported; texts of a built-in
    source stay stored as they are and are translated like the source's),
    with a copy of its drill options, its entries with their drill parts
-   and questions, and its class and country links. No results. */
+   and questions, its class and country links and its timeslots. No
+   results. */
 CREATE PROCEDURE PROC_COURSE_COPY (COURSE_NUM INTEGER, NEW_COURSE_NUM INTEGER) AS
   DECLARE VARIABLE OLD_OPTIONS INTEGER;
   DECLARE VARIABLE NEW_OPTIONS INTEGER;
@@ -128,6 +129,11 @@ BEGIN
     SELECT :NEW_COURSE_NUM, CLASS_NUM FROM G_COURSE_CLASS WHERE COURSE_NUM = :COURSE_NUM;
   INSERT INTO G_COURSE_COUNTRY (COURSE_NUM, COUNTRY)
     SELECT :NEW_COURSE_NUM, COUNTRY FROM G_COURSE_COUNTRY WHERE COURSE_NUM = :COURSE_NUM;
+  INSERT INTO G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK,
+      START_DATE, START_TIME_FROM, START_TIME_TO, END_DATE, TIME_ZONE_NUM, DAYLIGHT_SAVING)
+    SELECT :NEW_COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK, START_DATE,
+      START_TIME_FROM, START_TIME_TO, END_DATE, TIME_ZONE_NUM, DAYLIGHT_SAVING
+    FROM G_COURSE_TIMESLOT WHERE COURSE_NUM = :COURSE_NUM;
 END^
 
 SET TERM ; ^

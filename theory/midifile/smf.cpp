@@ -1,8 +1,192 @@
 #include "theory/midifile/smf.h"
 
+#include "theory/midifile/smfreader.h"
+#include "theory/timesigdata.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr int MaxNoteNumber = 127;
+// A note-on this many ticks after a note still sounds with it.
+constexpr int ChordSpreadTicks = 5;
+
+struct LengthWindow
+{
+    int low;
+    int high;
+    int noteValue;
+    bool dotted;
+};
+
+// Tick lengths, 256 to a crotchet, and the note values they stand for;
+// values 12, 6 and 3 are the triplet quaver, crotchet and minim.
+constexpr std::array<LengthWindow, 11> LengthWindows = {{
+    {53, 69, 16, false},
+    {74, 90, 12, false},
+    {107, 144, 8, false},
+    {149, 175, 6, false},
+    {181, 197, 8, true},
+    {235, 272, 4, false},
+    {320, 357, 3, false},
+    {363, 400, 4, true},
+    {491, 528, 2, false},
+    {747, 784, 2, true},
+    {1003, 1040, 1, false},
+}};
+
+QString lengthToken(int ticks, bool rest, int noteNumber)
+{
+    int noteValue = 0;
+    bool dotted = false;
+    TSMF::classifyLength(ticks, noteValue, dotted);
+    const QString dot = dotted ? QStringLiteral(".") : QString();
+    if (rest)
+        return QStringLiteral("L%1R%2").arg(noteValue).arg(dot);
+    return QStringLiteral("L%1N%2%3 ").arg(noteValue).arg(noteNumber).arg(dot);
+}
+
+bool inAnyWindow(int ticks)
+{
+    int noteValue = 0;
+    bool dotted = false;
+    TSMF::classifyLength(ticks, noteValue, dotted);
+    return noteValue != 0;
+}
+
+} // namespace
+
 TSMF::TSMF(bool keepSysEx)
     : m_keepSysEx(keepSysEx)
 {
+    clear();
 }
 
-TSMF::~TSMF() = default;
+void TSMF::clear()
+{
+    m_events.clear();
+    m_barCount = 0;
+    m_ticksPerBar = 0;
+    m_fromFile = false;
+    m_key = TKey::cMajor();
+    m_key.keyTonality = TTonalityClass::tonNone;
+    m_tempo = 0;
+    m_timeSig = TTimeSigClass::tsNone;
+    m_division = DefaultDivision;
+}
+
+QString TSMF::read(QIODevice *in, int maxBar)
+{
+    return TSMFReader(*this, in, maxBar).read();
+}
+
+QString TSMF::readBlob(const QByteArray &bytes, int maxBar)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return tr("Unable to open MIDI blob");
+    return read(&buffer, maxBar);
+}
+
+void TSMF::sortEvents()
+{
+    std::stable_sort(m_events.begin(), m_events.end(), [](const TSMFEvent &a, const TSMFEvent &b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.type < b.type;
+    });
+}
+
+QList<int> TSMF::trackNumbers() const
+{
+    QList<int> tracks;
+    for (const TSMFEvent &event : m_events) {
+        if (!tracks.contains(event.track))
+            tracks.append(event.track);
+    }
+    std::sort(tracks.begin(), tracks.end());
+    return tracks;
+}
+
+void TSMF::transpose(int semitones)
+{
+    for (TSMFEvent &event : m_events) {
+        if ((event.type == TSMFEvent::evNoteOn || event.type == TSMFEvent::evNoteOff)
+            && event.channel() != TSMFEvent::PercussionChannel)
+            event.setFirstData(qBound(0, event.firstData() + semitones, MaxNoteNumber));
+    }
+}
+
+QString TSMF::toMusicString(bool allTracks, const QList<int> &tracks, bool allBars, int bar) const
+{
+    const int barTicks = TTimeSigData::timeSigItem(m_timeSig).barTicks;
+    bool positionSet = !allBars;
+    int position = allBars ? 0 : (bar - 1) * barTicks;
+    int lastBar = 1;
+    QString text;
+    for (int i = 0; i < m_events.count(); ++i) {
+        const TSMFEvent &event = m_events.at(i);
+        if (event.type != TSMFEvent::evNoteOn || (!allTracks && !tracks.contains(event.track)))
+            continue;
+        if (!allBars && event.bar > bar)
+            break;
+        if (!allBars && event.bar < bar)
+            continue;
+        const int start = event.tick;
+        if (!positionSet) {
+            position = start;
+            positionSet = true;
+        } else if (position < start) {
+            if (inAnyWindow(start - position))
+                text += lengthToken(start - position, true, 0);
+            position = start;
+        }
+        const int note = event.firstData();
+        for (int j = i + 1; j < m_events.count(); ++j) {
+            const TSMFEvent &other = m_events.at(j);
+            if (other.track != event.track)
+                continue;
+            const bool nextNote = other.type == TSMFEvent::evNoteOn && qint64(other.tick) > qint64(start) + ChordSpreadTicks;
+            const bool ownEnd = other.type == TSMFEvent::evNoteOff && other.firstData() == note;
+            if (!nextNote && !ownEnd)
+                continue;
+            if (other.tick > start) {
+                text += lengthToken(other.tick - start, false, note);
+                position = qMax(position, other.tick);
+                lastBar = qMax(lastBar, other.bar);
+            }
+            break;
+        }
+    }
+    const qint64 fill = qint64(lastBar) * barTicks - position;
+    if (position > 0 && fill > 0 && fill <= std::numeric_limits<int>::max() && inAnyWindow(int(fill)))
+        text += lengthToken(int(fill), true, 0);
+    return text;
+}
+
+void TSMF::classifyLength(int ticks, int &noteValue, bool &dotted)
+{
+    noteValue = 0;
+    dotted = false;
+    for (const LengthWindow &window : LengthWindows) {
+        if (ticks >= window.low && ticks <= window.high) {
+            noteValue = window.noteValue;
+            dotted = window.dotted;
+            return;
+        }
+    }
+}
+
+int TSMF::crotchetsToBeats(int crotchets, int timeSig)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    return item.compound ? crotchets * item.beatType / 12 : crotchets * item.beatType / 4;
+}
+
+int TSMF::tempoFromMicroseconds(quint32 microseconds)
+{
+    return qRound(60000000.0 / microseconds);
+}

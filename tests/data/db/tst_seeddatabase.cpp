@@ -73,6 +73,8 @@ const QStringList detailTables{
 const QStringList chordTables{
     "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
+const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
+                                  "C_MODULATION_MIDI", "C_RHYTHMSTYLE", "C_SONG_FORM_MIDI"};
 // Every table, in name order.
 QStringList allTables()
 {
@@ -95,7 +97,7 @@ QStringList allTables()
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables << chordTables;
+    tables << levelTables << detailTables << chordTables << recordingTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }

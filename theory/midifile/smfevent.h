@@ -1,0 +1,52 @@
+#ifndef THEORY_MIDIFILE_SMFEVENT_H
+#define THEORY_MIDIFILE_SMFEVENT_H
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// One timed event of a MIDI file. Channel and system messages pack the
+// status byte in bits 0-7 and the data bytes in bits 8-15 and 16-23; key
+// signature, time signature and tempo events hold their value instead.
+class TSMFEvent
+{
+public:
+    // The order of the kinds is also their order at equal ticks.
+    enum Type : int {
+        evSysEx = 0,
+        evProgramChange = 1,
+        evControlChange = 2,
+        evKeySignature = 3,
+        evTimeSignature = 4,
+        evTempo = 5,
+        evNoteOff = 6,
+        evNoteOn = 7,
+        evCallback = 8,
+        evSongSelect = 9,
+        evPitchBend = 10,
+        evPolyPressure = 11,
+        evChannelPressure = 12,
+        evSystem1 = 13,
+        evSystem2 = 14,
+        evSystem3 = 15
+    };
+
+    static constexpr int PercussionChannel = 10;
+
+    int status() const { return int(message & 0xFF); }
+    // 1..16 for channel messages.
+    int channel() const { return (status() & 0x0F) + 1; }
+    int firstData() const { return int((message >> 8) & 0x7F); }
+    int secondData() const { return int((message >> 16) & 0x7F); }
+    // Keeps the status byte and the second data byte.
+    void setFirstData(int value);
+
+    quint32 message = 0;
+    int tick = 0;
+    Type type = evNoteOff;
+    int track = 1;
+    int bar = 1;
+    // A SysEx event's bytes, from F0 on.
+    QByteArray data;
+};
+
+#endif // THEORY_MIDIFILE_SMFEVENT_H

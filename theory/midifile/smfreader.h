@@ -1,0 +1,46 @@
+#ifndef THEORY_MIDIFILE_SMFREADER_H
+#define THEORY_MIDIFILE_SMFREADER_H
+
+#include "theory/midifile/smfevent.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+class TSMF;
+
+// Reads one standard MIDI file from a device into a TSMF, chunk by chunk.
+// Malformed event data never stops reading: such events are dropped one by
+// one and a track ends with its chunk.
+class TSMFReader
+{
+    Q_DISABLE_COPY(TSMFReader)
+
+public:
+    TSMFReader(TSMF &file, QIODevice *in, int maxBar);
+
+    // Empty on success, else the message (translated in the context TSMF).
+    QString read();
+
+private:
+    bool readChunk();
+    bool atChunkEnd() const { return m_pos >= m_body.size(); }
+    quint8 nextByte();
+    quint32 readVariableLength();
+    void skip(quint32 count);
+    void readTrack(int track);
+    // False when the event is dropped.
+    bool readEvent(TSMFEvent &event, quint32 fileTick);
+    bool readSystemEvent(TSMFEvent &event, quint8 status, quint32 fileTick);
+    bool readMetaEvent(TSMFEvent &event, quint32 fileTick);
+
+    TSMF &m_file;
+    QIODevice *m_in;
+    int m_maxBar;
+    QByteArray m_chunkId;
+    QByteArray m_body;
+    int m_pos = 0;
+    quint8 m_runningStatus = 0;
+};
+
+#endif // THEORY_MIDIFILE_SMFREADER_H
