@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int secondsPerMinute = 60;
+constexpr int slotSecondsPerMinute = 60;
 // The end time names a minute, and the whole of it counts.
 constexpr int endMinuteSeconds = 59;
 constexpr int daysPerWeek = 7;
@@ -18,7 +18,7 @@ const QTime endOfDay(23, 59, 59);
 
 int utcOffsetMinutes(const QDateTime &dateTime)
 {
-    return dateTime.offsetFromUtc() / secondsPerMinute;
+    return dateTime.offsetFromUtc() / slotSecondsPerMinute;
 }
 
 bool isWithinEndMinute(const QTime &time, const QTime &endTime)
@@ -128,7 +128,7 @@ void TCourseTimeslot::nextWindow(const QDateTime &now, QDateTime &start, QDateTi
                                                         localOffset);
     const bool inOtherZone = localOffset != zoneOffset;
     const QDateTime zoneNow = inOtherZone
-                                  ? now.toUTC().addSecs(secondsPerMinute * zoneOffset)
+                                  ? now.toUTC().addSecs(slotSecondsPerMinute * zoneOffset)
                                   : now;
     const QDate day = zoneNow.date();
     const bool hasEndTime = START_TIME_TO.isValid();
@@ -182,7 +182,7 @@ void TCourseTimeslot::nextWindow(const QDateTime &now, QDateTime &start, QDateTi
                          : QDateTime(endDate, endOfDay);
         return;
     }
-    const int toUtc = -secondsPerMinute * zoneOffset;
+    const int toUtc = -slotSecondsPerMinute * zoneOffset;
     start = QDateTime(startDate, startTime, Qt::UTC).addSecs(toUtc).toLocalTime();
     end = (hasEndTime ? QDateTime(endDate, START_TIME_TO, Qt::UTC).addSecs(endMinuteSeconds)
                       : QDateTime(endDate, endOfDay, Qt::UTC))

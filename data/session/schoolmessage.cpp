@@ -14,7 +14,7 @@ const QString applicationTable = QStringLiteral("G_SCHOOL_MESSAGE_APP");
 const QString messageKeyColumn = QStringLiteral("MESSAGE_NUM");
 
 // The column's limit, looked up until the schema knows one.
-int cachedColumnLength(int &cache, const QSqlDatabase &database, const QString &column)
+int cachedMessageColumnLength(int &cache, const QSqlDatabase &database, const QString &column)
 {
     if (cache == 0)
         cache = schemaColumnLength(database, messageTable, column);
@@ -51,13 +51,13 @@ int TSchoolMessage::nextMessageNum(TTaskResult &result, const QSqlDatabase &data
 int TSchoolMessage::maxNameLength(const QSqlDatabase &database)
 {
     static int length = 0;
-    return cachedColumnLength(length, database, QStringLiteral("MESSAGE_NAME"));
+    return cachedMessageColumnLength(length, database, QStringLiteral("MESSAGE_NAME"));
 }
 
 int TSchoolMessage::maxTitleLength(const QSqlDatabase &database)
 {
     static int length = 0;
-    return cachedColumnLength(length, database, QStringLiteral("MESSAGE_TITLE"));
+    return cachedMessageColumnLength(length, database, QStringLiteral("MESSAGE_TITLE"));
 }
 
 bool TSchoolMessage::isDirty() const
