@@ -15,6 +15,8 @@ class TCourseTimeslotList : public QList<TCourseTimeslot>
     Q_DECLARE_TR_FUNCTIONS(TCourseTimeslotList)
 
 public:
+    using QList<TCourseTimeslot>::QList;
+
     // Whether the course is available at now (a local date-time), with the
     // window that decides it: the one open now or the earliest to open, the
     // first in the list among windows that open together. Null date-times

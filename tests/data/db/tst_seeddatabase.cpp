@@ -93,6 +93,7 @@ QStringList allTables()
         "G_COURSE_RESULT", "G_COURSE_RESULT_QUESTION", "G_COURSE_USER", "G_DATE_RANGE",
         "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_PROGRESS",
+        "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
@@ -166,7 +167,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
                           "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT",
                           "ID_C_SCALE", "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
-                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS",
+                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SCHOOL_MESSAGE",
+                          "ID_G_SYLLABUS", "ID_G_TOPICS",
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
                           "PROC_COURSE_COPY", "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
@@ -182,7 +184,8 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
-                              "G_COURSE", "G_COURSE_USER", "C_TERM", "C_CONCEPT", "C_SCALE"})
+                              "G_COURSE", "G_COURSE_USER", "G_SCHOOL_MESSAGE", "C_TERM",
+                              "C_CONCEPT", "C_SCALE"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

@@ -1,0 +1,42 @@
+#ifndef DATA_SESSION_SCHOOLMESSAGELIST_H
+#define DATA_SESSION_SCHOOLMESSAGELIST_H
+
+#include "core/base/inttextlist.h"
+#include "data/db/datarecordlist.h"
+#include "data/session/schoolmessage.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class TTaskResult;
+
+// School messages: all of them with every row for the messages page, or
+// those to show one user now for the student's message widget.
+class TSchoolMessageList : public TDataRecordList<TSchoolMessage>
+{
+public:
+    TSchoolMessageList() = default;
+
+    // Every message, newest first, with its applications and user messages.
+    // After a failure the messages read so far stay.
+    bool read(TTaskResult &result, const QSqlDatabase &database);
+    // The messages addressed to the user that are delivered now, for the
+    // application (any application when it is negative), newest first. Each
+    // comes once with the user's copy and the applications of its rows.
+    bool readForUser(TTaskResult &result, const QSqlDatabase &database, int userNumber,
+                     int applicationNumber);
+
+    TSchoolMessage *findMessage(int messageNumber) const;
+    // The first message not numbered exceptNumber and not marked deleted
+    // whose name equals name without regard to case; -1 when there is none.
+    int indexOfName(int exceptNumber, const QString &name) const;
+    // (number, name) of every message in list order.
+    TIntTextList nameList() const;
+
+private:
+    // The message numbered as a row: the previous row's message when the
+    // number repeats, else the first in the list with it, else null.
+    TSchoolMessage *rowMessage(TSchoolMessage *previous, int messageNumber) const;
+};
+
+#endif // DATA_SESSION_SCHOOLMESSAGELIST_H
