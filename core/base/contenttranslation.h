@@ -19,6 +19,7 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccOrnamentQuestionText = 32,
     ccOrnamentDesc = 33,
+    ccPolRhyPatternName = 34,
     ccSymbolQuestionText = 38,
     ccSymbolAnswer = 39,
     ccTermAnswer = 40,

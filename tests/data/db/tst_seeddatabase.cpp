@@ -73,7 +73,7 @@ const QStringList detailTables{
 const QStringList chordTables{
     "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
-const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
+const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN", "C_POLRHY_PATTERN",
                                   "C_MODULATION_MIDI", "C_RHYTHMSTYLE", "C_SONG_FORM_MIDI"};
 // Every table, in name order.
 QStringList allTables()
