@@ -87,6 +87,8 @@ QStringList allTables()
         "D_ADVCHOPRO", "D_CAD", "D_CHOPRO", "D_DIACHO", "G_ACCESS", "G_APPLICATION",
         "G_APPLICATION_LANGUAGE", "G_CLASS", "G_CLASSLEVELS", "G_CLASSTOPIC", "G_CLASS_SYLLABUS",
         "G_COUNTRY", "G_COURSE", "G_COURSE_ATTEMPT_TIME", "G_COURSE_CLASS", "G_COURSE_COUNTRY",
+        "G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_ENTRY_QUESTION",
+        "G_COURSE_TIMESLOT",
         "G_COURSE_RESULT", "G_COURSE_RESULT_QUESTION", "G_COURSE_USER", "G_DATE_RANGE",
         "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_PROGRESS",
@@ -156,17 +158,20 @@ void TestSeedDatabase::tablesAndProcedures()
              seedTables);
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CLEARRES_COURSESINGLE_USER", "CLEARRES_COURSE_CLASS",
-                          "CLEARRES_COURSE_USER", "CLEARRES_PRAC", "CLEARRES_PRAC_CLASS",
-                          "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER", "CLEARRES_TEST_ALL",
-                          "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER", "ID_C_CHORD",
-                          "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT", "ID_C_TERM",
-                          "ID_G_CLASS",
-                          "ID_G_COURSE_USER", "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS",
-                          "ID_G_TOPICS", "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
-                          "PROC_CLASS_COPY", "PROC_LEVEL_COPY", "PROC_LEVEL_COPY_TO_SYLLABUS",
-                          "PROC_LEVEL_SWAP", "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
-                          "PROC_SYLLABUS_COPY", "PROC_TOPIC_LEVEL_COPY", "USER_NUMBER"}));
+             QStringList({"CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
+                          "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
+                          "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
+                          "CLEARRES_TEST_ALL", "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER",
+                          "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
+                          "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_CONCEPT",
+                          "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
+                          "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SYLLABUS", "ID_G_TOPICS",
+                          "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
+                          "PROC_COURSE_COPY", "PROC_COURSE_ENTRY_RENUMBER",
+                          "PROC_COURSE_ENTRY_SWAP", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
+                          "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS", "PROC_SYLLABUS_COPY",
+                          "PROC_TOPIC_LEVEL_COPY", "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
@@ -176,7 +181,7 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
     QTest::addColumn<QString>("table");
     for (const char *table : {"G_USER", "G_CLASS", "G_DATE_RANGE", "G_TOPICS", "G_LEVEL",
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
-                              "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
+                              "G_COURSE", "G_COURSE_USER", "C_TERM", "C_CONCEPT"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 

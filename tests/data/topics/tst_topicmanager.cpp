@@ -67,6 +67,22 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
+// Drops the table after the procedures that read it, which would keep it.
+QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
+{
+    const QStringList procedures = queryColumn(
+        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
+                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
+                                        "RDB$DEPENDENT_TYPE = 5")
+                             .arg(table));
+    for (const QString &procedure : procedures) {
+        const QString error = seed.exec(QStringLiteral("drop procedure %1").arg(procedure));
+        if (!error.isEmpty())
+            return error;
+    }
+    return seed.exec(QStringLiteral("drop table %1").arg(table));
+}
+
 } // namespace
 
 void TestTopicManager::init()
@@ -322,7 +338,7 @@ void TestTopicManager::laterLessonsCourseWins()
 
 void TestTopicManager::failedQueryKeepsWhatWasRead()
 {
-    QCOMPARE(m_seed->exec(QStringLiteral("drop table G_COURSE")), QString());
+    QCOMPARE(dropTableWithProcedures(*m_seed, QStringLiteral("G_COURSE")), QString());
     TTopicManager manager;
     TTaskResult result;
     QVERIFY(!manager.load(result, m_seed->database(), 1, false));
