@@ -47,13 +47,20 @@ add_custom_command(
   COMMENT "Drawing the symbol pictures"
   VERBATIM)
 
+# The polyrhythms' notation, which makedatabase binds into
+# C_POLRHY_PATTERN.NOTATION_XML.
+set(polyrhythm_folder "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
+file(GLOB KORVEL_POLYRHYTHM_FILES CONFIGURE_DEPENDS "${polyrhythm_folder}/*.musicxml")
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
   COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
           "$<TARGET_FILE:makedatabase>" "${seed_file}" --symbol-pictures "${symbol_folder}"
+          --polyrhythm-notation "${polyrhythm_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
+          ${KORVEL_POLYRHYTHM_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)
 

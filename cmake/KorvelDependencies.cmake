@@ -23,3 +23,11 @@ pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 add_library(Vorbis::vorbisenc ALIAS PkgConfig::VORBISENC)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)
+
+# QuaZip opens the compressed MusicXML form of scores.
+find_path(QUAZIP_INCLUDE_DIR quazip.h PATH_SUFFIXES quazip5 REQUIRED)
+find_library(QUAZIP_LIBRARY quazip5 REQUIRED)
+add_library(QuaZip::quazip UNKNOWN IMPORTED)
+set_target_properties(QuaZip::quazip PROPERTIES
+  IMPORTED_LOCATION "${QUAZIP_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${QUAZIP_INCLUDE_DIR}")

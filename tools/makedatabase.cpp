@@ -4,10 +4,13 @@
 // into the blob columns of the rows the scripts made. The file appears
 // under the output name only when every step succeeded.
 //
-// Usage: makedatabase <output file> [--symbol-pictures <folder>] <script>...
+// Usage: makedatabase <output file> [--symbol-pictures <folder>]
+//                     [--polyrhythm-notation <folder>] <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
-// symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column.
+// symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
+// notation folder every row of C_POLRHY_PATTERN takes the file
+// polyrhythm_<PATTERN_NUM>.musicxml into its NOTATION_XML column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -28,32 +31,53 @@
 namespace {
 
 const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
+const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
 
-// Binds every symbol's picture file into its row; empty on success.
-QString bindSymbolPictures(QSqlDatabase database, const QString &folder)
+// A blob column that takes, for every row, the file of a folder named after
+// the row's key.
+struct BlobFiles
+{
+    QString table;
+    QString keyColumn;
+    QString blobColumn;
+    QString fileName; // %1: the key
+    QString missingFile; // %1: the key
+};
+
+const BlobFiles symbolPictures{QStringLiteral("C_SYMBOL"), QStringLiteral("SYMBOL_NUM"),
+                               QStringLiteral("QUESTION"), QStringLiteral("symbol_%1.png"),
+                               QStringLiteral("No image for symbol # %1")};
+const BlobFiles polyrhythmNotation{QStringLiteral("C_POLRHY_PATTERN"), QStringLiteral("PATTERN_NUM"),
+                                   QStringLiteral("NOTATION_XML"),
+                                   QStringLiteral("polyrhythm_%1.musicxml"),
+                                   QStringLiteral("No notation for polyrhythm # %1")};
+
+// Binds every row's file into its blob column; empty on success.
+QString bindFiles(QSqlDatabase database, const BlobFiles &files, const QString &folder)
 {
     if (!database.open())
         return database.lastError().text();
     QList<int> numbers;
     QSqlQuery select(database);
-    if (!select.exec(QStringLiteral("SELECT cs.symbol_num FROM C_SYMBOL cs")))
+    if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(files.keyColumn, files.table)))
         return select.lastError().text();
     while (select.next())
         numbers.append(select.value(0).toInt());
     select.finish();
 
     QSqlQuery update(database);
-    if (!update.prepare(QStringLiteral("UPDATE c_symbol cs SET cs.question = :questionData WHERE "
-                                       "cs.symbol_num = :symbol_num")))
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = :blobData WHERE %3 = :keyValue")
+                            .arg(files.table, files.blobColumn, files.keyColumn)))
         return update.lastError().text();
     for (int number : qAsConst(numbers)) {
-        QFile picture(QDir(folder).filePath(QStringLiteral("symbol_%1.png").arg(number)));
-        if (!picture.open(QIODevice::ReadOnly))
-            return QStringLiteral("No image for symbol # %1").arg(number);
-        update.bindValue(QStringLiteral(":questionData"), picture.readAll());
-        update.bindValue(QStringLiteral(":symbol_num"), number);
+        QFile file(QDir(folder).filePath(files.fileName.arg(number)));
+        if (!file.open(QIODevice::ReadOnly))
+            return files.missingFile.arg(number);
+        update.bindValue(QStringLiteral(":blobData"), file.readAll());
+        update.bindValue(QStringLiteral(":keyValue"), number);
         if (!update.exec())
-            return QStringLiteral("Problem executing UPDATE - symbol num - %1 %2")
+            return QStringLiteral("Problem executing UPDATE - %1 - %2 %3")
+                .arg(files.table)
                 .arg(number)
                 .arg(update.lastError().text());
     }
@@ -83,7 +107,8 @@ QString runScripts(const QSqlDatabase &database, const QString &file, const QStr
     return error;
 }
 
-QString buildDatabase(const QString &file, const QStringList &scripts, const QString &pictures)
+QString buildDatabase(const QString &file, const QStringList &scripts, const QString &pictures,
+                      const QString &polyrhythms)
 {
     const QString connectionName = QStringLiteral("seed");
     QString error;
@@ -93,7 +118,9 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const QSt
                                       firebirdAdminUser, TDatabase::firebirdAdminPassword());
         error = runScripts(database, file, scripts);
         if (error.isEmpty() && !pictures.isEmpty())
-            error = bindSymbolPictures(database, pictures);
+            error = bindFiles(database, symbolPictures, pictures);
+        if (error.isEmpty() && !polyrhythms.isEmpty())
+            error = bindFiles(database, polyrhythmNotation, polyrhythms);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -106,15 +133,18 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() < 2) {
-        std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] <script>...\n",
+        std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
+                   "[--polyrhythm-notation <folder>] <script>...\n",
                    stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
     QString pictures;
-    if (arguments.size() > 2 && arguments.first() == symbolPicturesOption) {
-        arguments.removeFirst();
-        pictures = arguments.takeFirst();
+    QString polyrhythms;
+    while (arguments.size() > 2
+           && (arguments.first() == symbolPicturesOption || arguments.first() == polyrhythmNotationOption)) {
+        const QString option = arguments.takeFirst();
+        (option == symbolPicturesOption ? pictures : polyrhythms) = arguments.takeFirst();
     }
 
     // The engine's lock and temporary files stay in a folder of this run.
@@ -124,7 +154,7 @@ int main(int argc, char *argv[])
 
     const QString partial = output + QStringLiteral(".part");
     QFile::remove(partial);
-    const QString error = buildDatabase(partial, arguments, pictures);
+    const QString error = buildDatabase(partial, arguments, pictures, polyrhythms);
     TProgramSettings::destroyInstances();
     if (!error.isEmpty()) {
         QFile::remove(partial);

@@ -19,6 +19,7 @@ enum TContentContext : int {
     ccMeterTypeName = 28,
     ccOrnamentQuestionText = 32,
     ccOrnamentDesc = 33,
+    ccPolRhyPatternName = 34,
     ccScaleName = 36,
     ccScaleDesc = 37,
     ccSymbolQuestionText = 38,

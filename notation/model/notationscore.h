@@ -1,8 +1,10 @@
 #ifndef NOTATION_MODEL_NOTATIONSCORE_H
 #define NOTATION_MODEL_NOTATIONSCORE_H
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QString>
 
 // The root of the notation model: the score that every place showing,
 // playing or editing music holds. The notation widget is at once a score and
@@ -18,8 +20,17 @@ public:
     explicit TNotationScore(QObject *playbackReceiver = nullptr);
     virtual ~TNotationScore();
 
+    // Loads a MusicXML score, plain or compressed (.mxl); empty on success,
+    // else the error text, and the score is then empty.
+    QString loadFromData(const QByteArray &data);
+    int partCount() const { return m_partCount; }
+
 private:
+    QString loadMusicXml(const QByteArray &xml);
+    QString loadCompressed(const QByteArray &data);
+
     QPointer<QObject> m_playbackReceiver;
+    int m_partCount = 0;
 };
 
 #endif // NOTATION_MODEL_NOTATIONSCORE_H

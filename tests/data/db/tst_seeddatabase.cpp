@@ -75,7 +75,8 @@ const QStringList chordTables{
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
 const QStringList scaleTables{"C_CHORDSCALE_RELATION", "C_SCALE", "C_SCALE_HOMEKEYS"};
 const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
-                                  "C_MODULATION_MIDI", "C_RHYTHMSTYLE", "C_SONG_FORM_MIDI"};
+                                  "C_MODULATION_MIDI", "C_POLRHY_PATTERN", "C_RHYTHMSTYLE",
+                                  "C_SONG_FORM_MIDI"};
 // Every table, in name order.
 QStringList allTables()
 {

@@ -1,0 +1,24 @@
+// Lets the catalogues read their stored notation through the score.
+
+#include "notation/model/notationscore.h"
+#include "theory/catalogues/notationpartcounter.h"
+
+namespace {
+
+QString scorePartCount(const QByteArray &notation, int &partCount)
+{
+    TNotationScore score;
+    const QString error = score.loadFromData(notation);
+    if (error.isEmpty())
+        partCount = score.partCount();
+    return error;
+}
+
+void installScorePartCounter()
+{
+    installNotationPartCounter(scorePartCount);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installScorePartCounter)

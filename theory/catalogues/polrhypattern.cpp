@@ -1,0 +1,8 @@
+#include "theory/catalogues/polrhypattern.h"
+
+#include "core/base/contenttranslation.h"
+
+void TPolRhyPattern::retranslate()
+{
+    shownName = translateContentText(ccPolRhyPatternName, storedName);
+}

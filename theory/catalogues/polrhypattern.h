@@ -1,0 +1,26 @@
+#ifndef THEORY_CATALOGUES_POLRHYPATTERN_H
+#define THEORY_CATALOGUES_POLRHYPATTERN_H
+
+#include <QByteArray>
+#include <QString>
+
+// A polyrhythm: a two-part rhythm in notation, one part per hand, with a
+// default tempo range in beats per minute.
+class TPolRhyPattern
+{
+public:
+    static constexpr int DefaultTempo = 90;
+
+    // The shown name becomes the translation of the stored name.
+    void retranslate();
+
+    int number = 0;
+    QString shownName;
+    QString storedName;
+    int defaultTempoMin = DefaultTempo;
+    int defaultTempoMax = DefaultTempo;
+    // The score in any form that the notation model loads.
+    QByteArray notation;
+};
+
+#endif // THEORY_CATALOGUES_POLRHYPATTERN_H
