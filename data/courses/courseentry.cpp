@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrycolumns.h"
+#include "data/courses/courseentrylook.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
 
@@ -39,6 +40,7 @@ TCourseEntry::TCourseEntry(const TCourseEntry &other)
       TEST_MAX_ATTEMPTS(other.TEST_MAX_ATTEMPTS),
       DISPLAY_DESC(other.DISPLAY_DESC),
       hasResults(other.hasResults),
+      freshEntry(other.freshEntry),
       m_entryType(other.m_entryType)
 {
     if (other.m_drill)
@@ -53,6 +55,7 @@ TCourseEntry *TCourseEntry::duplicate(const TCourseEntry &source, int entryNumbe
     copy->ENTRY_NUM = entryNumber;
     copy->isNew = true;
     copy->hasResults = false;
+    copy->freshEntry = true;
     if (TCourseEntryDrill *drill = copy->drill()) {
         drill->ENTRY_NUM = entryNumber;
         drill->isNew = true;
@@ -187,6 +190,40 @@ QString TCourseEntry::typeName(int type)
     default:
         return QString();
     }
+}
+
+QColor TCourseEntry::typeColour(int type)
+{
+    const auto colour = courseEntryLook().colour;
+    if (!colour)
+        return QColor();
+    switch (type) {
+    case LessonEntry:
+        return colour(QStringLiteral("Course_Entry_Lesson"));
+    case TestEntry:
+        return colour(QStringLiteral("Course_Entry_Test"));
+    case DisplayEntry:
+        return colour(QStringLiteral("Course_Entry_Display"));
+    default:
+        return colour(QStringLiteral("Course_Entry_Drill"));
+    }
+}
+
+QIcon TCourseEntry::typeIcon(int type)
+{
+    // Fetched together once the look can give them, then kept.
+    static QIcon icons[LibraryDrillEntry + 1];
+    if (type < LevelDrillEntry || type > LibraryDrillEntry)
+        return QIcon();
+    const auto icon = courseEntryLook().icon;
+    if (icons[LevelDrillEntry].isNull() && icon) {
+        icons[LevelDrillEntry] = icon(QStringLiteral("btnDrill"));
+        icons[LessonEntry] = icon(QStringLiteral("btnLesson"));
+        icons[TestEntry] = icon(QStringLiteral("btnTest"));
+        icons[DisplayEntry] = icon(QStringLiteral("btnDisplay"));
+        icons[LibraryDrillEntry] = icons[LevelDrillEntry];
+    }
+    return icons[type];
 }
 
 QString TCourseEntry::endText(int code)

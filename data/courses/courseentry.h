@@ -5,7 +5,9 @@
 #include "data/courses/courseentrytype.h"
 #include "data/db/datarecord.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QSqlDatabase>
 
 #include <memory>
@@ -52,6 +54,13 @@ public:
     // Empty outside the entry types and end codes.
     static QString typeName(int type);
     static QString endText(int code);
+    // The skin colour of a type; the drill colour for types other than
+    // lesson, test and display; invalid when the skin lacks the name.
+    static QColor typeColour(int type);
+    // The button image of a type; null outside the entry types.
+    static QIcon typeIcon(int type);
+    QColor colour() const { return typeColour(m_entryType); }
+    QIcon icon() const { return typeIcon(m_entryType); }
 
     // Dirty as well when the drill part of a drill type is.
     bool isDirty() const override;
@@ -83,6 +92,9 @@ public:
     QString DISPLAY_DESC;
     // Results exist for the entry.
     bool hasResults = false;
+    // Not stored: set when an entry is made or duplicated, copied with it;
+    // the runners and editors clear and read it.
+    bool freshEntry = true;
 
 private:
     int m_entryType = DisplayEntry;

@@ -273,10 +273,13 @@ void TestCourseEntry::duplicateWritesAllItsRows()
     std::unique_ptr<TCourseEntry> entry = storedLibraryDrill();
     QVERIFY2(entry, qPrintable(m_result.fullText()));
     entry->hasResults = true;
+    entry->freshEntry = false;
+    QVERIFY(!TCourseEntry(*entry).freshEntry);
     const std::unique_ptr<TCourseEntry> copy(TCourseEntry::duplicate(*entry, 2));
     QCOMPARE(copy->ENTRY_NUM, 2);
     QVERIFY(copy->isNew);
     QVERIFY(!copy->hasResults);
+    QVERIFY(copy->freshEntry);
     QCOMPARE(copy->drill()->ENTRY_NUM, 2);
     QVERIFY(copy->drill() != entry->drill());
     QVERIFY2(save(*copy), qPrintable(m_result.fullText()));
