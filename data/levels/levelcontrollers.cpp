@@ -10,12 +10,12 @@
 
 namespace {
 
-const QString controllerTable = QStringLiteral("L_CONTROLLER");
-const QString levelKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
-const QString defaultColumn = QStringLiteral("DEFAULT_CONTROLLER");
-const QString disableColumn = QStringLiteral("DISABLE_OTHER_ENTRY");
+const QString controllersTableName = QStringLiteral("L_CONTROLLER");
+const QString controllersLevelKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
+const QString controllersDefaultColumn = QStringLiteral("DEFAULT_CONTROLLER");
+const QString controllersDisableColumn = QStringLiteral("DISABLE_OTHER_ENTRY");
 // By controller index.
-const std::array<QString, TLevelControllers::ControllerCount> enabledColumns{
+const std::array<QString, TLevelControllers::ControllerCount> controllersEnabledColumns{
     QStringLiteral("PIANO_CONTROLLER"), QStringLiteral("GUITAR_CONTROLLER"),
     QStringLiteral("SOLFEGE_CONTROLLER"), QStringLiteral("MIDI_IN_CONTROLLER")};
 
@@ -29,16 +29,16 @@ bool midiInputSetting()
 bool TLevelControllers::read(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum)
 {
     TSqlQuery query;
-    if (!batch.selectTableRows(result, query, levelDefNum, controllerTable))
+    if (!batch.selectTableRows(result, query, levelDefNum, controllersTableName))
         return false;
     if (!query.next()) {
         *this = TLevelControllers();
         return true;
     }
-    defaultController = query.valueInt(defaultColumn);
-    disableOtherEntry = query.valueBool(disableColumn);
+    defaultController = query.valueInt(controllersDefaultColumn);
+    disableOtherEntry = query.valueBool(controllersDisableColumn);
     for (int controller = Piano; controller < ControllerCount; ++controller)
-        enabled[controller] = query.valueBool(enabledColumns[controller]);
+        enabled[controller] = query.valueBool(controllersEnabledColumns[controller]);
     return true;
 }
 
@@ -46,13 +46,13 @@ bool TLevelControllers::write(TTaskResult &result, const QSqlDatabase &database,
                               int levelDefNum) const
 {
     TSqlQuery query(database);
-    if (!query.prepareInsert(result, controllerTable, true))
+    if (!query.prepareInsert(result, controllersTableName, true))
         return false;
-    query.bindInt(levelKeyColumn, levelDefNum);
-    query.bindInt(defaultColumn, defaultController);
-    query.bindBool(disableColumn, disableOtherEntry);
+    query.bindInt(controllersLevelKeyColumn, levelDefNum);
+    query.bindInt(controllersDefaultColumn, defaultController);
+    query.bindBool(controllersDisableColumn, disableOtherEntry);
     for (int controller = Piano; controller < ControllerCount; ++controller)
-        query.bindBool(enabledColumns[controller], enabled[controller]);
+        query.bindBool(controllersEnabledColumns[controller], enabled[controller]);
     return query.exec(result);
 }
 
