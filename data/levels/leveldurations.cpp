@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString durationTable = QStringLiteral("L_DURATION");
+const QString levelDurationTable = QStringLiteral("L_DURATION");
 
 } // namespace
 
@@ -17,7 +17,7 @@ bool TLevelDurations::readDetails(TTaskResult &result, TTopicLevelBatch &batch, 
 {
     durations.clear();
     TSqlQuery query;
-    if (!batch.selectTableRows(result, query, levelDefNum, durationTable))
+    if (!batch.selectTableRows(result, query, levelDefNum, levelDurationTable))
         return false;
     const int durationColumn = query.record().indexOf(QStringLiteral("DURATION"));
     const int dotsColumn = query.record().indexOf(QStringLiteral("DOTTED"));
@@ -31,7 +31,7 @@ bool TLevelDurations::readDetails(TTaskResult &result, TTopicLevelBatch &batch, 
 bool TLevelDurations::writeDetails(TTaskResult &result, const QSqlDatabase &database,
                                    int levelDefNum) const
 {
-    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, durationTable))
+    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, levelDurationTable))
         return false;
     TSqlQuery query(database);
     if (!query.prepare(result, QStringLiteral("INSERT INTO l_duration (level_def_num, duration, "

@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString instrumentTable = QStringLiteral("L_INSTRUMENT");
-const QString instrumentColumn = QStringLiteral("INSTRUMENT_NUM");
+const QString levelInstrumentTable = QStringLiteral("L_INSTRUMENT");
+const QString levelInstrumentColumn = QStringLiteral("INSTRUMENT_NUM");
 
 } // namespace
 
@@ -25,7 +25,7 @@ QString TLevelInstrument::check(int minimum) const
 bool TLevelInstrument::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum)
 {
     QList<int> numbers;
-    if (!TTopicLevel::subLevelRead(result, batch, levelDefNum, instrumentTable, instrumentColumn,
+    if (!TTopicLevel::subLevelRead(result, batch, levelDefNum, levelInstrumentTable, levelInstrumentColumn,
                                    numbers))
         return false;
     instrumentData().instrumentsByNumbers(instruments, numbers);
@@ -35,8 +35,8 @@ bool TLevelInstrument::readDetails(TTaskResult &result, TTopicLevelBatch &batch,
 bool TLevelInstrument::writeDetails(TTaskResult &result, const QSqlDatabase &database,
                                     int levelDefNum) const
 {
-    return TTopicLevel::subLevelWrite(result, database, levelDefNum, instrumentTable,
-                                      instrumentColumn, instruments.instrumentNumbers());
+    return TTopicLevel::subLevelWrite(result, database, levelDefNum, levelInstrumentTable,
+                                      levelInstrumentColumn, instruments.instrumentNumbers());
 }
 
 const TInstrumentKeyRange *TLevelInstrument::randomOtherKeyRange(const TKey &current) const

@@ -15,7 +15,7 @@ namespace {
 
 using Interval = TIntervalNameClass::Type;
 
-const QString intervalTable = QStringLiteral("L_INTERVAL");
+const QString levelIntervalTable = QStringLiteral("L_INTERVAL");
 
 // Groups 4 to 9 alternate between ascending and descending.
 constexpr int firstAlternatingGroup = 4;
@@ -58,7 +58,7 @@ bool TLevelIntervalGroup::readDetails(TTaskResult &result, TTopicLevelBatch &bat
 {
     entries.clear();
     TSqlQuery query;
-    if (!batch.selectTableRows(result, query, levelDefNum, intervalTable))
+    if (!batch.selectTableRows(result, query, levelDefNum, levelIntervalTable))
         return false;
     const int groupColumn = query.record().indexOf(QStringLiteral("GROUP_NUM"));
     const int intervalColumn = query.record().indexOf(QStringLiteral("INTERVAL_NUM"));
@@ -74,7 +74,7 @@ bool TLevelIntervalGroup::readDetails(TTaskResult &result, TTopicLevelBatch &bat
 bool TLevelIntervalGroup::writeDetails(TTaskResult &result, const QSqlDatabase &database,
                                        int levelDefNum) const
 {
-    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, intervalTable))
+    if (!TTopicLevel::subLevelDelete(result, database, levelDefNum, levelIntervalTable))
         return false;
     TSqlQuery query(database);
     if (!query.prepare(result, QStringLiteral("insert into L_INTERVAL(LEVEL_DEF_NUM, GROUP_NUM, "

@@ -11,11 +11,11 @@
 
 namespace {
 
-const QString scaleTable = QStringLiteral("L_SCALE");
-const QString scaleColumn = QStringLiteral("SCALE_NUM");
-const QString upColumn = QStringLiteral("SCALE_UP");
-const QString downColumn = QStringLiteral("SCALE_DOWN");
-const QString upDownColumn = QStringLiteral("SCALE_UP_DOWN");
+const QString levelScaleTable = QStringLiteral("L_SCALE");
+const QString levelScaleColumn = QStringLiteral("SCALE_NUM");
+const QString scaleUpColumn = QStringLiteral("SCALE_UP");
+const QString scaleDownColumn = QStringLiteral("SCALE_DOWN");
+const QString scaleUpDownColumn = QStringLiteral("SCALE_UP_DOWN");
 
 } // namespace
 
@@ -29,22 +29,22 @@ QString TLevelScale::check() const
 
 void TLevelScale::readColumns(const TSqlQuery &query)
 {
-    ascending = query.valueBool(upColumn);
-    descending = query.valueBool(downColumn);
-    ascendingDescending = query.valueBool(upDownColumn);
+    ascending = query.valueBool(scaleUpColumn);
+    descending = query.valueBool(scaleDownColumn);
+    ascendingDescending = query.valueBool(scaleUpDownColumn);
 }
 
 void TLevelScale::bindColumns(TSqlQuery &query) const
 {
-    query.bindBool(upColumn, ascending);
-    query.bindBool(downColumn, descending);
-    query.bindBool(upDownColumn, ascendingDescending);
+    query.bindBool(scaleUpColumn, ascending);
+    query.bindBool(scaleDownColumn, descending);
+    query.bindBool(scaleUpDownColumn, ascendingDescending);
 }
 
 bool TLevelScale::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum)
 {
     QList<int> numbers;
-    if (!TTopicLevel::subLevelRead(result, batch, levelDefNum, scaleTable, scaleColumn, numbers))
+    if (!TTopicLevel::subLevelRead(result, batch, levelDefNum, levelScaleTable, levelScaleColumn, numbers))
         return false;
     TScaleList::instance()->scalesByNumbers(scales, numbers);
     return true;
@@ -53,7 +53,7 @@ bool TLevelScale::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int 
 bool TLevelScale::writeDetails(TTaskResult &result, const QSqlDatabase &database,
                                int levelDefNum) const
 {
-    return TTopicLevel::subLevelWrite(result, database, levelDefNum, scaleTable, scaleColumn,
+    return TTopicLevel::subLevelWrite(result, database, levelDefNum, levelScaleTable, levelScaleColumn,
                                       scales.scaleNumbers());
 }
 

@@ -15,22 +15,22 @@
 
 namespace {
 
-const QString chordTable = QStringLiteral("L_CHORD");
-const QString contextTable = QStringLiteral("L_CHORD_CONTEXT");
-const QString levelKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
-const QString chordColumn = QStringLiteral("CHORD_NUM");
-const QString upColumn = QStringLiteral("CHORD_UP");
-const QString downColumn = QStringLiteral("CHORD_DOWN");
+const QString levelChordTable = QStringLiteral("L_CHORD");
+const QString levelChordContextTable = QStringLiteral("L_CHORD_CONTEXT");
+const QString levelChordKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
+const QString levelChordColumn = QStringLiteral("CHORD_NUM");
+const QString chordUpColumn = QStringLiteral("CHORD_UP");
+const QString chordDownColumn = QStringLiteral("CHORD_DOWN");
 
 // Column indexes of the detail rows, after LEVEL_DEF_NUM.
 constexpr int rowChordColumn = 1;
 constexpr int rowContextColumn = 2;
 
 // The terminology whose chord names the messages use: the shown name.
-constexpr int messageTerminology = 0;
+constexpr int chordMessageTerminology = 0;
 
-// Chord names are written with flats.
-constexpr bool chordSharps = false;
+// Chord note strings are read with flats.
+constexpr bool chordStringSharps = false;
 
 // The chords of the list, or with voicedOnly its voiced ones when it has any.
 QList<TChord *> candidateChords(const TChordList &chords, bool voicedOnly)
@@ -103,29 +103,29 @@ void TChordList::readColumns(const TSqlQuery &query, bool withDirections)
 {
     if (!withDirections)
         return;
-    chordUp = query.valueBool(upColumn);
-    chordDown = query.valueBool(downColumn);
+    chordUp = query.valueBool(chordUpColumn);
+    chordDown = query.valueBool(chordDownColumn);
 }
 
 void TChordList::bindColumns(TSqlQuery &query, bool withDirections) const
 {
     if (!withDirections)
         return;
-    query.bindBool(upColumn, chordUp);
-    query.bindBool(downColumn, chordDown);
+    query.bindBool(chordUpColumn, chordUp);
+    query.bindBool(chordDownColumn, chordDown);
 }
 
 bool TChordList::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum)
 {
     clear();
     TSqlQuery query;
-    if (!batch.selectTableRows(result, query, levelDefNum, chordTable))
+    if (!batch.selectTableRows(result, query, levelDefNum, levelChordTable))
         return false;
     while (query.next())
         addChord(query.valueIntAt(rowChordColumn));
 
     TSqlQuery contextQuery;
-    if (!batch.selectTableRows(result, contextQuery, levelDefNum, contextTable))
+    if (!batch.selectTableRows(result, contextQuery, levelDefNum, levelChordContextTable))
         return false;
     const TChordContextList &catalogueContexts = TChordCatalogue::instance()->chordContexts;
     while (contextQuery.next()) {
@@ -144,9 +144,9 @@ bool TChordList::writeDetails(TTaskResult &result, const QSqlDatabase &database,
                               int levelDefNum) const
 {
     TSqlQuery query(database);
-    if (!query.replaceLinkRows(result, chordTable, levelKeyColumn, levelDefNum, chordColumn,
+    if (!query.replaceLinkRows(result, levelChordTable, levelChordKeyColumn, levelDefNum, levelChordColumn,
                                chordNumbers())
-        || !query.deleteWhere(result, contextTable, levelKeyColumn, levelDefNum))
+        || !query.deleteWhere(result, levelChordContextTable, levelChordKeyColumn, levelDefNum))
         return false;
     if (!query.prepare(result, QStringLiteral("INSERT INTO l_chord_context (level_def_num, "
                                               "chord_num, chord_context_num) VALUES (:ldn, "
@@ -169,7 +169,7 @@ QString TChordList::checkContexts() const
     for (const TChord *chord : *this) {
         if (chord->contexts.isEmpty())
             return tr("You must select at least one context for chord %1")
-                .arg(chord->displayName(messageTerminology));
+                .arg(chord->displayName(chordMessageTerminology));
     }
     return QString();
 }
@@ -185,7 +185,7 @@ QString TChordList::checkKeys(const QList<TKey> &keys) const
     bool majorContext = false;
     bool minorContext = false;
     for (const TChord *chord : *this) {
-        const QString name = chord->displayName(messageTerminology);
+        const QString name = chord->displayName(chordMessageTerminology);
         for (const TTonalityClass::Type tonality : chord->contextTonalities()) {
             if (tonality == TTonalityClass::tonMajor) {
                 if (!majorKey)
@@ -220,7 +220,7 @@ int TChordList::maxSpan() const
     int span = 0;
     QList<TMidiPlayNote> notes;
     for (const TChord *chord : *this) {
-        parseMusicString(notes, chord->NOTES_MP, chordSharps);
+        parseMusicString(notes, chord->NOTES_MP, chordStringSharps);
         span = qMax(span, noteSpanSemitones(notes));
     }
     return span;
@@ -329,7 +329,7 @@ QString chordStringInKey(const QString &musicString, const TKeySignature &signat
                          int duration)
 {
     QList<TMidiPlayNote> notes;
-    appendMusicString(notes, musicString, chordSharps);
+    appendMusicString(notes, musicString, chordStringSharps);
     transposeNotesToKey(notes, TKeySignature(), signature, TTonalityClass::tonMajor);
     setTimedNoteDurations(notes, duration);
     return notesToMusicString(notes, false);

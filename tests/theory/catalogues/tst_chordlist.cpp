@@ -114,6 +114,8 @@ private slots:
     void checkContextsNamesChordWithoutContext();
     void pickChords_data();
     void pickChords();
+    void randomChordContexts_data();
+    void randomChordContexts();
     void randomDirection_data();
     void randomDirection();
     void spanAndRange_data();
@@ -332,6 +334,51 @@ void TestChordList::pickChords()
     TChordList none;
     TChordList out;
     QCOMPARE(none.pickChords(out, 16, false), -1);
+}
+
+void TestChordList::randomChordContexts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("voicedOnly");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QList<int>>("chords");
+
+    QTest::newRow("all, more than there are")
+        << 5 << false << 2 << 2 << QList<int>({majorTriad, dominantSeventh});
+    QTest::newRow("one") << 1 << false << 0 << 1 << QList<int>({majorTriad, dominantSeventh});
+    QTest::newRow("voiced only") << 5 << true << 1 << 1 << QList<int>({dominantSeventh});
+}
+
+// The major triad has no voicing and the minor triad no context: a pair
+// comes from each other chord at most once.
+void TestChordList::randomChordContexts()
+{
+    QFETCH(int, count);
+    QFETCH(bool, voicedOnly);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    QFETCH(QList<int>, chords);
+    TChordList list;
+    fillChords(list, {"17:1,17", "26:", "11:5"});
+    list.first()->voicings.clear();
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        seedRandom(seed);
+        QList<TChordAndContext> pairs{TChordAndContext(nullptr, nullptr)};
+        const int asked = list.randomChordContexts(pairs, count, voicedOnly);
+        QVERIFY(pairs.count() >= fewest && pairs.count() <= most);
+        if (pairs.isEmpty())
+            QCOMPARE(asked, -1);
+        else
+            QVERIFY(asked >= 0 && asked < pairs.count());
+        QSet<int> numbers;
+        for (const TChordAndContext &pair : pairs) {
+            QVERIFY(chords.contains(pair.first->CHORD_NUM));
+            QVERIFY(pair.first->contexts.contains(pair.second));
+            numbers.insert(pair.first->CHORD_NUM);
+        }
+        QCOMPARE(numbers.count(), pairs.count());
+    }
 }
 
 void TestChordList::randomDirection_data()
