@@ -59,6 +59,8 @@ bool TLocalContentFileStore::store(QUuid &uuid, QIODevice *device, const QString
                                    + QStringLiteral(" INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) "
                                                     "VALUES (:UUID, :BLOB)")))
         return false;
+    if (!device->isOpen())
+        device->open(QIODevice::ReadOnly);
     const QByteArray data = device->readAll();
     query.bindString(QStringLiteral(":UUID"), braced(uuid));
     query.bindValue(QStringLiteral(":BLOB"), data, QSql::In);

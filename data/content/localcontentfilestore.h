@@ -9,7 +9,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcLocalContentFileStore)
 
 // The store that keeps the items in the database table C_CONTENT_FILE_DATA,
 // with the most recently used items in memory (64 MiB, counted in whole
-// kilobytes). Writes join the caller's transaction.
+// kilobytes). Writes join the caller's transaction; a device given to store
+// is opened for reading when it is not open.
 class TLocalContentFileStore : public TContentFileStore
 {
     Q_OBJECT
