@@ -17,7 +17,8 @@ namespace {
 const int generalErrorCode = 16;
 
 // Columns found by name once per statement; a column the result lacks, and
-// a NULL value, read as 0, false or an empty text.
+// a NULL value, read as 0, false or an empty text. The names are the
+// literals of the reading code, remembered by their address.
 class TColumnPositions
 {
 public:
@@ -38,16 +39,15 @@ public:
 private:
     int positionOf(const char *column) const
     {
-        const QString name = QLatin1String(column);
-        auto found = m_positions.constFind(name);
+        auto found = m_positions.constFind(column);
         if (found == m_positions.constEnd())
-            found = m_positions.insert(name, m_record.indexOf(name));
+            found = m_positions.insert(column, m_record.indexOf(QLatin1String(column)));
         return found.value();
     }
 
     const TSqlQuery &m_query;
     const QSqlRecord m_record;
-    mutable QHash<QString, int> m_positions;
+    mutable QHash<const char *, int> m_positions;
 };
 
 void readQuestionColumns(const TColumnPositions &row, TContentQuestion &question)
@@ -195,8 +195,13 @@ bool TContentQuestionReader::readQuestions(TTaskResult &result, TSqlQuery &query
 TContentQuestion *TContentQuestionReader::owningQuestion(TTaskResult &result, int questionNum,
                                                          const QString &unknownMessage)
 {
-    if (!m_lastQuestion || m_lastQuestion->QUESTION_NUM != questionNum)
-        m_lastQuestion = m_data.questions.findQuestion(questionNum);
+    if (!m_lastQuestion || m_lastQuestion->QUESTION_NUM != questionNum) {
+        if (m_questionIndex.isEmpty()) {
+            for (TContentQuestion *question : m_data.questions)
+                m_questionIndex.insert(question->QUESTION_NUM, question);
+        }
+        m_lastQuestion = m_questionIndex.value(questionNum);
+    }
     if (!m_lastQuestion)
         result.setError(unknownMessage.arg(questionNum), generalErrorCode, QString());
     return m_lastQuestion;

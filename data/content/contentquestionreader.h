@@ -1,6 +1,7 @@
 #ifndef DATA_CONTENT_CONTENTQUESTIONREADER_H
 #define DATA_CONTENT_CONTENTQUESTIONREADER_H
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -49,6 +50,9 @@ private:
     Mode m_mode;
     QString m_filter;
     TContentQuestion *m_lastQuestion = nullptr;
+    // The catalogue's questions by number, made when the first detail row
+    // asks for its question.
+    QHash<int, TContentQuestion *> m_questionIndex;
 };
 
 #endif // DATA_CONTENT_CONTENTQUESTIONREADER_H

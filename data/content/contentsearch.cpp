@@ -254,12 +254,10 @@ bool TContentSearch::termMatchesFile(const TContentFile *file, const TContentSea
 bool TContentSearch::termMatchesExtract(const TContentFile *file, const TContentSearchTerm &term,
                                         const TContentExtract *extract, int usage)
 {
-    if (extract->extractName.contains(term.text, Qt::CaseInsensitive)
-        || extract->extractDesc.contains(term.text, Qt::CaseInsensitive)
-        || extract->tags.contains(term.text, Qt::CaseInsensitive))
+    if (term.isFoundIn(extract->extractName) || term.isFoundIn(extract->extractDesc)
+        || term.isFoundIn(extract->tags))
         return true;
-    if (extract->START_TONALITY > lastScaleTonality
-        && extract->tonalityText().contains(term.text, Qt::CaseInsensitive))
+    if (extract->START_TONALITY > lastScaleTonality && term.isFoundIn(extract->tonalityText()))
         return true;
     return std::any_of(term.criteria.begin(), term.criteria.end(),
                        [&](const TSearchCriterion &criterion) {

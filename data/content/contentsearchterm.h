@@ -2,6 +2,7 @@
 #define DATA_CONTENT_CONTENTSEARCHTERM_H
 
 #include <QString>
+#include <QStringMatcher>
 #include <QVector>
 
 // One catalogue criterion a search term names: a kind and a number.
@@ -39,16 +40,26 @@ class TContentSearchTerm
 {
 public:
     TContentSearchTerm() = default;
-    explicit TContentSearchTerm(const QString &text) : text(text) {}
+    explicit TContentSearchTerm(const QString &text)
+        : text(text), m_matcher(text, Qt::CaseInsensitive)
+    {
+    }
 
     bool hasCriterion(int kind, int number) const
     {
         return criteria.contains(TSearchCriterion{kind, number});
     }
 
+    // The haystack holds the term's text, case ignored.
+    bool isFoundIn(const QString &haystack) const { return m_matcher.indexIn(haystack) >= 0; }
+
     QString text;
     QVector<TSearchCriterion> criteria;
     bool matched = false;
+
+private:
+    // Searches run as the teacher types: the term's text is prepared once.
+    QStringMatcher m_matcher;
 };
 
 #endif // DATA_CONTENT_CONTENTSEARCHTERM_H

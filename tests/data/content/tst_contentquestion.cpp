@@ -3,7 +3,10 @@
 #include "data/content/contentfile.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
+#include "core/base/taskresult.h"
 #include "support/samplecontentlibrary.h"
+#include "support/seeddatabase.h"
+#include "theory/timesigdata.h"
 
 #include <QtTest>
 
@@ -14,6 +17,7 @@ class TestContentQuestion : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void check_data();
     void check();
     void htmlDescription_data();
@@ -32,6 +36,15 @@ const int missingExtract = 901;
 const int questionNum = 1000010;
 
 } // namespace
+
+void TestContentQuestion::initTestCase()
+{
+    // The tonality names of the messages.
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, seed.database()), qPrintable(result.fullText()));
+}
 
 void TestContentQuestion::check_data()
 {
