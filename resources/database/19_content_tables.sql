@@ -21,14 +21,15 @@ CREATE TABLE C_CONTENT_FILE (
 /* A range of a content file: milliseconds for audio and MIDI, bars and
    beats for notation, the pixel size for an image. Exactly one extract of
    a file is its default extract, the whole file. META_INFO is an XML
-   document of meta items (genre, period, ensemble, names, dates). A file's
-   extracts go with it. */
+   document of meta items (genre, period, ensemble, names, dates). The long
+   texts are blobs, so that sorting the extracts moves short records. A
+   file's extracts go with it. */
 CREATE TABLE C_CONTENT_EXTRACT (
   FILE_NUM INTEGER NOT NULL,
   EXTRACT_NUM INTEGER NOT NULL,
   EXTRACT_NAME VARCHAR(255) DEFAULT '',
-  EXTRACT_DESC VARCHAR(2000) DEFAULT '',
-  TAGS VARCHAR(1000) DEFAULT '',
+  EXTRACT_DESC BLOB SUB_TYPE TEXT,
+  TAGS VARCHAR(255) DEFAULT '',
   START_POS INTEGER DEFAULT 0,
   END_POS INTEGER DEFAULT 0,
   IS_DEFAULT SMALLINT DEFAULT 0,
@@ -41,7 +42,7 @@ CREATE TABLE C_CONTENT_EXTRACT (
   START_TIME_SIG_NUM INTEGER DEFAULT 0,
   NUM_PARTS INTEGER DEFAULT 0,
   EDITABLE SMALLINT DEFAULT 1 NOT NULL,
-  META_INFO VARCHAR(8000) DEFAULT '',
+  META_INFO BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_C_CONTENT_EXTRACT PRIMARY KEY (FILE_NUM, EXTRACT_NUM),
   CONSTRAINT UQ_C_CONTENT_EXTRACT_NUM UNIQUE (EXTRACT_NUM)
 );
