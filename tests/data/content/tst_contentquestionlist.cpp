@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 class TestContentQuestionList : public QObject
 {
     Q_OBJECT
