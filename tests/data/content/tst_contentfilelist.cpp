@@ -336,7 +336,8 @@ void TestContentFileList::lookUps()
 // composers with three extracts each, all with meta information. The read
 // must take at most a second in a build without sanitizers (they multiply
 // the cost of every allocation); the time the engine's own command-line
-// tool takes for the same two statements is reported beside it.
+// tool takes for the same two statements is reported beside it, and on a
+// machine where that alone exceeds the second it sets the bound.
 void TestContentFileList::readBenchmark()
 {
     exec("execute block as declare f integer = 1000001; declare e integer = 1000001; "
@@ -390,8 +391,13 @@ void TestContentFileList::readBenchmark()
           fastest, toolRan ? qPrintable(QStringLiteral("%1 ms").arg(toolTime))
                            : qPrintable(QString::fromLocal8Bit(isql.readAllStandardError())));
 #ifndef __SANITIZE_ADDRESS__
+    // Where the engine alone needs longer for the two statements than the
+    // second the read may take, the read may take three times the tool's.
     const qint64 maxReadMs = 1000;
-    QVERIFY2(fastest <= maxReadMs, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+    const qint64 toolFactor = 3;
+    const qint64 bound = toolRan ? qMax(maxReadMs, toolFactor * toolTime) : maxReadMs;
+    QVERIFY2(fastest <= bound,
+             qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(fastest).arg(bound)));
 #endif
 }
 
