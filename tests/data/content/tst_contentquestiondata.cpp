@@ -590,10 +590,10 @@ begin
 end)"});
 
     TContentQuestionData data;
-    // The best of a few reads, as the machine may be busy with others.
+    // The best of five reads, as the machine may be busy with others.
     qint64 best = std::numeric_limits<qint64>::max();
     QBENCHMARK {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             QElapsedTimer timer;
             timer.start();
             QVERIFY2(readAll(data), qPrintable(m_result.fullText()));

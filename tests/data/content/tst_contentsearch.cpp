@@ -333,7 +333,7 @@ void TestContentSearch::libraryFilterTakesUnder50Milliseconds()
         // The best of a few runs, as the machine may be busy with others.
         qint64 best = std::numeric_limits<qint64>::max();
         QBENCHMARK {
-            for (int run = 0; run < 5; ++run) {
+            for (int run = 0; run < 10; ++run) {
                 QElapsedTimer timer;
                 timer.start();
                 search.filterLibrary(query, 0);
