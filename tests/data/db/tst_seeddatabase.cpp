@@ -77,6 +77,11 @@ const QStringList scaleTables{"C_CHORDSCALE_RELATION", "C_SCALE", "C_SCALE_HOMEK
 const QStringList contentTables{"C_COMPOSER", "C_CONTENT_EXTRACT", "C_CONTENT_FILE",
                                 "C_CONTENT_FILE_DATA", "C_ENSEMBLE", "C_MUSIC_GENRE",
                                 "C_MUSIC_PERIOD", "G_CONTENT_OPTION", "G_LESSON"};
+// The library questions with their choices, media links, categories and
+// ratings.
+const QStringList questionTables{"C_CONTENT_CATEGORY", "C_CONTENT_QUESTION", "C_CONTENT_RATING",
+                                 "C_QUESTION_CATEGORY", "C_QUESTION_CHOICE", "C_QUESTION_EXTRACT",
+                                 "C_QUESTION_RATING"};
 const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
                                   "C_MODULATION_MIDI", "C_POLRHY_PATTERN", "C_RHYTHMSTYLE",
                                   "C_SONG_FORM_MIDI"};
@@ -103,7 +108,7 @@ QStringList allTables()
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables << chordTables << scaleTables << recordingTables
-           << contentTables;
+           << contentTables << questionTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
@@ -171,14 +176,19 @@ void TestSeedDatabase::tablesAndProcedures()
                           "CLEARRES_TEST_ALL", "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER",
                           "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
                           "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_COMPOSER",
-                          "ID_C_CONCEPT", "ID_C_CONTENT_EXTRACT", "ID_C_CONTENT_FILE", "ID_C_SCALE", "ID_C_TERM", "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
+                          "ID_C_CONCEPT", "ID_C_CONTENT_CATEGORY", "ID_C_CONTENT_EXTRACT",
+                          "ID_C_CONTENT_FILE", "ID_C_CONTENT_QUESTION", "ID_C_SCALE", "ID_C_TERM",
+                          "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
                           "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SCHOOL_MESSAGE",
                           "ID_G_SYLLABUS", "ID_G_TOPICS",
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
-                          "PROC_COURSE_COPY", "PROC_COURSE_ENTRY_RENUMBER",
+                          "PROC_CONTENT_QUESTION_COPY", "PROC_COURSE_COPY",
+                          "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
                           "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
-                          "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS", "PROC_SYLLABUS_COPY",
+                          "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
+                          "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
+                          "PROC_SYLLABUS_COPY",
                           "PROC_TOPIC_LEVEL_COPY", "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
@@ -191,7 +201,7 @@ void TestSeedDatabase::keySourcesCountFromOneMillion_data()
                               "G_SYLLABUS", "C_CHORD", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
                               "G_COURSE", "G_COURSE_USER", "G_SCHOOL_MESSAGE", "C_TERM",
                               "C_CONCEPT", "C_SCALE", "C_CONTENT_FILE", "C_CONTENT_EXTRACT",
-                              "C_COMPOSER"})
+                              "C_COMPOSER", "C_CONTENT_QUESTION", "C_CONTENT_CATEGORY"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
