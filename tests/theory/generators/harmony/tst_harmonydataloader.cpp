@@ -225,6 +225,13 @@ void TestHarmonyDataLoader::eachFaultGivesItsMessage_data()
                        "by any of the available constructions for the chord: 6 5"};
     QTest::newRow("gaps prescribe nothing")
         << QStringList{"UPDATE C_CHOPRO_SEQ_VOICE SET VOICELEADING = '__';"} << QStringList();
+    QTest::newRow("sequence chord without a construction for its bass")
+        << QStringList{"UPDATE C_CHOPRO_CHORD_CONS SET VALID = 0 WHERE CHORD_NUM = 13;"}
+        << QStringList{"Chord 13 is useInProgression, but has no constructions of ranking 1",
+                       "Sequence 0 chord 13 at position 1 has voiceleading that isn't supported "
+                       "by any of the available constructions for the chord: 7 5",
+                       "Sequence 1 chord 13 at position 2 has voiceleading that isn't supported "
+                       "by any of the available constructions for the chord: 5"};
     QTest::newRow("sequence opening with a chord not marked")
         << sequenceRows(3, {31, 1})
         << QStringList{"Sequence 3 chord 31 at the start is not marked 'sequence_start'."};

@@ -126,6 +126,7 @@ private slots:
     void vocabulariesHaveCadencesAndGroups_data();
     void vocabulariesHaveCadencesAndGroups();
     void singingDrillVocabularyFitsItsCadences();
+    void cadentialSixFourCadences();
     void cadencesOfEveryTypeInBothModes_data();
     void cadencesOfEveryTypeInBothModes();
     void shortPhrasesForEveryEditorLength_data();
@@ -264,6 +265,21 @@ void TestHarmonySeed::singingDrillVocabularyFitsItsCadences()
     QVERIFY(final->usesOnlyChordsOf(*vocab));
     QVERIFY(internal->usesOnlyChordsOf(*vocab));
     QVERIFY(m_data.vocabsHaveCadences({10038}, {1}, {0}));
+    QVERIFY(!m_data.vocabsHaveCadences({10038}, {1}, {}));
+    QVERIFY(!m_data.vocabsHaveCadences({}, {1}, {0}));
+}
+
+void TestHarmonySeed::cadentialSixFourCadences()
+{
+    QList<int> withSixFour;
+    for (const THar_DBSeq *sequence : sequencesContaining(m_data.sequences, 3)) {
+        if (sequence->cadence != 0)
+            withSixFour << sequence->seqNum;
+    }
+    QVERIFY(!withSixFour.isEmpty());
+    QVERIFY(m_data.internalCadencesAllUseChord(withSixFour));
+    QVERIFY(!m_data.internalCadencesAllUseChord(withSixFour + QList<int>{0}));
+    QVERIFY(!m_data.internalCadencesAllUseChord({}));
 }
 
 void TestHarmonySeed::cadencesOfEveryTypeInBothModes_data()
