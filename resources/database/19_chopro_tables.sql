@@ -57,9 +57,10 @@ CREATE TABLE C_CHOPRO_CHORD_EQUIV (
   CONSTRAINT PK_C_CHOPRO_CHORD_EQUIV PRIMARY KEY (CHORD_NUM_1, CHORD_NUM_2)
 );
 
-/* A four-voice construction of a chord: NOTE_1 to NOTE_4 are the degrees
-   from the bass up, as a close layout; RANKING 1 is preferred, 2 to 4 are
-   used when no better one fits, others never; only VALID rows are used. */
+/* A four-voice construction of a chord: the four degrees NOTE_1 to NOTE_4
+   (written bass first; the generator gives them to the voices); RANKING 1
+   is preferred, 2 to 4 are used when no better one fits, others never;
+   only VALID rows are used. */
 CREATE TABLE C_CHOPRO_CHORD_CONS (
   CHORD_NUM INTEGER NOT NULL,
   VOICING_NUM INTEGER NOT NULL,
@@ -78,7 +79,7 @@ CREATE TABLE C_CHOPRO_CHORD_CONS (
 );
 
 /* The chord as the information panel plays it: its tones once each, in
-   close position from the bass. */
+   close root position. */
 CREATE TABLE C_CHOPRO_CHORD_CONS_PURE (
   CHORD_NUM INTEGER NOT NULL,
   LESSONS_OCTAVE_ADJUST INTEGER DEFAULT 0 NOT NULL,

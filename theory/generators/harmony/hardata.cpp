@@ -42,8 +42,10 @@ void THarData::fillPaletteBlanks()
 {
     for (int position : kHarMajorPaletteBlanks)
         majorPaletteBlanks.append(position);
-    for (int position = kHarFirstMinorPaletteBlank; position <= kHarLastMinorPaletteBlank; ++position)
+    for (int position = kHarFirstMinorPaletteBlank; position <= kHarLastMinorPaletteBlank;
+         ++position) {
         minorPaletteBlanks.append(position);
+    }
 }
 
 void THarData::clear()
@@ -68,7 +70,8 @@ void THarData::clearRecords()
 void THarData::retranslate()
 {
     for (THar_DBChord *chord : chords)
-        chord->chordNameBase = translateContentText(kHarChordNameContext, chord->chordNameBaseStored);
+        chord->chordNameBase =
+            translateContentText(kHarChordNameContext, chord->chordNameBaseStored);
 }
 
 int THarData::appliedChordNumber(int appliedChordNum, int baseChordNum) const

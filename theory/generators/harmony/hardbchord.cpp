@@ -29,14 +29,9 @@ int harDegreeAbove(int degree)
 
 } // namespace
 
-THar_DBChord::THar_DBChord() : pureConstruction(new THar_DBChordCons)
+THar_DBChord::THar_DBChord() : pureConstruction(std::make_unique<THar_DBChordCons>())
 {
     pureConstruction->voicingNum = -1;
-}
-
-THar_DBChord::~THar_DBChord()
-{
-    delete pureConstruction;
 }
 
 bool THar_DBChord::isActiveIn(int tonality) const

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class TKey;
 class THar_DBChord;
 class THar_DBSeq;
@@ -39,7 +41,6 @@ public:
     static constexpr int CadentialSixFour = 3;
 
     THar_DBChord();
-    ~THar_DBChord();
 
     bool useInProgression() const { return standalone || sequenceStart || sequenceInt; }
     // Tonality 1 major, 2 minor.
@@ -97,7 +98,7 @@ public:
     bool allowDim5Major = false;
     bool allowDim5Minor = false;
     int equivChordNum = 0;
-    THar_DBChordCons *pureConstruction;
+    const std::unique_ptr<THar_DBChordCons> pureConstruction;
     THar_DBChordConsList constructions{true};
     THar_DBChordConsList invalidConstructions{true};
 

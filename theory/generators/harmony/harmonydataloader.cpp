@@ -123,9 +123,15 @@ private:
             QStringLiteral("select * from C_CHOPRO_CHORD order by CHORD_NUM"),
             [this, &r](const TSqlQuery &query) {
                 auto *chord = new THar_DBChord;
-                const auto text = [&](const char *name) { return query.valueStringAt(r.column(name)); };
-                const auto number = [&](const char *name) { return query.valueIntAt(r.column(name)); };
-                const auto flag = [&](const char *name) { return query.valueBoolAt(r.column(name)); };
+                const auto text = [&](const char *name) {
+                    return query.valueStringAt(r.column(name));
+                };
+                const auto number = [&](const char *name) {
+                    return query.valueIntAt(r.column(name));
+                };
+                const auto flag = [&](const char *name) {
+                    return query.valueBoolAt(r.column(name));
+                };
                 chord->csSym1Maj = text("CS_SYM_1_MAJ");
                 chord->csSym2Maj = text("CS_SYM_2_MAJ");
                 chord->csTxt1Maj = text("CS_TXT_1_MAJ");
@@ -271,7 +277,9 @@ private:
                 THar_DBChord *chord = cache.chord(query.valueIntAt(r.column("CHORD_NUM")));
                 if (!chord)
                     return;
-                const auto value = [&](const char *name) { return query.valueIntAt(r.column(name)); };
+                const auto value = [&](const char *name) {
+                    return query.valueIntAt(r.column(name));
+                };
                 auto *perc = new THar_DBChordGroupPerc;
                 perc->groupNum = value("GROUP_NUM");
                 perc->g_1_12 = value("G_1_12");

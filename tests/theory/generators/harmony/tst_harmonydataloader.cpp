@@ -55,7 +55,8 @@ QStringList vocabRows(int number, bool major, const QList<int> &chords)
 QStringList sequenceRows(int number, const QList<int> &chords)
 {
     QStringList rows{
-        QStringLiteral("INSERT INTO C_CHOPRO_SEQ (SEQUENCE_NUM, MAJOR) VALUES (%1, 1);").arg(number)};
+        QStringLiteral("INSERT INTO C_CHOPRO_SEQ (SEQUENCE_NUM, MAJOR) VALUES (%1, 1);")
+            .arg(number)};
     for (int i = 0; i < chords.size(); ++i) {
         rows << QStringLiteral("INSERT INTO C_CHOPRO_SEQ_L (SEQUENCE_NUM, CHORD_POSITION, "
                                "CHORD_NUM) VALUES (%1, %2, %3);")
@@ -111,7 +112,8 @@ TestHarmonyDataLoader::fixture(const QStringList &statements)
         database->database(),
         sourcePath(QStringLiteral("../../../../resources/database/19_chopro_tables.sql")));
     const QString rows =
-        TDatabase::runSqlScript(database->database(), sourcePath(QStringLiteral("fixture/rows.sql")));
+        TDatabase::runSqlScript(database->database(),
+                                sourcePath(QStringLiteral("fixture/rows.sql")));
     database->database().open();
     const QString extra = statements.isEmpty()
                               ? QString()

@@ -37,6 +37,12 @@ constexpr int kMostShortChords = 10;
 constexpr int kFewestLongChords = 16;
 constexpr int kMostChords = 32;
 
+// The degree a third above, 6 going round to 1.
+int thirdAbove(int degree)
+{
+    return (degree + 1) % 7 + 1;
+}
+
 int maxCadences(int bars)
 {
     return bars >= 8 ? 4 : bars >= 6 ? 3 : bars >= 4 ? 2 : 1;
@@ -183,7 +189,17 @@ void TestHarmonySeed::constructionsHoldTheirChord()
     QFETCH(int, chordNum);
     const THar_DBChord *chord = m_data.findChord(chordNum);
     const TScaDeg leadingNote(7, 0);
-    QVERIFY(chord->pureConstruction->voicingNum == 0);
+    const THar_DBChordCons *pure = chord->pureConstruction.get();
+    QCOMPARE(pure->voicingNum, 0);
+    // The close root-position chord: the root, then a third above each note.
+    // An augmented sixth stands on the bass that makes the interval instead.
+    const bool augmentedSixth =
+        chord->bass.scaleDegree == 6 && pure->indexOf(TScaDeg(4, 1)) >= 0;
+    QVERIFY(pure->notes.first()->equals(augmentedSixth ? &chord->bass : &chord->root));
+    for (int i = 1; i < pure->noteCount() && !augmentedSixth; ++i) {
+        QCOMPARE(pure->notes.at(i)->scaleDegree,
+                 thirdAbove(pure->notes.at(i - 1)->scaleDegree));
+    }
     for (const THar_DBChordCons *construction : chord->constructions) {
         const QString where = QStringLiteral("construction %1: %2")
                                   .arg(construction->voicingNum)
