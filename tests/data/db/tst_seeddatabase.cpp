@@ -73,6 +73,12 @@ const QStringList detailTables{
 const QStringList chordTables{
     "C_CHORD", "C_CHORD_CONTEXT", "C_CHORD_CONTEXT_L", "C_CHORD_JAZZ_EXTENSION", "C_CHORD_SYMBOL",
     "C_CHORD_USER", "C_CHORD_VOICING", "C_JAZCHOPRO_MIDI", "C_JAZCHOPRO_MIDI_CHORD"};
+const QStringList choproTables{
+    "C_CHOPRO_CHORD", "C_CHOPRO_CHORD_APPLIED", "C_CHOPRO_CHORD_CONS", "C_CHOPRO_CHORD_CONS_PURE",
+    "C_CHOPRO_CHORD_EQUIV", "C_CHOPRO_CHORD_GROUP_PERC", "C_CHOPRO_NO_PAIR_MAJ",
+    "C_CHOPRO_NO_PAIR_MIN", "C_CHOPRO_NO_REPEAT_WS", "C_CHOPRO_PHRASE",
+    "C_CHOPRO_PHRASE_STANDALONE", "C_CHOPRO_SEQ", "C_CHOPRO_SEQ_L", "C_CHOPRO_SEQ_VOICE",
+    "C_CHOPRO_VOCAB", "C_CHOPRO_VOCAB_CHORD"};
 const QStringList scaleTables{"C_CHORDSCALE_RELATION", "C_SCALE", "C_SCALE_HOMEKEYS"};
 const QStringList contentTables{"C_COMPOSER", "C_CONTENT_EXTRACT", "C_CONTENT_FILE",
                                 "C_CONTENT_FILE_DATA", "C_ENSEMBLE", "C_MUSIC_GENRE",
@@ -107,8 +113,8 @@ QStringList allTables()
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
-    tables << levelTables << detailTables << chordTables << scaleTables << recordingTables
-           << contentTables << questionTables;
+    tables << levelTables << detailTables << chordTables << choproTables << scaleTables
+           << recordingTables << contentTables << questionTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }

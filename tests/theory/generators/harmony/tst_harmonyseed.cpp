@@ -1,0 +1,390 @@
+#include "core/base/taskresult.h"
+#include "support/databasescripts.h"
+#include "support/seeddatabase.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/timesigdata.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+namespace {
+
+constexpr int kMajor = 1;
+constexpr int kMinor = 2;
+const QList<QVector<bool>> kGroupSets{
+    {true, true, false, false, false},  {true, false, true, false, false},
+    {true, true, true, false, false},   {true, true, false, true, false},
+    {true, true, true, true, false},    {true, true, true, true, true}};
+
+// Lengths of the chord-progression level editor: by time signature, the
+// bars (basic and advanced together) and the chords.
+struct EditorLengths
+{
+    int timeSigNum;
+    TTimeSigClass::Type timeSig;
+    int maxBars;
+};
+const QList<EditorLengths> kEditorLengths{
+    {6, TTimeSigClass::ts24, 16}, {7, TTimeSigClass::ts34, 8}, {8, TTimeSigClass::ts44, 16}};
+constexpr int kShortestBars = 1;
+constexpr int kLongBars = 3;
+constexpr int kFewestChords = 3;
+constexpr int kMostShortChords = 10;
+constexpr int kFewestLongChords = 16;
+constexpr int kMostChords = 32;
+
+// The degree a third above, 6 going round to 1.
+int thirdAbove(int degree)
+{
+    return (degree + 1) % 7 + 1;
+}
+
+int maxCadences(int bars)
+{
+    return bars >= 8 ? 4 : bars >= 6 ? 3 : bars >= 4 ? 2 : 1;
+}
+
+bool endsWithCadence(const THar_DBPhrase *phrase, bool aural)
+{
+    return phrase->endExercise || (aural ? phrase->endPhraseAural : phrase->endPhrase);
+}
+
+// Whether a run of a starting phrase and inner phrases can fill the length
+// with exactly the wanted cadences, under the framework's rules: the
+// starting phrase leaves room and begins at a bar line, every inner phrase
+// meets its neighbour alike and leaves room or ends the exercise exactly.
+class FrameworkSearch
+{
+public:
+    FrameworkSearch(const THar_DBPhraseList &starting, const THar_DBPhraseList &inner,
+                    bool byBars, bool aural)
+        : m_starting(starting), m_inner(inner), m_byBars(byBars), m_aural(aural)
+    {}
+
+    bool canFill(int length, int cadences) const
+    {
+        const int room = m_byBars ? 2 : 3;
+        for (const THar_DBPhrase *start : m_starting) {
+            if (length - size(start) >= room && !start->openStart
+                && fill(start->openEnd, size(start), cadenceOf(start), length, cadences, room)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    double size(const THar_DBPhrase *phrase) const
+    {
+        return m_byBars ? phrase->bars : phrase->chordCount;
+    }
+    int cadenceOf(const THar_DBPhrase *phrase) const
+    {
+        return endsWithCadence(phrase, m_aural) ? 1 : 0;
+    }
+    // Ways that failed are remembered by where they stand, so the search
+    // stays small for long progressions.
+    bool fill(bool openEnd, double placed, int cadences, int length, int wanted, int room) const
+    {
+        if (cadences > wanted)
+            return false;
+        const auto state = std::make_tuple(openEnd, placed, cadences, length, wanted);
+        if (m_failed.count(state))
+            return false;
+        for (const THar_DBPhrase *next : m_inner) {
+            if (openEnd != next->openStart)
+                continue;
+            const double sum = placed + size(next);
+            const int count = cadences + cadenceOf(next);
+            if (sum == length && next->endExercise && count == wanted)
+                return true;
+            if (length - sum >= room && fill(next->openEnd, sum, count, length, wanted, room))
+                return true;
+        }
+        m_failed.insert(state);
+        return false;
+    }
+
+    const THar_DBPhraseList &m_starting;
+    const THar_DBPhraseList &m_inner;
+    bool m_byBars;
+    bool m_aural;
+    mutable std::set<std::tuple<bool, double, int, int, int>> m_failed;
+};
+
+} // namespace
+
+// The built-in four-part harmony data of the seed database: it loads and
+// passes its own checks, and it is musically what the generator needs.
+class TestHarmonySeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadsWithoutMessages();
+    void constructionsHoldTheirChord_data();
+    void constructionsHoldTheirChord();
+    void vocabulariesHaveCadencesAndGroups_data();
+    void vocabulariesHaveCadencesAndGroups();
+    void singingDrillVocabularyFitsItsCadences();
+    void cadentialSixFourCadences();
+    void cadencesOfEveryTypeInBothModes_data();
+    void cadencesOfEveryTypeInBothModes();
+    void shortPhrasesForEveryEditorLength_data();
+    void shortPhrasesForEveryEditorLength();
+    void longPhrasesForEveryEditorLength_data();
+    void longPhrasesForEveryEditorLength();
+
+private:
+    SeedDatabase m_seed;
+    THarData m_data;
+    QStringList m_messages;
+};
+
+void TestHarmonySeed::initTestCase()
+{
+    QVERIFY2(m_seed.isValid(), qPrintable(m_seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, m_seed.database()), qPrintable(result.fullText()));
+    loadHarmonyData(m_data, m_seed.database(), m_messages);
+}
+
+void TestHarmonySeed::loadsWithoutMessages()
+{
+    QCOMPARE(m_messages, QStringList());
+    const QStringList tables{
+        "C_CHOPRO_CHORD", "C_CHOPRO_CHORD_APPLIED", "C_CHOPRO_CHORD_CONS",
+        "C_CHOPRO_CHORD_CONS_PURE", "C_CHOPRO_CHORD_EQUIV", "C_CHOPRO_CHORD_GROUP_PERC",
+        "C_CHOPRO_NO_PAIR_MAJ", "C_CHOPRO_NO_PAIR_MIN", "C_CHOPRO_NO_REPEAT_WS",
+        "C_CHOPRO_PHRASE", "C_CHOPRO_PHRASE_STANDALONE", "C_CHOPRO_SEQ", "C_CHOPRO_SEQ_L",
+        "C_CHOPRO_SEQ_VOICE", "C_CHOPRO_VOCAB", "C_CHOPRO_VOCAB_CHORD"};
+    int rows = 0;
+    for (const QString &table : tables) {
+        const QStringList count =
+            queryColumn(m_seed.database(), QStringLiteral("select count(*) from ") + table);
+        QVERIFY2(count.value(0).toInt() > 0, qPrintable(table));
+        rows += count.value(0).toInt();
+    }
+    rows += queryColumn(m_seed.database(),
+                        QStringLiteral("select count(*) from C_CHOPRO_NO_REPEAT_WS"))
+                .value(0)
+                .toInt();
+    QCOMPARE(m_data.recordCount, rows);
+}
+
+void TestHarmonySeed::constructionsHoldTheirChord_data()
+{
+    QTest::addColumn<int>("chordNum");
+    for (const THar_DBChord *chord : m_data.chords)
+        QTest::addRow("chord %d", chord->chordNum) << chord->chordNum;
+}
+
+void TestHarmonySeed::constructionsHoldTheirChord()
+{
+    QFETCH(int, chordNum);
+    const THar_DBChord *chord = m_data.findChord(chordNum);
+    const TScaDeg leadingNote(7, 0);
+    const THar_DBChordCons *pure = chord->pureConstruction.get();
+    QCOMPARE(pure->voicingNum, 0);
+    // The close root-position chord: the root, then a third above each note.
+    // An augmented sixth stands on the bass that makes the interval instead.
+    const bool augmentedSixth =
+        chord->bass.scaleDegree == 6 && pure->indexOf(TScaDeg(4, 1)) >= 0;
+    QVERIFY(pure->notes.first()->equals(augmentedSixth ? &chord->bass : &chord->root));
+    for (int i = 1; i < pure->noteCount() && !augmentedSixth; ++i) {
+        QCOMPARE(pure->notes.at(i)->scaleDegree,
+                 thirdAbove(pure->notes.at(i - 1)->scaleDegree));
+    }
+    for (const THar_DBChordCons *construction : chord->constructions) {
+        const QString where = QStringLiteral("construction %1: %2")
+                                  .arg(construction->voicingNum)
+                                  .arg(construction->text());
+        QCOMPARE(construction->noteCount(), THar_DBChordCons::NoteCount);
+        QVERIFY2(construction->indexOf(chord->bass) >= 0, qPrintable(where));
+        for (const TScaDeg *note : construction->notes) {
+            QVERIFY2(chord->pureConstruction->indexOf(*note) >= 0, qPrintable(where));
+            if (construction->countOf(*note) > 1) {
+                QVERIFY2(!note->equals(&leadingNote), qPrintable(where));
+                QVERIFY2(note->accidental <= 0, qPrintable(where));
+                QVERIFY2(!chord->seventh || !note->equals(&chord->seventhDegree),
+                         qPrintable(where));
+            }
+        }
+    }
+    if (chord->seventh) {
+        QVERIFY(chord->seventhDegree.scaleDegree > 0);
+        QVERIFY(!chord->constructions.isEmpty());
+        QVERIFY(chord->constructions.first()->indexOf(chord->seventhDegree) >= 0);
+    }
+    if (chord->useInProgression())
+        QVERIFY(countRanked(chord->constructions, 1, true) > 0);
+    // The generator opens with the tonic, whose first construction doubles the bass.
+    if (chordNum == 1) {
+        QVERIFY(std::any_of(chord->constructions.begin(), chord->constructions.end(),
+                            [chord](const THar_DBChordCons *construction) {
+                                return construction->ranking == 1
+                                       && construction->countOf(chord->bass) == 2;
+                            }));
+    }
+}
+
+void TestHarmonySeed::vocabulariesHaveCadencesAndGroups_data()
+{
+    QTest::addColumn<int>("vocabNum");
+    for (const THar_DBVocab *vocab : m_data.vocabs)
+        QTest::addRow("vocab %d", vocab->vocabNum) << vocab->vocabNum;
+}
+
+void TestHarmonySeed::vocabulariesHaveCadencesAndGroups()
+{
+    QFETCH(int, vocabNum);
+    const THar_DBVocab *vocab = findVocab(m_data.vocabs, vocabNum);
+    QList<int> finals;
+    for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocab))
+        finals.append(sequence->seqNum);
+    QVERIFY(!finals.isEmpty());
+    QVERIFY(m_data.vocabsHaveCadences({vocabNum}, {}, finals));
+    QVERIFY(!internalCadencesFor(m_data.sequences, *vocab).isEmpty());
+    QVERIFY2(kGroupSets.contains(activeChordGroups(vocab->chords)),
+             qPrintable(vocab->label(THar_LabelOptions(), vocab->major ? kMajor : kMinor)));
+
+    // The advanced chords a level may add keep the groups one of the sets.
+    THar_DBChordList withAdvanced(vocab->chords);
+    for (THar_DBChord *chord : m_data.chords) {
+        if (chord->advanced && chord->isActiveIn(vocab->major ? kMajor : kMinor))
+            withAdvanced.append(chord);
+    }
+    QVERIFY(kGroupSets.contains(activeChordGroups(withAdvanced)));
+    // The generator opens with one of these.
+    QVERIFY(vocab->containsChord(1) || vocab->containsChord(2) || vocab->containsChord(13)
+            || vocab->containsChord(14));
+}
+
+void TestHarmonySeed::singingDrillVocabularyFitsItsCadences()
+{
+    const THar_DBVocab *vocab = findVocab(m_data.vocabs, 10038);
+    QVERIFY(vocab);
+    QVERIFY(vocab->major);
+    QVERIFY(findVocab(m_data.vocabs, 20038) && findVocab(m_data.vocabs, 20038)->minor);
+    const THar_DBSeq *final = findSequence(m_data.sequences, 0);
+    const THar_DBSeq *internal = findSequence(m_data.sequences, 1);
+    QVERIFY(final && internal);
+    QVERIFY(final->cadence >= 1 && final->cadence <= 3);
+    QVERIFY(internal->cadence >= 1 && internal->cadence <= 5);
+    QVERIFY(final->major && internal->major);
+    QVERIFY(final->startBeatStrong && final->startBeatWeak);
+    QVERIFY(final->usesOnlyChordsOf(*vocab));
+    QVERIFY(internal->usesOnlyChordsOf(*vocab));
+    QVERIFY(m_data.vocabsHaveCadences({10038}, {1}, {0}));
+    QVERIFY(!m_data.vocabsHaveCadences({10038}, {1}, {}));
+    QVERIFY(!m_data.vocabsHaveCadences({}, {1}, {0}));
+}
+
+void TestHarmonySeed::cadentialSixFourCadences()
+{
+    QList<int> withSixFour;
+    for (const THar_DBSeq *sequence : sequencesContaining(m_data.sequences, 3)) {
+        if (sequence->cadence != 0)
+            withSixFour << sequence->seqNum;
+    }
+    QVERIFY(!withSixFour.isEmpty());
+    QVERIFY(m_data.internalCadencesAllUseChord(withSixFour));
+    QVERIFY(!m_data.internalCadencesAllUseChord(withSixFour + QList<int>{0}));
+    QVERIFY(!m_data.internalCadencesAllUseChord({}));
+}
+
+void TestHarmonySeed::cadencesOfEveryTypeInBothModes_data()
+{
+    QTest::addColumn<int>("cadence");
+    QTest::addColumn<int>("tonality");
+    for (int cadence = 1; cadence <= 5; ++cadence) {
+        QTest::addRow("type %d major", cadence) << cadence << kMajor;
+        QTest::addRow("type %d minor", cadence) << cadence << kMinor;
+    }
+}
+
+void TestHarmonySeed::cadencesOfEveryTypeInBothModes()
+{
+    QFETCH(int, cadence);
+    QFETCH(int, tonality);
+    const THar_DBSeqList found = sequencesWithCadenceTypes(m_data.sequences, {cadence});
+    QVERIFY(std::any_of(found.begin(), found.end(), [tonality](const THar_DBSeq *sequence) {
+        return sequence->isActiveIn(tonality)
+               && std::all_of(sequence->chords.begin(), sequence->chords.end(),
+                              [tonality](const THar_DBChord *chord) {
+                                  return chord->isActiveIn(tonality);
+                              });
+    }));
+}
+
+void TestHarmonySeed::shortPhrasesForEveryEditorLength_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<bool>("byBars");
+    QTest::addColumn<int>("length");
+    for (const EditorLengths &lengths : kEditorLengths) {
+        for (int bars = kShortestBars; bars < kLongBars; ++bars) {
+            QTest::addRow("%d: %d bars", lengths.timeSigNum, bars)
+                << int(lengths.timeSig) << true << bars;
+        }
+        for (int chords = kFewestChords; chords <= kMostShortChords; ++chords) {
+            QTest::addRow("%d: %d chords", lengths.timeSigNum, chords)
+                << int(lengths.timeSig) << false << chords;
+        }
+    }
+}
+
+void TestHarmonySeed::shortPhrasesForEveryEditorLength()
+{
+    QFETCH(int, timeSig);
+    QFETCH(bool, byBars);
+    QFETCH(int, length);
+    const THar_DBPhraseList standalone = standalonePhrasesFor(m_data.phrases, timeSig, false);
+    QVERIFY(std::any_of(standalone.begin(), standalone.end(), [&](const THar_DBPhrase *phrase) {
+        return byBars ? phrase->bars == length : phrase->chordCount == length;
+    }));
+}
+
+void TestHarmonySeed::longPhrasesForEveryEditorLength_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<bool>("byBars");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cadences");
+    QTest::addColumn<bool>("aural");
+    for (const EditorLengths &lengths : kEditorLengths) {
+        for (bool aural : {false, true}) {
+            for (int bars = kLongBars; bars <= lengths.maxBars; ++bars) {
+                for (int cadences = 1; cadences <= maxCadences(bars); ++cadences) {
+                    QTest::addRow("%d: %d bars, %d cadences, aural %d", lengths.timeSigNum, bars,
+                                  cadences, int(aural))
+                        << int(lengths.timeSig) << true << bars << cadences << aural;
+                }
+            }
+            for (int chords = kFewestLongChords; chords <= kMostChords; ++chords) {
+                QTest::addRow("%d: %d chords, aural %d", lengths.timeSigNum, chords, int(aural))
+                    << int(lengths.timeSig) << false << chords << 1 << aural;
+            }
+        }
+    }
+}
+
+void TestHarmonySeed::longPhrasesForEveryEditorLength()
+{
+    QFETCH(int, timeSig);
+    QFETCH(bool, byBars);
+    QFETCH(int, length);
+    QFETCH(int, cadences);
+    QFETCH(bool, aural);
+    const THar_DBPhraseList starting = startingPhrasesFor(m_data.phrases, timeSig, false);
+    const THar_DBPhraseList inner = internalPhrasesFor(m_data.phrases, timeSig, false, aural);
+    QVERIFY(FrameworkSearch(starting, inner, byBars, aural).canFill(length, cadences));
+}
+
+QTEST_GUILESS_MAIN(TestHarmonySeed)
+#include "tst_harmonyseed.moc"
