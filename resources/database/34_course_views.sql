@@ -31,13 +31,13 @@ CREATE VIEW VIEW_COURSE_ENTRIES (COURSE_NUM, COURSE_NAME, COURSE_SORT_KEY,
   TEST_NUM, TEST_NAME, TEST_NUM_ENTRIES) AS
   SELECT c.COURSE_NUM, c.COURSE_NAME, c.SORT_KEY, c.COPYRIGHT_MESSAGE,
          c.APP_NUM, c.HIDDEN, COALESCE(e.ENTRY_NUM, 0), e.ENTRY_TYPE,
-         CASE e.ENTRY_TYPE
-           WHEN 0 THEN 'Drill'
-           WHEN 1 THEN 'Lesson'
-           WHEN 2 THEN 'Test'
-           WHEN 3 THEN 'Display'
-           WHEN 4 THEN 'Library drill'
-         END,
+         CAST(CASE e.ENTRY_TYPE
+                WHEN 0 THEN 'Drill'
+                WHEN 1 THEN 'Lesson'
+                WHEN 2 THEN 'Test'
+                WHEN 3 THEN 'Display'
+                WHEN 4 THEN 'Library drill'
+              END AS VARCHAR(40)),
          e.ENTRY_TITLE, COALESCE(d.QUESTIONS, 0), l.SYLLABUS_NUM,
          s.SYLLABUS_NAME, l.LEVEL_NAME, e.TEST_NUM, t.COURSE_NAME,
          (SELECT MAX(te.ENTRY_NUM) FROM G_COURSE_ENTRY te

@@ -237,7 +237,8 @@ void TestCourseResults::courseAttemptsGrowToTheirNumber()
     QCOMPARE(attempts.at(2).completion, 1);
     QCOMPARE(attempts.at(2).entryResults.size(), 2);
     QCOMPARE(attempts.at(2).entryResults.at(1).correct, 6);
-    QVERIFY(list.findCourse(course)->attemptAvailable());
+    // Three attempts of three, the last completed.
+    QVERIFY(!list.findCourse(course)->attemptAvailable());
 }
 
 void TestCourseResults::missingTestLoadedByTheHandler()
@@ -315,8 +316,8 @@ void TestCourseResults::summaryRowsOutsideTheList()
     TCourseList list;
     readStudentList(list, 0);
     const auto request = params(TReportParams::CourseEntriesReport);
-    const QString row = QStringLiteral("select %1 as COURSE_NUM, %2 as ENTRY_NUM, '%3' as "
-                                       "ENTRY_TITLE from rdb$database");
+    const QString row = QStringLiteral("select %1 as COURSE_NUM, %2 as ENTRY_NUM, cast('%3' "
+                                       "as varchar(20)) as ENTRY_TITLE from rdb$database");
     request->sqlText = QStringList{row.arg(course).arg(4).arg(QStringLiteral("fourth")),
                                    row.arg(course).arg(-2).arg(QStringLiteral("below")),
                                    row.arg(42).arg(1).arg(QStringLiteral("elsewhere"))}
