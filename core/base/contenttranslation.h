@@ -55,6 +55,7 @@ enum TContentContext : int {
     ccCourseCopyright = 50,
     ccCourseGroupName = 51,
     ccCourseEntryTitle = 52,
+    ccCourseEntryTypeDesc = 53,
     ccGroupName = 54,
     ccGroupNameFormatted = 55,
     ccLanguageName = 56,

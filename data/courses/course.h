@@ -2,7 +2,9 @@
 #define DATA_COURSES_COURSE_H
 
 #include "core/base/inttextlist.h"
+#include "data/courses/courseattempt.h"
 #include "data/courses/courseentrylist.h"
+#include "data/courses/courseentrysummary.h"
 #include "data/courses/coursetimeslotlist.h"
 #include "data/db/datarecord.h"
 #include "data/topics/drilloptions.h"
@@ -13,6 +15,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
+
+class TCourseFilter;
 
 // A course, test or lessons course: a row of G_COURSE with its class links
 // (G_COURSE_CLASS), countries (G_COURSE_COUNTRY), entries and its own drill
@@ -72,6 +76,11 @@ public:
     bool setOption(int index, bool value);
     void addCountry(const QString &code);
     bool availableInCountry(const QString &code) const;
+    // Whether the list it is shown in wants it.
+    bool matchesFilter(const TCourseFilter &filter) const;
+    // Whether the student may start another attempt: fewer attempts listed
+    // than RETAKE allows, or the last one not completed.
+    bool attemptAvailable() const;
     // Leaves the links unmarked: the class's own removal rewrites them.
     void unlinkClass(int classNum, int appNum);
     // Empty when the course may be stored, else what is wrong.
@@ -171,6 +180,10 @@ public:
     // RETAKE as last read.
     int storedRetake = 1;
     TCourseTimeslotList timeslots;
+    // The logged-in student's attempts and the entries' summaries, as the
+    // result readers place them.
+    QList<TCourseAttempt> attempts;
+    QList<TCourseEntrySummary> entrySummaries;
 
 protected:
     void transactionEnded(bool committed) override;

@@ -177,6 +177,10 @@ public:
     bool browserLtiData() const;
     bool browserShowsLaunchChooser() const;
     bool libraryAvailable() const;
+    // TARGET_PLATFORM of a new course or test: the browser (1) when the
+    // cloud login offers it and the program was started from a
+    // learning-platform launch, else the desktop (0).
+    int targetPlatform() const;
     QSet<int> browserTopics() const;
     void applyProxy() const;
 

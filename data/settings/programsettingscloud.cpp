@@ -10,6 +10,14 @@
 #include <QJsonObject>
 #include <QNetworkProxy>
 
+namespace {
+
+// Values of a course's TARGET_PLATFORM.
+constexpr int desktopPlatform = 0;
+constexpr int browserPlatform = 1;
+
+} // namespace
+
 void TProgramSettings::setCloudLoginInfo(const TCloudLoginInfo &info)
 {
     cloudPrograms = info.programs;
@@ -101,6 +109,12 @@ bool TProgramSettings::browserShowsLaunchChooser() const
     if (!browserModeActive())
         return false;
     return cloudHasLtiData ? cloudLaunchChooser : true;
+}
+
+int TProgramSettings::targetPlatform() const
+{
+    const bool browserOffered = databaseCloud && cloudBrowserEnabled;
+    return browserOffered && cloudHasLtiData ? browserPlatform : desktopPlatform;
 }
 
 bool TProgramSettings::libraryAvailable() const

@@ -8,8 +8,9 @@
 
 #include <QSqlError>
 
-SeedDatabase::SeedDatabase()
-    : m_connectionName(FirebirdTestDatabase::uniqueConnectionName())
+SeedDatabase::SeedDatabase(const QString &connectionName)
+    : m_connectionName(connectionName.isEmpty() ? FirebirdTestDatabase::uniqueConnectionName()
+                                                : connectionName)
 {
     FirebirdTestDatabase::prepareEnvironment();
     if (!m_folder.isValid()) {

@@ -14,7 +14,8 @@ class SeedDatabase
     Q_DISABLE_COPY(SeedDatabase)
 
 public:
-    SeedDatabase();
+    // Without a name the connection gets a name of its own.
+    explicit SeedDatabase(const QString &connectionName = QString());
     ~SeedDatabase();
 
     bool isValid() const { return m_errorText.isEmpty(); }

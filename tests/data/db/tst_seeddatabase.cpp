@@ -172,8 +172,12 @@ QStringList TestSeedDatabase::column(const QString &sql)
 void TestSeedDatabase::tablesAndProcedures()
 {
     QCOMPARE(column(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
-                                   "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
+                                   "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1")),
              seedTables);
+    QCOMPARE(column(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                   "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NOT NULL "
+                                   "ORDER BY 1")),
+             QStringList({"VIEW_COURSE_ENTRIES", "VIEW_USERS_DISTINCT_COURSES"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
              QStringList({"CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
@@ -194,8 +198,9 @@ void TestSeedDatabase::tablesAndProcedures()
                           "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
-                          "PROC_SYLLABUS_COPY",
-                          "PROC_TOPIC_LEVEL_COPY", "USER_NUMBER"}));
+                          "PROC_SYLLABUS_COPY", "PROC_TEST_ENTRIES_VIEW",
+                          "PROC_TOPIC_LEVEL_COPY", "RES_COURSE_ENTRY",
+                          "RES_TEST_ENTRY", "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }

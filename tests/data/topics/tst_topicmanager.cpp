@@ -73,9 +73,20 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
-// Drops the table after the procedures that read it, which would keep it.
+// Drops the table after the views and procedures that read it, which would
+// keep it.
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
+    const QStringList views = queryColumn(
+        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
+                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
+                                        "RDB$DEPENDENT_TYPE = 1")
+                             .arg(table));
+    for (const QString &view : views) {
+        const QString error = seed.exec(QStringLiteral("drop view %1").arg(view));
+        if (!error.isEmpty())
+            return error;
+    }
     const QStringList procedures = queryColumn(
         seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
                                         "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "

@@ -1,0 +1,181 @@
+#ifndef DATA_SESSION_APPSESSION_H
+#define DATA_SESSION_APPSESSION_H
+
+#include "core/base/inttextlist.h"
+#include "data/session/userlist.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+class TClass;
+class TClassList;
+class TCourse;
+class TCourseList;
+class TSyllabusList;
+class TTaskResult;
+class TTopicManager;
+class TUser;
+
+// The one object through which the screens reach the open databases, the
+// logged-in user with that user's class, and the school's lists that many
+// screens share: classes, users, syllabi, courses and tests, and the chord
+// symbols. The lists are read on demand and kept; the session's signals
+// tell the screens when they changed.
+class TAppSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The administration forms and pages whose closing asks the session to
+    // read the current user and class again; the main window asks as the
+    // users and classes forms.
+    enum Form {
+        UsersForm = 10,
+        SecurityForm = 11,
+        ClassesForm = 13,
+        SyllabiForm = 15,
+        TerminologyForm = 16,
+        CoursesForm = 22,
+        TestsForm = 23,
+        LessonsForm = 24
+    };
+
+    // With createRecords the current user and class, the topic manager and
+    // the shared lists exist from the start; without, they stay null.
+    explicit TAppSession(bool createRecords, QObject *parent = nullptr);
+    ~TAppSession() override;
+
+    virtual QSharedPointer<TClassList> classes() const { return m_classes; }
+    virtual QSharedPointer<TCourseList> courses() const { return m_courses; }
+    virtual QSharedPointer<TSyllabusList> syllabi() const { return m_syllabi; }
+    virtual QSharedPointer<TTopicManager> topicManager() const { return m_topicManager; }
+    virtual void closeDatabases();
+    virtual QSqlDatabase &localDatabase() { return m_localDatabase; }
+    virtual QSqlDatabase &database() { return m_database; }
+    virtual bool isCloud() const;
+    // Takes the connections "korvel5local" and "korvel5" and empties the
+    // four lists, so that the next reloads read them.
+    virtual void resetDatabases();
+    virtual QSharedPointer<TClass> currentClass() const { return m_currentClass; }
+    virtual QSharedPointer<TUser> currentUser() const { return m_currentUser; }
+    // The installation's country: the system locale's, US for a locale
+    // without a country part.
+    virtual QString countryCode() const;
+
+    TTaskResult &result() const { return *m_result; }
+    TUserList &users() { return m_users; }
+    int currentSyllabusNum() const { return m_currentSyllabusNum; }
+    const QMap<int, QString> &chordSymbols() const { return m_chordSymbols; }
+    QPointer<QWidget> dialogParent;
+
+    // Reads the current user (form 10) and class again after a form
+    // closed; nobody logged in makes the single user current.
+    bool loadCurrentUserAndClass(int formNumber, bool notify);
+    void setCurrentUser(const TUser &user, bool notify, bool value);
+    bool isUserLoggedIn() const;
+    bool isStudentLoggedIn() const;
+    // Whether the current user holds at least that access level; every
+    // check passes while nobody logs in.
+    bool currentUserHasAccess(int minimumAccess) const;
+    // The remembered folder, the Documents folder once it is gone.
+    QString lastFolder();
+    void setLastFolder(const QString &folder);
+    void applySingleUserSettings();
+
+    void notifyActivityEnded(int kind, int number);
+    void notifyClassRenamed(int classNum, const QString &name);
+    void notifySyllabusRenamed(int syllabusNum, const QString &name);
+    void notifyUserRenamed(int userNum, const QString &name);
+    void notifyUsersReloaded(int value);
+    void notifyTopicsReloaded();
+    void notifyQuestionsChanged(int questionNum);
+
+    // The caches: unless forced, a filled cache is kept and nothing is
+    // read. Each signals after reading; the courses also when kept, except
+    // while their signal is being delivered.
+    bool reloadClasses(bool force);
+    bool reloadUsers(bool force, int value);
+    bool reloadSyllabi(bool force);
+    bool reloadCourses(bool force);
+    void rebuildChordSymbols();
+    void notifyChordsChanged();
+
+    TIntTextList applicationChoices();
+    TIntTextList userChoices(bool loginOnly, bool omitLogin, int classNum, int kind) const;
+    TIntTextList courseChoices(bool includeCourses, bool includeTests, bool includeLessons,
+                               int origin, bool ignoreCountries, bool translatedOnly) const;
+    TIntTextList syllabusChoices(int topicNum) const;
+    TIntTextList syllabusChoicesForClasses(const QList<int> &classNums, int topicNum) const;
+
+    bool saveClasses();
+    bool saveUsers();
+    // A new course in the cache, not yet written.
+    bool addCourse(int courseType, const QString &name, int &courseNum);
+    bool refreshCourseTotals(TCourse *course);
+
+    bool removeTopics(int appNum, int groupNum, const QList<int> &topicNums);
+    bool moveTopic(int topicNum, int appNum, int fromGroupNum, int toGroupNum);
+    bool addTopic(int appNum, int groupNum, int &topicNum);
+    bool swapGroups(int appNum, int groupNum, int offset);
+    bool swapTopics(int appNum, int groupNum, int topicNum, int offset);
+    void sortTopics();
+    void retranslateLists();
+
+signals:
+    void classesReloaded();
+    void contentFilesChanged();
+    void coursesReloaded();
+    void messagesChanged();
+    void questionsChanged(int questionNum);
+    void syllabiReloaded();
+    void topicsReloaded();
+    void usersReloaded(int value);
+    void classRenamed(int classNum, const QString &name);
+    void questionRenamed(int questionNum, const QString &name);
+    void syllabusRenamed(int syllabusNum, const QString &name);
+    void userRenamed(int userNum, const QString &name);
+    void courseDetailsChanged();
+    void courseEntriesChanged(int courseNum);
+    void courseNameGroupChanged();
+    void someResultsCleared();
+    void currentClassChanged();
+    void currentUserChanged(bool value);
+    void activityEnded(int kind, int number);
+    void chordsChanged();
+    void languageOptionsChanged();
+
+private:
+    bool readCurrentUser();
+    bool readCurrentClass(bool force);
+    // The application whose courses the session lists: the all-topics and
+    // web applications count as the administration.
+    static int courseAppNum();
+    void emitCoursesReloaded();
+    // Emits topicsReloaded when done is true; returns done.
+    bool topicsEdited(bool done);
+
+    std::unique_ptr<TTaskResult> m_result;
+    QSqlDatabase m_localDatabase;
+    QSqlDatabase m_database;
+    QSharedPointer<TClass> m_currentClass;
+    QSharedPointer<TUser> m_currentUser;
+    QSharedPointer<TSyllabusList> m_syllabi;
+    QSharedPointer<TTopicManager> m_topicManager;
+    QSharedPointer<TClassList> m_classes;
+    QSharedPointer<TCourseList> m_courses;
+    TUserList m_users;
+    QString m_lastFolder;
+    int m_currentSyllabusNum = 0;
+    QMap<int, QString> m_chordSymbols;
+    bool m_deliveringCoursesReloaded = false;
+};
+
+#endif // DATA_SESSION_APPSESSION_H

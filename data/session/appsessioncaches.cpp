@@ -1,0 +1,346 @@
+// The session's caches of classes, users, syllabi and courses, the choice
+// lists built from them and the wrappers that change them and signal.
+
+#include "data/session/appsession.h"
+
+#include "core/base/applicationidentity.h"
+#include "core/base/taskresult.h"
+#include "data/courses/coursefilter.h"
+#include "data/courses/courselist.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/class.h"
+#include "data/session/classlist.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topicmanager.h"
+#include "theory/catalogues/chordcatalogue.h"
+
+#include <QScopedValueRollback>
+#include <QSet>
+
+namespace {
+
+// The kinds of user that userChoices lists.
+enum SessionUserKind { AnyUser = 0, StaffUser = 1, StudentUser = 2 };
+
+// Whether any record of a cached list waits to be written.
+template <class List>
+bool anyRecordDirty(const List &list)
+{
+    for (const auto *record : list) {
+        if (record->isDirty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int TAppSession::courseAppNum()
+{
+    const int appNum = TProgramSettings::instance()->appNum();
+    if (appNum == TApplicationIdentity::allTopicsApplication
+        || appNum == TApplicationIdentity::webApplication)
+        return TApplicationIdentity::adminApplication;
+    return appNum;
+}
+
+void TAppSession::emitCoursesReloaded()
+{
+    const QScopedValueRollback<bool> delivering(m_deliveringCoursesReloaded, true);
+    emit coursesReloaded();
+}
+
+bool TAppSession::reloadClasses(bool force)
+{
+    if (!force && !m_classes->isEmpty())
+        return true;
+    m_result->clear();
+    QList<int> filter;
+    if (m_currentUser->USER_ACCESS == TUser::Student)
+        filter = m_currentUser->classes;
+    if (!m_classes->read(*m_result, m_database, true, filter, nullptr)) {
+        m_result->wrap(tr("Reading classes"));
+        return false;
+    }
+    if (!m_courses->isEmpty()) {
+        TSqlQuery query(m_database);
+        if (!m_courses->readClassLinks(*m_result, query)) {
+            m_result->wrap(tr("Reading class courses"));
+            return false;
+        }
+    }
+    emit classesReloaded();
+    return true;
+}
+
+bool TAppSession::reloadUsers(bool force, int value)
+{
+    if (!force && !m_users.isEmpty())
+        return true;
+    m_result->clear();
+    if (!m_users.read(*m_result, m_database, 0, false, TUserList::allParts, nullptr)) {
+        m_result->wrap(tr("Reading users"));
+        return false;
+    }
+    emit usersReloaded(value);
+    return true;
+}
+
+bool TAppSession::reloadSyllabi(bool force)
+{
+    if (!force && !m_syllabi->isEmpty())
+        return true;
+    m_result->clear();
+    if (!m_syllabi->reload(*m_result, m_database, m_topicManager, false)) {
+        m_result->wrap(tr("Reading syllabi"));
+        return false;
+    }
+    emit syllabiReloaded();
+    notifyChordsChanged();
+    return true;
+}
+
+bool TAppSession::reloadCourses(bool force)
+{
+    if (!force && !m_courses->isEmpty()) {
+        // A page that reloads on the signal must not be signalled again.
+        if (!m_deliveringCoursesReloaded)
+            emitCoursesReloaded();
+        return true;
+    }
+    m_result->clear();
+    if (!m_courses->read(*m_result, m_database, courseAppNum(), countryCode(), 0, 0,
+                         TCourse::CourseType)) {
+        m_result->wrap(tr("Reading courses"));
+        return false;
+    }
+    TSqlQuery query(m_database);
+    if (!m_courses->readClassLinks(*m_result, query)) {
+        m_result->wrap(tr("Reading course classes"));
+        return false;
+    }
+    if (!m_courses->readTimeslots(*m_result, query)) {
+        m_result->wrap(tr("Reading course timeslots"));
+        return false;
+    }
+    emitCoursesReloaded();
+    return true;
+}
+
+void TAppSession::rebuildChordSymbols()
+{
+    const TSyllabus *syllabus = m_syllabi->findSyllabus(TClass::defaultSyllabusNum);
+    if (!syllabus)
+        return;
+    m_chordSymbols =
+        TChordCatalogue::instance()->chordSymbolTexts(syllabus->drillOptions.chordSymbolsEnabled);
+}
+
+void TAppSession::notifyChordsChanged()
+{
+    rebuildChordSymbols();
+    emit chordsChanged();
+}
+
+TIntTextList TAppSession::applicationChoices()
+{
+    TIntTextList choices;
+    TSqlQuery query(m_database);
+    if (!query.exec(*m_result, QStringLiteral("SELECT a.app_name, a.app_num FROM g_application "
+                                              "a ORDER BY upper(a.app_name)")))
+        return choices;
+    while (query.next())
+        choices.append(TIntText(query.valueIntAt(1), query.valueStringAt(0)));
+    return choices;
+}
+
+TIntTextList TAppSession::userChoices(bool loginOnly, bool omitLogin, int classNum,
+                                      int kind) const
+{
+    TIntTextList choices;
+    for (const TUser *user : m_users) {
+        if (classNum > 0 && user->CLASS_NUM != classNum && !user->classes.contains(classNum))
+            continue;
+        if (kind == StaffUser && user->USER_ACCESS == TUser::Student)
+            continue;
+        if (kind == StudentUser && user->USER_ACCESS != TUser::Student)
+            continue;
+        choices.append(TIntText(user->USER_NUM, user->displayName(loginOnly, omitLogin)));
+    }
+    choices.sortByName();
+    return choices;
+}
+
+TIntTextList TAppSession::courseChoices(bool includeCourses, bool includeTests,
+                                        bool includeLessons, int origin, bool ignoreCountries,
+                                        bool translatedOnly) const
+{
+    TCourseFilter filter(countryCode());
+    filter.includeCourses = includeCourses;
+    filter.includeTests = includeTests;
+    filter.includeLessons = includeLessons;
+    filter.origin = origin;
+    filter.ignoreCountries = ignoreCountries;
+    filter.hideHiddenForApp();
+    TIntTextList choices;
+    for (const TCourse *course : *m_courses) {
+        if (course->matchesFilter(filter) && !(translatedOnly && course->untranslated))
+            choices.append(TIntText(course->COURSE_NUM, course->COURSE_NAME));
+    }
+    return choices;
+}
+
+TIntTextList TAppSession::syllabusChoices(int topicNum) const
+{
+    return syllabusChoicesForClasses(m_currentUser->classes, topicNum);
+}
+
+TIntTextList TAppSession::syllabusChoicesForClasses(const QList<int> &classNums,
+                                                    int topicNum) const
+{
+    TIntTextList available;
+    for (const TIntText &choice :
+         m_syllabi->availableSyllabi(countryCode(), TSyllabusList::AllSyllabi, topicNum, false))
+        available.append(choice);
+    const QSet<int> linked = m_classes->syllabusNumbersOf(classNums);
+    if (linked.isEmpty())
+        return available;
+    TIntTextList choices = available;
+    for (int i = choices.size() - 1; i >= 0; --i) {
+        if (!linked.contains(choices.at(i).value))
+            choices.removeAt(i);
+    }
+    return choices.isEmpty() ? available : choices;
+}
+
+bool TAppSession::saveClasses()
+{
+    if (!anyRecordDirty(*m_classes))
+        return true;
+    const TClass *current = m_classes->findClass(m_currentClass->CLASS_NUM);
+    const bool currentChanged = current && current->isDirty();
+    TDbTransaction transaction(m_database);
+    TSqlQuery query(m_database);
+    if (!m_classes->save(*m_result, query) || !transaction.commit(*m_result))
+        return false;
+    if (currentChanged)
+        emit currentClassChanged();
+    return true;
+}
+
+bool TAppSession::saveUsers()
+{
+    if (!anyRecordDirty(m_users))
+        return true;
+    TUser *current = m_users.findUser(m_currentUser->USER_NUM);
+    const bool currentChanged = current && current->isDirty();
+    const QString newPassword = current ? current->newPassword : QString();
+    TDbTransaction transaction(m_database);
+    TSqlQuery query(m_database);
+    if (!m_users.save(*m_result, query))
+        return false;
+    const bool stillListed = currentChanged && m_users.indexOf(current) >= 0;
+    if (stillListed && !newPassword.isEmpty()
+        && !TProgramSettings::instance()->setAutoLoginPassword(*m_result, m_database,
+                                                               newPassword))
+        return false;
+    if (!transaction.commit(*m_result))
+        return false;
+    if (stillListed) {
+        *m_currentUser = *current;
+        emit currentUserChanged(false);
+    }
+    return true;
+}
+
+bool TAppSession::addCourse(int courseType, const QString &name, int &courseNum)
+{
+    courseNum = TCourse::nextCourseNumber(*m_result, m_database);
+    if (courseNum < 1)
+        return false;
+    auto *course = new TCourse;
+    course->isNew = true;
+    course->COURSE_NUM = courseNum;
+    course->COURSE_NAME = name;
+    course->COURSE_TYPE = courseType;
+    course->APP_NUM = courseAppNum();
+    if (courseType != TCourse::LessonsType) {
+        for (const TClass *schoolClass : *m_classes)
+            course->classNums.append(schoolClass->CLASS_NUM);
+        course->classLinksModified = true;
+        course->TARGET_PLATFORM = TProgramSettings::instance()->targetPlatform();
+    }
+    m_courses->append(course);
+    return true;
+}
+
+bool TAppSession::refreshCourseTotals(TCourse *course)
+{
+    if (!course)
+        return true;
+    TSqlQuery query(m_database);
+    if (!query.exec(*m_result, QStringLiteral("select %1 from G_COURSE c where COURSE_NUM = %2")
+                                   .arg(TCourseList::entryTotalsColumns())
+                                   .arg(course->COURSE_NUM)))
+        return false;
+    if (query.next()) {
+        course->initialEntryCount = query.valueInt(QStringLiteral("INITIAL_ENTRY_COUNT"));
+        course->totalEntryTime = query.valueInt(QStringLiteral("TOTAL_ENTRY_TIME"));
+    }
+    emitCoursesReloaded();
+    return true;
+}
+
+bool TAppSession::topicsEdited(bool done)
+{
+    if (done)
+        emit topicsReloaded();
+    return done;
+}
+
+bool TAppSession::removeTopics(int appNum, int groupNum, const QList<int> &topicNums)
+{
+    return topicsEdited(m_topicManager->deleteTopics(*m_result, m_database, appNum, groupNum,
+                                                     topicNums, m_syllabi));
+}
+
+bool TAppSession::moveTopic(int topicNum, int appNum, int fromGroupNum, int toGroupNum)
+{
+    return topicsEdited(m_topicManager->MoveTopic(*m_result, m_database, topicNum, appNum,
+                                                  fromGroupNum, toGroupNum));
+}
+
+bool TAppSession::addTopic(int appNum, int groupNum, int &topicNum)
+{
+    return topicsEdited(
+        m_topicManager->addTopic(*m_result, m_database, appNum, groupNum, topicNum));
+}
+
+bool TAppSession::swapGroups(int appNum, int groupNum, int offset)
+{
+    return topicsEdited(
+        m_topicManager->swapGroups(*m_result, m_database, appNum, groupNum, offset));
+}
+
+bool TAppSession::swapTopics(int appNum, int groupNum, int topicNum, int offset)
+{
+    return topicsEdited(m_topicManager->swapTopics(*m_result, m_database, appNum, groupNum,
+                                                   topicNum, offset));
+}
+
+void TAppSession::sortTopics()
+{
+    m_topicManager->sortTopics();
+    emit topicsReloaded();
+}
+
+void TAppSession::retranslateLists()
+{
+    m_classes->retranslate();
+    m_users.retranslate();
+    m_syllabi->translate();
+    m_courses->retranslate();
+}

@@ -1,0 +1,52 @@
+#ifndef REPORTS_NCREPORTSQLDATASOURCEKS_H
+#define REPORTS_NCREPORTSQLDATASOURCEKS_H
+
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TReportParams;
+
+// The SQL data source of the reports: runs the prepared SQL text of a
+// report request on a connection and gives the rows' values with the
+// database texts of the request's translated columns translated and the
+// duration markup of its duration columns worded in the row's rhythm-name
+// style (RHYTHM_US).
+class NCReportSQLDataSourceKS
+{
+    Q_DISABLE_COPY(NCReportSQLDataSourceKS)
+
+public:
+    NCReportSQLDataSourceKS() = default;
+    ~NCReportSQLDataSourceKS();
+
+    const QString &identifier() const { return m_identifier; }
+    void setIdentifier(const QString &identifier) { m_identifier = identifier; }
+    // Takes the request's SQL text and the connection by name, the default
+    // connection for an empty name.
+    void setReportParams(TReportParams *params, const QString &connectionName);
+
+    // False with errorText() set.
+    bool open();
+    // Null until opened and after closing.
+    QSqlQuery *query() const { return m_query.get(); }
+    // Why opening failed, else the query's last error; empty for none.
+    QString errorText() const;
+    QVariant value(int column) const;
+    void close();
+
+private:
+    QString m_identifier;
+    QPointer<TReportParams> m_params;
+    QString m_sql;
+    QSqlDatabase m_database;
+    std::unique_ptr<QSqlQuery> m_query;
+    QString m_openError;
+    int m_rhythmUsColumn = -1;
+};
+
+#endif // REPORTS_NCREPORTSQLDATASOURCEKS_H

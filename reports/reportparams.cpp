@@ -1,0 +1,222 @@
+#include "reports/reportparams.h"
+
+#include "core/base/applicationidentity.h"
+#include "core/base/contenttranslation.h"
+#include "core/base/taskresult.h"
+#include "data/courses/courseentrytype.h"
+#include "data/courses/courselist.h"
+#include "data/settings/programsettings.h"
+
+namespace {
+
+const QString reportAlias = QStringLiteral("v");
+
+QString sqlFlag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A text between single quotes in a statement: its own quotes doubled.
+QString sqlQuotedText(const QString &text)
+{
+    QString doubled = text;
+    doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+QString sqlDate(const QDate &date)
+{
+    return date.isValid() ? QLatin1Char('\'') + date.toString(Qt::ISODate) + QLatin1Char('\'')
+                          : QStringLiteral("NULL");
+}
+
+// Fills the placeholders %1, %2 ... of a statement in one pass, so that a
+// value holding a percent sign stays as it is.
+QString fillStatement(const QString &statement, const QStringList &values)
+{
+    QString sql;
+    int i = 0;
+    while (i < statement.size()) {
+        int end = i + 1;
+        while (statement.at(i) == QLatin1Char('%') && end < statement.size()
+               && statement.at(end).isDigit())
+            ++end;
+        const int place = end > i + 1 ? statement.mid(i + 1, end - i - 1).toInt() : 0;
+        if (place >= 1 && place <= values.size()) {
+            sql += values.at(place - 1);
+        } else {
+            sql += statement.mid(i, end - i);
+        }
+        i = end;
+    }
+    return sql;
+}
+
+} // namespace
+
+TReportParams::TReportParams(const QSharedPointer<TSyllabusList> &syllabi,
+                             const QString &countryCode, QObject *parent)
+    : QObject(parent), m_syllabi(syllabi), m_baseCountryCode(countryCode)
+{
+    reset();
+}
+
+void TReportParams::reset()
+{
+    reportType = 0;
+    dateFrom = QDate();
+    dateTo = QDate();
+    testQuerySwitch = false;
+    percentage = 0;
+    detailed = true;
+    appNum = TProgramSettings::instance()->appNum();
+    if (appNum == TApplicationIdentity::allTopicsApplication
+        || appNum == TApplicationIdentity::webApplication)
+        appNum = TApplicationIdentity::adminApplication;
+    userNum = 0;
+    classNum = 0;
+    testNum = 0;
+    includeRegular = true;
+    completedOnly = false;
+    includeCourse = false;
+    testAttemptLatest = true;
+    testAttemptAll = false;
+    testAttemptCombined = false;
+    testAttemptBest = false;
+    testAttemptWorst = false;
+    testAttemptSingle = false;
+    testAttemptNum = 0;
+    incompleteUse = 1;
+    includeNotAttempted = false;
+    testQueryText.clear();
+    courseNum = 0;
+    courseEntryNum = 0;
+    courseAttemptLatest = true;
+    courseAttemptAll = false;
+    courseAttemptCombined = false;
+    courseAttemptSingle = false;
+    courseAttemptNum = 0;
+    hideLessons = true;
+    countryCode = m_baseCountryCode;
+    firstNamePlaceholder = tr("< First Name >");
+    lastNamePlaceholder = tr("< Last Name >");
+    loginNamesOnly = false;
+    durationTextColumns.clear();
+    selectColumns = QStringLiteral("*");
+    translatedColumns.clear();
+    sqlText.clear();
+}
+
+QString TReportParams::dateFromSql() const
+{
+    return sqlDate(dateFrom);
+}
+
+QString TReportParams::dateToSql() const
+{
+    return sqlDate(dateTo);
+}
+
+bool TReportParams::prepareReport(TTaskResult &result)
+{
+    switch (reportType) {
+    case TestEntriesReport:
+        prepareTestEntries();
+        return true;
+    case TestEntryResultsReport:
+        prepareTestEntryResults();
+        return true;
+    case CourseEntriesReport:
+        prepareCourseEntries();
+        return true;
+    case CourseEntryResultsReport:
+        prepareCourseEntryResults();
+        return true;
+    default:
+        return result.setError(tr("Unknown report type %1").arg(reportType),
+                               TTaskResult::GeneralError, QString());
+    }
+}
+
+void TReportParams::prepareTestEntries()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM PROC_TEST_ENTRIES_VIEW v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (testNum > 0)
+        sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
+    sqlText += TCourseList::testFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
+                              "v.entry_num");
+    translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
+                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
+                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
+                         {QStringLiteral("TEST_NAME"), ccCourseName},
+                         {QStringLiteral("TOPIC_NAME"), ccTopicName}};
+}
+
+void TReportParams::prepareCourseEntries()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM VIEW_COURSE_ENTRIES v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (courseNum > 0)
+        sqlText += QStringLiteral(" AND (v.course_num = %1)").arg(courseNum);
+    sqlText += TCourseList::courseFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
+                              "v.entry_num");
+    durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
+                         {QStringLiteral("COURSE_NAME"), ccCourseName},
+                         {QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle},
+                         {QStringLiteral("ENTRY_TYPE_DESC"), ccCourseEntryTypeDesc},
+                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
+                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
+                         {QStringLiteral("TEST_NAME"), ccCourseName}};
+}
+
+void TReportParams::prepareTestEntryResults()
+{
+    sqlText = fillStatement(
+        QStringLiteral("select %1 from res_test_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
+                       "%25 ) "),
+        {selectColumns, QString::number(userNum), QString::number(testNum),
+         QString::number(classNum), sqlFlag(testAttemptLatest), sqlFlag(testAttemptCombined),
+         QString::number(testAttemptSingle ? testAttemptNum : 0), sqlFlag(includeRegular),
+         sqlFlag(includeCourse), QString::number(appNum), QString::number(courseNum),
+         QString::number(courseEntryNum), dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
+         sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
+         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttemptWorst), sqlQuotedText(testQueryText),
+         sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
+    translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
+                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
+                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
+                         {QStringLiteral("TEST_NAME"), ccCourseName},
+                         {QStringLiteral("TEST_COPYRIGHT"), ccCourseCopyright},
+                         {QStringLiteral("TOPIC_NAME"), ccTopicName}};
+}
+
+void TReportParams::prepareCourseEntryResults()
+{
+    sqlText = fillStatement(
+        QStringLiteral("select %1 from res_course_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11 ) "),
+        {selectColumns, QString::number(userNum), QString::number(courseNum),
+         QString::number(classNum), sqlFlag(courseAttemptLatest),
+         QString::number(courseAttemptSingle ? courseAttemptNum : 0), QString::number(appNum),
+         sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+         sqlQuotedText(lastNamePlaceholder), sqlFlag(testQuerySwitch)});
+    if (hideLessons)
+        sqlText += QStringLiteral(" where ENTRY_TYPE not in (%1,%2) ")
+                       .arg(LessonEntry)
+                       .arg(DisplayEntry);
+    durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
+                         {QStringLiteral("COURSE_NAME"), ccCourseName},
+                         {QStringLiteral("COURSE_COPYRIGHT"), ccCourseCopyright},
+                         {QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle},
+                         {QStringLiteral("ENTRY_TYPE_DESC"), ccCourseEntryTypeDesc},
+                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
+                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
+                         {QStringLiteral("TEST_NAME"), ccCourseName}};
+}

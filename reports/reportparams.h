@@ -1,0 +1,99 @@
+#ifndef REPORTS_REPORTPARAMS_H
+#define REPORTS_REPORTPARAMS_H
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class TSyllabusList;
+class TTaskResult;
+
+// One report request: the report type, the screen's choices and, once
+// prepared, the SQL text of that type's query with the columns whose texts
+// the SQL data source translates or words in a rhythm-name style.
+//
+// So far it prepares the course-entries (16), test-entries (5),
+// course-results (17) and test-results (11) queries that the student
+// pages read.
+class TReportParams : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ReportType {
+        TestEntriesReport = 5,
+        TestEntryResultsReport = 11,
+        CourseEntriesReport = 16,
+        CourseEntryResultsReport = 17
+    };
+
+    TReportParams(const QSharedPointer<TSyllabusList> &syllabi, const QString &countryCode,
+                  QObject *parent = nullptr);
+
+    // Every choice and output back to its default.
+    void reset();
+    // Builds sqlText for the report type; "Unknown report type %1" (code 16)
+    // for a type it cannot build, the request unchanged.
+    bool prepareReport(TTaskResult &result);
+
+    // "NULL" without a date, else the date in ISO form between quotes.
+    QString dateFromSql() const;
+    QString dateToSql() const;
+
+    int reportType = 0;
+    QDate dateFrom;
+    QDate dateTo;
+    bool testQuerySwitch = false;
+    int percentage = 0;
+    bool detailed = true;
+    int appNum = 0;
+    int userNum = 0;
+    int classNum = 0;
+    int testNum = 0;
+    bool includeRegular = true;
+    bool completedOnly = false;
+    bool includeCourse = false;
+    bool testAttemptLatest = true;
+    bool testAttemptAll = false;
+    bool testAttemptCombined = false;
+    bool testAttemptBest = false;
+    bool testAttemptWorst = false;
+    bool testAttemptSingle = false;
+    int testAttemptNum = 0;
+    // 1: incomplete test attempts are scored against all the questions.
+    int incompleteUse = 1;
+    bool includeNotAttempted = false;
+    QString testQueryText;
+    int courseNum = 0;
+    int courseEntryNum = 0;
+    bool courseAttemptLatest = true;
+    bool courseAttemptAll = false;
+    bool courseAttemptCombined = false;
+    bool courseAttemptSingle = false;
+    int courseAttemptNum = 0;
+    bool hideLessons = true;
+    QString countryCode;
+    QString firstNamePlaceholder;
+    QString lastNamePlaceholder;
+    bool loginNamesOnly = false;
+    QStringList durationTextColumns;
+    QString selectColumns;
+    // Column name to the content context its texts are translated under.
+    QMap<QString, int> translatedColumns;
+    QString sqlText;
+
+private:
+    void prepareTestEntries();
+    void prepareTestEntryResults();
+    void prepareCourseEntries();
+    void prepareCourseEntryResults();
+
+    QSharedPointer<TSyllabusList> m_syllabi;
+    QString m_baseCountryCode;
+};
+
+#endif // REPORTS_REPORTPARAMS_H

@@ -1,0 +1,381 @@
+#include "core/base/taskresult.h"
+#include "data/courses/courselist.h"
+#include "data/db/databaseconstants.h"
+#include "data/session/appsession.h"
+#include "data/session/class.h"
+#include "data/session/classlist.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "support/seeddatabase.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The session on seed copies opened as the program opens its databases,
+// under the C locale.
+class TestAppSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void resetSignalsInOrder();
+    void singleUserWhenNobodyLoggedIn();
+    void loggedInStudent();
+    void classThatIsGoneMeansTheDefaultClass();
+    void classesOfTheUser_data();
+    void classesOfTheUser();
+    void unforcedReloadsKeepTheCache();
+    void courseListenerReloadingGetsOneSignal();
+    void accessChecks_data();
+    void accessChecks();
+    void cLocaleOffersUsContent();
+    void userChoicesByClass();
+    void newCourses();
+    void savingTheCurrentUser();
+
+private:
+    // The session after reading the user with that number (0: nobody).
+    void loadUser(int userNum);
+    QStringList reloadSignals() const;
+
+    std::unique_ptr<SeedDatabase> m_local;
+    std::unique_ptr<SeedDatabase> m_main;
+    std::unique_ptr<TAppSession> m_session;
+    TProgramSettings m_savedSettings;
+};
+
+namespace {
+
+const int student = 1000010;
+const int looseStudent = 1000011;
+const int teacher = 1000012;
+const int strayStudent = 1000013;
+
+} // namespace
+
+void TestAppSession::initTestCase()
+{
+    QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
+    TProgramSettings::instance()->setApplication(1);
+    m_savedSettings = *TProgramSettings::instance();
+}
+
+// Classes 3, 7 and 9 beside the default class; a student of class 3 also
+// linked to 7, a student without links, a teacher and a student of a class
+// that is gone; built-in tests for Germany, the US and everywhere and a
+// school course.
+void TestAppSession::init()
+{
+    m_local = std::make_unique<SeedDatabase>(localConnectionName);
+    QVERIFY2(m_local->isValid(), qPrintable(m_local->errorText()));
+    m_main = std::make_unique<SeedDatabase>(mainConnectionName);
+    QVERIFY2(m_main->isValid(), qPrintable(m_main->errorText()));
+    QStringList rows;
+    for (int classNum : {3, 7, 9}) {
+        rows << QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+                               "values (%1, 15, 'Class %1')")
+                    .arg(classNum)
+             << QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) values "
+                               "(%1, 15)")
+                    .arg(classNum);
+    }
+    const struct
+    {
+        int number;
+        int access;
+        int classNum;
+    } users[] = {{student, 0, 3}, {looseStudent, 0, 1}, {teacher, 1, 9}, {strayStudent, 0, 99}};
+    for (const auto &user : users)
+        rows << QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, "
+                               "CLASS_NUM) values (%1, 'user%1', %2, %3)")
+                    .arg(user.number)
+                    .arg(user.access)
+                    .arg(user.classNum);
+    rows << QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 3)")
+                .arg(student)
+         << QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 7)")
+                .arg(student)
+         << QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 4)")
+                .arg(teacher)
+         << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                           "values (500, 1, 1, 'German test')")
+         << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                           "values (501, 1, 1, 'American test')")
+         << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                           "values (502, 1, 1, 'Test for all')")
+         << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                           "values (1000001, 0, 1, 'Our course')")
+         << QStringLiteral("insert into G_COURSE_COUNTRY (COURSE_NUM, COUNTRY) values (500, "
+                           "'DE')")
+         << QStringLiteral("insert into G_COURSE_COUNTRY (COURSE_NUM, COUNTRY) values (501, "
+                           "'US')");
+    for (const QString &row : rows)
+        QVERIFY2(m_main->exec(row).isEmpty(), qPrintable(row));
+    m_session = std::make_unique<TAppSession>(true);
+    m_session->resetDatabases();
+}
+
+void TestAppSession::cleanup()
+{
+    m_session.reset();
+    m_main.reset();
+    m_local.reset();
+    TProgramSettings::setInstance(m_savedSettings);
+}
+
+void TestAppSession::loadUser(int userNum)
+{
+    TUser user;
+    user.USER_NUM = userNum;
+    m_session->setCurrentUser(user, false, false);
+    QVERIFY2(m_session->loadCurrentUserAndClass(TAppSession::UsersForm, false),
+             qPrintable(m_session->result().fullText()));
+}
+
+void TestAppSession::resetSignalsInOrder()
+{
+    QStringList order;
+    connect(m_session.get(), &TAppSession::classesReloaded, this,
+            [&order] { order << QStringLiteral("classes"); });
+    connect(m_session.get(), &TAppSession::usersReloaded, this,
+            [&order](int value) { order << QStringLiteral("users %1").arg(value); });
+    connect(m_session.get(), &TAppSession::syllabiReloaded, this,
+            [&order] { order << QStringLiteral("syllabi"); });
+    connect(m_session.get(), &TAppSession::coursesReloaded, this,
+            [&order] { order << QStringLiteral("courses"); });
+    QVERIFY(m_session->reloadClasses(false));
+    QVERIFY(m_session->reloadCourses(false));
+    order.clear();
+
+    m_session->resetDatabases();
+    QCOMPARE(order, (QStringList{QStringLiteral("classes"), QStringLiteral("users 0"),
+                                 QStringLiteral("syllabi"), QStringLiteral("courses")}));
+    QVERIFY(m_session->classes()->isEmpty());
+    QVERIFY(m_session->courses()->isEmpty());
+    QCOMPARE(m_session->database().connectionName(), mainConnectionName);
+    QVERIFY(m_session->localDatabase().isOpen());
+}
+
+void TestAppSession::singleUserWhenNobodyLoggedIn()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->USER_SINGLE_VOICE = TUser::Tenor;
+    settings->USER_SINGLE_SHOW_CORRECT = false;
+    settings->userSoundsAllowed = true;
+    loadUser(0);
+    const TUser &user = *m_session->currentUser();
+    QCOMPARE(user.USER_ACCESS, int(TUser::SystemAdministrator));
+    QCOMPARE(user.CLASS_NUM, 1);
+    QCOMPARE(user.VOICETYPE, int(TUser::Tenor));
+    QVERIFY(!user.SHOW_CORRECT_FEEDBACK);
+    QVERIFY(!user.SHOW_FIRST_LOGIN_SCREEN);
+    QCOMPARE(m_session->currentClass()->CLASS_NUM, 1);
+    QCOMPARE(m_session->currentSyllabusNum(), 15);
+    QVERIFY(!settings->userSoundsAllowed);
+}
+
+void TestAppSession::loggedInStudent()
+{
+    QSignalSpy users(m_session.get(), &TAppSession::usersReloaded);
+    TUser user;
+    user.USER_NUM = student;
+    m_session->setCurrentUser(user, false, false);
+    QVERIFY(m_session->loadCurrentUserAndClass(TAppSession::UsersForm, true));
+    QCOMPARE(users.count(), 1);
+    QCOMPARE(users.first().first().toInt(), -1);
+    QCOMPARE(m_session->currentUser()->LOGIN_NAME, QStringLiteral("user%1").arg(student));
+    QCOMPARE(m_session->currentClass()->CLASS_NAME, QStringLiteral("Class 3"));
+    QVERIFY(TProgramSettings::instance()->userSoundsAllowed);
+
+    // The class matches: a closing security form reads nothing.
+    QVERIFY(m_main->exec(QStringLiteral("delete from G_CLASS where CLASS_NUM = 3")).isEmpty());
+    QVERIFY(m_session->loadCurrentUserAndClass(TAppSession::SecurityForm, false));
+    QCOMPARE(m_session->currentClass()->CLASS_NUM, 3);
+}
+
+void TestAppSession::classThatIsGoneMeansTheDefaultClass()
+{
+    loadUser(strayStudent);
+    QCOMPARE(m_session->currentUser()->CLASS_NUM, 1);
+    QCOMPARE(m_session->currentClass()->CLASS_NUM, 1);
+    QVERIFY(m_session->result().isOk());
+}
+
+void TestAppSession::classesOfTheUser_data()
+{
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<QList<int>>("classes");
+    QTest::newRow("student linked to 3 and 7") << student << QList<int>{3, 7};
+    QTest::newRow("student without links") << looseStudent << QList<int>{1, 3, 7, 9};
+    QTest::newRow("teacher") << teacher << QList<int>{1, 3, 7, 9};
+}
+
+void TestAppSession::classesOfTheUser()
+{
+    QFETCH(int, userNum);
+    QFETCH(QList<int>, classes);
+    loadUser(userNum);
+    QSignalSpy reloaded(m_session.get(), &TAppSession::classesReloaded);
+    QVERIFY2(m_session->reloadClasses(true), qPrintable(m_session->result().fullText()));
+    QCOMPARE(reloaded.count(), 1);
+    QList<int> read;
+    for (const TClass *schoolClass : *m_session->classes())
+        read.append(schoolClass->CLASS_NUM);
+    std::sort(read.begin(), read.end());
+    QCOMPARE(read, classes);
+}
+
+void TestAppSession::unforcedReloadsKeepTheCache()
+{
+    QVERIFY(m_session->reloadClasses(false));
+    QVERIFY(m_session->reloadUsers(false, -1));
+    QVERIFY(m_session->reloadSyllabi(false));
+    QVERIFY(m_session->reloadCourses(false));
+    QSignalSpy classes(m_session.get(), &TAppSession::classesReloaded);
+    QSignalSpy users(m_session.get(), &TAppSession::usersReloaded);
+    QSignalSpy syllabi(m_session.get(), &TAppSession::syllabiReloaded);
+    QSignalSpy courses(m_session.get(), &TAppSession::coursesReloaded);
+    QVERIFY(m_main->exec(QStringLiteral("delete from G_COURSE_COUNTRY")).isEmpty());
+    QVERIFY(m_main->exec(QStringLiteral("delete from G_COURSE")).isEmpty());
+    QVERIFY(m_session->reloadClasses(false));
+    QVERIFY(m_session->reloadUsers(false, -1));
+    QVERIFY(m_session->reloadSyllabi(false));
+    QVERIFY(m_session->reloadCourses(false));
+    QCOMPARE(classes.count() + users.count() + syllabi.count(), 0);
+    QCOMPARE(courses.count(), 1);
+    QCOMPARE(m_session->courses()->size(), 4);
+    QVERIFY(m_session->reloadCourses(true));
+    QVERIFY(m_session->courses()->isEmpty());
+}
+
+// A page that reloads the courses whenever they were reloaded.
+void TestAppSession::courseListenerReloadingGetsOneSignal()
+{
+    int signalled = 0;
+    connect(m_session.get(), &TAppSession::coursesReloaded, this, [this, &signalled] {
+        ++signalled;
+        QVERIFY(m_session->reloadCourses(false));
+    });
+    QVERIFY(m_session->reloadCourses(false));
+    QCOMPARE(signalled, 1);
+    QVERIFY(m_session->reloadCourses(false));
+    QCOMPARE(signalled, 2);
+}
+
+void TestAppSession::accessChecks_data()
+{
+    QTest::addColumn<int>("securityLevel");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<int>("minimumAccess");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<bool>("studentLoggedIn");
+    QTest::addColumn<bool>("hasAccess");
+    QTest::newRow("no login, single user") << 0 << 0 << 3 << false << false << true;
+    QTest::newRow("no login, student on file") << 1 << student << 2 << false << false << true;
+    QTest::newRow("login, student") << 2 << student << 1 << true << true << false;
+    QTest::newRow("login, teacher") << 2 << teacher << 1 << true << false << true;
+    QTest::newRow("login, teacher asks for more") << 2 << teacher << 2 << true << false << false;
+    QTest::newRow("automatic login, student") << 3 << student << 1 << true << false << false;
+    QTest::newRow("automatic login, student's own") << 3 << student << 0 << true << false
+                                                    << true;
+    QTest::newRow("automatic login, teacher") << 3 << teacher << 1 << true << false << true;
+}
+
+void TestAppSession::accessChecks()
+{
+    QFETCH(int, securityLevel);
+    QFETCH(int, userNum);
+    QFETCH(int, minimumAccess);
+    QFETCH(bool, loggedIn);
+    QFETCH(bool, studentLoggedIn);
+    QFETCH(bool, hasAccess);
+    TProgramSettings::instance()->SECURITY_LEVEL = securityLevel;
+    loadUser(userNum);
+    QCOMPARE(m_session->isUserLoggedIn(), loggedIn);
+    QCOMPARE(m_session->isStudentLoggedIn(), studentLoggedIn);
+    QCOMPARE(m_session->currentUserHasAccess(minimumAccess), hasAccess);
+}
+
+void TestAppSession::cLocaleOffersUsContent()
+{
+    QCOMPARE(m_session->countryCode(), QStringLiteral("US"));
+    loadUser(0);
+    QVERIFY2(m_session->reloadSyllabi(false), qPrintable(m_session->result().fullText()));
+    QVERIFY(m_session->syllabusChoices(0).indexOfNumber(15) >= 0);
+    QVERIFY(m_session->reloadCourses(false));
+    const TIntTextList tests = m_session->courseChoices(false, true, false, 0, false, false);
+    QCOMPARE(tests, (TIntTextList{TIntText(501, QStringLiteral("American test")),
+                                  TIntText(502, QStringLiteral("Test for all"))}));
+}
+
+void TestAppSession::userChoicesByClass()
+{
+    QVERIFY(m_session->reloadUsers(false, -1));
+    const TIntTextList inClass4 = m_session->userChoices(true, false, 4, 0);
+    QCOMPARE(inClass4.size(), 1);
+    QCOMPARE(inClass4.first().value, teacher);
+    QCOMPARE(m_session->userChoices(true, false, 0, 1).size(), 1);
+    QCOMPARE(m_session->userChoices(true, false, 0, 2).size(), 3);
+}
+
+void TestAppSession::newCourses()
+{
+    TProgramSettings::instance()->databaseCloud = true;
+    TProgramSettings::instance()->cloudBrowserEnabled = true;
+    TProgramSettings::instance()->cloudHasLtiData = true;
+    QVERIFY(m_session->reloadClasses(false));
+    int courseNum = 0;
+    QVERIFY2(m_session->addCourse(0, QStringLiteral("New"), courseNum),
+             qPrintable(m_session->result().fullText()));
+    const TCourse *course = m_session->courses()->findCourse(courseNum);
+    QVERIFY(course);
+    QVERIFY(course->isNew);
+    QCOMPARE(course->classNums.size(), 4);
+    QVERIFY(course->classLinksModified);
+    QCOMPARE(course->TARGET_PLATFORM, 1);
+    QCOMPARE(course->APP_NUM, 1);
+
+    QVERIFY(m_session->addCourse(2, QStringLiteral("Lessons"), courseNum));
+    const TCourse *lessons = m_session->courses()->findCourse(courseNum);
+    QVERIFY(lessons->classNums.isEmpty());
+    QVERIFY(!lessons->classLinksModified);
+    QCOMPARE(lessons->TARGET_PLATFORM, 0);
+}
+
+void TestAppSession::savingTheCurrentUser()
+{
+    loadUser(student);
+    QVERIFY(m_session->reloadUsers(false, -1));
+    QSignalSpy changed(m_session.get(), &TAppSession::currentUserChanged);
+    TUser *other = m_session->users().findUser(teacher);
+    other->FIRST_NAME = QStringLiteral("Robin");
+    other->modified = true;
+    QVERIFY2(m_session->saveUsers(), qPrintable(m_session->result().fullText()));
+    QCOMPARE(changed.count(), 0);
+
+    TUser *self = m_session->users().findUser(student);
+    self->FIRST_NAME = QStringLiteral("Pat");
+    self->modified = true;
+    QVERIFY2(m_session->saveUsers(), qPrintable(m_session->result().fullText()));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toBool(), false);
+    QCOMPARE(m_session->currentUser()->FIRST_NAME, QStringLiteral("Pat"));
+}
+
+int main(int argc, char *argv[])
+{
+    // The system locale is read once, from the environment of the start.
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    QCoreApplication app(argc, argv);
+    TestAppSession test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appsession.moc"

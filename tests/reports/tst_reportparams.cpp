@@ -1,0 +1,173 @@
+#include "core/base/taskresult.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "reports/reportparams.h"
+
+#include <QtTest>
+
+class TestReportParams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statements_data();
+    void statements();
+    void attemptChoices_data();
+    void attemptChoices();
+    void quotedTextsKeepTheirQuotes();
+    void unknownTypeKeepsTheRequest();
+    void resetRestoresTheDefaults();
+};
+
+void TestReportParams::initTestCase()
+{
+    TProgramSettings::instance()->setApplication(1);
+}
+
+void TestReportParams::statements_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("hideLessons");
+    QTest::addColumn<QString>("expected");
+
+    const QString courseFilter = QStringLiteral(
+        " and (v.course_num not between 900000 and 999999) and (v.course_num not in (select "
+        "distinct gcc.course_num from g_course_country gcc)      or v.course_num in (select "
+        "gcc.course_num from g_course_country gcc where gcc.country = 'US')) and (v.hidden = 0) "
+        "and v.APP_NUM = 1");
+    const QString testFilter = QString(courseFilter).replace(QStringLiteral("v.course_num"),
+                                                             QStringLiteral("v.test_num"));
+    const QString user = QStringLiteral(" and (%1 in (select udc.course_num from "
+                                        "VIEW_USERS_DISTINCT_COURSES udc where udc.user_num = "
+                                        "12))");
+    QTest::newRow("course entries of a user")
+        << 16 << 12 << 0 << true
+        << QStringLiteral("SELECT * FROM VIEW_COURSE_ENTRIES v WHERE (1 = 1)") + courseFilter
+               + user.arg(QStringLiteral("v.course_num"))
+               + QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
+                                "v.entry_num");
+    QTest::newRow("entries of one course")
+        << 16 << 0 << 1000001 << true
+        << QStringLiteral("SELECT * FROM VIEW_COURSE_ENTRIES v WHERE (1 = 1) AND (v.course_num "
+                          "= 1000001)")
+               + courseFilter
+               + QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
+                                "v.entry_num");
+    QTest::newRow("test entries of a user")
+        << 5 << 12 << 0 << true
+        << QStringLiteral("SELECT * FROM PROC_TEST_ENTRIES_VIEW v WHERE (1 = 1)") + testFilter
+               + user.arg(QStringLiteral("v.test_num"))
+               + QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
+                                "v.entry_num");
+    QTest::newRow("course results, every entry")
+        << 17 << 12 << 0 << false
+        << QStringLiteral("select * from res_course_entry( 12, 0, 0, 1, 0, 1, 0, '< First Name "
+                          ">', '< Last Name >', 0 ) ");
+    QTest::newRow("course results without lessons")
+        << 17 << 12 << 7 << true
+        << QStringLiteral("select * from res_course_entry( 12, 7, 0, 1, 0, 1, 0, '< First Name "
+                          ">', '< Last Name >', 0 )  where ENTRY_TYPE not in (1,3) ");
+    QTest::newRow("test results")
+        << 11 << 12 << 5 << true
+        << QStringLiteral("select * from res_test_entry( 12, 5, 0, 1, 0, 0, 1, 0, 1, 5, 0, "
+                          "NULL, NULL, 0, '< First Name >', '< Last Name >', 0, 0, 1, 0, 0, '', "
+                          "0, 1 ) ");
+}
+
+void TestReportParams::statements()
+{
+    QFETCH(int, reportType);
+    QFETCH(int, userNum);
+    QFETCH(int, number);
+    QFETCH(bool, hideLessons);
+    QFETCH(QString, expected);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = reportType;
+    request.userNum = userNum;
+    request.courseNum = number;
+    request.testNum = number;
+    request.hideLessons = hideLessons;
+    TTaskResult result;
+    QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
+    QCOMPARE(request.sqlText, expected);
+}
+
+void TestReportParams::attemptChoices_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("courseArguments");
+    QTest::addColumn<QString>("testArguments");
+    QTest::newRow("latest") << false << "( 0, 0, 0, 1, 0," << "( 0, 0, 0, 1, 0, 0,";
+    QTest::newRow("single attempt 3") << true << "( 0, 0, 0, 1, 3," << "( 0, 0, 0, 1, 0, 3,";
+}
+
+void TestReportParams::attemptChoices()
+{
+    QFETCH(bool, single);
+    QFETCH(QString, courseArguments);
+    QFETCH(QString, testArguments);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.courseAttemptSingle = single;
+    request.courseAttemptNum = 3;
+    request.testAttemptSingle = single;
+    request.testAttemptNum = 3;
+    TTaskResult result;
+    request.reportType = TReportParams::CourseEntryResultsReport;
+    QVERIFY(request.prepareReport(result));
+    QVERIFY2(request.sqlText.contains(courseArguments), qPrintable(request.sqlText));
+    request.reportType = TReportParams::TestEntryResultsReport;
+    QVERIFY(request.prepareReport(result));
+    QVERIFY2(request.sqlText.contains(testArguments), qPrintable(request.sqlText));
+}
+
+// Texts between quotes in the statement cannot end their quotes early, and
+// a percent sign in them stays as it is.
+void TestReportParams::quotedTextsKeepTheirQuotes()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = TReportParams::TestEntryResultsReport;
+    request.firstNamePlaceholder = QStringLiteral("O'Neil %1");
+    request.testQueryText = QStringLiteral("x'); delete from G_USER; --");
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QVERIFY2(request.sqlText.contains(QStringLiteral("'O''Neil %1'")), qPrintable(request.sqlText));
+    QVERIFY2(request.sqlText.contains(QStringLiteral("'x''); delete from G_USER; --'")),
+             qPrintable(request.sqlText));
+}
+
+void TestReportParams::unknownTypeKeepsTheRequest()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.sqlText = QStringLiteral("select 1 from rdb$database");
+    request.reportType = 7;
+    TTaskResult result;
+    QVERIFY(!request.prepareReport(result));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    QCOMPARE(result.message(), QStringLiteral("Unknown report type 7"));
+    QCOMPARE(request.sqlText, QStringLiteral("select 1 from rdb$database"));
+}
+
+void TestReportParams::resetRestoresTheDefaults()
+{
+    TProgramSettings::instance()->setApplication(3);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("DE"));
+    QCOMPARE(request.appNum, 0);
+    request.countryCode = QStringLiteral("FR");
+    request.userNum = 4;
+    request.sqlText = QStringLiteral("x");
+    request.dateFrom = QDate(2026, 12, 1);
+    QCOMPARE(request.dateFromSql(), QStringLiteral("'2026-12-01'"));
+    request.reset();
+    QCOMPARE(request.countryCode, QStringLiteral("DE"));
+    QCOMPARE(request.userNum, 0);
+    QVERIFY(request.sqlText.isEmpty());
+    QCOMPARE(request.dateFromSql(), QStringLiteral("NULL"));
+    QCOMPARE(request.selectColumns, QStringLiteral("*"));
+    TProgramSettings::instance()->setApplication(1);
+}
+
+QTEST_GUILESS_MAIN(TestReportParams)
+#include "tst_reportparams.moc"
