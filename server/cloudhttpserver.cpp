@@ -19,6 +19,7 @@ const int tooLargeStatus = 413;
 const int wrongTypeStatus = 415;
 const int unavailableStatus = 503;
 const std::chrono::milliseconds stopPoll(50);
+const std::chrono::milliseconds startPoll(1);
 
 std::string lowerCase(std::string text)
 {
@@ -99,7 +100,13 @@ int TCloudHttpServer::bind(int port)
 
 void TCloudHttpServer::start()
 {
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_thread = std::thread([this] {
+        m_server->listen_after_bind();
+        m_listenEnded = true;
+    });
+    // A stop before the loop runs would not reach it.
+    while (!m_server->is_running() && !m_listenEnded)
+        std::this_thread::sleep_for(startPoll);
 }
 
 void TCloudHttpServer::stop()

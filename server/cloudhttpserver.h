@@ -39,7 +39,8 @@ public:
 
     // Binds 127.0.0.1 at the port (0: a free one); the bound port, or -1.
     int bind(int port);
-    // Serves on the serving thread until stop or destruction.
+    // Serves on the serving thread until stop or destruction; returns
+    // once the serving loop runs.
     void start();
     void stop();
 
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_listenEnded{false};
     int m_port = -1;
 };
 
