@@ -31,3 +31,9 @@ add_library(QuaZip::quazip UNKNOWN IMPORTED)
 set_target_properties(QuaZip::quazip PROPERTIES
   IMPORTED_LOCATION "${QUAZIP_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QUAZIP_INCLUDE_DIR}")
+
+# cpp-httplib serves the loopback cloud service. Debian's package carries a
+# pkg-config file but no CMake package, so the target gets the name that the
+# library's own CMake package gives it.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(httplib::httplib ALIAS PkgConfig::CPPHTTPLIB)

@@ -16,6 +16,7 @@ PACKAGES="
   libquazip5-dev zlib1g-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
+  libcpp-httplib-dev
   fonts-dejavu-core tzdata
   python3
   xvfb xauth

@@ -1,0 +1,27 @@
+#ifndef SERVER_CLOUDANSWER_H
+#define SERVER_CLOUDANSWER_H
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+// The service's answer to one request: the document's bytes, and how long
+// the transport holds them back before sending (a throttled login).
+class TCloudAnswer
+{
+public:
+    // A new answer document of the operation: the XML declaration and the
+    // root "<operation>Response" with the protocol version.
+    static QDomDocument newResponse(const QString &operation);
+    static TCloudAnswer fromDocument(const QDomDocument &document);
+    // The error document: the code as its type, the message as its text.
+    static TCloudAnswer error(int code, const QString &message);
+
+    QByteArray body;
+    int delayMs = 0;
+
+private:
+    static QDomDocument newDocument(const QString &rootName);
+};
+
+#endif // SERVER_CLOUDANSWER_H

@@ -1,0 +1,23 @@
+#ifndef SERVER_CLOUDSESSION_H
+#define SERVER_CLOUDSESSION_H
+
+#include <QDateTime>
+#include <QString>
+
+// One logged-in user of the service: who, at which school, in which
+// program, and when the session was last used.
+class TCloudSession
+{
+public:
+    QString id;
+    int userNum = -2;
+    QString school;
+    int programId = -1;
+    QDateTime lastUsed;
+
+    // Whether a request's header names this session.
+    bool matches(const QString &sessionId, int requestUserNum, const QString &requestSchool,
+                 int requestProgramId) const;
+};
+
+#endif // SERVER_CLOUDSESSION_H

@@ -1,0 +1,39 @@
+#ifndef SERVER_CLOUDSESSIONSTORE_H
+#define SERVER_CLOUDSESSIONSTORE_H
+
+#include "server/cloudsession.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <functional>
+
+// The live sessions, in memory only: a restart ends them all. Identifiers
+// are 128 random bits of the system's generator; a session unused for
+// eight hours ends.
+class TCloudSessionStore
+{
+public:
+    static constexpr qint64 idleLimitSecs = 8 * 60 * 60;
+
+    using Clock = std::function<QDateTime()>;
+
+    // The clock tells the current time; without one, the system's.
+    explicit TCloudSessionStore(Clock clock = Clock());
+
+    // A new session for the user; its identifier is unique in the store.
+    const TCloudSession &open(int userNum, const QString &school, int programId);
+    // True, and the session's idle time starts again, when the request's
+    // header names a live session; an idle one ends here.
+    bool touch(const QString &sessionId, int userNum, const QString &school, int programId);
+    int count() const { return m_sessions.size(); }
+
+private:
+    QDateTime now() const;
+    static QString newId();
+
+    Clock m_clock;
+    QHash<QString, TCloudSession> m_sessions;
+};
+
+#endif // SERVER_CLOUDSESSIONSTORE_H

@@ -1,0 +1,36 @@
+#ifndef SERVER_REQUESTHANDLER_H
+#define SERVER_REQUESTHANDLER_H
+
+#include "server/cloudanswer.h"
+#include "server/startoperation.h"
+
+#include <QByteArray>
+#include <QDomElement>
+
+class TCloudSessionStore;
+class TSchoolRegistry;
+class TServiceLog;
+
+// The service's answer to a request body, bytes in and bytes out, without
+// HTTP. A body that does not begin with "<" is scrambled with the cloud
+// key and its answer is scrambled alike. Every answer is a document: the
+// operation's response or an error, never a transport failure, since the
+// client would take one for an unreachable server.
+class TCloudRequestHandler
+{
+public:
+    // log may be null.
+    TCloudRequestHandler(TSchoolRegistry &schools, TCloudSessionStore &sessions, TServiceLog *log,
+                         TLoginThrottle::Clock clock = TLoginThrottle::Clock());
+
+    TCloudAnswer handle(const QByteArray &body);
+
+private:
+    TCloudAnswer answer(const QByteArray &document);
+    bool hasLiveSession(const QDomElement &request);
+
+    TCloudSessionStore &m_sessions;
+    TStartOperation m_start;
+};
+
+#endif // SERVER_REQUESTHANDLER_H

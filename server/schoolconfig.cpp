@@ -1,0 +1,58 @@
+#include "server/schoolconfig.h"
+
+#include "cloud/cloudprotocol.h"
+#include "server/servicepaths.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+const QString enabledKey = QStringLiteral("school/enabled");
+const QString studentLoginsKey = QStringLiteral("school/student_logins");
+const QString mediaLimitKey = QStringLiteral("school/media_item_size_limit_kb");
+const QString mediaWarningKey = QStringLiteral("school/media_item_size_warning_limit_kb");
+const QString seedDigestKey = QStringLiteral("school/seed_sha256");
+const QString programGroup = QStringLiteral("program/");
+
+} // namespace
+
+bool TSchoolConfig::read(const QString &path)
+{
+    *this = TSchoolConfig();
+    if (!QFile::exists(path))
+        return false;
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return false;
+    enabled = ini.value(enabledKey, enabled).toBool();
+    studentLogins = ini.value(studentLoginsKey, studentLogins).toBool();
+    mediaItemSizeLimit = ini.value(mediaLimitKey, mediaItemSizeLimit).toInt();
+    mediaItemSizeWarningLimit = ini.value(mediaWarningKey, mediaItemSizeWarningLimit).toInt();
+    seedDigest = ini.value(seedDigestKey).toString().toLatin1();
+    for (const QString &flag : CloudProtocol::programFlags) {
+        const QString key = programGroup + flag;
+        if (ini.contains(key))
+            programFlags.insert(flag, ini.value(key).toBool());
+    }
+    return true;
+}
+
+bool TSchoolConfig::write(const QString &path) const
+{
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.clear();
+        ini.setValue(enabledKey, enabled);
+        ini.setValue(studentLoginsKey, studentLogins);
+        ini.setValue(mediaLimitKey, mediaItemSizeLimit);
+        ini.setValue(mediaWarningKey, mediaItemSizeWarningLimit);
+        ini.setValue(seedDigestKey, QString::fromLatin1(seedDigest));
+        for (auto flag = programFlags.cbegin(); flag != programFlags.cend(); ++flag)
+            ini.setValue(programGroup + flag.key(), flag.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    return QFile::setPermissions(path, TServicePaths::filePermissions);
+}

@@ -1,0 +1,47 @@
+#include "server/schoolregistry.h"
+
+#include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
+#include "server/schoolconfig.h"
+#include "server/servicepaths.h"
+
+#include <QFile>
+
+TSchoolRegistry::TSchoolRegistry(const QByteArray &programSeedDigest)
+    : m_programSeedDigest(programSeedDigest)
+{
+}
+
+TSchoolRegistry::~TSchoolRegistry() = default;
+
+bool TSchoolRegistry::exists(const QString &code)
+{
+    return TServicePaths::isValidSchoolCode(code)
+           && QFile::exists(TServicePaths::schoolSettings(code));
+}
+
+TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
+{
+    const auto open = m_schools.find(code);
+    if (open != m_schools.end())
+        return open->second.get();
+
+    TSchoolConfig config;
+    config.read(TServicePaths::schoolSettings(code));
+    if (config.seedDigest != m_programSeedDigest) {
+        result.setError(QStringLiteral("School %1 was made from another seed database and "
+                                       "must be made again (init-school --recreate).")
+                            .arg(code),
+                        CloudProtocol::SchoolUnavailable, QString());
+        return nullptr;
+    }
+    auto school = std::make_unique<TCloudSchool>(code);
+    if (!school->open(result)) {
+        const QString message = result.message();
+        result.setError(message, CloudProtocol::SchoolUnavailable, QString());
+        return nullptr;
+    }
+    TCloudSchool *opened = school.get();
+    m_schools.emplace(code, std::move(school));
+    return opened;
+}

@@ -1,0 +1,37 @@
+#ifndef SERVER_SCHOOLREGISTRY_H
+#define SERVER_SCHOOLREGISTRY_H
+
+#include "server/cloudschool.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class TTaskResult;
+
+// The schools that the service serves, each opened at its first use and
+// kept open. A school whose database was made from another seed than the
+// program's is not served until it is made again.
+class TSchoolRegistry
+{
+    Q_DISABLE_COPY(TSchoolRegistry)
+
+public:
+    // programSeedDigest: hexadecimal SHA-256 of the program's seed.
+    explicit TSchoolRegistry(const QByteArray &programSeedDigest);
+    ~TSchoolRegistry();
+
+    // Whether a school of that code exists.
+    static bool exists(const QString &code);
+    // The open school; null with code 18 in the result when its seed is
+    // stale or its database does not open.
+    TCloudSchool *school(TTaskResult &result, const QString &code);
+
+private:
+    QByteArray m_programSeedDigest;
+    std::map<QString, std::unique_ptr<TCloudSchool>> m_schools;
+};
+
+#endif // SERVER_SCHOOLREGISTRY_H

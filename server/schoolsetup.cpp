@@ -1,0 +1,169 @@
+#include "server/schoolsetup.h"
+
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/resourcefile.h"
+#include "data/db/sqlquery.h"
+#include "data/session/user.h"
+#include "server/cloudschool.h"
+#include "server/schoolconfig.h"
+#include "server/schoolregistry.h"
+#include "server/servicepaths.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+const QString schoolClassName = QStringLiteral("School Class");
+
+} // namespace
+
+QByteArray TSchoolSetup::fileDigest(TTaskResult &result, const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
+        result.setError(QStringLiteral("Cannot read the seed database %1.").arg(path),
+                        TTaskResult::GeneralError, QString());
+        return QByteArray();
+    }
+    return hash.result().toHex();
+}
+
+QByteArray TSchoolSetup::programSeedDigest(TTaskResult &result)
+{
+    const TResourceFile bundle(databaseResourceBundle);
+    if (!bundle.isRegistered()) {
+        result.setError(QStringLiteral("Cannot open the database bundle %1.")
+                            .arg(databaseResourceBundle),
+                        TTaskResult::GeneralError, QString());
+        return QByteArray();
+    }
+    return fileDigest(result, QStringLiteral(":/database/") + localDatabaseFileName);
+}
+
+bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
+                              bool recreate)
+{
+    if (!TServicePaths::isValidSchoolCode(code))
+        return result.setError(QStringLiteral("A school code is made of 1 to 32 letters, "
+                                              "digits, \"-\" and \"_\"."),
+                               TTaskResult::GeneralError, QString());
+    if (TSchoolRegistry::exists(code) && !recreate)
+        return result.setError(
+            QStringLiteral("School %1 exists; --recreate makes it again.").arg(code),
+            TTaskResult::GeneralError, QString());
+
+    const QByteArray digest = seedFile.isEmpty() ? programSeedDigest(result)
+                                                 : fileDigest(result, seedFile);
+    if (digest.isEmpty())
+        return false;
+    if (!TServicePaths::makePrivateFolder(TServicePaths::schoolFolder(code)))
+        return result.setError(QStringLiteral("Cannot make the folder of school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    if (!placeDatabase(result, code, seedFile) || !addSchoolRows(result, code))
+        return false;
+
+    TSchoolConfig config;
+    config.read(TServicePaths::schoolSettings(code));
+    config.seedDigest = digest;
+    if (!config.write(TServicePaths::schoolSettings(code)))
+        return result.setError(QStringLiteral("Cannot write the settings of school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    return true;
+}
+
+bool TSchoolSetup::placeDatabase(TTaskResult &result, const QString &code,
+                                 const QString &seedFile)
+{
+    const QString target = TServicePaths::schoolDatabase(code);
+    if (seedFile.isEmpty())
+        return TDatabase::extractLocalDatabase(result, target, localDatabaseFileName, true);
+    if (QFile::exists(target) && !QFile::remove(target))
+        return result.setError(QStringLiteral("Cannot replace the database of school %1.")
+                                   .arg(code),
+                               TTaskResult::GeneralError, QString());
+    if (!QFile::copy(seedFile, target)
+        || !QFile::setPermissions(target, TServicePaths::filePermissions))
+        return result.setError(QStringLiteral("Cannot copy the seed database %1.").arg(seedFile),
+                               TTaskResult::GeneralError, QString());
+    return true;
+}
+
+bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
+{
+    TCloudSchool school(code);
+    if (!school.open(result))
+        return false;
+    const QSqlDatabase db = school.database();
+    TDbTransaction transaction(db);
+    TSqlQuery query(db);
+    // The class takes its number from the key source, so the numbers it
+    // hands out later follow it.
+    const int classNum = query.getTableKey(result, QStringLiteral("G_CLASS"));
+    if (classNum != schoolClassNum)
+        return result.isOk()
+                   ? result.setDatabaseError(
+                         QStringLiteral("The seed hands out class %1 first.").arg(classNum),
+                         QString())
+                   : false;
+    if (!query.prepare(result, QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
+                                              "CLASS_NAME) VALUES (:class, :syllabus, :name)")))
+        return false;
+    query.bindInt(QStringLiteral(":class"), classNum);
+    query.bindInt(QStringLiteral(":syllabus"), schoolSyllabusNum);
+    query.bindString(QStringLiteral(":name"), schoolClassName);
+    if (!query.exec(result))
+        return false;
+    if (!query.prepare(result, QStringLiteral("INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, "
+                                              "SYLLABUS_NUM) VALUES (:class, :syllabus)")))
+        return false;
+    query.bindInt(QStringLiteral(":class"), classNum);
+    query.bindInt(QStringLiteral(":syllabus"), schoolSyllabusNum);
+    if (!query.exec(result))
+        return false;
+    if (!query.prepare(result,
+                       QStringLiteral("UPDATE OR INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, "
+                                      "PWS_LENGTH) VALUES (:app, :level, :length) "
+                                      "MATCHING (APP_NUM)")))
+        return false;
+    query.bindInt(QStringLiteral(":app"), TUser::ThisApplication);
+    query.bindInt(QStringLiteral(":level"), securityLevel);
+    query.bindInt(QStringLiteral(":length"), passwordLength);
+    if (!query.exec(result))
+        return false;
+    return transaction.commit(result);
+}
+
+bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QString &loginName,
+                           int access, const QString &password)
+{
+    if (!TSchoolRegistry::exists(code))
+        return result.setError(QStringLiteral("There is no school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    TCloudSchool school(code);
+    if (!school.open(result))
+        return false;
+    const QSqlDatabase db = school.database();
+    if (TUser::loginNameExists(result, db, loginName, 0))
+        return result.setError(QStringLiteral("School %1 has a user %2 already.")
+                                   .arg(code, loginName),
+                               TTaskResult::GeneralError, QString());
+    if (!result.isOk())
+        return false;
+
+    TUser user;
+    user.LOGIN_NAME = loginName;
+    user.USER_ACCESS = access;
+    user.setClasses({schoolClassNum}, schoolClassNum);
+    user.applications = {TUser::ThisApplication};
+    user.applicationsChanged = true;
+    user.newPassword = password;
+    TDbTransaction transaction(db);
+    if (!user.insertNew(result, db))
+        return false;
+    return transaction.commit(result);
+}

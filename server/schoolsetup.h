@@ -1,0 +1,41 @@
+#ifndef SERVER_SCHOOLSETUP_H
+#define SERVER_SCHOOLSETUP_H
+
+#include <QByteArray>
+#include <QString>
+
+class TTaskResult;
+
+// Makes schools and their users for the service: a school's database is
+// the program's own seed with one class of the school's and application
+// 1's security settings; a user is stored as the program stores one.
+class TSchoolSetup
+{
+public:
+    static constexpr int schoolClassNum = 1000000;
+    static constexpr int schoolSyllabusNum = 15;
+    static constexpr int securityLevel = 2;
+    static constexpr int passwordLength = 8;
+
+    TSchoolSetup() = delete;
+
+    // Hexadecimal SHA-256 of the seed database of the program's bundle;
+    // empty with the error in the result when it cannot be read.
+    static QByteArray programSeedDigest(TTaskResult &result);
+    // Makes the school from the program's seed, or from seedFile when one
+    // is given. An existing school is replaced only with recreate; its
+    // settings are kept.
+    static bool initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
+                           bool recreate);
+    // Adds a user with the access level, the school's class and
+    // application 1; the login name must be new to the school.
+    static bool addUser(TTaskResult &result, const QString &code, const QString &loginName,
+                        int access, const QString &password);
+
+private:
+    static QByteArray fileDigest(TTaskResult &result, const QString &path);
+    static bool placeDatabase(TTaskResult &result, const QString &code, const QString &seedFile);
+    static bool addSchoolRows(TTaskResult &result, const QString &code);
+};
+
+#endif // SERVER_SCHOOLSETUP_H

@@ -1,0 +1,171 @@
+#include "server/servicecommands.h"
+
+#include "core/base/taskresult.h"
+#include "server/cloudhttpserver.h"
+#include "server/cloudsessionstore.h"
+#include "server/quitsignals.h"
+#include "server/requesthandler.h"
+#include "server/schoolregistry.h"
+#include "server/schoolsetup.h"
+#include "server/servicelog.h"
+#include "server/servicepaths.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString serveCommand = QStringLiteral("serve");
+const QString initSchoolCommand = QStringLiteral("init-school");
+const QString addUserCommand = QStringLiteral("add-user");
+
+const QCommandLineOption portOption(QStringLiteral("port"),
+                                    QStringLiteral("Port on 127.0.0.1 (0: any free one)."),
+                                    QStringLiteral("N"));
+const QCommandLineOption portFileOption(QStringLiteral("port-file"),
+                                        QStringLiteral("File that gets the port once bound."),
+                                        QStringLiteral("F"));
+const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                    QStringLiteral("Seed database instead of the program's."),
+                                    QStringLiteral("F"));
+const QCommandLineOption recreateOption(QStringLiteral("recreate"),
+                                        QStringLiteral("Make an existing school again."));
+const QCommandLineOption accessOption(QStringLiteral("access"),
+                                      QStringLiteral("Access level: 0 student to 3."),
+                                      QStringLiteral("N"));
+const QCommandLineOption passwordFileOption(
+    QStringLiteral("password-file"),
+    QStringLiteral("File holding the password (else standard input)."), QStringLiteral("F"));
+
+const int lowestAccess = 0;
+const int highestAccess = 3;
+const int highestPort = 65535;
+
+} // namespace
+
+int TServiceCommands::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
+    parser.addHelpOption();
+    parser.addOptions({portOption, portFileOption, seedOption, recreateOption, accessOption,
+                       passwordFileOption});
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("serve, init-school or add-user"));
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    const QString command = parser.positionalArguments().value(0);
+    if (command == serveCommand)
+        return serve(parser);
+    if (command == initSchoolCommand)
+        return initSchool(parser);
+    if (command == addUserCommand)
+        return addUser(parser);
+    return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
+}
+
+int TServiceCommands::serve(const QCommandLineParser &parser)
+{
+    bool numeric = true;
+    const int port = parser.isSet(portOption) ? parser.value(portOption).toInt(&numeric)
+                                              : defaultPort;
+    if (!numeric || port < 0 || port > highestPort)
+        return fail(QStringLiteral("The port must be a number from 0 to %1.").arg(highestPort));
+
+    TTaskResult result;
+    const QByteArray seedDigest = TSchoolSetup::programSeedDigest(result);
+    if (seedDigest.isEmpty())
+        return fail(result.message());
+    if (!TServicePaths::makePrivateFolder(TServicePaths::serviceFolder()))
+        return fail(QStringLiteral("Cannot make the service's folder."));
+    TServiceLog log(TServicePaths::logFile());
+
+    TSchoolRegistry schools(seedDigest);
+    TCloudSessionStore sessions;
+    TCloudRequestHandler handler(schools, sessions, &log);
+    TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); });
+    const int boundPort = server.bind(port);
+    if (boundPort < 0)
+        return fail(QStringLiteral("Cannot listen on 127.0.0.1:%1.").arg(port));
+    if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), boundPort))
+        return fail(QStringLiteral("Cannot write the port file."));
+
+    TQuitSignals quitSignals;
+    if (!quitSignals.isValid())
+        return fail(QStringLiteral("Cannot watch for the quit signals."));
+    QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    server.start();
+    log.write(QStringLiteral("serving on 127.0.0.1:%1").arg(boundPort));
+    const int exitCode = QCoreApplication::exec();
+    server.stop();
+    log.write(QStringLiteral("stopped"));
+    return exitCode;
+}
+
+int TServiceCommands::initSchool(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return fail(QStringLiteral("Usage: init-school CODE [--seed F] [--recreate]"));
+    TTaskResult result;
+    if (!TSchoolSetup::initSchool(result, positional.at(1), parser.value(seedOption),
+                                  parser.isSet(recreateOption)))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    return 0;
+}
+
+int TServiceCommands::addUser(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    bool numeric = false;
+    const int access = parser.value(accessOption).toInt(&numeric);
+    if (positional.size() != 3 || !numeric || access < lowestAccess || access > highestAccess)
+        return fail(QStringLiteral(
+            "Usage: add-user CODE LOGIN --access 0..3 [--password-file F]"));
+    QString password;
+    if (!readPassword(parser.value(passwordFileOption), password))
+        return fail(QStringLiteral("Cannot read the password."));
+    TTaskResult result;
+    if (!TSchoolSetup::addUser(result, positional.at(1), positional.at(2), access, password))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    return 0;
+}
+
+bool TServiceCommands::writePortFile(const QString &path, int port)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(TServicePaths::filePermissions);
+    file.write(QByteArray::number(port) + '\n');
+    return file.commit();
+}
+
+bool TServiceCommands::readPassword(const QString &passwordFile, QString &password)
+{
+    QFile file(passwordFile);
+    const bool opened = passwordFile.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
+                                               : file.open(QIODevice::ReadOnly);
+    if (!opened)
+        return false;
+    QByteArray text = file.readAll();
+    // The line's end is not part of the password.
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    password = QString::fromUtf8(text);
+    return !password.isEmpty();
+}
+
+int TServiceCommands::fail(const QString &message)
+{
+    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+    return 1;
+}

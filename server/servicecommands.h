@@ -1,0 +1,36 @@
+#ifndef SERVER_SERVICECOMMANDS_H
+#define SERVER_SERVICECOMMANDS_H
+
+#include <QCoreApplication>
+#include <QStringList>
+
+class QCommandLineParser;
+
+// The commands of velmora-cloud:
+//   serve [--port N|0] [--port-file F]
+//   init-school CODE [--seed F] [--recreate]
+//   add-user CODE LOGIN --access N [--password-file F]
+// A password comes from the file or from standard input, never from the
+// command line. Each command returns the process's exit code.
+class TServiceCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(TServiceCommands)
+
+public:
+    static constexpr int defaultPort = 8061;
+
+    TServiceCommands() = delete;
+
+    // Runs the command that the arguments (the program's name first) name.
+    static int run(const QStringList &arguments);
+
+private:
+    static int serve(const QCommandLineParser &parser);
+    static int initSchool(const QCommandLineParser &parser);
+    static int addUser(const QCommandLineParser &parser);
+    static bool writePortFile(const QString &path, int port);
+    static bool readPassword(const QString &passwordFile, QString &password);
+    static int fail(const QString &message);
+};
+
+#endif // SERVER_SERVICECOMMANDS_H

@@ -1,0 +1,71 @@
+#include "server/servicepaths.h"
+
+#include "data/settings/programsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString serviceFolderName = QStringLiteral("cloud-service");
+const QString schoolsFolderName = QStringLiteral("schools");
+const QString logFileName = QStringLiteral("service.log");
+const QString schoolDatabaseName = QStringLiteral("school.fdb");
+const QString schoolSettingsName = QStringLiteral("school.ini");
+
+} // namespace
+
+QString TServicePaths::serviceFolder()
+{
+    return TProgramSettings::dataDir() + QLatin1Char('/') + serviceFolderName;
+}
+
+QString TServicePaths::schoolsFolder()
+{
+    return serviceFolder() + QLatin1Char('/') + schoolsFolderName;
+}
+
+QString TServicePaths::logFile()
+{
+    return serviceFolder() + QLatin1Char('/') + logFileName;
+}
+
+bool TServicePaths::isValidSchoolCode(const QString &code)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,32}$"));
+    return pattern.match(code).hasMatch();
+}
+
+QString TServicePaths::schoolFolder(const QString &code)
+{
+    return schoolsFolder() + QLatin1Char('/') + code;
+}
+
+QString TServicePaths::schoolDatabase(const QString &code)
+{
+    return schoolFolder(code) + QLatin1Char('/') + schoolDatabaseName;
+}
+
+QString TServicePaths::schoolSettings(const QString &code)
+{
+    return schoolFolder(code) + QLatin1Char('/') + schoolSettingsName;
+}
+
+bool TServicePaths::makePrivateFolder(const QString &path)
+{
+    const QString top = QDir::cleanPath(serviceFolder());
+    const QString target = QDir::cleanPath(path);
+    if (!QDir().mkpath(target))
+        return false;
+    // The service's folder and every folder below it on the way to target.
+    QString folder = target;
+    for (;;) {
+        if (!QFile::setPermissions(folder, folderPermissions))
+            return false;
+        if (folder == top || !folder.startsWith(top + QLatin1Char('/')))
+            return true;
+        folder = QFileInfo(folder).path();
+    }
+}

@@ -1,0 +1,164 @@
+#include "server/startoperation.h"
+
+#include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/db/userpassword.h"
+#include "data/session/user.h"
+#include "server/cloudsessionstore.h"
+#include "server/schoolconfig.h"
+#include "server/schoolregistry.h"
+#include "server/servicelog.h"
+#include "server/servicepaths.h"
+
+namespace {
+
+const QString unknownSchoolMessage = QStringLiteral("Unknown school code.");
+const QString wrongLoginMessage = QStringLiteral("Wrong user name or password.");
+const QString loginDisabledMessage = QStringLiteral("Login disabled.");
+const QString loginDisabledByOfficeMessage = QStringLiteral("Login disabled by the school office.");
+const QString studentLoginsMessage = QStringLiteral("Student logins disabled.");
+const QString notAuthorisedMessage = QStringLiteral("Not authorised for this program.");
+const QString dummyPassword = QStringLiteral("NO SUCH USER");
+
+} // namespace
+
+TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
+                                 TServiceLog *log, TLoginThrottle::Clock clock)
+    : m_schools(schools)
+    , m_sessions(sessions)
+    , m_log(log)
+    , m_throttle(std::move(clock))
+    , m_dummyHash(TUserPassword::hash(dummyPassword))
+{
+}
+
+TCloudAnswer TStartOperation::run(const QDomElement &request)
+{
+    const QString code = request.attribute(CloudProtocol::schoolAttribute);
+    const QString loginName = request.attribute(CloudProtocol::loginNameAttribute);
+    if (!TSchoolRegistry::exists(code))
+        return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
+    TSchoolConfig config;
+    config.read(TServicePaths::schoolSettings(code));
+    if (!config.enabled)
+        return refuse(code, loginName, CloudProtocol::SchoolDisabled, CloudProtocol::emptyMessage);
+    bool numeric = false;
+    const int programId = request.attribute(CloudProtocol::programIdAttribute).toInt(&numeric);
+    if (!numeric || programId != servedProgram)
+        return refuse(code, loginName, CloudProtocol::ProgramDisabled,
+                      CloudProtocol::emptyMessage);
+    if (request.hasAttribute(CloudProtocol::loginTokenAttribute))
+        return refuse(code, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
+
+    TTaskResult result;
+    const TCloudSchool *school = m_schools.school(result, code);
+    Account account;
+    if (!school || !readAccount(result, *school, loginName, account)) {
+        log(QStringLiteral("start %1 %2: %3").arg(code, loginName, result.message()));
+        return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
+                                   TServiceLog::withoutFilePaths(result.message()));
+    }
+    const QString password = request.attribute(CloudProtocol::passwordAttribute);
+    const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
+    if (!account.found) {
+        checker->check(password, m_dummyHash);
+        return wrongLogin(code, loginName);
+    }
+    if (account.disabled)
+        return refuse(code, loginName, CloudProtocol::LoginDisabled, loginDisabledMessage);
+    if (account.disabledByOffice)
+        return refuse(code, loginName, CloudProtocol::LoginDisabledByOffice,
+                      loginDisabledByOfficeMessage);
+    if (checker->check(password, account.storedPassword) != TUserPassword::Match)
+        return wrongLogin(code, loginName);
+    if (account.access == TUser::Student && !config.studentLogins)
+        return refuse(code, loginName, CloudProtocol::StudentLoginsDisabled,
+                      studentLoginsMessage);
+    const bool authorised = hasApplication(result, *school, account.userNum);
+    if (!result.isOk())
+        return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
+                                   TServiceLog::withoutFilePaths(result.message()));
+    if (!authorised)
+        return refuse(code, loginName, CloudProtocol::NotAuthorised, notAuthorisedMessage);
+
+    return accept(code, loginName, account.userNum, config);
+}
+
+bool TStartOperation::readAccount(TTaskResult &result, const TCloudSchool &school,
+                                  const QString &loginName, Account &account) const
+{
+    TSqlQuery query(school.database());
+    if (!query.prepare(result, QStringLiteral("SELECT USER_NUM, USER_ACCESS, PASS_WORD, "
+                                              "DISABLE_LOGIN, DISABLE_LOGIN_CRM FROM G_USER "
+                                              "WHERE UPPER(LOGIN_NAME) = :name")))
+        return false;
+    query.bindString(QStringLiteral(":name"), loginName.toUpper());
+    if (!query.exec(result))
+        return false;
+    account.found = query.next();
+    if (!account.found)
+        return true;
+    account.userNum = query.valueIntAt(0);
+    account.access = query.valueIntAt(1);
+    account.storedPassword = query.valueStringAt(2);
+    account.disabled = query.valueBoolAt(3);
+    account.disabledByOffice = query.valueBoolAt(4);
+    return true;
+}
+
+bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &school,
+                                     int userNum) const
+{
+    TSqlQuery query(school.database());
+    if (!query.prepare(result, QStringLiteral("SELECT COUNT(*) FROM G_USER_APP "
+                                              "WHERE USER_NUM = :user AND APP_NUM = :app")))
+        return false;
+    query.bindInt(QStringLiteral(":user"), userNum);
+    query.bindInt(QStringLiteral(":app"), TUser::ThisApplication);
+    return query.exec(result) && query.next() && query.valueIntAt(0) > 0;
+}
+
+TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName)
+{
+    TCloudAnswer answer = refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
+    answer.delayMs = m_throttle.recordFailure(school, loginName);
+    return answer;
+}
+
+TCloudAnswer TStartOperation::refuse(const QString &school, const QString &loginName, int code,
+                                     const QString &message)
+{
+    log(QStringLiteral("start %1 %2: refused with %3").arg(school, loginName).arg(code));
+    return TCloudAnswer::error(code, message);
+}
+
+TCloudAnswer TStartOperation::accept(const QString &school, const QString &loginName,
+                                     int userNum, const TSchoolConfig &config)
+{
+    const TCloudSession &session = m_sessions.open(userNum, school, servedProgram);
+
+    QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);
+    QDomElement root = document.documentElement();
+    root.setAttribute(CloudProtocol::userNumAttribute, userNum);
+    root.setAttribute(CloudProtocol::sessionIdAttribute, session.id);
+    root.setAttribute(CloudProtocol::schoolAttribute, school);
+    root.setAttribute(CloudProtocol::responseTimeoutAttribute, responseTimeoutSecs);
+    root.setAttribute(CloudProtocol::mediaItemSizeLimitAttribute, config.mediaItemSizeLimit);
+    root.setAttribute(CloudProtocol::mediaItemSizeWarningLimitAttribute,
+                      config.mediaItemSizeWarningLimit);
+    QDomElement program = document.createElement(CloudProtocol::programElement);
+    program.setAttribute(CloudProtocol::programIdAttribute, servedProgram);
+    for (auto flag = config.programFlags.cbegin(); flag != config.programFlags.cend(); ++flag)
+        program.setAttribute(flag.key(), flag.value() ? QStringLiteral("true")
+                                                      : QStringLiteral("false"));
+    root.appendChild(program);
+    log(QStringLiteral("start %1 %2: user %3 logged in").arg(school, loginName).arg(userNum));
+    return TCloudAnswer::fromDocument(document);
+}
+
+void TStartOperation::log(const QString &line) const
+{
+    if (m_log)
+        m_log->write(line);
+}

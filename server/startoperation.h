@@ -1,0 +1,64 @@
+#ifndef SERVER_STARTOPERATION_H
+#define SERVER_STARTOPERATION_H
+
+#include "server/cloudanswer.h"
+#include "server/loginthrottle.h"
+
+#include <QDomElement>
+#include <QString>
+
+class TCloudSchool;
+class TCloudSessionStore;
+class TSchoolConfig;
+class TSchoolRegistry;
+class TServiceLog;
+class TTaskResult;
+
+// The login ("start"): checks the school, the program, the user and the
+// password and opens a session. Each refusal is an error answer with its
+// own code; a wrong name and a wrong password look alike, in their answer
+// and in the time they take.
+class TStartOperation
+{
+public:
+    static constexpr int responseTimeoutSecs = 30;
+    static constexpr int servedProgram = 1;
+
+    // log may be null.
+    TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions, TServiceLog *log,
+                    TLoginThrottle::Clock clock = TLoginThrottle::Clock());
+
+    TCloudAnswer run(const QDomElement &request);
+
+private:
+    // The stored user a login names.
+    struct Account
+    {
+        bool found = false;
+        int userNum = 0;
+        int access = 0;
+        QString storedPassword;
+        bool disabled = false;
+        bool disabledByOffice = false;
+    };
+
+    bool readAccount(TTaskResult &result, const TCloudSchool &school, const QString &loginName,
+                     Account &account) const;
+    bool hasApplication(TTaskResult &result, const TCloudSchool &school, int userNum) const;
+    TCloudAnswer wrongLogin(const QString &school, const QString &loginName);
+    TCloudAnswer refuse(const QString &school, const QString &loginName, int code,
+                        const QString &message);
+    TCloudAnswer accept(const QString &school, const QString &loginName, int userNum,
+                        const TSchoolConfig &config);
+    void log(const QString &line) const;
+
+    TSchoolRegistry &m_schools;
+    TCloudSessionStore &m_sessions;
+    TServiceLog *m_log;
+    TLoginThrottle m_throttle;
+    // Checked against when the name is unknown, so that the answer takes as
+    // long as for a known name.
+    QString m_dummyHash;
+};
+
+#endif // SERVER_STARTOPERATION_H

@@ -1,0 +1,63 @@
+#include "server/servicelog.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestServiceLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filePathsAreHidden_data();
+    void filePathsAreHidden();
+    void logIsPrivateAndAppends();
+};
+
+void TestServiceLog::filePathsAreHidden_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("engine message")
+        << QStringLiteral("I/O error during \"open\" operation for file "
+                          "\"/home/ann/.local/share/Korvel Software/x.fdb\"")
+        << QStringLiteral("I/O error during \"open\" operation for file \"<file>\"");
+    QTest::newRow("unquoted") << QStringLiteral("cannot open /srv/schools/DEMO/school.fdb now")
+                              << QStringLiteral("cannot open <file> now");
+    QTest::newRow("at the start") << QStringLiteral("/tmp/a.fdb: locked")
+                                  << QStringLiteral("<file> locked");
+    QTest::newRow("in brackets") << QStringLiteral("file (/var/lib/a.fdb)")
+                                 << QStringLiteral("file (<file>)");
+    QTest::newRow("option value") << QStringLiteral("lock=/run/user/1000/fb")
+                                  << QStringLiteral("lock=<file>");
+    QTest::newRow("no path") << QStringLiteral("start DEMO anna: refused with 12")
+                             << QStringLiteral("start DEMO anna: refused with 12");
+    QTest::newRow("fraction") << QStringLiteral("1/2 done") << QStringLiteral("1/2 done");
+}
+
+void TestServiceLog::filePathsAreHidden()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TServiceLog::withoutFilePaths(text), expected);
+}
+
+void TestServiceLog::logIsPrivateAndAppends()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("service.log"));
+    TServiceLog(path).write(QStringLiteral("first /tmp/x"));
+    TServiceLog(path).write(QStringLiteral("second"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).endsWith(" first <file>"));
+    QVERIFY(lines.at(1).endsWith(" second"));
+    QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser
+                                    | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QTEST_GUILESS_MAIN(TestServiceLog)
+#include "tst_servicelog.moc"

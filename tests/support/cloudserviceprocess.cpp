@@ -1,0 +1,113 @@
+#include "support/cloudserviceprocess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const int commandTimeoutMs = 120000;
+const int startTimeoutMs = 60000;
+const int stopTimeoutMs = 30000;
+const int pollMs = 20;
+const QString portFileName = QStringLiteral("port");
+
+} // namespace
+
+void CloudServiceProcess::ChildProcess::setupChildProcess()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+CloudServiceProcess::CloudServiceProcess()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+CloudServiceProcess::~CloudServiceProcess()
+{
+    stop();
+}
+
+QString CloudServiceProcess::programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" KORVEL_CLOUD_SERVICE_PROGRAM);
+}
+
+int CloudServiceProcess::runCommand(const QStringList &arguments, const QByteArray &input,
+                                    QString *errorText) const
+{
+    ChildProcess process;
+    process.start(programPath(), arguments);
+    if (!process.waitForStarted())
+        return -1;
+    process.write(input);
+    process.closeWriteChannel();
+    const bool finished = process.waitForFinished(commandTimeoutMs);
+    if (errorText)
+        *errorText = QString::fromUtf8(process.readAllStandardError());
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool CloudServiceProcess::initSchool(const QString &code, const QStringList &options) const
+{
+    return runCommand(QStringList{QStringLiteral("init-school"), code} + options) == 0;
+}
+
+bool CloudServiceProcess::addUser(const QString &code, const QString &loginName, int access,
+                                  const QString &password) const
+{
+    return runCommand({QStringLiteral("add-user"), code, loginName, QStringLiteral("--access"),
+                       QString::number(access)},
+                      password.toUtf8() + '\n')
+           == 0;
+}
+
+bool CloudServiceProcess::start()
+{
+    m_errorText.clear();
+    m_port = 0;
+    const QString portFile = m_folder.filePath(portFileName);
+    QFile::remove(portFile);
+    m_process.start(programPath(), {QStringLiteral("serve"), QStringLiteral("--port"),
+                                    QStringLiteral("0"), QStringLiteral("--port-file"), portFile});
+    if (!m_process.waitForStarted()) {
+        m_errorText = m_process.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(startTimeoutMs);
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        QFile file(portFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            m_port = file.readAll().trimmed().toInt();
+            if (m_port > 0)
+                return true;
+        }
+        QThread::msleep(pollMs);
+    }
+    m_errorText = QStringLiteral("The service wrote no port.");
+    stop();
+    return false;
+}
+
+bool CloudServiceProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return false;
+    m_process.terminate();
+    if (!m_process.waitForFinished(stopTimeoutMs)) {
+        m_process.kill();
+        m_process.waitForFinished();
+        return false;
+    }
+    return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}

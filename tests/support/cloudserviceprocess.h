@@ -1,0 +1,58 @@
+#ifndef TESTS_SUPPORT_CLOUDSERVICEPROCESS_H
+#define TESTS_SUPPORT_CLOUDSERVICEPROCESS_H
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The cloud service program run by a test: its set-up commands run to
+// their end, and "serve" runs on a port of its own choosing until stop,
+// which ends only this child. The child inherits the test's environment,
+// so in a TemporaryHome the service and the test see the same folders.
+class CloudServiceProcess
+{
+    Q_DISABLE_COPY(CloudServiceProcess)
+
+public:
+    CloudServiceProcess();
+    ~CloudServiceProcess();
+
+    static QString programPath();
+
+    // Runs a command with the input on its standard input; its exit code,
+    // or -1 when it did not run or end in time. errorText gets what it
+    // wrote on standard error.
+    int runCommand(const QStringList &arguments, const QByteArray &input = QByteArray(),
+                   QString *errorText = nullptr) const;
+    bool initSchool(const QString &code, const QStringList &options = QStringList()) const;
+    // The password goes through standard input.
+    bool addUser(const QString &code, const QString &loginName, int access,
+                 const QString &password) const;
+
+    // Starts "serve --port 0 --port-file F" and waits for the port.
+    bool start();
+    // SIGTERM to the child; true when it ended with exit code 0.
+    bool stop();
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    int port() const { return m_port; }
+    qint64 processId() const { return m_process.processId(); }
+    const QString &errorText() const { return m_errorText; }
+
+private:
+    // A child that the system ends when the test process dies, so that a
+    // crashed test leaves no service behind.
+    class ChildProcess : public QProcess
+    {
+    protected:
+        void setupChildProcess() override;
+    };
+
+    QTemporaryDir m_folder;
+    ChildProcess m_process;
+    int m_port = 0;
+    QString m_errorText;
+};
+
+#endif // TESTS_SUPPORT_CLOUDSERVICEPROCESS_H

@@ -1,0 +1,67 @@
+#include "support/cloudtestclient.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+const int timeoutMs = 30000;
+const QByteArray headerEnd = QByteArrayLiteral("\r\n\r\n");
+
+} // namespace
+
+CloudTestClient::CloudTestClient(int port, const QHostAddress &address)
+    : m_port(port)
+    , m_address(address)
+{
+}
+
+QByteArray CloudTestClient::serviceHost() const
+{
+    return "127.0.0.1:" + QByteArray::number(m_port);
+}
+
+CloudTestClient::Reply CloudTestClient::post(const QByteArray &body) const
+{
+    return post(body, serviceHost());
+}
+
+CloudTestClient::Reply CloudTestClient::post(const QByteArray &body, const QByteArray &host,
+                                             const QByteArray &contentType) const
+{
+    QByteArray request = "POST /httpibase/ HTTP/1.1\r\n";
+    if (!host.isEmpty())
+        request += "Host: " + host + "\r\n";
+    request += "Content-Type: " + contentType + "\r\nContent-Length: "
+               + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return send(request);
+}
+
+CloudTestClient::Reply CloudTestClient::send(const QByteArray &request) const
+{
+    Reply reply;
+    QTcpSocket socket;
+    socket.connectToHost(m_address, quint16(m_port));
+    if (!socket.waitForConnected(timeoutMs))
+        return reply;
+    reply.connected = true;
+    socket.write(request);
+    socket.waitForBytesWritten(timeoutMs);
+    QByteArray received;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(timeoutMs))
+        received += socket.readAll();
+    received += socket.readAll();
+
+    const int split = received.indexOf(headerEnd);
+    reply.headers = split < 0 ? received : received.left(split);
+    reply.body = split < 0 ? QByteArray() : received.mid(split + headerEnd.size());
+    // "HTTP/1.1 200 OK"
+    reply.status = reply.headers.split(' ').value(1).toInt();
+    return reply;
+}
+
+bool CloudTestClient::accepts(const QHostAddress &address, int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, quint16(port));
+    return socket.waitForConnected(timeoutMs);
+}

@@ -1,0 +1,42 @@
+#ifndef TESTS_SUPPORT_CLOUDTESTCLIENT_H
+#define TESTS_SUPPORT_CLOUDTESTCLIENT_H
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+
+// Posts literal request bytes to the cloud service over a plain TCP
+// connection, one connection per request, with every header under the
+// test's control. Blocking; usable on any thread.
+class CloudTestClient
+{
+public:
+    struct Reply
+    {
+        bool connected = false;
+        int status = 0;
+        QByteArray headers;
+        QByteArray body;
+    };
+
+    explicit CloudTestClient(int port, const QHostAddress &address = QHostAddress::LocalHost);
+
+    // A POST to the service's path with the given Host (empty: none) and
+    // Content-Type.
+    Reply post(const QByteArray &body, const QByteArray &host,
+               const QByteArray &contentType = "application/octet-stream") const;
+    // A POST with the Host and type a real client sends.
+    Reply post(const QByteArray &body) const;
+    // The bytes of a whole request, as given.
+    Reply send(const QByteArray &request) const;
+    QByteArray serviceHost() const;
+
+    // Whether a TCP connection to the address and port is accepted.
+    static bool accepts(const QHostAddress &address, int port);
+
+private:
+    int m_port;
+    QHostAddress m_address;
+};
+
+#endif // TESTS_SUPPORT_CLOUDTESTCLIENT_H
