@@ -16,7 +16,7 @@ PACKAGES="
   libquazip5-dev zlib1g-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
-  fonts-dejavu-core tzdata
+  fonts-dejavu-core fonts-liberation2 tzdata
   python3
   xvfb xauth
 "

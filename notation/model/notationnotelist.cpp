@@ -17,7 +17,7 @@ void TNotationNoteList::showSameLetterAccidentals()
         TNotationNote *upper = noteAt(i);
         if (upper->noteName == TNoteNameClass::nnNone || lower->octave != upper->octave
             || letterIndex(lower->noteName) != letterIndex(upper->noteName)
-            || lower->accidentalType == upper->accidentalType)
+            || lower->noteName == upper->noteName)
             continue;
         for (TNotationNote *note : {lower, upper}) {
             if (note->accidentalType == 0)

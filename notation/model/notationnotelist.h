@@ -15,7 +15,7 @@ public:
 
     TNotationNote *addNote(TNoteName name, int octave, bool tied);
     // In a list sorted by height: neighbours on the same line or space with
-    // different signs both show one.
+    // different alterations both show their sign.
     void showSameLetterAccidentals();
 
 protected:
