@@ -20,7 +20,7 @@ TNotationGlyphTable &glyphTable()
     return table;
 }
 
-QString &fontError()
+QString &notationFontErrorText()
 {
     static QString error;
     return error;
@@ -39,13 +39,13 @@ QString initNotationFonts()
     static bool done = false;
     if (!done) {
         done = true;
-        fontError() = glyphTable().build(QString::fromLatin1(notationMusicFontFile));
+        notationFontErrorText() = glyphTable().build(QString::fromLatin1(notationMusicFontFile));
         initNotationTextStyles(desktopDpi());
     }
-    return fontError();
+    return notationFontErrorText();
 }
 
-QString notationFontError() { return fontError(); }
+QString notationFontError() { return notationFontErrorText(); }
 
 const TNotationGlyphRecord *notationGlyph(int number) { return glyphTable().glyph(number); }
 

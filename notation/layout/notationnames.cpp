@@ -5,7 +5,7 @@
 namespace {
 
 template<typename Enum, int N>
-QString nameIn(const char *const (&names)[N], Enum value)
+QString notationNameIn(const char *const (&names)[N], Enum value)
 {
     const int index = static_cast<int>(value);
     return index >= 0 && index < N ? QString::fromLatin1(names[index]) : QString();
@@ -51,19 +51,19 @@ constexpr int firstUserStyle = static_cast<int>(TNotationTextStyle::FirstUser);
 
 } // namespace
 
-QString notationName(TNotationAccidentalType value) { return nameIn(accidentalNames, value); }
+QString notationName(TNotationAccidentalType value) { return notationNameIn(accidentalNames, value); }
 bool parseNotationName(const QString &text, TNotationAccidentalType &value)
 {
     return parseIn(accidentalNames, text, value);
 }
 
-QString notationName(TNotationBarLineType value) { return nameIn(barLineNames, value); }
+QString notationName(TNotationBarLineType value) { return notationNameIn(barLineNames, value); }
 bool parseNotationName(const QString &text, TNotationBarLineType &value)
 {
     return parseIn(barLineNames, text, value);
 }
 
-QString notationName(TClefTypeClass::Type value) { return nameIn(clefNames, value); }
+QString notationName(TClefTypeClass::Type value) { return notationNameIn(clefNames, value); }
 bool parseNotationName(const QString &text, TClefTypeClass::Type &value)
 {
     return parseIn(clefNames, text, value);
@@ -74,7 +74,7 @@ QString notationName(TNotationTextStyle value)
     const int style = static_cast<int>(value);
     if (style >= firstUserStyle)
         return userStylePrefix + QString::number(style - firstUserStyle);
-    return nameIn(textStyleNames, value);
+    return notationNameIn(textStyleNames, value);
 }
 
 bool parseNotationName(const QString &text, TNotationTextStyle &value)
@@ -90,19 +90,19 @@ bool parseNotationName(const QString &text, TNotationTextStyle &value)
     return parseIn(textStyleNames, text, value);
 }
 
-QString notationName(TNotationJustification value) { return nameIn(justificationNames, value); }
+QString notationName(TNotationJustification value) { return notationNameIn(justificationNames, value); }
 bool parseNotationName(const QString &text, TNotationJustification &value)
 {
     return parseIn(justificationNames, text, value);
 }
 
-QString notationName(TNotationEditMode value) { return nameIn(editModeNames, value); }
+QString notationName(TNotationEditMode value) { return notationNameIn(editModeNames, value); }
 bool parseNotationName(const QString &text, TNotationEditMode &value)
 {
     return parseIn(editModeNames, text, value);
 }
 
-QString notationName(TNotationMouseMode value) { return nameIn(mouseModeNames, value); }
+QString notationName(TNotationMouseMode value) { return notationNameIn(mouseModeNames, value); }
 bool parseNotationName(const QString &text, TNotationMouseMode &value)
 {
     if (text.isEmpty()) {
@@ -120,19 +120,19 @@ bool parseNotationName(const QString &text, TNotationMouseMode &value)
     return parseIn(mouseModeNames, text, value);
 }
 
-QString notationName(TDuration::NotationPosition value) { return nameIn(positionNames, value); }
+QString notationName(TDuration::NotationPosition value) { return notationNameIn(positionNames, value); }
 bool parseNotationName(const QString &text, TDuration::NotationPosition &value)
 {
     return parseIn(positionNames, text, value);
 }
 
-QString notationName(TNotationStemDirection value) { return nameIn(stemNames, value); }
+QString notationName(TNotationStemDirection value) { return notationNameIn(stemNames, value); }
 bool parseNotationName(const QString &text, TNotationStemDirection &value)
 {
     return parseIn(stemNames, text, value);
 }
 
-QString notationName(TNotationVAlign value) { return nameIn(vAlignNames, value); }
+QString notationName(TNotationVAlign value) { return notationNameIn(vAlignNames, value); }
 bool parseNotationName(const QString &text, TNotationVAlign &value)
 {
     return parseIn(vAlignNames, text, value);

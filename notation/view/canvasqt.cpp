@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int breveHead = 55;
+constexpr int canvasBreveHead = 55;
 // Breve strokes start a pixel higher when drawn this small.
 constexpr double smallScale = 0.8;
 // Hairlines stay one device pixel up to this scale.
@@ -31,7 +31,7 @@ void TCanvasQt::drawGlyph(int x, int y, int glyph, const QColor &colour)
     const int gx = x + entry->rect.left + entry->offset.x;
     const int gy = y + entry->offset.y;
     const QString character(QChar(entry->codePoint));
-    if (glyph != breveHead) {
+    if (glyph != canvasBreveHead) {
         m_painter->drawText(QPoint(gx, gy), character);
         return;
     }
