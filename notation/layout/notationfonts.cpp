@@ -37,6 +37,11 @@ qreal desktopDpi()
 QString initNotationFonts()
 {
     static bool done = false;
+    // Fonts need the graphical application; a bare score under a console
+    // application measures nothing and can try again later.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QCoreApplication::translate("TNotationGlyphTable",
+                                           "The music font needs a graphical application.");
     if (!done) {
         done = true;
         notationFontErrorText() = glyphTable().build(QString::fromLatin1(notationMusicFontFile));

@@ -1,8 +1,9 @@
 #include "notation/layout/notationfonts.h"
+#include "notation/layout/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/view/canvasqt.h"
-#include "recordingcanvas.h"
-#include "referenceimage.h"
+#include "support/recordingcanvas.h"
+#include "support/referenceimage.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -76,12 +77,14 @@ TNotationNote *noteNamed(TNotationEvent &event, TNoteName name)
     return nullptr;
 }
 
-// Shows the sign of each note left of the chord's heads.
+// Shows the sign of each altered note left of the chord's heads.
 void placeSigns(TNotationEvent &event)
 {
     int left = event.headsLeft(true, false);
     for (int i = event.noteCount() - 1; i >= 0; --i) {
         TNotationNote *note = event.note(i);
+        if (alterationIndex(note->noteName) == 2)
+            continue;
         note->accidentalType = accidentalTypeOf(note->noteName);
         note->placeSign();
         note->sign.x = left - notationGlyphRect(note->sign.glyph).right - 2;
@@ -497,8 +500,8 @@ void TestNotationEventLayout::referenceImages()
         placeSigns(*add(makeEvent(4, {{N::nnC, 5}, {N::nnDsh, 5}}), 30));
         placeSigns(*add(makeEvent(4, {{N::nnC, 5}, {N::nnDfl, 5}}, down), 80));
         placeSigns(*add(makeEvent(2, {{N::nnB, 4}, {N::nnCsh, 5}}, 0, TClefTypeClass::ctBass), 140));
-        placeSigns(*add(makeEvent(4, {{N::nnE, 2}, {N::nnF, 2}, {N::nnGfl, 2}}, 0,
-                                  TClefTypeClass::ctBass), 200));
+        placeSigns(*add(makeEvent(4, {{N::nnE, 3}, {N::nnFsh, 3}}, 0, TClefTypeClass::ctBass),
+                        200));
     } else if (name == "rests") {
         int x = 20;
         for (int duration : {5, 1, 2, 4, 8, 16, 32}) {

@@ -1,5 +1,7 @@
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
+#include "notation/layout/notationfonts.h"
+#include "notation/layout/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationnotelist.h"
 
@@ -13,6 +15,7 @@ class TestNotationNote : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void newNoteDefaults();
     void keyOfTwoSharpsInOneBar();
     void forceShowsSignsInForce();
@@ -60,6 +63,8 @@ TNotationNote *noteOf(TNotationNoteList &list, TNoteName name, int octave)
 }
 
 } // namespace
+
+void TestNotationNote::initTestCase() { QCOMPARE(initNotationFonts(), QString()); }
 
 void TestNotationNote::newNoteDefaults()
 {

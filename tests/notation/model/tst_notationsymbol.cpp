@@ -1,7 +1,7 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationlines.h"
 #include "notation/model/notationsymbollist.h"
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <QtTest>
 

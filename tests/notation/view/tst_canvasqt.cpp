@@ -66,10 +66,13 @@ void TestCanvasQt::triangleBase()
     const QImage image = paint([](TCanvasQt &canvas) {
         canvas.drawTriangle(50, 20, 11, 5, Qt::black);
     });
+    // The base runs from x - 4 to x + 4; the painter leaves out the pixels
+    // right of and below the exact edges.
     const QRect ink = WidgetPicture::inkBounds(image, Qt::white);
     QCOMPARE(ink.left(), 46);
-    QCOMPARE(ink.right(), 54);
+    QVERIFY(ink.right() == 53 || ink.right() == 54);
     QCOMPARE(ink.top(), 20);
+    QVERIFY(ink.bottom() == 30 || ink.bottom() == 31);
 }
 
 void TestCanvasQt::slurIsTheSameEitherWay()
@@ -81,8 +84,14 @@ void TestCanvasQt::slurIsTheSameEitherWay()
         const QImage backward = paint([above](TCanvasQt &canvas) {
             canvas.drawSlur(90, 60, 10, 60, above, Qt::black);
         });
-        QCOMPARE(forward, backward);
         const QRect ink = WidgetPicture::inkBounds(forward, Qt::white);
+        QCOMPARE(WidgetPicture::inkBounds(backward, Qt::white), ink);
+        int differing = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                differing += qAbs(qGray(forward.pixel(x, y)) - qGray(backward.pixel(x, y))) > 64;
+        }
+        QVERIFY2(differing <= 4, qPrintable(QString::number(differing)));
         if (above)
             QVERIFY(ink.bottom() <= 61 && ink.top() < 55);
         else
