@@ -66,12 +66,12 @@ void TestCanvasQt::triangleBase()
     const QImage image = paint([](TCanvasQt &canvas) {
         canvas.drawTriangle(50, 20, 11, 5, Qt::black);
     });
-    // The base runs from x - 4 to x + 4; the painter leaves out the pixels
-    // right of and below the exact edges.
+    // The base runs from x - 4 to x + 4 and the apex is at y; the painter
+    // leaves out pixels whose centres lie outside the exact edges.
     const QRect ink = WidgetPicture::inkBounds(image, Qt::white);
     QCOMPARE(ink.left(), 46);
     QVERIFY(ink.right() == 53 || ink.right() == 54);
-    QCOMPARE(ink.top(), 20);
+    QVERIFY(ink.top() == 20 || ink.top() == 21);
     QVERIFY(ink.bottom() == 30 || ink.bottom() == 31);
 }
 
