@@ -1,3 +1,6 @@
+#include "core/messageroutines.h"
+#include "notation/layout/notationfonts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,6 +11,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Korvel Software"));
+
+    // Music cannot be shown without the music font; the program still runs.
+    const QString fontError = initNotationFonts();
+    if (!fontError.isEmpty())
+        IMessageRoutines::showError(nullptr, QStringLiteral("Velmora"), fontError, false);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Velmora"));

@@ -17,7 +17,7 @@ PACKAGES="
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
   libcpp-httplib-dev
-  fonts-dejavu-core tzdata
+  fonts-dejavu-core fonts-liberation2 tzdata
   python3
   xvfb xauth
 "

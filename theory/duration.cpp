@@ -126,14 +126,7 @@ TDuration TDuration::fromKind(int kind)
 
 int TDuration::baseTicksOf(int duration, int dotted)
 {
-    const int base = duration == 0 ? 0 : duration == 5 ? 2048 : 1024 / duration;
-    int length = base;
-    int term = base;
-    for (int dot = 0; dot < dotted && term != 0; ++dot) {
-        term /= 2;
-        length += term;
-    }
-    return length;
+    return durationLength(duration, dotted, int(playTicksPerWhole)).length;
 }
 
 int TDuration::ticks() const
@@ -351,6 +344,21 @@ int shorterDuration(int code)
     default:
         return code * 2;
     }
+}
+
+TDurationLength durationLength(int code, int dots, int whole)
+{
+    constexpr int breve = 5;
+    TDurationLength result;
+    if (code == 0)
+        return result;
+    result.length = code == breve ? whole * 2 : whole / code;
+    result.lastAddition = result.length;
+    for (int dot = 0; dot < dots && result.lastAddition != 0; ++dot) {
+        result.lastAddition /= 2;
+        result.length += result.lastAddition;
+    }
+    return result;
 }
 
 int notationToPlayTicks(int ticks)

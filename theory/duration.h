@@ -110,6 +110,18 @@ int durationCount(int longer, int shorter);
 // a whole note, any other code its double.
 int shorterDuration(int code);
 
+// The length of a duration code with its dots when a whole note lasts
+// `whole`: code 0 is 0 long, the breve (5) two wholes, any other code the
+// whole divided by the code; each dot adds half the previous addition
+// (halved as integers). `lastAddition` is what the last dot added, or the
+// undotted length without dots.
+struct TDurationLength
+{
+    int length = 0;
+    int lastAddition = 0;
+};
+TDurationLength durationLength(int code, int dots, int whole);
+
 // Play notes and standard MIDI files count 1024 ticks to a whole note, the
 // notation model 9600; the conversions truncate toward zero.
 int notationToPlayTicks(int ticks);

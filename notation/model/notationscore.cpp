@@ -1,5 +1,7 @@
 #include "notation/model/notationscore.h"
 
+#include "notation/layout/notationfonts.h"
+
 #include <quazip.h>
 #include <quazipfile.h>
 
@@ -47,8 +49,16 @@ QString rootFileOf(const QByteArray &container)
 } // namespace
 
 TNotationScore::TNotationScore(QObject *playbackReceiver)
-    : m_playbackReceiver(playbackReceiver)
+    : highlightColour(notationHighlightBackground),
+      m_playbackReceiver(playbackReceiver)
 {
+    initNotationFonts();
+}
+
+void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
+{
+    symbol->setHighlighted(!symbol->highlighted, foreground, highlightColour, &highlightList);
+    updateView();
 }
 
 TNotationScore::~TNotationScore() = default;

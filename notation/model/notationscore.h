@@ -1,7 +1,11 @@
 #ifndef NOTATION_MODEL_NOTATIONSCORE_H
 #define NOTATION_MODEL_NOTATIONSCORE_H
 
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationsymbollist.h"
+
 #include <QByteArray>
+#include <QColor>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
@@ -24,6 +28,19 @@ public:
     // else the error text, and the score is then empty.
     QString loadFromData(const QByteArray &data);
     int partCount() const { return m_partCount; }
+
+    // Switches the symbol's highlight: in the highlight colour itself when
+    // foreground, else over a background of it; the highlight list follows.
+    virtual void toggleHighlight(TNotationSymbol *symbol, bool foreground);
+
+    TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
+    QColor highlightColour;
+    // The highlighted symbols, owned by their parents.
+    TNotationSymbolRefList highlightList;
+
+protected:
+    // Shows a change of the model; a bare score has nothing to show.
+    virtual void updateView() {}
 
 private:
     QString loadMusicXml(const QByteArray &xml);

@@ -1,6 +1,7 @@
 #include "notation/view/notationduration.h"
 
 #include "notation/layout/notationfonts.h"
+#include "notation/view/canvasqt.h"
 #include "widgets/popuptempo.h"
 
 #include <QCoreApplication>
@@ -123,11 +124,16 @@ bool TNotationDuration::isLongNote() const
 
 void TNotationDuration::updateSize()
 {
-    const QFontMetricsF metrics(notationMusicFont(musicPixelSize));
-    QRectF bounds;
-    for (const Placed &item : layoutSymbol())
-        bounds |= metrics.boundingRect(item.character).translated(item.position);
-    m_symbolRect = bounds.toAlignedRect();
+    if (m_glyph != 0) {
+        const TNotationRect rect = notationGlyphRect(m_glyph);
+        m_symbolRect = QRect(rect.left, rect.top, rect.width(), rect.height());
+    } else {
+        const QFontMetricsF metrics(notationMusicFont(musicPixelSize));
+        QRectF bounds;
+        for (const Placed &item : layoutSymbol())
+            bounds |= metrics.boundingRect(item.character).translated(item.position);
+        m_symbolRect = bounds.toAlignedRect();
+    }
 
     const QMargins margins = contentsMargins();
     const int zoom = qMax(0, m_zoom);
@@ -141,6 +147,11 @@ void TNotationDuration::updateSize()
 void TNotationDuration::drawSymbol(QPainter &painter, const QPointF &origin,
                                    const QColor &colour) const
 {
+    if (m_glyph != 0) {
+        TCanvasQt canvas(&painter);
+        canvas.drawGlyph(qRound(origin.x()), qRound(origin.y()), m_glyph, colour);
+        return;
+    }
     painter.setPen(colour);
     for (const Placed &item : layoutSymbol())
         painter.drawText(origin + item.position, QString(item.character));

@@ -10,8 +10,8 @@
 // unit beside a tempo number). It takes no input and fixes its own size to
 // the symbol, scaled by zoom percent, plus its contents margins.
 //
-// Mode 0 shows the value. Other modes name a glyph of the notation glyph
-// table, which comes with the notation model; until then they draw nothing.
+// Mode 0 shows the value. Other modes show that glyph of the notation glyph
+// table in its measured rectangle.
 class TNotationDuration : public QWidget
 {
 public:

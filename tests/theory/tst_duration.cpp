@@ -14,6 +14,8 @@ private slots:
 
     void baseTicks_data();
     void baseTicks();
+    void durationLength_data();
+    void durationLength();
     void tupletTicks();
     void equalityIgnoresPositionAndCompanion();
     void fromKind_data();
@@ -78,6 +80,35 @@ void TestDuration::baseTicks()
     QCOMPARE(TDuration::baseTicksOf(code, dots), ticks);
     QCOMPARE(TDuration(code, dots, true).baseTicks(), ticks);
     QCOMPARE(TDuration(code, dots, false).wholeNoteFraction(), ticks / 1024.0f);
+}
+
+void TestDuration::durationLength_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lastAddition");
+    QTest::newRow("double-dotted crotchet") << 4 << 2 << 9600 << 4200 << 600;
+    QTest::newRow("crotchet without dots") << 4 << 0 << 9600 << 2400 << 2400;
+    QTest::newRow("breve is two wholes") << 5 << 0 << 9600 << 19200 << 19200;
+    QTest::newRow("dotted breve") << 5 << 1 << 9600 << 28800 << 9600;
+    QTest::newRow("no duration") << 0 << 2 << 9600 << 0 << 0;
+    QTest::newRow("triplet quaver truncates") << 12 << 0 << 9600 << 800 << 800;
+    QTest::newRow("integer halving") << 64 << 3 << 9600 << 150 + 75 + 37 + 18 << 18;
+    QTest::newRow("dots stop adding at zero") << 64 << 40 << 1024 << 31 << 0;
+}
+
+void TestDuration::durationLength()
+{
+    QFETCH(int, code);
+    QFETCH(int, dots);
+    QFETCH(int, whole);
+    QFETCH(int, length);
+    QFETCH(int, lastAddition);
+    const TDurationLength result = ::durationLength(code, dots, whole);
+    QCOMPARE(result.length, length);
+    QCOMPARE(result.lastAddition, lastAddition);
 }
 
 void TestDuration::tupletTicks()

@@ -28,7 +28,8 @@ private slots:
     void dotsAndRests();
     void disabledLooksEngraved();
     void centredInItsParent();
-    void glyphModeWaitsForTheGlyphTable();
+    void glyphModesDrawInsideTheirRectangle_data();
+    void glyphModesDrawInsideTheirRectangle();
     void everyValueShowsItsOwnSymbol();
 };
 
@@ -153,14 +154,44 @@ void TestNotationDuration::centredInItsParent()
     QCOMPARE(note->y(), 120 - note->height());
 }
 
-void TestNotationDuration::glyphModeWaitsForTheGlyphTable()
+void TestNotationDuration::glyphModesDrawInsideTheirRectangle_data()
 {
-    TNotationDuration glyph(nullptr, 24, 1, 100, 4, false);
-    QCOMPARE(glyph.glyph(), 24);
-    QCOMPARE(glyph.size(), QSize(0, 1));
-    glyph.setDuration(4, 0, false);
-    QCOMPARE(glyph.glyph(), 0);
-    QVERIFY(glyph.width() > 0);
+    QTest::addColumn<int>("glyph");
+    QCOMPARE(initNotationFonts(), QString());
+    for (int glyph = 1; glyph < TNotationGlyphTable::glyphCount; ++glyph) {
+        if (notationGlyph(glyph))
+            QTest::addRow("glyph %d", glyph) << glyph;
+    }
+}
+
+void TestNotationDuration::glyphModesDrawInsideTheirRectangle()
+{
+    QFETCH(int, glyph);
+    TNotationDuration symbol(nullptr, glyph, 0, 100, 4, false);
+    QCOMPARE(symbol.glyph(), glyph);
+    const TNotationRect rect = notationGlyphRect(glyph);
+    QCOMPARE(symbol.symbolRect(), QRect(rect.left, rect.top, rect.width(), rect.height()));
+    QCOMPARE(symbol.size(), QSize(rect.width(), rect.height()));
+
+    // Room around the rectangle shows any ink that strays out of it.
+    const int room = 12;
+    symbol.setContentsMargins(room, room, room, room);
+    symbol.setFixedSize(rect.width() + 2 * room, rect.height() + 2 * room);
+    symbol.setAutoFillBackground(true);
+    symbol.setPalette(QPalette(Qt::white));
+    const QImage picture = shot(symbol);
+    const QRect ink = WidgetPicture::inkBounds(picture, Qt::white);
+    QVERIFY2(ink.isValid(), "the glyph draws nothing");
+    // One pixel of antialiasing may fall outside.
+    const QRect allowed = QRect(room, room, rect.width(), rect.height()).adjusted(-1, -1, 1, 1);
+    QVERIFY2(allowed.contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
+                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                            .arg(allowed.x()).arg(allowed.y()).arg(allowed.width())
+                            .arg(allowed.height())));
+
+    symbol.setDuration(4, 0, false);
+    QCOMPARE(symbol.glyph(), 0);
 }
 
 void TestNotationDuration::everyValueShowsItsOwnSymbol()

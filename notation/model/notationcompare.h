@@ -1,0 +1,30 @@
+#ifndef NOTATION_MODEL_NOTATIONCOMPARE_H
+#define NOTATION_MODEL_NOTATIONCOMPARE_H
+
+#include <QColor>
+
+// Options in and tallies out of comparing an answer's notes and rhythms
+// with the expected ones.
+struct TNotationCompare
+{
+    // An event's editable notes match the other's in any order.
+    bool matchEditableNotes = false;
+    bool countNotes = false;
+    bool editableOnly = false;
+    // Pitches compare by MIDI number, so enharmonic spellings are equal.
+    bool soundingPitch = false;
+    bool markWrong = true;
+    QColor wrongColour = Qt::red;
+    // The next counted mismatch is not tallied (a given first note).
+    bool skipOne = false;
+    bool ignoreOctave = false;
+    bool exactRests = false;
+    bool rhythmOnly = false;
+
+    int comparedTotal = 0;
+    int wrongNotes = 0;
+    int wrongEvents = 0;
+    int noteTotal = 0;
+};
+
+#endif // NOTATION_MODEL_NOTATIONCOMPARE_H

@@ -1,0 +1,212 @@
+#ifndef NOTATION_MODEL_NOTATIONEVENT_H
+#define NOTATION_MODEL_NOTATIONEVENT_H
+
+#include "notation/model/notationlines.h"
+#include "notation/model/notationnotelist.h"
+#include "theory/notes/midiplaynote.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+class INotationReader;
+class INotationWriter;
+class TNotationScore;
+struct TNotationHover;
+
+// One rhythmic event of a voice: a note, a chord or a rest of one written
+// value, perhaps in a tuplet, with the layout that the voice fills in.
+// offset holds its time in ticks from the start of its measure.
+class TNotationEvent : public TNotationSymbol
+{
+    Q_DECLARE_TR_FUNCTIONS(TNotationEvent)
+
+public:
+    enum BeamSide { LeftSide = 0, RightSide = 1 };
+    enum BeamStyle { NoBeam = 0, BrokenBeam = 1, FullBeam = 2 };
+    enum BeamColour { NormalBeam = 0, PromptBeam = 1, DeletingBeam = 2, HighlightBeam = 3 };
+    enum TupletMark { NoMark = 0, NumberBeside = 1, NumberCentred = 2, Bracket = 3 };
+    static constexpr int beamLevels = 3;
+
+    // One level of one side of the event's beams.
+    struct Beam
+    {
+        int colour = NormalBeam;
+        int style = NoBeam;
+        // Not owned.
+        TNotationEvent *neighbour = nullptr;
+    };
+
+    TNotationEvent();
+    TNotationEvent(const TNotationEvent &) = delete;
+    TNotationEvent &operator=(const TNotationEvent &) = delete;
+    ~TNotationEvent() override;
+
+    // Drawing (the ledger lines are the division's).
+    void draw(TCanvas *canvas, int x, int y) override;
+    void drawLedgerLines(TCanvas *canvas, int x, int y);
+    void drawBeamSegment(TCanvas *canvas, int x, int y, int level, const TNotationEvent *other,
+                         const QColor &colour, bool mark);
+    void drawBeamStub(TCanvas *canvas, int x, int y, int level, bool toTheRight,
+                      const QColor &colour, bool mark);
+    // The bounds from the placed parts.
+    void layout(bool children) override;
+
+    void copyFrom(const TNotationEvent &other, bool keepTupletLink);
+    TNotationEvent *clone() const;
+    void copyNotesFrom(const TNotationEvent &other);
+
+    // Rhythm, 9600 ticks to a whole note.
+    int ticks(bool withTuplet, int *remainder = nullptr) const;
+    double ticksExact(bool withTuplet) const;
+    int endTicks() const;
+    bool containsTick(int tick) const;
+    // With a unit of 0, the beam group number.
+    int beatOf(int unitTicks, int *remainder = nullptr) const;
+    bool isPlainDuration(int code, int dots) const;
+    bool hasTuplet() const;
+    void clearTuplet();
+    bool sameTuplet(int base, int left, int right) const;
+    bool sameTuplet(const TNotationEvent &other) const;
+    int tupletGroupTicks() const;
+    bool continuesGroupFromLeft() const;
+    bool onBeamUnitBoundary() const;
+
+    // Notes.
+    int noteCount() const { return notes.count(); }
+    TNotationNote *note(int index) const { return notes.noteAt(index); }
+    bool isEmptyOrRest() const { return rest || notes.count() == 0; }
+    int editableNoteCount() const;
+    void setNotesEditable(bool flag);
+    void addNote(TNoteName name, int octave);
+    void addMidiNote(int number, bool sharps);
+    void setFirstNoteName(TNoteName name);
+    void setFirstNoteOctave(int octave);
+    TNoteName firstNoteName() const;
+    int firstNoteOctave() const;
+    int firstNotePitch() const;
+    // By written height, then by alteration.
+    void sortNotes();
+
+    // Play notes and music strings.
+    void toPlayNotes(QList<TMidiPlayNote> &list) const;
+    QString toMusicString() const;
+    QString pitchText() const;
+    void setFromPlayNote(const TMidiPlayNote &playNote, int noteIndex);
+    int setFromPlayNotes(const QList<TMidiPlayNote> &list, int first, int count,
+                         int voiceDirection);
+    void setMusicString(const QString &text, int voiceDirection);
+    void addPlayNote(const TMidiPlayNote &playNote);
+
+    bool isDefaultForWriting() const;
+
+    // Beams.
+    void setBeam(int side, int level, int style, int colour, TNotationEvent *neighbour);
+    void setBeamColour(int side, int level, int colour);
+    void copyBeamSide(int side, const Beam (&entries)[beamLevels]);
+    bool beamSideEquals(int side, const Beam (&entries)[beamLevels]) const;
+    void clearBeamSide(int side);
+    void updateHasFlag();
+    bool hasFullBeam(int side) const;
+    // 2, 1, 0 for levels 3, 2, 1; -1 without a full beam.
+    int deepestFullBeamLevel(int side) const;
+    bool hasBeam(int side) const;
+    void beamAnchor(int x, int y, int level, int &ax, int &ay) const;
+
+    bool hitTest(int x, int y, TNotationHover &result, bool precise);
+
+    // The "event" element; empty on success, else the message.
+    void write(INotationWriter *writer, bool withBeams, bool full) const;
+    QString read(INotationReader *reader, TNotationScore *score);
+
+    // Layout: prepare, then place, then link ties.
+    void prepareLayout(bool percussiveStaff, bool resetBeams, bool resetTuplet, bool fixedStem);
+    void placeParts();
+    bool linkTies(TNotationEvent *next, int breakX);
+    void updateTupletTextBounds();
+    // One event again after an edit, its notes' signs resolved in the bar.
+    void relayout(TNotationAccidentalState &keyContext);
+    bool overlapsRect(const TNotationRect &rect, bool includeLedger) const;
+    bool overlapsRectAt(const TNotationRect &rect, int dx, int dy, bool includeLedger) const;
+    bool overlaps(const TNotationEvent &other, int dx, int dy, bool includeLedger) const;
+    void shiftX(int dx);
+    void addPositions(TPositionStats &stats) const;
+    void clearLedgerLines();
+    int headsLeft(bool allNotes, bool withMinimum) const;
+    int headsRight(bool allNotes, bool withMinimum) const;
+    int noteColumnRight() const;
+    int clearanceAbove() const;
+    int clearanceBelow() const;
+    void setTupletTextPosition(int y, int style);
+    int tupletTextX() const;
+
+    QList<TNotationHLine> ledgerAbove;
+    int ledgerAboveReach = 0;
+    QList<TNotationHLine> ledgerBelow;
+    int ledgerBelowReach = 0;
+    // Glyph 0 draws the rest as a block.
+    TNotationGlyph restSymbol;
+    int restDotsX = 0;
+    int restDotsY = 0;
+    TNotationVLine stem;
+    TNotationGlyph flag;
+    TNotationText tupletText;
+    TClefTypeClass::Type clefType = TClefTypeClass::ctTreble;
+    int dotCount = 0;
+    // 0 none, 1 whole .. 32 thirty-second, 5 breve; negative in the prompt.
+    int duration = 0;
+    bool editable = true;
+    int minWidthLeft = 0;
+    int minWidthRight = 0;
+    TNotationNoteList notes;
+    // Where heads and rests are placed inside the event.
+    int specialXOffset = 0;
+    bool percussive = false;
+    bool rest = false;
+    // When valid the whole event draws in it (the prompt's grey).
+    QColor overrideColour;
+    int stemDirection = 0;
+    int tupletBase = -1;
+    int tupletLeft = 0;
+    int tupletRight = 0;
+    int tupletPosition = TDuration::None;
+    int voiceStemDirection = 0;
+    bool directionFollowsVoice = true;
+    int beamGroupNumber = 0;
+    Beam beams[2][beamLevels];
+    bool beamPreviewLeft = false;
+    bool beamPreviewRight = false;
+    int beatNumber = 1;
+    int beatGroupNumber = 0;
+    // The event division holding the event; not owned.
+    TNotationSymbol *division = nullptr;
+    int stemLength = 0;
+    int stemAnchorX = 0;
+    int stemAnchorY = 0;
+    bool hasFlag = false;
+    bool flagMarkedWrong = false;
+    int flagExtension = 0;
+    int systemBreakX = 0;
+    bool hasOutgoingTies = false;
+    bool hasIncomingTies = false;
+    TNotationEvent *tiePartner = nullptr;
+    int tupletSetExplicitly = 0;
+    TNotationEvent *tupletPartner = nullptr;
+    int tupletMarkKind = NoMark;
+
+private:
+    QString readAttribute(const QString &name, const QString &value, TNotationScore *score);
+    QString readBeamAttribute(const QString &name, const QString &value, bool &matched);
+    void placeRest();
+    void placeHeads();
+    void placeStemUp();
+    void placeStemDown();
+    void addLedgerLines(QList<TNotationHLine> &lines, int count, int reach, bool above);
+    int headEdge(bool allNotes, bool right) const;
+    TNotationNote *stemStartNote() const;
+    int divisionX() const;
+    void drawTies(TCanvas *canvas, int x, int y, const TNotationNote *note,
+                  const QColor &lineColour);
+    void drawTuplet(TCanvas *canvas, int x, int y, const QColor &lineColour);
+};
+
+#endif // NOTATION_MODEL_NOTATIONEVENT_H

@@ -1,0 +1,46 @@
+#include "notation/model/notationpitch.h"
+
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationcompare.h"
+
+namespace {
+constexpr int pitchOctaveSemitones = 12;
+} // namespace
+
+int TNotationPitch::setClef(TClefTypeClass::Type clef, bool unpitched)
+{
+    staffPosition = unpitched ? 0 : ::staffPosition(noteName, octave, false, clef, 0);
+    return staffPosition;
+}
+
+void TNotationPitch::copyPitchFrom(const TNotationPitch &source)
+{
+    currentColour = source.currentColour;
+    highlighted = source.highlighted;
+    noteName = source.noteName;
+    octave = source.octave;
+    staffPosition = source.staffPosition;
+}
+
+TNotationPitch *TNotationPitch::clone() const
+{
+    auto *copy = new TNotationPitch;
+    copy->copyPitchFrom(*this);
+    return copy;
+}
+
+int TNotationPitch::diatonicStep() const { return ::diatonicStep(octave, noteName); }
+
+bool TNotationPitch::isOnSpace() const { return ::isOnSpace(staffPosition); }
+
+bool TNotationPitch::matches(const TNotationPitch &other, const TNotationCompare &settings) const
+{
+    if (settings.soundingPitch) {
+        const int mine = noteMidiNumber(noteName, octave);
+        const int theirs = noteMidiNumber(other.noteName, other.octave);
+        if (settings.ignoreOctave)
+            return (mine - theirs) % pitchOctaveSemitones == 0;
+        return mine == theirs;
+    }
+    return noteName == other.noteName && (settings.ignoreOctave || octave == other.octave);
+}

@@ -1,0 +1,165 @@
+#include "notation/model/notationsymbollist.h"
+
+TNotationSymbolList::TNotationSymbolList(const TNotationSymbolList &other)
+    : TNotationSymbol(other),
+      owns(false),
+      m_children(other.m_children)
+{}
+
+TNotationSymbolList &TNotationSymbolList::operator=(const TNotationSymbolList &other)
+{
+    if (this != &other) {
+        clear();
+        owns = false;
+        m_children = other.m_children;
+    }
+    return *this;
+}
+
+TNotationSymbolList::~TNotationSymbolList() { clear(); }
+
+void TNotationSymbolList::setCurrentColour(const QColor &colour)
+{
+    TNotationSymbol::setCurrentColour(colour);
+    for (TNotationSymbol *child : qAsConst(m_children))
+        child->setCurrentColour(colour);
+}
+
+void TNotationSymbolList::layout(bool children)
+{
+    bounds = TNotationRect();
+    for (TNotationSymbol *child : qAsConst(m_children)) {
+        if (children)
+            child->layout(false);
+        uniteBounds(child->bounds.translated(child->position));
+    }
+}
+
+int TNotationSymbolList::append(TNotationSymbol *child)
+{
+    m_children.append(child);
+    uniteBounds(child->bounds);
+    return m_children.size() - 1;
+}
+
+void TNotationSymbolList::insert(int i, TNotationSymbol *child)
+{
+    if (i >= m_children.size())
+        m_children.append(child);
+    else
+        m_children.insert(qMax(0, i), child);
+}
+
+int TNotationSymbolList::indexOf(const TNotationSymbol *child) const
+{
+    return m_children.indexOf(const_cast<TNotationSymbol *>(child));
+}
+
+void TNotationSymbolList::removeAt(int i)
+{
+    if (i < 0 || i >= m_children.size())
+        return;
+    TNotationSymbol *child = m_children.takeAt(i);
+    if (owns)
+        delete child;
+}
+
+void TNotationSymbolList::clear()
+{
+    while (!m_children.isEmpty()) {
+        TNotationSymbol *child = m_children.takeLast();
+        if (owns)
+            delete child;
+    }
+}
+
+void TNotationSymbolList::swap(int i, int j)
+{
+    if (i != j)
+        m_children.swapItemsAt(i, j);
+}
+
+void TNotationSymbolList::sort(const Compare &compare)
+{
+    if (m_children.size() >= 2)
+        quickSort(0, m_children.size() - 1, compare);
+}
+
+void TNotationSymbolList::quickSort(int low, int high, const Compare &compare)
+{
+    int i = low;
+    int j = high;
+    const TNotationSymbol *pivot = m_children.at(low + (high - low) / 2);
+    while (i <= j) {
+        while (compare(m_children.at(i), pivot) < 0)
+            ++i;
+        while (compare(m_children.at(j), pivot) > 0)
+            --j;
+        if (i <= j) {
+            m_children.swapItemsAt(i, j);
+            ++i;
+            --j;
+        }
+    }
+    if (low < j)
+        quickSort(low, j, compare);
+    if (i < high)
+        quickSort(i, high, compare);
+}
+
+void TNotationSymbolList::drawChildren(TCanvas *canvas, int x, int y)
+{
+    for (TNotationSymbol *child : qAsConst(m_children))
+        child->draw(canvas, x, y);
+}
+
+int TNotationSymbolList::leftEdge(int i) const
+{
+    const TNotationSymbol *child = m_children.at(i);
+    return child->position.x + child->bounds.left;
+}
+
+int TNotationSymbolList::rightEdge(int i) const
+{
+    const TNotationSymbol *child = m_children.at(i);
+    return child->position.x + child->bounds.right;
+}
+
+bool TNotationSymbolList::indexAtX(int x, int &index, bool &insert, int tolerance,
+                                   bool checkEnd) const
+{
+    index = m_children.size();
+    insert = true;
+    if (m_children.isEmpty())
+        return false;
+    if (checkEnd && x >= rightEdge(m_children.size() - 1) + tolerance)
+        return false;
+    for (int k = m_children.size() - 1; k >= 1; --k) {
+        if (leftEdge(k) - tolerance <= x) {
+            index = k;
+            insert = false;
+            return true;
+        }
+    }
+    index = 0;
+    insert = false;
+    return true;
+}
+
+void TNotationSymbolList::gapAtX(int x, int &index, bool &insert, int tolerance) const
+{
+    for (int k = m_children.size() - 1; k >= 0; --k) {
+        if (rightEdge(k) + tolerance < x) {
+            index = k + 1;
+            insert = true;
+            return;
+        }
+        if (leftEdge(k) - tolerance <= x) {
+            index = k;
+            insert = false;
+            return;
+        }
+    }
+    index = 0;
+    insert = true;
+}

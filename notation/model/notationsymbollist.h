@@ -1,0 +1,65 @@
+#ifndef NOTATION_MODEL_NOTATIONSYMBOLLIST_H
+#define NOTATION_MODEL_NOTATIONSYMBOLLIST_H
+
+#include "notation/model/notationsymbol.h"
+
+#include <QList>
+
+#include <functional>
+
+// A symbol holding an ordered list of child symbols, which it owns unless
+// owns is cleared. A copy never owns: it shares the other list's children.
+class TNotationSymbolList : public TNotationSymbol
+{
+public:
+    // Negative, zero or positive, as a is before, with or after b.
+    using Compare = std::function<int(const TNotationSymbol *a, const TNotationSymbol *b)>;
+
+    TNotationSymbolList() = default;
+    TNotationSymbolList(const TNotationSymbolList &other);
+    TNotationSymbolList &operator=(const TNotationSymbolList &other);
+    ~TNotationSymbolList() override;
+
+    void setCurrentColour(const QColor &colour) override;
+    // Lays the children out first when children is set, then takes the
+    // union of their moved bounds.
+    void layout(bool children) override;
+
+    int count() const { return m_children.size(); }
+    TNotationSymbol *at(int i) const { return m_children.at(i); }
+    // Grows the bounds by the child's own (unmoved) bounds.
+    int append(TNotationSymbol *child);
+    void insert(int i, TNotationSymbol *child);
+    int indexOf(const TNotationSymbol *child) const;
+    TNotationSymbol *takeAt(int i) { return m_children.takeAt(i); }
+    // Deletes the child when owning; out of range does nothing otherwise.
+    void removeAt(int i);
+    // Deletes the children from the last to the first when owning.
+    void clear();
+    void swap(int i, int j);
+    // Quicksort around the middle element; equal children keep no order.
+    void sort(const Compare &compare);
+    void drawChildren(TCanvas *canvas, int x, int y);
+
+    // Hit tests by x in the list's own coordinates.
+    bool indexAtX(int x, int &index, bool &insert, int tolerance, bool checkEnd) const;
+    void gapAtX(int x, int &index, bool &insert, int tolerance) const;
+
+    bool owns = true;
+
+private:
+    int leftEdge(int i) const;
+    int rightEdge(int i) const;
+    void quickSort(int low, int high, const Compare &compare);
+
+    QList<TNotationSymbol *> m_children;
+};
+
+// A list that groups symbols owned elsewhere.
+class TNotationSymbolRefList : public TNotationSymbolList
+{
+public:
+    TNotationSymbolRefList() { owns = false; }
+};
+
+#endif // NOTATION_MODEL_NOTATIONSYMBOLLIST_H
