@@ -1,6 +1,7 @@
 #include "student/longrunningtask.h"
 
 #include "core/messageroutines.h"
+#include "sound/audiosystem.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
@@ -20,9 +21,21 @@ void installSharedProgressHider()
     IMessageRoutines::installProgressHider(hideSharedProgressWindow);
 }
 
+// Media conversions show the shared window at once, busy.
+std::unique_ptr<QObject> conversionProgress(QWidget *parent, const QString &message)
+{
+    return std::make_unique<TLongRunningTask>(true, parent, message, true, 0, 0);
+}
+
+void installConversionProgress()
+{
+    TAudioSystem::installConversionProgress(conversionProgress);
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installSharedProgressHider)
+Q_COREAPP_STARTUP_FUNCTION(installConversionProgress)
 
 QPointer<TProgressForm> TLongRunningTask::sharedProgressForm;
 
