@@ -27,7 +27,7 @@ std::unique_ptr<QObject> conversionProgress(QWidget *parent, const QString &mess
     return std::make_unique<TLongRunningTask>(true, parent, message, true, 0, 0);
 }
 
-void installConversionProgress()
+void installMediaConversionProgress()
 {
     TAudioSystem::installConversionProgress(conversionProgress);
 }
@@ -35,7 +35,7 @@ void installConversionProgress()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installSharedProgressHider)
-Q_COREAPP_STARTUP_FUNCTION(installConversionProgress)
+Q_COREAPP_STARTUP_FUNCTION(installMediaConversionProgress)
 
 QPointer<TProgressForm> TLongRunningTask::sharedProgressForm;
 
