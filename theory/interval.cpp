@@ -577,3 +577,16 @@ void addIntervalAvoidingPair(QList<Interval> &intervals, Interval interval,
     }
     intervals.append(interval);
 }
+
+void addAnswerInterval(QList<Interval> &intervals, Interval interval, Interval question)
+{
+    if (intervals.contains(interval))
+        return;
+    if (interval != question) {
+        for (Interval partner : avoidedPartners(interval)) {
+            if (partner == question || intervals.contains(partner))
+                return;
+        }
+    }
+    intervals.append(interval);
+}

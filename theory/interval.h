@@ -210,5 +210,12 @@ bool removeIntervalMaybe(QList<TIntervalNameClass::Type> &intervals,
 void addIntervalAvoidingPair(QList<TIntervalNameClass::Type> &intervals,
                              TIntervalNameClass::Type interval,
                              TIntervalNameClass::Type protectedInterval);
+// Appends interval unless the list holds it already. Any interval but the
+// question's is also left out when it pairs with the question's interval or
+// with one already listed: a diminished and an augmented interval of the
+// same number, the tritone and the augmented fourth or diminished fifth,
+// the compound tritone and the augmented eleventh or diminished twelfth.
+void addAnswerInterval(QList<TIntervalNameClass::Type> &intervals,
+                       TIntervalNameClass::Type interval, TIntervalNameClass::Type question);
 
 #endif // THEORY_INTERVAL_H

@@ -386,6 +386,17 @@ bool TTimeSigData::defaultTempo(int code, int shortestDuration, int &tempo, int 
     return true;
 }
 
+bool TTimeSigData::defaultTempoRange(int code, int shortestDuration, int &from, int &to)
+{
+    int tempo = 0;
+    int notesPerMinute = 0;
+    if (!defaultTempo(code, shortestDuration, tempo, notesPerMinute))
+        return false;
+    from = tempo;
+    to = tempo;
+    return true;
+}
+
 bool timeSigLessThan(const TTimeSigItem &a, const TTimeSigItem &b)
 {
     return a.beatType < b.beatType || (a.beatType == b.beatType && a.beats < b.beats);

@@ -128,6 +128,10 @@ public:
     static TIntTextList tempoRangeChoicesWithBpm();
     // The tempo for a time signature and its shortest note value.
     static bool defaultTempo(int code, int shortestDuration, int &tempo, int &notesPerMinute);
+    // The tempo range a level starts from for a time signature and its
+    // shortest note value: both ends at the default tempo. False, leaving
+    // from and to, when there is no default tempo.
+    static bool defaultTempoRange(int code, int shortestDuration, int &from, int &to);
 
 private:
     struct Catalogue

@@ -48,6 +48,8 @@ private slots:
     void removeMaybe();
     void addAvoidingPair();
     void addAvoidingPairNeverKeepsBothPartners();
+    void addAnswerInterval_data();
+    void addAnswerInterval();
 };
 
 void TestInterval::init()
@@ -504,6 +506,52 @@ void TestInterval::addAvoidingPairNeverKeepsBothPartners()
             refused = refused || !intervals.contains(pair.first);
         }
         QVERIFY(added && refused);
+    }
+}
+
+void TestInterval::addAnswerInterval_data()
+{
+    QTest::addColumn<QList<Interval>>("listed");
+    QTest::addColumn<Interval>("interval");
+    QTest::addColumn<Interval>("question");
+    QTest::addColumn<QList<Interval>>("expected");
+
+    QTest::newRow("new interval") << QList<Interval>({I::intMaj3}) << I::intMin3 << I::intMaj3
+                                  << QList<Interval>({I::intMaj3, I::intMin3});
+    QTest::newRow("already listed") << QList<Interval>({I::intMin3}) << I::intMin3 << I::intMaj3
+                                    << QList<Interval>({I::intMin3});
+    QTest::newRow("pairs with the question")
+        << QList<Interval>() << I::intAug4 << I::intTritone << QList<Interval>();
+    QTest::newRow("pairs with one listed")
+        << QList<Interval>({I::intTritone}) << I::intDim5 << I::intMaj3
+        << QList<Interval>({I::intTritone});
+    QTest::newRow("the question always goes in")
+        << QList<Interval>({I::intAug1}) << I::intDim1 << I::intDim1
+        << QList<Interval>({I::intAug1, I::intDim1});
+    QTest::newRow("fourth and fifth do not pair")
+        << QList<Interval>({I::intAug4}) << I::intDim5 << I::intMaj3
+        << QList<Interval>({I::intAug4, I::intDim5});
+    QTest::newRow("diminished fourth pairs with augmented")
+        << QList<Interval>({I::intAug4}) << I::intDim4 << I::intMaj3
+        << QList<Interval>({I::intAug4});
+    QTest::newRow("compound tritone")
+        << QList<Interval>({I::intDim12}) << I::intCompTritone << I::intMaj3
+        << QList<Interval>({I::intDim12});
+}
+
+// Unlike the pair-avoiding add, no chance is involved: the same lists come
+// out whatever the random state.
+void TestInterval::addAnswerInterval()
+{
+    QFETCH(QList<Interval>, listed);
+    QFETCH(Interval, interval);
+    QFETCH(Interval, question);
+    QFETCH(QList<Interval>, expected);
+    for (uint seed = 1; seed <= 8; ++seed) {
+        seedRandom(seed);
+        QList<Interval> intervals = listed;
+        ::addAnswerInterval(intervals, interval, question);
+        QCOMPARE(intervals, expected);
     }
 }
 

@@ -127,6 +127,13 @@ void TestTempoRange::defaultTempo()
     QCOMPARE(TTimeSigData::defaultTempo(code, shortest, outTempo, outNotes), found);
     QCOMPARE(outTempo, tempo);
     QCOMPARE(outNotes, notesPerMinute);
+
+    // A level's range starts with both ends there, untouched when none.
+    int from = -1;
+    int to = -1;
+    QCOMPARE(TTimeSigData::defaultTempoRange(code, shortest, from, to), found);
+    QCOMPARE(from, tempo);
+    QCOMPARE(to, tempo);
 }
 
 QTEST_GUILESS_MAIN(TestTempoRange)

@@ -33,6 +33,34 @@ bool linkLessThan(const TChordContextLink &a, const TChordContextLink &b)
 
 TChord::TChord() = default;
 
+TChord::TChord(const TChord &other)
+    : TDataRecord(other),
+      name(other.name),
+      untranslatedName(other.untranslatedName),
+      CHORD_NAME_CLASSICAL(other.CHORD_NAME_CLASSICAL),
+      CHORD_NAME_JAZZ(other.CHORD_NAME_JAZZ),
+      CHORD_NUM(other.CHORD_NUM),
+      JAZZ_TONALITY(other.JAZZ_TONALITY),
+      JAZZ_EXTENSION(other.JAZZ_EXTENSION),
+      JAZZ_UI_GROUP(other.JAZZ_UI_GROUP),
+      JAZZ_TONALITY_ALTER_GROUP(other.JAZZ_TONALITY_ALTER_GROUP),
+      NOTES_MP(other.NOTES_MP),
+      description(other.description),
+      untranslatedDescription(other.untranslatedDescription),
+      EDITABLE(other.EDITABLE),
+      CHOREC(other.CHOREC),
+      DEFAULT_CONTEXT_MAJOR(other.DEFAULT_CONTEXT_MAJOR),
+      DEFAULT_CONTEXT_MINOR(other.DEFAULT_CONTEXT_MINOR),
+      links(other.links),
+      savedLinks(other.savedLinks)
+{
+    setContexts(other.contexts);
+    for (const TChordSymbol *symbol : other.symbols)
+        symbols.append(new TChordSymbol(*symbol));
+    for (const TChordVoicing *voicing : other.voicings)
+        voicings.append(new TChordVoicing(*voicing));
+}
+
 QString TChord::validate(const QSqlDatabase &database) const
 {
     if (name.isEmpty())

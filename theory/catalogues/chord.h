@@ -31,6 +31,10 @@ public:
     enum NameKind { ShownName = 0, StoredName = 1, ClassicalName = 2, JazzName = 3 };
 
     TChord();
+    // A complete copy that owns its own symbols and voicings and shares the
+    // catalogue's contexts; it waits for no transaction of the original.
+    TChord(const TChord &other);
+    TChord &operator=(const TChord &) = delete;
 
     // The first broken rule as a message, empty when the chord may be saved.
     QString validate(const QSqlDatabase &database) const;

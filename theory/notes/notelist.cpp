@@ -168,6 +168,21 @@ bool notesAscending(const QList<TMidiPlayNote> &notes)
     return true;
 }
 
+int noteSpanSemitones(const QList<TMidiPlayNote> &notes)
+{
+    int lowest = 0;
+    int highest = 0;
+    bool found = false;
+    for (const TMidiPlayNote &note : notes) {
+        if (!note.isPitched())
+            continue;
+        lowest = found ? qMin(lowest, note.noteNum) : note.noteNum;
+        highest = found ? qMax(highest, note.noteNum) : note.noteNum;
+        found = true;
+    }
+    return highest - lowest;
+}
+
 int firstMidiNumber(const QList<TMidiPlayNote> &notes)
 {
     return notes.isEmpty() ? 0 : notes.first().noteNum;

@@ -34,6 +34,9 @@ int firstSoundingNote(const QList<TMidiPlayNote> &notes);
 // Every entry's MIDI number lies above the one before; true for fewer than
 // two entries.
 bool notesAscending(const QList<TMidiPlayNote> &notes);
+// The highest minus the lowest MIDI number of the sounding notes; 0 when
+// they hold fewer than two different notes.
+int noteSpanSemitones(const QList<TMidiPlayNote> &notes);
 QList<TMidiPlayNote> metronomeBarNotes(int timeSig, int bars, int accentNote, int beatNote);
 QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber);
 

@@ -57,6 +57,8 @@ private slots:
     void returnNotes();
     void ascending_data();
     void ascending();
+    void span_data();
+    void span();
     void arranging_data();
     void arranging();
     void firstSounding();
@@ -140,6 +142,25 @@ void TestNoteList::ascending()
     QFETCH(QString, text);
     QFETCH(bool, ascending);
     QCOMPARE(notesAscending(notesOf(text)), ascending);
+}
+
+void TestNoteList::span_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("semitones");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("one note") << "C" << 0;
+    QTest::newRow("one note twice") << "CC" << 0;
+    QTest::newRow("triad") << "CEG" << 7;
+    QTest::newRow("lowest last") << "EG<C" << 19;
+    QTest::newRow("rests do not count") << "R E R G R" << 3;
+}
+
+void TestNoteList::span()
+{
+    QFETCH(QString, text);
+    QFETCH(int, semitones);
+    QCOMPARE(noteSpanSemitones(notesOf(text)), semitones);
 }
 
 void TestNoteList::arranging_data()
