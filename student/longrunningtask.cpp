@@ -1,9 +1,11 @@
 #include "student/longrunningtask.h"
 
 #include "core/messageroutines.h"
+#include "sound/audiosystem.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -19,13 +21,72 @@ void installSharedProgressHider()
     IMessageRoutines::installProgressHider(hideSharedProgressWindow);
 }
 
+// Media conversions show the shared window at once, busy.
+std::unique_ptr<QObject> conversionProgress(QWidget *parent, const QString &message)
+{
+    return std::make_unique<TLongRunningTask>(true, parent, message, true, 0, 0);
+}
+
+void installMediaConversionProgress()
+{
+    TAudioSystem::installConversionProgress(conversionProgress);
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installSharedProgressHider)
+Q_COREAPP_STARTUP_FUNCTION(installMediaConversionProgress)
 
 QPointer<TProgressForm> TLongRunningTask::sharedProgressForm;
 
 bool TLongRunningTask::hasProgressForm()
 {
     return !sharedProgressForm.isNull();
+}
+
+TLongRunningTask::TLongRunningTask(bool showProgress, QWidget *parent, const QString &message,
+                                   bool busy, int animation, int showDelayMs)
+    : m_busyCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor)
+{
+    if (!showProgress)
+        return;
+    if (!sharedProgressForm)
+        sharedProgressForm = new TProgressForm(parent, message, busy ? 1 : 0, animation);
+    m_progressForm = sharedProgressForm;
+    m_wasVisible = m_progressForm->isVisible();
+    m_previousMessage = m_progressForm->progressMessage();
+    m_previousAnimation = m_progressForm->animationKind();
+    m_progressForm->allowShow();
+    m_progressForm->setProgressMessage(message);
+    m_progressForm->setAnimationKind(animation);
+    if (showDelayMs > 0) {
+        QTimer::singleShot(showDelayMs, m_progressForm.data(), SLOT(timer_show()));
+    } else if (showDelayMs == 0) {
+        m_progressForm->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+TLongRunningTask::~TLongRunningTask()
+{
+    if (!m_progressForm)
+        return;
+    if (!m_wasVisible)
+        m_progressForm->hideNow();
+    m_progressForm->hideProgressBar();
+    m_progressForm->setProgressMessage(m_previousMessage);
+    m_progressForm->setAnimationKind(m_previousAnimation);
+}
+
+void TLongRunningTask::setProgressValueMaximum(int value, int maximum)
+{
+    if (m_progressForm)
+        m_progressForm->setProgressValueMaximum(value, maximum);
+}
+
+void TLongRunningTask::setProgressPercent(int percent)
+{
+    if (m_progressForm)
+        m_progressForm->setProgressPercent(percent);
 }

@@ -46,16 +46,43 @@ void TProgressForm::allowShow()
     m_showAllowed = true;
 }
 
+namespace {
+
+// One pass of the event loop so that the window repaints; user input waits
+// for the next full pass.
+void processProgressEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                    | QEventLoop::ExcludeSocketNotifiers);
+}
+
+} // namespace
+
+void TProgressForm::setProgressMessage(const QString &message)
+{
+    m_message->setText(message);
+    processProgressEvents();
+}
+
+void TProgressForm::hideProgressBar()
+{
+    m_progressBar->hide();
+    processProgressEvents();
+}
+
 void TProgressForm::setProgressValueMaximum(int value, int maximum)
 {
     m_progressBar->setRange(0, maximum);
     m_progressBar->setValue(value);
     m_progressBar->show();
     m_progressBar->repaint();
-    // One pass of the event loop so that the window repaints; user input
-    // waits for the next full pass.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                    | QEventLoop::ExcludeSocketNotifiers);
+    processProgressEvents();
+}
+
+void TProgressForm::setProgressPercent(int percent)
+{
+    constexpr int FullPercent = 100;
+    setProgressValueMaximum(percent, FullPercent);
 }
 
 void TProgressForm::retranslate()

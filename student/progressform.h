@@ -24,12 +24,20 @@ public:
     // Cancels a pending delayed show and hides the window at once.
     void hideNow();
     void allowShow();
+    // Stores the kind of the animation the window shows.
+    void setAnimationKind(int kind) { m_animationKind = kind; }
 
     QProgressBar *progressBar() const { return m_progressBar; }
 
 public slots:
+    // Each ends with one pass of the event loop that leaves user input
+    // waiting.
+    void setProgressMessage(const QString &message);
+    void hideProgressBar();
     // Shows the bar with the range 0 to maximum at value, repainted at once.
     void setProgressValueMaximum(int value, int maximum);
+    // Shows the bar at the percentage, repainted at once.
+    void setProgressPercent(int percent);
 
 protected:
     void retranslate() override;

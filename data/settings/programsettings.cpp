@@ -8,6 +8,7 @@
 #include "core/base/random.h"
 #include "core/base/singleton.h"
 #include "data/db/databaseconstants.h"
+#include "theory/midifile/smfsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +61,21 @@ TNamingPreferences namingPreferencesOfSettings()
     return settings ? settings->namingPreferences() : TNamingPreferences();
 }
 
+TSMFSettings smfSettingsOfSettings()
+{
+    TSMFSettings values;
+    if (const TProgramSettings *settings = existingSettings()) {
+        values.midiVolume = settings->midi_volume;
+        values.metronomeAccent = settings->midi_emph_met;
+    }
+    return values;
+}
+
 void installSettingsProviders()
 {
     installScrambleKeyProvider(scrambleKeyOfSettings);
     TNamingPreferences::install(namingPreferencesOfSettings);
+    TSMFSettings::install(smfSettingsOfSettings);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #ifndef SOUND_MEDIA_MEDIASOURCE_H
 #define SOUND_MEDIA_MEDIASOURCE_H
 
+#include <QIODevice>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class TTaskResult;
 
-// Media data behind one interface: the content extracts read a source's
-// musical details and the waveform envelope reads its frames. Concrete
+// Sound data of any kind behind one interface, read from a device that the
+// source neither owns nor closes. The content extracts read a source's
+// musical details and the waveform envelope reads its frames; concrete
 // sources (PCM, MIDI, notation) implement the operations.
 class TMediaSource : public QObject
 {
@@ -27,18 +30,33 @@ public:
     };
     Q_ENUM(InfoItem)
 
-    using QObject::QObject;
+    TMediaSource(QIODevice *device, QObject *parent);
 
     virtual int durationMs() const = 0;
-    // False, the value untouched, for an item the source does not know.
-    virtual bool intInfo(int item, int &value) const = 0;
-    virtual bool textInfo(int item, QString &text) const = 0;
-
     virtual bool open(TTaskResult &result) = 0;
     // Makes the next frame current; false at the end of the data.
     virtual bool readFrame(TTaskResult &result) = 0;
     // Back to the first frame of the source's range.
-    virtual void rewind(TTaskResult &result) = 0;
+    virtual bool rewind(TTaskResult &result) = 0;
+    // The base knows no item: value 0 (empty) and false.
+    virtual bool intInfo(int item, int &value) const;
+    virtual bool textInfo(int item, QString &text) const;
+    // Writes the sound in the media library's format; the base writes
+    // nothing and succeeds.
+    virtual bool encode(QIODevice *out, TTaskResult &result);
+
+    // The range to play, each subclass in its own unit; 0 and 0 is all.
+    void setPositions(int start, int end);
+    void setBeats(int start, int afterBeat);
+
+    QPointer<QIODevice> device;
+    int startPos = 0;
+    int endPos = 0;
+    int startBeat = 0;
+    int endAfterBeat = 0;
+
+signals:
+    void encodingProgress(int percent);
 };
 
 #endif // SOUND_MEDIA_MEDIASOURCE_H

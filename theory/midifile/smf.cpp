@@ -4,6 +4,7 @@
 #include "theory/timesigdata.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -68,8 +69,7 @@ TSMF::TSMF(bool keepSysEx)
 
 void TSMF::clear()
 {
-    m_events.clear();
-    m_barCount = 0;
+    clearEvents();
     m_ticksPerBar = 0;
     m_fromFile = false;
     m_key = TKey::cMajor();
@@ -77,6 +77,17 @@ void TSMF::clear()
     m_tempo = 0;
     m_timeSig = TTimeSigClass::tsNone;
     m_division = DefaultDivision;
+}
+
+void TSMF::clearEvents()
+{
+    m_events.clear();
+    m_barCount = 0;
+    m_pickupStart = 0;
+    m_pickup = 0;
+    m_countIn = 0;
+    m_startOffset = 0;
+    m_prefix = 0;
 }
 
 QString TSMF::read(QIODevice *in, int maxBar)
@@ -91,6 +102,38 @@ QString TSMF::readBlob(const QByteArray &bytes, int maxBar)
     if (!buffer.open(QIODevice::ReadOnly))
         return tr("Unable to open MIDI blob");
     return read(&buffer, maxBar);
+}
+
+QString TSMF::readFile(const QString &path, int maxBar)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Unable to open MIDI file %1").arg(path);
+    const QString error = read(&file, maxBar);
+    if (error.isEmpty())
+        return error;
+    return tr("Unable to load MIDI file %1").arg(path) + QLatin1Char('\n') + error;
+}
+
+QString TSMF::readResource(const QString &name, int maxBar)
+{
+    return readFile(QStringLiteral(":/midi/") + name, maxBar);
+}
+
+void TSMF::setTempo(int value)
+{
+    if (value != 0)
+        m_tempo = value;
+}
+
+int TSMF::endTick() const
+{
+    return m_events.isEmpty() ? 0 : m_events.last().tick;
+}
+
+int TSMF::musicStartTick() const
+{
+    return m_prefix + (m_countIn > 0 ? m_countIn : m_pickup);
 }
 
 void TSMF::sortEvents()
@@ -184,6 +227,14 @@ int TSMF::crotchetsToBeats(int crotchets, int timeSig)
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
     return item.compound ? crotchets * item.beatType / 12 : crotchets * item.beatType / 4;
+}
+
+int TSMF::beatsToCrotchets(int beats, int timeSig)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    if (item.beatType == 0)
+        return beats;
+    return item.compound ? beats * 3 * 4 / item.beatType : beats * 4 / item.beatType;
 }
 
 int TSMF::tempoFromMicroseconds(quint32 microseconds)

@@ -10,6 +10,9 @@
 #include <QString>
 
 class QIODevice;
+class TMidiPlayNote;
+class TMidiPlayPart;
+class TMidiPlayScore;
 
 // One piece of MIDI music: a standard MIDI file held in memory as a list of
 // timed events with its file-level values. Positions are in the program's
@@ -29,11 +32,52 @@ public:
 
     // Empties the events and resets every value but keepSysEx.
     void clear();
+    // Empties the events and the lengths before the music; key, tempo,
+    // time signature and division stay.
+    void clearEvents();
 
     // Reads a whole format 0 or 1 file; empty on success, else the message.
     // maxBar AllBars keeps every event, otherwise those of bars up to maxBar.
     QString read(QIODevice *in, int maxBar = AllBars);
     QString readBlob(const QByteArray &bytes, int maxBar = AllBars);
+    QString readFile(const QString &path, int maxBar = AllBars);
+    // Reads ":/midi/" followed by the name.
+    QString readResource(const QString &name, int maxBar = AllBars);
+
+    // Building from notes and scores. Notes go on track 1, the metronome on
+    // track 10 and the count-in on track 11.
+    // The events of the notes from startTick on; answers the tick after
+    // the last. Duration-0 entries sound with the next timed one; tied
+    // notes sound on; a rest marks its extent with note-offs of note 0.
+    int addNotes(const QList<TMidiPlayNote> &notes, int startTick, int track, int transpose);
+    // Replaces the events by the notes, after a pickup of that many ticks.
+    void setNotes(const QList<TMidiPlayNote> &notes, int pickupTicks);
+    // Replaces the events by the score's parts and takes its key, tempo and
+    // time signature; answers the end tick.
+    int setParts(const TMidiPlayScore &score);
+    int addPart(const TMidiPlayPart &part, int startTick);
+    // Clicks over clickBars bars (negative: one per pulse) and a count-in
+    // of countInBars bars before the music, which moves later.
+    void addMetronome(int clickBars, int countInBars, int accentNote, int beatNote, bool accent);
+    // Raises the note-ons of the track at the starts of the beat groups.
+    void accentBeats(int track, int accent, int timeSig, const QString &grouping);
+    void addProgramChange(int tick, int track, int channel, int program);
+    void addCallback(int tick, int track);
+    // Copies of the other file's events, offset, without the click track
+    // unless asked; answers the highest tick reached, at least the offset.
+    int mergeEvents(const TSMF &other, int tickOffset, bool withClickTrack);
+    // Moves every event by ticks and bars (the player loops this way).
+    void shiftEvents(int ticks, int bars);
+
+    // Editing and measuring; none of these sorts.
+    // Velocities of the track's note-ons, kept within 5..127.
+    void changeVelocity(int track, int delta);
+    void setChannelVolumes(int volume);
+    // The playing time, 500 ms a crotchet until the first tempo event.
+    int durationMs() const;
+    // Drops the events after endMs (when above 0); answers the index of the
+    // first event after startMs (0 when startMs is 0 or below).
+    int trimMs(int startMs, int endMs);
 
     // Stable, by tick and then by event kind.
     void sortEvents();
@@ -53,16 +97,29 @@ public:
     static void classifyLength(int ticks, int &noteValue, bool &dotted);
 
     static int crotchetsToBeats(int crotchets, int timeSig);
+    static int beatsToCrotchets(int beats, int timeSig);
     static int tempoFromMicroseconds(quint32 microseconds);
 
     int tempo() const { return m_tempo; }
+    // 0 leaves the tempo as it is.
+    void setTempo(int value);
     int timeSig() const { return m_timeSig; }
+    void setTimeSig(int value) { m_timeSig = value; }
     const TKey &key() const { return m_key; }
     int barCount() const { return m_barCount; }
     bool isFromFile() const { return m_fromFile; }
     int division() const { return m_division; }
     int eventCount() const { return m_events.count(); }
     TSMFEvent event(int index) const { return m_events.at(index); }
+    // The tick of the last event in list order; 0 for none.
+    int endTick() const;
+    int pickup() const { return m_pickup; }
+    int countIn() const { return m_countIn; }
+    int prefix() const { return m_prefix; }
+    int startOffset() const { return m_startOffset; }
+    // Where the music starts after the material before it, the count-in or
+    // the pickup.
+    int musicStartTick() const;
 
 private:
     friend class TSMFReader;
@@ -71,6 +128,14 @@ private:
     // The bar length in file ticks, from the time signature read.
     quint32 m_ticksPerBar = 0;
     bool m_fromFile = false;
+    // Start tick of the pickup region that accents leave out.
+    int m_pickupStart = 0;
+    int m_pickup = 0;
+    int m_countIn = 0;
+    // Score position of tick 0.
+    int m_startOffset = 0;
+    // Length of the material placed before the music.
+    int m_prefix = 0;
     TKey m_key;
     QList<TSMFEvent> m_events;
     int m_tempo = 0;

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+class TKey;
+class TMidiPlayNote;
+
 // One timed event of a MIDI file. Channel and system messages pack the
 // status byte in bits 0-7 and the data bytes in bits 8-15 and 16-23; key
 // signature, time signature and tempo events hold their value instead.
@@ -31,14 +34,27 @@ public:
     };
 
     static constexpr int PercussionChannel = 10;
+    // The controller of the channel volume.
+    static constexpr int VolumeController = 7;
+
+    // Events of each kind; channels 1..16, programs 1..128.
+    static TSMFEvent noteOn(int tick, int track, const TMidiPlayNote &note, int transpose);
+    static TSMFEvent noteOff(int tick, int track, int channel, int noteNumber);
+    static TSMFEvent controlChange(int tick, int track, int channel, int controller, int value);
+    static TSMFEvent programChange(int tick, int track, int channel, int program);
+    static TSMFEvent callback(int tick, int track);
+
+    // The key of a key-signature event; C major for any other.
+    TKey key() const;
 
     int status() const { return int(message & 0xFF); }
     // 1..16 for channel messages.
     int channel() const { return (status() & 0x0F) + 1; }
     int firstData() const { return int((message >> 8) & 0x7F); }
     int secondData() const { return int((message >> 16) & 0x7F); }
-    // Keeps the status byte and the second data byte.
+    // Each keeps the other bytes.
     void setFirstData(int value);
+    void setSecondData(int value);
 
     quint32 message = 0;
     int tick = 0;

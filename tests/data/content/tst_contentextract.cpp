@@ -22,6 +22,8 @@ namespace {
 class FakeMediaSource : public TMediaSource
 {
 public:
+    FakeMediaSource() : TMediaSource(nullptr, nullptr) {}
+
     int durationMs() const override { return duration; }
     bool intInfo(int item, int &value) const override
     {
@@ -39,7 +41,7 @@ public:
     }
     bool open(TTaskResult &) override { return true; }
     bool readFrame(TTaskResult &) override { return false; }
-    void rewind(TTaskResult &) override {}
+    bool rewind(TTaskResult &) override { return true; }
 
     int duration = 0;
     IntInfo ints;

@@ -1,0 +1,6 @@
+#include "sound/midi/midiinput.h"
+
+TMidiInput::TMidiInput(const QString &name)
+    : name(name)
+{
+}

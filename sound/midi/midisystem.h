@@ -1,0 +1,44 @@
+#ifndef SOUND_MIDI_MIDISYSTEM_H
+#define SOUND_MIDI_MIDISYSTEM_H
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class TMidiInput;
+class TMidiOutput;
+class TTaskResult;
+
+// The MIDI devices of the platform. It owns its inputs and outputs, which
+// the platform implementation lists in refreshInputs and refreshOutputs.
+class TMidiSystem : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The platform's system, made on first use; lives until the process ends.
+    static TMidiSystem *instance();
+
+    explicit TMidiSystem(QObject *parent = nullptr);
+    ~TMidiSystem() override;
+
+    virtual void refreshInputs() = 0;
+    virtual void refreshOutputs() = 0;
+    // Runs on a worker thread during start-up.
+    virtual bool loadSounds(TTaskResult &result) = 0;
+
+    QStringList inputNames() const;
+    QStringList outputNames() const;
+    void closeAll();
+
+    int synthVolume() const { return m_synthVolume; }
+    void setSynthVolume(int value) { m_synthVolume = value; }
+
+    QList<TMidiInput *> inputs;
+    QList<TMidiOutput *> outputs;
+
+private:
+    int m_synthVolume = 0;
+};
+
+#endif // SOUND_MIDI_MIDISYSTEM_H

@@ -1,0 +1,67 @@
+#include "recordingmidioutput.h"
+
+#include <QMutexLocker>
+
+RecordingMidiOutput::RecordingMidiOutput(const QString &name)
+    : TMidiOutput(name)
+{
+}
+
+QString RecordingMidiOutput::open()
+{
+    if (m_openError.isEmpty()) {
+        clearSoundingNotes();
+        isOpen = true;
+    }
+    return m_openError;
+}
+
+void RecordingMidiOutput::close()
+{
+    isOpen = false;
+}
+
+void RecordingMidiOutput::reset()
+{
+    silenceSoundingNotes();
+}
+
+void RecordingMidiOutput::sendShort(quint32 message)
+{
+    trackMessage(message);
+    const QMutexLocker locker(&m_lock);
+    m_short.append({std::chrono::steady_clock::now(), message});
+}
+
+void RecordingMidiOutput::sendLong(const QByteArray &data)
+{
+    const QMutexLocker locker(&m_lock);
+    m_long.append(data);
+}
+
+QList<RecordingMidiOutput::ShortMessage> RecordingMidiOutput::shortMessages() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_short;
+}
+
+QList<quint32> RecordingMidiOutput::shortWords() const
+{
+    QList<quint32> words;
+    for (const ShortMessage &message : shortMessages())
+        words.append(message.word);
+    return words;
+}
+
+QList<QByteArray> RecordingMidiOutput::longMessages() const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_long;
+}
+
+void RecordingMidiOutput::forget()
+{
+    const QMutexLocker locker(&m_lock);
+    m_short.clear();
+    m_long.clear();
+}

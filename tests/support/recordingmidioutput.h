@@ -1,0 +1,48 @@
+#ifndef TESTS_SUPPORT_RECORDINGMIDIOUTPUT_H
+#define TESTS_SUPPORT_RECORDINGMIDIOUTPUT_H
+
+#include "sound/midi/midioutput.h"
+
+#include <QList>
+#include <QMutex>
+
+#include <chrono>
+
+// A MIDI output that records what it is sent, from any thread: the steady
+// clock time and word of every short message (tracked like a real device's)
+// and the bytes of every long one. open can be made to fail.
+class RecordingMidiOutput : public TMidiOutput
+{
+public:
+    struct ShortMessage
+    {
+        std::chrono::steady_clock::time_point time;
+        quint32 word;
+    };
+
+    explicit RecordingMidiOutput(const QString &name = QStringLiteral("Recording output"));
+
+    // The error text open answers; empty opens.
+    void failOpenWith(const QString &error) { m_openError = error; }
+
+    QString open() override;
+    void close() override;
+    void reset() override;
+    void sendShort(quint32 message) override;
+    void sendLong(const QByteArray &data) override;
+    bool hasMasterVolume() override { return true; }
+    int latencyMs() override { return 0; }
+
+    QList<ShortMessage> shortMessages() const;
+    QList<quint32> shortWords() const;
+    QList<QByteArray> longMessages() const;
+    void forget();
+
+private:
+    mutable QMutex m_lock;
+    QList<ShortMessage> m_short;
+    QList<QByteArray> m_long;
+    QString m_openError;
+};
+
+#endif // TESTS_SUPPORT_RECORDINGMIDIOUTPUT_H

@@ -1,0 +1,253 @@
+// Building the events of a TSMF from note lists, playback scores and the
+// metronome, and the small event adders beside them.
+
+#include "theory/midifile/smf.h"
+
+#include "theory/midifile/smfsettings.h"
+#include "theory/notes/midiplayscore.h"
+#include "theory/notes/notelist.h"
+#include "theory/timesigdata.h"
+
+#include <QMap>
+
+namespace {
+
+constexpr int WholeTicks = 1024;
+constexpr int ScoreWholeTicks = 9600;
+constexpr int MaxDataValue = 127;
+constexpr int ClickTrack = 10;
+constexpr int CountInTrack = 11;
+constexpr int MusicTrack = 1;
+
+// Orders tied pitches by octave, then note name.
+struct PitchKey
+{
+    int octave;
+    int noteName;
+    bool operator<(const PitchKey &other) const
+    {
+        return octave != other.octave ? octave < other.octave : noteName < other.noteName;
+    }
+};
+
+// Turns one note list into events, following the running tick, the
+// tuplet end, the chord members waiting for their length and the tied
+// notes that still sound.
+class TNoteEventWriter
+{
+public:
+    TNoteEventWriter(QList<TSMFEvent> &events, int startTick, int track, int transpose)
+        : m_events(events), m_tick(startTick), m_track(track), m_transpose(transpose)
+    {
+    }
+
+    int write(const QList<TMidiPlayNote> &notes)
+    {
+        for (const TMidiPlayNote &note : notes)
+            writeNote(note);
+        releaseTied();
+        return m_tick;
+    }
+
+private:
+    void writeNote(const TMidiPlayNote &note)
+    {
+        if (note.isTupletNote() && note.tupletPosition == TDuration::Start && note.tupletBase > 0)
+            m_tupletEnd = m_tick + (WholeTicks / note.tupletBase) * note.tupletRight;
+        if (note.callBack) {
+            m_events.append(TSMFEvent::callback(m_tick, m_track));
+            return;
+        }
+        if (note.rest || note.noteNum <= 0) {
+            writeRest(note);
+            return;
+        }
+        const PitchKey pitch{note.octave, int(note.noteName)};
+        const auto tied = m_tied.find(pitch);
+        if (tied != m_tied.end()) {
+            if (!note.tied)
+                m_tied.erase(tied);
+        } else {
+            m_events.append(TSMFEvent::noteOn(m_tick, m_track, note, m_transpose));
+            if (note.tied)
+                m_tied.insert(pitch, note.channel);
+        }
+        if (note.duration == 0) {
+            m_chord.append(note);
+            return;
+        }
+        m_tick += note.ticks();
+        adjustForTuplet(note);
+        if (!note.tied)
+            m_events.append(noteOff(note.channel, note.noteNum + m_transpose));
+        for (const TMidiPlayNote &member : qAsConst(m_chord)) {
+            if (!member.tied)
+                m_events.append(noteOff(member.channel, member.noteNum + m_transpose));
+        }
+        m_chord.clear();
+    }
+
+    void writeRest(const TMidiPlayNote &rest)
+    {
+        releaseTied();
+        m_events.append(noteOff(rest.channel, rest.noteNum));
+        m_tick += rest.ticks();
+        m_events.append(noteOff(rest.channel, rest.noteNum));
+        adjustForTuplet(rest);
+    }
+
+    void adjustForTuplet(const TMidiPlayNote &note)
+    {
+        const bool shortValue = note.duration == 4 || note.duration == 8 || note.duration == 16;
+        if ((note.tupletPosition == TDuration::Start || note.tupletPosition == TDuration::Middle)
+            && shortValue) {
+            ++m_tick;
+        } else if (note.tupletPosition == TDuration::End) {
+            if (m_tupletEnd > 0)
+                m_tick = m_tupletEnd;
+            m_tupletEnd = 0;
+        }
+    }
+
+    void releaseTied()
+    {
+        for (auto it = m_tied.cbegin(); it != m_tied.cend(); ++it) {
+            const TPitch pitch(TNoteName(it.key().noteName), it.key().octave);
+            m_events.append(noteOff(it.value(), pitch.midiNumber() + m_transpose));
+        }
+        m_tied.clear();
+    }
+
+    TSMFEvent noteOff(int channel, int noteNumber) const
+    {
+        return TSMFEvent::noteOff(m_tick, m_track, channel, noteNumber);
+    }
+
+    QList<TSMFEvent> &m_events;
+    int m_tick;
+    int m_track;
+    int m_transpose;
+    int m_tupletEnd = 0;
+    QList<TMidiPlayNote> m_chord;
+    QMap<PitchKey, int> m_tied;
+};
+
+} // namespace
+
+int TSMF::addNotes(const QList<TMidiPlayNote> &notes, int startTick, int track, int transpose)
+{
+    return TNoteEventWriter(m_events, startTick, track, transpose).write(notes);
+}
+
+void TSMF::setNotes(const QList<TMidiPlayNote> &notes, int pickupTicks)
+{
+    clearEvents();
+    m_pickup = pickupTicks;
+    addNotes(notes, 0, MusicTrack, 0);
+}
+
+int TSMF::setParts(const TMidiPlayScore &score)
+{
+    clearEvents();
+    m_timeSig = score.timeSig;
+    setTempo(score.tempo);
+    m_key = score.key;
+    m_pickup = int(qint64(score.pickup) * WholeTicks / ScoreWholeTicks);
+    m_startOffset = int(qint64(score.startPosition) * WholeTicks / ScoreWholeTicks);
+    int end = 0;
+    for (const TMidiPlayPart &part : score.parts)
+        end = qMax(end, addPart(part, 0));
+    sortEvents();
+    return end;
+}
+
+int TSMF::addPart(const TMidiPlayPart &part, int startTick)
+{
+    const bool ownVolume = part.volume >= 0 && part.volume <= MaxDataValue;
+    const int volume = ownVolume ? part.volume : TSMFSettings::current().midiVolume;
+    m_events.append(
+        TSMFEvent::controlChange(startTick, part.track, part.channel, TSMFEvent::VolumeController, volume));
+    if (part.channel != TMidiPlayPart::PercussionChannel && part.program > 0)
+        addProgramChange(startTick, part.track, part.channel, part.program);
+    return addNotes(part.notes, startTick, part.track, part.octaveShift * 12);
+}
+
+void TSMF::addMetronome(int clickBars, int countInBars, int accentNote, int beatNote, bool accent)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(m_timeSig);
+    const int start = musicStartTick();
+    const int accentValue = TSMFSettings::current().metronomeAccent;
+    QList<TMidiPlayNote> clicks;
+    if (clickBars > 0)
+        clicks = metronomeBarNotes(m_timeSig, clickBars, accentNote, beatNote);
+    else if (clickBars < 0)
+        clicks = beatClickNotes(m_timeSig, -clickBars, beatNote);
+    if (!clicks.isEmpty()) {
+        addNotes(clicks, start, ClickTrack, 0);
+        if (accent)
+            accentBeats(ClickTrack, accentValue, m_timeSig, QStringLiteral("S"));
+    }
+    if (countInBars > 0) {
+        m_countIn = countInBars * item.barTicks;
+        shiftEvents(m_countIn - m_pickup, countInBars);
+        addNotes(metronomeBarNotes(m_timeSig, countInBars, accentNote, beatNote), 0, CountInTrack,
+                 0);
+        if (accent)
+            accentBeats(CountInTrack, accentValue, m_timeSig, QStringLiteral("S"));
+    }
+    sortEvents();
+}
+
+void TSMF::accentBeats(int track, int accent, int timeSig, const QString &grouping)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    QList<int> groupTicks;
+    if (item.barTicks <= 0 || !item.groupTicksFor(grouping, groupTicks))
+        return;
+    QList<int> groupStarts = {0};
+    for (const int ticks : qAsConst(groupTicks))
+        groupStarts.append(groupStarts.last() + ticks);
+    const int secondaryAccent = int(accent * 91 / 115.0);
+    const int origin = musicStartTick();
+    for (TSMFEvent &event : m_events) {
+        if (event.type != TSMFEvent::evNoteOn || event.track != track || event.tick < m_prefix
+            || (event.tick >= m_pickupStart && event.tick < m_pickupStart + m_pickup))
+            continue;
+        const int position = (event.tick - origin) % item.barTicks;
+        if (!groupStarts.contains(position))
+            continue;
+        const int raise = position == 0 ? accent : secondaryAccent;
+        event.setSecondData(qBound(0, event.secondData() + raise, MaxDataValue));
+    }
+}
+
+void TSMF::addProgramChange(int tick, int track, int channel, int program)
+{
+    m_events.append(TSMFEvent::programChange(tick, track, channel, program));
+}
+
+void TSMF::addCallback(int tick, int track)
+{
+    m_events.append(TSMFEvent::callback(tick, track));
+}
+
+int TSMF::mergeEvents(const TSMF &other, int tickOffset, bool withClickTrack)
+{
+    int highest = tickOffset;
+    for (TSMFEvent event : other.m_events) {
+        if (event.track == ClickTrack && !withClickTrack)
+            continue;
+        event.tick += tickOffset;
+        highest = qMax(highest, event.tick);
+        m_events.append(event);
+    }
+    return highest;
+}
+
+void TSMF::shiftEvents(int ticks, int bars)
+{
+    for (TSMFEvent &event : m_events) {
+        event.tick += ticks;
+        event.bar += bars;
+    }
+}
