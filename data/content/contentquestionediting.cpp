@@ -8,12 +8,6 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 
-namespace {
-
-const int generalErrorCode = 16;
-
-} // namespace
-
 int TContentQuestion::copyQuestion(int sourceNum, TTaskResult &result,
                                    const QSqlDatabase &database)
 {
@@ -34,11 +28,11 @@ bool TContentQuestion::swapChoices(int choice1, int choice2, TTaskResult &result
     if (choice1 < 1 || choice1 > choices.count())
         return result.setError(
             QStringLiteral("ContentQuestion.swapChoices: Invalid choice 1 = %1").arg(choice1),
-            generalErrorCode, QString());
+            TTaskResult::GeneralError, QString());
     if (choice2 < 1 || choice2 > choices.count())
         return result.setError(
             QStringLiteral("ContentQuestion.swapChoices: Invalid choice 2 = %1").arg(choice2),
-            generalErrorCode, QString());
+            TTaskResult::GeneralError, QString());
 
     TDbTransaction transaction(database);
     TSqlQuery query(database);
@@ -61,7 +55,7 @@ bool TContentQuestion::deleteChoice(int choiceNumber, TTaskResult &result,
     if (choiceNumber < 1 || choiceNumber > choices.count())
         return result.setError(
             QStringLiteral("ContentQuestion.deleteChoice: Invalid choice = %1").arg(choiceNumber),
-            generalErrorCode, QString());
+            TTaskResult::GeneralError, QString());
 
     TDbTransaction transaction(database);
     TSqlQuery query(database);

@@ -14,7 +14,6 @@ Q_LOGGING_CATEGORY(lcContentQuestions, "korvel.content.questions")
 
 namespace {
 
-const int generalErrorCode = 16;
 
 // Columns found by name once per statement; a column the result lacks, and
 // a NULL value, read as 0, false or an empty text. The names are the
@@ -203,7 +202,7 @@ TContentQuestion *TContentQuestionReader::owningQuestion(TTaskResult &result, in
         m_lastQuestion = m_questionIndex.value(questionNum);
     }
     if (!m_lastQuestion)
-        result.setError(unknownMessage.arg(questionNum), generalErrorCode, QString());
+        result.setError(unknownMessage.arg(questionNum), TTaskResult::GeneralError, QString());
     return m_lastQuestion;
 }
 
@@ -237,7 +236,7 @@ bool TContentQuestionReader::readChoices(TTaskResult &result, TSqlQuery &query)
                                        .arg(question->QUESTION_NUM)
                                        .arg(choiceNumber)
                                        .arg(choiceCount),
-                                   generalErrorCode, QString());
+                                   TTaskResult::GeneralError, QString());
         auto *choice = new TQuestionChoice;
         choice->QUESTION_NUM = question->QUESTION_NUM;
         choice->CHOICE_SEQ_NUM = choiceNumber;
