@@ -14,7 +14,6 @@ Q_LOGGING_CATEGORY(lcContentQuestions, "korvel.content.questions")
 
 namespace {
 
-
 // Columns found by name once per statement; a column the result lacks, and
 // a NULL value, read as 0, false or an empty text. The names are the
 // literals of the reading code, remembered by their address.
