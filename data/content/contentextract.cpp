@@ -28,8 +28,8 @@ constexpr int metaInfoVersion = 1;
 constexpr int defaultTempo = 90;
 constexpr int atonalTonic = -1;
 constexpr int msPerSecond = 1000;
-constexpr int secondsPerMinute = 60;
-constexpr int msPerMinute = msPerSecond * secondsPerMinute;
+constexpr int extractSecondsPerMinute = 60;
+constexpr int msPerMinute = msPerSecond * extractSecondsPerMinute;
 
 QString minutesAndSeconds(int minutes, int seconds)
 {
@@ -479,5 +479,5 @@ QString millisecondsText(int ms)
 QString durationText(int ms)
 {
     const int seconds = (ms + msPerSecond - 1) / msPerSecond;
-    return minutesAndSeconds(seconds / secondsPerMinute, seconds % secondsPerMinute);
+    return minutesAndSeconds(seconds / extractSecondsPerMinute, seconds % extractSecondsPerMinute);
 }

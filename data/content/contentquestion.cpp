@@ -14,12 +14,12 @@ using namespace TMediaUsage;
 
 namespace {
 
-const QString questionTable = QStringLiteral("C_CONTENT_QUESTION");
+const QString questionRecordTable = QStringLiteral("C_CONTENT_QUESTION");
 const QString questionKeyColumn = QStringLiteral("QUESTION_NUM");
 
 int questionColumnLength(const QSqlDatabase &database, const char *column)
 {
-    return schemaColumnLength(database, questionTable, QLatin1String(column));
+    return schemaColumnLength(database, questionRecordTable, QLatin1String(column));
 }
 
 } // namespace
@@ -187,7 +187,7 @@ int TContentQuestion::instructionsMaxLength(const QSqlDatabase &database)
 int TContentQuestion::newQuestionNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
-    return query.getTableKey(result, questionTable);
+    return query.getTableKey(result, questionRecordTable);
 }
 
 void TContentQuestion::translateTexts()
@@ -289,7 +289,7 @@ QString TContentQuestion::keyText() const
 
 QString TContentQuestion::tableName() const
 {
-    return questionTable;
+    return questionRecordTable;
 }
 
 void TContentQuestion::bindValues(TSqlQuery &query, bool keyOnly) const

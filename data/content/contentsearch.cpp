@@ -19,8 +19,8 @@ using namespace TMediaUsage;
 namespace {
 
 // Tokens that stand for a tempo rather than a word.
-const int lowestTempo = 41;
-const int highestTempo = 399;
+const int lowestSearchTempo = 41;
+const int highestSearchTempo = 399;
 // Tonalities above this one are modes, found by their tonality text.
 const int lastScaleTonality = 5;
 
@@ -142,8 +142,8 @@ TContentSearchTerm TContentSearch::termOfToken(const QString &token)
 {
     TContentSearchTerm term(token);
     int bars;
-    if (wholeNumberPattern().match(token).hasMatch() && token.toInt() >= lowestTempo
-        && token.toInt() <= highestTempo)
+    if (wholeNumberPattern().match(token).hasMatch() && token.toInt() >= lowestSearchTempo
+        && token.toInt() <= highestSearchTempo)
         term.criteria.append(TSearchCriterion{TSearchCriterion::Tempo, token.toInt()});
     else if (barsOf(token, bars))
         term.criteria.append(TSearchCriterion{TSearchCriterion::Bars, bars});
