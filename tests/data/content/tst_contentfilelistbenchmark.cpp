@@ -3,6 +3,7 @@
 #include "data/content/contentfilelist.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/timelimits.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -95,15 +96,14 @@ void TestContentFileListBenchmark::readBenchmark()
     qInfo("Reading 5000 files and 15000 extracts: %lld ms; isql-fb on the same statements: %s",
           fastest, toolRan ? qPrintable(QStringLiteral("%1 ms").arg(toolTime))
                            : qPrintable(QString::fromLocal8Bit(isql.readAllStandardError())));
-#ifndef __SANITIZE_ADDRESS__
     // Where the engine alone needs longer for the two statements than the
     // second the read may take, the read may take three times the tool's.
     const qint64 maxReadMs = 1000;
     const qint64 toolFactor = 3;
     const qint64 bound = toolRan ? qMax(maxReadMs, toolFactor * toolTime) : maxReadMs;
-    QVERIFY2(fastest <= bound,
-             qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(fastest).arg(bound)));
-#endif
+    if (timeLimitsHold)
+        QVERIFY2(fastest <= bound,
+                 qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(fastest).arg(bound)));
 }
 
 QTEST_GUILESS_MAIN(TestContentFileListBenchmark)

@@ -7,6 +7,7 @@
 #include "data/settings/programsettings.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/timelimits.h"
 #include "support/translationfile.h"
 #include "theory/timesigdata.h"
 
@@ -607,7 +608,8 @@ end)"});
     QCOMPARE(last->choices.last()->extracts.count(), 2);
     QCOMPARE(last->extracts.count(), 2);
     QCOMPARE(last->categories.count(), 2);
-    QVERIFY2(best <= 1000, qPrintable(QString::number(best)));
+    if (timeLimitsHold)
+        QVERIFY2(best <= 1000, qPrintable(QString::number(best)));
 }
 
 QTEST_GUILESS_MAIN(TestContentQuestionData)

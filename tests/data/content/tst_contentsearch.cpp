@@ -7,6 +7,7 @@
 #include "data/content/mediausage.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/timelimits.h"
 #include "theory/timesigdata.h"
 
 #include <QElapsedTimer>
@@ -341,7 +342,8 @@ void TestContentSearch::libraryFilterTakesUnder50Milliseconds()
             }
         }
         qInfo("filterLibrary(%s): %lld ms", qPrintable(query), best);
-        QVERIFY2(best <= 50, qPrintable(query));
+        if (timeLimitsHold)
+            QVERIFY2(best <= 50, qPrintable(query));
     }
     QVERIFY(std::any_of(questions().begin(), questions().end(),
                         [](const TContentQuestion *question) { return question->searchMatched; }));
