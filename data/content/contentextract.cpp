@@ -299,11 +299,14 @@ void TContentExtract::readMediaInfo(TMediaSource *source)
     } else if (START_TONALITY == TTonalityClass::tonAtonal) {
         change(START_TONIC_NOTE, atonalTonic, changed);
     }
-    int tempo = defaultTempo;
-    source->intInfo(TMediaSource::InfoTempo, tempo);
+    // A source clears the value of an item it does not report.
+    int tempo = 0;
+    if (!source->intInfo(TMediaSource::InfoTempo, tempo))
+        tempo = defaultTempo;
     change(START_TEMPO, tempo, changed);
-    int signature = TTimeSigClass::ts44;
-    source->intInfo(TMediaSource::InfoTimeSignature, signature);
+    int signature = 0;
+    if (!source->intInfo(TMediaSource::InfoTimeSignature, signature))
+        signature = TTimeSigClass::ts44;
     change(timeSig, TTimeSigClass::Type(signature), changed);
     if (changed)
         modified = true;

@@ -27,8 +27,9 @@ public:
     int durationMs() const override { return duration; }
     bool intInfo(int item, int &value) const override
     {
+        // As the base class does, an item not reported clears the value.
         if (!ints.contains(item))
-            return false;
+            return TMediaSource::intInfo(item, value);
         value = ints.value(item);
         return true;
     }
