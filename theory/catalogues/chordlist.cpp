@@ -124,9 +124,12 @@ bool TChordList::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int l
     while (query.next())
         addChord(query.valueIntAt(rowChordColumn));
 
+    // A level whose contexts cannot be read keeps no chord without them.
     TSqlQuery contextQuery;
-    if (!batch.selectTableRows(result, contextQuery, levelDefNum, levelChordContextTable))
+    if (!batch.selectTableRows(result, contextQuery, levelDefNum, levelChordContextTable)) {
+        clear();
         return false;
+    }
     const TChordContextList &catalogueContexts = TChordCatalogue::instance()->chordContexts;
     while (contextQuery.next()) {
         TChord *chord = findChord(contextQuery.valueIntAt(rowChordColumn));

@@ -9,6 +9,7 @@
 #include "theory/notes/musicstring.h"
 #include "theory/startnoterange.h"
 
+#include <QDomDocument>
 #include <QSet>
 #include <QtTest>
 
@@ -109,6 +110,7 @@ private slots:
     void failingContextRowRollsTheLevelBack();
     void readDropsWhatTheCatalogueLacks_data();
     void readDropsWhatTheCatalogueLacks();
+    void answerWithoutContextsLeavesNoChord();
     void checkKeys_data();
     void checkKeys();
     void checkContextsNamesChordWithoutContext();
@@ -242,6 +244,29 @@ void TestChordList::readDropsWhatTheCatalogueLacks()
     TTaskResult result;
     QVERIFY2(readLevel(result, freshLevel, chords), qPrintable(result.fullText()));
     QCOMPARE(chordTexts(chords), expected);
+}
+
+// A cloud answer whose context table is missing fails the read and leaves
+// no chord without contexts behind.
+void TestChordList::answerWithoutContextsLeavesNoChord()
+{
+    const int chordNum = TChordCatalogue::instance()->chords.first()->CHORD_NUM;
+    QDomDocument answer;
+    QVERIFY(answer.setContent(
+        QStringLiteral("<response><L_CHORD fieldcount=\"2\" recordcount=\"1\"><fields>"
+                       "<field name=\"LEVEL_DEF_NUM\" type=\"int\"/>"
+                       "<field name=\"CHORD_NUM\" type=\"int\"/></fields>"
+                       "<record><value v=\"%1\"/><value v=\"%2\"/></record>"
+                       "</L_CHORD></response>")
+            .arg(freshLevel)
+            .arg(chordNum)));
+    TTopicLevelBatch batch{QSqlDatabase()};
+    batch.setAnswer(answer);
+    TChordList chords;
+    TTaskResult result;
+    QVERIFY(!chords.readDetails(result, batch, freshLevel));
+    QCOMPARE(result.code(), int(TTaskResult::MalformedCloudAnswer));
+    QVERIFY(chords.isEmpty());
 }
 
 void TestChordList::checkKeys_data()
