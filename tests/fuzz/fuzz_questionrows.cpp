@@ -6,8 +6,8 @@
 // C;CHOICE_SEQ_NUM;CHOICE_TEXT;IS_CORRECT_ANSWER;RESULT_PLAY_TYPE;RESULT_SHOW_TYPE
 // E;EXTRACT_USAGE;CHOICE_SEQ_NUM;EXTRACT_NUM
 // Choices and links are taken as the catalogue's reader takes them: a
-// choice number that skips one ends the rows, a link to a missing choice is
-// left out.
+// choice number that skips one ends the rows (the table's key rules out a
+// repeated one), a link to a missing choice is left out.
 
 #include "data/content/contentquestion.h"
 #include "fuzzinput.h"
@@ -47,7 +47,7 @@ void readQuestion(TContentQuestion &question, const QStringList &f)
 bool readChoice(TContentQuestion &question, const QStringList &f)
 {
     const int choiceNumber = number(f, 1);
-    if (choiceNumber < 1 || choiceNumber > question.choices.count() + 1)
+    if (choiceNumber != question.choices.count() + 1)
         return false;
     auto *choice = new TQuestionChoice;
     choice->question = &question;
