@@ -5,6 +5,7 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
+#include "support/choicetexts.h"
 #include "support/seeddatabase.h"
 
 #include <QtTest>
@@ -38,14 +39,6 @@ QStringList titles(const TContentFileList &list)
     QStringList result;
     for (const TContentFile *file : list)
         result << file->title();
-    return result;
-}
-
-QStringList texts(const TIntTextList &choices)
-{
-    QStringList result;
-    for (const TIntText &choice : choices)
-        result << choice.text;
     return result;
 }
 
@@ -104,7 +97,7 @@ void TestContentFileList::seedReferenceListsAsChoices()
                                         contentFiles().periodChoices()}) {
         QVERIFY(choices.count() >= 8);
         QCOMPARE(choices.first(), TIntText(0, QStringLiteral("Not applicable")));
-        QStringList names = texts(choices).mid(1);
+        QStringList names = choiceTexts(choices).mid(1);
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -117,7 +110,7 @@ void TestContentFileList::seedReferenceListsAsChoices()
     QCOMPARE(contentFiles().periodName(3), QStringLiteral("Baroque"));
     QCOMPARE(contentFiles().periodName(99), QString());
     const TMusicPeriodItem *baroque = contentFiles().periods().at(
-        texts(contentFiles().periodChoices()).indexOf(QStringLiteral("Baroque")) - 1);
+        choiceTexts(contentFiles().periodChoices()).indexOf(QStringLiteral("Baroque")) - 1);
     QCOMPARE(baroque->START_YEAR, 1600);
     QCOMPARE(baroque->END_YEAR, 1750);
 }
@@ -292,7 +285,7 @@ void TestContentFileList::kindChoices()
     QCOMPARE(unread.kindNameOf(1), QString());
     TTaskResult result;
     QVERIFY(read(result));
-    QCOMPARE(texts(TContentFileList::kindChoices(includeUnknown)), names);
+    QCOMPARE(choiceTexts(TContentFileList::kindChoices(includeUnknown)), names);
     QCOMPARE(TContentFileList::kindName(4), QStringLiteral("MIDI"));
 }
 

@@ -1,24 +1,13 @@
 #include "core/base/taskresult.h"
 #include "data/content/contentoptionlist.h"
 #include "data/content/lessonlist.h"
+#include "support/choicetexts.h"
 #include "support/seeddatabase.h"
 #include "support/translationfile.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QStringList texts(const TIntTextList &choices)
-{
-    QStringList result;
-    for (const TIntText &choice : choices)
-        result << choice.text;
-    return result;
-}
-
-} // namespace
 
 class TestLessonList : public QObject
 {
@@ -79,7 +68,7 @@ void TestLessonList::lessonsInTheOrderOfTheirShownNames()
     exec("INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME) VALUES (3, 'cherries')");
     TTaskResult result;
     QVERIFY(lessons().load(result, m_seed->database()));
-    QCOMPARE(texts(lessons().lessonChoices()), QStringList({"Bananas", "cherries", "Zucchini"}));
+    QCOMPARE(choiceTexts(lessons().lessonChoices()), QStringList({"Bananas", "cherries", "Zucchini"}));
     const TLesson *first = lessons().findLesson(1);
     QCOMPARE(first->storedName, QStringLiteral("Apples"));
     QCOMPARE(first->LESSON_FILENAME, QStringLiteral("apples.html"));
@@ -108,7 +97,7 @@ void TestLessonList::visibleChoices()
     exec("INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, HIDDEN) VALUES (3, 'Plain', NULL)");
     TTaskResult result;
     QVERIFY(lessons().load(result, m_seed->database()));
-    QCOMPARE(texts(lessons().visibleLessonChoices(usNames, includeHidden)), names);
+    QCOMPARE(choiceTexts(lessons().visibleLessonChoices(usNames, includeHidden)), names);
     QCOMPARE(lessons().lessonChoices().first().text, QStringLiteral("Clapping [[duration=4 plural]]"));
 }
 
