@@ -12,14 +12,14 @@ using namespace TMediaUsage;
 
 // One choice of a test question: its number, text, correctness and the
 // usages of its media links.
-struct ChoiceSpec
+struct ChoiceRow
 {
     int number;
     QString text;
     bool correct;
     QList<int> usages;
 };
-Q_DECLARE_METATYPE(QList<ChoiceSpec>)
+Q_DECLARE_METATYPE(QList<ChoiceRow>)
 
 class TestQuestionChoiceList : public QObject
 {
@@ -43,20 +43,20 @@ namespace {
 
 const int questionNum = 1000042;
 
-void addChoices(TContentQuestion &question, const QList<ChoiceSpec> &specs)
+void addChoices(TContentQuestion &question, const QList<ChoiceRow> &rows)
 {
-    for (const ChoiceSpec &spec : specs) {
+    for (const ChoiceRow &row : rows) {
         auto *choice = new TQuestionChoice;
         choice->question = &question;
         choice->QUESTION_NUM = questionNum;
-        choice->CHOICE_SEQ_NUM = spec.number;
-        choice->choiceText = spec.text;
-        choice->IS_CORRECT_ANSWER = spec.correct;
-        for (int usage : spec.usages) {
+        choice->CHOICE_SEQ_NUM = row.number;
+        choice->choiceText = row.text;
+        choice->IS_CORRECT_ANSWER = row.correct;
+        for (int usage : row.usages) {
             auto *link = new TQuestionExtract;
             link->QUESTION_NUM = questionNum;
             link->EXTRACT_USAGE = usage;
-            link->CHOICE_SEQ_NUM = spec.number;
+            link->CHOICE_SEQ_NUM = row.number;
             link->EXTRACT_NUM = 500;
             choice->extracts.append(link);
         }
@@ -69,57 +69,57 @@ void addChoices(TContentQuestion &question, const QList<ChoiceSpec> &specs)
 void TestQuestionChoiceList::check_data()
 {
     QTest::addColumn<int>("choiceExtractType");
-    QTest::addColumn<QList<ChoiceSpec>>("choices");
+    QTest::addColumn<QList<ChoiceRow>>("choices");
     QTest::addColumn<QString>("message");
 
     const QString tooFew = QStringLiteral("You have selected question type 'Multiple choice', you "
                                           "must specify at least 2 choices, with at least one "
                                           "correct choice.");
-    QTest::newRow("no choices") << 0 << QList<ChoiceSpec>() << tooFew;
+    QTest::newRow("no choices") << 0 << QList<ChoiceRow>() << tooFew;
     QTest::newRow("one correct choice")
-        << 0 << QList<ChoiceSpec>{{1, "C major", true, {}}} << tooFew;
+        << 0 << QList<ChoiceRow>{{1, "C major", true, {}}} << tooFew;
     QTest::newRow("every choice correct")
-        << 0 << QList<ChoiceSpec>{{1, "C major", true, {}}, {2, "G major", true, {}}}
+        << 0 << QList<ChoiceRow>{{1, "C major", true, {}}, {2, "G major", true, {}}}
         << QStringLiteral("You have selected question type 'Multiple choice', you cannot have "
                           "all choices marked as correct.");
     QTest::newRow("none correct")
-        << 0 << QList<ChoiceSpec>{{1, "C major", false, {}}, {2, "G major", false, {}}}
+        << 0 << QList<ChoiceRow>{{1, "C major", false, {}}, {2, "G major", false, {}}}
         << QStringLiteral("You have selected question type 'Multiple choice', you must specify "
                           "at least one correct choice.");
     QTest::newRow("numbers skip one")
-        << 0 << QList<ChoiceSpec>{{1, "C major", true, {}}, {3, "G major", false, {}}}
+        << 0 << QList<ChoiceRow>{{1, "C major", true, {}}, {3, "G major", false, {}}}
         << QStringLiteral("Multiple Choice: Internal error.  Question 1000042, Sequence 3, "
                           "Index+1 2.");
     QTest::newRow("text choice without text")
-        << 0 << QList<ChoiceSpec>{{1, "C major", true, {}}, {2, QString(), false, {}}}
+        << 0 << QList<ChoiceRow>{{1, "C major", true, {}}, {2, QString(), false, {}}}
         << QStringLiteral("Please enter some text for choice number 2.");
     QTest::newRow("image choices with an audio link")
-        << 2 << QList<ChoiceSpec>{{1, QString(), true, {ChoiceImage}},
+        << 2 << QList<ChoiceRow>{{1, QString(), true, {ChoiceImage}},
                                   {2, QString(), false, {ChoiceAudio}}}
         << QStringLiteral("Please choose an image for choice number 2.");
     QTest::newRow("audio choice with a result link")
-        << 1 << QList<ChoiceSpec>{{1, QString(), true, {ResultAudio}}}
+        << 1 << QList<ChoiceRow>{{1, QString(), true, {ResultAudio}}}
         << QStringLiteral("Please choose an audio extract for choice number 1.");
     QTest::newRow("notation choice")
-        << 3 << QList<ChoiceSpec>{{1, QString(), true, {ChoiceNotation}},
+        << 3 << QList<ChoiceRow>{{1, QString(), true, {ChoiceNotation}},
                                   {2, QString(), false, {}}}
         << QStringLiteral("Please choose a notation piece for choice number 2.");
     QTest::newRow("MIDI choice")
-        << 4 << QList<ChoiceSpec>{{1, QString(), true, {ChoiceMidi}}, {2, QString(), false, {}}}
+        << 4 << QList<ChoiceRow>{{1, QString(), true, {ChoiceMidi}}, {2, QString(), false, {}}}
         << QStringLiteral("Please choose a MIDI extract for choice number 2.");
     QTest::newRow("valid image choices")
-        << 2 << QList<ChoiceSpec>{{1, QString(), true, {ChoiceImage}},
+        << 2 << QList<ChoiceRow>{{1, QString(), true, {ChoiceImage}},
                                   {2, QString(), false, {ChoiceImage, ResultAudio}}}
         << QString();
     QTest::newRow("unknown kind needs nothing")
-        << 7 << QList<ChoiceSpec>{{1, QString(), true, {}}, {2, QString(), false, {}}}
+        << 7 << QList<ChoiceRow>{{1, QString(), true, {}}, {2, QString(), false, {}}}
         << QString();
 }
 
 void TestQuestionChoiceList::check()
 {
     QFETCH(int, choiceExtractType);
-    QFETCH(QList<ChoiceSpec>, choices);
+    QFETCH(QList<ChoiceRow>, choices);
     QFETCH(QString, message);
 
     TContentQuestion question(questionNum);
