@@ -40,6 +40,8 @@ public:
 
     // The item joins the list; an owning list deletes it when it leaves.
     void append(T *item) { m_items.append(item); }
+    // The item joins the list at index (0 to the size).
+    void insert(int index, T *item) { m_items.insert(index, item); }
 
     // The item leaves the list and is deleted when the list owns it.
     void removeAt(int index)

@@ -91,6 +91,10 @@ const QStringList questionTables{"C_CONTENT_CATEGORY", "C_CONTENT_QUESTION", "C_
 const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUSTI_PATTERN",
                                   "C_MODULATION_MIDI", "C_POLRHY_PATTERN", "C_RHYTHMSTYLE",
                                   "C_SONG_FORM_MIDI"};
+// The melody and rhythm material.
+const QStringList melodyRhythmTables{"C_INTREC_MEL_INTERVALS", "C_MELODY_NOTESET",
+                                     "C_MELODY_NOTESET_SCADEG", "C_MELODY_RHYTHM",
+                                     "C_RHYTHM_FRAGMENT"};
 // Every table, in name order.
 QStringList allTables()
 {
@@ -114,7 +118,7 @@ QStringList allTables()
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables << chordTables << choproTables << scaleTables
-           << recordingTables << contentTables << questionTables;
+           << recordingTables << contentTables << questionTables << melodyRhythmTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }
