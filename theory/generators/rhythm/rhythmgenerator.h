@@ -31,7 +31,8 @@ public:
 
     void reset();
     // Admits the fragments that suit the settings: without useLists every
-    // fragment without a tuplet whose values are all allowed.
+    // fragment without a tuplet whose values are all allowed. A fragment
+    // whose rhythm gives no notes is never admitted.
     void selectFragments(bool useLists);
     // The tuplet fragments that suit the time signature, for choosing.
     void listTupletFragments();
