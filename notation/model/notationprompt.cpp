@@ -12,7 +12,7 @@ constexpr int crossPen = 2;
 constexpr int crosshairHalf = 10;
 constexpr int tieHintLength = 5;
 constexpr int tieHintStemGap = 2;
-constexpr int stemUp = static_cast<int>(TNotationStemDirection::Up);
+constexpr int promptStemUp = static_cast<int>(TNotationStemDirection::Up);
 
 // The facing side of neighbour index 0 (before) is its right side.
 int facingSide(int index)
@@ -154,7 +154,7 @@ void TNotationPrompt::draw(TCanvas *canvas, int x, int y)
         if (tieHint && !rest && noteCount() > 0
             && note(0)->noteName != TNoteNameClass::nnNone) {
             const TNotationRect &head = note(0)->head.rect;
-            const int sx = px + head.right + (stemDirection == stemUp && hasStemShape()
+            const int sx = px + head.right + (stemDirection == promptStemUp && hasStemShape()
                                                   ? tieHintStemGap
                                                   : 0);
             const int sy = py + head.top;

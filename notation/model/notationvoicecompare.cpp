@@ -26,11 +26,11 @@ struct CompareEntry
     bool matched = false;
 };
 
-// The entries of a voice; returns how many are counted.
+// The entries of a voice, runs of rests merged unless rests are exact;
+// returns how many are counted.
 int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
                  QVector<CompareEntry> &entries)
 {
-    int counted = 0;
     double start = 0;
     for (int i = 0; i < voice.eventCount(); ++i) {
         const TNotationEvent *item = voice.event(i);
@@ -44,12 +44,9 @@ int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
         entry.counted = !compare.editableOnly || item->editable;
         entry.notes = item->editableNoteCount();
         start += entry.length;
-        counted += entry.counted ? 1 : 0;
         entries.append(entry);
     }
-    if (compare.exactRests)
-        return counted;
-    for (int i = 1; i < entries.size();) {
+    for (int i = 1; i < entries.size() && !compare.exactRests;) {
         const CompareEntry &previous = entries.at(i - 1);
         const CompareEntry &entry = entries.at(i);
         if (entry.rest && entry.counted && previous.rest && previous.counted) {
@@ -60,6 +57,9 @@ int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
             ++i;
         }
     }
+    int counted = 0;
+    for (const CompareEntry &entry : qAsConst(entries))
+        counted += entry.counted ? 1 : 0;
     return counted;
 }
 

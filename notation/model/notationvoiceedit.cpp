@@ -11,7 +11,7 @@ constexpr int restGrid = 300;
 
 int valueTicks(int code, int dots) { return durationLength(code, dots, notationWholeTicks).length; }
 
-bool notLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
+bool editNotLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
 
 bool isRequestTuplet(const TNotationEditRequest &r)
 {
@@ -43,7 +43,7 @@ void writeNotes(TNotationEvent *target, const TNotationEditRequest &r)
 
 bool TNotationVoice::placeValue(TNotationEditRequest &r)
 {
-    if (r.dots > 0 && notLonger(r.duration, shortestCode))
+    if (r.dots > 0 && editNotLonger(r.duration, shortestCode))
         return false;
     computeOffsets();
     int n = qBound(0, r.index, count());
@@ -65,7 +65,7 @@ bool TNotationVoice::placeValue(TNotationEditRequest &r)
                 const bool sameRatio = current->tupletLeft == r.tupletLeft
                                     && current->tupletRight == r.tupletRight;
                 if (!tupletValue) {
-                    if (notLonger(r.duration, current->tupletBase)) {
+                    if (editNotLonger(r.duration, current->tupletBase)) {
                         if (!r.has(TNotationEditRequest::MixedTuplets)
                             && !(r.duration == current->tupletBase && r.dots == 0))
                             return false;

@@ -15,8 +15,8 @@ constexpr int threeFourType = 7;
 constexpr int compoundGroup = 3;
 constexpr int threeFourGroup = 6;
 constexpr int tupletNumberGap = 5;
-constexpr int stemUp = static_cast<int>(TNotationStemDirection::Up);
-constexpr int stemDown = static_cast<int>(TNotationStemDirection::Down);
+constexpr int voiceStemUp = static_cast<int>(TNotationStemDirection::Up);
+constexpr int voiceStemDown = static_cast<int>(TNotationStemDirection::Down);
 // Beam break spans in ticks per beam style and entry; 0 breaks only at
 // beam-group boundaries.
 constexpr int beamBreakSpans[4][5] = {{4800, 2400, 1200, 600, 300},
@@ -29,7 +29,7 @@ int levelCode(int level) { return eighthCode << level; }
 
 bool isShorter(int code, int than) { return code > 0 && than > 0 && code != than && durationNotLonger(code, than); }
 
-bool notLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
+bool voiceNotLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
 
 QColor beamColour(int colour)
 {
@@ -144,7 +144,7 @@ void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGr
 bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int &end) const
 {
     const TNotationEvent *start = event(first);
-    if (start->isEmptyOrRest() || !notLonger(start->duration, code))
+    if (start->isEmptyOrRest() || !voiceNotLonger(start->duration, code))
         return false;
     auto slotOf = [span](const TNotationEvent *item) {
         return span > 0 ? item->offset / span : item->beamGroupNumber;
@@ -169,7 +169,7 @@ bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int 
             } else {
                 currentTuplet = nullptr;
             }
-            if (!notLonger(item->duration, code) || (item->isEmptyOrRest() && item->duration == code)
+            if (!voiceNotLonger(item->duration, code) || (item->isEmptyOrRest() && item->duration == code)
                 || slotOf(item) != slot)
                 break;
         }
@@ -224,11 +224,11 @@ void TNotationVoice::setSubgroupBeams(int first, int last, int level)
             i == last ? TNotationEvent::Beam()
                       : TNotationEvent::Beam{0, TNotationEvent::FullBeam, event(i + 1)};
         const int stubLevel = level + 1;
-        const bool needsStub = level == 0 ? notLonger(item->duration, 16)
-                                          : level == 1 && notLonger(item->duration, 32);
+        const bool needsStub = level == 0 ? voiceNotLonger(item->duration, 16)
+                                          : level == 1 && voiceNotLonger(item->duration, 32);
         if (!needsStub || item->isEmptyOrRest())
             continue;
-        const bool thirtySecond = notLonger(item->duration, thirtySecondCode);
+        const bool thirtySecond = voiceNotLonger(item->duration, thirtySecondCode);
         const int unit = thirtySecond ? shortBeatUnitTicks : beatUnitTicks;
         const bool right = i == first ? true
                          : i == last  ? false
@@ -315,12 +315,12 @@ void TNotationVoice::unifyStems(int first, int last)
         TNotationEvent *item = event(i);
         item->stemDirection = direction;
         if (item->isEmptyOrRest()) {
-            item->stemAnchorY = direction == stemUp ? stats.min - length : stats.max + length;
+            item->stemAnchorY = direction == voiceStemUp ? stats.min - length : stats.max + length;
             continue;
         }
         TPositionStats own;
         item->addPositions(own);
-        item->stemLength = direction == stemUp ? own.max - stats.min + length
+        item->stemLength = direction == voiceStemUp ? own.max - stats.min + length
                                                : stats.max - own.min + length;
     }
 }
@@ -379,7 +379,7 @@ bool TNotationVoice::splitTuplet(int start, int last, int &number)
 {
     TNotationEvent *first = event(start);
     const int span = first->tupletGroupTicks();
-    if (notLonger(first->tupletBase, thirtySecondCode) || first->tupletLeft % 2 == 0
+    if (voiceNotLonger(first->tupletBase, thirtySecondCode) || first->tupletLeft % 2 == 0
         || span % 2 != 0)
         return false;
     int sum = 0;
@@ -430,7 +430,7 @@ void TNotationVoice::placeTupletNumbers()
             bottom = k == i ? box.bottom : qMax(bottom, box.bottom);
             if (item->isEmptyOrRest() || item->stemLength <= 0)
                 continue;
-            if (item->stemDirection == stemUp)
+            if (item->stemDirection == voiceStemUp)
                 ++up;
             else
                 ++down;
@@ -439,13 +439,13 @@ void TNotationVoice::placeTupletNumbers()
         const int below = static_cast<int>(TNotationTextStyle::TupletBelow);
         if (beamed) {
             start->tupletMarkKind = TNotationEvent::NumberCentred;
-            const bool stemIsUp = start->stemDirection == stemUp;
+            const bool stemIsUp = start->stemDirection == voiceStemUp;
             start->setTupletTextPosition(start->stemAnchorY + (stemIsUp ? -tupletNumberGap
                                                                         : tupletNumberGap),
                                          stemIsUp ? above : below);
             continue;
         }
-        const bool placeBelow = stemDirection == stemDown || (stemDirection == 0 && down > up);
+        const bool placeBelow = stemDirection == voiceStemDown || (stemDirection == 0 && down > up);
         start->setTupletTextPosition(placeBelow ? bottom : top, placeBelow ? below : above);
     }
 }
