@@ -80,6 +80,7 @@ private slots:
     void dotHeights();
     void dotsAlignInOneColumn();
     void accidentalsOnSecondsTakeTwoColumns();
+    void relayoutPlacesTheSignsOfItsColumn();
     void betweenLabelWithoutNext();
     void labelsCountInBoundsOnceplaced();
     void avoidCollisionsPushesRight();
@@ -304,6 +305,22 @@ void TestNotationDivision::accidentalsOnSecondsTakeTwoColumns()
     QVERIFY(upper->sign.rect.right <= chord->headsLeft(true, false));
     QVERIFY(lower->sign.rect.right <= upper->sign.rect.left);
     QVERIFY(!TNotationRect::intersects(upper->sign.rect, lower->sign.rect));
+}
+
+void TestNotationDivision::relayoutPlacesTheSignsOfItsColumn()
+{
+    auto event = makeEvent(4, 0, {{N::nnB, 5}}, up);
+    TNotationEventDivision column;
+    column.addEvent(event.get());
+    column.layoutDivision(false);
+    event->note(0)->noteName = N::nnBfl;
+    TNotationAccidentalState key;
+    initAccidentalState(key, 2, 0);
+    event->relayout(key);
+    const TNotationNote *note = event->note(0);
+    QCOMPARE(note->sign.glyph, 2);
+    QVERIFY(note->sign.rect.right <= note->head.rect.left);
+    QVERIFY(event->bounds.left <= note->sign.rect.left);
 }
 
 void TestNotationDivision::betweenLabelWithoutNext()

@@ -336,6 +336,8 @@ void TestNotationVoice::placeValue_data()
     QTest::newRow("a triplet eighth on a quarter rest")
         << "L4 R L2 C." << 0 << 8 << 0 << false << 0 << 3 << true << "8S 8rM 8rE 2." << 9600
         << 0;
+    QTest::newRow("a quarter into a bar of rest")
+        << "L1 R" << 0 << 4 << 0 << false << check << 0 << true << "4 4r 4r 4r" << 9600 << 0;
     QTest::newRow("a rest appended to an empty voice")
         << "" << 0 << 2 << 0 << true << 0 << 0 << true << "2r" << 4800 << 0;
 }
