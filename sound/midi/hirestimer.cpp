@@ -43,6 +43,12 @@ void THiResTimer::stop()
     m_thread->running = false;
     m_thread->stopRequested = true;
     m_thread->wait();
+    // QThread::wait orders the thread's work before this point inside Qt;
+    // the flag's acquire makes that order plain to the thread sanitizer too,
+    // which does not see into Qt.
+    const bool ended = m_thread->loopEnded.load(std::memory_order_acquire);
+    Q_ASSERT(ended);
+    Q_UNUSED(ended)
     delete m_thread;
     m_thread = nullptr;
 }

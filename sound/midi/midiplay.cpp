@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -79,7 +78,7 @@ void TMidiPlay::underLock(Change change)
 {
     QVector<Effect> effects;
     {
-        QMutexLocker locker(&m_lock);
+        const std::lock_guard<std::mutex> locker(m_lock);
         change();
         effects.swap(m_effects);
     }
@@ -328,7 +327,7 @@ void TMidiPlay::waitUntilFinished(QWidget *widget)
 
 bool TMidiPlay::isPlaying() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return isPlayingLocked();
 }
 
@@ -339,7 +338,7 @@ bool TMidiPlay::isPlayingLocked() const
 
 bool TMidiPlay::isPaused() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_paused;
 }
 
@@ -347,19 +346,19 @@ bool TMidiPlay::isPaused() const
 
 int TMidiPlay::tempo() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_tempo;
 }
 
 int TMidiPlay::timeSig() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_timeSig;
 }
 
 QString TMidiPlay::grouping() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_grouping;
 }
 
@@ -419,19 +418,19 @@ void TMidiPlay::setTimerRunning(bool running)
 
 int TMidiPlay::msToTicks(int ms) const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_msPerBeat <= 0 ? 0 : int(m_ticksPerBeat * ms / m_msPerBeat);
 }
 
 int TMidiPlay::ticksToMs(int ticks) const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_ticksPerBeat <= 0 ? 0 : int(ticks * m_msPerBeat / m_ticksPerBeat);
 }
 
 int TMidiPlay::playPositionTicks(int latencyMs) const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     if (!m_timer || m_timer->isStopped() || m_msPerBeat <= 0)
         return 0;
     return int(m_ticksPerBeat * (m_timer->elapsedMs() - latencyMs) / m_msPerBeat) + m_baseTick;
@@ -478,7 +477,7 @@ void TMidiPlay::selectOutput(int index)
 
 TMidiOutput *TMidiPlay::output() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_output;
 }
 
@@ -516,37 +515,37 @@ void TMidiPlay::setOutputVolume(int volume)
 
 int TMidiPlay::outputVolume() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_outputVolume;
 }
 
 void TMidiPlay::setInstrument(int program)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_program = program;
 }
 
 int TMidiPlay::instrument() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_program;
 }
 
 void TMidiPlay::setVelocityBoost(int percent)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_velocityBoost = percent;
 }
 
 int TMidiPlay::velocityBoost() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_velocityBoost;
 }
 
 void TMidiPlay::sendMessage(quint32 message)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     sendMessageLocked(message);
 }
 
@@ -597,7 +596,7 @@ void TMidiPlay::setProgramAllChannels(int program)
 
 void TMidiPlay::allNotesOff()
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     if (!m_output)
         return;
     for (int channel = 1; channel <= kChannelCount; ++channel)
@@ -651,7 +650,7 @@ void TMidiPlay::detachNotationLocked()
 
 int TMidiPlay::countInTicks() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_countInTicks;
 }
 

@@ -6,7 +6,6 @@
 #include "theory/timesig.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class QIODevice;
 class QWidget;
@@ -168,7 +168,7 @@ private:
     void sendMessageLocked(quint32 message);
     void stopTimerThread();
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QVector<Effect> m_effects;
 
     THiResTimer *m_timer = nullptr;

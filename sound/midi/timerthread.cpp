@@ -61,4 +61,5 @@ void TTimerThread::run()
         sleepUntil(std::chrono::steady_clock::now()
                    + std::chrono::milliseconds(qMin(waitMs, MaxSleepMs)));
     }
+    loopEnded.store(true, std::memory_order_release);
 }

@@ -22,6 +22,8 @@ public:
 
     std::atomic<bool> running{false};
     std::atomic<bool> stopRequested{false};
+    // Set, with release order, as the loop ends (see THiResTimer::stop).
+    std::atomic<bool> loopEnded{false};
 
 protected:
     void run() override;
