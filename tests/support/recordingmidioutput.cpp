@@ -1,7 +1,5 @@
 #include "recordingmidioutput.h"
 
-#include <QMutexLocker>
-
 RecordingMidiOutput::RecordingMidiOutput(const QString &name)
     : TMidiOutput(name)
 {
@@ -29,19 +27,19 @@ void RecordingMidiOutput::reset()
 void RecordingMidiOutput::sendShort(quint32 message)
 {
     trackMessage(message);
-    const QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_short.append({std::chrono::steady_clock::now(), message});
 }
 
 void RecordingMidiOutput::sendLong(const QByteArray &data)
 {
-    const QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_long.append(data);
 }
 
 QList<RecordingMidiOutput::ShortMessage> RecordingMidiOutput::shortMessages() const
 {
-    const QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_short;
 }
 
@@ -55,13 +53,13 @@ QList<quint32> RecordingMidiOutput::shortWords() const
 
 QList<QByteArray> RecordingMidiOutput::longMessages() const
 {
-    const QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_long;
 }
 
 void RecordingMidiOutput::forget()
 {
-    const QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_short.clear();
     m_long.clear();
 }

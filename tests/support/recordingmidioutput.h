@@ -4,9 +4,9 @@
 #include "sound/midi/midioutput.h"
 
 #include <QList>
-#include <QMutex>
 
 #include <chrono>
+#include <mutex>
 
 // A MIDI output that records what it is sent, from any thread: the steady
 // clock time and word of every short message (tracked like a real device's)
@@ -39,7 +39,8 @@ public:
     void forget();
 
 private:
-    mutable QMutex m_lock;
+    // A standard mutex, which the thread sanitizer sees.
+    mutable std::mutex m_lock;
     QList<ShortMessage> m_short;
     QList<QByteArray> m_long;
     QString m_openError;
