@@ -67,7 +67,7 @@ QString TChord::validate(const QSqlDatabase &database) const
         return tr("Each chord must have a name!");
     QList<TMidiPlayNote> notes;
     appendMusicString(notes, NOTES_MP, false);
-    if (firstSoundingNote(notes) < 0)
+    if (firstPitchedIndex(notes) < 0)
         return tr("The chord '%1' has no notes!").arg(name);
     if (voicings.isEmpty())
         return tr("The chord '%1' has no voicings!").arg(name);
@@ -97,7 +97,7 @@ QList<TMidiPlayNote> TChord::noteList(bool fromVoicing, bool broken, bool ascend
         if (!enabled.isEmpty()) {
             const TChordVoicing *voicing = enabled.at(randomInt(enabled.count()));
             parseMusicString(notes, voicing->NOTES_MP_B, sharps);
-            if (firstSoundingNote(notes) >= 0)
+            if (firstPitchedIndex(notes) >= 0)
                 parseMusicString(notes, voicing->NOTES_MP_B + voicing->NOTES_MP_T, sharps);
             else
                 parseMusicString(notes, voicing->NOTES_MP_T, sharps);

@@ -2,7 +2,11 @@
 
 #include "theory/timesigdata.h"
 
+#include <QStringList>
+#include <QVector>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,13 +36,60 @@ int soundingCount(const QList<TMidiPlayNote> &notes)
                              [](const TMidiPlayNote &note) { return note.isPitched(); }));
 }
 
-int firstSoundingIndex(const QList<TMidiPlayNote> &notes)
+// A later sounding note replaces the candidate, which starts as the first
+// entry, when better says its number beats the candidate's.
+template<typename Better>
+int extremeNoteIndex(const QList<TMidiPlayNote> &notes, Better better)
 {
-    for (int i = 0; i < notes.size(); ++i) {
-        if (notes.at(i).isPitched())
-            return i;
+    if (notes.isEmpty())
+        return -1;
+    int index = 0;
+    for (int i = 1; i < notes.size(); ++i) {
+        if (notes.at(i).isPitched() && better(notes.at(i).noteNum, notes.at(index).noteNum))
+            index = i;
     }
-    return -1;
+    return index;
+}
+
+// An entry with a length of its own: no marker, no block-chord member.
+bool isTimedEntry(const TMidiPlayNote &note)
+{
+    return !note.callBack && note.duration > 0;
+}
+
+// The lengths of the timed entries with the entries tied to them, each sum
+// closed by an entry that is not tied; a tie open at the end is left out.
+QVector<int> tiedSums(const QList<TMidiPlayNote> &notes)
+{
+    QVector<int> sums;
+    int running = 0;
+    for (const TMidiPlayNote &note : notes) {
+        if (!isTimedEntry(note))
+            continue;
+        running += note.ticks();
+        if (!note.tied) {
+            sums.append(running);
+            running = 0;
+        }
+    }
+    return sums;
+}
+
+bool samePitchClass(int a, int b)
+{
+    return a % 12 == b % 12;
+}
+
+// The MIDI numbers of the sounding notes, without the entry at index 0 when
+// the first is left out.
+QVector<int> soundingNumbers(const QList<TMidiPlayNote> &notes, bool skipFirst)
+{
+    QVector<int> numbers;
+    for (int i = skipFirst ? 1 : 0; i < notes.size(); ++i) {
+        if (notes.at(i).isPitched())
+            numbers.append(notes.at(i).noteNum);
+    }
+    return numbers;
 }
 
 bool canShift(const QList<TMidiPlayNote> &notes, int semitones)
@@ -150,7 +201,7 @@ QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes)
     return {notes.first()};
 }
 
-int firstSoundingNote(const QList<TMidiPlayNote> &notes)
+int firstPitchedIndex(const QList<TMidiPlayNote> &notes)
 {
     for (int i = 0; i < notes.size(); ++i) {
         if (notes.at(i).isPitched())
@@ -181,6 +232,76 @@ int noteSpanSemitones(const QList<TMidiPlayNote> &notes)
         found = true;
     }
     return highest - lowest;
+}
+
+int noteSpanOctaves(const QList<TMidiPlayNote> &notes)
+{
+    const int span = noteSpanSemitones(notes);
+    return span > 0 ? (span + 11) / 12 : 0;
+}
+
+int highestNoteIndex(const QList<TMidiPlayNote> &notes)
+{
+    return extremeNoteIndex(notes, std::greater<int>());
+}
+
+int highestMidiNumber(const QList<TMidiPlayNote> &notes)
+{
+    const int index = highestNoteIndex(notes);
+    return index < 0 ? 0 : notes.at(index).noteNum;
+}
+
+int lowestNoteIndex(const QList<TMidiPlayNote> &notes)
+{
+    return extremeNoteIndex(notes, std::less<int>());
+}
+
+int lowestMidiNumber(const QList<TMidiPlayNote> &notes)
+{
+    const int index = lowestNoteIndex(notes);
+    return index < 0 ? 0 : notes.at(index).noteNum;
+}
+
+int countAccidental(const QList<TMidiPlayNote> &notes, int accidental)
+{
+    return int(std::count_if(notes.cbegin(), notes.cend(), [accidental](const TMidiPlayNote &note) {
+        return note.accidental() == accidental;
+    }));
+}
+
+bool canTransposeWithoutDoubleAccidentals(const QList<TMidiPlayNote> &notes,
+                                          TIntervalNameClass::Type interval, int direction)
+{
+    const auto way = static_cast<TDirectionClass::Type>(direction);
+    return std::none_of(notes.cbegin(), notes.cend(), [interval, way](const TMidiPlayNote &note) {
+        return note.isPitched()
+               && isDoubleAccidental(pitchAtInterval(note.pitch(), interval, way).noteName);
+    });
+}
+
+int longestTiedTicks(const QList<TMidiPlayNote> &notes)
+{
+    const QVector<int> sums = tiedSums(notes);
+    return sums.isEmpty() ? 0 : *std::max_element(sums.cbegin(), sums.cend());
+}
+
+int shortestTiedTicks(const QList<TMidiPlayNote> &notes)
+{
+    const QVector<int> sums = tiedSums(notes);
+    return sums.isEmpty() ? 0 : *std::min_element(sums.cbegin(), sums.cend());
+}
+
+int shortestEntryTicks(const QList<TMidiPlayNote> &notes)
+{
+    int shortest = 0;
+    bool found = false;
+    for (const TMidiPlayNote &note : notes) {
+        if (!isTimedEntry(note))
+            continue;
+        shortest = found ? qMin(shortest, note.ticks()) : note.ticks();
+        found = true;
+    }
+    return shortest;
 }
 
 int firstMidiNumber(const QList<TMidiPlayNote> &notes)
@@ -455,7 +576,7 @@ void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
 
 TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start)
 {
-    const int first = firstSoundingIndex(notes);
+    const int first = firstPitchedIndex(notes);
     if (start.midiNumber() == 0 || first < 0)
         return TNoteNameClass::nnC;
     const int startMidi = start.midiNumber();
@@ -476,7 +597,7 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
 {
     Q_UNUSED(flags)
     const TKeySignature cMajor = TKey::cMajor().keySignature;
-    int first = firstSoundingIndex(notes);
+    int first = firstPitchedIndex(notes);
     if (first < 0)
         return cMajor;
     const TPitch firstPitch = notes.at(first).pitch();
@@ -491,7 +612,7 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
         transposeNotesToKey(notes, cMajor, key.keySignature, TTonalityClass::tonMajor);
         if (mode.scaleDegree > 1)
             transposeNotesByInterval(notes, key.intervalFromTonic(mode), TDirectionClass::dirUp);
-        first = firstSoundingIndex(notes);
+        first = firstPitchedIndex(notes);
         referenceOctave = notes.at(first).octave;
         answer = key.keySignature;
     }
@@ -508,4 +629,124 @@ void transposeNotesToKeyDegree(QList<TMidiPlayNote> &notes, const TKey &key,
                              TDirectionClass::dirUp);
     if (degree.scaleDegree > 1)
         transposeNotesByInterval(notes, key.intervalFromTonic(degree), TDirectionClass::dirUp);
+}
+
+bool comparePitches(const QList<TMidiPlayNote> &expected, const QList<TMidiPlayNote> &answer,
+                    TMidiPlayComparePitch &result)
+{
+    result.noteCount = expected.size();
+    if (answer.size() > expected.size())
+        result.extraCount = answer.size() - expected.size();
+    for (int i = result.ignoreFirst ? 1 : 0; i < expected.size(); ++i) {
+        if (i >= answer.size()) {
+            ++result.wrongCount;
+            continue;
+        }
+        const TMidiPlayNote &wanted = expected.at(i);
+        const TMidiPlayNote &given = answer.at(i);
+        if (result.byMidiNumber) {
+            if (given.noteNum == wanted.noteNum) {
+                ++result.rightCount;
+            } else if (given.noteNum > 0 && samePitchClass(given.noteNum, wanted.noteNum)) {
+                ++result.otherOctaveCount;
+                if (result.octaveOffset == 0)
+                    result.octaveOffset = given.noteNum / 12 - wanted.noteNum / 12;
+            } else {
+                ++result.wrongCount;
+            }
+        } else if (given.pitch() == wanted.pitch()) {
+            ++result.rightCount;
+        } else if (given.noteNum == wanted.noteNum) {
+            ++result.respelledCount;
+        } else {
+            ++result.wrongCount;
+        }
+    }
+    if (result.ignoreFirst && result.noteCount > 0)
+        --result.noteCount;
+    return result.extraCount == 0 && result.rightCount == result.noteCount;
+}
+
+bool compareChordPitches(const QList<TMidiPlayNote> &expected, const QList<TMidiPlayNote> &answer,
+                         TMidiPlayComparePitch &result)
+{
+    result.rightCount = 0;
+    result.otherOctaveCount = 0;
+    result.octaveOffset = 0;
+    result.extraCount = 0;
+    QVector<int> wanted = soundingNumbers(expected, result.ignoreFirst);
+    QVector<int> given = soundingNumbers(answer, result.ignoreFirst);
+    result.noteCount = wanted.size();
+    if (given.size() > wanted.size())
+        result.extraCount = given.size() - wanted.size();
+
+    for (int i = wanted.size() - 1; i >= 0; --i) {
+        const int found = given.indexOf(wanted.at(i));
+        if (found >= 0) {
+            ++result.rightCount;
+            given.remove(found);
+            wanted.remove(i);
+        }
+    }
+    for (int i = wanted.size() - 1; i >= 0; --i) {
+        for (int j = given.size() - 1; j >= 0; --j) {
+            if (!samePitchClass(given.at(j), wanted.at(i)))
+                continue;
+            ++result.otherOctaveCount;
+            if (result.octaveOffset == 0)
+                result.octaveOffset = given.at(j) / 12 - wanted.at(i) / 12;
+            given.remove(j);
+            wanted.remove(i);
+            break;
+        }
+    }
+    return result.extraCount == 0 && result.rightCount == result.noteCount;
+}
+
+bool compareSpelledPitches(const QList<TMidiPlayNote> &expected,
+                           const QList<TMidiPlayNote> &answer, TMidiPlayComparePitch &result)
+{
+    result.noteCount = expected.size();
+    result.octaveOffset = 0;
+    if (answer.size() > expected.size())
+        result.extraCount = answer.size() - expected.size();
+    else
+        result.wrongCount = expected.size() - answer.size();
+    const int common = qMin(expected.size(), answer.size());
+    for (int i = 0; i < common; ++i) {
+        const TMidiPlayNote &wanted = expected.at(i);
+        const TMidiPlayNote &given = answer.at(i);
+        if (i == 0)
+            result.octaveOffset = given.octave - wanted.octave;
+        if (given.noteName == wanted.noteName) {
+            if (wanted.octave + result.octaveOffset == given.octave)
+                ++result.rightCount;
+            else
+                ++result.wrongCount;
+        } else if (samePitchClass(given.noteNum, wanted.noteNum)) {
+            ++result.respelledCount;
+        } else {
+            ++result.wrongCount;
+        }
+    }
+    return result.rightCount == expected.size() && result.extraCount == 0;
+}
+
+bool sameNotes(const QList<TMidiPlayNote> &a, const QList<TMidiPlayNote> &b, bool byMidiNumber)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (TMidiPlayNote::comparePitch(a.at(i), b.at(i), byMidiNumber) != 0)
+            return false;
+    }
+    return true;
+}
+
+QString notesToPitchText(const QList<TMidiPlayNote> &notes)
+{
+    QStringList texts;
+    for (const TMidiPlayNote &note : notes)
+        texts.append(noteNameDisplayText(note.noteName) + QString::number(note.octave));
+    return texts.join(QLatin1Char(','));
 }

@@ -4,6 +4,7 @@
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/keysignature.h"
+#include "theory/notes/midiplaycomparepitch.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/pitch.h"
 #include "theory/scadeg.h"
@@ -29,14 +30,9 @@ void reverseNotes(QList<TMidiPlayNote> &notes);
 void arrangeNotes(QList<TMidiPlayNote> &notes, bool broken, bool ascending, int duration);
 QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes);
 int firstMidiNumber(const QList<TMidiPlayNote> &notes);
-// Position of the first sounding note; -1 when there is none.
-int firstSoundingNote(const QList<TMidiPlayNote> &notes);
 // Every entry's MIDI number lies above the one before; true for fewer than
 // two entries.
 bool notesAscending(const QList<TMidiPlayNote> &notes);
-// The highest minus the lowest MIDI number of the sounding notes; 0 when
-// they hold fewer than two different notes.
-int noteSpanSemitones(const QList<TMidiPlayNote> &notes);
 QList<TMidiPlayNote> metronomeBarNotes(int timeSig, int bars, int accentNote, int beatNote);
 QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber);
 
@@ -79,5 +75,47 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
                                     int flags = 0, const TScaDeg &mode = TScaDeg());
 void transposeNotesToKeyDegree(QList<TMidiPlayNote> &notes, const TKey &key,
                                const TScaDeg &degree);
+
+// Comparing an answer with the expected notes (expected first); each adds
+// to the counters of result and answers whether the answer is right.
+// Position by position, by MIDI number or by spelled pitch.
+bool comparePitches(const QList<TMidiPlayNote> &expected, const QList<TMidiPlayNote> &answer,
+                    TMidiPlayComparePitch &result);
+// In any order, by MIDI number; for chords.
+bool compareChordPitches(const QList<TMidiPlayNote> &expected, const QList<TMidiPlayNote> &answer,
+                         TMidiPlayComparePitch &result);
+// Position by position, the octave offset fixed by the first pair.
+bool compareSpelledPitches(const QList<TMidiPlayNote> &expected,
+                           const QList<TMidiPlayNote> &answer, TMidiPlayComparePitch &result);
+bool sameNotes(const QList<TMidiPlayNote> &a, const QList<TMidiPlayNote> &b, bool byMidiNumber);
+// Translated name and octave of every entry, joined by ",".
+QString notesToPitchText(const QList<TMidiPlayNote> &notes);
+
+// Queries
+// Position of the first sounding note; -1 when there is none.
+int firstPitchedIndex(const QList<TMidiPlayNote> &notes);
+// The highest minus the lowest MIDI number of the sounding notes; 0 when
+// they hold fewer than two different notes.
+int noteSpanSemitones(const QList<TMidiPlayNote> &notes);
+// The span in octaves, a part octave counting as a whole one.
+int noteSpanOctaves(const QList<TMidiPlayNote> &notes);
+// The extremes start from the first entry, whatever it is; a later sounding
+// note replaces it only when strictly higher (lower). The index is -1 and
+// the number 0 for an empty list.
+int highestMidiNumber(const QList<TMidiPlayNote> &notes);
+int highestNoteIndex(const QList<TMidiPlayNote> &notes);
+int lowestMidiNumber(const QList<TMidiPlayNote> &notes);
+int lowestNoteIndex(const QList<TMidiPlayNote> &notes);
+// Entries whose name has the accidental index (0 double flat .. 4 double
+// sharp); rests and markers count as natural.
+int countAccidental(const QList<TMidiPlayNote> &notes, int accidental);
+bool canTransposeWithoutDoubleAccidentals(const QList<TMidiPlayNote> &notes,
+                                          TIntervalNameClass::Type interval, int direction);
+// The longest (shortest) length in ticks of a note with the notes tied to
+// it, over timed entries; a tie open at the end is not counted; 0 when none.
+int longestTiedTicks(const QList<TMidiPlayNote> &notes);
+int shortestTiedTicks(const QList<TMidiPlayNote> &notes);
+// The shortest single timed entry in ticks; 0 when none.
+int shortestEntryTicks(const QList<TMidiPlayNote> &notes);
 
 #endif // THEORY_NOTES_NOTELIST_H

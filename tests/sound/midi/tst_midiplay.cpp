@@ -1,10 +1,82 @@
 #include "core/base/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
+#include "sound/midi/midisource.h"
+#include "sound/midi/midisystem.h"
+#include "support/messageboxrecorder.h"
+#include "support/midibytes.h"
+#include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
+#include "theory/midifile/midimessage.h"
+#include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
+#include <QBuffer>
 #include <QtTest>
+
+#include <chrono>
+
+namespace {
+
+// What the player reported, in the order it arrived on the GUI thread:
+// "started", "stopped <aborted>", "callback <ticks>" and "position <ticks>"
+// (the notation view's slot).
+class PlayLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlayLog(TMidiPlay *player)
+    {
+        connect(player, &TMidiPlay::MidiPlayStarted, this, [this] { lines << "started"; });
+        connect(player, &TMidiPlay::MidiPlayStopped, this,
+                [this](bool aborted) { lines << QStringLiteral("stopped %1").arg(aborted); });
+        player->connectMidiCallback(this, SLOT(callback(int)));
+    }
+
+    int count(const QString &prefix) const
+    {
+        return int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.startsWith(prefix);
+        }));
+    }
+
+    QStringList lines;
+
+public slots:
+    void PlayPositionChanged(int ticks) { lines << QStringLiteral("position %1").arg(ticks); }
+    void callback(int ticks) { lines << QStringLiteral("callback %1").arg(ticks); }
+};
+
+// Sanitizer builds and a busy machine run slowly: a message may come this
+// much after its time, never before it.
+constexpr int kLateMs = 300;
+constexpr int kEarlyMs = 3;
+// Quarter notes at the fastest tempo, 360 a minute.
+constexpr double kQuarterMs = 60000.0 / 360;
+
+qint64 msBetween(const RecordingMidiOutput::ShortMessage &from,
+                 const RecordingMidiOutput::ShortMessage &to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to.time - from.time).count();
+}
+
+QList<quint32> allSoundOff()
+{
+    QList<quint32> words;
+    for (int channel = 1; channel <= 16; ++channel)
+        words << controlChangeMessage(channel, 120, 0);
+    return words;
+}
+
+QList<TMidiPlayNote> notesOf(const QString &musicString)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, musicString, true);
+    return notes;
+}
+
+} // namespace
 
 class TestMidiPlay : public QObject
 {
@@ -20,6 +92,24 @@ private slots:
     void tempoCountsTheMetresBeat_data();
     void tempoCountsTheMetresBeat();
     void audioSystemOwnsThePlayer();
+
+    void init();
+    void noteListPlaysInOrderAndOnTime();
+    void playingIsIgnoredUntilStopped();
+    void metronomeReportsEveryBeat();
+    void compoundMetreCountsDottedBeats();
+    void velocityBoost_data();
+    void velocityBoost();
+    void selectingAnOutput();
+    void withoutAnOutputTheUserIsWarned();
+    void midiSourceChasesFromItsStart();
+    void pauseKeepsThePosition();
+    void tempoChangeLeavesAPausedPlayerPaused();
+    void destructionEndsTheTimerThread();
+
+private:
+    RecordingMidiOutput *m_output = nullptr;
+    RecordingMidiOutput *m_otherOutput = nullptr;
 };
 
 void TestMidiPlay::initTestCase()
@@ -29,6 +119,308 @@ void TestMidiPlay::initTestCase()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, seed.database()), qPrintable(result.fullText()));
+
+    // The platform lists no MIDI output yet; the players here play on these.
+    m_output = new RecordingMidiOutput(QStringLiteral("Recording"));
+    m_otherOutput = new RecordingMidiOutput(QStringLiteral("Other"));
+    TMidiSystem::instance()->outputs.prepend(m_otherOutput);
+    TMidiSystem::instance()->outputs.prepend(m_output);
+}
+
+void TestMidiPlay::init()
+{
+    m_output->forget();
+    m_otherOutput->forget();
+}
+
+void TestMidiPlay::noteListPlaysInOrderAndOnTime()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    QCOMPARE(player.output(), static_cast<TMidiOutput *>(m_output));
+    QCOMPARE(player.openOutput(true), QString());
+    QVERIFY(m_output->isOpen);
+    player.setNotation(&log);
+    player.setTempo(360);
+    m_output->forget();
+
+    player.playNotes(notesOf(QStringLiteral("L4CDE")));
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY(log.lines.contains("stopped 0"));
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(log.lines, QStringList({"started", "position 0", "position 256", "position 512",
+                                     "position 768", "position -1", "stopped 0"}));
+
+    const QList<quint32> music = {programChangeMessage(1, 1),
+                                  noteOnMessage(1, 60, 80), noteOnMessage(1, 60, 0),
+                                  noteOnMessage(1, 62, 80), noteOnMessage(1, 62, 0),
+                                  noteOnMessage(1, 64, 80), noteOnMessage(1, 64, 0)};
+    // The sounding notes are silenced at the end: none are left.
+    QCOMPARE(m_output->shortWords(), music + allSoundOff());
+
+    const QList<RecordingMidiOutput::ShortMessage> sent = m_output->shortMessages();
+    const QList<int> dueTicks = {0, 0, 256, 256, 512, 512, 768};
+    for (int i = 1; i < dueTicks.size(); ++i) {
+        const double due = dueTicks.at(i) / 256.0 * kQuarterMs;
+        const qint64 at = msBetween(sent.first(), sent.at(i));
+        QVERIFY2(at >= due - kEarlyMs && at <= due + kLateMs,
+                 qPrintable(QStringLiteral("message %1 at %2 ms, due %3").arg(i).arg(at).arg(due)));
+    }
+}
+
+void TestMidiPlay::playingIsIgnoredUntilStopped()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    player.openOutput(true);
+    player.setTempo(20);
+    player.playNotes(notesOf(QStringLiteral("L1C")));
+    QTRY_VERIFY(m_output->shortWords().contains(noteOnMessage(1, 60, 80)));
+    player.playNotes(notesOf(QStringLiteral("L1D")));
+    QTest::qWait(100);
+    QVERIFY(!m_output->shortWords().contains(noteOnMessage(1, 62, 80)));
+
+    player.stop();
+    QCOMPARE(log.count("stopped 1"), 1);
+    QVERIFY(!player.isPlaying());
+    // The note sounding at the stop was silenced by the reset.
+    QVERIFY(m_output->shortWords().contains(noteOffMessage(1, 60, 0)));
+    player.playNotes(notesOf(QStringLiteral("L1D")));
+    QTRY_VERIFY(m_output->shortWords().contains(noteOnMessage(1, 62, 80)));
+    player.stop();
+}
+
+void TestMidiPlay::metronomeReportsEveryBeat()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    player.openOutput(true);
+    player.setTempoTimeSig(360, TTimeSigClass::ts34, QStringLiteral("S"));
+    player.playMetronome(76, 77);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("callback") >= 6, 10000);
+    player.stopNotes();
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(log.lines.mid(1, 6), QStringList({"callback 0", "callback 256", "callback 512",
+                                               "callback 768", "callback 1024",
+                                               "callback 1280"}));
+    QCOMPARE(log.lines.last(), QStringLiteral("stopped 0"));
+    // Accent, beat, beat on the percussion channel, bar after bar.
+    QList<quint32> noteOns;
+    for (quint32 word : m_output->shortWords()) {
+        if ((word & 0xF0) == 0x90 && (word >> 16) > 0)
+            noteOns << word;
+    }
+    QVERIFY(noteOns.size() >= 6);
+    QCOMPARE(noteOns.mid(0, 6),
+             QList<quint32>({noteOnMessage(10, 76, 80), noteOnMessage(10, 77, 80),
+                             noteOnMessage(10, 77, 80), noteOnMessage(10, 76, 80),
+                             noteOnMessage(10, 77, 80), noteOnMessage(10, 77, 80)}));
+    // Nothing more once stopped.
+    const int sent = m_output->shortWords().size();
+    QTest::qWait(200);
+    QCOMPARE(m_output->shortWords().size(), sent);
+}
+
+void TestMidiPlay::compoundMetreCountsDottedBeats()
+{
+    QCOMPARE(ticksToMs(384, 60, TTimeSigClass::ts68), 1000.0);
+    QCOMPARE(msToTicks(1000, 60, TTimeSigClass::ts68), 384.0);
+    QCOMPARE(ticksToMs(256, 0, TTimeSigClass::ts44), 60000.0 / 90);
+
+    TMidiPlay player;
+    player.openOutput(true);
+    player.setTempoTimeSig(60, TTimeSigClass::ts68, QStringLiteral("S"));
+    m_output->forget();
+    player.playNotes(notesOf(QStringLiteral("L4C.D.")));
+    QCOMPARE(player.ticksToMs(384), 1000);
+    QCOMPARE(player.msToTicks(1000), 384);
+    QTRY_VERIFY_WITH_TIMEOUT(m_output->shortWords().contains(noteOnMessage(1, 62, 80)), 5000);
+    const QList<RecordingMidiOutput::ShortMessage> sent = m_output->shortMessages();
+    const int d = m_output->shortWords().indexOf(noteOnMessage(1, 62, 80));
+    const qint64 at = msBetween(sent.first(), sent.at(d));
+    QVERIFY2(at >= 1000 - kEarlyMs && at <= 1000 + kLateMs, qPrintable(QString::number(at)));
+    player.stop();
+}
+
+void TestMidiPlay::velocityBoost_data()
+{
+    QTest::addColumn<int>("boost");
+    QTest::addColumn<quint32>("message");
+    QTest::addColumn<quint32>("sent");
+    QTest::newRow("raised toward 127") << 50 << noteOnMessage(3, 60, 80) << noteOnMessage(3, 60, 103);
+    QTest::newRow("full boost") << 100 << noteOnMessage(1, 60, 1) << noteOnMessage(1, 60, 127);
+    QTest::newRow("no boost") << 0 << noteOnMessage(3, 60, 80) << noteOnMessage(3, 60, 80);
+    QTest::newRow("beyond 100 is off") << 101 << noteOnMessage(3, 60, 80)
+                                       << noteOnMessage(3, 60, 80);
+    QTest::newRow("velocity 0 stays 0") << 50 << noteOnMessage(3, 60, 0) << noteOnMessage(3, 60, 0);
+    QTest::newRow("note-off unchanged") << 50 << noteOffMessage(3, 60, 80)
+                                        << noteOffMessage(3, 60, 80);
+    QTest::newRow("controller unchanged") << 50 << controlChangeMessage(3, 7, 80)
+                                          << controlChangeMessage(3, 7, 80);
+}
+
+void TestMidiPlay::velocityBoost()
+{
+    QFETCH(int, boost);
+    QFETCH(quint32, message);
+    QFETCH(quint32, sent);
+    TMidiPlay player;
+    player.openOutput(true);
+    player.setVelocityBoost(boost);
+    m_output->forget();
+    player.sendMessage(message);
+    QCOMPARE(m_output->shortWords(), QList<quint32>({sent}));
+}
+
+void TestMidiPlay::selectingAnOutput()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    player.openOutput(true);
+    player.noteOn(2, 64);
+    QVERIFY(m_output->isNoteSounding(1, 64));
+
+    player.selectOutput(0);
+    player.selectOutput(7);
+    player.selectOutput(-1);
+    QCOMPARE(player.output(), static_cast<TMidiOutput *>(m_output));
+    QVERIFY(m_output->isOpen);
+    QVERIFY(log.lines.isEmpty());
+
+    player.selectOutput(1);
+    QCOMPARE(player.output(), static_cast<TMidiOutput *>(m_otherOutput));
+    QVERIFY(!m_output->isOpen);
+    QVERIFY(!m_otherOutput->isOpen);
+    // The reset: each channel's sounding notes end, then its sound.
+    QList<quint32> reset = allSoundOff();
+    reset.insert(1, midiMessage(0x81, 64, 0));
+    QCOMPARE(m_output->shortWords().mid(1), reset);
+    QCOMPARE(log.lines, QStringList({"stopped 1"}));
+}
+
+void TestMidiPlay::withoutAnOutputTheUserIsWarned()
+{
+    QList<TMidiOutput *> &outputs = TMidiSystem::instance()->outputs;
+    const QList<TMidiOutput *> listed = outputs;
+    outputs.clear();
+    TMidiPlay player;
+    outputs = listed;
+    QVERIFY(!player.output());
+    QCOMPARE(player.openOutput(true), QString());
+
+    TMessageBoxRecorder boxes;
+    PlayLog log(&player);
+    player.playNotes(notesOf(QStringLiteral("CDE")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("MIDI Player"));
+    QCOMPARE(boxes.last().text, QStringLiteral("A MIDI device has not been selected."));
+    QVERIFY(log.lines.isEmpty());
+}
+
+void TestMidiPlay::midiSourceChasesFromItsStart()
+{
+    // 120 crotchets a minute, violin, C for two crotchets, then E for one:
+    // C ends and E begins at 1000 ms.
+    QBuffer buffer;
+    buffer.setData(midiFile(0, 96,
+                            {midiTrackChunk("00 ff 51 03 07 a1 20  00 c0 28  00 90 3c 40"
+                                            "  81 40 80 3c 00  00 90 40 40  60 80 40 00")}));
+    TMidiSource source(&buffer, nullptr);
+    source.startPos = 900;
+    TTaskResult result;
+    QVERIFY2(source.open(result), qPrintable(result.fullText()));
+    QVERIFY(source.startEventIndex > 0);
+
+    TMidiPlay player;
+    PlayLog log(&player);
+    player.openOutput(true);
+    player.setTempo(300);
+    QSignalSpy tempos(&player, &TMidiPlay::TempoChanged);
+    m_output->forget();
+    QVERIFY(player.playMidiSource(&source, result, false));
+    QTRY_VERIFY(log.lines.contains("stopped 0"));
+
+    // The file's tempo comes from the chase although the file's tempo
+    // events do not play.
+    QCOMPARE(player.tempo(), 120);
+    QVERIFY(!tempos.isEmpty());
+    QCOMPARE(tempos.last().first().toInt(), 120);
+
+    const QList<quint32> words = m_output->shortWords();
+    QCOMPARE(words.first(), programChangeMessage(1, 41));
+    QVERIFY(!words.contains(noteOnMessage(1, 60, 64)));
+    const int e = words.indexOf(noteOnMessage(1, 64, 64));
+    QVERIFY(e > 0);
+    // Playing goes on from the start event's tick, not from the beginning.
+    const QList<RecordingMidiOutput::ShortMessage> sent = m_output->shortMessages();
+    const qint64 at = msBetween(sent.first(), sent.at(e));
+    QVERIFY2(at < 100 + kLateMs, qPrintable(QString::number(at)));
+}
+
+void TestMidiPlay::pauseKeepsThePosition()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    player.openOutput(true);
+    player.setTempo(120);
+    player.playNotes(notesOf(QStringLiteral("L1C L4DE")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_output->shortWords().contains(noteOnMessage(1, 62, 80)), 5000);
+    player.pause();
+    QVERIFY(player.isPaused());
+    // A second pause, as the facade gives when it closes the output too.
+    player.pause();
+    QTest::qWait(200);
+    QVERIFY(!m_output->shortWords().contains(noteOnMessage(1, 64, 80)));
+
+    // E is due half a second after D; from the kept position it comes
+    // about then, from the beginning it would take two and a half seconds.
+    QElapsedTimer clock;
+    clock.start();
+    player.resume();
+    QVERIFY(!player.isPaused());
+    QTRY_VERIFY_WITH_TIMEOUT(m_output->shortWords().contains(noteOnMessage(1, 64, 80)), 10000);
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    player.stop();
+}
+
+void TestMidiPlay::tempoChangeLeavesAPausedPlayerPaused()
+{
+    TMidiPlay player;
+    player.openOutput(true);
+    player.setTempo(360);
+    player.playNotes(notesOf(QStringLiteral("L4CDEFGAB")));
+    QTRY_VERIFY(m_output->shortWords().contains(noteOnMessage(1, 60, 80)));
+    player.pause();
+    const int sent = m_output->shortWords().size();
+    player.setTempo(300);
+    QTest::qWait(400);
+    QCOMPARE(m_output->shortWords().size(), sent);
+    QVERIFY(player.isPlaying());
+    player.resume();
+    QTRY_VERIFY(!player.isPlaying());
+    QVERIFY(m_output->shortWords().contains(noteOnMessage(1, 71, 80)));
+}
+
+void TestMidiPlay::destructionEndsTheTimerThread()
+{
+    QPointer<QThread> thread;
+    {
+        TMidiPlay player;
+        player.openOutput(true);
+        player.setTempo(360);
+        player.playMetronome(76, 77);
+        QTRY_VERIFY(!m_output->shortWords().isEmpty());
+        const QList<QThread *> threads = player.findChildren<QThread *>();
+        QCOMPARE(threads.size(), 1);
+        thread = threads.first();
+        QVERIFY(thread->isRunning());
+    }
+    QVERIFY(thread.isNull());
+    // The output was reset and closed; no click follows.
+    QVERIFY(!m_output->isOpen);
+    const int sent = m_output->shortWords().size();
+    QTest::qWait(200);
+    QCOMPARE(m_output->shortWords().size(), sent);
 }
 
 void TestMidiPlay::constructionReportsTheDefaultTempo()
@@ -129,5 +521,5 @@ void TestMidiPlay::audioSystemOwnsThePlayer()
     QCOMPARE(system->midiPlay.grouping(), QStringLiteral("S"));
 }
 
-QTEST_GUILESS_MAIN(TestMidiPlay)
+QTEST_MAIN(TestMidiPlay)
 #include "tst_midiplay.moc"

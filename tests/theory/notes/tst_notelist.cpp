@@ -62,6 +62,13 @@ private slots:
     void arranging_data();
     void arranging();
     void firstSounding();
+    void extremes_data();
+    void extremes();
+    void accidentals();
+    void doubleAccidentals_data();
+    void doubleAccidentals();
+    void tiedLengths_data();
+    void tiedLengths();
     void clickTracks();
     void settingFields();
     void copyAndRespell();
@@ -148,19 +155,24 @@ void TestNoteList::span_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("semitones");
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("one note") << "C" << 0;
-    QTest::newRow("one note twice") << "CC" << 0;
-    QTest::newRow("triad") << "CEG" << 7;
-    QTest::newRow("lowest last") << "EG<C" << 19;
-    QTest::newRow("rests do not count") << "R E R G R" << 3;
+    QTest::addColumn<int>("octaves");
+    QTest::newRow("empty") << "" << 0 << 0;
+    QTest::newRow("one note") << "C" << 0 << 0;
+    QTest::newRow("one note twice") << "CC" << 0 << 0;
+    QTest::newRow("triad") << "CEG" << 7 << 1;
+    QTest::newRow("lowest last") << "EG<C" << 19 << 2;
+    QTest::newRow("rests do not count") << "R E R G R" << 3 << 1;
+    QTest::newRow("an octave") << "C>C" << 12 << 1;
+    QTest::newRow("a semitone over the octave") << "C>C#" << 13 << 2;
 }
 
 void TestNoteList::span()
 {
     QFETCH(QString, text);
     QFETCH(int, semitones);
+    QFETCH(int, octaves);
     QCOMPARE(noteSpanSemitones(notesOf(text)), semitones);
+    QCOMPARE(noteSpanOctaves(notesOf(text)), octaves);
 }
 
 void TestNoteList::arranging_data()
@@ -209,10 +221,99 @@ void TestNoteList::arranging()
 
 void TestNoteList::firstSounding()
 {
-    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZRE"))), 3);
-    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("C"))), 0);
-    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZR"))), -1);
-    QCOMPARE(firstSoundingNote({}), -1);
+    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("RZRE"))), 3);
+    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("C"))), 0);
+    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("RZR"))), -1);
+    QCOMPARE(firstPitchedIndex({}), -1);
+}
+
+void TestNoteList::extremes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("highestIndex");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("lowestIndex");
+    QTest::newRow("empty") << "" << 0 << -1 << 0 << -1;
+    QTest::newRow("triad") << "ECG" << 67 << 2 << 60 << 1;
+    QTest::newRow("the first of equal notes") << "GCGC" << 67 << 0 << 60 << 1;
+    // The first entry is the candidate whatever it is.
+    QTest::newRow("a rest first stays the lowest") << "RCE" << 64 << 2 << 0 << 0;
+    QTest::newRow("a marker first stays the lowest") << "ZE" << 64 << 1 << 0 << 0;
+    QTest::newRow("later rests are passed over") << "ERC" << 64 << 0 << 60 << 2;
+}
+
+void TestNoteList::extremes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, highest);
+    QFETCH(int, highestIndex);
+    QFETCH(int, lowest);
+    QFETCH(int, lowestIndex);
+    const QList<TMidiPlayNote> notes = notesOf(text);
+    QCOMPARE(highestMidiNumber(notes), highest);
+    QCOMPARE(highestNoteIndex(notes), highestIndex);
+    QCOMPARE(lowestMidiNumber(notes), lowest);
+    QCOMPARE(lowestNoteIndex(notes), lowestIndex);
+}
+
+void TestNoteList::accidentals()
+{
+    const QList<TMidiPlayNote> notes = notesOf(QStringLiteral("C#D-EF#RZG*A="));
+    QCOMPARE(countAccidental(notes, 0), 1);
+    QCOMPARE(countAccidental(notes, 1), 1);
+    QCOMPARE(countAccidental(notes, 2), 3);
+    QCOMPARE(countAccidental(notes, 3), 2);
+    QCOMPARE(countAccidental(notes, 4), 1);
+}
+
+void TestNoteList::doubleAccidentals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("possible");
+    QTest::newRow("triad up") << "CEG" << int(TDirectionClass::dirUp) << true;
+    QTest::newRow("E sharp up") << "CE#" << int(TDirectionClass::dirUp) << false;
+    QTest::newRow("D flat down") << "D-" << int(TDirectionClass::dirDown) << true;
+    QTest::newRow("C flat down") << "D-C-" << int(TDirectionClass::dirDown) << false;
+    QTest::newRow("rests and markers") << "RZ" << int(TDirectionClass::dirDown) << true;
+}
+
+void TestNoteList::doubleAccidentals()
+{
+    QFETCH(QString, text);
+    QFETCH(int, direction);
+    QFETCH(bool, possible);
+    QCOMPARE(canTransposeWithoutDoubleAccidentals(notesOf(text), I::intMaj2, direction), possible);
+}
+
+void TestNoteList::tiedLengths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("shortestEntry");
+    QTest::newRow("empty") << "" << 0 << 0 << 0;
+    QTest::newRow("half tied to quarter, then whole") << "L2C_ L4C L1D" << 1024 << 768 << 256;
+    QTest::newRow("quarter tied to quarter, then eighth") << "L4C_C L8D" << 512 << 128 << 128;
+    QTest::newRow("rests count") << "L4C R L2R" << 512 << 256 << 256;
+    QTest::newRow("a tie open at the end") << "L4C L1D_" << 256 << 256 << 256;
+    QTest::newRow("only an open tie") << "L4C_" << 0 << 0 << 256;
+    // The block-chord members and the marker have no length of their own.
+    QTest::newRow("chord members and markers") << "L0CE L2G Z L8A" << 512 << 128 << 128;
+    QTest::newRow("dotted") << "L4C. L8D" << 384 << 128 << 128;
+}
+
+void TestNoteList::tiedLengths()
+{
+    QFETCH(QString, text);
+    QFETCH(int, longest);
+    QFETCH(int, shortest);
+    QFETCH(int, shortestEntry);
+    const QList<TMidiPlayNote> notes = notesOf(text);
+    QCOMPARE(longestTiedTicks(notes), longest);
+    QCOMPARE(shortestTiedTicks(notes), shortest);
+    QCOMPARE(shortestEntryTicks(notes), shortestEntry);
 }
 
 void TestNoteList::clickTracks()
