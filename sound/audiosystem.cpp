@@ -25,7 +25,7 @@ namespace {
 
 TSingleton<TAudioSystem> audioSystem;
 
-constexpr int kDefaultTempo = 90;
+constexpr int kStartTempo = 90;
 constexpr float kPercentScale = 100.0f;
 
 // Reaching the end of the data is no failure of playback.
@@ -93,7 +93,7 @@ TAudioSystem::TAudioSystem()
                    &TAudioSystem::waveInDeviceChanged))
         connect(waves, &TWaveSystem::audioHardwareNameChanged, this,
                 &TAudioSystem::waveDeviceNameChanged);
-    midiPlay.setTempoTimeSig(kDefaultTempo, TTimeSigClass::ts44, QStringLiteral("S"));
+    midiPlay.setTempoTimeSig(kStartTempo, TTimeSigClass::ts44, QStringLiteral("S"));
 }
 
 void TAudioSystem::installConversionProgress(ConversionProgressMaker maker)
