@@ -2,20 +2,29 @@
 #define SOUND_AUDIOSYSTEM_H
 
 #include "core/base/singleton.h"
+#include "sound/audio/waveoutput.h"
+#include "sound/media/mediasource.h"
 #include "sound/midi/midiplay.h"
+#include "sound/midihub.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
 class QIODevice;
 class QWidget;
+class TContentExtract;
 class TContentFile;
 class TTaskResult;
 
-// The one object through which the program reaches sound. Callers use its
-// MIDI player directly for tempo (and, once the sound subsystem is in
-// place, for note playback).
+// The one object through which the program reaches sound: it owns the MIDI
+// player and the note input hub, plays sound data of any kind on the right
+// device, chooses, opens and restores the MIDI and audio devices, and
+// relays the wave output's progress and volume. Operations that can fail
+// answer an error text, empty on success.
 class TAudioSystem : public QObject
 {
     Q_OBJECT
@@ -24,9 +33,10 @@ public:
     // Created on first use; lives until the process ends.
     static TAudioSystem *instance();
 
-    // The screens install the progress a conversion shows: an object with
-    // a slot setProgressPercent(int), shown while it lives. While none is
-    // installed a conversion shows no progress.
+    // The screens install the progress a conversion or a fetch shows: an
+    // object with the slots setProgressPercent(int) and
+    // setProgressValueMaximum(int, int), shown while it lives. While none
+    // is installed nothing shows progress.
     using ConversionProgressMaker = std::unique_ptr<QObject> (*)(QWidget *parent,
                                                                const QString &message);
     static void installConversionProgress(ConversionProgressMaker maker);
@@ -38,11 +48,91 @@ public:
     bool convertMedia(TTaskResult &result, TContentFile *file, QIODevice *in, QIODevice *out,
                       QWidget *parent, bool skipInfo);
 
+    // Playback
+
+    // Plays bytes of any supported kind; the length goes to durationMs when
+    // given. Reaching the end of the data is no error.
+    QString playSoundData(const QByteArray &data, int *durationMs = nullptr,
+                          bool onSecondary = false, float gain = 1.0f);
+    // Fetches and loads a library extract without playing it.
+    QString loadContentExtract(const TContentExtract &extract, QWidget *parent);
+    // Plays the source last loaded; with onCurrentOutput a sound source
+    // plays on the selected wave output as it stands.
+    QString playCurrentSource(bool onCurrentOutput, float gain);
+    QString playContentExtract(const TContentExtract &extract, QWidget *parent, float gain);
+    // Plays the microphone's last recording; an error box on failure.
+    bool replayRecording(QWidget *parent);
+    bool isWavePlaying() const;
+
+    void setWaveOutputVolume(int percent, bool save);
+    int waveOutputVolume();
+
+    TWaveOutput *waveOutput() const { return m_waveOutput; }
+    TMediaSource *mediaSource() const { return m_mediaSource; }
+
+    // Devices
+
+    // Activates the hub and opens the MIDI output and input, then tests the
+    // microphone, whose result it answers. The shell calls it after start-up.
+    bool openAudioDevices(QWidget *parent);
+    // Each chooses and opens one device; boxes tell the user of failures.
+    bool openMidiOutput(QWidget *parent);
+    bool openMidiInput(QWidget *parent);
+    // Chooses and tests the microphone, leaving it closed.
+    bool openSoundInput(QWidget *parent);
+    bool openMicrophone(QWidget *parent, bool closeMidiInput);
+    // With record the recorder keeps what is heard for replayRecording.
+    void startListening(bool record);
+    // afterDelay waits the settings' stop delay, dropping microphone notes,
+    // in a nested event loop.
+    void stopListening(bool afterDelay);
+    // Silences everything and closes the inputs.
+    void stopAll();
+    // All Notes Off, the MIDI input closed and the hub inactive.
+    void suspendDevices();
+    // Reactivates the hub and tells the user what could not be reopened.
+    void restoreDevices(QWidget *parent);
+    void setMidiOutputVolume(int volume, bool save);
+
+    bool devicesOpened() const { return m_devicesOpened; }
+
     TMidiPlay midiPlay;
+    TMidiHub midiHub;
+
+signals:
+    void wavePlayProgress(uint ms, int state);
+    // False when the sound played to its end.
+    void wavePlayStopped(bool stopped);
+    void waveOutVolumeChangedEvent(int percent);
+
+private slots:
+    void wavePlayProgressSlot(uint ms, int state);
+    void waveOutDeviceChanged(const QString &name, bool added);
+    void waveOutVolumeChangedSlot(float level);
+    void waveInDeviceChanged(const QString &name, bool added);
+    void waveDeviceNameChanged(bool isInput, const QString &oldName, const QString &newName);
+    void delayedStopWaveInRecordingSlot();
 
 private:
     friend class TSingleton<TAudioSystem>;
     TAudioSystem();
+
+    bool loadSoundData(TTaskResult &result, const QByteArray &data);
+    bool playMediaSource(TMediaSource *source, TTaskResult &result, int *durationMs,
+                         bool onSecondary, float gain);
+    QString playSource(TMediaSource *source, bool onSecondary, float gain);
+    bool openWaveOutput(TTaskResult &result);
+    void closeWaveOutput();
+    void playGmSetup();
+
+    bool m_devicesOpened = false;
+    bool m_noInputWarningShown = false;
+    bool m_gmSetupPlayed = false;
+    bool m_waveInWasOpen = false;
+    QPointer<TWaveOutput> m_waveOutput;
+    QByteArray m_soundData;
+    QBuffer m_soundBuffer;
+    QPointer<TMediaSource> m_mediaSource;
 };
 
 #endif // SOUND_AUDIOSYSTEM_H

@@ -1,12 +1,23 @@
 #include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
+#include "data/settings/programsettings.h"
+#include "sound/audio/waveoutput.h"
 #include "sound/audiosystem.h"
+#include "sound/media/mediasource.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
+#include "support/messageboxrecorder.h"
 #include "support/midibytes.h"
+#include "support/recordingmidioutput.h"
+#include "support/scriptedwaveoutput.h"
+#include "support/seeddatabase.h"
+#include "support/sounddevicelists.h"
+#include "support/temporaryhome.h"
+#include "theory/midifile/midimessage.h"
 #include "theory/notename.h"
 #include "theory/timesig.h"
+#include "theory/timesigdata.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -14,17 +25,31 @@
 
 // Converting media items: the media information recorded in the file's
 // default extract, the encoding with its progress, and the failures.
+// Playing sound data: MIDI files on the MIDI output, the errors, the
+// choice of the wave output and the relays of its progress and volume.
 class TestAudioSystem : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void progressFormOfTheScreensShowsWhileEncoding();
     void withoutOutputOnlyTheInformationIsRecorded();
     void withOutputTheProgressFollowsTheEncoding();
     void failures_data();
     void failures();
+
+    void midiFilePlaysOnTheMidiOutput();
+    void soundDataFailures_data();
+    void soundDataFailures();
+    void missingWaveOutputNameSelectsTheDefault();
+    void waveOutputProgressAndVolumeAreRelayed_data();
+    void waveOutputProgressAndVolumeAreRelayed();
+    void replayWithoutRecorderShowsAnError();
+
+private:
+    TemporaryHome m_home;
 };
 
 namespace {
@@ -77,6 +102,16 @@ struct FileWithDefaultExtract
 };
 
 } // namespace
+
+void TestAudioSystem::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, seed.database()), qPrintable(result.fullText()));
+    TProgramSettings::instance()->midi_gm_reset = false;
+}
 
 void TestAudioSystem::cleanup()
 {
@@ -165,6 +200,127 @@ void TestAudioSystem::failures()
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QVERIFY(ProgressProbe::messages.isEmpty());
     QCOMPARE(item.extract->END_POS, 0);
+}
+
+void TestAudioSystem::midiFilePlaysOnTheMidiOutput()
+{
+    SoundDeviceLists devices;
+    RecordingMidiOutput *output = devices.addMidiOutput(QStringLiteral("Synth"));
+    TAudioSystem *sound = TAudioSystem::instance();
+    QVERIFY(sound->openMidiOutput(nullptr));
+    int durationMs = 0;
+    QCOMPARE(sound->playSoundData(midiData(), &durationMs), QString());
+    QCOMPARE(durationMs, 10000);
+    QTRY_VERIFY(output->shortWords().contains(noteOnMessage(1, 60, 64)));
+    sound->stopAll();
+    sound->midiHub.setMidiPlay(nullptr);
+}
+
+void TestAudioSystem::soundDataFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("keepsTheSource");
+    QTest::newRow("empty") << QByteArray() << "Sound data is empty." << true;
+    QTest::newRow("unknown") << QByteArray("\x01\x02xyz", 5)
+                             << "Unknown sound data starting with 010278797a." << false;
+}
+
+void TestAudioSystem::soundDataFailures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(bool, keepsTheSource);
+    SoundDeviceLists devices;
+    devices.addMidiOutput(QStringLiteral("Synth"));
+    ScriptedWaveOutput *output = devices.addWaveOutput(QStringLiteral("Speakers"));
+    TAudioSystem *sound = TAudioSystem::instance();
+    QVERIFY(sound->openMidiOutput(nullptr));
+    QCOMPARE(sound->playSoundData(midiData()), QString());
+    QPointer<TMediaSource> source = sound->mediaSource();
+    QVERIFY(source);
+    QCOMPARE(sound->waveOutputVolume(), 100);
+    QCOMPARE(sound->waveOutput(), static_cast<TWaveOutput *>(output));
+
+    QCOMPARE(sound->playSoundData(bytes), message);
+    QCOMPARE(sound->mediaSource(), keepsTheSource ? source.data() : nullptr);
+    QCOMPARE(sound->waveOutput(), static_cast<TWaveOutput *>(keepsTheSource ? output : nullptr));
+    sound->stopAll();
+    sound->midiHub.setMidiPlay(nullptr);
+}
+
+void TestAudioSystem::missingWaveOutputNameSelectsTheDefault()
+{
+    SoundDeviceLists devices;
+    ScriptedWaveOutput *speakers = devices.addWaveOutput(QStringLiteral("Speakers"));
+    ScriptedWaveOutput *headphones = devices.addWaveOutput(QStringLiteral("Headphones"));
+    TProgramSettings *settings = TProgramSettings::instance();
+    TAudioSystem *sound = TAudioSystem::instance();
+
+    settings->waveOutputDeviceInUse = QStringLiteral("Unplugged");
+    QCOMPARE(sound->waveOutputVolume(), 100);
+    QCOMPARE(sound->waveOutput(), static_cast<TWaveOutput *>(speakers));
+
+    settings->waveOutputDeviceInUse = QStringLiteral("Headphones");
+    QCOMPARE(sound->waveOutputVolume(), 100);
+    QCOMPARE(sound->waveOutput(), static_cast<TWaveOutput *>(headphones));
+    sound->setWaveOutputVolume(40, true);
+    QCOMPARE(sound->waveOutputVolume(), 40);
+    QCOMPARE(settings->soundOutputVolumes.value(QStringLiteral("Headphones")), 40);
+    QCOMPARE(speakers->volume(), 1.0f);
+    sound->stopAll();
+}
+
+void TestAudioSystem::waveOutputProgressAndVolumeAreRelayed_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QVariantList>("stopped");
+    QTest::newRow("progress") << int(TWaveOutput::Progress) << QVariantList();
+    QTest::newRow("finished") << int(TWaveOutput::Finished) << QVariantList{false};
+    QTest::newRow("stopped") << int(TWaveOutput::Stopped) << QVariantList{true};
+}
+
+void TestAudioSystem::waveOutputProgressAndVolumeAreRelayed()
+{
+    QFETCH(int, state);
+    QFETCH(QVariantList, stopped);
+    SoundDeviceLists devices;
+    ScriptedWaveOutput *output = devices.addWaveOutput(QStringLiteral("Speakers"));
+    TAudioSystem *sound = TAudioSystem::instance();
+    QCOMPARE(sound->waveOutputVolume(), 100);
+    QSignalSpy progress(sound, &TAudioSystem::wavePlayProgress);
+    QSignalSpy stops(sound, &TAudioSystem::wavePlayStopped);
+    QSignalSpy volumes(sound, &TAudioSystem::waveOutVolumeChangedEvent);
+
+    output->report(1500, TWaveOutput::PlayState(state));
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.first(), (QVariantList{1500u, state}));
+    QVariantList stopArguments;
+    for (const QVariantList &arguments : qAsConst(stops))
+        stopArguments.append(arguments);
+    QCOMPARE(stopArguments, stopped);
+
+    output->setVolume(0.257f);
+    QCOMPARE(volumes.count(), 1);
+    QCOMPARE(volumes.first(), QVariantList{25});
+
+    // Closing the output reports a stop and ends the relays.
+    stops.clear();
+    sound->stopAll();
+    QCOMPARE(stops.count(), 1);
+    QCOMPARE(stops.first(), QVariantList{true});
+    output->report(0, TWaveOutput::Finished);
+    QCOMPARE(progress.count(), 1);
+}
+
+void TestAudioSystem::replayWithoutRecorderShowsAnError()
+{
+    // No microphone has been attached in this run, so there is no recorder.
+    TMessageBoxRecorder boxes;
+    QVERIFY(!TAudioSystem::instance()->replayRecording(nullptr));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Unable to play recording"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Cannot open recorder"));
 }
 
 QTEST_MAIN(TestAudioSystem)

@@ -1,0 +1,296 @@
+#include "core/base/taskresult.h"
+#include "data/settings/programsettings.h"
+#include "sound/audio/waveanalyser.h"
+#include "sound/audiosystem.h"
+#include "support/messageboxrecorder.h"
+#include "support/recordingmidioutput.h"
+#include "support/scriptedmidiinput.h"
+#include "support/scriptedwaveinput.h"
+#include "support/seeddatabase.h"
+#include "support/sounddevicelists.h"
+#include "support/temporaryhome.h"
+#include "theory/midifile/midimessage.h"
+#include "theory/timesigdata.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The facade's devices: choosing and opening the MIDI output and input and
+// the microphone, the boxes that tell of failures, the General MIDI set-up
+// of the run, stopping everything and the delayed stop of listening. The
+// facade lives for the whole run, so the once-a-run cases come first.
+class TestAudioSystemDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void gmSetupPlaysOnTheFirstOpenOfTheRun();
+    void missingMicrophoneWarnsOncePerRunWithAParent();
+    void missingOutputNameSelectsTheFirstOutput();
+    void failingOutputOpenWarns_data();
+    void failingOutputOpenWarns();
+    void midiOutputSwitchedOffDetachesThePlayer();
+    void midiInputSwitchedOffStaysOffWithoutABox_data();
+    void midiInputSwitchedOffStaysOffWithoutABox();
+    void failingMidiInputWarnsEvenWithoutAParent();
+    void soundInputIsTestedAndLeftClosed();
+    void afterStopAllNoNoteArrivesUntilAnInputIsReopened();
+    void delayedStopDropsMicrophoneNotesWhileItWaits();
+
+private:
+    TemporaryHome m_home;
+    std::unique_ptr<SoundDeviceLists> m_devices;
+    std::unique_ptr<TMessageBoxRecorder> m_boxes;
+    TProgramSettings m_savedSettings;
+};
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kSetupVolume = 100;
+const QString kOutputFailure = QStringLiteral("The device is in use.");
+
+TAudioSystem *sound()
+{
+    return TAudioSystem::instance();
+}
+
+QList<quint32> setupVolumes()
+{
+    QList<quint32> words;
+    for (int channel = 1; channel <= kChannels; ++channel)
+        words.append(controlChangeMessage(channel, 7, kSetupVolume));
+    return words;
+}
+
+QList<quint32> volumeWords(const RecordingMidiOutput &output)
+{
+    QList<quint32> words;
+    for (const quint32 word : output.shortWords()) {
+        if ((word & 0xF0) == 0xB0 && ((word >> 8) & 0x7F) == 7)
+            words.append(word);
+    }
+    return words;
+}
+
+} // namespace
+
+void TestAudioSystemDevices::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, seed.database()), qPrintable(result.fullText()));
+    m_savedSettings = *TProgramSettings::instance();
+}
+
+void TestAudioSystemDevices::init()
+{
+    TProgramSettings::setInstance(m_savedSettings);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->delay_after_stop_msecs = 0;
+    settings->midi_gm_reset = false;
+    m_devices = std::make_unique<SoundDeviceLists>();
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+}
+
+void TestAudioSystemDevices::cleanup()
+{
+    sound()->stopAll();
+    sound()->midiHub.setMidiInput(nullptr);
+    sound()->midiHub.setWaveInput(nullptr);
+    sound()->midiHub.setMidiPlay(nullptr);
+    m_boxes.reset();
+    m_devices.reset();
+}
+
+void TestAudioSystemDevices::gmSetupPlaysOnTheFirstOpenOfTheRun()
+{
+    RecordingMidiOutput *output = m_devices->addMidiOutput(QStringLiteral("Synth"));
+    TProgramSettings::instance()->midi_gm_reset = true;
+    QWidget parent;
+    QVERIFY(sound()->openMidiOutput(&parent));
+    // After the master volume the output is given when it opens.
+    QTRY_VERIFY(output->longMessages().contains(QByteArray::fromHex("F07E7F0901F7")));
+    QTRY_COMPARE(volumeWords(*output), setupVolumes());
+
+    output->forget();
+    QVERIFY(sound()->openMidiOutput(&parent));
+    QTest::qWait(300);
+    QVERIFY(!output->longMessages().contains(QByteArray::fromHex("F07E7F0901F7")));
+    QCOMPARE(volumeWords(*output), QList<quint32>());
+    QCOMPARE(m_boxes->count(), 0);
+}
+
+void TestAudioSystemDevices::missingMicrophoneWarnsOncePerRunWithAParent()
+{
+    QVERIFY(!sound()->openSoundInput(nullptr));
+    QCOMPARE(m_boxes->count(), 0);
+    QWidget parent;
+    QVERIFY(!sound()->openSoundInput(&parent));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("Sound input"));
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("You don't appear to have any sound recording devices (for "
+                            "microphone input) installed on your system.  Some topics will be "
+                            "unavailable this session."));
+    QVERIFY(!sound()->openSoundInput(&parent));
+    QCOMPARE(m_boxes->count(), 1);
+}
+
+void TestAudioSystemDevices::missingOutputNameSelectsTheFirstOutput()
+{
+    RecordingMidiOutput *first = m_devices->addMidiOutput(QStringLiteral("First"));
+    m_devices->addMidiOutput(QStringLiteral("Second"));
+    TProgramSettings::instance()->midi_output_device = QStringLiteral("Unplugged");
+    QVERIFY(sound()->openMidiOutput(nullptr));
+    QCOMPARE(sound()->midiPlay.output(), first);
+    QVERIFY(first->isOpen);
+    QCOMPARE(sound()->midiHub.midiPlay(), &sound()->midiPlay);
+}
+
+void TestAudioSystemDevices::failingOutputOpenWarns_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("with a parent") << true;
+    QTest::newRow("without") << false;
+}
+
+void TestAudioSystemDevices::failingOutputOpenWarns()
+{
+    QFETCH(bool, withParent);
+    m_devices->addMidiOutput(QStringLiteral("Synth"))->failOpenWith(kOutputFailure);
+    QWidget parent;
+    QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr));
+    QCOMPARE(m_boxes->count(), withParent ? 1 : 0);
+    if (!withParent)
+        return;
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
+    QCOMPARE(m_boxes->last().icon, QMessageBox::Warning);
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("An error occurred opening the MIDI output device.  MIDI will be "
+                            "unavailable this session.  This may be due to a configuration "
+                            "error, which you can correct in the Administration menu (or "
+                            "notify your administrator), or another application may be using "
+                            "the device.\n\nThe error message is:\n\n")
+                 + kOutputFailure);
+}
+
+void TestAudioSystemDevices::midiOutputSwitchedOffDetachesThePlayer()
+{
+    m_devices->addMidiOutput(QStringLiteral("Synth"));
+    TProgramSettings::instance()->MIDI_OUTPUT = false;
+    QVERIFY(!sound()->openMidiOutput(nullptr));
+    QCOMPARE(sound()->midiHub.midiPlay(), nullptr);
+}
+
+void TestAudioSystemDevices::midiInputSwitchedOffStaysOffWithoutABox_data()
+{
+    QTest::addColumn<bool>("settingOn");
+    QTest::addColumn<bool>("withInput");
+    QTest::newRow("switched off") << false << true;
+    QTest::newRow("no input device") << true << false;
+}
+
+void TestAudioSystemDevices::midiInputSwitchedOffStaysOffWithoutABox()
+{
+    QFETCH(bool, settingOn);
+    QFETCH(bool, withInput);
+    if (withInput)
+        m_devices->addMidiInput(QStringLiteral("Keys"));
+    TProgramSettings::instance()->MIDI_INPUT = settingOn;
+    QWidget parent;
+    QVERIFY(!sound()->openMidiInput(&parent));
+    QCOMPARE(m_boxes->count(), 0);
+    QVERIFY(!TProgramSettings::instance()->MIDI_INPUT);
+    QCOMPARE(sound()->midiHub.midiInput(), nullptr);
+}
+
+void TestAudioSystemDevices::failingMidiInputWarnsEvenWithoutAParent()
+{
+    m_devices->addMidiInput(QStringLiteral("Keys"))->failOpenWith(QStringLiteral("Gone."));
+    QVERIFY(!sound()->openMidiInput(nullptr));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI input"));
+    QVERIFY(m_boxes->last().text.startsWith(
+        QStringLiteral("An error occurred opening the MIDI input device.  MIDI input will be "
+                       "unavailable this session.")));
+    QVERIFY(m_boxes->last().text.endsWith(QStringLiteral("The error message is:\n\nGone.")));
+}
+
+void TestAudioSystemDevices::soundInputIsTestedAndLeftClosed()
+{
+    m_devices->addWaveInput(QStringLiteral("Line in"));
+    ScriptedWaveInput *microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->mic_input_device = QStringLiteral("Microphone");
+    settings->microphoneVolumes.insert(QStringLiteral("Microphone"), 40);
+    QVERIFY(sound()->openSoundInput(nullptr));
+    QCOMPARE(sound()->midiHub.waveInput(), microphone);
+    QVERIFY(!microphone->isOpen);
+    QCOMPARE(sound()->midiHub.waveInputLevel(), 40.0f);
+
+    microphone->failOpenWith(QStringLiteral("No signal."));
+    QWidget parent;
+    QVERIFY(!sound()->openSoundInput(&parent));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("Sound input"));
+    QVERIFY(m_boxes->last().text.endsWith(QStringLiteral("The error message is:\n\nNo signal.")));
+}
+
+void TestAudioSystemDevices::afterStopAllNoNoteArrivesUntilAnInputIsReopened()
+{
+    ScriptedMidiInput *keys = m_devices->addMidiInput(QStringLiteral("Keys"));
+    ScriptedWaveInput *microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
+    QVERIFY(sound()->openMidiInput(nullptr));
+    QVERIFY(sound()->openSoundInput(nullptr));
+    TMidiHub &hub = sound()->midiHub;
+    hub.setMidiInputListening(true);
+    QVERIFY(sound()->openMicrophone(nullptr, false));
+    sound()->startListening(false);
+    QSignalSpy notes(&hub, &TMidiHub::noteOn);
+
+    sound()->stopAll();
+    QVERIFY(!keys->isOpen);
+    QVERIFY(!microphone->isOpen);
+    keys->receive(noteOnMessage(1, 60, 100), 0);
+    emit hub.analyser()->noteChanged(62, true);
+    QCOMPARE(notes.count(), 0);
+
+    QVERIFY(sound()->openMidiInput(nullptr));
+    hub.setMidiInputListening(true);
+    keys->receive(noteOnMessage(1, 60, 100), 0);
+    QCOMPARE(notes.count(), 1);
+    QVERIFY(sound()->openMicrophone(nullptr, true));
+    sound()->startListening(false);
+    QVERIFY(!keys->isOpen);
+    emit hub.analyser()->noteChanged(62, true);
+    QCOMPARE(notes.count(), 2);
+}
+
+void TestAudioSystemDevices::delayedStopDropsMicrophoneNotesWhileItWaits()
+{
+    ScriptedWaveInput *microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
+    TProgramSettings::instance()->delay_after_stop_msecs = 150;
+    QVERIFY(sound()->openSoundInput(nullptr));
+    QVERIFY(sound()->openMicrophone(nullptr, false));
+    sound()->startListening(true);
+    TMidiHub &hub = sound()->midiHub;
+    QSignalSpy notes(&hub, &TMidiHub::noteOn);
+    QTimer::singleShot(20, &hub, [&hub] { emit hub.analyser()->noteChanged(64, true); });
+    sound()->stopListening(true);
+    QCOMPARE(notes.count(), 0);
+    QVERIFY(!microphone->isRecording);
+    QVERIFY(hub.microphoneGate);
+}
+
+QTEST_MAIN(TestAudioSystemDevices)
+#include "tst_audiosystemdevices.moc"

@@ -1,0 +1,30 @@
+#ifndef TESTS_SUPPORT_SOUNDDEVICELISTS_H
+#define TESTS_SUPPORT_SOUNDDEVICELISTS_H
+
+#include <QString>
+
+class RecordingMidiOutput;
+class ScriptedMidiInput;
+class ScriptedWaveInput;
+class ScriptedWaveOutput;
+
+// Fills the device lists of the process's MIDI and wave systems, which
+// stay empty on a machine without devices, for its lifetime: each device
+// added is appended to its list; at the end the lists are emptied and their
+// devices deleted.
+class SoundDeviceLists
+{
+    Q_DISABLE_COPY(SoundDeviceLists)
+
+public:
+    SoundDeviceLists() = default;
+    ~SoundDeviceLists();
+
+    RecordingMidiOutput *addMidiOutput(const QString &name);
+    ScriptedMidiInput *addMidiInput(const QString &name);
+    ScriptedWaveInput *addWaveInput(const QString &name);
+    // The first wave output becomes the system's default.
+    ScriptedWaveOutput *addWaveOutput(const QString &name);
+};
+
+#endif // TESTS_SUPPORT_SOUNDDEVICELISTS_H
