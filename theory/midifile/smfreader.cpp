@@ -1,6 +1,7 @@
 #include "theory/midifile/smfreader.h"
 
 #include "theory/midifile/smf.h"
+#include "theory/midifile/smfformat.h"
 #include "theory/timesigdata.h"
 
 #include <QIODevice>
@@ -11,19 +12,12 @@
 namespace {
 
 constexpr int ChunkHeaderSize = 8;
-constexpr quint32 MaxChunkLength = 1000000;
 constexpr int HeaderBodySize = 6;
 constexpr quint32 MaxSysExLength = 99999;
-constexpr quint32 MaxEscapeLength = 100000;
 // Key, time signature and tempo met before this file tick set the file's own.
 constexpr quint32 EarlyFileTicks = 1000;
-constexpr int TicksPerCrotchet = 256;
 // A division with this bit counts SMPTE frames, which the program cannot play.
 constexpr int TimeCodeDivision = 0x8000;
-
-constexpr quint8 MetaTempo = 0x51;
-constexpr quint8 MetaTimeSignature = 0x58;
-constexpr quint8 MetaKeySignature = 0x59;
 
 int clampedInt(double value)
 {
@@ -75,7 +69,7 @@ bool TSMFReader::readChunk()
         return false;
     const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
     m_chunkId = head.left(4);
-    if (length > MaxChunkLength)
+    if (length > SmfFormat::MaxChunkLength)
         return false;
     m_body = m_in->read(length);
     m_pos = 0;
@@ -118,7 +112,7 @@ void TSMFReader::readTrack(int track)
             m_file.m_barCount = qMax(m_file.m_barCount, bar);
         }
         TSMFEvent event;
-        event.tick = clampedInt(qRound64(fileTick / division * TicksPerCrotchet));
+        event.tick = clampedInt(qRound64(fileTick / division * SmfFormat::TicksPerCrotchet));
         if (!readEvent(event, fileTick))
             continue;
         event.bar = bar;
@@ -196,11 +190,10 @@ bool TSMFReader::readSystemEvent(TSMFEvent &event, quint8 status, quint32 fileTi
         event.message = status | first << 8 | quint32(nextByte()) << 16;
         return true;
     }
-    case 0xF7: {
-        const quint32 length = readVariableLength();
-        skip(qMin(length, MaxEscapeLength));
+    case 0xF7:
+        // Escapes are never kept; a longer one is skipped whole as well.
+        skip(readVariableLength());
         return false;
-    }
     case 0xFF:
         return readMetaEvent(event, fileTick);
     default:
@@ -218,7 +211,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
     const bool early = fileTick < EarlyFileTicks;
     bool kept = false;
     switch (metaType) {
-    case MetaKeySignature: {
+    case SmfFormat::MetaKeySignature: {
         const int signedCount = qint8(nextByte());
         const int mode = nextByte();
         if (signedCount >= -7 && signedCount <= 7 && (mode == 0 || mode == 1)) {
@@ -232,7 +225,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
         }
         break;
     }
-    case MetaTimeSignature: {
+    case SmfFormat::MetaTimeSignature: {
         const int beats = nextByte();
         const int power = nextByte();
         const int beatType = power < 8 ? (1 << power) & 0xFF : 0;
@@ -248,7 +241,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
         }
         break;
     }
-    case MetaTempo: {
+    case SmfFormat::MetaTempo: {
         quint32 microseconds = 0;
         for (quint32 i = 0; i < length && !atChunkEnd(); ++i)
             microseconds = (microseconds << 8) | nextByte();
