@@ -106,6 +106,8 @@ void TestSMFBuild::addNotes_data()
     QTest::newRow("quaver triplet") << "T8:3:2 L8CDE"
                                     << "7@0:60 6@86:60 7@86:62 6@172:62 7@172:64 6@256:64"
                                     << 256;
+    QTest::newRow("triplet starting with a rest: no end snap")
+        << "T8:3:2 L8RDE" << "6@0:0 6@85:0 7@86:62 6@172:62 7@172:64 6@257:64" << 257;
     QTest::newRow("callback marker") << "L4CZD" << "7@0:60 6@256:60 8@256:0 7@256:62 6@512:62"
                                      << 512;
     QTest::newRow("empty") << "" << "" << 100;
