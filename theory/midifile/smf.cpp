@@ -224,11 +224,6 @@ void TSMF::removeEvent(int index)
         m_events.removeAt(index);
 }
 
-void TSMF::insertFirst(const TSMFEvent &event)
-{
-    m_events.prepend(event);
-}
-
 void TSMF::transpose(int semitones)
 {
     for (TSMFEvent &event : m_events) {

@@ -181,8 +181,6 @@ public:
 private:
     friend class TSMFReader;
 
-    void insertFirst(const TSMFEvent &event);
-
     int m_barCount = 0;
     // The bar length in file ticks, from the time signature read.
     quint32 m_ticksPerBar = 0;

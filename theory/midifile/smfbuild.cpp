@@ -30,7 +30,7 @@ constexpr int BeatSong = 1;
 constexpr int MiddleSong = 2;
 constexpr int EndSong = 3;
 // The universal real-time master volume, the volume as its MSB.
-const QByteArray MasterVolumeHead = QByteArray::fromHex("f07f7f04017f");
+constexpr char MasterVolumeHead[] = "\xF0\x7F\x7F\x04\x01\x7F";
 constexpr char SysExEnd = char(0xF7);
 
 // Orders tied pitches by octave, then note name.
@@ -295,21 +295,23 @@ void TSMF::addExpression(int track, int channel, int value)
 
 void TSMF::insertVolume(int track, int channel, int volume)
 {
-    insertFirst(TSMFEvent::controlChange(0, track, channel, TSMFEvent::VolumeController, volume - 1));
+    m_events.prepend(TSMFEvent::controlChange(0, track, channel, TSMFEvent::VolumeController, volume - 1));
 }
 
 void TSMF::insertProgramChange(int track, int channel, int program)
 {
     TSMFEvent event = TSMFEvent::programChange(0, track, channel, program);
     event.bar = 0;
-    insertFirst(event);
+    m_events.prepend(event);
 }
 
 void TSMF::insertMasterVolume(int volume)
 {
     if (volume < 1 || volume > MaxDataValue)
         return;
-    insertFirst(TSMFEvent::sysEx(0, TempoMapTrack, MasterVolumeHead + char(volume) + SysExEnd));
+    m_events.prepend(TSMFEvent::sysEx(0, TempoMapTrack,
+                                       QByteArray(MasterVolumeHead, sizeof(MasterVolumeHead) - 1)
+                                           + char(volume) + SysExEnd));
     m_keepSysEx = true;
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int ChunkHeaderSize = 8;
 constexpr int HeaderBodySize = 6;
+constexpr quint8 DataBits = 0x7F;
 constexpr quint32 MaxSysExLength = 99999;
 // Key, time signature and tempo met before this file tick set the file's own.
 constexpr quint32 EarlyFileTicks = 1000;
@@ -79,6 +80,11 @@ bool TSMFReader::readChunk()
 quint8 TSMFReader::nextByte()
 {
     return atChunkEnd() ? 0 : quint8(m_body.at(m_pos++));
+}
+
+quint8 TSMFReader::nextDataByte()
+{
+    return nextByte() & DataBits;
 }
 
 quint32 TSMFReader::readVariableLength()
@@ -148,9 +154,11 @@ bool TSMFReader::readEvent(TSMFEvent &event, quint32 fileTick)
     const quint8 status = m_runningStatus;
     if (status >= 0xF0)
         return false;
-    const quint8 first = byte;
+    // A status byte where a data byte belongs keeps only its 7 data bits,
+    // as every message word does, and so decides the kind as it is sent.
+    const quint8 first = byte & DataBits;
     const int kind = status & 0xF0;
-    const quint8 second = (kind == 0xC0 || kind == 0xD0) ? 0 : nextByte();
+    const quint8 second = (kind == 0xC0 || kind == 0xD0) ? 0 : nextDataByte();
     switch (kind) {
     case 0x80: event.type = TSMFEvent::evNoteOff; break;
     case 0x90: event.type = second == 0 ? TSMFEvent::evNoteOff : TSMFEvent::evNoteOn; break;
@@ -182,12 +190,12 @@ bool TSMFReader::readSystemEvent(TSMFEvent &event, quint8 status, quint32 fileTi
     case 0xF1:
     case 0xF3:
         event.type = TSMFEvent::evSystem2;
-        event.message = status | quint32(nextByte()) << 8;
+        event.message = status | quint32(nextDataByte()) << 8;
         return true;
     case 0xF2: {
         event.type = TSMFEvent::evSystem3;
-        const quint32 first = nextByte();
-        event.message = status | first << 8 | quint32(nextByte()) << 16;
+        const quint32 first = nextDataByte();
+        event.message = status | first << 8 | quint32(nextDataByte()) << 16;
         return true;
     }
     case 0xF7:

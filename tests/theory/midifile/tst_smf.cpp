@@ -22,6 +22,7 @@ private slots:
     void longBodiesSkippedWhole_data();
     void longBodiesSkippedWhole();
     void endOfTrackNotNeeded();
+    void dataBytesKeepSevenBits();
     void keySignatureBecomesTheFileKey();
     void musicStringOfChosenTracks_data();
     void musicStringOfChosenTracks();
@@ -97,6 +98,9 @@ void TestSMF::eventsReadAsProgramTicks_data()
     QTest::newRow("unknown meta events and escapes are dropped")
         << midiFile(0, 96, {midiTrackChunk("00 ff 03 02 41 42 00 f7 02 01 02 00 b0 07 64 00 ff 2f 00")})
         << QList<QList<int>>{{Ev::evControlChange, 0, 7}};
+    QTest::newRow("a status byte as velocity reads as its 7 bits: 0")
+        << midiFile(0, 96, {midiTrackChunk("00 90 3c 80")})
+        << QList<QList<int>>{{Ev::evNoteOff, 0, 60}};
     QTest::newRow("tracks numbered from 0")
         << midiFile(1, 96, {midiTrackChunk("00 90 3c 40"), midiTrackChunk("00 90 3e 40")})
         << QList<QList<int>>{{Ev::evNoteOn, 0, 60}, {Ev::evNoteOn, 0, 62}};
@@ -224,6 +228,16 @@ void TestSMF::endOfTrackNotNeeded()
                                                    {Ev::evNoteOn, 0, 62},
                                                    {Ev::evNoteOff, 256, 60}}));
     QCOMPARE(open.timeSig(), int(TTimeSigClass::ts44));
+}
+
+void TestSMF::dataBytesKeepSevenBits()
+{
+    TSMF file;
+    QCOMPARE(file.readBlob(midiFile(0, 96, {midiTrackChunk("00 90 bc c0 00 f1 92 00 f2 81 ff")})), QString());
+    QCOMPARE(file.eventCount(), 3);
+    QCOMPARE(file.event(0).message, 0x403c90u);
+    QCOMPARE(file.event(1).message, 0x12f1u);
+    QCOMPARE(file.event(2).message, 0x7f01f2u);
 }
 
 void TestSMF::keySignatureBecomesTheFileKey()
