@@ -1,14 +1,38 @@
 // MIDI file blobs as the recording tables and lessons store them: read
-// whole and up to the first bar, turned into music strings and transposed.
+// whole and up to the first bar, turned into music strings, scores and
+// texts, transposed, and written and read back with the same notes.
 // The bytes are also read as the body of the one track of a valid file, so
 // that the event reader is reached from any input.
 
 #include "fuzzinput.h"
 #include "theory/midifile/smf.h"
+#include "theory/notes/midiplayscore.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 namespace {
+
+int noteOnCount(const TSMF &file)
+{
+    int count = 0;
+    for (int i = 0; i < file.eventCount(); ++i)
+        count += file.event(i).type == TSMFEvent::evNoteOn ? 1 : 0;
+    return count;
+}
+
+void checkWriteAndReadBack(const TSMF &file)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!file.write(&buffer))
+        return;
+    TSMF readBack(true);
+    fuzzCheck(readBack.readBlob(buffer.data()).isEmpty(), "a written file reads back");
+    fuzzCheck(noteOnCount(readBack) == noteOnCount(file), "a written file keeps its notes");
+    const QByteArray bytes = buffer.data();
+    fuzzCheck(bytes.endsWith(QByteArray::fromHex("00ff2f00")), "the last track ends with End of Track");
+}
 
 QByteArray asTrackOfFile(const QByteArray &body)
 {
@@ -36,6 +60,12 @@ void check(const QByteArray &bytes)
     file.toMusicString();
     for (int track : file.trackNumbers())
         file.toMusicString(false, {track}, false, 1);
+    TMidiPlayScore score;
+    file.toScore(score);
+    for (int i = 0; i < file.eventCount(); ++i)
+        fuzzCheck(!TSMFEvent::debugLine(file.event(i)).isEmpty(), "every event has a text");
+    if (message.isEmpty())
+        checkWriteAndReadBack(file);
     file.transpose(100);
     for (int i = 0; i < file.eventCount(); ++i) {
         const TSMFEvent event = file.event(i);

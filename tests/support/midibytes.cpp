@@ -33,7 +33,12 @@ QByteArray midiHeaderChunk(int format, int trackCount, int division)
 
 QByteArray midiTrackChunk(const char *hexBody)
 {
-    return chunk("MTrk", QByteArray::fromHex(QByteArray(hexBody).replace(' ', "")));
+    return midiTrackChunkOf(QByteArray::fromHex(QByteArray(hexBody).replace(' ', "")));
+}
+
+QByteArray midiTrackChunkOf(const QByteArray &body)
+{
+    return chunk("MTrk", body);
 }
 
 QByteArray midiFile(int format, int division, const QList<QByteArray> &trackChunks)

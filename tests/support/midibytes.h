@@ -8,6 +8,7 @@
 // whose bodies the tests give as hexadecimal text ("00 90 3c 40 ...").
 QByteArray midiHeaderChunk(int format, int trackCount, int division);
 QByteArray midiTrackChunk(const char *hexBody);
+QByteArray midiTrackChunkOf(const QByteArray &body);
 QByteArray midiFile(int format, int division, const QList<QByteArray> &trackChunks);
 
 #endif // TESTS_SUPPORT_MIDIBYTES_H

@@ -1,6 +1,11 @@
 #include "theory/midifile/smf.h"
 
+#include "theory/midifile/smfformat.h"
 #include "theory/midifile/smfreader.h"
+#include "theory/midifile/smfwriter.h"
+#include "theory/notes/midiplayscore.h"
+#include "theory/notes/musicstring.h"
+#include "theory/notes/noteoperations.h"
 #include "theory/timesigdata.h"
 
 #include <QBuffer>
@@ -12,9 +17,11 @@
 
 namespace {
 
-constexpr int MaxNoteNumber = 127;
 // A note-on this many ticks after a note still sounds with it.
 constexpr int ChordSpreadTicks = 5;
+// The parts of a score made from a file play on the first channel, piano.
+constexpr int ScorePartChannel = 1;
+constexpr int ScorePartProgram = 1;
 
 struct LengthWindow
 {
@@ -90,6 +97,24 @@ void TSMF::clearEvents()
     m_prefix = 0;
 }
 
+void TSMF::copyTo(TSMF &target) const
+{
+    target.m_barCount = m_barCount;
+    target.m_ticksPerBar = m_ticksPerBar;
+    target.m_fromFile = m_fromFile;
+    target.m_pickupStart = m_pickupStart;
+    target.m_pickup = m_pickup;
+    target.m_countIn = m_countIn;
+    target.m_startOffset = m_startOffset;
+    target.m_prefix = m_prefix;
+    target.m_key = m_key;
+    target.m_events = m_events;
+    target.m_tempo = m_tempo;
+    target.m_timeSig = m_timeSig;
+    target.m_division = m_division;
+    target.m_keepSysEx = m_keepSysEx;
+}
+
 QString TSMF::read(QIODevice *in, int maxBar)
 {
     return TSMFReader(*this, in, maxBar).read();
@@ -120,6 +145,21 @@ QString TSMF::readResource(const QString &name, int maxBar)
     return readFile(QStringLiteral(":/midi/") + name, maxBar);
 }
 
+bool TSMF::write(QIODevice *out) const
+{
+    return TSMFWriter(*this, out).write();
+}
+
+bool TSMF::writeFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = write(&file);
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
 void TSMF::setTempo(int value)
 {
     if (value != 0)
@@ -134,6 +174,13 @@ int TSMF::endTick() const
 int TSMF::musicStartTick() const
 {
     return m_prefix + (m_countIn > 0 ? m_countIn : m_pickup);
+}
+
+int TSMF::notationOffset() const
+{
+    if (m_startOffset > 0)
+        return -m_startOffset;
+    return (m_countIn > 0 ? m_countIn : m_pickup) + m_prefix - m_pickup;
 }
 
 void TSMF::sortEvents()
@@ -154,12 +201,35 @@ QList<int> TSMF::trackNumbers() const
     return tracks;
 }
 
+bool TSMF::hasTempoMapTrack() const
+{
+    return std::any_of(m_events.cbegin(), m_events.cend(), [](const TSMFEvent &event) {
+        return event.track == 0
+            && (event.type == TSMFEvent::evKeySignature || event.type == TSMFEvent::evTimeSignature
+                || event.type == TSMFEvent::evTempo);
+    });
+}
+
+void TSMF::removeTrack(int track)
+{
+    for (int i = m_events.count() - 1; i >= 0; --i) {
+        if (m_events.at(i).track == track)
+            m_events.removeAt(i);
+    }
+}
+
+void TSMF::removeEvent(int index)
+{
+    if (index >= 0 && index < m_events.count())
+        m_events.removeAt(index);
+}
+
 void TSMF::transpose(int semitones)
 {
     for (TSMFEvent &event : m_events) {
         if ((event.type == TSMFEvent::evNoteOn || event.type == TSMFEvent::evNoteOff)
             && event.channel() != TSMFEvent::PercussionChannel)
-            event.setFirstData(qBound(0, event.firstData() + semitones, MaxNoteNumber));
+            event.setFirstData(qBound(0, event.firstData() + semitones, SmfFormat::MaxNoteNumber));
     }
 }
 
@@ -208,6 +278,24 @@ QString TSMF::toMusicString(bool allTracks, const QList<int> &tracks, bool allBa
     if (position > 0 && fill > 0 && fill <= std::numeric_limits<int>::max() && inAnyWindow(int(fill)))
         text += lengthToken(int(fill), true, 0);
     return text;
+}
+
+void TSMF::toScore(TMidiPlayScore &score) const
+{
+    score.key = m_key;
+    score.timeSig = m_timeSig;
+    score.tempo = m_tempo;
+    const bool sharps = m_key.useSharps();
+    for (const int track : trackNumbers()) {
+        const QString text = toMusicString(false, {track}, true, 0);
+        if (text.isEmpty())
+            continue;
+        QList<TMidiPlayNote> notes;
+        parseMusicString(notes, text, sharps);
+        TMidiPlayPart part(notes, ScorePartChannel, ScorePartProgram, track);
+        part.clef = chooseClefForNotes(notes, true, false, false, true);
+        score.parts.append(part);
+    }
 }
 
 void TSMF::classifyLength(int ticks, int &noteValue, bool &dotted)

@@ -3,6 +3,8 @@
 
 #include "theory/key.h"
 #include "theory/midifile/smfevent.h"
+#include "theory/midifile/smfnotestats.h"
+#include "theory/tapenums.h"
 #include "theory/timesig.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@ class QIODevice;
 class TMidiPlayNote;
 class TMidiPlayPart;
 class TMidiPlayScore;
+class TTapItem;
 
 // One piece of MIDI music: a standard MIDI file held in memory as a list of
 // timed events with its file-level values. Positions are in the program's
@@ -35,6 +38,8 @@ public:
     // Empties the events and the lengths before the music; key, tempo,
     // time signature and division stay.
     void clearEvents();
+    // Makes the target an equal copy: values, events and keepSysEx.
+    void copyTo(TSMF &target) const;
 
     // Reads a whole format 0 or 1 file; empty on success, else the message.
     // maxBar AllBars keeps every event, otherwise those of bars up to maxBar.
@@ -43,6 +48,10 @@ public:
     QString readFile(const QString &path, int maxBar = AllBars);
     // Reads ":/midi/" followed by the name.
     QString readResource(const QString &name, int maxBar = AllBars);
+
+    // Writes a format 1 file; false when any part could not be written.
+    bool write(QIODevice *out) const;
+    bool writeFile(const QString &path) const;
 
     // Building from notes and scores. Notes go on track 1, the metronome on
     // track 10 and the count-in on track 11.
@@ -56,6 +65,13 @@ public:
     // time signature; answers the end tick.
     int setParts(const TMidiPlayScore &score);
     int addPart(const TMidiPlayPart &part, int startTick);
+    // Every part from startTick, then sorted; answers the latest end.
+    int addParts(const QList<TMidiPlayPart> &parts, int startTick);
+    // The other file plays first: this file's events move later by the
+    // other's length, which becomes the prefix.
+    void insertBefore(const TSMF &other);
+    // The notes play first, as a file of their own inserted before.
+    void mergeNotes(const QList<TMidiPlayNote> &notes);
     // Clicks over clickBars bars (negative: one per pulse) and a count-in
     // of countInBars bars before the music, which moves later.
     void addMetronome(int clickBars, int countInBars, int accentNote, int beatNote, bool accent);
@@ -63,6 +79,23 @@ public:
     void accentBeats(int track, int accent, int timeSig, const QString &grouping);
     void addProgramChange(int tick, int track, int channel, int program);
     void addCallback(int tick, int track);
+    void addSongSelect(int tick, int track, int song);
+    // cents off the pitch, kept within the 14-bit range.
+    void addPitchBend(int tick, int track, int channel, int cents);
+    // At tick 0, appended; a volume or value outside 1..127 adds nothing.
+    void addVolume(int track, int channel, int volume);
+    void addExpression(int track, int channel, int value);
+    // At tick 0, first in the list.
+    void insertVolume(int track, int channel, int volume);
+    void insertProgramChange(int track, int channel, int program);
+    // The universal master volume as SysEx on track 0, which the file then
+    // keeps; a volume outside 1..127 adds nothing.
+    void insertMasterVolume(int volume);
+    // Song selects that mark the beats every interval ticks from the start
+    // of the music (song 1), the middle (song 2) and the end (song 3).
+    void addBeatMarkers(int interval);
+    // Every callback becomes a song select numbered 1, 2, 3 ... in turn.
+    void callbacksToSongSelects();
     // Copies of the other file's events, offset, without the click track
     // unless asked; answers the highest tick reached, at least the offset.
     int mergeEvents(const TSMF &other, int tickOffset, bool withClickTrack);
@@ -73,6 +106,20 @@ public:
     // Velocities of the track's note-ons, kept within 5..127.
     void changeVelocity(int track, int delta);
     void setChannelVolumes(int volume);
+    // The program changes of the channel select the wire value program.
+    void setChannelProgram(int channel, int program);
+    // Note-ons and note-offs of the channel, kept within 0..127.
+    void transposeChannel(int channel, int semitones);
+    // Moves the channel's notes by whole octaves into low..high when they
+    // fit there; a part wider than the range stays.
+    void fitChannelToRange(int channel, int high, int low);
+    TSMFNoteStats noteStatistics(int channel, int high, int low) const;
+    // Keeps one of the two arrangements of a jazz progression file (tracks
+    // 1 and 2, or 4 and 5), optionally with its second part.
+    void selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool withSecondPart);
+    // The expected taps of the track's note-ons (every track for 0), with
+    // their bar index and offset counted from the start of the music.
+    void tapItems(QList<TTapItem> &out, int track, TTapEnums::TTapKey key) const;
     // The playing time, 500 ms a crotchet until the first tempo event.
     int durationMs() const;
     // Drops the events after endMs (when above 0); answers the index of the
@@ -82,6 +129,11 @@ public:
     // Stable, by tick and then by event kind.
     void sortEvents();
     QList<int> trackNumbers() const;
+    // Whether track 0 holds a key, time signature or tempo event.
+    bool hasTempoMapTrack() const;
+    void removeTrack(int track);
+    // An index outside the list does nothing.
+    void removeEvent(int index);
 
     // Note-ons and note-offs of every channel but percussion move by the
     // semitones, kept within 0..127.
@@ -93,6 +145,9 @@ public:
     // the listed tracks; without allBars only the given bar.
     QString toMusicString(bool allTracks, const QList<int> &tracks, bool allBars, int bar) const;
     QString toMusicString() const { return toMusicString(true, QList<int>(), true, 0); }
+    // One part per track with note-ons, with the file's key, tempo and
+    // time signature.
+    void toScore(TMidiPlayScore &score) const;
     // The note value (0 outside the windows) and dot of a length in ticks.
     static void classifyLength(int ticks, int &noteValue, bool &dotted);
 
@@ -120,6 +175,8 @@ public:
     // Where the music starts after the material before it, the count-in or
     // the pickup.
     int musicStartTick() const;
+    // What the player subtracts from a tick to get the score position.
+    int notationOffset() const;
 
 private:
     friend class TSMFReader;

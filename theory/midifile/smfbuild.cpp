@@ -3,6 +3,7 @@
 
 #include "theory/midifile/smf.h"
 
+#include "theory/midifile/midimessage.h"
 #include "theory/midifile/smfsettings.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/notelist.h"
@@ -18,6 +19,19 @@ constexpr int MaxDataValue = 127;
 constexpr int ClickTrack = 10;
 constexpr int CountInTrack = 11;
 constexpr int MusicTrack = 1;
+constexpr int TempoMapTrack = 0;
+constexpr int ExpressionController = 11;
+constexpr int PitchBendCentre = 8192;
+constexpr int MaxPitchBend = 16383;
+// Cents of the widest bend, a whole tone either way.
+constexpr int PitchBendRangeCents = 200;
+// Beat markers: song 1 on each beat, 2 halfway, 3 at the end.
+constexpr int BeatSong = 1;
+constexpr int MiddleSong = 2;
+constexpr int EndSong = 3;
+// The universal real-time master volume, the volume as its MSB.
+constexpr char MasterVolumeHead[] = "\xF0\x7F\x7F\x04\x01\x7F";
+constexpr char SysExEnd = char(0xF7);
 
 // Orders tied pitches by octave, then note name.
 struct PitchKey
@@ -172,6 +186,31 @@ int TSMF::addPart(const TMidiPlayPart &part, int startTick)
     return addNotes(part.notes, startTick, part.track, part.octaveShift * 12);
 }
 
+int TSMF::addParts(const QList<TMidiPlayPart> &parts, int startTick)
+{
+    int end = 0;
+    for (const TMidiPlayPart &part : parts)
+        end = qMax(end, addPart(part, startTick));
+    sortEvents();
+    return end;
+}
+
+void TSMF::insertBefore(const TSMF &other)
+{
+    m_prefix = other.endTick();
+    for (TSMFEvent &event : m_events)
+        event.tick += m_prefix;
+    mergeEvents(other, 0, true);
+    sortEvents();
+}
+
+void TSMF::mergeNotes(const QList<TMidiPlayNote> &notes)
+{
+    TSMF before;
+    before.addNotes(notes, 0, MusicTrack, 0);
+    insertBefore(before);
+}
+
 void TSMF::addMetronome(int clickBars, int countInBars, int accentNote, int beatNote, bool accent)
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(m_timeSig);
@@ -229,6 +268,93 @@ void TSMF::addProgramChange(int tick, int track, int channel, int program)
 void TSMF::addCallback(int tick, int track)
 {
     m_events.append(TSMFEvent::callback(tick, track));
+}
+
+void TSMF::addSongSelect(int tick, int track, int song)
+{
+    m_events.append(TSMFEvent::songSelect(tick, track, song));
+}
+
+void TSMF::addPitchBend(int tick, int track, int channel, int cents)
+{
+    const qint64 value = PitchBendCentre + qint64(cents) * PitchBendCentre / PitchBendRangeCents;
+    m_events.append(TSMFEvent::pitchBend(tick, track, channel, int(qBound<qint64>(0, value, MaxPitchBend))));
+}
+
+void TSMF::addVolume(int track, int channel, int volume)
+{
+    if (volume >= 1 && volume <= MaxDataValue)
+        m_events.append(TSMFEvent::controlChange(0, track, channel, TSMFEvent::VolumeController, volume));
+}
+
+void TSMF::addExpression(int track, int channel, int value)
+{
+    if (value >= 1 && value <= MaxDataValue)
+        m_events.append(TSMFEvent::controlChange(0, track, channel, ExpressionController, value));
+}
+
+void TSMF::insertVolume(int track, int channel, int volume)
+{
+    m_events.prepend(TSMFEvent::controlChange(0, track, channel, TSMFEvent::VolumeController, volume - 1));
+}
+
+void TSMF::insertProgramChange(int track, int channel, int program)
+{
+    TSMFEvent event = TSMFEvent::programChange(0, track, channel, program);
+    event.bar = 0;
+    m_events.prepend(event);
+}
+
+void TSMF::insertMasterVolume(int volume)
+{
+    if (volume < 1 || volume > MaxDataValue)
+        return;
+    m_events.prepend(TSMFEvent::sysEx(0, TempoMapTrack,
+                                       QByteArray(MasterVolumeHead, sizeof(MasterVolumeHead) - 1)
+                                           + char(volume) + SysExEnd));
+    m_keepSysEx = true;
+}
+
+void TSMF::addBeatMarkers(int interval)
+{
+    if (m_events.isEmpty()) {
+        addSongSelect(0, MusicTrack, EndSong);
+        return;
+    }
+    const int last = m_events.last().tick;
+    const int middle = int((qint64(musicStartTick()) + last) / 2);
+    bool middlePending = middle > 0;
+    qint64 nextBeat = musicStartTick();
+    QList<TSMFEvent> marked;
+    for (const TSMFEvent &event : qAsConst(m_events)) {
+        while (true) {
+            const bool beatDue = interval > 0 && nextBeat < event.tick;
+            const bool middleDue = middlePending && event.tick >= middle;
+            if (middleDue && (!beatDue || middle <= nextBeat)) {
+                marked.append(TSMFEvent::songSelect(middle, MusicTrack, MiddleSong));
+                middlePending = false;
+            } else if (beatDue) {
+                marked.append(TSMFEvent::songSelect(int(nextBeat), MusicTrack, BeatSong));
+                nextBeat += interval;
+            } else {
+                break;
+            }
+        }
+        marked.append(event);
+    }
+    marked.append(TSMFEvent::songSelect(last, MusicTrack, EndSong));
+    m_events = marked;
+}
+
+void TSMF::callbacksToSongSelects()
+{
+    int song = 0;
+    for (TSMFEvent &event : m_events) {
+        if (event.type == TSMFEvent::evCallback) {
+            event.type = TSMFEvent::evSongSelect;
+            event.message = songSelectMessage(++song);
+        }
+    }
 }
 
 int TSMF::mergeEvents(const TSMF &other, int tickOffset, bool withClickTrack)

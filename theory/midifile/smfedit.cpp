@@ -2,6 +2,10 @@
 
 #include "theory/midifile/smf.h"
 
+#include "theory/midifile/smfformat.h"
+#include "theory/tapitem.h"
+#include "theory/timesigdata.h"
+
 #include <limits>
 
 namespace {
@@ -9,7 +13,31 @@ namespace {
 constexpr int LowestVelocity = 5;
 constexpr int HighestVelocity = 127;
 constexpr double DefaultMsPerCrotchet = 500.0;
-constexpr int TempoClockCrotchetTicks = 256;
+constexpr int OctaveSemitones = 12;
+// The jazz progression files: chords and second part of the first
+// arrangement on tracks 1 and 2, of the second on tracks 4 and 5.
+constexpr int FirstChordTrack = 1;
+constexpr int FirstSecondPartTrack = 2;
+constexpr int SecondChordTrack = 4;
+constexpr int SecondSecondPartTrack = 5;
+// Each arrangement's tracks play softer by these velocities.
+constexpr int FirstChordSoftening = -20;
+constexpr int FirstSecondPartSoftening = -35;
+constexpr int SecondChordSoftening = -30;
+constexpr int SecondSecondPartSoftening = -45;
+constexpr int JazzSecondPartChannel = 2;
+constexpr int JazzSecondPartProgram = 1;
+
+bool isNoteOfChannel(const TSMFEvent &event, int channel)
+{
+    return (event.type == TSMFEvent::evNoteOn || event.type == TSMFEvent::evNoteOff)
+        && event.channel() == channel;
+}
+
+bool isSoundingNoteOn(const TSMFEvent &event, int channel)
+{
+    return event.type == TSMFEvent::evNoteOn && event.channel() == channel && event.firstData() > 0;
+}
 
 // The milliseconds of event ticks as the tempo events met so far set them.
 class TTempoClock
@@ -17,7 +45,7 @@ class TTempoClock
 public:
     qint64 msAt(int tick) const
     {
-        return qRound64(m_msPerCrotchet * (qint64(tick) - m_lastTempoTick) / TempoClockCrotchetTicks)
+        return qRound64(m_msPerCrotchet * (qint64(tick) - m_lastTempoTick) / SmfFormat::TicksPerCrotchet)
             + m_lastTempoMs;
     }
 
@@ -49,6 +77,111 @@ void TSMF::setChannelVolumes(int volume)
     for (TSMFEvent &event : m_events) {
         if (event.type == TSMFEvent::evControlChange && event.firstData() == TSMFEvent::VolumeController)
             event.setSecondData(volume);
+    }
+}
+
+void TSMF::setChannelProgram(int channel, int program)
+{
+    const quint32 status = SmfFormat::ProgramChangeStatus | quint32((channel - 1) & 0x0F);
+    for (TSMFEvent &event : m_events) {
+        if (event.type == TSMFEvent::evProgramChange && quint32(event.status()) == status)
+            event.setFirstData(program);
+    }
+}
+
+void TSMF::transposeChannel(int channel, int semitones)
+{
+    for (TSMFEvent &event : m_events) {
+        if (isNoteOfChannel(event, channel))
+            event.setFirstData(qBound(0, event.firstData() + semitones, SmfFormat::MaxNoteNumber));
+    }
+}
+
+void TSMF::fitChannelToRange(int channel, int high, int low)
+{
+    const TSMFNoteStats stats = noteStatistics(channel, high, low);
+    if (stats.count == 0)
+        return;
+    int octaves = 0;
+    if (stats.highest > high) {
+        if (stats.lowest < low)
+            return;
+        octaves = -((stats.highest - high + OctaveSemitones - 1) / OctaveSemitones);
+    } else if (stats.lowest < low) {
+        octaves = (low - stats.lowest + OctaveSemitones - 1) / OctaveSemitones;
+    }
+    if (octaves != 0)
+        transposeChannel(channel, octaves * OctaveSemitones);
+}
+
+TSMFNoteStats TSMF::noteStatistics(int channel, int high, int low) const
+{
+    TSMFNoteStats stats;
+    qint64 sum = 0;
+    for (const TSMFEvent &event : m_events) {
+        if (!isSoundingNoteOn(event, channel))
+            continue;
+        const int note = event.firstData();
+        if (stats.count == 0) {
+            stats.highest = note;
+            stats.lowest = note;
+        }
+        ++stats.count;
+        stats.highest = qMax(stats.highest, note);
+        stats.lowest = qMin(stats.lowest, note);
+        if (note > high)
+            ++stats.aboveCount;
+        else if (note < low)
+            ++stats.belowCount;
+        sum += note;
+    }
+    if (stats.count > 0)
+        stats.average = int((sum + stats.count / 2) / stats.count);
+    return stats;
+}
+
+void TSMF::selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool withSecondPart)
+{
+    if (firstArrangement) {
+        removeTrack(SecondChordTrack);
+        changeVelocity(FirstChordTrack, FirstChordSoftening);
+        changeVelocity(FirstSecondPartTrack, FirstSecondPartSoftening);
+    } else {
+        removeTrack(FirstChordTrack);
+        changeVelocity(SecondChordTrack, SecondChordSoftening);
+        changeVelocity(SecondSecondPartTrack, SecondSecondPartSoftening);
+    }
+    if (!(firstArrangement && withSecondPart))
+        removeTrack(FirstSecondPartTrack);
+    if (firstArrangement || !withSecondPart)
+        removeTrack(SecondSecondPartTrack);
+    if (!keepPrograms)
+        setChannelProgram(JazzSecondPartChannel, JazzSecondPartProgram);
+}
+
+void TSMF::tapItems(QList<TTapItem> &out, int track, TTapEnums::TTapKey key) const
+{
+    out.clear();
+    const int barTicks = TTimeSigData::timeSigItem(m_timeSig).barTicks;
+    if (barTicks <= 0)
+        return;
+    const int start = musicStartTick();
+    for (const TSMFEvent &event : m_events) {
+        if (event.type != TSMFEvent::evNoteOn || (track != 0 && event.track != track))
+            continue;
+        TTapItem item;
+        item.time = event.tick;
+        item.key = key;
+        if (start <= 0) {
+            item.drawBarIndex = event.tick / barTicks;
+            item.drawBarOffset = event.tick % barTicks;
+        } else if (event.tick < start) {
+            item.drawBarOffset = event.tick;
+        } else {
+            item.drawBarIndex = (event.tick - start) / barTicks + 1;
+            item.drawBarOffset = (event.tick - start) % barTicks;
+        }
+        out.append(item);
     }
 }
 

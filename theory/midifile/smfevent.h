@@ -2,6 +2,7 @@
 #define THEORY_MIDIFILE_SMFEVENT_H
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 class TKey;
@@ -43,6 +44,17 @@ public:
     static TSMFEvent controlChange(int tick, int track, int channel, int controller, int value);
     static TSMFEvent programChange(int tick, int track, int channel, int program);
     static TSMFEvent callback(int tick, int track);
+    // value 0..16383, 8192 the centre.
+    static TSMFEvent pitchBend(int tick, int track, int channel, int value);
+    static TSMFEvent keySignature(int tick, int track, const TKey &key);
+    static TSMFEvent songSelect(int tick, int track, int song);
+    // bytes from F0 on.
+    static TSMFEvent sysEx(int tick, int track, const QByteArray &bytes);
+
+    // One line of text for diagnostics: the kind and its values.
+    static QString description(const TSMFEvent &event);
+    // The tick, the message word in hexadecimal and the description.
+    static QString debugLine(const TSMFEvent &event);
 
     // The key of a key-signature event; C major for any other.
     TKey key() const;

@@ -1,6 +1,7 @@
 #include "theory/midifile/smfreader.h"
 
 #include "theory/midifile/smf.h"
+#include "theory/midifile/smfformat.h"
 #include "theory/timesigdata.h"
 
 #include <QIODevice>
@@ -11,19 +12,13 @@
 namespace {
 
 constexpr int ChunkHeaderSize = 8;
-constexpr quint32 MaxChunkLength = 1000000;
 constexpr int HeaderBodySize = 6;
+constexpr quint8 DataBits = 0x7F;
 constexpr quint32 MaxSysExLength = 99999;
-constexpr quint32 MaxEscapeLength = 100000;
 // Key, time signature and tempo met before this file tick set the file's own.
 constexpr quint32 EarlyFileTicks = 1000;
-constexpr int TicksPerCrotchet = 256;
 // A division with this bit counts SMPTE frames, which the program cannot play.
 constexpr int TimeCodeDivision = 0x8000;
-
-constexpr quint8 MetaTempo = 0x51;
-constexpr quint8 MetaTimeSignature = 0x58;
-constexpr quint8 MetaKeySignature = 0x59;
 
 int clampedInt(double value)
 {
@@ -75,7 +70,7 @@ bool TSMFReader::readChunk()
         return false;
     const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
     m_chunkId = head.left(4);
-    if (length > MaxChunkLength)
+    if (length > SmfFormat::MaxChunkLength)
         return false;
     m_body = m_in->read(length);
     m_pos = 0;
@@ -85,6 +80,11 @@ bool TSMFReader::readChunk()
 quint8 TSMFReader::nextByte()
 {
     return atChunkEnd() ? 0 : quint8(m_body.at(m_pos++));
+}
+
+quint8 TSMFReader::nextDataByte()
+{
+    return nextByte() & DataBits;
 }
 
 quint32 TSMFReader::readVariableLength()
@@ -118,7 +118,7 @@ void TSMFReader::readTrack(int track)
             m_file.m_barCount = qMax(m_file.m_barCount, bar);
         }
         TSMFEvent event;
-        event.tick = clampedInt(qRound64(fileTick / division * TicksPerCrotchet));
+        event.tick = clampedInt(qRound64(fileTick / division * SmfFormat::TicksPerCrotchet));
         if (!readEvent(event, fileTick))
             continue;
         event.bar = bar;
@@ -154,9 +154,11 @@ bool TSMFReader::readEvent(TSMFEvent &event, quint32 fileTick)
     const quint8 status = m_runningStatus;
     if (status >= 0xF0)
         return false;
-    const quint8 first = byte;
+    // A status byte where a data byte belongs keeps only its 7 data bits,
+    // as every message word does, and so decides the kind as it is sent.
+    const quint8 first = byte & DataBits;
     const int kind = status & 0xF0;
-    const quint8 second = (kind == 0xC0 || kind == 0xD0) ? 0 : nextByte();
+    const quint8 second = (kind == 0xC0 || kind == 0xD0) ? 0 : nextDataByte();
     switch (kind) {
     case 0x80: event.type = TSMFEvent::evNoteOff; break;
     case 0x90: event.type = second == 0 ? TSMFEvent::evNoteOff : TSMFEvent::evNoteOn; break;
@@ -188,19 +190,18 @@ bool TSMFReader::readSystemEvent(TSMFEvent &event, quint8 status, quint32 fileTi
     case 0xF1:
     case 0xF3:
         event.type = TSMFEvent::evSystem2;
-        event.message = status | quint32(nextByte()) << 8;
+        event.message = status | quint32(nextDataByte()) << 8;
         return true;
     case 0xF2: {
         event.type = TSMFEvent::evSystem3;
-        const quint32 first = nextByte();
-        event.message = status | first << 8 | quint32(nextByte()) << 16;
+        const quint32 first = nextDataByte();
+        event.message = status | first << 8 | quint32(nextDataByte()) << 16;
         return true;
     }
-    case 0xF7: {
-        const quint32 length = readVariableLength();
-        skip(qMin(length, MaxEscapeLength));
+    case 0xF7:
+        // Escapes are never kept; a longer one is skipped whole as well.
+        skip(readVariableLength());
         return false;
-    }
     case 0xFF:
         return readMetaEvent(event, fileTick);
     default:
@@ -218,7 +219,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
     const bool early = fileTick < EarlyFileTicks;
     bool kept = false;
     switch (metaType) {
-    case MetaKeySignature: {
+    case SmfFormat::MetaKeySignature: {
         const int signedCount = qint8(nextByte());
         const int mode = nextByte();
         if (signedCount >= -7 && signedCount <= 7 && (mode == 0 || mode == 1)) {
@@ -232,7 +233,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
         }
         break;
     }
-    case MetaTimeSignature: {
+    case SmfFormat::MetaTimeSignature: {
         const int beats = nextByte();
         const int power = nextByte();
         const int beatType = power < 8 ? (1 << power) & 0xFF : 0;
@@ -248,7 +249,7 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
         }
         break;
     }
-    case MetaTempo: {
+    case SmfFormat::MetaTempo: {
         quint32 microseconds = 0;
         for (quint32 i = 0; i < length && !atChunkEnd(); ++i)
             microseconds = (microseconds << 8) | nextByte();

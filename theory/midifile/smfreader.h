@@ -26,6 +26,8 @@ private:
     bool readChunk();
     bool atChunkEnd() const { return m_pos >= m_body.size(); }
     quint8 nextByte();
+    // The next byte as a 7-bit data byte.
+    quint8 nextDataByte();
     quint32 readVariableLength();
     void skip(quint32 count);
     void readTrack(int track);

@@ -19,6 +19,10 @@ private slots:
     void timeSignatureAndTempo();
     void barsAndMaxBar();
     void sysExKeptOnlyWhenAsked();
+    void longBodiesSkippedWhole_data();
+    void longBodiesSkippedWhole();
+    void endOfTrackNotNeeded();
+    void dataBytesKeepSevenBits();
     void keySignatureBecomesTheFileKey();
     void musicStringOfChosenTracks_data();
     void musicStringOfChosenTracks();
@@ -94,6 +98,9 @@ void TestSMF::eventsReadAsProgramTicks_data()
     QTest::newRow("unknown meta events and escapes are dropped")
         << midiFile(0, 96, {midiTrackChunk("00 ff 03 02 41 42 00 f7 02 01 02 00 b0 07 64 00 ff 2f 00")})
         << QList<QList<int>>{{Ev::evControlChange, 0, 7}};
+    QTest::newRow("a status byte as velocity reads as its 7 bits: 0")
+        << midiFile(0, 96, {midiTrackChunk("00 90 3c 80")})
+        << QList<QList<int>>{{Ev::evNoteOff, 0, 60}};
     QTest::newRow("tracks numbered from 0")
         << midiFile(1, 96, {midiTrackChunk("00 90 3c 40"), midiTrackChunk("00 90 3e 40")})
         << QList<QList<int>>{{Ev::evNoteOn, 0, 60}, {Ev::evNoteOn, 0, 62}};
@@ -180,6 +187,57 @@ void TestSMF::sysExKeptOnlyWhenAsked()
     QCOMPARE(keeping.eventCount(), 2);
     QCOMPARE(keeping.event(0).type, Ev::evSysEx);
     QCOMPARE(keeping.event(0).data, QByteArray::fromHex("f07e09f7"));
+}
+
+void TestSMF::longBodiesSkippedWhole_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("length");
+    // Lengths as variable-length quantities: 100000 is 86 8d 20, 100001
+    // is 86 8d 21.
+    QTest::newRow("SysEx of 100000 bytes") << QByteArray::fromHex("00f0868d20") << 100000;
+    QTest::newRow("escape of 100001 bytes") << QByteArray::fromHex("00f7868d21") << 100001;
+    QTest::newRow("escape of 100000 bytes") << QByteArray::fromHex("00f7868d20") << 100000;
+}
+
+void TestSMF::longBodiesSkippedWhole()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, length);
+    // The body reads as note-ons if it is not skipped whole.
+    QByteArray body = QByteArray::fromHex("903c40").repeated(length / 3 + 1).left(length);
+    const QByteArray track = head + body + QByteArray::fromHex("00903e40");
+    TSMF file(true);
+    QCOMPARE(file.readBlob(midiFile(0, 96, {midiTrackChunkOf(track)})), QString());
+    QCOMPARE(eventSummary(file), (QList<QList<int>>{{Ev::evNoteOn, 0, 62}}));
+}
+
+void TestSMF::endOfTrackNotNeeded()
+{
+    const char *events = "00 ff 58 04 04 02 18 08 00 90 3c 40 60 80 3c 00";
+    const QByteArray withEnd = midiFile(1, 96, {midiTrackChunk((QByteArray(events) + " 00 ff 2f 00").constData()),
+                                                midiTrackChunk("00 90 3e 40")});
+    const QByteArray withoutEnd = midiFile(1, 96, {midiTrackChunk(events), midiTrackChunk("00 90 3e 40")});
+    TSMF ended;
+    QCOMPARE(ended.readBlob(withEnd), QString());
+    TSMF open;
+    QCOMPARE(open.readBlob(withoutEnd), QString());
+    QCOMPARE(eventSummary(open), eventSummary(ended));
+    QCOMPARE(eventSummary(open), (QList<QList<int>>{{Ev::evTimeSignature, 0, 0},
+                                                   {Ev::evNoteOn, 0, 60},
+                                                   {Ev::evNoteOn, 0, 62},
+                                                   {Ev::evNoteOff, 256, 60}}));
+    QCOMPARE(open.timeSig(), int(TTimeSigClass::ts44));
+}
+
+void TestSMF::dataBytesKeepSevenBits()
+{
+    TSMF file;
+    QCOMPARE(file.readBlob(midiFile(0, 96, {midiTrackChunk("00 90 bc c0 00 f1 92 00 f2 81 ff")})), QString());
+    QCOMPARE(file.eventCount(), 3);
+    QCOMPARE(file.event(0).message, 0x403c90u);
+    QCOMPARE(file.event(1).message, 0x12f1u);
+    QCOMPARE(file.event(2).message, 0x7f01f2u);
 }
 
 void TestSMF::keySignatureBecomesTheFileKey()

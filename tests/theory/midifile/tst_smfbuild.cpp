@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
+#include "support/smfsummary.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
@@ -34,6 +35,18 @@ private slots:
     void trimMs_data();
     void trimMs();
     void readFileMessages();
+    void eventAdders_data();
+    void eventAdders();
+    void pitchBend_data();
+    void pitchBend();
+    void masterVolumeGoesFirstAsSysEx();
+    void mergeNotesPlaysTheNotesFirst();
+    void addPartsSortsAndAnswersTheLatestEnd();
+    void beatMarkers_data();
+    void beatMarkers();
+    void callbacksBecomeNumberedSongSelects();
+    void notationOffset_data();
+    void notationOffset();
 };
 
 namespace {
@@ -43,20 +56,6 @@ QList<TMidiPlayNote> notesOf(const QString &musicString)
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, musicString, true);
     return notes;
-}
-
-// "type@tick:first" of every event ("7@0:60"), and "/track" when not 1.
-QString summary(const TSMF &file)
-{
-    QStringList parts;
-    for (int i = 0; i < file.eventCount(); ++i) {
-        const TSMFEvent event = file.event(i);
-        QString text = QStringLiteral("%1@%2:%3").arg(event.type).arg(event.tick).arg(event.firstData());
-        if (event.track != 1)
-            text += QStringLiteral("/%1").arg(event.track);
-        parts.append(text);
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 QList<int> velocities(const TSMF &file, int track)
@@ -107,6 +106,8 @@ void TestSMFBuild::addNotes_data()
     QTest::newRow("quaver triplet") << "T8:3:2 L8CDE"
                                     << "7@0:60 6@86:60 7@86:62 6@172:62 7@172:64 6@256:64"
                                     << 256;
+    QTest::newRow("triplet starting with a rest: no end snap")
+        << "T8:3:2 L8RDE" << "6@0:0 6@85:0 7@86:62 6@172:62 7@172:64 6@257:64" << 257;
     QTest::newRow("callback marker") << "L4CZD" << "7@0:60 6@256:60 8@256:0 7@256:62 6@512:62"
                                      << 512;
     QTest::newRow("empty") << "" << "" << 100;
@@ -120,7 +121,7 @@ void TestSMFBuild::addNotes()
     TSMF file;
     const int start = music.isEmpty() ? 100 : 0;
     QCOMPARE(file.addNotes(notesOf(music), start, 1, 0), end);
-    QCOMPARE(summary(file), events);
+    QCOMPARE(smfSummary(file), events);
 }
 
 void TestSMFBuild::setNotesStartsAfresh()
@@ -128,7 +129,7 @@ void TestSMFBuild::setNotesStartsAfresh()
     TSMF file;
     file.addNotes(notesOf(QStringLiteral("L1C")), 0, 3, 0);
     file.setNotes(notesOf(QStringLiteral("L8C")), 256);
-    QCOMPARE(summary(file), QStringLiteral("7@0:60 6@128:60"));
+    QCOMPARE(smfSummary(file), QStringLiteral("7@0:60 6@128:60"));
     QCOMPARE(file.pickup(), 256);
     QCOMPARE(file.musicStartTick(), 256);
 }
@@ -148,7 +149,7 @@ void TestSMFBuild::setPartsWritesVolumeProgramAndShift()
 
     TSMF file;
     QCOMPARE(file.setParts(score), 512);
-    QCOMPARE(summary(file), QStringLiteral("1@0:40 2@0:7 2@0:7/2 7@0:72 7@0:38/2 6@256:72 "
+    QCOMPARE(smfSummary(file), QStringLiteral("1@0:40 2@0:7 2@0:7/2 7@0:72 7@0:38/2 6@256:72 "
                                            "7@256:74 6@512:74 6@512:38/2"));
     QCOMPARE(file.event(1).secondData(), 100);
     QCOMPARE(file.event(2).secondData(), 90);
@@ -180,7 +181,7 @@ void TestSMFBuild::metronomeClicks()
     TSMF file;
     file.setTimeSig(timeSig);
     file.addMetronome(bars, 0, 76, 77, accent);
-    QCOMPARE(summary(file), QStringLiteral("7@0:76/10 6@256:76/10 7@256:77/10 6@512:77/10 "
+    QCOMPARE(smfSummary(file), QStringLiteral("7@0:76/10 6@256:76/10 7@256:77/10 6@512:77/10 "
                                            "7@512:77/10 6@768:77/10 7@768:76/10 6@1024:76/10 "
                                            "7@1024:77/10 6@1280:77/10 7@1280:77/10 6@1536:77/10"));
     QCOMPARE(velocities(file, 10), clickVelocities);
@@ -194,7 +195,7 @@ void TestSMFBuild::countInMovesTheMusic()
     file.addMetronome(0, 1, 76, 77, false);
     QCOMPARE(file.countIn(), 1024);
     QCOMPARE(file.musicStartTick(), 1024);
-    QCOMPARE(summary(file), QStringLiteral("7@0:76/11 6@256:76/11 7@256:77/11 6@512:77/11 "
+    QCOMPARE(smfSummary(file), QStringLiteral("7@0:76/11 6@256:76/11 7@256:77/11 6@512:77/11 "
                                            "7@512:77/11 6@768:77/11 7@768:67 7@768:77/11 "
                                            "6@1024:67 6@1024:77/11 7@1024:60 6@2048:60"));
     QCOMPARE(file.event(6).bar, 2);
@@ -231,7 +232,7 @@ void TestSMFBuild::mergedFileKeepsTempoTimeSignatureAndKey()
     QCOMPARE(merged.mergeEvents(read, 512, false), 768);
     merged.sortEvents();
     // Read files number their tracks from 0.
-    QCOMPARE(summary(merged), QStringLiteral("7@0:64 6@256:64 3@512:%1/0 4@512:%2/0 5@512:%3/0 "
+    QCOMPARE(smfSummary(merged), QStringLiteral("7@0:64 6@256:64 3@512:%1/0 4@512:%2/0 5@512:%3/0 "
                                              "7@512:60/0 7@512:36 6@768:60/0 6@768:36")
                                   .arg(read.event(0).firstData())
                                   .arg(read.event(1).firstData())
@@ -255,7 +256,7 @@ void TestSMFBuild::shiftEventsMovesTheBar()
     file.addCallback(256, 2);
     file.addProgramChange(0, 1, 3, 128);
     file.shiftEvents(1024, 1);
-    QCOMPARE(summary(file), QStringLiteral("7@1024:60 6@1280:60 8@1280:0/2 1@1024:127"));
+    QCOMPARE(smfSummary(file), QStringLiteral("7@1024:60 6@1280:60 8@1280:0/2 1@1024:127"));
     QCOMPARE(file.event(0).bar, 2);
     QCOMPARE(file.event(3).channel(), 3);
 }
@@ -341,6 +342,212 @@ void TestSMFBuild::readFileMessages()
              QStringLiteral("Unable to load MIDI file %1\nUnable to read MIDI header chunk.")
                  .arg(broken.fileName()));
     QVERIFY(!file.readResource(QStringLiteral("missing.mid")).isEmpty());
+}
+
+void TestSMFBuild::eventAdders_data()
+{
+    QTest::addColumn<QString>("adder");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<quint32>("firstMessage");
+    // A note at tick 0 is there before each adder runs.
+    QTest::newRow("song select") << "songSelect" << "7@0:60 6@256:60 9@128:5/2" << 0x503c90u;
+    QTest::newRow("program change") << "programChange" << "7@0:60 6@256:60 1@64:40/3" << 0x503c90u;
+    QTest::newRow("volume") << "volume" << "7@0:60 6@256:60 2@0:7/2" << 0x503c90u;
+    QTest::newRow("volume 0 adds nothing") << "volume0" << "7@0:60 6@256:60" << 0x503c90u;
+    QTest::newRow("volume 128 adds nothing") << "volume128" << "7@0:60 6@256:60" << 0x503c90u;
+    QTest::newRow("expression") << "expression" << "7@0:60 6@256:60 2@0:11/2" << 0x503c90u;
+    QTest::newRow("expression 0 adds nothing") << "expression0" << "7@0:60 6@256:60" << 0x503c90u;
+    // Channel 3 volume 100 stored as 99, first in the list.
+    QTest::newRow("insert volume") << "insertVolume" << "2@0:7/4 7@0:60 6@256:60" << 0x6307b2u;
+    // Program 41 on channel 3 goes on the wire as 40.
+    QTest::newRow("insert program") << "insertProgram" << "1@0:40/4 7@0:60 6@256:60" << 0x28c2u;
+}
+
+void TestSMFBuild::eventAdders()
+{
+    QFETCH(QString, adder);
+    QFETCH(QString, events);
+    QFETCH(quint32, firstMessage);
+    TSMF file;
+    file.addNotes(notesOf(QStringLiteral("L4C")), 0, 1, 0);
+    if (adder == QLatin1String("songSelect"))
+        file.addSongSelect(128, 2, 133);
+    else if (adder == QLatin1String("programChange"))
+        file.addProgramChange(64, 3, 3, 41);
+    else if (adder == QLatin1String("volume"))
+        file.addVolume(2, 1, 90);
+    else if (adder == QLatin1String("volume0"))
+        file.addVolume(2, 1, 0);
+    else if (adder == QLatin1String("volume128"))
+        file.addVolume(2, 1, 128);
+    else if (adder == QLatin1String("expression"))
+        file.addExpression(2, 1, 1);
+    else if (adder == QLatin1String("expression0"))
+        file.addExpression(2, 1, 0);
+    else if (adder == QLatin1String("insertVolume"))
+        file.insertVolume(4, 3, 100);
+    else if (adder == QLatin1String("insertProgram"))
+        file.insertProgramChange(4, 3, 41);
+    QCOMPARE(smfSummary(file), events);
+    QCOMPARE(file.event(0).message, firstMessage);
+    if (adder == QLatin1String("insertProgram"))
+        QCOMPARE(file.event(0).bar, 0);
+    if (adder == QLatin1String("songSelect"))
+        QCOMPARE(file.event(2).message, 0x05f3u);
+}
+
+void TestSMFBuild::pitchBend_data()
+{
+    QTest::addColumn<int>("cents");
+    QTest::addColumn<int>("value");
+    QTest::newRow("+100 cents") << 100 << 12288;
+    QTest::newRow("-100 cents") << -100 << 4096;
+    QTest::newRow("none") << 0 << 8192;
+    QTest::newRow("truncated toward the centre") << -1 << 8152;
+    QTest::newRow("+199 cents") << 199 << 16343;
+    QTest::newRow("+200 cents clamps to the top") << 200 << 16383;
+    QTest::newRow("-200 cents is the bottom") << -200 << 0;
+    QTest::newRow("-1000 cents clamps to the bottom") << -1000 << 0;
+    QTest::newRow("huge bend clamps") << 2000000000 << 16383;
+}
+
+void TestSMFBuild::pitchBend()
+{
+    QFETCH(int, cents);
+    QFETCH(int, value);
+    TSMF file;
+    file.addPitchBend(32, 2, 5, cents);
+    QCOMPARE(file.eventCount(), 1);
+    const TSMFEvent bend = file.event(0);
+    QCOMPARE(bend.type, Ev::evPitchBend);
+    QCOMPARE(bend.tick, 32);
+    QCOMPARE(bend.track, 2);
+    QCOMPARE(bend.status(), 0xE4);
+    QCOMPARE(bend.firstData() | bend.secondData() << 7, value);
+}
+
+void TestSMFBuild::masterVolumeGoesFirstAsSysEx()
+{
+    TSMF file;
+    file.addNotes(notesOf(QStringLiteral("L4C")), 0, 1, 0);
+    file.insertMasterVolume(0);
+    file.insertMasterVolume(128);
+    QCOMPARE(file.eventCount(), 2);
+
+    file.insertMasterVolume(100);
+    QCOMPARE(file.eventCount(), 3);
+    const TSMFEvent volume = file.event(0);
+    QCOMPARE(volume.type, Ev::evSysEx);
+    QCOMPARE(volume.track, 0);
+    QCOMPARE(volume.tick, 0);
+    QCOMPARE(volume.data, QByteArray::fromHex("f07f7f04017f64f7"));
+
+    // The file now keeps SysEx, so it survives a write and a read.
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::ReadWrite));
+    QVERIFY(file.write(&buffer));
+    TSMF copy;
+    file.copyTo(copy);
+    QCOMPARE(copy.readBlob(buffer.data()), QString());
+    QCOMPARE(copy.event(0).data, volume.data);
+}
+
+void TestSMFBuild::mergeNotesPlaysTheNotesFirst()
+{
+    TSMF file;
+    file.setTimeSig(TTimeSigClass::ts44);
+    file.setNotes(notesOf(QStringLiteral("L4E")), 0);
+    file.mergeNotes(notesOf(QStringLiteral("L4CD")));
+    QCOMPARE(file.prefix(), 512);
+    QCOMPARE(file.musicStartTick(), 512);
+    QCOMPARE(smfSummary(file), QStringLiteral("7@0:60 6@256:60 7@256:62 6@512:62 7@512:64 6@768:64"));
+
+    TSMF nothingBefore;
+    nothingBefore.setNotes(notesOf(QStringLiteral("L4E")), 0);
+    nothingBefore.insertBefore(TSMF());
+    QCOMPARE(nothingBefore.prefix(), 0);
+    QCOMPARE(smfSummary(nothingBefore), QStringLiteral("7@0:64 6@256:64"));
+}
+
+void TestSMFBuild::addPartsSortsAndAnswersTheLatestEnd()
+{
+    TSMF file;
+    TMidiPlayPart upper(notesOf(QStringLiteral("L2C")), 1, 0, 1);
+    upper.setVolume(90);
+    TMidiPlayPart lower(notesOf(QStringLiteral("L4N36")), 2, 0, 2);
+    lower.setVolume(70);
+    QCOMPARE(file.addParts({upper, lower}, 256), 768);
+    QCOMPARE(smfSummary(file), QStringLiteral("2@256:7 2@256:7/2 7@256:60 7@256:36/2 6@512:36/2 6@768:60"));
+    QCOMPARE(TSMF().addParts({}, 256), 0);
+}
+
+void TestSMFBuild::beatMarkers_data()
+{
+    QTest::addColumn<int>("pickup");
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("events");
+    QTest::newRow("empty list: only the end") << 0 << "" << 256 << "9@0:3";
+    QTest::newRow("beats, middle and end")
+        << 0 << "L2CD" << 256
+        << "7@0:60 9@0:1 9@256:1 9@512:2 6@512:60 7@512:62 9@512:1 9@768:1 6@1024:62 9@1024:3";
+    QTest::newRow("from the end of the pickup")
+        << 256 << "L4CL2D" << 512 << "7@0:60 6@256:60 7@256:62 9@256:1 9@512:2 6@768:62 9@768:3";
+    QTest::newRow("no beats for interval 0") << 0 << "L2CD" << 0
+                                             << "7@0:60 9@512:2 6@512:60 7@512:62 6@1024:62 9@1024:3";
+}
+
+void TestSMFBuild::beatMarkers()
+{
+    QFETCH(int, pickup);
+    QFETCH(QString, music);
+    QFETCH(int, interval);
+    QFETCH(QString, events);
+    TSMF file;
+    file.setNotes(notesOf(music), pickup);
+    file.addBeatMarkers(interval);
+    QCOMPARE(smfSummary(file), events);
+}
+
+void TestSMFBuild::callbacksBecomeNumberedSongSelects()
+{
+    TSMF file;
+    file.addNotes(notesOf(QStringLiteral("L4CZDZE")), 0, 2, 0);
+    file.addCallback(900, 3);
+    file.callbacksToSongSelects();
+    QCOMPARE(smfSummary(file), QStringLiteral("7@0:60/2 6@256:60/2 9@256:1/2 7@256:62/2 6@512:62/2 "
+                                              "9@512:2/2 7@512:64/2 6@768:64/2 9@900:3/3"));
+    QCOMPARE(file.event(2).message, 0x01f3u);
+}
+
+void TestSMFBuild::notationOffset_data()
+{
+    QTest::addColumn<int>("startPosition");
+    QTest::addColumn<int>("pickup");
+    QTest::addColumn<int>("countInBars");
+    QTest::addColumn<int>("offset");
+    // Score positions count 9600 a whole note: 2400 is a crotchet.
+    QTest::newRow("start position wins") << 2400 << 2400 << 0 << -256;
+    QTest::newRow("nothing before the music") << 0 << 0 << 0 << 0;
+    QTest::newRow("a pickup is its own place") << 0 << 2400 << 0 << 0;
+    QTest::newRow("a count-in less the pickup") << 0 << 2400 << 1 << 768;
+}
+
+void TestSMFBuild::notationOffset()
+{
+    QFETCH(int, startPosition);
+    QFETCH(int, pickup);
+    QFETCH(int, countInBars);
+    QFETCH(int, offset);
+    TMidiPlayScore score;
+    score.timeSig = TTimeSigClass::ts44;
+    score.pickup = pickup;
+    score.startPosition = startPosition;
+    score.parts = {TMidiPlayPart(notesOf(QStringLiteral("L4C")), 1, 0, 1)};
+    TSMF file;
+    file.setParts(score);
+    file.addMetronome(0, countInBars, 76, 77, false);
+    QCOMPARE(file.notationOffset(), offset);
 }
 
 QTEST_GUILESS_MAIN(TestSMFBuild)

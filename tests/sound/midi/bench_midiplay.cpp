@@ -4,7 +4,7 @@
 // plus its tick at the tempo. Reported as counters in milliseconds: the
 // median, the 99th percentile and the worst, with the GUI thread idle and
 // with it kept busy. Run it from a release build:
-//   build-bench/tests/bench_midiplay --benchmark_counters_tabular=true
+//   build-release/tests/bench_midiplay --benchmark_counters_tabular=true
 
 #include "sound/midi/midiplay.h"
 #include "sound/midi/midisystem.h"

@@ -1,0 +1,24 @@
+#ifndef THEORY_MIDIFILE_SMFFORMAT_H
+#define THEORY_MIDIFILE_SMFFORMAT_H
+
+#include <QtGlobal>
+
+// The numbers of the standard MIDI file format that reading, writing and
+// editing share.
+namespace SmfFormat {
+
+// Program ticks to a crotchet; files convert from and to their division.
+constexpr int TicksPerCrotchet = 256;
+constexpr quint32 MaxChunkLength = 1000000;
+constexpr int MaxNoteNumber = 127;
+constexpr quint32 ProgramChangeStatus = 0xC0;
+constexpr quint8 SysExStatus = 0xF0;
+constexpr quint8 MetaStatus = 0xFF;
+constexpr quint8 MetaEndOfTrack = 0x2F;
+constexpr quint8 MetaTempo = 0x51;
+constexpr quint8 MetaTimeSignature = 0x58;
+constexpr quint8 MetaKeySignature = 0x59;
+
+} // namespace SmfFormat
+
+#endif // THEORY_MIDIFILE_SMFFORMAT_H
