@@ -97,8 +97,11 @@ int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
         const int voice = item->claimedVoice();
         if (voice == THar_VoiceLeadingItem::AnyVoice || !item->degree)
             continue;
-        if (!isScaDegInConstructionAdvanced(*this, voice, *item->degree, voiceMarks, noteMarks,
-                                            construction, true, rules)) {
+        // A voice outside the four, read from the data, cannot be placed.
+        const bool placed = voice >= 0 && voice < VoiceCount
+            && isScaDegInConstructionAdvanced(*this, voice, *item->degree, voiceMarks, noteMarks,
+                                              construction, true, rules);
+        if (!placed) {
             rules.logLine(QStringLiteral("    *** Couldn't find scaDeg %1 %2 in chord %3 - "
                                          "construction %4 - # of voiceleading %5 - from "
                                          "sequence %6")

@@ -100,14 +100,16 @@ void TestHarChordSlot::refusedBeforeAnyTry_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("chord");
     QTest::addColumn<QString>("construction");
-    QTest::addColumn<int>("tenorItem");
+    QTest::addColumn<int>("itemVoice");
+    QTest::addColumn<int>("itemDegree");
     QTest::addColumn<int>("expected");
-    QTest::newRow("no bass degree") << "" << "I" << "3 5 3 5" << 0 << 24;
-    QTest::newRow("tenor degree taken by the bass") << "" << "I" << "1 3 5 5" << 1 << 25;
+    QTest::newRow("no bass degree") << "" << "I" << "3 5 3 5" << -1 << 0 << 24;
+    QTest::newRow("tenor degree taken by the bass") << "" << "I" << "1 3 5 5" << 1 << 1 << 25;
+    QTest::newRow("a voice beyond the soprano") << "" << "I" << "1 3 5 5" << 4 << 3 << 25;
     QTest::newRow("alto leading note without a free tonic")
-        << "V 43 55 59 67" << "I" << "1 3 5 7" << 0 << 26;
+        << "V 43 55 59 67" << "I" << "1 3 5 7" << -1 << 0 << 26;
     QTest::newRow("soprano seventh without a free resolution")
-        << "V7 43 59 62 65" << "I" << "1 1 5 5" << 0 << 27;
+        << "V7 43 59 62 65" << "I" << "1 1 5 5" << -1 << 0 << 27;
 }
 
 void TestHarChordSlot::refusedBeforeAnyTry()
@@ -115,12 +117,13 @@ void TestHarChordSlot::refusedBeforeAnyTry()
     QFETCH(QString, before);
     QFETCH(QString, chord);
     QFETCH(QString, construction);
-    QFETCH(int, tenorItem);
+    QFETCH(int, itemVoice);
+    QFETCH(int, itemDegree);
     QFETCH(int, expected);
     m_slots.setSlots(before.isEmpty() ? QStringList() : QStringList(before));
     THar_ChordSlot *slot = m_slots.addSlot(chord);
-    if (tenorItem > 0)
-        m_slots.addItem(slot, THar_ChordSlot::Tenor, TScaDeg(tenorItem, 0));
+    if (itemVoice >= 0)
+        m_slots.addItem(slot, itemVoice, TScaDeg(itemDegree, 0));
     THar_DBChordCons *layout = m_slots.addConstruction(chord, construction);
     QCOMPARE(slot->allocateVoices(*layout, m_slots.previousOfLast(), m_rules, kMajor), expected);
     for (int v = 0; v < THar_ChordSlot::VoiceCount; ++v)
