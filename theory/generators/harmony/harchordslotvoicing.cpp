@@ -85,8 +85,9 @@ int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
 
     const int bassNote = construction.indexOf(chord->bass);
     if (bassNote < 0) {
-        rules.logLine(QStringLiteral("    *** Can't find the bass scale degree in construction # %1")
-                          .arg(construction.voicingNum));
+        rules.logLine(
+            QStringLiteral("    *** Can't find the bass scale degree in construction # %1")
+                .arg(construction.voicingNum));
         return THar_VoicingResult::baseDegreeMissing;
     }
     voiceMarks[Bass] = true;

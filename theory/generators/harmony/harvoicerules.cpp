@@ -4,7 +4,7 @@
 
 namespace {
 
-TPitchRange pitchRange(TNoteName bottom, int bottomOctave, TNoteName top, int topOctave)
+TPitchRange voicePitchRange(TNoteName bottom, int bottomOctave, TNoteName top, int topOctave)
 {
     TPitchRange range;
     range.bottom = TPitch(bottom, bottomOctave);
@@ -16,14 +16,14 @@ TPitchRange pitchRange(TNoteName bottom, int bottomOctave, TNoteName top, int to
 } // namespace
 
 THar_VoiceRules::THar_VoiceRules()
-    : niceRange{pitchRange(TNoteNameClass::nnFsh, 3, TNoteNameClass::nnA, 4),
-                pitchRange(TNoteNameClass::nnG, 4, TNoteNameClass::nnFsh, 5),
-                pitchRange(TNoteNameClass::nnBfl, 4, TNoteNameClass::nnA, 5),
-                pitchRange(TNoteNameClass::nnF, 5, TNoteNameClass::nnE, 6)},
-      maxRange{pitchRange(TNoteNameClass::nnE, 3, TNoteNameClass::nnC, 5),
-               pitchRange(TNoteNameClass::nnC, 4, TNoteNameClass::nnG, 5),
-               pitchRange(TNoteNameClass::nnG, 4, TNoteNameClass::nnC, 6),
-               pitchRange(TNoteNameClass::nnG, 5, TNoteNameClass::nnG, 6)}
+    : niceRange{voicePitchRange(TNoteNameClass::nnFsh, 3, TNoteNameClass::nnA, 4),
+                voicePitchRange(TNoteNameClass::nnG, 4, TNoteNameClass::nnFsh, 5),
+                voicePitchRange(TNoteNameClass::nnBfl, 4, TNoteNameClass::nnA, 5),
+                voicePitchRange(TNoteNameClass::nnF, 5, TNoteNameClass::nnE, 6)},
+      maxRange{voicePitchRange(TNoteNameClass::nnE, 3, TNoteNameClass::nnC, 5),
+               voicePitchRange(TNoteNameClass::nnC, 4, TNoteNameClass::nnG, 5),
+               voicePitchRange(TNoteNameClass::nnG, 4, TNoteNameClass::nnC, 6),
+               voicePitchRange(TNoteNameClass::nnG, 5, TNoteNameClass::nnG, 6)}
 {
     ruleSwitches.fill(true);
 }

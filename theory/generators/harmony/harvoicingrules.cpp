@@ -10,8 +10,8 @@
 
 namespace {
 
-using Interval = TIntervalNameClass::Type;
-using Slot = THar_ChordSlot;
+using RuleInterval = TIntervalNameClass::Type;
+using RuleSlot = THar_ChordSlot;
 
 constexpr int kRuleVoices = THar_ChordSlot::VoiceCount;
 constexpr int kRuleSemitonesPerOctave = 12;
@@ -23,57 +23,57 @@ constexpr int kRuleLargestTurn = 4;
 const TScaDeg kRuleLeadingNote(7, 0);
 const TScaDeg kRuleTonic(1, 0);
 
-int motion(const Slot &from, const Slot &to, int voice)
+int motion(const RuleSlot &from, const RuleSlot &to, int voice)
 {
     const int difference = to.pitch(voice) - from.pitch(voice);
     return (difference > 0) - (difference < 0);
 }
 
-Interval intervalClass(int semitones)
+RuleInterval intervalClass(int semitones)
 {
     return intervalFromSemitones(std::abs(semitones) % kRuleSemitonesPerOctave);
 }
 
-Interval motionClass(const Slot &from, const Slot &to, int voice)
+RuleInterval motionClass(const RuleSlot &from, const RuleSlot &to, int voice)
 {
     return intervalClass(to.pitch(voice) - from.pitch(voice));
 }
 
-bool isStep(Interval interval)
+bool isStep(RuleInterval interval)
 {
     return interval == TIntervalNameClass::intAug1 || interval == TIntervalNameClass::intMin2
         || interval == TIntervalNameClass::intMaj2;
 }
 
-bool isLeap(Interval interval)
+bool isLeap(RuleInterval interval)
 {
     return !isStep(interval) && interval != TIntervalNameClass::intUnison;
 }
 
-bool isThird(Interval interval)
+bool isThird(RuleInterval interval)
 {
     return interval == TIntervalNameClass::intMin3 || interval == TIntervalNameClass::intMaj3;
 }
 
-bool isSixth(Interval interval)
+bool isSixth(RuleInterval interval)
 {
     return interval == TIntervalNameClass::intMin6 || interval == TIntervalNameClass::intMaj6;
 }
 
-bool sounding(const Slot *slot)
+bool sounding(const RuleSlot *slot)
 {
     return slot && slot->sounds();
 }
 
 // The class between two voices of a slot; -1 when either has no pitch.
-int voicePairClass(const Slot &slot, int i, int j)
+int voicePairClass(const RuleSlot &slot, int i, int j)
 {
     if (slot.pitch(i) == 0 || slot.pitch(j) == 0)
         return -1;
     return intervalClass(slot.pitch(i) - slot.pitch(j));
 }
 
-bool alteredDegreesKeepTheirVoice(const Slot &altered, const Slot &other)
+bool alteredDegreesKeepTheirVoice(const RuleSlot &altered, const RuleSlot &other)
 {
     for (int v = 0; v < kRuleVoices; ++v) {
         const THar_VoiceDegree &degree = altered.voice(v);
@@ -140,9 +140,9 @@ bool THar_VoicingRules::passes(int code) const
     case THar_VoicingResult::false_relation:
         return falseRelation();
     case THar_VoicingResult::mel_changeDirection:
-        return changeDirection(Slot::Tenor);
+        return changeDirection(RuleSlot::Tenor);
     case THar_VoicingResult::mel_changeDirection_sopOnly:
-        return changeDirection(Slot::Soprano);
+        return changeDirection(RuleSlot::Soprano);
     case THar_VoicingResult::mel_sopBassMotion:
         return sopranoBassMotion();
     case THar_VoicingResult::mel_noRepeatChordVoicing:
@@ -170,8 +170,8 @@ bool THar_VoicingRules::consecutives() const
 {
     if (!soundingBefore(1))
         return true;
-    const Slot &p1 = *before(1);
-    const Slot &c = m_current;
+    const RuleSlot &p1 = *before(1);
+    const RuleSlot &c = m_current;
     for (int i = 0; i < kRuleVoices; ++i) {
         for (int j = 0; j < kRuleVoices; ++j) {
             if (i == j || c.pitch(i) == p1.pitch(i))
@@ -181,8 +181,8 @@ bool THar_VoicingRules::consecutives() const
                 continue;
             if (now != TIntervalNameClass::intUnison && now != TIntervalNameClass::intPer5)
                 continue;
-            const bool outerPair = (i == Slot::Bass && j == Slot::Soprano)
-                || (i == Slot::Soprano && j == Slot::Bass);
+            const bool outerPair = (i == RuleSlot::Bass && j == RuleSlot::Soprano)
+                || (i == RuleSlot::Soprano && j == RuleSlot::Bass);
             const bool contraryFifth = now == TIntervalNameClass::intPer5
                 && motion(p1, c, i) != motion(p1, c, j) && !outerPair;
             const bool fixedNote = c.voice(i).fixed || c.voice(j).fixed || p1.voice(i).fixed
@@ -200,10 +200,10 @@ bool THar_VoicingRules::basicVoiceLeading() const
         return true;
     int distances[kRuleHistory + 1] = {0, 0, 0, 0, 0, 0};
     for (int k = 1; k <= kRuleHistory; ++k) {
-        const Slot *slot = before(k);
+        const RuleSlot *slot = before(k);
         if (sounding(slot)) {
-            distances[k] = std::abs(slot->voice(Slot::Bass).scaleDegree
-                                    - slot->voice(Slot::Soprano).scaleDegree);
+            distances[k] = std::abs(slot->voice(RuleSlot::Bass).scaleDegree
+                                    - slot->voice(RuleSlot::Soprano).scaleDegree);
         }
     }
     if (distances[1] == 0)
@@ -212,13 +212,13 @@ bool THar_VoicingRules::basicVoiceLeading() const
         if (distances[k] != distances[1])
             return true;
     }
-    const int bassMotion = motion(*before(1), m_current, Slot::Bass);
-    if (bassMotion == 0 || bassMotion != motion(*before(1), m_current, Slot::Soprano))
+    const int bassMotion = motion(*before(1), m_current, RuleSlot::Bass);
+    if (bassMotion == 0 || bassMotion != motion(*before(1), m_current, RuleSlot::Soprano))
         return true;
     for (int k = 1; k < kRuleHistory; ++k) {
-        const Slot &from = *before(k + 1);
-        const Slot &to = *before(k);
-        if (motion(from, to, Slot::Bass) != motion(from, to, Slot::Soprano))
+        const RuleSlot &from = *before(k + 1);
+        const RuleSlot &to = *before(k);
+        if (motion(from, to, RuleSlot::Bass) != motion(from, to, RuleSlot::Soprano))
             return true;
     }
     return false;
@@ -226,17 +226,18 @@ bool THar_VoicingRules::basicVoiceLeading() const
 
 bool THar_VoicingRules::voiceCrossing() const
 {
-    const Slot &c = m_current;
-    if (c.pitch(Slot::Bass) >= c.pitch(Slot::Tenor) || c.pitch(Slot::Alto) >= c.pitch(Slot::Soprano))
+    const RuleSlot &c = m_current;
+    if (c.pitch(RuleSlot::Bass) >= c.pitch(RuleSlot::Tenor)
+        || c.pitch(RuleSlot::Alto) >= c.pitch(RuleSlot::Soprano))
         return false;
-    if (c.pitch(Slot::Alto) >= c.pitch(Slot::Tenor))
+    if (c.pitch(RuleSlot::Alto) >= c.pitch(RuleSlot::Tenor))
         return m_rules.maxAltoBelowTenor >= 0;
     int count = 1;
     for (int k = 1; k <= kRuleHistory; ++k) {
-        const Slot *slot = before(k);
+        const RuleSlot *slot = before(k);
         if (!slot)
             break;
-        if (slot->sounds() && slot->pitch(Slot::Alto) < slot->pitch(Slot::Tenor))
+        if (slot->sounds() && slot->pitch(RuleSlot::Alto) < slot->pitch(RuleSlot::Tenor))
             ++count;
     }
     return count <= m_rules.maxAltoBelowTenor;
@@ -246,24 +247,25 @@ bool THar_VoicingRules::overlapping() const
 {
     if (!soundingBefore(1))
         return true;
-    const Slot &p = *before(1);
-    const Slot &c = m_current;
-    return !(c.pitch(Slot::Tenor) > p.pitch(Slot::Alto) || c.pitch(Slot::Alto) < p.pitch(Slot::Tenor)
-             || c.pitch(Slot::Alto) > p.pitch(Slot::Soprano)
-             || c.pitch(Slot::Soprano) < p.pitch(Slot::Alto)
-             || c.pitch(Slot::Tenor) < p.pitch(Slot::Bass)
-             || c.pitch(Slot::Bass) > p.pitch(Slot::Tenor));
+    const RuleSlot &p = *before(1);
+    const RuleSlot &c = m_current;
+    return !(c.pitch(RuleSlot::Tenor) > p.pitch(RuleSlot::Alto)
+             || c.pitch(RuleSlot::Alto) < p.pitch(RuleSlot::Tenor)
+             || c.pitch(RuleSlot::Alto) > p.pitch(RuleSlot::Soprano)
+             || c.pitch(RuleSlot::Soprano) < p.pitch(RuleSlot::Alto)
+             || c.pitch(RuleSlot::Tenor) < p.pitch(RuleSlot::Bass)
+             || c.pitch(RuleSlot::Bass) > p.pitch(RuleSlot::Tenor));
 }
 
 bool THar_VoicingRules::parallelApproaches() const
 {
     if (!soundingBefore(1))
         return true;
-    const Slot &p1 = *before(1);
-    const Slot &c = m_current;
+    const RuleSlot &p1 = *before(1);
+    const RuleSlot &c = m_current;
     if (c.chord && c.chord->countsAsRepeat(p1.chord))
         return true;
-    if (motion(p1, c, Slot::Bass) != motion(p1, c, Slot::Soprano))
+    if (motion(p1, c, RuleSlot::Bass) != motion(p1, c, RuleSlot::Soprano))
         return true;
     int pitches[kRuleVoices];
     for (int v = 0; v < kRuleVoices; ++v)
@@ -273,27 +275,27 @@ bool THar_VoicingRules::parallelApproaches() const
     const int highest = pitches[kRuleVoices - 1];
     if (lowest == 0)
         return true;
-    Interval outer = intervalClass(highest - lowest);
+    RuleInterval outer = intervalClass(highest - lowest);
     if (outer == TIntervalNameClass::intUnison && highest != lowest)
         outer = TIntervalNameClass::intPer8;
     if (outer != TIntervalNameClass::intPer8 && outer != TIntervalNameClass::intPer5)
         return true;
-    return isStep(motionClass(p1, c, Slot::Soprano));
+    return isStep(motionClass(p1, c, RuleSlot::Soprano));
 }
 
 bool THar_VoicingRules::melodicLeaps() const
 {
     if (!soundingBefore(2))
         return true;
-    const Slot &p2 = *before(2);
-    const Slot &p1 = *before(1);
-    const Slot &c = m_current;
-    for (int v = Slot::Tenor; v <= Slot::Soprano; ++v) {
+    const RuleSlot &p2 = *before(2);
+    const RuleSlot &p1 = *before(1);
+    const RuleSlot &c = m_current;
+    for (int v = RuleSlot::Tenor; v <= RuleSlot::Soprano; ++v) {
         const int now = motion(p1, c, v);
         if (now == 0 || now != motion(p2, p1, v))
             continue;
-        const Interval a = motionClass(p1, c, v);
-        const Interval b = motionClass(p2, p1, v);
+        const RuleInterval a = motionClass(p1, c, v);
+        const RuleInterval b = motionClass(p2, p1, v);
         if (isStep(a) || isStep(b))
             continue;
         const int bSize = intervalSemitones(b);
@@ -312,7 +314,7 @@ bool THar_VoicingRules::threeLeaps() const
     constexpr int kMotions = 4;
     if (!soundingBefore(kMotions))
         return true;
-    for (int v = Slot::Tenor; v <= Slot::Soprano; ++v) {
+    for (int v = RuleSlot::Tenor; v <= RuleSlot::Soprano; ++v) {
         bool allLeaps = isLeap(motionClass(*before(1), m_current, v));
         for (int k = 1; k < kMotions && allLeaps; ++k)
             allLeaps = isLeap(motionClass(*before(k + 1), *before(k), v));
@@ -327,12 +329,12 @@ bool THar_VoicingRules::twoLeapsOneWay() const
     constexpr int kMotions = 3;
     if (!soundingBefore(kMotions))
         return true;
-    for (int v = Slot::Tenor; v <= Slot::Soprano; ++v) {
+    for (int v = RuleSlot::Tenor; v <= RuleSlot::Soprano; ++v) {
         const int direction = motion(*before(1), m_current, v);
         bool failing = isLeap(motionClass(*before(1), m_current, v));
         for (int k = 1; k < kMotions && failing; ++k) {
-            const Slot &from = *before(k + 1);
-            const Slot &to = *before(k);
+            const RuleSlot &from = *before(k + 1);
+            const RuleSlot &to = *before(k);
             failing = isLeap(motionClass(from, to, v)) && motion(from, to, v) == direction;
         }
         if (failing)
@@ -343,9 +345,9 @@ bool THar_VoicingRules::twoLeapsOneWay() const
 
 bool THar_VoicingRules::twoNotesRepeated() const
 {
-    const Slot &c = m_current;
+    const RuleSlot &c = m_current;
     if (soundingBefore(5)) {
-        for (int v = Slot::Bass; v <= Slot::Alto; ++v) {
+        for (int v = RuleSlot::Bass; v <= RuleSlot::Alto; ++v) {
             if (c.pitch(v) == before(2)->pitch(v) && c.pitch(v) == before(4)->pitch(v)
                 && before(1)->pitch(v) == before(3)->pitch(v)
                 && before(1)->pitch(v) == before(5)->pitch(v))
@@ -353,7 +355,7 @@ bool THar_VoicingRules::twoNotesRepeated() const
         }
     }
     if (soundingBefore(3)) {
-        const int v = Slot::Soprano;
+        const int v = RuleSlot::Soprano;
         if (c.pitch(v) == before(2)->pitch(v) && before(1)->pitch(v) == before(3)->pitch(v))
             return false;
     }
@@ -363,14 +365,14 @@ bool THar_VoicingRules::twoNotesRepeated() const
 bool THar_VoicingRules::stepwiseRun() const
 {
     for (int v = 0; v < kRuleVoices; ++v) {
-        const int n = v == Slot::Soprano ? 4 : 5;
+        const int n = v == RuleSlot::Soprano ? 4 : 5;
         if (!soundingBefore(n))
             continue;
         const int direction = motion(*before(1), m_current, v);
         bool failing = isStep(motionClass(*before(1), m_current, v));
         for (int k = 1; k < n && failing; ++k) {
-            const Slot &from = *before(k + 1);
-            const Slot &to = *before(k);
+            const RuleSlot &from = *before(k + 1);
+            const RuleSlot &to = *before(k);
             failing = isStep(motionClass(from, to, v)) && motion(from, to, v) == direction;
         }
         if (failing)
@@ -382,7 +384,7 @@ bool THar_VoicingRules::stepwiseRun() const
 bool THar_VoicingRules::noRepeat() const
 {
     for (int v = 0; v < kRuleVoices; ++v) {
-        const int n = v == Slot::Soprano ? 2 : 3;
+        const int n = v == RuleSlot::Soprano ? 2 : 3;
         if (!soundingBefore(n))
             continue;
         bool same = true;
@@ -415,7 +417,7 @@ bool THar_VoicingRules::intervalAllowed(int voice) const
     constexpr int kMinorSeventh = 10;
     constexpr int kMajorSeventh = 11;
     constexpr int kDegrees = 7;
-    const Slot &p1 = *before(1);
+    const RuleSlot &p1 = *before(1);
     const int from = p1.pitch(voice);
     const int to = m_current.pitch(voice);
     const int size = std::abs(to - from);
@@ -440,7 +442,7 @@ bool THar_VoicingRules::intervalAllowed(int voice) const
 
 bool THar_VoicingRules::diminishedFifthAllowed(int voice) const
 {
-    if (voice == Slot::Bass || voice == Slot::Soprano) {
+    if (voice == RuleSlot::Bass || voice == RuleSlot::Soprano) {
         m_rules.logLine(QStringLiteral("      Dim 5th disallowed in voice %1").arg(voice));
         return false;
     }
@@ -464,7 +466,7 @@ bool THar_VoicingRules::leadingNoteResolves() const
     constexpr int kDominantGroup = 2;
     if (!soundingBefore(1))
         return true;
-    const Slot &p1 = *before(1);
+    const RuleSlot &p1 = *before(1);
     if (p1.group != kDominantGroup)
         return true;
     const int voice = p1.voiceHolding(kRuleLeadingNote);
@@ -479,7 +481,7 @@ bool THar_VoicingRules::seventhResolvesDown() const
 {
     if (!soundingBefore(1))
         return true;
-    const Slot &p1 = *before(1);
+    const RuleSlot &p1 = *before(1);
     if (!p1.chord || !p1.chord->seventh)
         return true;
     const TScaDeg &seventh = p1.chord->seventhDegree;
@@ -487,8 +489,8 @@ bool THar_VoicingRules::seventhResolvesDown() const
     if (voice < 0 || voiceLeadingHolds(p1.voiceLeading, voice, seventh))
         return true;
     const TScaDeg &resolution = p1.chord->resolutionDegree;
-    if (voice == Slot::Bass)
-        return m_current.voice(Slot::Bass).equals(&resolution);
+    if (voice == RuleSlot::Bass)
+        return m_current.voice(RuleSlot::Bass).equals(&resolution);
     if (m_current.group != p1.group)
         return m_current.voice(voice).equals(&resolution);
     return m_current.chord && m_current.chord->seventhDegree.equals(&seventh)
@@ -502,7 +504,7 @@ bool THar_VoicingRules::seventhPrepared() const
     const THar_DBChord *now = m_current.chord;
     if (!now || !now->seventh)
         return true;
-    const Slot &p1 = *before(1);
+    const RuleSlot &p1 = *before(1);
     if (p1.chord && p1.chord->rootChordNum == now->rootChordNum) {
         const bool knownTonality =
             m_tonality == THar_Tonality::Major || m_tonality == THar_Tonality::Minor;
@@ -520,7 +522,7 @@ bool THar_VoicingRules::seventhPrepared() const
 
 bool THar_VoicingRules::falseRelation() const
 {
-    const Slot *p1 = before(1);
+    const RuleSlot *p1 = before(1);
     if (!p1)
         return true;
     return alteredDegreesKeepTheirVoice(*p1, m_current)
@@ -531,7 +533,7 @@ bool THar_VoicingRules::changeDirection(int firstVoice) const
 {
     if (!soundingBefore(2))
         return true;
-    for (int v = firstVoice; v <= Slot::Soprano; ++v) {
+    for (int v = firstVoice; v <= RuleSlot::Soprano; ++v) {
         const int leap = before(1)->pitch(v) - before(2)->pitch(v);
         if (std::abs(leap) < kRuleTurnAfterLeap)
             continue;
@@ -546,10 +548,10 @@ bool THar_VoicingRules::sopranoBassMotion() const
 {
     if (!soundingBefore(2))
         return true;
-    const Slot &p1 = *before(1);
-    const Slot &p2 = *before(2);
-    return !(motion(p1, m_current, Slot::Soprano) == motion(p1, m_current, Slot::Bass)
-             && motion(p2, p1, Slot::Soprano) == motion(p2, p1, Slot::Bass));
+    const RuleSlot &p1 = *before(1);
+    const RuleSlot &p2 = *before(2);
+    return !(motion(p1, m_current, RuleSlot::Soprano) == motion(p1, m_current, RuleSlot::Bass)
+             && motion(p2, p1, RuleSlot::Soprano) == motion(p2, p1, RuleSlot::Bass));
 }
 
 bool THar_VoicingRules::noRepeatedVoicing() const
