@@ -126,13 +126,15 @@ void TestRequestHandler::operationsNeedTheSession_data()
     QTest::addColumn<bool>("withSession");
     QTest::addColumn<int>("code");
 
+    const QStringList served{CloudProtocol::sqlOperation, CloudProtocol::transactionOperation,
+                             CloudProtocol::topicLevelsOperation,
+                             CloudProtocol::changePasswordOperation};
     for (const QString &operation :
-         {CloudProtocol::sqlOperation, CloudProtocol::transactionOperation,
-          CloudProtocol::topicLevelsOperation, CloudProtocol::mediaUploadOperation,
-          CloudProtocol::ltiResultOperation, CloudProtocol::changePasswordOperation,
-          QStringLiteral("quit")}) {
+         served + QStringList{CloudProtocol::mediaUploadOperation,
+                              CloudProtocol::ltiResultOperation, QStringLiteral("quit")}) {
         QTest::addRow("%s without session", qPrintable(operation)) << operation << false << 24;
-        QTest::addRow("%s with session", qPrintable(operation)) << operation << true << 6;
+        if (!served.contains(operation))
+            QTest::addRow("%s with session", qPrintable(operation)) << operation << true << 6;
     }
 }
 
