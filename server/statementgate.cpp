@@ -34,9 +34,10 @@ QString TStatementGate::refusal(const QString &sql)
             return QString();
         return QStringLiteral("EXECUTE %1 statements are not served.").arg(second);
     }
-    if (first == QLatin1String("INSERT") || first == QLatin1String("MERGE"))
-        target = tokens.identifier(2);
-    else if (first == QLatin1String("DELETE"))
+    // INSERT INTO, MERGE INTO, DELETE FROM, UPDATE and UPDATE OR INSERT INTO
+    // name their target after one, two or four words.
+    if (first == QLatin1String("INSERT") || first == QLatin1String("MERGE")
+        || first == QLatin1String("DELETE"))
         target = tokens.identifier(2);
     else if (first == QLatin1String("UPDATE"))
         target = second == QLatin1String("OR") ? tokens.identifier(4) : tokens.identifier(1);
