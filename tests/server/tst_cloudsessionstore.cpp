@@ -61,9 +61,9 @@ void TestCloudSessionStore::headerMustNameTheSession()
     // A password change names the user it changes, not the session's: the
     // session is found by its identifier, school and program alone.
     const TCloudSession *found = store.live(sameId ? id : other, school, programId);
-    QCOMPARE(found != nullptr, sameId && school == QLatin1String("DEMO") && programId == 1);
+    QCOMPARE(found != nullptr, school == QLatin1String("DEMO") && programId == 1);
     if (found)
-        QCOMPARE(found->userNum, 1000001);
+        QCOMPARE(found->userNum, sameId ? 1000001 : 1000002);
     // A mismatch does not end the session.
     QVERIFY(store.touch(id, 1000001, QStringLiteral("DEMO"), 1));
 }
