@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -20,6 +21,10 @@ const QString nullAttribute = QStringLiteral("null");
 const QString trueText = QStringLiteral("true");
 const QString dateFormat = QStringLiteral("yyyyMMdd");
 const QString dateTimeFormat = QStringLiteral("yyyyMMdd hhmmsszzz");
+// The characters of a record's and a value's elements around their values,
+// indentation and line ends included.
+const qint64 recordMarkupSize = 24;
+const qint64 valueMarkupSize = 20;
 
 struct TypeNamePair
 {
@@ -76,9 +81,13 @@ bool writeValue(QDomDocument &document, QDomElement &element, QVariant::Type typ
     case QVariant::LongLong:
         element.setAttribute(valueAttribute, QString::number(value.toLongLong()));
         return true;
-    case QVariant::Double:
-        element.setAttribute(valueAttribute, QString::number(value.toDouble(), 'f', precision));
+    case QVariant::Double: {
+        // A precision of 0 is what the Firebird driver reports for floating
+        // point columns: they keep every decimal they have.
+        const int decimals = precision > 0 ? precision : int(QLocale::FloatingPointShortest);
+        element.setAttribute(valueAttribute, QString::number(value.toDouble(), 'f', decimals));
         return true;
+    }
     case QVariant::Date:
         element.setAttribute(valueAttribute, value.toDate().toString(dateFormat));
         return true;
@@ -168,7 +177,8 @@ bool isSelectStatement(const QString &sql)
     return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
 }
 
-bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent)
+bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent,
+                      qint64 sizeLimit)
 {
     const QSqlRecord layout = query.record();
     if (layout.isEmpty())
@@ -196,10 +206,12 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
     }
 
     int recordCount = 0;
+    qint64 size = 0;
     while (query.next()) {
         QDomElement record = document.createElement(QStringLiteral("record"));
         parent.appendChild(record);
         ++recordCount;
+        size += recordMarkupSize;
         for (int column = 0; column < layout.count(); ++column) {
             QDomElement value = document.createElement(QStringLiteral("value"));
             record.appendChild(value);
@@ -214,7 +226,12 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
                                            .arg(field.name())
                                            .arg(int(field.type())),
                                        TTaskResult::InvalidAnswerData, QString());
+            size += valueMarkupSize + value.attribute(valueAttribute).size()
+                    + value.text().size();
         }
+        if (sizeLimit > 0 && size > sizeLimit)
+            return result.setError(translate("the answer is larger than %1 bytes").arg(sizeLimit),
+                                   TTaskResult::SqlStatementError, QString());
     }
     if (query.lastError().type() != QSqlError::NoError)
         return result.setDatabaseError(query.lastError().text(), QString());

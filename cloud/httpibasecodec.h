@@ -21,7 +21,8 @@ QString typeName(QVariant::Type type);
 QVariant::Type typeFromName(const QString &name);
 
 // Writes the value, converted to type, into element; doubles get precision
-// decimals. False, writing nothing, for a type without a protocol name.
+// decimals, or at a precision of 0 the fewest that read back as the same
+// number. False, writing nothing, for a type without a protocol name.
 bool writeValue(QDomDocument &document, QDomElement &element, QVariant::Type type,
                 const QVariant &value, int precision);
 // Reads the element's value as type from "v", or from the text when "v" is
@@ -40,8 +41,11 @@ bool isSelectStatement(const QString &sql);
 
 // Writes an executed, unread query into parent as a result set: "fields",
 // then one "record" per row, and the counts "fieldcount" and "recordcount"
-// on parent. On failure what was written stays in parent.
-bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent);
+// on parent. On failure what was written stays in parent. A sizeLimit above
+// 0 bounds the characters of the written records: past it the writer stops
+// with code 19 before the rest is built.
+bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent,
+                      qint64 sizeLimit = 0);
 
 } // namespace THttpIBase
 

@@ -1,6 +1,7 @@
 #ifndef SERVER_CLOUDSESSION_H
 #define SERVER_CLOUDSESSION_H
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -14,6 +15,10 @@ public:
     QString school;
     int programId = -1;
     QDateTime lastUsed;
+    // The last transaction's identifier and the answer it was given, sent
+    // again when the client repeats that transaction.
+    QString lastTransactionId;
+    QByteArray lastTransactionAnswer;
 
     // Whether a request's header names this session.
     bool matches(const QString &sessionId, int requestUserNum, const QString &requestSchool,

@@ -27,18 +27,25 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
 bool TCloudSessionStore::touch(const QString &sessionId, int userNum, const QString &school,
                                int programId)
 {
+    const TCloudSession *session = live(sessionId, school, programId);
+    return session && session->userNum == userNum;
+}
+
+TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString &school,
+                                        int programId)
+{
     const auto found = m_sessions.find(sessionId);
     if (found == m_sessions.end())
-        return false;
+        return nullptr;
     const QDateTime current = now();
     if (found->lastUsed.secsTo(current) >= idleLimitSecs) {
         m_sessions.erase(found);
-        return false;
+        return nullptr;
     }
-    if (!found->matches(sessionId, userNum, school, programId))
-        return false;
+    if (!found->matches(sessionId, found->userNum, school, programId))
+        return nullptr;
     found->lastUsed = current;
-    return true;
+    return &found.value();
 }
 
 QDateTime TCloudSessionStore::now() const

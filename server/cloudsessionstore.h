@@ -26,6 +26,10 @@ public:
     // True, and the session's idle time starts again, when the request's
     // header names a live session; an idle one ends here.
     bool touch(const QString &sessionId, int userNum, const QString &school, int programId);
+    // The live session of that identifier, school and program, whatever user
+    // number the request names; its idle time starts again. Null when there
+    // is none; an idle one ends here.
+    TCloudSession *live(const QString &sessionId, const QString &school, int programId);
     int count() const { return m_sessions.size(); }
 
 private:

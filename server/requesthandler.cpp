@@ -2,7 +2,14 @@
 
 #include "cloud/cloudprotocol.h"
 #include "core/base/scrambler.h"
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
 #include "server/cloudsessionstore.h"
+#include "server/passwordchange.h"
+#include "server/servicelog.h"
+#include "server/sqloperation.h"
+#include "server/topiclevelsoperation.h"
+#include "server/transactionoperation.h"
 
 #include <QDomDocument>
 
@@ -22,6 +29,7 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
                                            TLoginThrottle::Clock clock)
     : m_sessions(sessions)
     , m_start(schools, sessions, log, std::move(clock))
+    , m_connections(schools)
 {
 }
 
@@ -48,13 +56,40 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
     const QString operation = root.tagName();
     if (operation == CloudProtocol::startOperation)
         return m_start.run(root);
-    if (!hasLiveSession(root))
+    TCloudSession *session = liveSession(root);
+    if (!session)
         return TCloudAnswer::error(CloudProtocol::SessionTimeout, sessionMessage);
-    return TCloudAnswer::error(CloudProtocol::UnansweredOperation,
-                               unansweredMessage.arg(operation));
+    return sessionAnswer(root, *session);
 }
 
-bool TCloudRequestHandler::hasLiveSession(const QDomElement &request)
+TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
+                                                 TCloudSession &session)
+{
+    const QString operation = request.tagName();
+    const bool served = operation == CloudProtocol::sqlOperation
+                        || operation == CloudProtocol::transactionOperation
+                        || operation == CloudProtocol::topicLevelsOperation
+                        || operation == CloudProtocol::changePasswordOperation;
+    if (!served)
+        return TCloudAnswer::error(CloudProtocol::UnansweredOperation,
+                                   unansweredMessage.arg(operation));
+    TTaskResult result;
+    const TSessionConnection *connection = m_connections.connection(result, session);
+    if (!connection)
+        return TCloudAnswer::error(result.code(), result.message());
+    if (operation == CloudProtocol::sqlOperation)
+        return TSqlOperation::run(request, *connection);
+    if (operation == CloudProtocol::transactionOperation)
+        return TTransactionOperation::run(request, session, *connection);
+    if (operation == CloudProtocol::topicLevelsOperation)
+        return TTopicLevelsOperation::run(request, *connection);
+    TDbTransaction transaction(connection->database());
+    if (!TPasswordChange::apply(result, *connection, request) || !transaction.commit(result))
+        return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
+    return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(operation));
+}
+
+TCloudSession *TCloudRequestHandler::liveSession(const QDomElement &request)
 {
     bool userNumeric = false;
     bool programNumeric = false;
@@ -62,7 +97,10 @@ bool TCloudRequestHandler::hasLiveSession(const QDomElement &request)
     const int programId =
         request.attribute(CloudProtocol::programIdAttribute).toInt(&programNumeric);
     const QString sessionId = request.attribute(CloudProtocol::sessionIdAttribute);
-    return userNumeric && programNumeric && !sessionId.isEmpty()
-           && m_sessions.touch(sessionId, userNum, request.attribute(CloudProtocol::schoolAttribute),
-                               programId);
+    if (!userNumeric || !programNumeric || sessionId.isEmpty())
+        return nullptr;
+    TCloudSession *session =
+        m_sessions.live(sessionId, request.attribute(CloudProtocol::schoolAttribute), programId);
+    const bool anyUser = request.tagName() == CloudProtocol::changePasswordOperation;
+    return session && (anyUser || session->userNum == userNum) ? session : nullptr;
 }

@@ -2,6 +2,7 @@
 #define SERVER_REQUESTHANDLER_H
 
 #include "server/cloudanswer.h"
+#include "server/sessionconnections.h"
 #include "server/startoperation.h"
 
 #include <QByteArray>
@@ -27,10 +28,15 @@ public:
 
 private:
     TCloudAnswer answer(const QByteArray &document);
-    bool hasLiveSession(const QDomElement &request);
+    // The session the request's header names; a password change may name
+    // another user than the session's.
+    TCloudSession *liveSession(const QDomElement &request);
+    // The answer of an operation that runs on the session's connection.
+    TCloudAnswer sessionAnswer(const QDomElement &request, TCloudSession &session);
 
     TCloudSessionStore &m_sessions;
     TStartOperation m_start;
+    TSessionConnections m_connections;
 };
 
 #endif // SERVER_REQUESTHANDLER_H

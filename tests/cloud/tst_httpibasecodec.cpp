@@ -1,5 +1,6 @@
 #include "cloud/httpibasecodec.h"
 #include "cloud/httpibaseresult.h"
+#include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
@@ -52,6 +53,7 @@ private slots:
 
     void resultSetRoundTrip();
     void emptyResultSet();
+    void floatingColumnsKeepTheirDecimals();
     void writerRefusals_data();
     void writerRefusals();
 };
@@ -100,8 +102,20 @@ void TestHttpIBaseCodec::valueRoundTrip_data()
         << "-9007199254740993" << "" << QVariant(Q_INT64_C(-9007199254740993));
     QTest::newRow("double six decimals") << QVariant::Double << QVariant(2.5) << 6 << "2.500000"
                                          << "" << QVariant(2.5);
-    QTest::newRow("double no decimals") << QVariant::Double << QVariant(2.75) << 0 << "3" << ""
-                                        << QVariant(3.0);
+    QTest::newRow("double no decimals") << QVariant::Double << QVariant(2.5) << 0 << "2.5" << ""
+                                        << QVariant(2.5);
+    QTest::newRow("double no decimals whole") << QVariant::Double << QVariant(3.0) << 0 << "3"
+                                              << "" << QVariant(3.0);
+    QTest::newRow("double no decimals tenth") << QVariant::Double << QVariant(0.1) << 0 << "0.1"
+                                              << "" << QVariant(0.1);
+    QTest::newRow("double no decimals long")
+        << QVariant::Double << QVariant(1.0 / 3.0) << 0 << "0.3333333333333333" << ""
+        << QVariant(1.0 / 3.0);
+    QTest::newRow("double no decimals tiny") << QVariant::Double << QVariant(-1e-7) << 0
+                                             << "-0.0000001" << "" << QVariant(-1e-7);
+    QTest::newRow("double no decimals large")
+        << QVariant::Double << QVariant(1e20) << 0 << "100000000000000000000" << ""
+        << QVariant(1e20);
     QTest::newRow("double negative") << QVariant::Double << QVariant(-0.125) << 3 << "-0.125"
                                      << "" << QVariant(-0.125);
     QTest::newRow("string") << QVariant::String << QVariant("Quinte juste") << 6 << ""
@@ -383,6 +397,45 @@ void TestHttpIBaseCodec::emptyResultSet()
     QCOMPARE(parent.attribute("recordcount"), QString("0"));
     QCOMPARE(parent.firstChildElement("fields").elementsByTagName("field").count(), 2);
     QVERIFY(parent.firstChildElement("record").isNull());
+}
+
+// The Firebird driver reports no precision for DOUBLE PRECISION and FLOAT
+// columns; their values keep their decimals in the written result set and
+// through the topic-level batch that reads one.
+void TestHttpIBaseCodec::floatingColumnsKeepTheirDecimals()
+{
+    FirebirdTestDatabase fixture;
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
+    QSqlDatabase db = fixture.database();
+    QSqlQuery sql(db);
+    for (const char *statement :
+         {"CREATE TABLE V_FLOATS (LEVEL_DEF_NUM INTEGER NOT NULL, D DOUBLE PRECISION, F FLOAT)",
+          "CREATE TABLE L_CONTENT_QUESTION (LEVEL_DEF_NUM INTEGER NOT NULL, "
+          "QUESTION_SEQ_NUM INTEGER NOT NULL)",
+          "INSERT INTO V_FLOATS VALUES (1, 2.5, 0.75)", "INSERT INTO V_FLOATS VALUES (2, 3, -4)"})
+        QVERIFY2(sql.exec(QLatin1String(statement)), qPrintable(sql.lastError().text()));
+
+    TSqlQuery query(db);
+    TTaskResult result;
+    QVERIFY(query.exec(result, "SELECT D, F FROM V_FLOATS ORDER BY LEVEL_DEF_NUM"));
+    QDomDocument document;
+    QDomElement parent = document.createElement(QStringLiteral("V_FLOATS"));
+    QVERIFY2(THttpIBase::writeQueryResult(result, query, parent), qPrintable(result.fullText()));
+    QStringList written;
+    const QDomNodeList values = parent.elementsByTagName(QStringLiteral("value"));
+    for (int i = 0; i < values.count(); ++i)
+        written << values.at(i).toElement().attribute(QStringLiteral("v"));
+    QCOMPARE(written, QStringList({"2.5", "0.75", "3", "-4"}));
+
+    TTopicLevelBatch batch(db);
+    batch.addLevel(1, 999, QStringLiteral("V_FLOATS"));
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+    TSqlQuery rows;
+    QVERIFY2(batch.selectTableRows(result, rows, 1, QStringLiteral("V_FLOATS")),
+             qPrintable(result.fullText()));
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(1).toDouble(), 2.5);
+    QCOMPARE(rows.value(2).toDouble(), 0.75);
 }
 
 void TestHttpIBaseCodec::writerRefusals_data()

@@ -437,7 +437,8 @@ void TestCloudService::sessionChecks_data()
     QTest::addColumn<bool>("ownSession");
     QTest::addColumn<int>("errorType");
 
-    QTest::newRow("own session") << school << QStringLiteral("1") << false << true << 6;
+    // The own session's select is answered: no error.
+    QTest::newRow("own session") << school << QStringLiteral("1") << false << true << 0;
     QTest::newRow("no session") << school << QStringLiteral("1") << false << false << 24;
     QTest::newRow("another user's session") << school << QStringLiteral("1") << true << true
                                             << 24;
@@ -473,7 +474,7 @@ void TestCloudService::sessionsEndWithARestart()
     const QByteArray request = sqlDocument(school, QStringLiteral("1"),
                                            anna.attribute(QStringLiteral("userNum")),
                                            anna.attribute(QStringLiteral("sessionId")));
-    QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(request).body), 6);
+    QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(request).body), 0);
     QVERIFY(m_service.stop());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(request).body), 24);

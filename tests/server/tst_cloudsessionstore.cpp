@@ -58,6 +58,12 @@ void TestCloudSessionStore::headerMustNameTheSession()
     const QString id = store.open(1000001, QStringLiteral("DEMO"), 1).id;
     const QString other = store.open(1000002, QStringLiteral("DEMO"), 1).id;
     QCOMPARE(store.touch(sameId ? id : other, userNum, school, programId), live);
+    // A password change names the user it changes, not the session's: the
+    // session is found by its identifier, school and program alone.
+    const TCloudSession *found = store.live(sameId ? id : other, school, programId);
+    QCOMPARE(found != nullptr, school == QLatin1String("DEMO") && programId == 1);
+    if (found)
+        QCOMPARE(found->userNum, sameId ? 1000001 : 1000002);
     // A mismatch does not end the session.
     QVERIFY(store.touch(id, 1000001, QStringLiteral("DEMO"), 1));
 }

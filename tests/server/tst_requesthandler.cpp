@@ -2,10 +2,12 @@
 // out, on a school made by the service's own set-up.
 
 #include "cloud/cloudprotocol.h"
+#include "cloud/topiclevelbatch.h"
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "server/cloudschool.h"
 #include "server/cloudsessionstore.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
@@ -13,8 +15,12 @@
 #include "support/temporaryhome.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -44,6 +50,33 @@ QByteArray headerDocument(const QString &root, const QString &userNum, const QSt
         .toUtf8();
 }
 
+// Five thousand rows of two columns of each type the protocol carries, read
+// by every role.
+const QStringList benchmarkTable{
+    QStringLiteral("CREATE TABLE T_BENCH (N INTEGER, S VARCHAR(40), T TIMESTAMP, "
+                   "D DOUBLE PRECISION, B BLOB SUB_TYPE 0, N2 INTEGER, S2 VARCHAR(40), "
+                   "T2 TIMESTAMP, D2 DOUBLE PRECISION, B2 BLOB SUB_TYPE 0)"),
+    QStringLiteral("GRANT SELECT ON T_BENCH TO ROLE VELMORA_STUDENT"),
+    QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 5000) DO BEGIN "
+                   "INSERT INTO T_BENCH VALUES (:I, 'row ' || :I, CURRENT_TIMESTAMP, CAST(:I AS DOUBLE PRECISION) / 4, "
+                   "x'00AB', -:I, 'second ' || :I, CURRENT_TIMESTAMP, CAST(:I AS DOUBLE PRECISION) / 8, x'FF'); "
+                   "I = I + 1; END END")};
+
+// The best time of a few runs of the request, in milliseconds.
+double bestOf(TCloudRequestHandler &handler, const QByteArray &request, const QString &root)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 10; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray answer = handler.handle(request).body;
+        best = std::min(best, timer.nsecsElapsed());
+        if (!answer.contains(("<" + root).toUtf8()))
+            return -1;
+    }
+    return double(best) / 1e6;
+}
+
 QDomDocument documentOf(const QByteArray &body)
 {
     QDomDocument document;
@@ -69,6 +102,7 @@ private slots:
     void scrambledRequestGetsScrambledAnswer();
     void wrongLoginsAreHeldAfterFive();
     void benchmarkStart();
+    void benchmarkStatements();
 
 private:
     TemporaryHome m_home;
@@ -88,6 +122,13 @@ void TestRequestHandler::initTestCase()
              qPrintable(result.fullText()));
     QVERIFY2(TSchoolSetup::addUser(result, school, QStringLiteral("bea"), 0, password),
              qPrintable(result.fullText()));
+    {
+        TCloudSchool schoolFile(school);
+        QVERIFY2(schoolFile.open(result), qPrintable(result.fullText()));
+        QSqlQuery sql(schoolFile.database());
+        for (const QString &statement : benchmarkTable)
+            QVERIFY2(sql.exec(statement), qPrintable(sql.lastError().text()));
+    }
     const QByteArray digest = TSchoolSetup::programSeedDigest(result);
     QCOMPARE(digest.size(), 64);
     m_schools = std::make_unique<TSchoolRegistry>(digest);
@@ -126,13 +167,15 @@ void TestRequestHandler::operationsNeedTheSession_data()
     QTest::addColumn<bool>("withSession");
     QTest::addColumn<int>("code");
 
+    const QStringList served{CloudProtocol::sqlOperation, CloudProtocol::transactionOperation,
+                             CloudProtocol::topicLevelsOperation,
+                             CloudProtocol::changePasswordOperation};
     for (const QString &operation :
-         {CloudProtocol::sqlOperation, CloudProtocol::transactionOperation,
-          CloudProtocol::topicLevelsOperation, CloudProtocol::mediaUploadOperation,
-          CloudProtocol::ltiResultOperation, CloudProtocol::changePasswordOperation,
-          QStringLiteral("quit")}) {
+         served + QStringList{CloudProtocol::mediaUploadOperation,
+                              CloudProtocol::ltiResultOperation, QStringLiteral("quit")}) {
         QTest::addRow("%s without session", qPrintable(operation)) << operation << false << 24;
-        QTest::addRow("%s with session", qPrintable(operation)) << operation << true << 6;
+        if (!served.contains(operation))
+            QTest::addRow("%s with session", qPrintable(operation)) << operation << true << 6;
     }
 }
 
@@ -204,6 +247,53 @@ void TestRequestHandler::benchmarkStart()
         QCOMPARE(documentOf(m_handler->handle(request).body).documentElement().tagName(),
                  QStringLiteral("startResponse"));
     }
+}
+
+// A one-row select, five thousand rows of ten columns and the syllabus-15
+// levels of interval recognition, each answered in process.
+void TestRequestHandler::benchmarkStatements()
+{
+    const TCloudSession &session = m_sessions->open(1000000, school, 1);
+    const auto request = [&session](const QString &root, const QString &content) {
+        return headerDocument(root, QStringLiteral("1000000"), session.id)
+            .replace("/>\n", (content + QStringLiteral("</") + root + QStringLiteral(">\n")).toUtf8());
+    };
+    const QByteArray version = request(
+        QStringLiteral("sql"),
+        QStringLiteral(" bindcount=\"1\"><query>SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM "
+                       "G_VERSION WHERE VERSION_NUM = :V</query><bind name=\":V\" type=\"int\" "
+                       "v=\"114\"/>"));
+    const QByteArray rows = request(QStringLiteral("sql"),
+                                    QStringLiteral(" bindcount=\"0\"><query>SELECT * FROM "
+                                                   "T_BENCH</query>"));
+    const QByteArray answer = m_handler->handle(rows).body;
+    QCOMPARE(documentOf(answer).documentElement().attribute(QStringLiteral("recordcount")),
+             QStringLiteral("5000"));
+    QVERIFY(answer.contains("v=\"0.25\""));
+
+    QStringList tables{QStringLiteral("V_INTREC")};
+    TTopicLevelBatch::appendTopicTables(202, tables);
+    const QByteArray levels = request(
+        QStringLiteral("topiclevels"),
+        QStringLiteral(" level_nums=\"20201,20202,20203,20204,20205,20206,20207,20208\" "
+                       "topic_tables=\"%1\">")
+            .arg(tables.join(QLatin1Char(','))));
+    QCOMPARE(documentOf(m_handler->handle(levels).body).documentElement().tagName(),
+             QStringLiteral("topiclevelsResponse"));
+
+    double versionMs = 0;
+    double rowsMs = 0;
+    double levelsMs = 0;
+    QBENCHMARK {
+        versionMs = bestOf(*m_handler, version, QStringLiteral("sqlResponse"));
+        rowsMs = bestOf(*m_handler, rows, QStringLiteral("sqlResponse"));
+        levelsMs = bestOf(*m_handler, levels, QStringLiteral("topiclevelsResponse"));
+    }
+    qInfo("one-row select %.3f ms, 5000 rows of 10 columns %.1f ms, topic levels %.1f ms",
+          versionMs, rowsMs, levelsMs);
+    // Goals, reported and not held: under 2 ms and 200 ms. Every request
+    // reads the user's access level and commits, each a transaction.
+    QVERIFY(versionMs > 0 && rowsMs > 0 && levelsMs > 0);
 }
 
 QTEST_GUILESS_MAIN(TestRequestHandler)

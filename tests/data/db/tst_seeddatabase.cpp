@@ -184,7 +184,8 @@ void TestSeedDatabase::tablesAndProcedures()
              QStringList({"VIEW_COURSE_ENTRIES", "VIEW_USERS_DISTINCT_COURSES"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
+             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_ROW",
+                          "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
                           "CLEARRES_TEST_ALL", "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER",

@@ -1,0 +1,59 @@
+#include "server/sessionconnections.h"
+
+#include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "server/cloudsession.h"
+#include "server/schoolregistry.h"
+#include "server/servicelog.h"
+
+TSessionConnections::TSessionConnections(TSchoolRegistry &schools)
+    : m_schools(schools)
+{
+}
+
+TSessionConnections::~TSessionConnections() = default;
+
+TSessionConnection *TSessionConnections::connection(TTaskResult &result,
+                                                    const TCloudSession &session)
+{
+    int access = 0;
+    if (!readAccess(result, session, access))
+        return nullptr;
+    const auto key = std::make_pair(session.school, session.userNum);
+    auto found = m_connections.find(key);
+    if (found != m_connections.end() && found->second->access() == access)
+        return found->second.get();
+    if (found != m_connections.end())
+        m_connections.erase(found);
+    auto connection = std::make_unique<TSessionConnection>(session.school, session.userNum,
+                                                           access);
+    if (!connection->open(result))
+        return nullptr;
+    TSessionConnection *opened = connection.get();
+    m_connections.emplace(key, std::move(connection));
+    return opened;
+}
+
+bool TSessionConnections::readAccess(TTaskResult &result, const TCloudSession &session,
+                                     int &access)
+{
+    TCloudSchool *school = m_schools.school(result, session.school);
+    if (!school)
+        return false;
+    TSqlQuery query(school->database());
+    if (!query.prepare(result, QStringLiteral("SELECT USER_ACCESS FROM G_USER "
+                                              "WHERE USER_NUM = :user"))) {
+        return result.setError(TServiceLog::withoutFilePaths(result.message()),
+                               CloudProtocol::SchoolUnavailable, QString());
+    }
+    query.bindInt(QStringLiteral(":user"), session.userNum);
+    if (!query.exec(result))
+        return result.setError(TServiceLog::withoutFilePaths(result.message()),
+                               CloudProtocol::SchoolUnavailable, QString());
+    if (!query.next())
+        return result.setError(QStringLiteral("The session's user no longer exists."),
+                               CloudProtocol::NotAuthorised, QString());
+    access = query.valueIntAt(0);
+    return true;
+}

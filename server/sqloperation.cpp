@@ -1,0 +1,29 @@
+#include "server/sqloperation.h"
+
+#include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "server/servicelog.h"
+#include "server/sessionconnection.h"
+#include "server/sqlrequest.h"
+#include "server/statementrunner.h"
+
+TCloudAnswer TSqlOperation::run(const QDomElement &request, const TSessionConnection &connection)
+{
+    TTaskResult result;
+    TSqlRequest statement;
+    if (!statement.read(result, request))
+        return TCloudAnswer::error(result.code(), result.message());
+
+    QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::sqlOperation);
+    QDomElement root = document.documentElement();
+    {
+        TDbTransaction transaction(connection.database());
+        if (!TStatementRunner::run(result, connection, statement, &root))
+            return TCloudAnswer::error(result.code(), result.message());
+        if (!transaction.commit(result))
+            return TCloudAnswer::error(TTaskResult::SqlStatementError,
+                                       TServiceLog::withoutFilePaths(result.message()));
+    }
+    return TCloudAnswer::fromDocument(document);
+}

@@ -1,0 +1,51 @@
+// The statements of a request document as any session may post them to the
+// cloud service: the root of an "sql" request and the children of a
+// "transaction". A statement that is read carries every bind of its
+// element, each named, within the limit, and a value of its type unless it
+// is null.
+
+#include "cloud/httpibasecodec.h"
+#include "core/base/taskresult.h"
+#include "fuzzinput.h"
+#include "server/sqlrequest.h"
+
+#include <QDomDocument>
+
+namespace {
+
+void readStatement(const QDomElement &element)
+{
+    TTaskResult result;
+    TSqlRequest statement;
+    const bool read = statement.read(result, element);
+    fuzzCheck(read == result.isOk(), "a statement is read exactly when the result is ok");
+    if (!read) {
+        fuzzCheck(result.code() == TTaskResult::InvalidAnswerData, "a refusal has code 6");
+        return;
+    }
+    fuzzCheck(statement.binds.size() == TSqlRequest::bindCount(element),
+              "every bind element is read");
+    fuzzCheck(statement.binds.size() <= TSqlRequest::bindLimit, "the binds stay in the limit");
+    for (const TSqlRequest::Bind &bind : statement.binds) {
+        fuzzCheck(bind.name.startsWith(QLatin1Char(':')) && bind.name.size() > 1,
+                  "a bind is named");
+        fuzzCheck(!bind.value.isValid() || !THttpIBase::typeName(bind.value.type()).isEmpty(),
+                  "a bound value has a protocol type");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const TFuzzInput input(data, size);
+    QDomDocument document;
+    if (input.bytes().toLower().contains("<!doctype") || !document.setContent(input.bytes()))
+        return 0;
+    const QDomElement root = document.documentElement();
+    readStatement(root);
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        readStatement(child);
+    return 0;
+}

@@ -1,0 +1,30 @@
+// A statement as any session may send it to the cloud service: the gate
+// lets it through only when its first word is one of the kinds it serves,
+// never with a NUL character, and the same text always gets the same
+// answer.
+
+#include "fuzzinput.h"
+#include "server/sqltokens.h"
+#include "server/statementgate.h"
+
+#include <QStringList>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QStringList served{QStringLiteral("SELECT"), QStringLiteral("INSERT"),
+                                    QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+                                    QStringLiteral("MERGE"), QStringLiteral("EXECUTE")};
+    const TFuzzInput input(data, size);
+    const QString sql = input.text();
+    const QString refusal = TStatementGate::refusal(sql);
+    fuzzCheck(refusal == TStatementGate::refusal(sql), "the gate answers alike every time");
+    if (!refusal.isEmpty())
+        return 0;
+    fuzzCheck(!sql.contains(QChar(0)), "no statement with a NUL passes");
+    const TSqlTokens tokens(sql);
+    fuzzCheck(tokens.isValid(), "a statement that passes has its comments closed");
+    fuzzCheck(served.contains(tokens.word(0)), "a statement that passes begins with a served kind");
+    if (tokens.word(0) == QLatin1String("EXECUTE"))
+        fuzzCheck(tokens.word(1) == QLatin1String("PROCEDURE"), "only procedures are executed");
+    return 0;
+}

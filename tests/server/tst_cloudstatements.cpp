@@ -1,0 +1,457 @@
+// The statements of logged-in sessions as the velmora-cloud program
+// answers them over loopback HTTP: selects and writes, transactions, topic
+// levels and password changes, the statement gate and the rights of each
+// session's role in the school database.
+
+#include "cloud/topiclevelbatch.h"
+#include "cloud/topiclevelsanswer.h"
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/seeddatabase.h"
+#include "support/temporaryhome.h"
+
+#include <QDomDocument>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString school = QStringLiteral("DEMO");
+const QString studentPassword = QStringLiteral("Oboe-4-ever");
+const QString teacherPassword = QStringLiteral("Harp+Strings9");
+const QString adminPassword = QStringLiteral("Tuba#Admin77");
+
+// The document with its header ("HEADER") filled in for the user's session.
+struct Session
+{
+    int userNum = 0;
+    QString id;
+};
+
+QByteArray document(const QString &body, const Session &session)
+{
+    const QString header = QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" "
+                                          "userNum=\"%2\" sessionId=\"%3\"")
+                               .arg(school)
+                               .arg(session.userNum)
+                               .arg(session.id);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+            + QString(body).replace(QLatin1String("HEADER"), header))
+        .toUtf8();
+}
+
+// The element with its attributes in name order and its children, so that
+// two documents compare alike whatever order their attributes were written.
+QString canonical(const QDomNode &node)
+{
+    if (node.isText())
+        return QLatin1Char('"') + node.nodeValue() + QLatin1Char('"');
+    const QDomElement element = node.toElement();
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i)
+        attributes << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
+    attributes.sort();
+    QStringList children;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        children << canonical(child);
+    return element.tagName() + QLatin1Char('[') + attributes.join(QLatin1Char(' '))
+           + QStringLiteral("](") + children.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QDomElement rootOf(const QByteArray &body)
+{
+    QDomDocument parsed;
+    parsed.setContent(body);
+    return parsed.documentElement();
+}
+
+QString sqlRequest(const QString &query, const QString &binds = QString(), int bindCount = 0)
+{
+    return QStringLiteral("<sql HEADER bindcount=\"%1\">\n <query>%2</query>\n%3</sql>\n")
+        .arg(bindCount)
+        .arg(query, binds);
+}
+
+const QString versionAnswer = QStringLiteral(
+    "<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"1\">"
+    "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
+    "<field name=\"CONTENT_VERSION_NUM\" type=\"int\" len=\"4\"/></fields>"
+    "<record><value v=\"114\"/><value v=\"11400\"/></record></sqlResponse>");
+
+} // namespace
+
+class TestCloudStatements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void answers_data();
+    void answers();
+    void failedTransactionLeavesNothing();
+    void repeatedTransactionRunsOnce();
+    void passwordChanges();
+    void topicLevelsAnswerAsTheLocalBatch();
+    void benchmarkSelectOverHttp();
+
+private:
+    QByteArray post(const QString &body, const Session &session) const;
+    Session login(const QString &loginName, const QString &password) const;
+    // The number of rows the statement counts, run as the administrator.
+    int count(const QString &countStatement) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    Session m_student;
+    Session m_other;
+    Session m_teacher;
+    Session m_admin;
+};
+
+void TestCloudStatements::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_student = login(QStringLiteral("anna"), studentPassword);
+    m_other = login(QStringLiteral("bert"), studentPassword);
+    m_teacher = login(QStringLiteral("tess"), teacherPassword);
+    m_admin = login(QStringLiteral("adam"), adminPassword);
+    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
+            && m_admin.userNum > 0);
+}
+
+void TestCloudStatements::cleanupTestCase()
+{
+    QVERIFY(m_service.stop());
+}
+
+QByteArray TestCloudStatements::post(const QString &body, const Session &session) const
+{
+    return CloudTestClient(m_service.port()).post(document(body, session)).body;
+}
+
+Session TestCloudStatements::login(const QString &loginName,
+                                                        const QString &password) const
+{
+    const QString start = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
+        "programid=\"1\" userNum=\"-2\" sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
+                              .arg(school, loginName, password.toHtmlEscaped());
+    const QDomElement root =
+        rootOf(CloudTestClient(m_service.port()).post(start.toUtf8()).body);
+    Session session;
+    if (root.tagName() == QLatin1String("startResponse")) {
+        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
+        session.id = root.attribute(QStringLiteral("sessionId"));
+    }
+    return session;
+}
+
+int TestCloudStatements::count(const QString &countStatement) const
+{
+    const QDomElement root = rootOf(post(sqlRequest(countStatement), m_admin));
+    return root.firstChildElement(QStringLiteral("record"))
+        .firstChildElement(QStringLiteral("value"))
+        .attribute(QStringLiteral("v"), QStringLiteral("-1"))
+        .toInt();
+}
+
+// Each request with the answer it gets: a whole answer document, or an
+// error's code and a part of its message.
+void TestCloudStatements::answers_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("messagePart");
+
+    const QString versionSelect =
+        QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = %1");
+    QTest::newRow("version by name")
+        << "student"
+        << sqlRequest(versionSelect.arg(":V"), " <bind name=\":V\" type=\"int\" v=\"114\"/>\n", 1)
+        << versionAnswer << "";
+    QTest::newRow("version by position")
+        << "student"
+        << sqlRequest(versionSelect.arg("?"), " <bind name=\":0\" type=\"int\" v=\"114\"/>\n", 1)
+        << versionAnswer << "";
+    QTest::newRow("select without rows")
+        << "student" << sqlRequest(versionSelect.arg("0"))
+        << "<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"0\">"
+           "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
+           "<field name=\"CONTENT_VERSION_NUM\" type=\"int\" len=\"4\"/></fields></sqlResponse>"
+        << "";
+    QTest::newRow("double keeps its decimals")
+        << "student"
+        << sqlRequest("SELECT CAST(:D AS DOUBLE PRECISION) AS D FROM RDB$DATABASE",
+                      " <bind name=\":D\" type=\"double\" v=\"2.500000\"/>\n", 1)
+        << "<sqlResponse version=\"1023\" fieldcount=\"1\" recordcount=\"1\">"
+           "<fields><field name=\"D\" type=\"double\" len=\"8\"/></fields>"
+           "<record><value v=\"2.5\"/></record></sqlResponse>"
+        << "";
+    QTest::newRow("student updates its own settings")
+        << "student"
+        << sqlRequest("UPDATE G_USER SET SHOW_WELCOME_SCREEN = 0 WHERE USER_NUM = :U",
+                      " <bind name=\":U\" type=\"int\" v=\"SELF\"/>\n", 1)
+        << "<sqlResponse version=\"1023\"/>" << "";
+    QTest::newRow("student writes its own result")
+        << "student"
+        << sqlRequest("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+                      "VALUES (20101, SELF, '2026-01-05')")
+        << "<sqlResponse version=\"1023\"/>" << "";
+    QTest::newRow("student sees no password")
+        << "student"
+        << sqlRequest("SELECT PASS_WORD FROM G_USER WHERE LOGIN_NAME = 'tess'")
+        << "<sqlResponse version=\"1023\" fieldcount=\"1\" recordcount=\"1\">"
+           "<fields><field name=\"PASS_WORD\" type=\"string\" len=\"1020\"/></fields>"
+           "<record><value/></record></sqlResponse>"
+        << "";
+    QTest::newRow("teacher sees no password")
+        << "teacher" << sqlRequest("SELECT U.* FROM G_USER U WHERE LOGIN_NAME = 'anna'")
+        << "" << "";
+
+    const QString error = QStringLiteral("<error type=\"%1\"/>");
+    QTest::newRow("student raises its own access")
+        << "student"
+        << sqlRequest("UPDATE G_USER SET USER_ACCESS = 2 WHERE USER_NUM = SELF")
+        << error.arg(19) << "E_SESSION_ACCESS";
+    QTest::newRow("student writes another's result")
+        << "student"
+        << sqlRequest("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+                      "VALUES (20101, OTHER, '2026-01-05')")
+        << error.arg(19) << "E_SESSION_ROW";
+    QTest::newRow("student changes another's row")
+        << "student" << sqlRequest("UPDATE G_USER SET FIRST_NAME = 'X' WHERE USER_NUM = OTHER")
+        << error.arg(19) << "E_SESSION_ROW";
+    QTest::newRow("student writes a level")
+        << "student" << sqlRequest("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = 20101")
+        << error.arg(19) << "no permission for DELETE";
+    QTest::newRow("teacher gives access above its own")
+        << "teacher" << sqlRequest("UPDATE G_USER SET USER_ACCESS = 2 WHERE USER_NUM = OTHER")
+        << error.arg(19) << "E_SESSION_ACCESS";
+    QTest::newRow("teacher changes the administrator")
+        << "teacher" << sqlRequest("UPDATE G_USER SET FIRST_NAME = 'X' WHERE USER_NUM = ADMIN")
+        << error.arg(19) << "E_SESSION_ACCESS";
+    QTest::newRow("engine's failure") << "student" << sqlRequest("SELECT NOTHING FROM G_VERSION")
+                                      << error.arg(19) << "NOTHING";
+
+    QTest::newRow("create table") << "admin" << sqlRequest("CREATE TABLE T (A INTEGER)")
+                                  << error.arg(6) << "CREATE";
+    QTest::newRow("execute block")
+        << "admin" << sqlRequest("  /* x */ EXECUTE BLOCK AS BEGIN END") << error.arg(6)
+        << "EXECUTE BLOCK";
+    QTest::newRow("set generator") << "admin" << sqlRequest("SET GENERATOR GEN_G_LEVEL TO 1")
+                                   << error.arg(6) << "SET";
+    QTest::newRow("commit") << "admin" << sqlRequest("-- end\nCOMMIT") << error.arg(6)
+                            << "COMMIT";
+    QTest::newRow("update of the catalogue")
+        << "admin" << sqlRequest("UPDATE RDB$RELATIONS SET RDB$DESCRIPTION = 'x'")
+        << error.arg(6) << "RDB$RELATIONS";
+    QTest::newRow("context variable")
+        << "student"
+        << sqlRequest("SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', OTHER) "
+                      "FROM RDB$DATABASE")
+        << error.arg(6) << "context";
+    QTest::newRow("NUL character") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION&#0;")
+                                   << error.arg(6) << "NUL";
+    QString binds;
+    for (int i = 0; i < 10001; ++i)
+        binds += QStringLiteral(" <bind name=\":%1\" type=\"int\" v=\"1\"/>\n").arg(i);
+    QTest::newRow("10 001 binds") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION", binds, 10001)
+                                  << error.arg(6) << "10000";
+    QTest::newRow("answer above 64 MiB")
+        << "admin"
+        << sqlRequest("SELECT CAST(LPAD('', 8000, 'x') AS VARCHAR(8000)) FROM RDB$FIELDS A, "
+                      "RDB$FIELDS B")
+        << error.arg(19) << "larger";
+    QTest::newRow("topic levels with a condition")
+        << "student"
+        << "<topiclevels HEADER level_nums=\"1 or 1=1\" topic_tables=\"V_INTREC\"/>"
+        << error.arg(6) << "level numbers";
+    QTest::newRow("topic levels of the users")
+        << "student" << "<topiclevels HEADER level_nums=\"20201\" topic_tables=\"G_USER\"/>"
+        << error.arg(6) << "G_USER";
+    QTest::newRow("topic levels of no table")
+        << "student" << "<topiclevels HEADER level_nums=\"20201\" topic_tables=\"V_NOTHING\"/>"
+        << error.arg(6) << "V_NOTHING";
+}
+
+void TestCloudStatements::answers()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, request);
+    QFETCH(QString, answer);
+    QFETCH(QString, messagePart);
+
+    const Session &session = who == QLatin1String("student")   ? m_student
+                             : who == QLatin1String("teacher") ? m_teacher
+                                                               : m_admin;
+    request.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
+        .replace(QLatin1String("ADMIN"), QString::number(m_admin.userNum));
+    const QByteArray body = post(request, session);
+    const QDomElement root = rootOf(body);
+    if (answer.isEmpty()) {
+        // Whole user rows go out without the stored password.
+        QCOMPARE(root.tagName(), QStringLiteral("sqlResponse"));
+        QVERIFY(!body.contains("argon2"));
+        QVERIFY(body.contains("PASS_WORD"));
+        return;
+    }
+    QDomDocument expected;
+    QVERIFY(expected.setContent(answer));
+    if (root.tagName() == QLatin1String("error") || !messagePart.isEmpty()) {
+        QCOMPARE(root.tagName(), QStringLiteral("error"));
+        QCOMPARE(root.attribute(QStringLiteral("type")),
+                 expected.documentElement().attribute(QStringLiteral("type")));
+        QVERIFY2(root.text().contains(messagePart, Qt::CaseInsensitive), qPrintable(root.text()));
+        QVERIFY2(!root.text().contains(QLatin1String("/cloud-service")), qPrintable(root.text()));
+        return;
+    }
+    QCOMPARE(canonical(root), canonical(expected.documentElement()));
+}
+
+void TestCloudStatements::failedTransactionLeavesNothing()
+{
+    const QString transaction = QStringLiteral(
+        "<transaction HEADER transId=\"000001\">\n"
+        " <sql bindcount=\"0\"><query>INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        "VALUES (20102, %1, '2026-02-01')</query></sql>\n"
+        " <sql bindcount=\"0\"><query>INSERT INTO G_NOTHING VALUES (1)</query></sql>\n"
+        " <changepassword userNum=\"%1\" password=\"\" newpassword=\"Changed-1\"/>\n"
+        "</transaction>\n")
+                                      .arg(m_student.userNum);
+    const QDomElement root = rootOf(post(transaction, m_student));
+    QCOMPARE(root.tagName(), QStringLiteral("error"));
+    QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
+    QVERIFY2(root.text().startsWith(QLatin1String("statement 2: ")), qPrintable(root.text()));
+    QCOMPARE(count("SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-02-01'"), 0);
+    // The password change after the failure is not stored either.
+    QCOMPARE(login(QStringLiteral("anna"), QStringLiteral("Changed-1")).userNum, 0);
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).userNum, m_student.userNum);
+}
+
+void TestCloudStatements::repeatedTransactionRunsOnce()
+{
+    const QString transaction = QStringLiteral(
+        "<transaction HEADER transId=\"000002\">\n"
+        " <sql bindcount=\"2\"><query>INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        "VALUES (:L, :U, '2026-03-01')</query>\n"
+        "  <bind name=\":L\" type=\"int\" v=\"20103\"/>\n"
+        "  <bind name=\":U\" type=\"int\" v=\"%1\"/>\n </sql>\n"
+        "</transaction>\n")
+                                      .arg(m_student.userNum);
+    const QByteArray first = post(transaction, m_student);
+    QCOMPARE(rootOf(first).tagName(), QStringLiteral("transactionResponse"));
+    QCOMPARE(post(transaction, m_student), first);
+    QCOMPARE(count("SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-03-01'"), 1);
+    // A new identifier runs again, and the key refuses the second row.
+    QString next = transaction;
+    next.replace(QLatin1String("000002"), QLatin1String("000003"));
+    const QDomElement again = rootOf(post(next, m_student));
+    QCOMPARE(again.tagName(), QStringLiteral("error"));
+    QCOMPARE(again.attribute(QStringLiteral("type")), QStringLiteral("19"));
+}
+
+void TestCloudStatements::passwordChanges()
+{
+    // The request's userNum names the user whose password changes; the
+    // session identifier names the session.
+    const auto changeAs = [this](const Session &session, int target, const QString &current,
+                                 const QString &replacement) {
+        const QString request =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword "
+                           "version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
+                           "sessionId=\"%3\" password=\"%4\" newpassword=\"%5\"/>\n")
+                .arg(school)
+                .arg(target)
+                .arg(session.id, current, replacement);
+        const QDomElement root =
+            rootOf(CloudTestClient(m_service.port()).post(request.toUtf8()).body);
+        return root.tagName() == QLatin1String("error")
+                   ? root.attribute(QStringLiteral("type")).toInt()
+                   : 0;
+    };
+
+    // A wrong current password changes nothing.
+    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"), QStringLiteral("New-2")),
+             12);
+    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"), QString()), 12);
+    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("New-2")).userNum, 0);
+    // Its own, verified and then changed, in another letter case.
+    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QString()), 0);
+    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QStringLiteral("New-2")), 0);
+    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("new-2")).userNum, m_other.userNum);
+    // Not a teacher's; a teacher sets a student's without the current one.
+    QCOMPARE(changeAs(m_other, m_teacher.userNum, QString(), QStringLiteral("Mine-3")), 21);
+    QCOMPARE(login(QStringLiteral("tess"), teacherPassword).userNum, m_teacher.userNum);
+    QCOMPARE(changeAs(m_teacher, m_other.userNum, QString(), QStringLiteral("Set-By-Tess")), 0);
+    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("Set-By-Tess")).userNum,
+             m_other.userNum);
+    QCOMPARE(changeAs(m_teacher, m_admin.userNum, QString(), QStringLiteral("Mine-4")), 21);
+}
+
+// The service answers the syllabus-15 levels of interval recognition as the
+// program answers them from its own seed.
+void TestCloudStatements::topicLevelsAnswerAsTheLocalBatch()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QSqlQuery levels(seed.database());
+    QVERIFY(levels.exec("SELECT LEVEL_DEF_NUM FROM G_LEVEL WHERE SYLLABUS_NUM = 15 "
+                        "AND TOPIC_NUM = 202 ORDER BY 1"));
+    QStringList numbers;
+    while (levels.next())
+        numbers << levels.value(0).toString();
+    QVERIFY(!numbers.isEmpty());
+    QStringList tables{QStringLiteral("V_INTREC")};
+    TTopicLevelBatch::appendTopicTables(202, tables);
+
+    QDomDocument local;
+    QDomElement request = local.createElement(QStringLiteral("topiclevels"));
+    request.setAttribute(QStringLiteral("level_nums"), numbers.join(QLatin1Char(',')));
+    request.setAttribute(QStringLiteral("topic_tables"), tables.join(QLatin1Char(',')));
+    QDomElement response = local.createElement(QStringLiteral("topiclevelsResponse"));
+    TTaskResult result;
+    QVERIFY2(THttpIBase::answerTopicLevels(result, request, response, seed.database()),
+             qPrintable(result.fullText()));
+
+    const QDomElement served = rootOf(post(
+        QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"%2\"/>")
+            .arg(numbers.join(QLatin1Char(',')), tables.join(QLatin1Char(','))),
+        m_student));
+    QCOMPARE(served.tagName(), QStringLiteral("topiclevelsResponse"));
+    for (const QString &table : qAsConst(tables)) {
+        const QDomElement expected = response.firstChildElement(table);
+        QVERIFY2(!expected.isNull(), qPrintable(table));
+        QCOMPARE(canonical(served.firstChildElement(table)), canonical(expected));
+    }
+    QVERIFY(response.firstChildElement(QStringLiteral("V_INTREC")).attribute("recordcount").toInt()
+            > 0);
+}
+
+void TestCloudStatements::benchmarkSelectOverHttp()
+{
+    const QString request = sqlRequest(
+        "SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = :V",
+        " <bind name=\":V\" type=\"int\" v=\"114\"/>\n", 1);
+    QBENCHMARK {
+        QCOMPARE(rootOf(post(request, m_student)).tagName(), QStringLiteral("sqlResponse"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCloudStatements)
+#include "tst_cloudstatements.moc"
