@@ -32,6 +32,10 @@ set_target_properties(QuaZip::quazip PROPERTIES
   IMPORTED_LOCATION "${QUAZIP_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QUAZIP_INCLUDE_DIR}")
 
+# The waveform envelope's cache form is zlib data, unpacked into a buffer of
+# bounded size.
+find_package(ZLIB REQUIRED)
+
 # cpp-httplib serves the loopback cloud service. Debian's package carries a
 # pkg-config file but no CMake package, so the target gets the name that the
 # library's own CMake package gives it.

@@ -18,7 +18,7 @@ PACKAGES="
   libbenchmark-dev
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 tzdata
-  python3
+  python3 sox
   xvfb xauth
 "
 
