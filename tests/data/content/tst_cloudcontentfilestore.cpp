@@ -139,7 +139,7 @@ void TestCloudContentFileStore::init()
 {
     QDir(TProgramSettings::cacheDir() + QStringLiteral("/media")).removeRecursively();
     TContentFileStore::contentHashCache().clear();
-    TProgramSettings::instance()->mediaServerUrls = {m_server->url(QStringLiteral("/item/%1"))};
+    TProgramSettings::instance()->mediaServerUrls = QStringList{m_server->url(QStringLiteral("/item/%1"))};
     m_server->setHandler(nullptr);
     m_server->clearRequests();
 }
@@ -321,7 +321,7 @@ void TestCloudContentFileStore::failingTemplateFallsToTheNext()
     m_server->setHandler([failure, etag](const LoopbackRequest &request) {
         return request.path.startsWith("/failing/") ? failure : answer(200, itemBytes, etag);
     });
-    TProgramSettings::instance()->mediaServerUrls = {m_server->url(QStringLiteral("/failing/%1")),
+    TProgramSettings::instance()->mediaServerUrls = QStringList{m_server->url(QStringLiteral("/failing/%1")),
                                                      m_server->url(QStringLiteral("/item/%1"))};
     const QUuid uuid = QUuid::createUuid();
     TCloudContentFileStore store(&m_database, true);
@@ -345,7 +345,7 @@ void TestCloudContentFileStore::everyTemplateFailing()
     m_server->setHandler([stalled](const LoopbackRequest &request) {
         return request.path.startsWith("/stalled/") ? stalled : answer(503, "busy", QByteArray());
     });
-    TProgramSettings::instance()->mediaServerUrls = {m_server->url(QStringLiteral("/busy/%1")),
+    TProgramSettings::instance()->mediaServerUrls = QStringList{m_server->url(QStringLiteral("/busy/%1")),
                                                      m_server->url(QStringLiteral("/stalled/%1"))};
     TCloudContentFileStore store(&m_database, true);
     QByteArray data;

@@ -118,8 +118,9 @@ void TestWaveEnvelope::fullResolution()
     QCOMPARE(xml.count("WavePeaksLower"), 0);
     QVERIFY(!xml.contains("CDATA"));
     QXmlStreamReader reader(xml);
-    while (reader.readNextStartElement() && reader.name() != QLatin1String("WavePeaksUpper")) {
-    }
+    while (!reader.atEnd()
+           && !(reader.isStartElement() && reader.name() == QLatin1String("WavePeaksUpper")))
+        reader.readNext();
     const QString text = reader.readElementText();
     QCOMPARE(text.count(QLatin1Char(',')), 1500);
     QVERIFY(text.endsWith(QLatin1Char(',')));

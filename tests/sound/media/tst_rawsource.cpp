@@ -11,6 +11,7 @@ class TestRawSource : public QObject
 private slots:
     void openFailures_data();
     void openFailures();
+    void noChannelsNoFrames();
     void framesThenEnd();
     void rewindStartsAgain();
     void fileExtensions();
@@ -35,6 +36,14 @@ void TestRawSource::openFailures()
     QVERIFY(!source.open(result));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QCOMPARE(result.message(), message);
+}
+
+// Without channels the samples make no frame.
+void TestRawSource::noChannelsNoFrames()
+{
+    TRawSource source({0.5F, 0.25F}, 8000, 0, nullptr);
+    QCOMPARE(source.frameCount, qint64(0));
+    TTaskResult result;
     QVERIFY(!source.readFrame(result));
     QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
 }
