@@ -13,7 +13,7 @@ PACKAGES="
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsass-dev libargon2-dev argon2
   libfluidsynth-dev fluid-soundfont-gm
-  libquazip5-dev zlib1g-dev
+  libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
   libcpp-httplib-dev

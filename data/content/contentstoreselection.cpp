@@ -5,14 +5,20 @@
 #include "data/content/localhybridcontentfilestore.h"
 #include "data/settings/programsettings.h"
 
+#include <QCoreApplication>
+
 void selectContentFileStore(QSqlDatabase *database)
 {
     if (TContentFileStore *previous = contentFileStore())
         previous->deleteLater();
+    TContentFileStore *store = nullptr;
     if (TProgramSettings::instance()->cloudMode())
-        setContentFileStore(new TCloudContentFileStore(database, true));
+        store = new TCloudContentFileStore(database, true);
     else
-        setContentFileStore(new TLocalHybridContentFileStore(database));
+        store = new TLocalHybridContentFileStore(database);
+    // The application keeps a store that the start-up has not deleted.
+    store->setParent(QCoreApplication::instance());
+    setContentFileStore(store);
 }
 
 void clearLibraryCache()

@@ -17,7 +17,8 @@ TRawSource::TRawSource(const QVector<float> &samples, int samplingRate, int chan
 {
     this->channels = std::max(channels, 0);
     this->samplingRate = quint32(std::max(samplingRate, 0));
-    frameCount = this->channels > 0 ? m_samples.size() / this->channels : 0;
+    m_heldFrames = this->channels > 0 ? m_samples.size() / this->channels : 0;
+    frameCount = m_heldFrames;
     frame.fill(0.0F, this->channels);
 }
 
@@ -41,8 +42,7 @@ bool TRawSource::open(TTaskResult &result)
 
 bool TRawSource::readFrame(TTaskResult &result)
 {
-    const qint64 held = channels > 0 ? m_samples.size() / channels : 0;
-    if (position >= std::min(frameCount, held)) {
+    if (position >= std::min(frameCount, m_heldFrames)) {
         emit readProgress(allRead);
         frame.fill(0.0F, channels);
         return result.setError(QString(), TTaskResult::EndOfSoundData, QString());

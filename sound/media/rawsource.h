@@ -25,6 +25,8 @@ public:
 
 private:
     QVector<float> m_samples;
+    // Whole frames in the samples; reading never passes them.
+    qint64 m_heldFrames = 0;
 };
 
 #endif // SOUND_MEDIA_RAWSOURCE_H
