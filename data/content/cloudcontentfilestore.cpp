@@ -19,7 +19,7 @@ Q_LOGGING_CATEGORY(lcCloudContentFileStore, "content_file_store.cloud")
 
 namespace {
 
-constexpr int bytesPerKb = 1024;
+constexpr int costUnitBytes = 1024;
 constexpr qint64 cacheWritePiece = 16 * 1024 * 1024;
 constexpr qint64 copyBlockSize = 16384;
 constexpr int notModified = 304;
@@ -29,14 +29,9 @@ const QString itemPattern = QStringLiteral("*.item");
 const QString uuidPlaceholder = QStringLiteral("%1");
 const QByteArray gzipSuffix = QByteArrayLiteral("-gzip");
 
-QString braced(const QUuid &uuid)
-{
-    return uuid.toString(QUuid::WithBraces);
-}
-
 int costOf(const QByteArray &data)
 {
-    return int(data.size() / bytesPerKb);
+    return int(data.size() / costUnitBytes);
 }
 
 // The token may travel only encrypted or without leaving the machine.
@@ -80,7 +75,7 @@ TCloudContentFileStore::TCloudContentFileStore(QSqlDatabase *database, bool reva
 
 QString TCloudContentFileStore::cacheFilePath(const QUuid &uuid) const
 {
-    return m_mediaDir.filePath(braced(uuid) + itemSuffix);
+    return m_mediaDir.filePath(uuid.toString(QUuid::WithBraces) + itemSuffix);
 }
 
 bool TCloudContentFileStore::isValidated(const QUuid &uuid) const
@@ -133,7 +128,7 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
         nullptr, [](QNetworkReply *done) { done->deleteLater(); });
     for (QString address : templates) {
         QNetworkRequest request = TMediaRequest::make(QUrl(address.replace(uuidPlaceholder,
-                                                                           braced(uuid))));
+                                                                           uuid.toString(QUuid::WithBraces))));
         if (!entityTag.isEmpty())
             request.setRawHeader(QByteArrayLiteral("If-None-Match"), entityTag.toLatin1());
         reply.reset(network.get(request));

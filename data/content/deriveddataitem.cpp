@@ -15,10 +15,10 @@ const QString contentElement = QStringLiteral("DerivedDataContentContainer");
 const QString uuidElement = QStringLiteral("OriginalContentUuid");
 const QString hashElement = QStringLiteral("OriginalContentHash");
 const QString labelElement = QStringLiteral("DerivedDataTypeLabel");
-const QString versionAttribute = QStringLiteral("version");
+const QString containerVersionAttribute = QStringLiteral("version");
 const QString containerVersion = QStringLiteral("1");
 
-QString trObject(const char *text)
+QString translatedCacheText(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -42,7 +42,7 @@ bool TDerivedDataItem::writeXml(QIODevice *device, TTaskResult &result)
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(containerElement);
-    writer.writeAttribute(versionAttribute, containerVersion);
+    writer.writeAttribute(containerVersionAttribute, containerVersion);
     writeHeader(writer, result);
     writer.writeStartElement(contentElement);
     writeContent(writer, result);
@@ -50,7 +50,7 @@ bool TDerivedDataItem::writeXml(QIODevice *device, TTaskResult &result)
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError())
-        return result.setError(trObject("Error writing derived data xml"),
+        return result.setError(translatedCacheText("Error writing derived data xml"),
                                TTaskResult::GeneralError, QString());
     return true;
 }
@@ -69,12 +69,12 @@ bool TDerivedDataItem::readXml(QIODevice *device, TTaskResult &result)
 {
     QXmlStreamReader reader(device);
     if (!reader.isStartElement() && !reader.readNextStartElement())
-        return result.setError(trObject("Can't read xml start element"),
+        return result.setError(translatedCacheText("Can't read xml start element"),
                                TTaskResult::GeneralError, QString());
     if (reader.name() != containerElement)
-        reader.raiseError(trObject("Missing top-level element."));
-    else if (reader.attributes().value(versionAttribute) != containerVersion)
-        reader.raiseError(trObject("cache data is incompatible version."));
+        reader.raiseError(translatedCacheText("Missing top-level element."));
+    else if (reader.attributes().value(containerVersionAttribute) != containerVersion)
+        reader.raiseError(translatedCacheText("cache data is incompatible version."));
     while (!reader.hasError() && result.isOk() && reader.readNextStartElement()) {
         if (reader.name() == headerElement) {
             readHeader(reader, result);

@@ -18,7 +18,7 @@ namespace {
 
 const QString typeLabelText = QStringLiteral("waveenv");
 const QString envelopeElement = QStringLiteral("WaveEnvelope");
-const QString versionAttribute = QStringLiteral("version");
+const QString envelopeVersionAttribute = QStringLiteral("version");
 const QString rateElement = QStringLiteral("OriginalSamplingRate");
 const QString signalLengthElement = QStringLiteral("OriginalSignalLength");
 const QString lengthElement = QStringLiteral("EnvelopeLength");
@@ -31,7 +31,7 @@ constexpr int contentVersion = 4;
 constexpr float noFramesPeak = 1e10F;
 constexpr float fullResolutionFactor = 2.0F;
 constexpr float roundingHalf = 0.5F;
-constexpr double msPerSecond = 1000.0;
+constexpr double envelopeMsPerSecond = 1000.0;
 // Plain-text peaks are written in thousandths.
 constexpr double textScale = 1000.0;
 constexpr int textDecimals = 2;
@@ -48,7 +48,7 @@ constexpr int compressionLevel = 9;
 constexpr quint32 maxCompactBytes = 2 * 32767;
 constexpr int compressedCountBytes = 4;
 
-QString trObject(const char *text)
+QString translatedEnvelopeText(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -214,7 +214,7 @@ void TWaveEnvelope::computeReduced(TPcmSource *source, bool averageChannels)
 bool TWaveEnvelope::writeContent(QXmlStreamWriter &writer, TTaskResult &result)
 {
     writer.writeStartElement(envelopeElement);
-    writer.writeAttribute(versionAttribute, QString::number(contentVersion));
+    writer.writeAttribute(envelopeVersionAttribute, QString::number(contentVersion));
     writer.writeTextElement(rateElement, QString::number(originalSamplingRate));
     writer.writeTextElement(signalLengthElement, QString::number(originalSignalLength));
     writer.writeTextElement(lengthElement, QString::number(envelopeLength));
@@ -246,9 +246,9 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
     reader.readNextStartElement();
     if (!reader.hasError()) {
         if (reader.name() != envelopeElement)
-            reader.raiseError(trObject("Missing content element ") + envelopeElement);
-        else if (reader.attributes().value(versionAttribute).toInt() != contentVersion)
-            reader.raiseError(trObject("cached wave envelope data is incompatible version."));
+            reader.raiseError(translatedEnvelopeText("Missing content element ") + envelopeElement);
+        else if (reader.attributes().value(envelopeVersionAttribute).toInt() != contentVersion)
+            reader.raiseError(translatedEnvelopeText("cached wave envelope data is incompatible version."));
     }
 
     const int asked = envelopeLength;
@@ -263,7 +263,7 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
         } else if (name == lengthElement) {
             envelopeLength = reader.readElementText().toInt();
             if (asked > 0 && envelopeLength != asked)
-                reader.raiseError(trObject("cached wave envelope data not of required length"));
+                reader.raiseError(translatedEnvelopeText("cached wave envelope data not of required length"));
         } else if (name == upperElement) {
             readPeaks(reader, upperPeaks, 1);
         } else if (name == lowerElement) {
@@ -293,7 +293,7 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
                 : *std::min_element(lowerPeaks.cbegin(), lowerPeaks.cend());
             result.clear();
         } else {
-            result.setError(trObject("No Wave Envelope Data of required length %1 found")
+            result.setError(translatedEnvelopeText("No Wave Envelope Data of required length %1 found")
                                 .arg(asked),
                             TTaskResult::GeneralError, QString());
         }
@@ -400,7 +400,7 @@ int TWaveEnvelope::sampleToEnvelopeIndex(int frame) const
 
 int TWaveEnvelope::msToSample(int ms) const
 {
-    const double frame = double(originalSamplingRate) * ms / msPerSecond + roundingHalf;
+    const double frame = double(originalSamplingRate) * ms / envelopeMsPerSecond + roundingHalf;
     return frame < double(originalSignalLength) ? truncated(frame) : originalSignalLength;
 }
 
@@ -410,14 +410,14 @@ int TWaveEnvelope::sampleToMs(int frame) const
 {
     if (originalSamplingRate == 0)
         return 0;
-    return truncated(double(frame) * msPerSecond / double(originalSamplingRate) + roundingHalf);
+    return truncated(double(frame) * envelopeMsPerSecond / double(originalSamplingRate) + roundingHalf);
 }
 
 int TWaveEnvelope::msToEnvelopeIndex(int ms) const
 {
     if (!(subSamplingFactor > 0.0F))
         return 0;
-    const double frame = double(originalSamplingRate) * ms / msPerSecond;
+    const double frame = double(originalSamplingRate) * ms / envelopeMsPerSecond;
     return truncated(std::min(double(envelopeLength), frame / double(subSamplingFactor)));
 }
 
@@ -426,6 +426,6 @@ int TWaveEnvelope::envelopeIndexToMs(int point) const
     if (originalSamplingRate == 0)
         return 0;
     return truncated(double(point) * double(subSamplingFactor) / double(originalSamplingRate)
-                         * msPerSecond
+                         * envelopeMsPerSecond
                      + roundingHalf);
 }

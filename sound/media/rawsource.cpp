@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qint64 msPerSecond = 1000;
+constexpr qint64 rawMsPerSecond = 1000;
 constexpr int allRead = 100;
 
 } // namespace
@@ -24,7 +24,7 @@ TRawSource::TRawSource(const QVector<float> &samples, int samplingRate, int chan
 
 int TRawSource::durationMs() const
 {
-    return samplingRate > 0 ? int(frameCount * msPerSecond / samplingRate) : 0;
+    return samplingRate > 0 ? int(frameCount * rawMsPerSecond / samplingRate) : 0;
 }
 
 bool TRawSource::open(TTaskResult &result)
