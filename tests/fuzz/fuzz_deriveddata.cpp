@@ -3,9 +3,9 @@
 // asked for in the lengths the editor uses and in a small one. The bytes
 // are also read as the envelope's content element alone.
 
+#include "core/base/taskresult.h"
 #include "data/content/deriveddatacache.h"
 #include "data/content/waveenvelope.h"
-#include "core/base/taskresult.h"
 #include "fuzzinput.h"
 
 #include <QDir>

@@ -91,7 +91,7 @@ void TestContentStoreSelection::clearingKeepsOtherFiles()
     QFETCH(bool, cloudMode);
     TProgramSettings::instance()->databaseCloud = cloudMode;
     selectContentFileStore(&m_database);
-    const QDir media(TProgramSettings::cacheDir() + QStringLiteral("/media"));
+    QDir media(TProgramSettings::cacheDir() + QStringLiteral("/media"));
     QDir &derived = *derivedDataCacheDir();
     QVERIFY(touch(media.filePath(QStringLiteral("{a}.item"))));
     QVERIFY(touch(media.filePath(QStringLiteral("keep.txt"))));
