@@ -20,11 +20,14 @@ struct TNotationCompare
     bool ignoreOctave = false;
     bool exactRests = false;
     bool rhythmOnly = false;
+    // Mismatches are found but not tallied.
+    bool noCount = false;
 
     int comparedTotal = 0;
     int wrongNotes = 0;
     int wrongEvents = 0;
     int noteTotal = 0;
+    int rhythmErrors = 0;
 };
 
 #endif // NOTATION_MODEL_NOTATIONCOMPARE_H

@@ -11,6 +11,8 @@
 class INotationReader;
 class INotationWriter;
 class TNotationScore;
+struct TNotationCompare;
+struct TNotationHighlightCompare;
 struct TNotationHover;
 
 // One rhythmic event of a voice: a note, a chord or a rest of one written
@@ -114,6 +116,14 @@ public:
 
     bool hitTest(int x, int y, TNotationHover &result, bool precise);
 
+    // Assessment against the expected event: tallies into the record and,
+    // when it asks, marks what is wrong.
+    bool compareWith(const TNotationEvent &expected, TNotationCompare &compare);
+    bool compareHighlights(const TNotationEvent &expected, TNotationHighlightCompare &compare,
+                           bool countEvents);
+    // Some note starts a tie.
+    bool isTiedForward() const;
+
     // The "event" element; empty on success, else the message.
     void write(INotationWriter *writer, bool withBeams, bool full) const;
     QString read(INotationReader *reader, TNotationScore *score);
@@ -192,6 +202,8 @@ public:
     int tupletSetExplicitly = 0;
     TNotationEvent *tupletPartner = nullptr;
     int tupletMarkKind = NoMark;
+    // The tuplet's number among the voice's tuplets, from 1.
+    int tupletNumber = 0;
 
 private:
     QString readAttribute(const QString &name, const QString &value, TNotationScore *score);

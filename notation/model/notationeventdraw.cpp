@@ -1,6 +1,7 @@
 #include "notation/model/notationevent.h"
 
 #include "notation/layout/notationnames.h"
+#include "notation/model/notationeventdivision.h"
 #include "notation/view/canvas.h"
 
 namespace {
@@ -22,9 +23,19 @@ constexpr int drawCrossPen = 3;
 
 bool drawIsWholeOrBreve(int code) { return code == 1 || code == 5; }
 
+// The x of the bar that holds an event division; 0 for other holders.
+int barXOf(const TNotationSymbol *division)
+{
+    const auto *column = dynamic_cast<const TNotationEventDivision *>(division);
+    return column ? column->barX : 0;
+}
+
 } // namespace
 
-int TNotationEvent::divisionX() const { return division ? division->position.x : 0; }
+int TNotationEvent::divisionX() const
+{
+    return division ? division->position.x + barXOf(division) : 0;
+}
 
 void TNotationEvent::draw(TCanvas *canvas, int x, int y)
 {
@@ -185,6 +196,7 @@ void TNotationEvent::drawBeamSegment(TCanvas *canvas, int x, int y, int level,
     int y2 = 0;
     beamAnchor(x, y, level, x1, y1);
     other->beamAnchor(x, y, level, x2, y2);
+    x2 += barXOf(other->division) - barXOf(division);
     if (x1 >= x2)
         return;
     canvas->drawLine(x1, y1, x2, y2, drawBeamWidth, colour);

@@ -2,6 +2,7 @@
 
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/notationnames.h"
+#include "notation/model/notationeventdivision.h"
 
 namespace {
 
@@ -424,6 +425,8 @@ void TNotationEvent::relayout(TNotationAccidentalState &keyContext)
     placeParts();
     layout(true);
     updateTupletTextBounds();
+    if (auto *column = dynamic_cast<TNotationEventDivision *>(division))
+        column->layoutDivision(false);
 }
 
 bool TNotationEvent::overlapsRect(const TNotationRect &rect, bool includeLedger) const

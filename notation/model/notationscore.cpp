@@ -1,6 +1,7 @@
 #include "notation/model/notationscore.h"
 
 #include "notation/layout/notationfonts.h"
+#include "notation/model/notationprompt.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -50,7 +51,8 @@ QString rootFileOf(const QByteArray &container)
 
 TNotationScore::TNotationScore(QObject *playbackReceiver)
     : highlightColour(notationHighlightBackground),
-      m_playbackReceiver(playbackReceiver)
+      m_playbackReceiver(playbackReceiver),
+      m_prompt(std::make_unique<TNotationPrompt>())
 {
     initNotationFonts();
 }

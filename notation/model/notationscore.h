@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class TNotationPrompt;
+
 // The root of the notation model: the score that every place showing,
 // playing or editing music holds. The notation widget is at once a score and
 // overrides its window hooks; bare scores load, extract, compare and play
@@ -28,6 +32,8 @@ public:
     // else the error text, and the score is then empty.
     QString loadFromData(const QByteArray &data);
     int partCount() const { return m_partCount; }
+    // The insertion cursor of editing, owned by the score.
+    TNotationPrompt *prompt() const { return m_prompt.get(); }
 
     // Switches the symbol's highlight: in the highlight colour itself when
     // foreground, else over a background of it; the highlight list follows.
@@ -47,6 +53,7 @@ private:
     QString loadCompressed(const QByteArray &data);
 
     QPointer<QObject> m_playbackReceiver;
+    std::unique_ptr<TNotationPrompt> m_prompt;
     int m_partCount = 0;
 };
 

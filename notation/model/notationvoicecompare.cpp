@@ -1,0 +1,156 @@
+#include "notation/model/notationcompare.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationhighlightcompare.h"
+#include "notation/model/notationvoice.h"
+
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+constexpr double timeTolerance = 1e-7;
+
+// One event of a voice, or a run of merged rests.
+struct CompareEntry
+{
+    int first = 0;
+    int count = 1;
+    double length = 0;
+    double start = 0;
+    bool rest = false;
+    bool tiedForward = false;
+    bool tiedBack = false;
+    bool counted = true;
+    int notes = 0;
+    bool matched = false;
+};
+
+// The entries of a voice, runs of rests merged unless rests are exact;
+// returns how many are counted.
+int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
+                 QVector<CompareEntry> &entries)
+{
+    double start = 0;
+    for (int i = 0; i < voice.eventCount(); ++i) {
+        const TNotationEvent *item = voice.event(i);
+        CompareEntry entry;
+        entry.first = i;
+        entry.length = item->ticksExact(true);
+        entry.start = start;
+        entry.rest = item->isEmptyOrRest();
+        entry.tiedForward = item->isTiedForward();
+        entry.tiedBack = i > 0 && voice.event(i - 1)->isTiedForward();
+        entry.counted = !compare.editableOnly || item->editable;
+        entry.notes = item->editableNoteCount();
+        start += entry.length;
+        entries.append(entry);
+    }
+    for (int i = 1; i < entries.size() && !compare.exactRests;) {
+        const CompareEntry &previous = entries.at(i - 1);
+        const CompareEntry &entry = entries.at(i);
+        if (entry.rest && entry.counted && previous.rest && previous.counted) {
+            entries[i - 1].length += entry.length;
+            entries[i - 1].count += 1;
+            entries.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    int counted = 0;
+    for (const CompareEntry &entry : qAsConst(entries))
+        counted += entry.counted ? 1 : 0;
+    return counted;
+}
+
+bool sameTime(double a, double b) { return std::fabs(a - b) < timeTolerance; }
+
+} // namespace
+
+bool TNotationVoice::compareWith(const TNotationVoice *other, TNotationCompare &compare)
+{
+    QVector<CompareEntry> mine;
+    QVector<CompareEntry> theirs;
+    const int d = buildEntries(*this, compare, mine);
+    int b = 0;
+    if (other) {
+        buildEntries(*other, compare, theirs);
+        int uncounted = 0;
+        for (const CompareEntry &entry : qAsConst(mine))
+            uncounted += entry.counted ? 0 : entry.count;
+        b = qMax(other->eventCount() - uncounted, 0);
+    }
+    bool result = d == b;
+    compare.comparedTotal += qMax(d, b);
+    if (b > d)
+        compare.wrongEvents += b - d;
+    if (other && mine.isEmpty() && compare.markWrong) {
+        for (int i = 0; i < other->eventCount(); ++i)
+            other->event(i)->setHighlighted(true, true, compare.wrongColour, nullptr);
+    }
+    const bool timesOnly = compare.countNotes && !compare.rhythmOnly;
+    for (const CompareEntry &entry : qAsConst(mine)) {
+        CompareEntry *match = nullptr;
+        for (CompareEntry &candidate : theirs) {
+            if (!sameTime(candidate.start, entry.start))
+                continue;
+            if (!timesOnly
+                && (candidate.rest != entry.rest || candidate.tiedForward != entry.tiedForward
+                    || candidate.tiedBack != entry.tiedBack
+                    || !sameTime(candidate.length, entry.length)))
+                continue;
+            match = &candidate;
+            break;
+        }
+        if (!entry.counted) {
+            compare.skipOne = false;
+            if (match)
+                match->matched = true;
+            continue;
+        }
+        if (!match) {
+            if (!compare.skipOne) {
+                compare.wrongEvents += entry.count;
+                if (compare.countNotes && !compare.rhythmOnly && !entry.rest) {
+                    compare.noteTotal += entry.notes;
+                    compare.wrongNotes += entry.notes;
+                }
+            }
+            if (compare.markWrong) {
+                for (int k = entry.first; k < entry.first + entry.count; ++k)
+                    event(k)->setHighlighted(true, true, compare.wrongColour, nullptr);
+            }
+            result = false;
+        } else if (!compare.rhythmOnly && (compare.exactRests || !entry.rest)) {
+            match->matched = true;
+            if (!event(entry.first)->compareWith(*other->event(match->first), compare))
+                result = false;
+        }
+        if (compare.skipOne) {
+            --compare.comparedTotal;
+            compare.skipOne = false;
+        }
+    }
+    if (compare.countNotes && !compare.rhythmOnly) {
+        for (const CompareEntry &entry : qAsConst(theirs)) {
+            if (entry.matched || entry.rest)
+                continue;
+            compare.noteTotal += entry.notes;
+            compare.wrongNotes += entry.notes;
+        }
+    }
+    return result;
+}
+
+bool TNotationVoice::compareHighlights(const TNotationVoice *other,
+                                       TNotationHighlightCompare &compare)
+{
+    if (!other || other->eventCount() != eventCount())
+        return compare.setStructureMismatch();
+    bool result = true;
+    for (int i = 0; i < eventCount(); ++i) {
+        if (!event(i)->compareHighlights(*other->event(i), compare, true))
+            result = false;
+    }
+    return result;
+}

@@ -1,0 +1,98 @@
+#include "notation/io/notationreader.h"
+#include "notation/io/notationvalues.h"
+#include "notation/io/notationwriter.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationvoice.h"
+
+namespace {
+
+const QString voiceElement = QStringLiteral("voice");
+const QString eventElementName = QStringLiteral("event");
+
+} // namespace
+
+void TNotationVoice::write(INotationWriter *writer, bool full) const
+{
+    const bool complete = hasCompleteTuplets();
+    writer->writeStartElement(voiceElement);
+    if (complete)
+        writer->writeAttribute(QStringLiteral("midiplay"), musicString());
+    if (eventColour != QColor(Qt::black))
+        writer->writeAttribute(QStringLiteral("event-color"), eventColour.name());
+    writer->writeBoolAttribute(QStringLiteral("percussive"), percussive, false);
+    if (stemDirection != 0)
+        writer->writeAttribute(QStringLiteral("stem-dir"),
+                               notationName(static_cast<TNotationStemDirection>(stemDirection)));
+    bool withEvents = full || !complete;
+    for (int i = 0; i < count() && !withEvents; ++i)
+        withEvents = !event(i)->isDefaultForWriting() || event(i)->hasBeam(TNotationEvent::LeftSide)
+                  || event(i)->hasBeam(TNotationEvent::RightSide);
+    if (withEvents) {
+        for (int i = 0; i < count(); ++i)
+            event(i)->write(writer, true, full || !complete);
+    }
+    writer->writeEndElement(true);
+}
+
+QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
+{
+    QString midiplay;
+    for (int i = 0; i < reader->attributeCount(); ++i) {
+        QString name;
+        QString value;
+        reader->attribute(i, name, value);
+        const QString error = readAttribute(name, value);
+        if (!error.isEmpty())
+            return error;
+        if (name == QLatin1String("midiplay"))
+            midiplay = value;
+    }
+    clearEvents();
+    if (!midiplay.isEmpty())
+        setMusicString(midiplay, stemDirection);
+    QString child;
+    int index = 0;
+    while (reader->readNextStartElement(child)) {
+        if (child != eventElementName)
+            return tr("Unexpected voice element name %1").arg(child);
+        if (index == count())
+            addEvent(new TNotationEvent);
+        TNotationEvent *current = event(index);
+        const QString error = current->read(reader, score);
+        if (!error.isEmpty())
+            return error;
+        if (index > 0) {
+            TNotationEvent *previous = event(index - 1);
+            for (int level = 0; level < TNotationEvent::beamLevels; ++level) {
+                if (previous->beams[TNotationEvent::RightSide][level].style
+                    == TNotationEvent::FullBeam) {
+                    previous->beams[TNotationEvent::RightSide][level].neighbour = current;
+                    current->beams[TNotationEvent::LeftSide][level].neighbour = previous;
+                }
+            }
+        }
+        ++index;
+    }
+    return QString();
+}
+
+QString TNotationVoice::readAttribute(const QString &name, const QString &value)
+{
+    if (name == QLatin1String("midiplay"))
+        return QString();
+    if (name == QLatin1String("event-color")) {
+        if (!parseColour(value, eventColour))
+            return tr("Unrecognised voice event-color %1").arg(value);
+    } else if (name == QLatin1String("percussive")) {
+        percussive = isYes(value);
+    } else if (name == QLatin1String("stem-dir")) {
+        TNotationStemDirection direction = TNotationStemDirection::Either;
+        if (!parseNotationName(value, direction))
+            return tr("Unrecognised voice stem-dir %1").arg(value);
+        stemDirection = static_cast<int>(direction);
+    } else {
+        return tr("Unrecognised voice attribute name=%1 value=%2").arg(name, value);
+    }
+    return QString();
+}

@@ -1,0 +1,501 @@
+#include "notation/model/notationvoice.h"
+
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventdivisionlist.h"
+#include "notation/view/canvas.h"
+
+namespace {
+
+constexpr int eighthCode = 8;
+constexpr int thirtySecondCode = 32;
+constexpr int beatUnitTicks = 1200;
+constexpr int shortBeatUnitTicks = 600;
+constexpr int threeFourType = 7;
+constexpr int compoundGroup = 3;
+constexpr int threeFourGroup = 6;
+constexpr int tupletNumberGap = 5;
+constexpr int voiceStemUp = static_cast<int>(TNotationStemDirection::Up);
+constexpr int voiceStemDown = static_cast<int>(TNotationStemDirection::Down);
+// Beam break spans in ticks per beam style and entry; 0 breaks only at
+// beam-group boundaries.
+constexpr int beamBreakSpans[4][5] = {{4800, 2400, 1200, 600, 300},
+                                      {0, 2400, 1200, 600, 300},
+                                      {0, 0, 1200, 600, 300},
+                                      {0, 0, 0, 300, 100}};
+const QColor beamGrey(Qt::darkGray);
+
+int levelCode(int level) { return eighthCode << level; }
+
+bool isShorter(int code, int than) { return code > 0 && than > 0 && code != than && durationNotLonger(code, than); }
+
+bool voiceNotLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
+
+QColor beamColour(int colour)
+{
+    switch (colour) {
+    case TNotationEvent::PromptBeam:
+    case TNotationEvent::DeletingBeam: return beamGrey;
+    case TNotationEvent::HighlightBeam: return Qt::red;
+    default: return Qt::black;
+    }
+}
+
+} // namespace
+
+void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
+                                  TClefTypeClass::Type clefType,
+                                  const TNotationAccidentalState &keyAccidentals,
+                                  const QList<int> &beatGrouping, const QList<int> &beamGroups,
+                                  int timeSig, int style, int beatTicks, bool percussiveStaff,
+                                  bool accidentalFlag, bool autoBeam, bool autoTuplet,
+                                  bool eventFlag)
+{
+    computeOffsets();
+    percussive = percussiveStaff;
+    tiedOut = false;
+    TNotationAccidentalState state;
+    copyAccidentalState(keyAccidentals, state);
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        item->position = TNotationPoint();
+        item->clefType = clefType;
+        item->voiceStemDirection = stemDirection;
+        item->normalColour = eventColour;
+        item->sortNotes();
+        item->notes.resolveAllInBar(state, accidentalFlag);
+        item->notes.showSameLetterAccidentals();
+        if (!item->highlighted)
+            item->currentColour = item->normalColour;
+        item->beatNumber = beatTicks > 0 ? item->offset / beatTicks + 1 : 1;
+        item->prepareLayout(percussive, autoBeam, autoTuplet, eventFlag);
+    }
+    numberBeamGroups(style == 3, beamGroups);
+    int groupEnd = 0;
+    int groups = 0;
+    for (int i = 0, g = 0; i < count() && !beatGrouping.isEmpty(); ++i) {
+        while (event(i)->beatNumber > groupEnd && beatGrouping.at(g % beatGrouping.size()) > 0) {
+            groupEnd += beatGrouping.at(g++ % beatGrouping.size());
+            ++groups;
+        }
+        event(i)->beatGroupNumber = groups;
+    }
+    if (autoTuplet)
+        groupTuplets();
+    if (autoBeam)
+        setBeaming(timeSig, style, beamGroups);
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        item->placeParts();
+        TNotationEvent *next = i + 1 < count() ? event(i + 1) : nullptr;
+        const bool tied = item->linkTies(next, 0);
+        if (!next && tied)
+            tiedOut = true;
+        item->layout(true);
+        TNotationEventDivision *division = divisions.divisionAt(item->offset);
+        division->addEvent(item);
+        if (tied)
+            division->hasTies = true;
+    }
+    if (autoTuplet)
+        placeTupletNumbers();
+    for (int i = 0; i < count(); ++i)
+        event(i)->updateTupletTextBounds();
+}
+
+void TNotationVoice::numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups)
+{
+    const int unit = sixteenthUnit ? shortBeatUnitTicks : beatUnitTicks;
+    int end = 0;
+    int number = 0;
+    int g = 0;
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        while (item->offset >= end && !beamGroups.isEmpty()
+               && beamGroups.at(g % beamGroups.size()) > 0) {
+            end += beamGroups.at(g++ % beamGroups.size()) * unit;
+            ++number;
+        }
+        item->beamGroupNumber = qMax(number, 1);
+    }
+}
+
+void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGroups)
+{
+    timeSigType = timeSig;
+    beamStyle = qBound(0, style, 3);
+    beamGrouping = beamGroups;
+    beamGroupCount = beamGroups.size();
+    clearBeams();
+    if (beamGroupCount == 0)
+        return;
+    for (int first = 0; first < count();) {
+        int end = first;
+        if (findBeamGroup(first, count() - 1, eighthCode, 0, end)) {
+            beamLevel(first, end, 0);
+            unifyStems(first, end);
+            first = end + 1;
+        } else {
+            ++first;
+        }
+    }
+}
+
+bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int &end) const
+{
+    const TNotationEvent *start = event(first);
+    if (start->isEmptyOrRest() || !voiceNotLonger(start->duration, code))
+        return false;
+    auto slotOf = [span](const TNotationEvent *item) {
+        return span > 0 ? item->offset / span : item->beamGroupNumber;
+    };
+    const int slot = slotOf(start);
+    bool tupletMet = start->hasTuplet();
+    const TNotationEvent *currentTuplet = start->hasTuplet() ? start : nullptr;
+    end = first;
+    for (int k = first + 1; k <= last; ++k) {
+        const TNotationEvent *item = event(k);
+        const bool continuing = item->hasTuplet() && currentTuplet
+                             && (item->tupletPosition == TDuration::Middle
+                                 || item->tupletPosition == TDuration::End);
+        if (!continuing) {
+            if (item->hasTuplet()) {
+                if (!tupletMet && item->duration == code)
+                    break;
+                if (tupletMet && durationNotLonger(code, item->tupletBase))
+                    break;
+                tupletMet = true;
+                currentTuplet = item;
+            } else {
+                currentTuplet = nullptr;
+            }
+            if (!voiceNotLonger(item->duration, code) || (item->isEmptyOrRest() && item->duration == code)
+                || slotOf(item) != slot)
+                break;
+        }
+        end = k;
+    }
+    while (end > first && event(end)->isEmptyOrRest())
+        --end;
+    const int position = event(end)->tupletPosition;
+    if (event(end)->hasTuplet()
+        && (position == TDuration::Start || position == TDuration::Middle)) {
+        while (end >= first && event(end)->tupletPosition != TDuration::Start)
+            --end;
+        --end;
+    }
+    if (end - first + 1 < 2)
+        return false;
+    int rests = 0;
+    for (int k = first; k <= end; ++k) {
+        if (event(k)->isEmptyOrRest())
+            ++rests;
+    }
+    return rests * 2 <= end - first;
+}
+
+void TNotationVoice::beamLevel(int first, int last, int level)
+{
+    const int code = levelCode(level);
+    const bool across = mayBeamAcrossBeats(first, last, level, code);
+    const int span = beamBreakSpans[beamStyle][across ? level : level + 1];
+    for (int a = first; a < last;) {
+        int end = a;
+        if (!findBeamGroup(a, last, code, span, end)) {
+            ++a;
+            continue;
+        }
+        setSubgroupBeams(a, end, level);
+        if (level < 2)
+            beamLevel(a, end, level + 1);
+        a = end + 1;
+    }
+}
+
+void TNotationVoice::setSubgroupBeams(int first, int last, int level)
+{
+    for (int i = first; i <= last; ++i) {
+        TNotationEvent *item = event(i);
+        item->hasFlag = false;
+        item->beams[TNotationEvent::LeftSide][level] =
+            i == first ? TNotationEvent::Beam()
+                       : TNotationEvent::Beam{0, TNotationEvent::FullBeam, event(i - 1)};
+        item->beams[TNotationEvent::RightSide][level] =
+            i == last ? TNotationEvent::Beam()
+                      : TNotationEvent::Beam{0, TNotationEvent::FullBeam, event(i + 1)};
+        const int stubLevel = level + 1;
+        const bool needsStub = level == 0 ? voiceNotLonger(item->duration, 16)
+                                          : level == 1 && voiceNotLonger(item->duration, 32);
+        if (!needsStub || item->isEmptyOrRest())
+            continue;
+        const bool thirtySecond = voiceNotLonger(item->duration, thirtySecondCode);
+        const int unit = thirtySecond ? shortBeatUnitTicks : beatUnitTicks;
+        const bool right = i == first ? true
+                         : i == last  ? false
+                                      : item->offset % unit == 0;
+        const int side = right ? TNotationEvent::RightSide : TNotationEvent::LeftSide;
+        for (int stub = stubLevel; stub <= (level == 0 && thirtySecond ? 2 : stubLevel); ++stub) {
+            item->beams[side][stub] = {0, TNotationEvent::BrokenBeam, nullptr};
+            item->beams[1 - side][stub] = TNotationEvent::Beam();
+        }
+    }
+}
+
+bool TNotationVoice::mayBeamAcrossBeats(int first, int last, int level, int code) const
+{
+    const int groupIndex = ((event(first)->beamGroupNumber - 1) % beamGroupCount + beamGroupCount)
+                         % beamGroupCount;
+    const int g = beamGrouping.at(groupIndex);
+    const int n = last - first + 1;
+    const int shorter = shorterDuration(code);
+    if (code != thirtySecondCode) {
+        for (int i = first; i <= last; ++i) {
+            if (event(i)->isEmptyOrRest() && isShorter(event(i)->duration, code))
+                return false;
+        }
+    }
+    auto all = [&](const std::function<bool(const TNotationEvent *)> &test) {
+        for (int i = first; i <= last; ++i) {
+            if (!test(event(i)))
+                return false;
+        }
+        return true;
+    };
+    if (all([code](const TNotationEvent *e) { return e->isPlainDuration(code, 0); }))
+        return !(level == 0 && timeSigType == threeFourType && g == threeFourGroup
+                 && (n == 3 || n == 4));
+    if (n >= 3 && event(first)->isPlainDuration(shorter, 0)
+        && event(last)->isPlainDuration(shorter, 0)) {
+        bool inner = true;
+        for (int i = first + 1; i < last; ++i)
+            inner = inner && event(i)->isPlainDuration(code, 0);
+        if (inner)
+            return true;
+    }
+    if (((level == 0 && beamStyle == 0) || (level == 1 && g != compoundGroup)) && n % 2 == 0) {
+        bool pairs = true;
+        for (int i = first; i <= last && pairs; i += 2) {
+            const TNotationEvent *a = event(i);
+            const TNotationEvent *b = event(i + 1);
+            const bool dottedFirst = a->isPlainDuration(code, 1) && b->isPlainDuration(shorter, 0);
+            const bool dottedSecond = a->isPlainDuration(shorter, 0) && b->isPlainDuration(code, 1);
+            pairs = (dottedFirst || dottedSecond) && a->duration == event(first)->duration
+                 && a->dotCount == event(first)->dotCount;
+        }
+        if (pairs)
+            return true;
+    }
+    if (g == compoundGroup && level < 2 && beamStyle == 2
+        && all([](const TNotationEvent *e) {
+               return e->isPlainDuration(8, 0) || e->isPlainDuration(8, 1)
+                   || e->isPlainDuration(16, 0);
+           }))
+        return true;
+    return g == compoundGroup && beamStyle == 3 && all([](const TNotationEvent *e) {
+               return e->isPlainDuration(16, 0) || e->isPlainDuration(16, 1)
+                   || e->isPlainDuration(32, 0);
+           });
+}
+
+void TNotationVoice::unifyStems(int first, int last)
+{
+    TPositionStats stats;
+    int code = 0;
+    for (int i = first; i <= last; ++i) {
+        event(i)->addPositions(stats);
+        if (code == 0 && !event(i)->isEmptyOrRest())
+            code = event(i)->duration;
+    }
+    if (stats.count == 0)
+        return;
+    int direction = 0;
+    int length = 0;
+    stemDirectionAndLength(stemDirection, stats, false, code, false, direction, length);
+    for (int i = first; i <= last; ++i) {
+        TNotationEvent *item = event(i);
+        item->stemDirection = direction;
+        if (item->isEmptyOrRest()) {
+            item->stemAnchorY = direction == voiceStemUp ? stats.min - length : stats.max + length;
+            continue;
+        }
+        TPositionStats own;
+        item->addPositions(own);
+        item->stemLength = direction == voiceStemUp ? own.max - stats.min + length
+                                               : stats.max - own.min + length;
+    }
+}
+
+void TNotationVoice::groupTuplets()
+{
+    int number = 0;
+    bool split = false;
+    for (int i = 0; i < count();) {
+        TNotationEvent *start = event(i);
+        if (!start->hasTuplet()) {
+            start->tupletMarkKind = TNotationEvent::NoMark;
+            start->tupletPartner = nullptr;
+            ++i;
+            continue;
+        }
+        start->tupletNumber = ++number;
+        const int position = start->tupletPosition;
+        if (position != TDuration::Start && position != TDuration::Middle
+            && position != TDuration::None) {
+            start->tupletMarkKind = TNotationEvent::NumberBeside;
+            start->tupletPartner = nullptr;
+            ++i;
+            continue;
+        }
+        start->tupletPosition = TDuration::Start;
+        start->tupletMarkKind = TNotationEvent::Bracket;
+        int last = i;
+        while (last + 1 < count() && event(last + 1)->hasTuplet()
+               && event(last + 1)->tupletPosition == TDuration::Middle) {
+            ++last;
+            event(last)->tupletNumber = number;
+        }
+        if (last + 1 < count() && event(last + 1)->hasTuplet()
+            && event(last + 1)->tupletPosition == TDuration::End) {
+            ++last;
+            event(last)->tupletNumber = number;
+        } else if (last > i) {
+            event(last)->tupletPosition = TDuration::End;
+        }
+        if (last == i) {
+            start->tupletMarkKind = TNotationEvent::NumberBeside;
+            start->tupletPartner = nullptr;
+            ++i;
+            continue;
+        }
+        start->tupletPartner = event(last);
+        split = splitTuplet(i, last, number) || split;
+        i = last + 1;
+    }
+    if (split)
+        computeOffsets();
+}
+
+bool TNotationVoice::splitTuplet(int start, int last, int &number)
+{
+    TNotationEvent *first = event(start);
+    const int span = first->tupletGroupTicks();
+    if (voiceNotLonger(first->tupletBase, thirtySecondCode) || first->tupletLeft % 2 == 0
+        || span % 2 != 0)
+        return false;
+    int sum = 0;
+    int boundary = -1;
+    for (int k = start; k <= last && sum < span / 2; ++k) {
+        sum += event(k)->ticks(false);
+        if (sum == span / 2)
+            boundary = k;
+    }
+    if (boundary < 0 || boundary - start + 1 < 2 || last - boundary < 2)
+        return false;
+    TNotationEvent *secondStart = event(boundary + 1);
+    event(boundary)->tupletPosition = TDuration::End;
+    first->tupletPartner = event(boundary);
+    secondStart->tupletPosition = TDuration::Start;
+    secondStart->tupletPartner = event(last);
+    secondStart->tupletMarkKind = TNotationEvent::Bracket;
+    for (int k = start; k <= last; ++k)
+        event(k)->tupletBase = shorterDuration(event(k)->tupletBase);
+    splitTuplet(start, boundary, number);
+    ++number;
+    for (int k = boundary + 1; k <= last; ++k)
+        event(k)->tupletNumber = number;
+    splitTuplet(boundary + 1, last, number);
+    return true;
+}
+
+void TNotationVoice::placeTupletNumbers()
+{
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *start = event(i);
+        if (start->tupletPosition != TDuration::Start || !start->tupletPartner)
+            continue;
+        const int last = indexOf(start->tupletPartner);
+        if (last <= i)
+            continue;
+        bool beamed = true;
+        int up = 0;
+        int down = 0;
+        int top = 0;
+        int bottom = 0;
+        for (int k = i; k <= last; ++k) {
+            const TNotationEvent *item = event(k);
+            if (k < last)
+                beamed = beamed && item->hasFullBeam(TNotationEvent::RightSide);
+            const TNotationRect box = item->bounds.translated(item->position);
+            top = k == i ? box.top : qMin(top, box.top);
+            bottom = k == i ? box.bottom : qMax(bottom, box.bottom);
+            if (item->isEmptyOrRest() || item->stemLength <= 0)
+                continue;
+            if (item->stemDirection == voiceStemUp)
+                ++up;
+            else
+                ++down;
+        }
+        const int above = static_cast<int>(TNotationTextStyle::TupletAbove);
+        const int below = static_cast<int>(TNotationTextStyle::TupletBelow);
+        if (beamed) {
+            start->tupletMarkKind = TNotationEvent::NumberCentred;
+            const bool stemIsUp = start->stemDirection == voiceStemUp;
+            start->setTupletTextPosition(start->stemAnchorY + (stemIsUp ? -tupletNumberGap
+                                                                        : tupletNumberGap),
+                                         stemIsUp ? above : below);
+            continue;
+        }
+        const bool placeBelow = stemDirection == voiceStemDown || (stemDirection == 0 && down > up);
+        start->setTupletTextPosition(placeBelow ? bottom : top, placeBelow ? below : above);
+    }
+}
+
+void TNotationVoice::drawBeams(TCanvas *canvas, int x, int y)
+{
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        for (int level = 0; level < TNotationEvent::beamLevels; ++level) {
+            const TNotationEvent::Beam &left = item->beams[TNotationEvent::LeftSide][level];
+            const TNotationEvent::Beam &right = item->beams[TNotationEvent::RightSide][level];
+            if (left.style == TNotationEvent::BrokenBeam)
+                item->drawBeamStub(canvas, x, y, level, false, beamColour(left.colour),
+                                   left.colour == TNotationEvent::DeletingBeam);
+            if (right.style == TNotationEvent::FullBeam && right.neighbour)
+                item->drawBeamSegment(canvas, x, y, level, right.neighbour,
+                                      beamColour(right.colour),
+                                      right.colour == TNotationEvent::DeletingBeam);
+            if (right.style == TNotationEvent::BrokenBeam)
+                item->drawBeamStub(canvas, x, y, level, true, beamColour(right.colour),
+                                   right.colour == TNotationEvent::DeletingBeam);
+        }
+    }
+}
+
+void TNotationVoice::clearBeams()
+{
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        item->clearBeamSide(TNotationEvent::LeftSide);
+        item->clearBeamSide(TNotationEvent::RightSide);
+    }
+}
+
+void TNotationVoice::clearBeamColours()
+{
+    for (int i = 0; i < count(); ++i) {
+        for (auto &side : event(i)->beams) {
+            for (TNotationEvent::Beam &beam : side)
+                beam.colour = TNotationEvent::NormalBeam;
+        }
+    }
+}
+
+bool TNotationVoice::hasBeams() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (event(i)->hasBeam(TNotationEvent::LeftSide)
+            || event(i)->hasBeam(TNotationEvent::RightSide))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,741 @@
+#include "notation/io/notationxmlreader.h"
+#include "notation/io/notationxmlwriter.h"
+#include "notation/layout/notationfonts.h"
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationcompare.h"
+#include "notation/model/notationeditrequest.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventdivisionlist.h"
+#include "notation/model/notationhighlightcompare.h"
+#include "notation/model/notationvoice.h"
+#include "notation/view/canvasqt.h"
+#include "support/messageboxrecorder.h"
+#include "support/referenceimage.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QtTest>
+
+using N = TNoteNameClass;
+
+namespace {
+
+constexpr int up = 2;
+constexpr int down = 1;
+
+// Each event as its code, a dot per dot, "r" for a rest and the tuplet
+// position's initial (S, M, E, O), separated by spaces.
+QString rhythmOf(const TNotationVoice &voice)
+{
+    QStringList items;
+    for (int i = 0; i < voice.eventCount(); ++i) {
+        const TNotationEvent *event = voice.event(i);
+        QString item = QString::number(event->duration) + QString(event->dotCount, QLatin1Char('.'));
+        if (event->isEmptyOrRest())
+            item += QLatin1Char('r');
+        item += QString(" OSME").mid(event->tupletPosition, 1).trimmed();
+        items << item;
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+QList<int> offsetsOf(const TNotationVoice &voice)
+{
+    QList<int> offsets;
+    for (int i = 0; i < voice.eventCount(); ++i)
+        offsets << voice.event(i)->offset;
+    return offsets;
+}
+
+// Each event's beams, left then right, levels 1 to 3: "." none, "b"
+// broken, "f" full.
+QString beamsOf(const TNotationVoice &voice)
+{
+    QStringList items;
+    for (int i = 0; i < voice.eventCount(); ++i) {
+        QString item;
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1)
+                item += QLatin1Char('|');
+            for (int level = 0; level < TNotationEvent::beamLevels; ++level)
+                item += QString(".bf").at(voice.event(i)->beams[side][level].style);
+        }
+        items << item;
+    }
+    return items.join(QLatin1Char(' '));
+}
+
+void addTuplet(TNotationVoice &voice, int count, int code, int left, int right)
+{
+    for (int i = 0; i < count; ++i) {
+        auto *event = new TNotationEvent;
+        event->duration = code;
+        event->addNote(N::nnA, 5);
+        event->tupletBase = code;
+        event->tupletLeft = left;
+        event->tupletRight = right;
+        voice.addEvent(event);
+    }
+}
+
+void layOut(TNotationVoice &voice, TNotationEventDivisionList &divisions, int timeSig,
+            const QList<int> &beamGroups, int beamStyle = 1)
+{
+    TNotationAccidentalState key;
+    initAccidentalState(key, 2, 0);
+    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, key, {1, 1, 1, 1}, beamGroups,
+                       timeSig, beamStyle, 2400, false, false, true, true, false);
+}
+
+QByteArray writtenVoice(const TNotationVoice &voice, bool full)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TNotationXmlWriter writer(&buffer);
+    voice.write(&writer, full);
+    return buffer.data();
+}
+
+QString readVoice(QByteArray xml, TNotationVoice &voice)
+{
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    TNotationXmlReader reader(&buffer);
+    QString name;
+    if (!reader.readNextStartElement(name) || name != QLatin1String("voice"))
+        return QStringLiteral("no voice element");
+    return voice.read(&reader, nullptr);
+}
+
+} // namespace
+
+class TestNotationVoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptyVoiceHasNoTime();
+    void tupletEndSnapsToItsSpan_data();
+    void tupletEndSnapsToItsSpan();
+    void eventIndexAt();
+    void loneTupletIsOnlyAndIncomplete();
+    void fillWithRests_data();
+    void fillWithRests();
+    void fillWithGroupRests();
+    void makePercussiveKeepsOneNote();
+    void splitAtMovesLaterEvents();
+    void musicStringsRoundTrip();
+    void placeValue_data();
+    void placeValue();
+    void placeValueOverFixedNotesWarns();
+    void chordEditing_data();
+    void chordEditing();
+    void beaming_data();
+    void beaming();
+    void clearedBeamsGiveWayToFlags();
+    void tripletOfQuartersSplitsIntoTwo();
+    void tupletNumberSide_data();
+    void tupletNumberSide();
+    void compareWith_data();
+    void compareWith();
+    void emptyAnswerMarksExpectedEvents();
+    void compareHighlightsCounts();
+    void elementRoundTrip();
+    void elementErrors_data();
+    void elementErrors();
+    void referenceImages_data();
+    void referenceImages();
+};
+
+void TestNotationVoice::initTestCase() { QCOMPARE(initNotationFonts(), QString()); }
+
+void TestNotationVoice::emptyVoiceHasNoTime()
+{
+    TNotationVoice voice;
+    QCOMPARE(voice.computeOffsets(), 0);
+    QCOMPARE(voice.endTick(), 0);
+    QCOMPARE(voice.eventIndexAt(0), -1);
+}
+
+void TestNotationVoice::tupletEndSnapsToItsSpan_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("end");
+    QTest::newRow("triplet eighths") << 3 << 8 << 3 << 2 << 2400;
+    QTest::newRow("septuplet thirty-seconds, rounded down") << 7 << 32 << 7 << 4 << 1200;
+}
+
+void TestNotationVoice::tupletEndSnapsToItsSpan()
+{
+    QFETCH(int, count);
+    QFETCH(int, code);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, end);
+    TNotationVoice voice;
+    addTuplet(voice, count, code, left, right);
+    voice.setMusicString(QString(), 0);
+    addTuplet(voice, count, code, left, right);
+    auto *after = new TNotationEvent;
+    after->duration = 4;
+    after->rest = true;
+    voice.addEvent(after);
+    voice.renumberTuplets();
+    QVERIFY(voice.hasCompleteTuplets());
+    QCOMPARE(voice.computeOffsets(), end + 2400);
+    QCOMPARE(after->offset, end);
+}
+
+void TestNotationVoice::eventIndexAt()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L4 C L2 D L4 E"), 0);
+    voice.computeOffsets();
+    QCOMPARE(voice.eventIndexAt(0), 0);
+    QCOMPARE(voice.eventIndexAt(7199), 1);
+    QCOMPARE(voice.eventIndexAt(7200), 2);
+    QCOMPARE(voice.eventIndexAt(9600), -1);
+    QCOMPARE(voice.endTick(), 9600);
+}
+
+void TestNotationVoice::loneTupletIsOnlyAndIncomplete()
+{
+    TNotationVoice voice;
+    addTuplet(voice, 1, 8, 3, 2);
+    voice.setMusicString(QString(), 0);
+    addTuplet(voice, 1, 8, 3, 2);
+    auto *plain = new TNotationEvent;
+    plain->duration = 4;
+    plain->addNote(N::nnC, 5);
+    voice.addEvent(plain);
+    voice.renumberTuplets();
+    QCOMPARE(voice.event(0)->tupletPosition, int(TDuration::Only));
+    QCOMPARE(voice.event(0)->tupletNumber, 1);
+    QVERIFY(!voice.hasCompleteTuplets());
+    const QByteArray xml = writtenVoice(voice, false);
+    QVERIFY2(!xml.contains("midiplay"), xml.constData());
+    QVERIFY2(xml.contains("<event"), xml.constData());
+}
+
+void TestNotationVoice::fillWithRests_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("rhythm");
+    QTest::addColumn<QList<int>>("beats");
+    QTest::newRow("a whole bar") << 9600 << 1 << "1r" << QList<int>{1};
+    QTest::newRow("a quarter and an eighth") << 3600 << 4 << "4r 8r" << QList<int>{1, 2};
+    QTest::newRow("halves of a breve") << 14400 << 2 << "2r 2r 2r" << QList<int>{1, 2, 3};
+}
+
+void TestNotationVoice::fillWithRests()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, code);
+    QFETCH(QString, rhythm);
+    QFETCH(QList<int>, beats);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("L4 CDE"), 0);
+    voice.fillWithRests(ticks, code);
+    QCOMPARE(rhythmOf(voice), rhythm);
+    for (int i = 0; i < beats.size(); ++i)
+        QCOMPARE(voice.event(i)->beatNumber, beats.at(i));
+    QCOMPARE(voice.computeOffsets(), ticks);
+}
+
+void TestNotationVoice::fillWithGroupRests()
+{
+    TNotationVoice voice;
+    voice.fillWithGroupRests(8, QStringLiteral("3,3,2"), 8);
+    QCOMPARE(rhythmOf(voice), QStringLiteral("4.r 4.r 4r"));
+    QCOMPARE(offsetsOf(voice), (QList<int>{0, 3600, 7200}));
+    QCOMPARE(voice.event(2)->beatNumber, 7);
+    voice.fillWithGroupRests(4, QStringLiteral("5"), 16);
+    QCOMPARE(rhythmOf(voice), QStringLiteral("1r"));
+}
+
+void TestNotationVoice::makePercussiveKeepsOneNote()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L0 CE L4 G R"), up);
+    QCOMPARE(voice.event(0)->noteCount(), 3);
+    voice.makePercussive();
+    QVERIFY(voice.percussive);
+    QCOMPARE(voice.event(0)->noteCount(), 1);
+    QCOMPARE(voice.event(0)->firstNoteName(), TNoteName(N::nnC));
+    QCOMPARE(voice.event(0)->firstNoteOctave(), 5);
+    QCOMPARE(voice.event(0)->clefType, TClefTypeClass::ctPercussion);
+    QCOMPARE(voice.event(0)->voiceStemDirection, 0);
+    QVERIFY(voice.event(1)->isEmptyOrRest());
+}
+
+void TestNotationVoice::splitAtMovesLaterEvents()
+{
+    TNotationVoice voice;
+    voice.stemDirection = down;
+    voice.setMusicString(QStringLiteral("O4 L4 C L2 D L4 E"), down);
+    voice.computeOffsets();
+    const std::unique_ptr<TNotationVoice> tail = voice.splitAt(3600, false);
+    QCOMPARE(voice.eventCount(), 2);
+    QCOMPARE(rhythmOf(*tail), QStringLiteral("4"));
+    QCOMPARE(tail->stemDirection, down);
+    QCOMPARE(tail->event(0)->offset, 0);
+}
+
+void TestNotationVoice::musicStringsRoundTrip()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L4 C. L8 D# L0 EG L2 B R"), up);
+    QCOMPARE(rhythmOf(voice), QStringLiteral("4. 8 2 2r"));
+    QCOMPARE(voice.event(2)->noteCount(), 3);
+    TNotationVoice copy;
+    copy.setMusicString(voice.musicString(), up);
+    QCOMPARE(copy.musicString(), voice.musicString());
+    QCOMPARE(rhythmOf(copy), rhythmOf(voice));
+    QList<TMidiPlayNote> padded;
+    voice.computeOffsets();
+    voice.musicEventsPadded(padded, 14400 + 2400);
+    QCOMPARE(padded.last().rest, true);
+    QCOMPARE(padded.last().duration, 4);
+}
+
+void TestNotationVoice::placeValue_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<bool>("rest");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("tuplet");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("rhythm");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("warnings");
+    const int check = TNotationEditRequest::CheckBarLength;
+    const int split = TNotationEditRequest::SplitSubsequent;
+    QTest::newRow("a dotted thirty-second is refused")
+        << "L4 CDEF" << 0 << 32 << 1 << false << 0 << 0 << false << "4 4 4 4" << 9600 << 0;
+    QTest::newRow("a dotted sixteenth is taken")
+        << "L4 CDEF" << 0 << 16 << 1 << false << 0 << 0 << true << "16. 32r 8r 4 4 4" << 9600
+        << 0;
+    QTest::newRow("a half on the last quarter is too long for the bar")
+        << "L4 CDEF" << 3 << 2 << 0 << false << check << 0 << false << "4 4 4 4" << 9600 << 1;
+    QTest::newRow("without the bar check it runs over the bar")
+        << "L4 CDEF" << 3 << 2 << 0 << false << 0 << 0 << true << "4 4 4 2" << 12000 << 0;
+    QTest::newRow("a quarter over a dotted half leaves quarter rests")
+        << "L2 C. L4 D" << 0 << 4 << 0 << false << 0 << 0 << true << "4 4r 4r 4" << 9600 << 0;
+    QTest::newRow("a dotted quarter shortens the next quarter")
+        << "L4 CD L2 E" << 0 << 4 << 1 << false << split << 0 << true << "4. 8 2" << 9600 << 0;
+    QTest::newRow("without the split the next quarter goes")
+        << "L4 CD L2 E" << 0 << 4 << 1 << false << 0 << 0 << true << "4. 8r 2" << 9600 << 0;
+    QTest::newRow("a triplet eighth on a quarter rest")
+        << "L4 R L2 C." << 0 << 8 << 0 << false << 0 << 3 << true << "8S 8rM 8rE 2." << 9600
+        << 0;
+    QTest::newRow("a quarter into a bar of rest")
+        << "L1 R" << 0 << 4 << 0 << false << check << 0 << true << "4 4r 4r 4r" << 9600 << 0;
+    QTest::newRow("a rest appended to an empty voice")
+        << "" << 0 << 2 << 0 << true << 0 << 0 << true << "2r" << 4800 << 0;
+}
+
+void TestNotationVoice::placeValue()
+{
+    QFETCH(QString, music);
+    QFETCH(int, index);
+    QFETCH(int, duration);
+    QFETCH(int, dots);
+    QFETCH(bool, rest);
+    QFETCH(int, options);
+    QFETCH(int, tuplet);
+    QFETCH(bool, accepted);
+    QFETCH(QString, rhythm);
+    QFETCH(int, end);
+    QFETCH(int, warnings);
+    TMessageBoxRecorder boxes;
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 ") + music, 0);
+    TNotationEditRequest request;
+    request.index = index;
+    request.duration = duration;
+    request.dots = dots;
+    request.rest = rest;
+    request.noteName = N::nnG;
+    request.octave = 4;
+    request.options = options;
+    request.barLength = 9600;
+    request.beatUnit = 4;
+    if (tuplet > 0) {
+        request.tupletBase = duration;
+        request.tupletLeft = tuplet;
+        request.tupletRight = 2;
+    }
+    QCOMPARE(voice.placeValue(request), accepted);
+    QCOMPARE(rhythmOf(voice).replace(QLatin1String("  "), QLatin1String(" ")), rhythm);
+    QCOMPARE(voice.computeOffsets(), end);
+    QCOMPARE(boxes.count(), warnings);
+    if (warnings > 0) {
+        QCOMPARE(boxes.last().caption, QStringLiteral("Notation editor"));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("anacrusis")));
+    }
+}
+
+void TestNotationVoice::placeValueOverFixedNotesWarns()
+{
+    TMessageBoxRecorder boxes;
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L4 CDEF"), 0);
+    voice.event(1)->editable = false;
+    TNotationEditRequest request;
+    request.index = 0;
+    request.duration = 2;
+    request.noteName = N::nnG;
+    request.barLength = 9600;
+    QVERIFY(!voice.placeValue(request));
+    QCOMPARE(rhythmOf(voice), QStringLiteral("4 4 4 4"));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("fixed notes")));
+}
+
+void TestNotationVoice::chordEditing_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("noteName");
+    QTest::addColumn<bool>("chordEdit");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QStringList>("firstNotes");
+    const int remove = TNotationEditRequest::AllowDelete;
+    const int base = TNotationEditRequest::ChordBaseNotes;
+    QTest::newRow("the same note with delete removes the event")
+        << "L4 CD L2 E" << int(N::nnC) << false << remove << 2 << QStringList{"D"};
+    QTest::newRow("chord editing removes one note of three")
+        << "L0 CE L4 G L2 R" << int(N::nnE) << true << 0 << 2 << QStringList{"C", "G"};
+    QTest::newRow("chord editing adds a missing note")
+        << "L4 C L2 R." << int(N::nnE) << true << 0 << 2 << QStringList{"C", "E"};
+    QTest::newRow("base notes change F to F sharp")
+        << "L0 DF L4 A L2 R." << int(N::nnFsh) << true << base << 2
+        << QStringList{"A", "D", "F#"};
+}
+
+void TestNotationVoice::chordEditing()
+{
+    QFETCH(QString, music);
+    QFETCH(int, noteName);
+    QFETCH(bool, chordEdit);
+    QFETCH(int, options);
+    QFETCH(int, events);
+    QFETCH(QStringList, firstNotes);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 ") + music, 0);
+    TNotationEditRequest request;
+    request.duration = 4;
+    request.noteName = static_cast<TNoteName>(noteName);
+    request.octave = 4;
+    request.chordEdit = chordEdit;
+    request.options = options;
+    request.barLength = 9600;
+    QVERIFY(voice.placeValue(request));
+    QCOMPARE(voice.eventCount(), events);
+    QStringList names;
+    const TNotationEvent *first = voice.event(0);
+    for (int i = 0; i < first->noteCount(); ++i)
+        names << noteNameCode(first->note(i)->noteName);
+    names.sort();
+    QCOMPARE(names, firstNotes);
+}
+
+void TestNotationVoice::beaming_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<int>>("grouping");
+    QTest::addColumn<QString>("beams");
+    QTest::newRow("four eighths in 4/4 by 4+4 make one beam")
+        << "L8 CDEF L2 G" << 8 << QList<int>{4, 4}
+        << "...|f.. f..|f.. f..|f.. f..|... ...|...";
+    QTest::newRow("four eighths in 3/4 by 6 go in pairs")
+        << "L8 CDEF L4 G" << 7 << QList<int>{6} << "...|f.. f..|... ...|f.. f..|... ...|...";
+    QTest::newRow("six eighths in 3/4 by 6 make one beam")
+        << "L8 CDEFGA" << 7 << QList<int>{6}
+        << "...|f.. f..|f.. f..|f.. f..|f.. f..|f.. f..|...";
+    QTest::newRow("an eighth rest breaks the beam")
+        << "L8 CRDE L2 G" << 8 << QList<int>{4, 4} << "...|... ...|... ...|f.. f..|... ...|...";
+    QTest::newRow("a sixteenth rest keeps the beam to its beat")
+        << "L8 C L16 RD L8 EF L4 R" << 8 << QList<int>{4, 4}
+        << "...|f.. f..|f.. fb.|... ...|f.. f..|... ...|...";
+    QTest::newRow("eighth and two sixteenths")
+        << "L8 C L16 DE L4 F L2 G" << 8 << QList<int>{2, 2, 2, 2}
+        << "...|f.. f..|ff. ff.|... ...|... ...|...";
+    QTest::newRow("a sixteenth after a dotted eighth has a stub")
+        << "L8 C. L16 D L4 E L2 F" << 8 << QList<int>{2, 2, 2, 2}
+        << "...|f.. fb.|... ...|... ...|...";
+    QTest::newRow("3+3 in 6/8") << "L8 CDEFGA" << 12 << QList<int>{3, 3}
+        << "...|f.. f..|f.. f..|... ...|f.. f..|f.. f..|...";
+}
+
+void TestNotationVoice::beaming()
+{
+    QFETCH(QString, music);
+    QFETCH(int, timeSig);
+    QFETCH(QList<int>, grouping);
+    QFETCH(QString, beams);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O5 ") + music, 0);
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, timeSig, grouping, timeSig == 12 ? 2 : 1);
+    QCOMPARE(beamsOf(voice), beams);
+    QCOMPARE(divisions.count(), voice.eventCount());
+}
+
+void TestNotationVoice::clearedBeamsGiveWayToFlags()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O5 L8 CD L4 E L2 F"), 0);
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, 8, {2, 2, 2, 2});
+    QVERIFY(voice.hasBeams());
+    QCOMPARE(voice.event(0)->flag.glyph, 0);
+    // Beams at one stem length: the group's stems end on one line.
+    QCOMPARE(voice.event(0)->stem.top, voice.event(1)->stem.top);
+    voice.clearBeams();
+    QVERIFY(!voice.hasBeams());
+    voice.event(0)->placeParts();
+    QVERIFY(voice.event(0)->flag.glyph != 0);
+}
+
+void TestNotationVoice::tripletOfQuartersSplitsIntoTwo()
+{
+    TNotationVoice voice;
+    addTuplet(voice, 6, 8, 3, 2);
+    for (int i = 0; i < 6; ++i)
+        voice.event(i)->tupletBase = 4;
+    voice.renumberTuplets();
+    QCOMPARE(voice.event(0)->tupletPosition, int(TDuration::Start));
+    QCOMPARE(voice.event(5)->tupletPosition, int(TDuration::End));
+    voice.groupTuplets();
+    QCOMPARE(rhythmOf(voice), QStringLiteral("8S 8M 8E 8S 8M 8E"));
+    QCOMPARE(voice.event(0)->tupletPartner, voice.event(2));
+    QCOMPARE(voice.event(3)->tupletPartner, voice.event(5));
+    QCOMPARE(voice.event(0)->tupletNumber, 1);
+    QCOMPARE(voice.event(3)->tupletNumber, 2);
+    QCOMPARE(voice.event(3)->tupletBase, 8);
+    QCOMPARE(voice.event(3)->offset, 2400);
+}
+
+void TestNotationVoice::tupletNumberSide_data()
+{
+    QTest::addColumn<int>("stem");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("mark");
+    const int above = int(TNotationTextStyle::TupletAbove);
+    const int below = int(TNotationTextStyle::TupletBelow);
+    QTest::newRow("beamed, stems up: at the beam above")
+        << up << 8 << above << int(TNotationEvent::NumberCentred);
+    QTest::newRow("beamed, stems down: at the beam below")
+        << down << 8 << below << int(TNotationEvent::NumberCentred);
+    QTest::newRow("quarters, stems up: a bracket above")
+        << up << 4 << above << int(TNotationEvent::Bracket);
+    QTest::newRow("quarters, stems down: a bracket below")
+        << down << 4 << below << int(TNotationEvent::Bracket);
+}
+
+void TestNotationVoice::tupletNumberSide()
+{
+    QFETCH(int, stem);
+    QFETCH(int, code);
+    QFETCH(int, style);
+    QFETCH(int, mark);
+    TNotationVoice voice;
+    voice.stemDirection = stem;
+    addTuplet(voice, 3, code, 3, 2);
+    voice.renumberTuplets();
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, 8, {2, 2, 2, 2});
+    const TNotationEvent *start = voice.event(0);
+    QCOMPARE(start->tupletMarkKind, mark);
+    QCOMPARE(start->tupletText.textStyle, style);
+    if (style == int(TNotationTextStyle::TupletAbove))
+        QVERIFY(start->tupletText.y < 0);
+    else
+        QVERIFY(start->tupletText.y > 0);
+}
+
+void TestNotationVoice::compareWith_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("exactRests");
+    QTest::addColumn<bool>("rhythmOnly");
+    QTest::addColumn<bool>("equal");
+    QTest::addColumn<int>("wrongEvents");
+    QTest::newRow("two eighth rests match a quarter rest")
+        << "L4 C L8 RR L2 E" << "L4 C R L2 E" << false << false << true << 0;
+    QTest::newRow("unless rests are exact")
+        << "L4 C L8 RR L2 E" << "L4 C R L2 E" << true << false << false << 2;
+    QTest::newRow("rhythm only ignores pitches")
+        << "L4 CDEF" << "L4 GABG" << false << true << true << 0;
+    QTest::newRow("a wrong pitch is a wrong note")
+        << "L4 CDEF" << "L4 CDEG" << false << false << false << 0;
+    QTest::newRow("a shorter answer misses an event")
+        << "L2 C L4 E" << "L2 C L4 EF" << false << false << false << 1;
+}
+
+void TestNotationVoice::compareWith()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    QFETCH(bool, exactRests);
+    QFETCH(bool, rhythmOnly);
+    QFETCH(bool, equal);
+    QFETCH(int, wrongEvents);
+    TNotationVoice answered;
+    TNotationVoice reference;
+    answered.setMusicString(QStringLiteral("O4 ") + answer, 0);
+    reference.setMusicString(QStringLiteral("O4 ") + expected, 0);
+    TNotationCompare compare;
+    compare.exactRests = exactRests;
+    compare.rhythmOnly = rhythmOnly;
+    QCOMPARE(answered.compareWith(&reference, compare), equal);
+    QCOMPARE(compare.wrongEvents, wrongEvents);
+}
+
+void TestNotationVoice::emptyAnswerMarksExpectedEvents()
+{
+    TNotationVoice answered;
+    TNotationVoice reference;
+    reference.setMusicString(QStringLiteral("O4 L2 CD"), 0);
+    TNotationCompare compare;
+    QVERIFY(!answered.compareWith(&reference, compare));
+    QCOMPARE(compare.comparedTotal, 2);
+    QCOMPARE(compare.wrongEvents, 2);
+    for (int i = 0; i < reference.eventCount(); ++i) {
+        QVERIFY(reference.event(i)->highlighted);
+        QCOMPARE(reference.event(i)->currentColour, QColor(Qt::red));
+    }
+}
+
+void TestNotationVoice::compareHighlightsCounts()
+{
+    TNotationVoice answered;
+    TNotationVoice reference;
+    answered.setMusicString(QStringLiteral("O4 L4 CDEF"), 0);
+    reference.setMusicString(QStringLiteral("O4 L4 CDEF"), 0);
+    answered.event(0)->highlighted = true;
+    reference.event(0)->highlighted = true;
+    reference.event(1)->highlighted = true;
+    answered.event(3)->highlighted = true;
+    TNotationHighlightCompare compare;
+    QVERIFY(!answered.compareHighlights(&reference, compare));
+    QCOMPARE(compare.expected, 2);
+    QCOMPARE(compare.missed, 1);
+    QCOMPARE(compare.extra, 1);
+    QVERIFY(!compare.structureMismatch);
+    TNotationVoice shorter;
+    shorter.setMusicString(QStringLiteral("O4 L2 C"), 0);
+    TNotationHighlightCompare mismatch;
+    QVERIFY(!shorter.compareHighlights(&reference, mismatch));
+    QVERIFY(mismatch.structureMismatch);
+}
+
+void TestNotationVoice::elementRoundTrip()
+{
+    TNotationVoice voice;
+    voice.stemDirection = down;
+    voice.eventColour = Qt::blue;
+    voice.setMusicString(QStringLiteral("O4 L4 C. L8 D L0 EG L2 B"), down);
+    const QByteArray xml = writtenVoice(voice, false);
+    QVERIFY2(xml.contains("stem-dir=\"Down\""), xml.constData());
+    QVERIFY2(!xml.contains("<event"), xml.constData());
+    TNotationVoice copy;
+    QCOMPARE(readVoice(xml, copy), QString());
+    QCOMPARE(copy.stemDirection, down);
+    QCOMPARE(copy.eventColour, QColor(Qt::blue));
+    QCOMPARE(copy.musicString(), voice.musicString());
+    const QByteArray full = writtenVoice(voice, true);
+    QVERIFY(full.contains("<event"));
+    TNotationVoice fromFull;
+    QCOMPARE(readVoice(full, fromFull), QString());
+    QCOMPARE(rhythmOf(fromFull), rhythmOf(voice));
+}
+
+void TestNotationVoice::elementErrors_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown attribute") << QByteArray("<voice size=\"2\"/>")
+                                       << "Unrecognised voice attribute name=size value=2";
+    QTest::newRow("unknown stem direction") << QByteArray("<voice stem-dir=\"Left\"/>")
+                                            << "Unrecognised voice stem-dir Left";
+    QTest::newRow("unknown colour") << QByteArray("<voice event-color=\"#zz\"/>")
+                                    << "Unrecognised voice event-color #zz";
+    QTest::newRow("unknown child") << QByteArray("<voice><note/></voice>")
+                                   << "Unexpected voice element name note";
+}
+
+void TestNotationVoice::elementErrors()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    TNotationVoice voice;
+    QCOMPARE(readVoice(xml, voice), error);
+}
+
+void TestNotationVoice::referenceImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<int>>("grouping");
+    QTest::addColumn<int>("beamStyle");
+    QTest::newRow("eighths and sixteenths by 2+2+2+2 in 4/4")
+        << "beams-44" << "O5 L8 CD L16 EFGA L8 B. L16 A L16 EDCD" << 8
+        << QList<int>{2, 2, 2, 2} << 1;
+    QTest::newRow("3+3 in 6/8, then a triplet") << "beams-68" << "O5 L8 GAB L16 CDEF L8 E" << 12
+                                                 << QList<int>{3, 3} << 2;
+}
+
+void TestNotationVoice::referenceImages()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, music);
+    QFETCH(int, timeSig);
+    QFETCH(QList<int>, grouping);
+    QFETCH(int, beamStyle);
+    TNotationVoice voice;
+    voice.setMusicString(music, 0);
+    if (name == QLatin1String("beams-68")) {
+        // Unbeamed quarters in a triplet show a bracket.
+        addTuplet(voice, 3, 4, 3, 2);
+        voice.renumberTuplets();
+    }
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, timeSig, grouping, beamStyle);
+    divisions.layoutDivisions(false);
+    for (int i = 0; i < divisions.count(); ++i)
+        divisions.division(i)->position.x = 30 + divisions.division(i)->offset / 40;
+
+    QImage picture(360, 130, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        TCanvasQt canvas(&painter);
+        canvas.setAntialiasing(true);
+        const int middle = 65;
+        for (int line = -20; line <= 20; line += 10)
+            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
+        divisions.drawLedgerLines(&canvas, 0, middle);
+        divisions.draw(&canvas, 0, middle);
+        voice.drawBeams(&canvas, 0, middle);
+    }
+    const QString error = TReferenceImage::check(
+        picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/voice-%1.pgm").arg(name));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_MAIN(TestNotationVoice)
+#include "tst_notationvoice.moc"
