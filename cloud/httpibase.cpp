@@ -1,9 +1,11 @@
 #include "cloud/httpibase.h"
 
 #include "cloud/httpibaseresult.h"
+#include "cloud/mediaserveruploadparams.h"
 #include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
 
+#include <QDomDocument>
 #include <QSqlError>
 
 namespace THttpIBase {
@@ -48,6 +50,13 @@ TTaskResult Driver::requestTopicLevels(TTopicLevelBatch &batch)
     batch.setAnswer(QDomDocument());
     return TTaskResult(tr("Not connected to the cloud service."), TTaskResult::SqlConnectionError,
                        QString());
+}
+
+bool Driver::requestMediaUpload(TTaskResult &result, const QUuid &, const QString &,
+                                const QString &, MediaServerUploadParams *params)
+{
+    // Without a service there is no answer to take.
+    return params->takeAnswer(QDomDocument(), result);
 }
 
 QSqlResult *Driver::createResult() const

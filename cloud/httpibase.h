@@ -3,10 +3,15 @@
 
 #include <QSqlDriver>
 
+#include <QString>
+#include <QUuid>
+
 class TTaskResult;
 class TTopicLevelBatch;
 
 namespace THttpIBase {
+
+class MediaServerUploadParams;
 
 // The SQL driver of the cloud service, registered under "HTTPIBASE".
 // So far it holds what the connection code configures; it does not talk to
@@ -36,6 +41,12 @@ public:
     // levels and gives the batch the answer, empty after a failure; the
     // outcome of the request is returned.
     TTaskResult requestTopicLevels(TTopicLevelBatch &batch);
+    // Announces a new media item (its UUID left out when null) and fills
+    // params with the service's upload address, token and the item's UUID
+    // as registered. Virtual so that a test can stand in for the service.
+    virtual bool requestMediaUpload(TTaskResult &result, const QUuid &uuid,
+                                    const QString &fileName, const QString &checksum,
+                                    MediaServerUploadParams *params);
 
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;

@@ -32,6 +32,13 @@ set_target_properties(QuaZip::quazip PROPERTIES
   IMPORTED_LOCATION "${QUAZIP_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QUAZIP_INCLUDE_DIR}")
 
+# The item hashes of the content stores use the crypto library's SHA-256.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+
+# The waveform envelope's cache form is zlib data, unpacked into a buffer of
+# bounded size.
+find_package(ZLIB REQUIRED)
+
 # cpp-httplib serves the loopback cloud service. Debian's package carries a
 # pkg-config file but no CMake package, so the target gets the name that the
 # library's own CMake package gives it.

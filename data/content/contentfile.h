@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 class TTaskResult;
@@ -67,6 +68,13 @@ public:
     QByteArray fileData(TTaskResult &result) const;
     // " secs", " bar" or " bars" by the kind; empty for the others.
     QString lengthUnitText(bool singular) const;
+
+    // The import dialog's filters in display order: all supported files,
+    // then MIDI, sound, image and notation.
+    static QStringList importFileFilters();
+    // The kind of a file-name suffix given without its dot; KindUnknown for
+    // one that cannot be imported.
+    static int kindForExtension(const QString &suffix);
 
     static int fileNameMaxLength(const QSqlDatabase &database);
     static int copyrightMaxLength(const QSqlDatabase &database);

@@ -3,8 +3,11 @@
 #include "core/base/taskresult.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QList>
+
+#include <openssl/evp.h>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcContentFileStore, "content_file_store")
 
@@ -87,7 +90,11 @@ QString TContentFileStore::computeHash(QIODevice *device, TTaskResult &result)
     if (!device->isOpen())
         device->open(QIODevice::ReadOnly);
     device->seek(0);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The crypto library uses the processor's hashing instructions where it
+    // has them, several times as fast as the toolkit's own code.
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> hash(EVP_MD_CTX_new(),
+                                                                   EVP_MD_CTX_free);
+    EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr);
     QByteArray block(int(hashBlockSize), Qt::Uninitialized);
     while (result.isOk()) {
         const qint64 read = device->read(block.data(), hashBlockSize);
@@ -98,9 +105,13 @@ QString TContentFileStore::computeHash(QIODevice *device, TTaskResult &result)
                             device->errorString());
             break;
         }
-        hash.addData(block.constData(), int(read));
+        EVP_DigestUpdate(hash.get(), block.constData(), size_t(read));
     }
-    return QString::fromLatin1(hash.result().toHex());
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(hash.get(), reinterpret_cast<unsigned char *>(digest.data()), &length);
+    digest.truncate(int(length));
+    return QString::fromLatin1(digest.toHex());
 }
 
 QString TContentFileStore::computeHash(const QByteArray &data, TTaskResult &result)

@@ -246,6 +246,8 @@ public:
     bool wave_play_fadeup_start = false;
     int wave_play_fadeup_ms = 100;
     bool wave_extract_adjust_start_zero = false;
+    // The media-server locators' addresses, one a line; none by default.
+    QString media_server_locators;
 
     // Values of the settings file: "database/..."
     bool databaseRemote = false;
@@ -316,7 +318,9 @@ public:
     QString cloudLoginName;
     QString cloudPassword;
     QString cloudSessionId;
-    QStringList cloudDownloadUrls;
+    // The media servers' download address templates, "%1" standing for an
+    // item's braced UUID: from the cloud login, else from the locators.
+    QStringList mediaServerUrls;
     int cloudMediaSizeLimit = 0;
     int cloudMediaSizeWarningLimit = 0;
     bool cloudBrowserEnabled = false;

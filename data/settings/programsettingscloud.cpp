@@ -26,7 +26,7 @@ void TProgramSettings::setCloudLoginInfo(const TCloudLoginInfo &info)
     cloudLoginName = info.loginName;
     cloudPassword = info.password;
     cloudSessionId = info.sessionId;
-    cloudDownloadUrls = info.downloadUrls;
+    mediaServerUrls = info.downloadUrls;
     cloudMediaSizeLimit = info.mediaItemSizeLimit;
     cloudMediaSizeWarningLimit = info.mediaItemSizeWarningLimit;
     cloudHasLtiData = info.hasLtiData;

@@ -61,6 +61,8 @@ const IniValue iniValues[] = {
      IniUse::ReadOnly},
     {QStringLiteral("program/media_item_size_warning_limit"),
      &Settings::media_item_size_warning_limit, IniUse::ReadOnly},
+    {QStringLiteral("program/media_server_locators"), &Settings::media_server_locators,
+     IniUse::ReadOnly},
     {QStringLiteral("program/delay_before_play_msecs"), &Settings::delay_before_play_msecs,
      IniUse::ReadWrite},
     {QStringLiteral("program/delay_after_stop_msecs"), &Settings::delay_after_stop_msecs,

@@ -3,6 +3,14 @@
 #include "sound/audio/waveinput.h"
 #include "sound/media/rawsource.h"
 
+namespace {
+
+// Full scale of the recorded 16-bit samples.
+constexpr float sampleFullScale = 32768.0F;
+constexpr int monoChannels = 1;
+
+} // namespace
+
 void TWaveRecorder::attach(TWaveInput *input)
 {
     detach();
@@ -25,7 +33,11 @@ void TWaveRecorder::clear()
 
 TMediaSource *TWaveRecorder::source()
 {
-    return new TRawSource(m_samples, m_sampleRate, this);
+    QVector<float> samples;
+    samples.reserve(m_samples.size());
+    for (const qint16 sample : qAsConst(m_samples))
+        samples.append(float(sample) / sampleFullScale);
+    return new TRawSource(samples, m_sampleRate, monoChannels, this);
 }
 
 void TWaveRecorder::takeBuffer(const TWaveMono &buffer)

@@ -5,27 +5,28 @@
 
 #include <QVector>
 
-// Recorded mono samples held in memory as a PCM source. It measures its
-// length; it yields no frames until the sound sources decode them.
+// Interleaved float samples held in memory as a PCM source: recordings and
+// signals made by the program. Its range is all of its frames.
 class TRawSource : public TPcmSource
 {
     Q_OBJECT
 
 public:
-    TRawSource(const QVector<qint16> &samples, int sampleRate, QObject *parent);
+    TRawSource(const QVector<float> &samples, int samplingRate, int channels, QObject *parent);
 
     int durationMs() const override;
+    // Fails (code 16) without channels or without a rate.
     bool open(TTaskResult &result) override;
-    // At the end at once (code 26).
+    // At the end of the data: readProgress(100), a frame of zeros, code 26.
     bool readFrame(TTaskResult &result) override;
     bool rewind(TTaskResult &result) override;
 
-    const QVector<qint16> &samples() const { return m_samples; }
-    int sampleRate() const { return m_sampleRate; }
+    const QVector<float> &samples() const { return m_samples; }
 
 private:
-    QVector<qint16> m_samples;
-    int m_sampleRate;
+    QVector<float> m_samples;
+    // Whole frames in the samples; reading never passes them.
+    qint64 m_heldFrames = 0;
 };
 
 #endif // SOUND_MEDIA_RAWSOURCE_H

@@ -71,7 +71,7 @@ void TestCloudLogin::loginAnswerIsStored()
     QCOMPARE(settings.cloudUserNum, 1000001);
     QCOMPARE(settings.cloudSessionId, QStringLiteral("s-42"));
     QCOMPARE(settings.cloudPrograms.size(), 2);
-    QCOMPARE(settings.cloudDownloadUrls, info.downloadUrls);
+    QCOMPARE(settings.mediaServerUrls, info.downloadUrls);
     QVERIFY(settings.cloudHasLtiData);
     QVERIFY(settings.cloudLtiLaunch.isValid());
     QCOMPARE(settings.cloudLtiLaunch.resourceLinkId(), QStringLiteral("r7"));

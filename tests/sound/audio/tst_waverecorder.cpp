@@ -81,8 +81,10 @@ void TestWaveRecorder::recordsOnlyWhileEnabled()
     QCOMPARE(source->durationMs(), 1500);
     TTaskResult result;
     QVERIFY(source->open(result));
-    QVERIFY(!source->readFrame(result));
-    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
+    QVERIFY(source->readFrame(result));
+    auto *pcm = qobject_cast<TPcmSource *>(source);
+    QCOMPARE(pcm->frame, QVector<float>{7.0F / 32768.0F});
+    QCOMPARE(pcm->frameCount, qint64(12000));
     delete source;
 
     recorder.clear();

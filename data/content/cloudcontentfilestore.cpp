@@ -1,0 +1,274 @@
+#include "data/content/cloudcontentfilestore.h"
+
+#include "cloud/httpibase.h"
+#include "cloud/mediaserveruploadparams.h"
+#include "core/base/taskresult.h"
+#include "data/content/mediarequest.h"
+#include "data/settings/programsettings.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSqlDriver>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcCloudContentFileStore, "content_file_store.cloud")
+
+namespace {
+
+constexpr int costUnitBytes = 1024;
+constexpr qint64 cacheWritePiece = 16 * 1024 * 1024;
+constexpr qint64 copyBlockSize = 16384;
+constexpr int notModified = 304;
+
+const QString itemSuffix = QStringLiteral(".item");
+const QString itemPattern = QStringLiteral("*.item");
+const QString uuidPlaceholder = QStringLiteral("%1");
+const QByteArray gzipSuffix = QByteArrayLiteral("-gzip");
+
+int costOf(const QByteArray &data)
+{
+    return int(data.size() / costUnitBytes);
+}
+
+// The token may travel only encrypted or without leaving the machine.
+bool mayCarryToken(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
+}
+
+// A file name inside a quoted header parameter: quotes and line breaks
+// would end the parameter or the header.
+QString headerParameter(const QString &text)
+{
+    QString safe = text;
+    safe.replace(QLatin1Char('"'), QStringLiteral("%22"));
+    safe.remove(QLatin1Char('\r'));
+    safe.remove(QLatin1Char('\n'));
+    return safe;
+}
+
+QHttpPart formPart(const QString &disposition)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+    return part;
+}
+
+} // namespace
+
+TCloudContentFileStore::TCloudContentFileStore(QSqlDatabase *database, bool revalidate)
+    : TContentFileStore(database),
+      m_mediaDir(TProgramSettings::cacheDir() + QStringLiteral("/media")),
+      m_revalidate(revalidate)
+{
+    m_itemCache.setMaxCost(CacheLimitKb);
+    m_mediaDir.mkpath(QStringLiteral("."));
+}
+
+QString TCloudContentFileStore::cacheFilePath(const QUuid &uuid) const
+{
+    return m_mediaDir.filePath(uuid.toString(QUuid::WithBraces) + itemSuffix);
+}
+
+bool TCloudContentFileStore::isValidated(const QUuid &uuid) const
+{
+    return m_validatedItems.value(uuid, false);
+}
+
+void TCloudContentFileStore::remember(const QUuid &uuid, const QByteArray &data,
+                                      const QString &hash)
+{
+    m_validatedItems.insert(uuid, true);
+    contentHashCache().insert(uuid, hash);
+    m_itemCache.insert(uuid, new QByteArray(data), costOf(data));
+}
+
+QString TCloudContentFileStore::entityTagOfHeader(const QByteArray &header)
+{
+    QByteArray tag = header;
+    tag.replace('"', QByteArray());
+    if (tag.endsWith(gzipSuffix))
+        tag.chop(gzipSuffix.size());
+    return QString::fromLatin1(tag);
+}
+
+bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskResult &result)
+{
+    data.clear();
+    if (const QByteArray *cached = m_itemCache.object(uuid)) {
+        data = *cached;
+        return result.isOk();
+    }
+    QString entityTag;
+    QFile file(cacheFilePath(uuid));
+    if (file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
+        file.close();
+        if (isValidated(uuid) || !m_revalidate) {
+            m_itemCache.insert(uuid, new QByteArray(data), costOf(data));
+            return result.isOk();
+        }
+        entityTag = computeHash(data, result);
+    }
+    const QStringList templates = TProgramSettings::instance()->mediaServerUrls;
+    if (templates.isEmpty())
+        return result.setError(tr("No media servers are available to download the media item."),
+                               TTaskResult::GeneralError, QString());
+
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        nullptr, [](QNetworkReply *done) { done->deleteLater(); });
+    for (QString address : templates) {
+        QNetworkRequest request = TMediaRequest::make(QUrl(address.replace(uuidPlaceholder,
+                                                                           uuid.toString(QUuid::WithBraces))));
+        if (!entityTag.isEmpty())
+            request.setRawHeader(QByteArrayLiteral("If-None-Match"), entityTag.toLatin1());
+        reply.reset(network.get(request));
+        connect(reply.get(), &QNetworkReply::downloadProgress, this,
+                &TContentFileStore::transferProgress);
+        TMediaRequest::waitForFinished(reply.get());
+        if (reply->error() == QNetworkReply::NoError)
+            break;
+        result.setError(QStringLiteral("Failed to download media"), TTaskResult::NetworkError,
+                        reply->errorString());
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return false;
+    result.clear();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!entityTag.isEmpty() && status == notModified) {
+        remember(uuid, data, entityTag);
+        return true;
+    }
+    data = reply->readAll();
+    const QString bodyTag = computeHash(data, result);
+    if (result.isOk() && entityTagOfHeader(reply->rawHeader(QByteArrayLiteral("ETag"))) == bodyTag)
+        writeCacheFile(uuid, data, bodyTag);
+    return result.isOk();
+}
+
+void TCloudContentFileStore::writeCacheFile(const QUuid &uuid, const QByteArray &data,
+                                            const QString &hash)
+{
+    QFile file(cacheFilePath(uuid));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (qint64 offset = 0; offset < data.size(); offset += cacheWritePiece) {
+        const qint64 piece = qMin(cacheWritePiece, data.size() - offset);
+        if (file.write(data.constData() + offset, piece) != piece) {
+            file.close();
+            file.remove();
+            break;
+        }
+    }
+    remember(uuid, data, hash);
+}
+
+bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString &fileName,
+                                   TTaskResult &result)
+{
+    auto *driver = qobject_cast<THttpIBase::Driver *>(database()->driver());
+    if (!driver)
+        return result.setError(tr("Media items can only be uploaded on a cloud connection."),
+                               TTaskResult::GeneralError, QString());
+    const QString checksum = computeHash(device, result);
+    if (!result.isOk())
+        return false;
+    THttpIBase::MediaServerUploadParams params;
+    if (!driver->requestMediaUpload(result, uuid, fileName, checksum, &params) || !result.isOk())
+        return false;
+    if (params.uploadUrl.isEmpty())
+        return result.setError(tr("No media servers are available to upload the file."),
+                               TTaskResult::GeneralError, QString());
+    if (params.uuid.isNull())
+        return result.setError(tr("The cloud service registered '%1' under no UUID.").arg(fileName),
+                               TTaskResult::GeneralError, QString());
+    const QUrl uploadUrl(params.uploadUrl);
+    const QString failed = tr("Upload of '%1' failed").arg(fileName);
+    if (!mayCarryToken(uploadUrl))
+        return result.setError(failed, TTaskResult::NetworkError,
+                               tr("The upload address is neither encrypted nor on this machine."));
+
+    device->seek(0);
+    QNetworkAccessManager network;
+    QHttpMultiPart form(QHttpMultiPart::FormDataType);
+    QHttpPart auth = formPart(QStringLiteral("form-data; name=\"auth\""));
+    auth.setBody(params.token.toUtf8());
+    form.append(auth);
+    QHttpPart file = formPart(QStringLiteral("form-data; name=\"file\"; filename=\"%1\"")
+                                  .arg(headerParameter(fileName)));
+    file.setBodyDevice(device);
+    form.append(file);
+    std::unique_ptr<QNetworkReply> reply(network.post(TMediaRequest::make(uploadUrl), &form));
+    connect(reply.get(), &QNetworkReply::uploadProgress, this,
+            &TContentFileStore::transferProgress);
+    TMediaRequest::waitForFinished(reply.get());
+    if (reply->error() != QNetworkReply::NoError)
+        return result.setError(failed, TTaskResult::NetworkError, reply->errorString());
+
+    uuid = params.uuid;
+    return copyToCache(uuid, device, checksum, result);
+}
+
+bool TCloudContentFileStore::copyToCache(const QUuid &uuid, QIODevice *device,
+                                         const QString &checksum, TTaskResult &result)
+{
+    device->seek(0);
+    QFile file(cacheFilePath(uuid));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    QByteArray copy;
+    QByteArray block(int(copyBlockSize), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = device->read(block.data(), copyBlockSize);
+        if (read == 0)
+            break;
+        if (read < 0)
+            return result.setError(tr("An error occurred copying the file to cache"),
+                                   TTaskResult::GeneralError, device->errorString());
+        file.write(block.constData(), read);
+        copy.append(block.constData(), int(read));
+    }
+    file.close();
+    remember(uuid, copy, checksum);
+    return true;
+}
+
+bool TCloudContentFileStore::evict(const QUuid &uuid)
+{
+    m_itemCache.remove(uuid);
+    contentHashCache().remove(uuid);
+    return true;
+}
+
+void TCloudContentFileStore::clearCaches()
+{
+    m_itemCache.clear();
+    contentHashCache().clear();
+}
+
+bool TCloudContentFileStore::hasUsableCopy(const QUuid &uuid) const
+{
+    QFile file(cacheFilePath(uuid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return isValidated(uuid) || !m_revalidate;
+}
+
+void TCloudContentFileStore::clearDiskCache()
+{
+    if (!m_mediaDir.exists())
+        return;
+    const QStringList files = m_mediaDir.entryList({itemPattern}, QDir::Files);
+    for (const QString &name : files)
+        m_mediaDir.remove(name);
+}

@@ -1,0 +1,99 @@
+#include "core/base/taskresult.h"
+#include "sound/media/rawsource.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestRawSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openFailures_data();
+    void openFailures();
+    void noChannelsNoFrames();
+    void framesThenEnd();
+    void rewindStartsAgain();
+    void fileExtensions();
+};
+
+void TestRawSource::openFailures_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no channels") << 8000 << 0 << QStringLiteral("Unable to open raw source, channels = 0.");
+    QTest::newRow("no rate") << 0 << 1 << QStringLiteral("Unable to open raw source, rate = 0.");
+}
+
+void TestRawSource::openFailures()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(QString, message);
+    TRawSource source({0.5F, 0.25F}, rate, channels, nullptr);
+    TTaskResult result;
+    QVERIFY(!source.open(result));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    QCOMPARE(result.message(), message);
+}
+
+// Without channels the samples make no frame.
+void TestRawSource::noChannelsNoFrames()
+{
+    TRawSource source({0.5F, 0.25F}, 8000, 0, nullptr);
+    QCOMPARE(source.frameCount, qint64(0));
+    TTaskResult result;
+    QVERIFY(!source.readFrame(result));
+    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
+}
+
+void TestRawSource::framesThenEnd()
+{
+    // Two stereo frames and a stray sample that makes no frame.
+    TRawSource source({0.5F, -0.5F, 0.25F, -0.25F, 0.125F}, 4, 2, nullptr);
+    QCOMPARE(source.channels, 2);
+    QCOMPARE(source.frameCount, qint64(2));
+    QCOMPARE(source.samplingRate, 4U);
+    QCOMPARE(source.durationMs(), 500);
+    QSignalSpy progress(&source, &TPcmSource::readProgress);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    QVERIFY(source.readFrame(result));
+    QCOMPARE(source.frame, QVector<float>({0.5F, -0.5F}));
+    QCOMPARE(source.position, qint64(1));
+    QVERIFY(source.readFrame(result));
+    QCOMPARE(source.frame, QVector<float>({0.25F, -0.25F}));
+    QVERIFY(progress.isEmpty());
+    QVERIFY(!source.readFrame(result));
+    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
+    QCOMPARE(source.frame, QVector<float>({0.0F, 0.0F}));
+    QCOMPARE(source.position, qint64(2));
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.first().first().toInt(), 100);
+}
+
+void TestRawSource::rewindStartsAgain()
+{
+    TRawSource source({0.1F, 0.2F, 0.3F}, 8000, 1, nullptr);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    while (source.readFrame(result)) {
+    }
+    QVERIFY(source.rewind(result));
+    QVERIFY(result.isOk());
+    QCOMPARE(source.position, qint64(0));
+    QVERIFY(source.readFrame(result));
+    QCOMPARE(source.frame, QVector<float>({0.1F}));
+}
+
+void TestRawSource::fileExtensions()
+{
+    const QStringList plain{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
+    QCOMPARE(TPcmSource::fileExtensions(false), plain);
+    QCOMPARE(TPcmSource::fileExtensions(true),
+             QStringList({QStringLiteral("*.wav"), QStringLiteral("*.ogg"), QStringLiteral("*.opus")}));
+}
+
+QTEST_GUILESS_MAIN(TestRawSource)
+#include "tst_rawsource.moc"
