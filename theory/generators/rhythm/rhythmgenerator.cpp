@@ -120,6 +120,7 @@ void TRhythmGenerator::selectFragments(bool useLists)
 
 void TRhythmGenerator::listTupletFragments()
 {
+    clearBars();
     candidates.clear();
     candidates.setOwns(true);
     tupletCandidates.clear();

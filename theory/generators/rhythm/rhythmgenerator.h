@@ -34,7 +34,8 @@ public:
     // fragment without a tuplet whose values are all allowed. A fragment
     // whose rhythm gives no notes is never admitted.
     void selectFragments(bool useLists);
-    // The tuplet fragments that suit the time signature, for choosing.
+    // The tuplet fragments that suit the time signature, for choosing. The
+    // generated bars go with the candidates they were made of.
     void listTupletFragments();
     int fragmentCount() const { return candidates.size(); }
     TRhythmCandidate *candidate(int index) const { return candidates.at(index); }

@@ -91,6 +91,7 @@ private slots:
     void barOfOneValueIsStillChanged();
     void regeneratedBarKeepsThePitches();
     void variedCopyLeavesTheOriginal();
+    void tupletListDropsTheBarsItsCandidatesMade();
 
 private:
     // A 4/4 generator admitting the fragments with these rhythms.
@@ -316,6 +317,23 @@ void TestRhythmVariation::variedCopyLeavesTheOriginal()
             differing += barRhythm(*varied.bars.at(bar)) != barRhythm(*original.bars.at(bar)) ? 1 : 0;
         QCOMPARE(differing, 2);
     }
+}
+
+// Listing the tuplet fragments replaces the candidates the generated bars
+// were made of; varying afterwards must not reach the deleted ones.
+void TestRhythmVariation::tupletListDropsTheBarsItsCandidatesMade()
+{
+    seedRandom(1);
+    TRhythmGenerator made;
+    made.numBars = 2;
+    made.noteValues = {TDuration(4), TDuration(8)};
+    QVERIFY(made.generate());
+    made.listTupletFragments();
+    QVERIFY(made.fragmentCount() > 0);
+    QVERIFY(made.bars.isEmpty());
+    QVERIFY(made.barCandidates.isEmpty());
+    made.changeBars(2);
+    QVERIFY(made.bars.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRhythmVariation)
