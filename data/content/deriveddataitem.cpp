@@ -86,7 +86,10 @@ bool TDerivedDataItem::readXml(QIODevice *device, TTaskResult &result)
             reader.skipCurrentElement();
     }
     if (reader.hasError())
-        return result.setError(reader.errorString(), TTaskResult::GeneralError, QString());
+        result.setError(reader.errorString(), TTaskResult::GeneralError, QString());
+    // Content read before a later fault in the file is not trusted.
+    if (!result.isOk())
+        loaded = false;
     return result.isOk();
 }
 

@@ -6,6 +6,7 @@
 #include "sound/midi/midisource.h"
 #include "sound/midi/midisystem.h"
 #include "theory/midifile/midimessage.h"
+#include "theory/midifile/smfevent.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
@@ -32,7 +33,6 @@ constexpr int kClickTrack = 10;
 constexpr int kCountInTrack = 11;
 constexpr int kDirectVelocity = 80;
 constexpr int kHighestVelocity = 127;
-constexpr int kPercussionChannel = 10;
 constexpr int kChannelCount = 16;
 
 int boundTempo(int bpm)
@@ -589,7 +589,7 @@ void TMidiPlay::programChange(int channel, int program)
 void TMidiPlay::setProgramAllChannels(int program)
 {
     for (int channel = 1; channel <= kChannelCount; ++channel) {
-        if (channel != kPercussionChannel)
+        if (channel != TSMFEvent::PercussionChannel)
             programChange(channel, program);
     }
 }

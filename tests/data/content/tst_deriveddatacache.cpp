@@ -124,25 +124,36 @@ void TestDerivedDataCache::savedEnvelopeLoadsBack()
 void TestDerivedDataCache::rejectedDocuments_data()
 {
     QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("length");
     const QByteArray header = "<DerivedDataHeaderContainer><OriginalContentHash>" + contentHash.toLatin1()
                               + "</OriginalContentHash></DerivedDataHeaderContainer>";
     QTest::newRow("container version 2")
-        << QByteArray("<DerivedDataContainer version=\"2\">" + header + "</DerivedDataContainer>");
-    QTest::newRow("other root") << QByteArray("<DerivedData version=\"1\">" + header + "</DerivedData>");
-    QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\"?>");
-    QTest::newRow("empty file") << QByteArray();
+        << QByteArray("<DerivedDataContainer version=\"2\">" + header + "</DerivedDataContainer>")
+        << 1000;
+    QTest::newRow("other root")
+        << QByteArray("<DerivedData version=\"1\">" + header + "</DerivedData>") << 1000;
+    QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\"?>") << 1000;
+    QTest::newRow("empty file") << QByteArray() << 1000;
     QTest::newRow("envelope of another length")
         << QByteArray("<DerivedDataContainer version=\"1\">" + header
                       + "<DerivedDataContentContainer><WaveEnvelope version=\"4\"><EnvelopeLength>"
                         "999</EnvelopeLength></WaveEnvelope></DerivedDataContentContainer>"
-                        "</DerivedDataContainer>");
+                        "</DerivedDataContainer>")
+        << 1000;
+    QTest::newRow("whole envelope, broken end")
+        << QByteArray("<DerivedDataContainer version=\"1\">" + header
+                      + "<DerivedDataContentContainer><WaveEnvelope version=\"4\"><EnvelopeLength>"
+                        "3</EnvelopeLength><WavePeaksUpper>0.5,0.25,1.0,</WavePeaksUpper></WaveEnvelope>"
+                        "</DerivedDataContentContainerBroken></DerivedDataContainer>")
+        << 3;
 }
 
 void TestDerivedDataCache::rejectedDocuments()
 {
     QFETCH(QByteArray, xml);
+    QFETCH(int, length);
     QVERIFY(writeFile(envelopePath(), xml));
-    TWaveEnvelope envelope(1000);
+    TWaveEnvelope envelope(length);
     envelope.setContentUuid(contentUuid);
     QVERIFY(!loadDerivedDataItem(*derivedDataCacheDir(), envelope));
     QVERIFY(!envelope.loaded);
