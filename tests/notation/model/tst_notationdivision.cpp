@@ -11,8 +11,8 @@
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
-#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -442,18 +442,11 @@ void TestNotationDivision::referenceImage()
     for (int i = 0; i < divisions.count(); ++i)
         divisions.division(i)->position.x = 40 + divisions.division(i)->offset / 40;
 
-    QImage picture(340, 120, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 60;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
-        divisions.drawLedgerLines(&canvas, 0, middle);
-        divisions.draw(&canvas, 0, middle);
-    }
+    const QImage picture =
+        staffPicture(QSize(340, 120), 60, [&](TCanvas *canvas, int middle) {
+        divisions.drawLedgerLines(canvas, 0, middle);
+        divisions.draw(canvas, 0, middle);
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/division-voices.pgm"));
     QVERIFY2(error.isEmpty(), qPrintable(error));

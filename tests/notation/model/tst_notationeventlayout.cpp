@@ -4,8 +4,8 @@
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
-#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -552,20 +552,13 @@ void TestNotationEventLayout::referenceImages()
         add(std::move(quintuplet), 160);
     }
 
-    QImage picture(260, 120, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 60;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
+    const QImage picture =
+        staffPicture(QSize(260, 120), 60, [&](TCanvas *canvas, int middle) {
         for (const auto &event : events) {
-            event->drawLedgerLines(&canvas, 0, middle);
-            event->draw(&canvas, 0, middle);
+            event->drawLedgerLines(canvas, 0, middle);
+            event->draw(canvas, 0, middle);
         }
-    }
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/event-%1.pgm").arg(name));
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -7,9 +7,9 @@
 #include "notation/model/notationkeysig.h"
 #include "notation/view/canvasqt.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QtTest>
 
 using N = TNoteNameClass;
@@ -323,15 +323,8 @@ void TestNotationKeySig::referenceImage()
 {
     const TClefTypeClass::Type clefs[] = {Clef::ctTreble, Clef::ctBass, Clef::ctAlto,
                                           Clef::ctTenor};
-    QImage picture(520, 100, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 50;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
+    const QImage picture =
+        staffPicture(QSize(520, 100), 50, [&](TCanvas *canvas, int middle) {
         int x = 10;
         for (TClefTypeClass::Type clef : clefs) {
             for (int kind : {TNotationKeySig::Flats, TNotationKeySig::Sharps}) {
@@ -342,12 +335,12 @@ void TestNotationKeySig::referenceImage()
                 keySig.layoutAccidentals();
                 keySig.layout(true);
                 keySig.position.x = x - keySig.bounds.left;
-                keySig.draw(&canvas, 0, middle);
+                keySig.draw(canvas, 0, middle);
                 x += keySig.width() + 20;
             }
-            canvas.drawLine(x - 10, middle - 20, x - 10, middle + 20, 1, Qt::black);
+            canvas->drawLine(x - 10, middle - 20, x - 10, middle + 20, 1, Qt::black);
         }
-    }
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/keysig-clefs.pgm"));
     QVERIFY2(error.isEmpty(), qPrintable(error));

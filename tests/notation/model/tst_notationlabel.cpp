@@ -6,8 +6,8 @@
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
-#include <QPainter>
 #include <QtTest>
 
 class TestNotationLabel : public QObject
@@ -183,17 +183,10 @@ void TestNotationLabel::referenceImage()
     column.placeLabels(28, -28, nullptr);
     column.position.x = 100;
 
-    QImage picture(200, 120, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 60;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
-        column.draw(&canvas, 0, middle);
-    }
+    const QImage picture =
+        staffPicture(QSize(200, 120), 60, [&](TCanvas *canvas, int middle) {
+        column.draw(canvas, 0, middle);
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/labels.pgm"));
     QVERIFY2(error.isEmpty(), qPrintable(error));

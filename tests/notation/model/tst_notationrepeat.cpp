@@ -3,8 +3,8 @@
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
-#include <QPainter>
 #include <QtTest>
 
 class TestNotationRepeat : public QObject
@@ -43,19 +43,12 @@ void TestNotationRepeat::referenceImage()
     TNotationRepeat repeat;
     repeat.layout(true);
     repeat.position.x = 40;
-    QImage picture(80, 80, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 40;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
-        canvas.drawLine(50, middle - 20, 50, middle + 20, 1, Qt::black);
-        canvas.fillRect(54, middle - 20, 4, 41, Qt::black);
-        repeat.draw(&canvas, 0, middle);
-    }
+    const QImage picture =
+        staffPicture(QSize(80, 80), 40, [&](TCanvas *canvas, int middle) {
+        canvas->drawLine(50, middle - 20, 50, middle + 20, 1, Qt::black);
+        canvas->fillRect(54, middle - 20, 4, 41, Qt::black);
+        repeat.draw(canvas, 0, middle);
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/repeat.pgm"));
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -11,9 +11,9 @@
 #include "notation/view/canvasqt.h"
 #include "support/messageboxrecorder.h"
 #include "support/referenceimage.h"
+#include "support/staffpicture.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QtTest>
 
 using N = TNoteNameClass;
@@ -719,19 +719,12 @@ void TestNotationVoice::referenceImages()
     for (int i = 0; i < divisions.count(); ++i)
         divisions.division(i)->position.x = 30 + divisions.division(i)->offset / 40;
 
-    QImage picture(360, 130, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        TCanvasQt canvas(&painter);
-        canvas.setAntialiasing(true);
-        const int middle = 65;
-        for (int line = -20; line <= 20; line += 10)
-            canvas.drawLine(0, middle + line, picture.width() - 1, middle + line, 1, Qt::black);
-        divisions.drawLedgerLines(&canvas, 0, middle);
-        divisions.draw(&canvas, 0, middle);
-        voice.drawBeams(&canvas, 0, middle);
-    }
+    const QImage picture =
+        staffPicture(QSize(360, 130), 65, [&](TCanvas *canvas, int middle) {
+        divisions.drawLedgerLines(canvas, 0, middle);
+        divisions.draw(canvas, 0, middle);
+        voice.drawBeams(canvas, 0, middle);
+        });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/voice-%1.pgm").arg(name));
     QVERIFY2(error.isEmpty(), qPrintable(error));
