@@ -32,9 +32,10 @@ int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
                  QVector<CompareEntry> &entries)
 {
     double start = 0;
+    entries.resize(voice.eventCount());
     for (int i = 0; i < voice.eventCount(); ++i) {
         const TNotationEvent *item = voice.event(i);
-        CompareEntry entry;
+        CompareEntry &entry = entries[i];
         entry.first = i;
         entry.length = item->ticksExact(true);
         entry.start = start;
@@ -44,7 +45,6 @@ int buildEntries(const TNotationVoice &voice, const TNotationCompare &compare,
         entry.counted = !compare.editableOnly || item->editable;
         entry.notes = item->editableNoteCount();
         start += entry.length;
-        entries.append(entry);
     }
     for (int i = 1; i < entries.size() && !compare.exactRests;) {
         const CompareEntry &previous = entries.at(i - 1);
