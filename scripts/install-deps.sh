@@ -12,7 +12,7 @@ PACKAGES="
   qttranslations5-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsass-dev libargon2-dev argon2
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
