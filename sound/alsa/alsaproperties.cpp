@@ -53,6 +53,7 @@ void listCardDevices(int card, snd_pcm_stream_t stream, QList<TAlsaDevice> &devi
             entry.displayName =
                 cardName + QStringLiteral(": ") + QString::fromUtf8(snd_pcm_info_get_name(pcmInfo));
             entry.pcmName = QStringLiteral("plughw:CARD=%1,DEV=%2").arg(cardId).arg(device);
+            entry.mixerName = QStringLiteral("hw:CARD=%1").arg(cardId);
             devices.append(entry);
         }
     }
@@ -88,6 +89,7 @@ QList<TAlsaDevice> alsaListDevices(bool isInput)
     TAlsaDevice defaultDevice;
     defaultDevice.displayName = QString::fromLatin1(kAlsaDefaultDeviceName);
     defaultDevice.pcmName = QString::fromLatin1(kAlsaDefaultPcmName);
+    defaultDevice.mixerName = defaultDevice.pcmName;
     cards.prepend(defaultDevice);
     return cards;
 }

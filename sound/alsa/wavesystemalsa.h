@@ -1,16 +1,29 @@
 #ifndef SOUND_ALSA_WAVESYSTEMALSA_H
 #define SOUND_ALSA_WAVESYSTEMALSA_H
 
+#include "sound/alsa/alsadevice.h"
 #include "sound/audio/wavesystem.h"
 
-// The audio devices on Linux. Its lists stay empty until the ALSA devices
-// are listed.
+class QFileSystemWatcher;
+
+// The audio devices on Linux through ALSA: "default" first (the default
+// device), then every card device; no card, no device. Cards coming and
+// going show in the folder of the sound device nodes, which it watches
+// while the folder exists.
 class TWaveSystemAlsa : public TWaveSystem
 {
     Q_OBJECT
 
 public:
-    using TWaveSystem::TWaveSystem;
+    explicit TWaveSystemAlsa(QObject *parent = nullptr);
+
+    void refreshInputDevices() override;
+    void refreshOutputDevices() override;
+    QStringList hardwareInputNames() const override;
+    QStringList hardwareOutputNames() const override;
+
+private:
+    QFileSystemWatcher *m_nodeWatcher;
 };
 
 #endif // SOUND_ALSA_WAVESYSTEMALSA_H

@@ -3,7 +3,8 @@
 
 #include <QObject>
 
-// The volume of one audio device, 0.0 to 1.0.
+// The volume of one audio device, 0.0 to 1.0. This base keeps the value
+// itself; a platform's control derives it to reach the system's mixer.
 class TVolumeControl : public QObject
 {
     Q_OBJECT
@@ -12,8 +13,8 @@ public:
     using QObject::QObject;
 
     // Kept within 0.0..1.0; a change is reported.
-    void setVolume(float value);
-    float volume() const { return m_volume; }
+    virtual void setVolume(float value);
+    virtual float volume() const { return m_volume; }
 
 signals:
     void volumeLevelChanged(float level);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+
 class TPcmSource;
 class TTaskResult;
 class TVolumeControl;
@@ -32,7 +34,8 @@ public:
     float volume() const;
 
     QString name;
-    bool isPlaying = false;
+    // Written by the caller's thread and by the device's when a play ends.
+    std::atomic<bool> isPlaying{false};
     QPointer<TVolumeControl> volumeControl;
 
 signals:

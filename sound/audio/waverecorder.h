@@ -2,43 +2,61 @@
 #define SOUND_AUDIO_WAVERECORDER_H
 
 #include "sound/audio/wavemono.h"
+#include "sound/media/rawsource.h"
 
 #include <QObject>
 #include <QPointer>
 
-class TMediaSource;
 class TWaveInput;
 
-// Records the buffers of an audio input while recording is enabled, for
-// replay as a media source.
+// Keeps what an input delivers between its start and stop, for replay: at
+// most the last five minutes, in a ring whose room is kept across
+// recordings. At the stop the recording becomes a raw PCM source, a child
+// of the recorder, holding the kept samples in order.
 class TWaveRecorder : public QObject
 {
     Q_OBJECT
 
 public:
+    // The longest recording kept, in seconds; older samples give way.
+    static constexpr int kKeptSeconds = 300;
+
     using QObject::QObject;
 
-    // Takes the buffers of the input, leaving any input attached before.
+    // Takes the start, stop and buffers of the input, leaving any input
+    // attached before.
     void attach(TWaveInput *input);
     void detach();
     // Keeps or ignores the input's buffers.
     void setRecordEnabled(bool enabled) { m_enabled = enabled; }
     bool isRecordEnabled() const { return m_enabled; }
-    // Discards the recording.
+    // Discards the recording and its replay source.
     void clear();
-    // The recording so far as a raw PCM source, a child of the recorder.
-    TMediaSource *source();
+    // The replay source made at the last stop; null before one and after
+    // clear.
+    TRawSource *source() const { return m_source; }
 
-    int sampleCount() const { return m_samples.size(); }
+    int sampleCount() const { return m_kept; }
+    quint32 sampleRate() const { return m_sampleRate; }
+
+public slots:
+    void bufferIn(const TWaveMono &buffer);
+    void recordingStarted(uint sampleRate);
+    void recordingStopped();
 
 private:
-    void takeBuffer(const TWaveMono &buffer);
+    void dropSamples();
+    int capacity() const;
 
     QPointer<TWaveInput> m_input;
-    QMetaObject::Connection m_connection;
+    QList<QMetaObject::Connection> m_connections;
+    // A ring once full: m_next is where the oldest sample is.
     QVector<qint16> m_samples;
-    int m_sampleRate = 0;
-    bool m_enabled = false;
+    int m_next = 0;
+    int m_kept = 0;
+    quint32 m_sampleRate = 0;
+    QPointer<TRawSource> m_source;
+    bool m_enabled = true;
 };
 
 #endif // SOUND_AUDIO_WAVERECORDER_H

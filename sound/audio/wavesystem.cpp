@@ -9,6 +9,15 @@ namespace {
 
 TSingleton<TWaveSystemAlsa> platformWaveSystem;
 
+// The first name of one list that the other lacks, or an empty one.
+QString firstMissing(const QStringList &names, const QStringList &from)
+{
+    for (const QString &name : names)
+        if (!from.contains(name))
+            return name;
+    return QString();
+}
+
 } // namespace
 
 TWaveSystem *TWaveSystem::instance()
@@ -19,6 +28,35 @@ TWaveSystem *TWaveSystem::instance()
 TWaveSystem::TWaveSystem(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<TWaveMono>("TWaveMono");
+    connect(this, &TWaveSystem::signalAudioHardwareChanged, this,
+            &TWaveSystem::audioHardwareChanged, Qt::QueuedConnection);
+}
+
+void TWaveSystem::audioHardwareChanged()
+{
+    const QStringList oldOutputs = outputDeviceNames;
+    const QStringList newOutputs = hardwareOutputNames();
+    const QStringList oldInputs = inputDeviceNames;
+    const QStringList newInputs = hardwareInputNames();
+
+    const auto compare = [this](const QStringList &before, const QStringList &after,
+                                void (TWaveSystem::*changed)(const QString &, bool),
+                                void (TWaveSystem::*refresh)()) {
+        if (before.size() == after.size())
+            return;
+        const bool added = after.size() > before.size();
+        const QString name = added ? firstMissing(after, before) : firstMissing(before, after);
+        if (name.isEmpty())
+            return;
+        emit(this->*changed)(QString(), added);
+        (this->*refresh)();
+        emit(this->*changed)(name, added);
+    };
+    compare(oldOutputs, newOutputs, &TWaveSystem::waveOutDeviceChanged,
+            &TWaveSystem::refreshOutputDevices);
+    compare(oldInputs, newInputs, &TWaveSystem::waveInDeviceChanged,
+            &TWaveSystem::refreshInputDevices);
 }
 
 TWaveSystem::~TWaveSystem()

@@ -1,10 +1,24 @@
 #include "sound/media/mediasource.h"
 
 #include "core/base/taskresult.h"
+#include "sound/media/mediasourcereader.h"
 
 TMediaSource::TMediaSource(QIODevice *device, QObject *parent)
     : QObject(parent), device(device)
 {
+}
+
+TMediaSource::~TMediaSource()
+{
+    detachReader();
+}
+
+void TMediaSource::detachReader()
+{
+    if (TMediaSourceReader *reader = m_reader) {
+        m_reader = nullptr;
+        reader->sourceDestroyed(this);
+    }
 }
 
 bool TMediaSource::intInfo(int item, int &value) const

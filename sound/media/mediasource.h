@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+class TMediaSourceReader;
 class TTaskResult;
 
 // Sound data of any kind behind one interface, read from a device that the
@@ -31,6 +32,7 @@ public:
     Q_ENUM(InfoItem)
 
     TMediaSource(QIODevice *device, QObject *parent);
+    ~TMediaSource() override;
 
     virtual int durationMs() const = 0;
     virtual bool open(TTaskResult &result) = 0;
@@ -49,6 +51,10 @@ public:
     void setPositions(int start, int end);
     void setBeats(int start, int afterBeat);
 
+    // The one reader on another thread, or null; the GUI thread sets it.
+    void setReader(TMediaSourceReader *reader) { m_reader = reader; }
+    TMediaSourceReader *reader() const { return m_reader; }
+
     QPointer<QIODevice> device;
     int startPos = 0;
     int endPos = 0;
@@ -57,6 +63,15 @@ public:
 
 signals:
     void encodingProgress(int percent);
+
+protected:
+    // Lets the reader go. The destructor of every concrete source calls it
+    // first, while its data is still whole; the base's destructor calls it
+    // again for the sources that do not.
+    void detachReader();
+
+private:
+    TMediaSourceReader *m_reader = nullptr;
 };
 
 #endif // SOUND_MEDIA_MEDIASOURCE_H

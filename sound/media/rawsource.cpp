@@ -22,6 +22,11 @@ TRawSource::TRawSource(const QVector<float> &samples, int samplingRate, int chan
     frame.fill(0.0F, this->channels);
 }
 
+TRawSource::~TRawSource()
+{
+    detachReader();
+}
+
 int TRawSource::durationMs() const
 {
     return samplingRate > 0 ? int(frameCount * rawMsPerSecond / samplingRate) : 0;

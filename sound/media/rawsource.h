@@ -13,6 +13,7 @@ class TRawSource : public TPcmSource
 
 public:
     TRawSource(const QVector<float> &samples, int samplingRate, int channels, QObject *parent);
+    ~TRawSource() override;
 
     int durationMs() const override;
     // Fails (code 16) without channels or without a rate.

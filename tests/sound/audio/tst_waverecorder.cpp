@@ -9,15 +9,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The audio device bases in their least forms: the recorder keeps the
-// buffers of its input while enabled, volumes stay within 0..1, an output
-// reports a stop only while playing, and the Linux system lists nothing.
+// The audio device bases: the recorder keeps the buffers of its input
+// between start and stop while enabled, at most the last five minutes;
+// volumes stay within 0..1, an output reports a stop only while playing,
+// and the Linux system lists nothing without a sound card.
 class TestWaveRecorder : public QObject
 {
     Q_OBJECT
 
 private slots:
     void recordsOnlyWhileEnabled();
+    void keepsTheLastFiveMinutes();
     void detachAndAttachAnotherInput();
     void volumeControlBoundsAndReports();
     void outputStopsOnlyWhenPlaying();
@@ -53,14 +55,6 @@ public:
     void setFadeIn(bool, int) override {}
 };
 
-int recordedMs(TWaveRecorder &recorder)
-{
-    TMediaSource *source = recorder.source();
-    const int ms = source->durationMs();
-    delete source;
-    return ms;
-}
-
 } // namespace
 
 void TestWaveRecorder::recordsOnlyWhileEnabled()
@@ -68,27 +62,60 @@ void TestWaveRecorder::recordsOnlyWhileEnabled()
     FakeInput input(QStringLiteral("Microphone"));
     TWaveRecorder recorder;
     recorder.attach(&input);
+    recorder.setRecordEnabled(false);
+    emit input.recordingStarted(8000);
     input.deliver(8000, 8000);
-    QCOMPARE(recorder.sampleCount(), 0);
+    emit input.recordingStopped();
+    QVERIFY(recorder.source());
+    QCOMPARE(recorder.source()->frameCount, qint64(0));
+    QCOMPARE(recorder.source()->samplingRate, 8000U);
 
     recorder.setRecordEnabled(true);
+    emit input.recordingStarted(8000);
+    QVERIFY(!recorder.source());
     input.deliver(8000, 8000);
     input.deliver(4000, 8000);
-    QCOMPARE(recorder.sampleCount(), 12000);
-    TMediaSource *source = recorder.source();
+    emit input.recordingStopped();
+    TRawSource *source = recorder.source();
     QCOMPARE(source->parent(), &recorder);
-    QVERIFY(qobject_cast<TRawSource *>(source));
     QCOMPARE(source->durationMs(), 1500);
+    QCOMPARE(source->channels, 1);
     TTaskResult result;
     QVERIFY(source->open(result));
     QVERIFY(source->readFrame(result));
-    auto *pcm = qobject_cast<TPcmSource *>(source);
-    QCOMPARE(pcm->frame, QVector<float>{7.0F / 32768.0F});
-    QCOMPARE(pcm->frameCount, qint64(12000));
-    delete source;
+    QCOMPARE(source->frame, QVector<float>{7.0F / 32768.0F});
 
     recorder.clear();
-    QCOMPARE(recordedMs(recorder), 0);
+    QVERIFY(!recorder.source());
+    QCOMPARE(recorder.sampleCount(), 0);
+}
+
+void TestWaveRecorder::keepsTheLastFiveMinutes()
+{
+    constexpr int rate = 1000;
+    constexpr int kept = rate * TWaveRecorder::kKeptSeconds;
+    FakeInput input(QStringLiteral("Microphone"));
+    TWaveRecorder recorder;
+    recorder.attach(&input);
+    emit input.recordingStarted(rate);
+    // Five minutes and a quarter second, the samples counting up.
+    TWaveMono buffer;
+    buffer.sampleRate = rate;
+    int next = 0;
+    while (next < kept + rate / 4) {
+        buffer.samples.resize(rate / 10);
+        for (qint16 &sample : buffer.samples)
+            sample = qint16(next++ % 32000);
+        emit input.bufferIn(buffer);
+    }
+    QCOMPARE(recorder.sampleCount(), kept);
+    emit input.recordingStopped();
+    const QVector<float> &samples = recorder.source()->samples();
+    QCOMPARE(samples.size(), kept);
+    const int first = next - kept;
+    for (int i = 0; i < kept; i += 997)
+        QCOMPARE(samples.at(i), float((first + i) % 32000) / 32768.0F);
+    QCOMPARE(samples.last(), float((next - 1) % 32000) / 32768.0F);
 }
 
 void TestWaveRecorder::detachAndAttachAnotherInput()
@@ -96,7 +123,6 @@ void TestWaveRecorder::detachAndAttachAnotherInput()
     FakeInput first(QStringLiteral("First"));
     FakeInput second(QStringLiteral("Second"));
     TWaveRecorder recorder;
-    recorder.setRecordEnabled(true);
     recorder.attach(&first);
     recorder.attach(&second);
     first.deliver(100, 1000);
@@ -105,6 +131,7 @@ void TestWaveRecorder::detachAndAttachAnotherInput()
     QCOMPARE(recorder.sampleCount(), 100);
     recorder.detach();
     second.deliver(100, 1000);
+    emit second.recordingStarted(1000);
     QCOMPARE(recorder.sampleCount(), 100);
 }
 
@@ -153,6 +180,7 @@ void TestWaveRecorder::platformSystemListsNothing()
     QVERIFY(system->inputs.isEmpty());
     QVERIFY(system->outputs.isEmpty());
     QVERIFY(system->defaultOutputIndex < 0);
+    QVERIFY(system->defaultInputIndex < 0);
 }
 
 QTEST_GUILESS_MAIN(TestWaveRecorder)

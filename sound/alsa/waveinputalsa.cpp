@@ -1,0 +1,132 @@
+#include "sound/alsa/waveinputalsa.h"
+
+#include "sound/alsa/alsapcm.h"
+#include "sound/audio/periodqueue.h"
+
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+constexpr unsigned kWishedRate = 44100;
+constexpr unsigned kCaptureChannels = 2;
+constexpr unsigned kInputPeriodFrames = 1024;
+constexpr unsigned kInputPeriods = 4;
+// About one and a half seconds of periods wait for the hand-off.
+constexpr int kQueueSlots = 64;
+constexpr int kHandOffIntervalMs = 5;
+constexpr quint64 kInputMsPerSecond = 1000;
+constexpr std::chrono::microseconds kInputRetryWait(1000);
+
+} // namespace
+
+TWaveInputAlsa::TWaveInputAlsa(const QString &name, const QString &pcmName,
+                               const QByteArray &configuration, QObject *parent)
+    : TWaveInput(name, parent),
+      m_pcmName(pcmName),
+      m_configuration(configuration),
+      m_handOffTimer(new QTimer(this))
+{
+    m_handOffTimer->setInterval(kHandOffIntervalMs);
+    connect(m_handOffTimer, &QTimer::timeout, this, &TWaveInputAlsa::handOff);
+}
+
+TWaveInputAlsa::~TWaveInputAlsa()
+{
+    close();
+}
+
+QString TWaveInputAlsa::open()
+{
+    if (isOpen())
+        return QString();
+    auto pcm = std::make_unique<TAlsaPcm>();
+    TAlsaPcm::Shape shape;
+    shape.format = TAlsaPcm::Format::Int16;
+    shape.channels = kCaptureChannels;
+    shape.rate = kWishedRate;
+    shape.periodFrames = kInputPeriodFrames;
+    shape.periods = kInputPeriods;
+    const QString error = pcm->open(m_pcmName, m_configuration, true, shape);
+    if (!error.isEmpty())
+        return error;
+    m_pcm = std::move(pcm);
+    m_sampleRate = m_pcm->rate();
+    m_readBuffer.resize(int(m_pcm->periodFrames() * m_pcm->channels()));
+    m_queue = std::make_unique<TPeriodQueue>(kQueueSlots, int(m_pcm->periodFrames()));
+    return QString();
+}
+
+void TWaveInputAlsa::close()
+{
+    stop();
+    m_pcm.reset();
+    m_queue.reset();
+}
+
+bool TWaveInputAlsa::isOpen() const
+{
+    return m_pcm != nullptr;
+}
+
+int TWaveInputAlsa::periodFrames() const
+{
+    return isOpen() ? int(m_pcm->periodFrames()) : 0;
+}
+
+QString TWaveInputAlsa::start()
+{
+    if (isRecording)
+        return QString();
+    if (!isOpen())
+        return tr("The sound input device is not open.");
+    m_pcm->restart();
+    m_queue->reset();
+    m_framesHandedOff = 0;
+    m_quit.store(false);
+    m_deviceThread = std::thread(&TWaveInputAlsa::deviceLoop, this);
+    isRecording = true;
+    emit recordingStarted(m_sampleRate);
+    m_handOffTimer->start();
+    return QString();
+}
+
+void TWaveInputAlsa::stop()
+{
+    if (!isRecording)
+        return;
+    m_quit.store(true, std::memory_order_release);
+    m_deviceThread.join();
+    m_handOffTimer->stop();
+    handOff();
+    isRecording = false;
+    emit recordingStopped();
+}
+
+void TWaveInputAlsa::deviceLoop()
+{
+    const int channels = int(m_pcm->channels());
+    const unsigned frames = m_pcm->periodFrames();
+    while (!m_quit.load(std::memory_order_acquire)) {
+        const long got = m_pcm->read(m_readBuffer.data(), frames);
+        if (got <= 0) {
+            std::this_thread::sleep_for(kInputRetryWait);
+            continue;
+        }
+        m_queue->push(m_readBuffer.constData(), int(got), channels);
+    }
+}
+
+void TWaveInputAlsa::handOff()
+{
+    TWaveMono buffer;
+    buffer.sampleRate = int(m_sampleRate);
+    while (m_queue && m_queue->pop(buffer)) {
+        buffer.msecSinceStarted =
+            m_sampleRate ? quint32(m_framesHandedOff * kInputMsPerSecond / m_sampleRate) : 0;
+        m_framesHandedOff += quint64(buffer.samples.size());
+        emit bufferIn(buffer);
+        buffer.samples = QVector<qint16>();
+    }
+}
