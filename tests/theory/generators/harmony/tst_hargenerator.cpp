@@ -338,8 +338,8 @@ void TestHarGenerator::minorKeyUsesMinorSequences()
         made->logSequences(m_log);
         const QString listing = m_log.lines.join('\n');
         // Sequence 2 is major only; 0 and 1 hold in both modes.
-        QCOMPARE(listing.contains(QStringLiteral("sequence[3] =   2")), !minor);
-        QVERIFY(listing.contains(QStringLiteral("sequence[1] =   0")));
+        QCOMPARE(listing.contains(QStringLiteral("sequence[ 3] =   2")), !minor);
+        QVERIFY(listing.contains(QStringLiteral("sequence[ 1] =   0")));
     }
 }
 
@@ -421,11 +421,11 @@ void TestHarGenerator::chordGroupPercentages()
     QFETCH(QList<int>, weights);
     QFETCH(QString, message);
     // One standalone chord per active group, the tonic with a row for group 1.
-    HarmonySlots slots;
+    HarmonySlots records;
     const QStringList byGroup{"I", "V", "IV", "vi", "vii"};
     THar_DBVocab vocab;
     for (int group : groups) {
-        THar_DBChord *chord = slots.chord(byGroup.at(group - 1));
+        THar_DBChord *chord = records.chord(byGroup.at(group - 1));
         chord->groupNums = {group, 0};
         chord->standalone = true;
         vocab.chords.append(chord);
@@ -437,7 +437,7 @@ void TestHarGenerator::chordGroupPercentages()
     row->g_1_124 = 11;
     row->g_2_124 = 22;
     row->g_4_124 = 44;
-    slots.chord("I")->groupPercs.append(row);
+    records.chord("I")->groupPercs.append(row);
     THar_Generator made(m_data);
     made.setVocab(&vocab, {});
     // A run, though it stops at its checks, lends the generator the log
@@ -445,11 +445,11 @@ void TestHarGenerator::chordGroupPercentages()
     QVERIFY(!made.generate(m_log));
     m_log.lines.clear();
     QList<int> out;
-    made.chordGroupWeights(out, *slots.chord("I"), chordGroup);
+    made.chordGroupWeights(out, *records.chord("I"), chordGroup);
     QCOMPARE(out, weights);
     QCOMPARE(m_log.lines, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(made.groupFollows(*slots.chord("I"), chordGroup, 2), weights.at(1) > 0);
-    QVERIFY(made.groupFollows(*slots.chord("I"), chordGroup, 0));
+    QCOMPARE(made.groupFollows(*records.chord("I"), chordGroup, 2), weights.at(1) > 0);
+    QVERIFY(made.groupFollows(*records.chord("I"), chordGroup, 0));
 }
 
 void TestHarGenerator::chordChecks_data()
