@@ -480,6 +480,8 @@ void TestHarGenerator::chordChecks_data()
         << QStringList{"I", "V7d"} << "I6" << 1 << false << true;
     QTest::newRow("seventh in the bass leaps") << QStringList{"I", "V7d"} << "V" << 2 << false
                                                << false;
+    QTest::newRow("chord 2 after chord 30") << QStringList{"V7"} << "I6" << 1 << false << false;
+    QTest::newRow("chord 2 after the dominant") << QStringList{"V"} << "I6" << 1 << false << true;
     QTest::newRow("three of one group refuse a fourth")
         << QStringList{"ii", "IV", "ii"} << "IV" << 3 << true << false;
     QTest::newRow("two of one group allow a third")
@@ -495,10 +497,13 @@ void TestHarGenerator::chordChecks()
     QFETCH(bool, allowed);
     const QList<QPair<QString, QString>> layouts{
         {"I", "1 1 3 5"}, {"I6", "3 1 5 1"}, {"ii", "2 2 4 6"},   {"IV", "4 4 6 1"},
-        {"V", "5 5 7 2"}, {"V7d", "4 5 7 2"}, {"vi", "6 6 1 3"}, {"vii", "7 2 4 2"}};
+        {"V", "5 5 7 2"}, {"V7d", "4 5 7 2"}, {"vi", "6 6 1 3"}, {"vii", "7 2 4 2"},
+        {"V7", "5 7 2 4"}};
     HarmonySlots fresh;
     for (const auto &layout : layouts)
         fresh.addConstruction(layout.first, layout.second);
+    // Chord 2 (the tonic's first inversion) never follows chord 30.
+    fresh.chord("V7")->chordNum = 30;
     QStringList texts;
     for (const QString &name : before)
         texts.append(name + QStringLiteral(" 0 0 0 0"));
