@@ -3,7 +3,8 @@
 // lengths in bars and in chords, every allowed cadence count, the seed
 // vocabularies in major and minor, basic and advanced. Each benchmark
 // times every call on its own and reports the median and 99th percentile
-// in milliseconds, the share of failed calls and, as its label, the
+// in milliseconds, wall clock and the thread's processor time (which a busy
+// machine does not inflate), the share of failed calls and, as its label, the
 // averaged phase lines of the generators. Read the figures from a release
 // build, a subset with a filter:
 //   build-release/tests/bench_harmonygenerator --benchmark_filter='/8bars/'
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,6 +45,8 @@ constexpr int kSeeds = 1000;
 constexpr double kMedian = 0.5;
 constexpr double kP99 = 0.99;
 constexpr int kMostSignature = 5;
+constexpr double kMsPerSecond = 1000.0;
+constexpr double kNsPerMs = 1.0e6;
 
 struct Configuration
 {
@@ -61,6 +65,14 @@ const QList<QPair<TTimeSigClass::Type, QList<int>>> kBarLengths{
     {TTimeSigClass::ts34, {2, 4, 8}},
     {TTimeSigClass::ts44, {2, 4, 8, 16}}};
 const QList<int> kChordLengths{6, 10, 16, 32};
+
+// Processor time of the calling thread in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * kMsPerSecond + double(now.tv_nsec) / kNsPerMs;
+}
 
 double percentile(std::vector<double> times, double share)
 {
@@ -108,7 +120,9 @@ void configure(THar_Generator &generator, const THarData &data, const Configurat
 void generateOverSeeds(benchmark::State &state, const THarData *data, Configuration config)
 {
     std::vector<double> millis;
+    std::vector<double> cpuMillis;
     millis.reserve(kSeeds);
+    cpuMillis.reserve(kSeeds);
     THar_GeneratorList generators;
     int failures = 0;
     int seed = 0;
@@ -118,15 +132,19 @@ void generateOverSeeds(benchmark::State &state, const THarData *data, Configurat
         generators.append(generator);
         configure(*generator, *data, config);
         THar_ProgressLog log;
+        const double cpuStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const bool made = generator->generate(log);
         const auto end = std::chrono::steady_clock::now();
+        cpuMillis.push_back(threadCpuMs() - cpuStart);
         benchmark::DoNotOptimize(made);
         failures += made ? 0 : 1;
         millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     state.counters["median_ms"] = percentile(millis, kMedian);
     state.counters["p99_ms"] = percentile(millis, kP99);
+    state.counters["cpu_median_ms"] = percentile(cpuMillis, kMedian);
+    state.counters["cpu_p99_ms"] = percentile(cpuMillis, kP99);
     state.counters["failed_pct"] = 100.0 * failures / double(millis.size());
     state.SetLabel(qPrintable(averageStatsLines(generators).join(QStringLiteral("  "))));
     deleteGenerators(generators);
