@@ -66,8 +66,8 @@ bool melodicIsStep(MelodicInterval interval)
 class MelodicRuleContext
 {
 public:
-    MelodicRuleContext(const TMel_Melody &melody, const TMel_ScaDeg *before, const TMel_ScaDeg &prev,
-                const TMel_ScaDeg &cand)
+    MelodicRuleContext(const TMel_Melody &melody, const TMel_ScaDeg *before,
+                       const TMel_ScaDeg &prev, const TMel_ScaDeg &cand)
         : m_melody(melody), m_before(before), m_prev(prev), m_cand(cand)
     {}
 
@@ -139,7 +139,8 @@ private:
         const MelodicInterval second = m_prev.intervalTo(key(), m_cand);
         if (melodicIsStep(first) || melodicIsStep(second))
             return true;
-        return (melodicIsThird(first) && (melodicIsThird(second) || second == TIntervalNameClass::intPer4))
+        return (melodicIsThird(first)
+                && (melodicIsThird(second) || second == TIntervalNameClass::intPer4))
                || (first == TIntervalNameClass::intPer4 && melodicIsThird(second));
     }
 

@@ -107,8 +107,9 @@ void TMel_Melody::noteList(QList<TMidiPlayNote> &out, int maxNotes, QList<int> *
     out.clear();
     for (const TMel_Bar *bar : bars) {
         for (const TMel_Note *note : *bar) {
-            const TNoteName name = note->rest ? TNoteNameClass::nnNone
-                                              : generationKey.degreeNoteName(note->scaDeg.scaleDegree);
+            const TNoteName name =
+                note->rest ? TNoteNameClass::nnNone
+                           : generationKey.degreeNoteName(note->scaDeg.scaleDegree);
             out.append(TMidiPlayNote(name, note->rest ? 0 : note->scaDeg.octave, note->duration,
                                      note->rest, note->dotted, note->tupletBase, note->tupletLeft,
                                      note->tupletRight, note->tupletPosition));

@@ -31,7 +31,8 @@ const PickupPitch kPickupTwoNotePatterns[][3] = {
     {{3, 5}, {2, 5}, {1, 5}}, {{3, 5}, {2, 5}, {3, 5}}, {{3, 5}, {4, 5}, {3, 5}},
     {{3, 5}, {4, 5}, {5, 5}}, {{5, 5}, {4, 5}, {3, 5}}, {{5, 5}, {4, 5}, {5, 5}},
     {{5, 5}, {6, 5}, {5, 5}}};
-constexpr int kPickupTwoNotePatternCount = int(sizeof(kPickupTwoNotePatterns) / sizeof(kPickupTwoNotePatterns[0]));
+constexpr int kPickupTwoNotePatternCount =
+    int(sizeof(kPickupTwoNotePatterns) / sizeof(kPickupTwoNotePatterns[0]));
 
 // Three pickup notes, two rows to a group of twenty draws.
 const PickupPitch kPickupThreeNotePatterns[][2][3] = {
@@ -280,9 +281,11 @@ QString TMel_Melody::twoNotePickup()
 QString TMel_Melody::threeNotePickup()
 {
     const int group = (drawPickupPercent() - 1) / kPickupThreeNoteGroupSize;
-    const int groupCount = int(sizeof(kPickupThreeNotePatterns) / sizeof(kPickupThreeNotePatterns[0]));
-    const PickupPitch *row =
-        group < groupCount ? kPickupThreeNotePatterns[group][randomBool() ? 1 : 0] : kPickupLeadingNotePattern;
+    const int groupCount =
+        int(sizeof(kPickupThreeNotePatterns) / sizeof(kPickupThreeNotePatterns[0]));
+    const PickupPitch *row = group < groupCount
+                                 ? kPickupThreeNotePatterns[group][randomBool() ? 1 : 0]
+                                 : kPickupLeadingNotePattern;
     for (int i = 0; i < 3; ++i) {
         writePitch(TMel_NotePos(1, i + 1), pickupPitchIn(generationKey, row[i]), QString());
     }

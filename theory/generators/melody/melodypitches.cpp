@@ -171,7 +171,8 @@ QString TMel_Melody::chooseChordNote(int spanIndex, bool start)
     const TMel_NotePos pos = start ? span->from() : span->to();
     const TMel_ScaDeg *avoid =
         start && spanIndex > 0 ? scaDegAt(bars, chordSpans.at(spanIndex - 1)->to()) : nullptr;
-    return chooseChordNoteAt(pos, span->chord, avoid, start ? kMelSpanStartMarker : kMelSpanEndMarker);
+    return chooseChordNoteAt(pos, span->chord, avoid,
+                             start ? kMelSpanStartMarker : kMelSpanEndMarker);
 }
 
 QString TMel_Melody::chooseChordNoteAt(TMel_NotePos pos, const QString &chord,

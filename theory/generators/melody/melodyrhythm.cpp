@@ -63,20 +63,20 @@ QString TMel_Melody::generate_rhythm()
         return tr(text).arg(type).arg(rhythmLevel).arg(timeSigText);
     };
     if (regular.isEmpty())
-        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no REGULAR fragments (type %1) for rhythm "
-                       "level %2 in time signature %3."),
+        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no REGULAR fragments "
+                                  "(type %1) for rhythm level %2 in time signature %3."),
                        TMel_RhythmFragment::Regular);
     if (regularEnd.isEmpty())
-        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no REGULAR END fragments (type %1) for "
-                       "rhythm level %2 in time signature %3."),
+        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no REGULAR END fragments "
+                                  "(type %1) for rhythm level %2 in time signature %3."),
                        TMel_RhythmFragment::RegularEnd);
     if (hasPickup() && pickupStart.isEmpty())
-        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no ANACRUSIS START fragments (type %1) "
-                       "for rhythm level %2 in time signature %3."),
+        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no ANACRUSIS START fragments "
+                                  "(type %1) for rhythm level %2 in time signature %3."),
                        TMel_RhythmFragment::AnacrusisStart);
     if (hasPickup() && pickupEnd.isEmpty())
-        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no ANACRUSIS END fragments (type %1) for "
-                       "rhythm level %2 in time signature %3."),
+        return missing(QT_TR_NOOP("melody.generate_rhythm: There are no ANACRUSIS END fragments "
+                                  "(type %1) for rhythm level %2 in time signature %3."),
                        TMel_RhythmFragment::AnacrusisEnd);
     if (!barCountChoices().contains(barCount))
         return QString();

@@ -709,7 +709,8 @@ void TestMelody::spanStartAvoidsThePreviousSpanEnd()
         TMel_Melody melody;
         prepare(melody, 2);
         melody.maxInterval = TIntervalNameClass::Type(maxInterval);
-        QCOMPARE(melody.melodyGenerate(), QStringLiteral("melody.generate_notes: No bars in melody."));
+        QCOMPARE(melody.melodyGenerate(),
+                 QStringLiteral("melody.generate_notes: No bars in melody."));
         melody.chordSpans.clear();
         makeBars(melody, QStringLiteral("MM|MM"));
         setPitches(melody, QStringLiteral("1 3"));
