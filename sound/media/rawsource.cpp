@@ -6,25 +6,26 @@
 
 namespace {
 
-constexpr qint64 rawMsPerSecond = 1000;
+constexpr int monoChannels = 1;
+constexpr int defaultRate = 44100;
 constexpr int allRead = 100;
 
 } // namespace
 
+TRawSource::TRawSource(const QVector<float> &samples, QObject *parent)
+    : TRawSource(samples, defaultRate, monoChannels, parent)
+{
+}
+
 TRawSource::TRawSource(const QVector<float> &samples, int samplingRate, int channels,
                        QObject *parent)
-    : TPcmSource(nullptr, parent), m_samples(samples)
+    : TPcmSource(nullptr, pkOther, parent), m_samples(samples)
 {
     this->channels = std::max(channels, 0);
     this->samplingRate = quint32(std::max(samplingRate, 0));
     m_heldFrames = this->channels > 0 ? m_samples.size() / this->channels : 0;
     frameCount = m_heldFrames;
     frame.fill(0.0F, this->channels);
-}
-
-int TRawSource::durationMs() const
-{
-    return samplingRate > 0 ? int(frameCount * rawMsPerSecond / samplingRate) : 0;
 }
 
 bool TRawSource::open(TTaskResult &result)
@@ -36,26 +37,26 @@ bool TRawSource::open(TTaskResult &result)
         return result.setError(tr("Unable to open raw source, rate = 0."),
                                TTaskResult::GeneralError, QString());
     position = 0;
-    result.clear();
-    return true;
+    return applyRange(result);
 }
 
 bool TRawSource::readFrame(TTaskResult &result)
 {
-    if (position >= std::min(frameCount, m_heldFrames)) {
+    const qint64 last = std::min(frameCount, m_heldFrames);
+    if (position >= last || (endFrame != 0 && position >= endFrame)) {
         emit readProgress(allRead);
         frame.fill(0.0F, channels);
         return result.setError(QString(), TTaskResult::EndOfSoundData, QString());
     }
     const float *first = m_samples.constData() + position * channels;
     std::copy(first, first + channels, frame.begin());
-    ++position;
+    advancePosition();
     return true;
 }
 
 bool TRawSource::rewind(TTaskResult &result)
 {
-    position = 0;
+    position = startFrame;
     result.clear();
     return true;
 }
