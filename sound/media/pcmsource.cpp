@@ -1,6 +1,11 @@
 #include "sound/media/pcmsource.h"
 
 #include "core/base/taskresult.h"
+#include "sound/media/oggvorbissource.h"
+#include "sound/media/opusencoder.h"
+#include "sound/media/opussource.h"
+#include "sound/media/sndfilesource.h"
+#include "sound/media/wavesource.h"
 
 #include <QIODevice>
 
@@ -8,23 +13,23 @@
 
 namespace {
 
-constexpr qint64 msPerSecond = 1000;
-constexpr int percentAll = 100;
-constexpr int kindPeekSize = 40;
-constexpr int oggPacketOffset = 28;
-constexpr int riffFormOffset = 8;
-constexpr int mpeg4BrandOffset = 4;
+constexpr qint64 pcmMsPerSecond = 1000;
+constexpr int pcmPercentAll = 100;
+constexpr int pcmKindPeekSize = 40;
+constexpr int pcmOggPacketOffset = 28;
+constexpr int pcmRiffFormOffset = 8;
+constexpr int pcmMpeg4BrandOffset = 4;
 // 30 of 32768: what counts as a zero crossing.
-constexpr float zeroThreshold = 0.000915527F;
+constexpr float pcmZeroThreshold = 0.000915527F;
 // How far the start may move to reach one.
-constexpr qint64 zeroSearchMs = 20;
+constexpr qint64 pcmZeroSearchMs = 20;
 
-bool hasAt(const QByteArray &data, int offset, const QByteArray &expected)
+bool pcmHasAt(const QByteArray &data, int offset, const QByteArray &expected)
 {
     return data.mid(offset, expected.size()) == expected;
 }
 
-QStringList ownExtensions()
+QStringList pcmOwnExtensions()
 {
     return {QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
 }
@@ -38,32 +43,54 @@ TPcmSource::TPcmSource(QIODevice *device, int kind, QObject *parent)
 
 TPcmSource *TPcmSource::create(QIODevice *device, QObject *parent, bool useSystemDecoder)
 {
-    Q_UNUSED(device)
-    Q_UNUSED(parent)
-    Q_UNUSED(useSystemDecoder)
-    return nullptr;
+    if (useSystemDecoder) {
+        auto *source = new TSndfileSource(device, pkOther, parent);
+        TTaskResult result;
+        if (source->open(result))
+            return source;
+        delete source;
+        return nullptr;
+    }
+    switch (detectKind(device)) {
+    case pkWav:
+        return new TWaveSource(device, parent);
+    case pkOggVorbis:
+        return new TOggVorbisSource(device, parent);
+    case pkOggOpus:
+        return new TOpusSource(device, parent);
+    case pkMp3:
+        return new TSndfileSource(device, pkMp3, parent);
+    case pkMpeg4:
+        return new TSndfileSource(device, pkMpeg4, parent);
+    case pkMpeg4Lossless:
+        return new TSndfileSource(device, pkMpeg4Lossless, parent);
+    default:
+        return nullptr;
+    }
 }
 
 int TPcmSource::detectKind(QIODevice *device)
 {
-    const QByteArray head = device ? device->peek(kindPeekSize) : QByteArray();
+    const QByteArray head = device ? device->peek(pcmKindPeekSize) : QByteArray();
     const bool ogg = head.startsWith("OggS");
-    if (ogg && hasAt(head, oggPacketOffset, QByteArray("\x01vorbis", 7)))
+    if (ogg && pcmHasAt(head, pcmOggPacketOffset, QByteArray("\x01vorbis", 7)))
         return pkOggVorbis;
-    if (ogg && hasAt(head, oggPacketOffset, "OpusHead"))
+    if (ogg && pcmHasAt(head, pcmOggPacketOffset, "OpusHead"))
         return pkOggOpus;
-    if (head.startsWith("RIFF") && hasAt(head, riffFormOffset, "WAVE"))
+    if (head.startsWith("RIFF") && pcmHasAt(head, pcmRiffFormOffset, "WAVE"))
         return pkWav;
     if (head.startsWith("\xFF\xFA") || head.startsWith("\xFF\xFB"))
         return pkMp3;
-    if (hasAt(head, mpeg4BrandOffset, "ftypM4A "))
-        return pkMpeg4;
+    if (pcmHasAt(head, pcmMpeg4BrandOffset, "ftypM4A ")) {
+        TTaskResult ignored;
+        return TSndfileSource::isAppleLossless(device, ignored) ? pkMpeg4Lossless : pkMpeg4;
+    }
     return pkOther;
 }
 
 QStringList TPcmSource::fileExtensions(bool withWildcard)
 {
-    static const QStringList plain = ownExtensions();
+    static const QStringList plain = pcmOwnExtensions() + TSndfileSource::systemDecoderExtensions();
     static const QStringList wildcard = [] {
         QStringList patterns;
         for (const QString &extension : plain)
@@ -82,7 +109,7 @@ int TPcmSource::durationMs() const
 {
     if (frameCount <= 0 || samplingRate == 0)
         return 0;
-    return int(quint64(frameCount) * quint64(msPerSecond) / samplingRate);
+    return int(quint64(frameCount) * quint64(pcmMsPerSecond) / samplingRate);
 }
 
 bool TPcmSource::encode(QIODevice *out, TTaskResult &result)
@@ -90,8 +117,10 @@ bool TPcmSource::encode(QIODevice *out, TTaskResult &result)
     result.clear();
     if (!needsEncoding(kind))
         return true;
-    Q_UNUSED(out)
-    return true;
+    TOpusEncoder encoder(out, this);
+    connect(&encoder, &TOpusEncoder::progress, this, &TMediaSource::encodingProgress);
+    encoder.run(result);
+    return result.isOk();
 }
 
 QVector<float> TPcmSource::channelSamples(int channel, TTaskResult &result)
@@ -114,13 +143,13 @@ QVector<float> TPcmSource::channelSamples(int channel, TTaskResult &result)
 
 bool TPcmSource::applyRange(TTaskResult &result)
 {
-    startFrame = qint64(startPos) * samplingRate / msPerSecond;
+    startFrame = qint64(startPos) * samplingRate / pcmMsPerSecond;
     if (startFrame < 0 || startFrame > frameCount)
         return result.setError(tr("Start position %1 is beyond the end of the sound file at %2.")
                                    .arg(startPos)
                                    .arg(durationMs()),
                                TTaskResult::GeneralError, QString());
-    const qint64 end = qint64(endPos) * samplingRate / msPerSecond;
+    const qint64 end = qint64(endPos) * samplingRate / pcmMsPerSecond;
     endFrame = end < 0 ? frameCount : std::min(frameCount, end);
     if (endFrame != 0 && endFrame - 1 < startFrame)
         return result.setError(tr("End position %1 precedes Start position %2.")
@@ -139,18 +168,18 @@ bool TPcmSource::adjustStartToZeroCrossing(TTaskResult &result)
         return result.isOk();
     const bool firstRead = readFrame(result);
     float first = firstRead ? frame.at(0) : 0.0F;
-    if (std::fabs(first) <= zeroThreshold) {
+    if (std::fabs(first) <= pcmZeroThreshold) {
         if (!firstRead)
             result.clear();
     } else {
-        const qint64 searchEnd = startFrame + qint64(samplingRate) * zeroSearchMs / msPerSecond;
+        const qint64 searchEnd = startFrame + qint64(samplingRate) * pcmZeroSearchMs / pcmMsPerSecond;
         while (true) {
             if (!readFrame(result)) {
                 result.clear();
                 break;
             }
             const float next = frame.at(0);
-            if (first * next <= 0.0F || std::fabs(next) <= zeroThreshold) {
+            if (first * next <= 0.0F || std::fabs(next) <= pcmZeroThreshold) {
                 startFrame = std::fabs(next) > std::fabs(first) ? position - 1 : position;
                 break;
             }
@@ -177,5 +206,5 @@ void TPcmSource::advancePosition()
 {
     ++position;
     if ((position & progressMask) == 0)
-        emit readProgress(frameCount > 0 ? int(position * percentAll / frameCount) : 0);
+        emit readProgress(frameCount > 0 ? int(position * pcmPercentAll / frameCount) : 0);
 }

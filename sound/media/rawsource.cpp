@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int monoChannels = 1;
-constexpr int defaultRate = 44100;
-constexpr int allRead = 100;
+constexpr int rawMonoChannels = 1;
+constexpr int rawDefaultRate = 44100;
+constexpr int rawAllRead = 100;
 
 } // namespace
 
 TRawSource::TRawSource(const QVector<float> &samples, QObject *parent)
-    : TRawSource(samples, defaultRate, monoChannels, parent)
+    : TRawSource(samples, rawDefaultRate, rawMonoChannels, parent)
 {
 }
 
@@ -44,7 +44,7 @@ bool TRawSource::readFrame(TTaskResult &result)
 {
     const qint64 last = std::min(frameCount, m_heldFrames);
     if (position >= last || (endFrame != 0 && position >= endFrame)) {
-        emit readProgress(allRead);
+        emit readProgress(rawAllRead);
         frame.fill(0.0F, channels);
         return result.setError(QString(), TTaskResult::EndOfSoundData, QString());
     }
