@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr int sndFileBlockFrames = 4096;
 // Silence fed to the resampler after the file to bring out its last frames.
 constexpr int sndTailFeedFrames = 1024;
 constexpr int sndResamplerQuality = 5;
+// File frames the resampler is given before a start it seeks to.
+constexpr qint64 sndResamplerPreroll = 64;
 constexpr int sndAllRead = 100;
 constexpr int sndBoxHeaderSize = 8;
 constexpr int sndLargeBoxHeaderSize = 16;
@@ -170,6 +173,7 @@ void TSndfileSource::restartDecoding()
         speex_resampler_skip_zeros(m_resampler.get());
     }
     m_input.clear();
+    m_skipFrames = 0;
     m_fileEnded = false;
     m_decodeFrames = 0;
     m_decodeIndex = 0;
@@ -182,8 +186,10 @@ bool TSndfileSource::readFrame(TTaskResult &result)
         emit readProgress(sndAllRead);
         return result.setError(QString(), TTaskResult::EndOfSoundData, QString());
     }
-    if (m_decodeIndex >= m_decodeFrames && !decodeBlock(result))
-        return false;
+    while (m_decodeIndex >= m_decodeFrames) {
+        if (!decodeBlock(result))
+            return false;
+    }
     frame[0] = m_decoded[size_t(m_decodeIndex) * sndOutputChannels];
     frame[1] = m_decoded[size_t(m_decodeIndex) * sndOutputChannels + 1];
     ++m_decodeIndex;
@@ -225,6 +231,8 @@ bool TSndfileSource::decodeBlock(TTaskResult &result)
                                TTaskResult::EndOfSoundData, QString());
     if (m_decodeFrames == 0)
         return result.setError(tr("Decoder: EOF."), TTaskResult::EndOfSoundData, QString());
+    m_decodeIndex = int(std::min<qint64>(m_skipFrames, m_decodeFrames));
+    m_skipFrames -= m_decodeIndex;
     return true;
 }
 
@@ -254,13 +262,20 @@ bool TSndfileSource::rewind(TTaskResult &result)
     result.clear();
     if (position == startFrame)
         return true;
-    const auto fileFrame = sf_count_t(double(startFrame) * fileSamplingRate / sndOutputRate);
-    if (!m_file || sf_seek(m_file.get(), fileFrame, SEEK_SET) < 0)
+    // The resampler starts again a little before the start, at a file frame
+    // that falls on an output frame, and its first frames are dropped, so
+    // that the start frame comes out as it did when read through.
+    const qint64 rateStep = fileSamplingRate / std::gcd(qint64(fileSamplingRate), qint64(sndOutputRate));
+    const qint64 fileFrame = startFrame * fileSamplingRate / sndOutputRate;
+    const qint64 restart = m_resampler ? std::max<qint64>(fileFrame - sndResamplerPreroll, 0) / rateStep * rateStep
+                                       : fileFrame;
+    if (!m_file || sf_seek(m_file.get(), restart, SEEK_SET) < 0)
         return result.setError(tr("Decoder: Unable to seek to start position.  Error: %1.")
                                    .arg(m_file ? sf_error(m_file.get()) : SF_ERR_UNRECOGNISED_FORMAT),
                                TTaskResult::GeneralError, QString());
     restartDecoding();
-    m_producedFrames = startFrame;
+    m_producedFrames = m_resampler ? restart * sndOutputRate / fileSamplingRate : startFrame;
+    m_skipFrames = startFrame - m_producedFrames;
     position = startFrame;
     return true;
 }

@@ -65,6 +65,8 @@ private:
     int m_decodeIndex = 0;
     // Output frames decoded so far, counted from the start of the sound.
     qint64 m_producedFrames = 0;
+    // Decoded frames before the start frame, dropped after a seek.
+    qint64 m_skipFrames = 0;
 };
 
 #endif // SOUND_MEDIA_SNDFILESOURCE_H
