@@ -4,12 +4,14 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
 constexpr float pcm16FullScale = 32767.0F;
+constexpr sf_count_t writeBlockFrames = 4096;
 
 int sndfileFormat(SoundFileKind kind)
 {
@@ -108,8 +110,14 @@ bool writeSoundFile(const QString &path, SoundFileKind kind, const QVector<float
     SNDFILE *file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
     if (!file)
         return false;
+    // libsndfile's Vorbis writer breaks on long blocks: the frames go in
+    // small ones.
     const sf_count_t frames = interleaved.size() / channels;
-    const bool written = sf_writef_float(file, interleaved.constData(), frames) == frames;
+    bool written = true;
+    for (sf_count_t at = 0; written && at < frames; at += writeBlockFrames) {
+        const sf_count_t block = std::min<sf_count_t>(writeBlockFrames, frames - at);
+        written = sf_writef_float(file, interleaved.constData() + at * channels, block) == block;
+    }
     return sf_close(file) == 0 && written;
 }
 
