@@ -24,6 +24,11 @@ add_library(Vorbis::vorbisenc ALIAS PkgConfig::VORBISENC)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)
 
+# ALSA reaches the sound cards (or the desktop's sound server through its
+# "default" device).
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+add_library(Alsa::asound ALIAS PkgConfig::ALSA)
+
 # QuaZip opens the compressed MusicXML form of scores.
 find_path(QUAZIP_INCLUDE_DIR quazip.h PATH_SUFFIXES quazip5 REQUIRED)
 find_library(QUAZIP_LIBRARY quazip5 REQUIRED)

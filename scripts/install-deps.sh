@@ -12,13 +12,14 @@ PACKAGES="
   qttranslations5-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsass-dev libargon2-dev argon2
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libbenchmark-dev
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 tzdata
   python3 python3-mido sox
+  fluidr3mono-gm-soundfont
   xvfb xauth
 "
 
