@@ -2,7 +2,8 @@
 
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
-#include "sound/audio/wavesystem.h"
+#include "sound/alsa/alsapcmofdevice.h"
+#include "sound/alsa/alsaproperties.h"
 
 #include <fluidsynth.h>
 
@@ -28,18 +29,6 @@ QString absoluteFontPath(const QString &entry)
 {
     const QFileInfo info(entry);
     return info.exists() ? info.absoluteFilePath() : entry;
-}
-
-constexpr char DefaultPcm[] = "default";
-
-// The ALSA PCM of the current sound output device, looked up by its name;
-// the default PCM when the name is empty or not listed.
-QString currentOutputPcm()
-{
-    const QString &name = TProgramSettings::instance()->waveOutputDeviceInUse;
-    if (!name.isEmpty() && TWaveSystem::instance()->outputDeviceNames.contains(name))
-        return name;
-    return QLatin1String(DefaultPcm);
 }
 
 } // namespace
@@ -147,8 +136,10 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
         delete_fluid_audio_driver(m_audioDriver);
         m_audioDriver = nullptr;
     }
-    fluid_settings_setstr(m_settings, "audio.alsa.device",
-                          currentOutputPcm().toUtf8().constData());
+    // The current sound output device, looked up by its name.
+    const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
+                                        TProgramSettings::instance()->waveOutputDeviceInUse);
+    fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
     m_audioDriver = new_fluid_audio_driver(m_settings, m_synth);
     return m_audioDriver != nullptr;
 }
