@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int PitchBendCentre = 8192;
+constexpr int SeqPitchBendCentre = 8192;
 
 bool encodeChannelMessage(int status, int data1, int data2, snd_seq_event_t &event)
 {
@@ -27,7 +27,7 @@ bool encodeChannelMessage(int status, int data1, int data2, snd_seq_event_t &eve
         snd_seq_ev_set_chanpress(&event, channel, data1);
         return true;
     case 0xE0:
-        snd_seq_ev_set_pitchbend(&event, channel, (data2 << 7 | data1) - PitchBendCentre);
+        snd_seq_ev_set_pitchbend(&event, channel, (data2 << 7 | data1) - SeqPitchBendCentre);
         return true;
     default:
         return false;

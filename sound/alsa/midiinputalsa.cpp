@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr uchar TimingClock = 0xF8;
-constexpr uchar ActiveSensing = 0xFE;
-constexpr uchar SysExStart = 0xF0;
-constexpr uchar SysExEnd = 0xF7;
-constexpr uchar FirstStatus = 0x80;
+constexpr uchar PacketClock = 0xF8;
+constexpr uchar PacketSensing = 0xFE;
+constexpr uchar PacketSysExStart = 0xF0;
+constexpr uchar PacketSysExEnd = 0xF7;
+constexpr uchar PacketFirstStatus = 0x80;
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool TMidiInputAlsa::receivesFrom(const snd_seq_addr_t &address) const
 
 void TMidiInputAlsa::handlePacket(const uchar *data, int length)
 {
-    if (length <= 0 || data[0] == TimingClock || data[0] == ActiveSensing)
+    if (length <= 0 || data[0] == PacketClock || data[0] == PacketSensing)
         return;
     int position = 0;
     while (position < length) {
@@ -84,12 +84,12 @@ void TMidiInputAlsa::handlePacket(const uchar *data, int length)
             emit msgShort(uint(status) | uint(data[position + 1]) << 8 | uint(data[position + 2]) << 16, 0);
         } else if (messageLength == 2) {
             emit msgShort(uint(status) | uint(data[position + 1]) << 8, 0);
-        } else if (status < FirstStatus) {
+        } else if (status < PacketFirstStatus) {
             m_sysExBuffer.append(char(status));
-        } else if (status == SysExStart) {
+        } else if (status == PacketSysExStart) {
             m_sysExBuffer.clear();
             m_sysExBuffer.append(char(status));
-        } else if (status == SysExEnd) {
+        } else if (status == PacketSysExEnd) {
             m_sysExBuffer.append(char(status));
             emit msgLong(m_sysExBuffer, 0);
             m_sysExBuffer.clear();

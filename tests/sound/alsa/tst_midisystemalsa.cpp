@@ -45,6 +45,9 @@ private:
 
 void TestMidiSystemAlsa::initTestCase()
 {
+    // The test environment keeps the synthesizer out of other tests' lists.
+    qunsetenv("DISABLE_FLUIDSYNTH");
+    TMidiSystem::destroyInstance();
     initResourceSearchPaths();
     m_soundFontFolders = QDir::searchPaths(QStringLiteral("soundfonts"));
     if (!TMidiOutputFluidsynth::defaultSoundFontsPresent())
