@@ -47,6 +47,9 @@ target_link_libraries(korvel PRIVATE Sass::sass Argon2::argon2 QuaZip::quazip ZL
 # The database upgrade talks to the engine through its client library.
 target_link_libraries(korvel PRIVATE Firebird::fbclient)
 
+# The built-in synthesizer renders the MIDI output; the tests drive it too.
+target_link_libraries(korvel PUBLIC FluidSynth::fluidsynth)
+
 include(cmake/KorvelSvgImages.cmake)
 include(cmake/KorvelButtonImages.cmake)
 include(cmake/KorvelStyleSheet.cmake)

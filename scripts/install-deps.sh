@@ -20,6 +20,7 @@ PACKAGES="
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 tzdata
   python3 python3-mido sox
+  fluidr3mono-gm-soundfont
   xvfb xauth
 "
 
