@@ -20,6 +20,8 @@ int lengthTimeSig(int type) { return type == TTimeSigClass::tsNone ? TTimeSigCla
 
 } // namespace
 
+TNotationMeasure::TNotationMeasure() { labelsAbove.position = TNotationLabel::Above; }
+
 void TNotationMeasure::copySettingsFrom(const TNotationMeasure &source)
 {
     barLineColour = source.barLineColour;

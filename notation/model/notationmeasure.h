@@ -42,7 +42,7 @@ public:
                          MarkSelected = 3 };
     static constexpr int stemDirectionCount = 4;
 
-    TNotationMeasure() = default;
+    TNotationMeasure();
     TNotationMeasure(const TNotationMeasure &) = delete;
     TNotationMeasure &operator=(const TNotationMeasure &) = delete;
 

@@ -179,6 +179,7 @@ void TNotationMeasure::arrangeSymbols(TNotationBarDivisionList *columns, int bar
             keySig.editMode = static_cast<int>(TNotationEditMode::Normal);
             keySig.setStandard(keyCount, keyType);
         }
+        keySig.layoutAccidentals();
         keySig.layout(true);
         appendChild(&keySig, columns, static_cast<int>(TNotationDivisionKind::KeySig));
     }
