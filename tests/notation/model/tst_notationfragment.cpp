@@ -130,6 +130,7 @@ private slots:
     void fragmentLaysOut();
     void referenceImages_data();
     void referenceImages();
+    void benchmarkQuestionSizedScore();
 };
 
 void TestNotationFragment::initTestCase()
@@ -179,6 +180,54 @@ void TestNotationFragment::referenceImages()
         fragment.picture(),
         QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/%1.pgm").arg(name));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// A question-sized score: 16 bars of two parts with chords, beams and ties,
+// built, laid out and drawn offscreen.
+void TestNotationFragment::benchmarkQuestionSizedScore()
+{
+    constexpr int bars = 16;
+    QImage image(QSize(bars * 150, 200), QImage::Format_ARGB32);
+    int drawnBars = 0;
+    QBENCHMARK {
+        TNotationScore score;
+        TNotationPart *upper = score.addPart(-1);
+        TNotationPart *lower = score.addPart(-1);
+        lower->clefType = TClefTypeClass::ctBass;
+        upper->setVoiceMusicString(QStringLiteral("O5 L8 CDEF L4 G A_ L4 A L0 CE L4 G L2 E").repeated(bars / 2),
+                                   &score, 0, 0, true);
+        lower->setVoiceMusicString(QStringLiteral("O3 L0 CEG L2 C L4 GF L0 DF L2 A L8 BAGF").repeated(bars / 2),
+                                   &score, 0, 0, true);
+        score.barAt(0)->showClef = score.barAt(0)->showKey = score.barAt(0)->showTimeSig = true;
+        for (int b = 0; b < score.barCount(); ++b) {
+            for (TNotationPart *part : {upper, lower})
+                part->measure(b);
+        }
+        score.propagateMeasureSettings();
+        score.linkMeasuresToBars();
+        for (TNotationPart *part : score.parts().parts())
+            part->buildDivisions(false, false, false);
+        QPainter painter(&image);
+        TCanvasQt canvas(&painter);
+        int x = 0;
+        for (int b = 0; b < score.barCount(); ++b) {
+            TNotationBar *bar = score.barAt(b);
+            bar->layoutBar(score.parts().parts(), false, true, 0, 6);
+            bar->finishLayout(true);
+            bar->position.x = x;
+            bar->measure(1)->position.y = lowerStaffY;
+            bar->setBarLineExtent(-20, lowerStaffY + 20);
+            x += bar->measure(0)->width;
+            if (b > 0 && score.barAt(b - 1)->tiesToNext) {
+                for (int p = 0; p < 2; ++p)
+                    score.barAt(b - 1)->measure(p)->linkTiesToNext(*bar->measure(p), 0);
+            }
+        }
+        for (int b = 0; b < score.barCount(); ++b)
+            score.barAt(b)->draw(&canvas, pictureLeft, pictureTop);
+        drawnBars = score.barCount();
+    }
+    QCOMPARE(drawnBars, bars);
 }
 
 QTEST_MAIN(TestNotationFragment)
