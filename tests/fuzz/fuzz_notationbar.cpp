@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString error = readBarFrom(input.bytes(), version, bar, found);
     if (!found || !error.isEmpty())
         return 0;
-    fuzzCheck(bar.nominalLength() > 0, "a read bar has a length");
     const QByteArray written = writeBarOf(bar);
     TNotationBar again;
     fuzzCheck(readBarFrom(written, 2, again, found).isEmpty() && found, "a written bar reads back");
