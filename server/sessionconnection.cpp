@@ -1,9 +1,9 @@
 #include "server/sessionconnection.h"
 
 #include "core/base/taskresult.h"
-#include "server/cloudschool.h"
 #include "data/db/database.h"
 #include "data/session/user.h"
+#include "server/cloudschool.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
