@@ -52,6 +52,11 @@ void TWaveAnalyser::attachInput(TWaveInput *input)
     connect(input, &TWaveInput::bufferIn, this, &TWaveAnalyser::bufferIn);
 }
 
+TWaveInput *TWaveAnalyser::input() const
+{
+    return m_input;
+}
+
 void TWaveAnalyser::detachInput(TWaveInput *input)
 {
     m_running = false;

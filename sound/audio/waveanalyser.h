@@ -40,7 +40,7 @@ public:
     // null detaches.
     void attachInput(TWaveInput *input);
     void detachInput(TWaveInput *input);
-    TWaveInput *input() const { return m_input; }
+    TWaveInput *input() const;
 
     void setMode(int mode) { m_mode = mode; }
     int mode() const { return m_mode; }
