@@ -42,6 +42,12 @@ double chainFrameEnd(int rate)
     return double(TWaveAnalyser::kDefaultFrameLength / 2) / double(rate);
 }
 
+// aubiopitch stamps a frame with the start of its newest hop.
+double aubioFrameEnd(int rate)
+{
+    return 2048.0 / double(rate);
+}
+
 QVector<PitchFrame> chainFrames(const AnalyserRun &run)
 {
     QVector<PitchFrame> frames;
@@ -167,7 +173,7 @@ int runWholeSet()
         for (const LabelledNote &note : track.notes) {
             Tallies tallies;
             tallies.chain = scoreNote(note, frames, chainFrameEnd(track.rate), starts);
-            tallies.aubio = scoreNote(note, peerFrames, 0.0, {});
+            tallies.aubio = scoreNote(note, peerFrames, aubioFrameEnd(track.rate), {});
             for (Tallies *sum : {&byClass[track.kind], &byOctave[octaveName(note.midi)], &total}) {
                 sum->chain.add(tallies.chain);
                 sum->aubio.add(tallies.aubio);
