@@ -19,6 +19,7 @@ PACKAGES="
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 tzdata
   python3 python3-mido sox
+  libsndfile1-dev aubio-tools
   xvfb xauth
 "
 
