@@ -246,8 +246,9 @@ void TestWaveAnalyser::optionsOutsideTheirRangeKeepTheValues()
 void TestWaveAnalyser::oneHop_data()
 {
     QTest::addColumn<float>("hz");
-    QTest::newRow("a voiced hop, one attempt and the refiner") << 220.0f;
-    QTest::newRow("a rejected hop, four attempts") << 0.0f;
+    QTest::addColumn<int>("lastDivision");
+    QTest::newRow("a voiced hop, one attempt and the refiner") << 220.0f << 1;
+    QTest::newRow("a rejected hop, four attempts") << 0.0f << 8;
 }
 
 void TestWaveAnalyser::oneHop()
@@ -264,7 +265,7 @@ void TestWaveAnalyser::oneHop()
     QBENCHMARK {
         analyser.analyseSamples(hop, 2048);
     }
-    QVERIFY(analyser.isRunning());
+    QTEST(analyser.detector().divisionUsed(), "lastDivision");
 }
 
 QTEST_MAIN(TestWaveAnalyser)
