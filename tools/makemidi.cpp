@@ -22,12 +22,13 @@
 // out by tick, note-offs first, otherwise in the listing's order; each
 // track ends at its last event.
 
+#include "listinglines.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <QVector>
 
 #include <algorithm>
@@ -126,14 +127,8 @@ bool ListingReader::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(QStringLiteral("cannot read the file"));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        ++m_line;
-        static const QRegularExpression comment(QStringLiteral("(^|\\s)#.*$"));
-        const QString line = in.readLine().remove(comment).simplified();
-        if (!line.isEmpty() && !readLine(line.split(QLatin1Char(' '))))
-            return false;
-    }
+    if (!readListingLines(file, m_line, [this](const QStringList &fields) { return readLine(fields); }))
+        return false;
     if (m_tracks.isEmpty())
         return fail(QStringLiteral("no track"));
     if (m_format == 0 && m_tracks.size() != 1)

@@ -19,14 +19,14 @@
 // '#' or 'b' and the octave, with middle C as C5 (MIDI 60). Lengths are
 // w, h, q, e and s (whole to sixteenth), a '.' adds half.
 
+#include "listinglines.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <QVector>
 
 #include <fluidsynth.h>
@@ -135,14 +135,8 @@ bool PhraseReader::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(QStringLiteral("cannot read the file"));
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        ++m_line;
-        static const QRegularExpression comment(QStringLiteral("(^|\\s)#.*$"));
-        const QString line = in.readLine().remove(comment).simplified();
-        if (!line.isEmpty() && !readLine(line.split(QLatin1Char(' '))))
-            return false;
-    }
+    if (!readListingLines(file, m_line, [this](const QStringList &fields) { return readLine(fields); }))
+        return false;
     if (m_phrases.isEmpty())
         return fail(QStringLiteral("no sound"));
     return true;
