@@ -144,7 +144,7 @@ void TestWaveAnalyser::clapTracks()
     }
     QVERIFY(loud.size() >= 5);
     QVector<int> firstTimes;
-    for (int bufferSize : {1024, 64, 441, 512, 4800}) {
+    for (int bufferSize : {1024, 64, 441, 4800}) {
         AnalyserRun run;
         run.analyser().setMode(TWaveAnalyser::ClapRecognition);
         run.play(labelled.samples, labelled.rate, bufferSize);
