@@ -67,6 +67,7 @@ TSMFSettings smfSettingsOfSettings()
     if (const TProgramSettings *settings = existingSettings()) {
         values.midiVolume = settings->midi_volume;
         values.metronomeAccent = settings->midi_emph_met;
+        values.chordAccent = settings->midi_emph_cho;
     }
     return values;
 }

@@ -2,7 +2,8 @@
 #define THEORY_MIDIFILE_SMFSETTINGS_H
 
 // The program settings that building MIDI files follows: the channel volume
-// of parts without their own and the accent of metronome downbeats. The
+// of parts without their own, the accent of metronome downbeats and how much
+// louder the bass of a written chord progression sounds. The
 // program settings install the provider when the application starts;
 // without one the defaults below hold, which are the settings' own.
 class TSMFSettings
@@ -17,6 +18,7 @@ public:
 
     int midiVolume = 100;
     int metronomeAccent = 32;
+    int chordAccent = 0;
 };
 
 #endif // THEORY_MIDIFILE_SMFSETTINGS_H

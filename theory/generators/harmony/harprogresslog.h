@@ -17,6 +17,10 @@ public:
     THar_ProgressLog() = default;
 
     void write(const QString &line);
+    // The generator writes its step names and listings.
+    bool detailed() const { return enabled && trace; }
+    bool atLevel(int minimum) const { return enabled && level >= minimum; }
+    bool atExactLevel(int exact) const { return enabled && level == exact; }
 
     bool enabled = false;
     bool trace = false;

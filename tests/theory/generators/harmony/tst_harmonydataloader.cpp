@@ -1,10 +1,8 @@
-#include "data/db/database.h"
-#include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/harmonyfixture.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -76,7 +74,6 @@ class TestHarmonyDataLoader : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void fixtureLoadsWhole();
     void eachFaultGivesItsMessage_data();
     void eachFaultGivesItsMessage();
@@ -91,38 +88,14 @@ private:
     // A fresh fixture database with the extra statements run on it.
     std::unique_ptr<FirebirdTestDatabase> fixture(const QStringList &statements);
     QStringList load(const QStringList &statements, THarData &data);
-
-    QTemporaryDir m_folder;
 };
-
-void TestHarmonyDataLoader::initTestCase()
-{
-    QVERIFY(m_folder.isValid());
-}
 
 std::unique_ptr<FirebirdTestDatabase>
 TestHarmonyDataLoader::fixture(const QStringList &statements)
 {
-    auto database = std::make_unique<FirebirdTestDatabase>();
-    if (!database->isValid()) {
-        qWarning("%s", qPrintable(database->errorText()));
-        return nullptr;
-    }
-    const QString schema = TDatabase::runSqlScript(
-        database->database(),
-        sourcePath(QStringLiteral("../../../../resources/database/19_chopro_tables.sql")));
-    const QString rows =
-        TDatabase::runSqlScript(database->database(),
-                                sourcePath(QStringLiteral("fixture/rows.sql")));
-    database->database().open();
-    const QString extra = statements.isEmpty()
-                              ? QString()
-                              : runScriptText(*database, m_folder.path(), statements.join('\n'));
-    if (!schema.isEmpty() || !rows.isEmpty() || !extra.isEmpty()) {
-        qWarning("%s", qPrintable(schema + rows + extra));
-        return nullptr;
-    }
-    return database;
+    return HarmonyFixture::create(
+        sourcePath(QStringLiteral("../../../../resources/database/19_chopro_tables.sql")),
+        sourcePath(QStringLiteral("fixture/rows.sql")), statements);
 }
 
 QStringList TestHarmonyDataLoader::load(const QStringList &statements, THarData &data)

@@ -1,0 +1,310 @@
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "support/seeddatabase.h"
+#include "theory/generators/harmony/hardbvocab.h"
+#include "theory/generators/harmony/hargenerator.h"
+#include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/generators/harmony/harprogresslog.h"
+#include "theory/generators/harmony/hartonality.h"
+#include "theory/pitchrange.h"
+#include "theory/timesigdata.h"
+
+#include <QtTest>
+
+namespace {
+
+// Seeds per configuration here; the benchmark runs a thousand.
+constexpr int kSeeds = 12;
+// Below this share of successes a configuration is reported broken.
+constexpr int kLeastSuccessPercent = 75;
+constexpr int kLeastTwoPartPercent = 50;
+constexpr int kMajorVocab = 10038;
+constexpr int kMinorVocab = 20038;
+constexpr int kOctave = 12;
+constexpr int kFifth = 7;
+constexpr int kDominantGroup = 2;
+constexpr int kHistory = 6;
+constexpr int kVoices = 4;
+// The two-part drill's upper ranges stand this many note names apart.
+constexpr int kNoteNamesUp = 3;
+
+int pitchClass(int midi)
+{
+    return ((midi % kOctave) + kOctave) % kOctave;
+}
+
+int direction(int from, int to)
+{
+    return to > from ? 1 : to < from ? -1 : 0;
+}
+
+// The four-part properties of a generated progression, judged from the
+// MIDI numbers of the voices alone: not from the rules that made them.
+class FourPartChecker
+{
+public:
+    FourPartChecker(const THar_Generator &generator, const THar_ChordBar &chords)
+        : m_generator(generator), m_chords(chords)
+    {}
+
+    QString firstProblem() const
+    {
+        const THar_VoiceRules &rules = m_generator.voiceRules();
+        const int tonic = m_generator.getKey().tonicPitchClass();
+        for (int i = 0; i < m_chords.count(); ++i) {
+            const THar_ChordSlot &now = *m_chords.at(i);
+            const QString where = QStringLiteral("chord %1: ").arg(i + 1);
+            for (int v = 0; v < kVoices; ++v) {
+                const int midi = now.pitch(v);
+                if (midi < rules.maxRange[size_t(v)].bottom.midiNumber()
+                    || midi > rules.maxRange[size_t(v)].top.midiNumber()) {
+                    return where + QStringLiteral("voice %1 at %2 outside its range").arg(v).arg(midi);
+                }
+            }
+            if (now.pitch(3) - now.pitch(2) > rules.maxAltoSop
+                || now.pitch(2) - now.pitch(1) > rules.maxTenorAlto
+                || now.pitch(1) - now.pitch(0) > rules.maxBassTenor) {
+                return where + QStringLiteral("spacing");
+            }
+            if (now.pitch(0) >= now.pitch(1) || now.pitch(2) >= now.pitch(3))
+                return where + QStringLiteral("crossing of an outer voice");
+            if (now.pitch(2) < now.pitch(1) && crossingsUpTo(i) > rules.maxAltoBelowTenor)
+                return where + QStringLiteral("alto below tenor too often");
+            if (i == 0)
+                continue;
+            const THar_ChordSlot &before = *m_chords.at(i - 1);
+            for (int a = 0; a < kVoices; ++a) {
+                for (int b = a + 1; b < kVoices; ++b) {
+                    const int moveA = direction(before.pitch(a), now.pitch(a));
+                    const int moveB = direction(before.pitch(b), now.pitch(b));
+                    if (moveA == 0 || moveA != moveB)
+                        continue;
+                    const int was = pitchClass(before.pitch(b) - before.pitch(a));
+                    const int is = pitchClass(now.pitch(b) - now.pitch(a));
+                    if (was == is && (is == 0 || is == kFifth)) {
+                        return where + QStringLiteral("consecutive %1 between voices %2 and %3")
+                                           .arg(is == 0 ? "octaves" : "fifths")
+                                           .arg(a)
+                                           .arg(b);
+                    }
+                }
+            }
+            if (before.group == kDominantGroup && now.group != kDominantGroup) {
+                for (int v = 0; v < kVoices; ++v) {
+                    if (pitchClass(before.pitch(v)) == pitchClass(tonic - 1)
+                        && !before.voice(v).fixed && pitchClass(now.pitch(v)) != tonic) {
+                        return where + QStringLiteral("leading note in voice %1 unresolved").arg(v);
+                    }
+                }
+            }
+        }
+        return QString();
+    }
+
+private:
+    int crossingsUpTo(int index) const
+    {
+        int count = 0;
+        for (int k = qMax(0, index - kHistory + 1); k <= index; ++k) {
+            if (m_chords.at(k)->pitch(2) < m_chords.at(k)->pitch(1))
+                ++count;
+        }
+        return count;
+    }
+
+    const THar_Generator &m_generator;
+    const THar_ChordBar &m_chords;
+};
+
+} // namespace
+
+// The harmony generator on the seed database's data, over many seeds: the
+// progressions keep their length, cadences and four-part rules, and the
+// two-part singing drill's set-up generates.
+class TestHarGeneratorSeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void propertiesOverSeeds_data();
+    void propertiesOverSeeds();
+    void twoPartSingingSetUp_data();
+    void twoPartSingingSetUp();
+
+private:
+    SeedDatabase m_seed;
+    THarData m_data;
+};
+
+void TestHarGeneratorSeed::initTestCase()
+{
+    QVERIFY2(m_seed.isValid(), qPrintable(m_seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, m_seed.database()), qPrintable(result.fullText()));
+    QStringList messages;
+    loadHarmonyData(m_data, m_seed.database(), messages);
+    QCOMPARE(messages, QStringList());
+}
+
+void TestHarGeneratorSeed::propertiesOverSeeds_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<bool>("inBars");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cadences");
+    QTest::addColumn<int>("vocab");
+    QTest::addColumn<bool>("advanced");
+    QTest::newRow("4/4, 8 bars, 2 cadences, major")
+        << int(TTimeSigClass::ts44) << true << 8 << 2 << kMajorVocab << false;
+    QTest::newRow("4/4, 8 bars, 4 cadences, minor")
+        << int(TTimeSigClass::ts44) << true << 8 << 4 << kMinorVocab << false;
+    QTest::newRow("3/4, 4 bars, 1 cadence, minor advanced")
+        << int(TTimeSigClass::ts34) << true << 4 << 1 << kMinorVocab << true;
+    QTest::newRow("2/4, 2 bars, major") << int(TTimeSigClass::ts24) << true << 2 << 1
+                                        << kMajorVocab << false;
+    QTest::newRow("2/4, 6 chords, major advanced")
+        << int(TTimeSigClass::ts24) << false << 6 << 1 << kMajorVocab << true;
+    QTest::newRow("3/4, 16 chords, minor") << int(TTimeSigClass::ts34) << false << 16 << 1
+                                           << kMinorVocab << false;
+}
+
+void TestHarGeneratorSeed::propertiesOverSeeds()
+{
+    QFETCH(int, timeSig);
+    QFETCH(bool, inBars);
+    QFETCH(int, length);
+    QFETCH(int, cadences);
+    QFETCH(int, vocab);
+    QFETCH(bool, advanced);
+    const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
+    QVERIFY(vocabulary);
+    const bool major = vocabulary->major;
+    QList<int> finals;
+    QList<int> internals;
+    for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
+        finals.append(sequence->seqNum);
+    for (const THar_DBSeq *sequence : internalCadencesFor(m_data.sequences, *vocabulary))
+        internals.append(sequence->seqNum);
+    QList<int> advancedChords;
+    for (const THar_DBChord *chord : m_data.chords) {
+        if (chord->advanced && chord->isActiveIn(major ? THar_Tonality::Major : THar_Tonality::Minor))
+            advancedChords.append(chord->chordNum);
+    }
+    THar_Parameters parameters;
+    parameters.timeSig = TTimeSigClass::Type(timeSig);
+    parameters.lengthInBars = inBars;
+    parameters.length = length;
+    parameters.cadences = cadences;
+    parameters.advanced = advanced;
+    parameters.voiceLeading = true;
+
+    int made = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator(m_data);
+        generator.setParameters(parameters);
+        generator.setKey(TKey::fromSignedAccidentals(
+            randomBetween(-5, 5),
+            major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor));
+        generator.setVocab(vocabulary, advancedChords);
+        generator.setCadences(internals, finals);
+        THar_ProgressLog log;
+        if (!generator.generate(log))
+            continue;
+        ++made;
+        const QString seedText = QStringLiteral("seed %1: ").arg(seed);
+        THar_ChordBar chords;
+        generator.chords(chords);
+        QCOMPARE(inBars ? generator.progressionStore().barCount() : chords.count(), length);
+        int placed = 0;
+        bool anyAdvanced = false;
+        for (const THar_ChordSlot *slot : chords) {
+            QVERIFY2(slot->chord && slot->sounds(), qPrintable(seedText + "a silent chord"));
+            placed += slot->cadence && slot->firstInSequence ? 1 : 0;
+            anyAdvanced = anyAdvanced || slot->chord->advanced;
+        }
+        QCOMPARE(placed, cadences);
+        QVERIFY(!advanced || anyAdvanced);
+        // The last chords are those of one of the final cadences.
+        const THar_DBSeq *last = chords.last()->sequence;
+        QVERIFY2(last && finals.contains(last->seqNum) && chords.last()->lastInSequence,
+                 qPrintable(seedText + "no final cadence"));
+        const int start = chords.count() - last->chords.count();
+        for (int k = 0; k < last->chords.count(); ++k)
+            QCOMPARE(chords.at(start + k)->chord, last->chordAt(k));
+        const QString problem = FourPartChecker(generator, chords).firstProblem();
+        QVERIFY2(problem.isEmpty(), qPrintable(seedText + problem + " in"
+                                               + generator.progressionText(THar_LabelOptions(), true)));
+    }
+    QVERIFY2(made * 100 >= kSeeds * kLeastSuccessPercent,
+             qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(kSeeds)));
+}
+
+void TestHarGeneratorSeed::twoPartSingingSetUp_data()
+{
+    QTest::addColumn<int>("chordCount");
+    for (int chords = 3; chords <= 8; ++chords)
+        QTest::addRow("%d sung chords", chords) << chords;
+}
+
+void TestHarGeneratorSeed::twoPartSingingSetUp()
+{
+    QFETCH(int, chordCount);
+    // The level's range, one octave, is the bass's and the tenor's; the
+    // alto and the soprano stand three and six note names higher.
+    TPitchRange low;
+    low.bottom.setFromMidi(48, true);
+    low.top.setFromMidi(60, true);
+    const auto raised = [](TPitchRange range) {
+        for (int step = 0; step < kNoteNamesUp; ++step) {
+            range.bottom.stepLetter(TDirectionClass::dirUp);
+            range.top.stepLetter(TDirectionClass::dirUp);
+        }
+        return range;
+    };
+    const TPitchRange alto = raised(low);
+    const TPitchRange soprano = raised(alto);
+    THar_Parameters parameters;
+    parameters.cadences = 1;
+    parameters.length = chordCount + 2;
+    parameters.timeSig = TTimeSigClass::ts44;
+    parameters.voiceLeading = true;
+    // The narrow ranges leave the search few voicings: at nine and ten
+    // chords a third of the seeds fail all fifty grammars on overlapping or
+    // crossing voices right after the opening chord.
+    QStringList failures;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator(m_data);
+        generator.setParameters(parameters);
+        generator.setVoiceRanges(true, low, low, alto, soprano);
+        generator.setVoiceRanges(false, low, low, alto, soprano);
+        generator.setKey(TKey::cMajor());
+        generator.setVocab(findVocab(m_data.vocabs, kMajorVocab), {});
+        generator.setCadences({1}, {0});
+        // The search's summaries name the rule that stopped a failed run.
+        THar_ProgressLog log;
+        log.enabled = true;
+        log.level = 1;
+        if (!generator.generate(log)) {
+            failures.append(QStringLiteral("seed %1: ").arg(seed)
+                            + log.lines.mid(log.lines.count() - 2).join(' '));
+            continue;
+        }
+        for (int voice = 0; voice <= 1; ++voice) {
+            QList<TMidiPlayNote> notes;
+            generator.voiceNotes(notes, voice);
+            QCOMPARE(notes.count(), chordCount + 2);
+            for (const TMidiPlayNote &note : notes) {
+                QVERIFY(note.isPitched());
+                QVERIFY(note.pitch().midiNumber() >= 48 && note.pitch().midiNumber() <= 60);
+            }
+        }
+    }
+    QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * kLeastTwoPartPercent,
+             qPrintable(failures.join('\n')));
+}
+
+QTEST_GUILESS_MAIN(TestHarGeneratorSeed)
+#include "tst_hargeneratorseed.moc"
