@@ -21,6 +21,7 @@ PACKAGES="
   fonts-dejavu-core fonts-liberation2 tzdata
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
+  aubio-tools
   xvfb xauth
 "
 

@@ -29,9 +29,11 @@ void TestAlsaPcmOfDevice::deviceNamesGiveTheirPcm()
     QFETCH(QString, pcm);
 
     const QList<TAlsaDevice> devices{
-        {QStringLiteral("Default"), QStringLiteral("default")},
-        {QStringLiteral("HDA Intel PCH: ALC3246 Analog"), QStringLiteral("plughw:CARD=PCH,DEV=0")},
-        {QStringLiteral("HDA Intel PCH: HDMI 0"), QStringLiteral("plughw:CARD=PCH,DEV=3")},
+        {QStringLiteral("Default"), QStringLiteral("default"), QStringLiteral("default")},
+        {QStringLiteral("HDA Intel PCH: ALC3246 Analog"), QStringLiteral("plughw:CARD=PCH,DEV=0"),
+         QStringLiteral("hw:PCH")},
+        {QStringLiteral("HDA Intel PCH: HDMI 0"), QStringLiteral("plughw:CARD=PCH,DEV=3"),
+         QStringLiteral("hw:PCH")},
     };
     QCOMPARE(alsaPcmOfDevice(devices, name), pcm);
 }
