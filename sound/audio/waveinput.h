@@ -30,7 +30,8 @@ public:
 
 signals:
     void bufferIn(const TWaveMono &buffer);
-    void recordingStarted(uint msecSinceEpoch);
+    // The sample rate the device delivers, in Hz.
+    void recordingStarted(uint sampleRate);
     void recordingStopped();
 };
 
