@@ -29,6 +29,12 @@ add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 add_library(Alsa::asound ALIAS PkgConfig::ALSA)
 
+# The sound sources decode Ogg Opus with opusfile and everything else the
+# system reads with libsndfile, resample with speexdsp, and encode Ogg Opus
+# with libopus and libogg.
+pkg_check_modules(SOUNDCODECS REQUIRED IMPORTED_TARGET opusfile opus ogg sndfile speexdsp)
+add_library(Korvel::soundcodecs ALIAS PkgConfig::SOUNDCODECS)
+
 # QuaZip opens the compressed MusicXML form of scores.
 find_path(QUAZIP_INCLUDE_DIR quazip.h PATH_SUFFIXES quazip5 REQUIRED)
 find_library(QUAZIP_LIBRARY quazip5 REQUIRED)

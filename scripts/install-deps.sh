@@ -15,10 +15,13 @@ PACKAGES="
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
+  libsndfile1-dev opus-tools
   libbenchmark-dev
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 tzdata
   python3 python3-mido sox
+  fluidr3mono-gm-soundfont
+  aubio-tools
   xvfb xauth
 "
 

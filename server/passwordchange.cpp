@@ -30,16 +30,21 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     const QString current = element.attribute(CloudProtocol::passwordAttribute);
     const QString replacement = element.attribute(newPasswordAttribute);
 
-    QSqlQuery query(connection.database());
-    query.prepare(QStringLiteral("SELECT PASS_WORD, USER_ACCESS FROM G_USER WHERE USER_NUM = ?"));
+    // The stored password is read where the session's role may not look;
+    // the new one is written on the session's connection, in its
+    // transaction and under its rights.
+    QSqlQuery query(connection.schoolDatabase());
+    query.prepare(QStringLiteral("SELECT u.USER_ACCESS, p.PASS_WORD FROM G_USER u "
+                                 "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
+                                 "WHERE u.USER_NUM = ?"));
     query.addBindValue(userNum);
     if (!query.exec())
         return TStatementRunner::setEngineError(result, query.lastError());
     if (!query.next())
         return result.setError(QStringLiteral("User not found"), TTaskResult::InvalidAnswerData,
                                QString());
-    const QString stored = query.value(0).toString();
-    if (!mayChange(connection, userNum, query.value(1).toInt()))
+    const QString stored = query.value(1).toString();
+    if (!mayChange(connection, userNum, query.value(0).toInt()))
         return result.setError(QStringLiteral("You may not change this user's password."),
                                CloudProtocol::NotAuthorised, QString());
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();

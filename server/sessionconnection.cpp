@@ -3,6 +3,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/session/user.h"
+#include "server/cloudschool.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -22,11 +23,12 @@ const QString setUserNumber = QStringLiteral(
 
 } // namespace
 
-TSessionConnection::TSessionConnection(const QString &school, int userNum, int access)
-    : m_school(school)
+TSessionConnection::TSessionConnection(const TCloudSchool &school, int userNum, int access)
+    : m_school(school.code())
     , m_userNum(userNum)
     , m_access(access)
-    , m_connectionName(QStringLiteral("cloud-session-%1-%2").arg(school).arg(userNum))
+    , m_connectionName(QStringLiteral("cloud-session-%1-%2").arg(school.code()).arg(userNum))
+    , m_schoolConnectionName(school.database().connectionName())
 {
 }
 
@@ -75,4 +77,9 @@ bool TSessionConnection::open(TTaskResult &result)
 QSqlDatabase TSessionConnection::database() const
 {
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+QSqlDatabase TSessionConnection::schoolDatabase() const
+{
+    return QSqlDatabase::database(m_schoolConnectionName, false);
 }

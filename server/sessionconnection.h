@@ -4,25 +4,29 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class TCloudSchool;
 class TTaskResult;
 
 // The connection on which one user's statements run: the school's database
 // attached as the session user of the role of the user's access level, with
 // the user number in the attachment's context variable VELMORA_USER_NUM.
 // The engine then applies the role's grants and the school database's
-// triggers tie rows to that number.
+// triggers tie rows to that number. What no role may read (the stored
+// passwords) is read through the school's own connection.
 class TSessionConnection
 {
     Q_DISABLE_COPY(TSessionConnection)
 
 public:
-    TSessionConnection(const QString &school, int userNum, int access);
+    TSessionConnection(const TCloudSchool &school, int userNum, int access);
     ~TSessionConnection();
 
     // Attaches and sets the user number; false with the engine's text,
     // without file paths, in the result.
     bool open(TTaskResult &result);
     QSqlDatabase database() const;
+    // The school's own connection, outside the session's transaction.
+    QSqlDatabase schoolDatabase() const;
     int userNum() const { return m_userNum; }
     int access() const { return m_access; }
     // Whether the session may see stored passwords.
@@ -35,6 +39,7 @@ private:
     int m_userNum;
     int m_access;
     QString m_connectionName;
+    QString m_schoolConnectionName;
 };
 
 #endif // SERVER_SESSIONCONNECTION_H

@@ -3,6 +3,7 @@
 #include "cloud/cloudprotocol.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "server/cloudschool.h"
 #include "server/cloudsession.h"
 #include "server/schoolregistry.h"
 #include "server/servicelog.h"
@@ -17,8 +18,9 @@ TSessionConnections::~TSessionConnections() = default;
 TSessionConnection *TSessionConnections::connection(TTaskResult &result,
                                                     const TCloudSession &session)
 {
+    const TCloudSchool *school = m_schools.school(result, session.school);
     int access = 0;
-    if (!readAccess(result, session, access))
+    if (!school || !readAccess(result, *school, session, access))
         return nullptr;
     const auto key = std::make_pair(session.school, session.userNum);
     auto found = m_connections.find(key);
@@ -26,8 +28,7 @@ TSessionConnection *TSessionConnections::connection(TTaskResult &result,
         return found->second.get();
     if (found != m_connections.end())
         m_connections.erase(found);
-    auto connection = std::make_unique<TSessionConnection>(session.school, session.userNum,
-                                                           access);
+    auto connection = std::make_unique<TSessionConnection>(*school, session.userNum, access);
     if (!connection->open(result))
         return nullptr;
     TSessionConnection *opened = connection.get();
@@ -35,13 +36,10 @@ TSessionConnection *TSessionConnections::connection(TTaskResult &result,
     return opened;
 }
 
-bool TSessionConnections::readAccess(TTaskResult &result, const TCloudSession &session,
-                                     int &access)
+bool TSessionConnections::readAccess(TTaskResult &result, const TCloudSchool &school,
+                                     const TCloudSession &session, int &access)
 {
-    TCloudSchool *school = m_schools.school(result, session.school);
-    if (!school)
-        return false;
-    TSqlQuery query(school->database());
+    TSqlQuery query(school.database());
     if (!query.prepare(result, QStringLiteral("SELECT USER_ACCESS FROM G_USER "
                                               "WHERE USER_NUM = :user"))) {
         return result.setError(TServiceLog::withoutFilePaths(result.message()),

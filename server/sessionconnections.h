@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+class TCloudSchool;
 class TCloudSession;
 class TSchoolRegistry;
 class TTaskResult;
@@ -30,7 +31,8 @@ public:
     TSessionConnection *connection(TTaskResult &result, const TCloudSession &session);
 
 private:
-    bool readAccess(TTaskResult &result, const TCloudSession &session, int &access);
+    bool readAccess(TTaskResult &result, const TCloudSchool &school,
+                    const TCloudSession &session, int &access);
 
     TSchoolRegistry &m_schools;
     std::map<std::pair<QString, int>, std::unique_ptr<TSessionConnection>> m_connections;

@@ -89,9 +89,11 @@ bool TStartOperation::readAccount(TTaskResult &result, const TCloudSchool &schoo
                                   const QString &loginName, Account &account) const
 {
     TSqlQuery query(school.database());
-    if (!query.prepare(result, QStringLiteral("SELECT USER_NUM, USER_ACCESS, PASS_WORD, "
-                                              "DISABLE_LOGIN, DISABLE_LOGIN_CRM FROM G_USER "
-                                              "WHERE UPPER(LOGIN_NAME) = :name")))
+    if (!query.prepare(result,
+                       QStringLiteral("SELECT u.USER_NUM, u.USER_ACCESS, p.PASS_WORD, "
+                                      "u.DISABLE_LOGIN, u.DISABLE_LOGIN_CRM FROM G_USER u "
+                                      "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
+                                      "WHERE UPPER(u.LOGIN_NAME) = :name")))
         return false;
     query.bindString(QStringLiteral(":name"), loginName.toUpper());
     if (!query.exec(result))

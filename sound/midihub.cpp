@@ -394,7 +394,7 @@ bool TMidiHub::isWaveInputRecording() const
 void TMidiHub::setAnalyserMode(int mode)
 {
     if (m_analyser)
-        m_analyser->mode = TWaveAnalyser::Mode(mode + 1);
+        m_analyser->setMode(mode + 1);
 }
 
 void TMidiHub::waveInVolumeChangedEvent(float level)

@@ -23,6 +23,11 @@ namespace {
 // local user could block the engine by making those files first.
 const QString firebirdWorkFolderName = QStringLiteral("velmora-firebird");
 const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+// The driver turns every timestamp it reads into a local date-time. With no
+// TZ the C library reads the system's zone file again for each of them;
+// naming that same file reads it once.
+const char *const timeZoneVariable = "TZ";
+const QByteArray systemTimeZone = QByteArrayLiteral(":/etc/localtime");
 
 // Under the session's runtime folder when there is one, else under the
 // user's cache folder; made when missing, and closed to everyone else.
@@ -47,6 +52,8 @@ void TDatabase::setFirebirdEnvironment(const char *programPath)
     const QByteArray folder = QFile::encodeName(firebirdWorkFolder());
     qputenv(firebirdTmpVariable, folder);
     qputenv(firebirdLockVariable, folder);
+    if (!qEnvironmentVariableIsSet(timeZoneVariable))
+        qputenv(timeZoneVariable, systemTimeZone);
 }
 
 QString TDatabase::localServerHost()

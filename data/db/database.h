@@ -28,8 +28,9 @@ public:
     TDatabase() = delete;
 
     // Prepares the embedded engine's environment: its lock and temporary
-    // files go to a folder of the user's own (mode 0700). Called first in
-    // main, before the application object exists.
+    // files go to a folder of the user's own (mode 0700), and an unset TZ
+    // names the system's zone file. Called first in main, before the
+    // application object exists.
     static void setFirebirdEnvironment(const char *programPath);
     // "localhost" when USE_FBSERVER is set, else empty (the embedded engine).
     static QString localServerHost();

@@ -1,4 +1,6 @@
-// Logins and passwords of the user table.
+// Logins and passwords of the user table. Passwords are written through
+// G_USER.PASS_WORD, which the database moves into G_USER_PASSWORD, and read
+// from there.
 
 #include "data/db/database.h"
 
@@ -26,6 +28,22 @@ bool selectUser(TTaskResult &result, TSqlQuery &query, const QString &columns, i
     return true;
 }
 
+// Reads the user's stored password, empty when there is none; false with
+// the driver's error.
+bool readStoredPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
+                        QString &stored)
+{
+    TSqlQuery query(database);
+    if (!query.prepare(result, QStringLiteral("SELECT PASS_WORD FROM G_USER_PASSWORD "
+                                              "WHERE USER_NUM = :user_num")))
+        return false;
+    query.bindInt(QStringLiteral(":user_num"), userNum);
+    if (!query.exec(result))
+        return false;
+    stored = query.next() ? query.valueStringAt(0) : QString();
+    return true;
+}
+
 } // namespace
 
 bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &database,
@@ -37,10 +55,11 @@ bool TDatabase::checkLogin(TTaskResult &result, const QSqlDatabase &database,
 
     const bool byName = !loginName.isEmpty();
     TSqlQuery query(database);
-    const QString sql = QStringLiteral("select user_num, user_access, first_name, last_name, "
-                                       "pass_word from G_USER")
-                        + (byName ? QStringLiteral(" where login_name = :name")
-                                  : QStringLiteral(" where user_num = :usernum"));
+    const QString sql = QStringLiteral("select u.user_num, u.user_access, u.first_name, "
+                                       "u.last_name, p.pass_word from G_USER u "
+                                       "left join G_USER_PASSWORD p on p.user_num = u.user_num")
+                        + (byName ? QStringLiteral(" where u.login_name = :name")
+                                  : QStringLiteral(" where u.user_num = :usernum"));
     if (!query.prepare(result, sql))
         return false;
     if (byName)
@@ -126,9 +145,11 @@ bool TDatabase::checkCurrentPassword(TTaskResult &result, const QSqlDatabase &da
         return changeCloudPassword(result, database, userNum, password, QString());
 
     TSqlQuery query(database);
-    if (!selectUser(result, query, QStringLiteral("PASS_WORD"), userNum))
+    QString stored;
+    if (!selectUser(result, query, QStringLiteral("1"), userNum)
+        || !readStoredPassword(result, database, userNum, stored))
         return false;
-    if (TUserPassword::create()->matches(password, query.valueString(QStringLiteral("PASS_WORD"))))
+    if (TUserPassword::create()->matches(password, stored))
         return true;
     return result.setError(tr("Your current password was not correct."),
                            TTaskResult::WrongPassword, QString());

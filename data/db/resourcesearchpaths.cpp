@@ -29,4 +29,6 @@ void initResourceSearchPaths()
         QDir::setSearchPaths(QLatin1String(path.prefix),
                              {folder + QLatin1String(path.subfolder)});
     }
+    // Debian's packages install the General MIDI sound fonts here.
+    QDir::addSearchPath(QStringLiteral("soundfonts"), QStringLiteral("/usr/share/sounds/sf3"));
 }

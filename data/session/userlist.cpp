@@ -14,7 +14,7 @@ namespace {
 // The columns the reader selects, in the order it takes them.
 const QStringList userColumns{
     QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
-    QStringLiteral("IIF(OCTET_LENGTH(PASS_WORD)>0,1,0) AS HAVE_PASSWORD"),
+    QStringLiteral("USER_HAS_PASSWORD(USER_NUM) AS HAVE_PASSWORD"),
     QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"), QStringLiteral("RANGE_CUSTOM"),
     QStringLiteral("RANGE_START"), QStringLiteral("RANGE_FINISH"),
     QStringLiteral("SHOW_CORRECT_FEEDBACK"), QStringLiteral("SHOW_WELCOME_SCREEN"),

@@ -21,3 +21,14 @@ bool parseInt(const QString &text, int &out, int min, int max)
     out = value;
     return true;
 }
+
+QString stemDirectionAttribute(int n) { return QStringLiteral("voice-%1-stem-dir").arg(n); }
+
+int stemDirectionAttributeVoice(const QString &name)
+{
+    for (int n = 1; n <= notationStemDirectionVoices; ++n) {
+        if (name == stemDirectionAttribute(n))
+            return n;
+    }
+    return 0;
+}

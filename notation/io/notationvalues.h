@@ -7,6 +7,22 @@
 // Value parsers of the notation element readers; on failure the target is
 // left as it was.
 
+// The content-text context of names and texts read from notation
+// documents ("notation_xml").
+constexpr int notationXmlContentContext = 73;
+
+// Ranges of the notation elements' attributes.
+constexpr int notationMaxClefShift = 2;
+constexpr int notationMaxStaffLines = 5;
+constexpr int notationMaxKeyCount = 7;
+// The stem-direction attributes of parts and measures, one per voice.
+constexpr int notationStemDirectionVoices = 4;
+
+// "voice-n-stem-dir" for voice n (1..4).
+QString stemDirectionAttribute(int n);
+// The voice (1..4) of a stem-direction attribute, 0 for any other name.
+int stemDirectionAttributeVoice(const QString &name);
+
 // True exactly for "yes".
 bool isYes(const QString &text);
 // Whatever QColor takes: #rgb forms, SVG names, transparent.

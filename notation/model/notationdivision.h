@@ -11,6 +11,8 @@
 class TNotationDivision : public TNotationSymbolRefList
 {
 public:
+    // How far left of a symbol's left edge the pointer still hits it.
+    static constexpr int hitSlack = 6;
     // The half width of an empty event column.
     static constexpr int emptyEventHalfWidth = 12;
 

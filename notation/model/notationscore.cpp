@@ -1,6 +1,8 @@
 #include "notation/model/notationscore.h"
 
 #include "notation/layout/notationfonts.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 
 #include <quazip.h>
@@ -64,6 +66,132 @@ void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
 }
 
 TNotationScore::~TNotationScore() = default;
+
+void TNotationScore::setMouseMode(TNotationMouseMode mode, bool)
+{
+    mouseMode = mode;
+    const int value = static_cast<int>(mode);
+    const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);
+    if (value >= firstEditing) {
+        m_prompt->visible = true;
+        return;
+    }
+    if (m_prompt->positioned)
+        updateView();
+    m_prompt->clearBeamNeighbours();
+}
+
+TNotationBar *TNotationScore::barAt(int i) const
+{
+    return static_cast<TNotationBar *>(m_bars.at(i));
+}
+
+TNotationBar *TNotationScore::bar(int n)
+{
+    if (n < barCount())
+        return barAt(n);
+    TNotationBar *added = nullptr;
+    if (barCount() > 0) {
+        added = barAt(barCount() - 1)->clone();
+        added->barLineType = static_cast<int>(TNotationBarLineType::Single);
+    } else {
+        added = new TNotationBar;
+        added->timeSig = defaultTimeSig;
+        added->beamGrouping = defaultBeamGrouping;
+        added->beatGrouping = defaultBeatGrouping;
+    }
+    m_bars.append(added);
+    return added;
+}
+
+TNotationBar *TNotationScore::insertBar(int index)
+{
+    auto *added = new TNotationBar;
+    added->timeSig = defaultTimeSig;
+    added->beamGrouping = defaultBeamGrouping;
+    added->beatGrouping = defaultBeatGrouping;
+    m_bars.insert(index, added);
+    for (int p = 0; p < m_parts.count(); ++p)
+        m_parts.part(p)->insertMeasure(index);
+    return added;
+}
+
+TNotationPart *TNotationScore::addPart(int index)
+{
+    auto *added = new TNotationPart;
+    added->clefType = defaultClef;
+    added->keyCount = defaultKeyCount;
+    added->keyType = defaultKeyType;
+    added->clefDraw = clefDraw;
+    added->keySigDraw = keySigDraw;
+    added->timeSigDraw = timeSigDraw;
+    if (index < 0)
+        m_parts.append(added);
+    else
+        m_parts.insert(index, added);
+    return added;
+}
+
+void TNotationScore::setPartTaps(TNotationPart *part, const QList<TTapItem> &taps)
+{
+    part->taps = taps;
+}
+
+void TNotationScore::linkMeasuresToBars()
+{
+    for (int b = 0; b < barCount(); ++b) {
+        TNotationBar *item = barAt(b);
+        while (item->count() > 0)
+            item->takeAt(item->count() - 1);
+        for (int p = 0; p < m_parts.count(); ++p) {
+            if (TNotationMeasure *m = m_parts.part(p)->measureAt(b))
+                item->append(m);
+        }
+    }
+}
+
+void TNotationScore::propagateMeasureSettings()
+{
+    const int lastPart = m_parts.count() - 1;
+    for (int b = 0; b < barCount(); ++b) {
+        TNotationBar *item = barAt(b);
+        if (b > 0 && item->timeSigCopyPrev) {
+            const TNotationBar *previous = barAt(b - 1);
+            item->beamGrouping = previous->beamGrouping;
+            item->beatGrouping = previous->beatGrouping;
+            item->timeSig = previous->timeSig;
+        }
+        for (int p = 0; p <= lastPart; ++p) {
+            TNotationPart *part = m_parts.part(p);
+            TNotationMeasure *m = part->measureAt(b);
+            if (!m)
+                continue;
+            const TNotationMeasure *previous = part->measureAt(b - 1);
+            if (m->spacingCopy) {
+                m->extraTopMargin = p == 0 ? firstPartTopMargin : measureTopMargin;
+                m->extraBottomMargin = p == lastPart ? lastPartBottomMargin : measureBottomMargin;
+                m->minimumAbove = measureMinimumAbove;
+                m->minimumBelow = measureMinimumBelow;
+            }
+            if (m->clefCopyPrev) {
+                m->clefType = previous ? previous->clefType : part->clefType;
+                m->clefShift = previous ? previous->clefShift : part->clefShift;
+                m->staffLines = previous ? previous->staffLines : part->staffLines;
+            }
+            if (m->keyCopyPrev) {
+                m->keyCount = previous ? previous->keyCount : part->keyCount;
+                m->keyType = previous ? previous->keyType : part->keyType;
+            }
+            if (m->timeSigCopyBar)
+                m->copyTimeSignature(*item);
+        }
+    }
+}
+
+void TNotationScore::appendAnswerRange(int part, int bar, int from, int to)
+{
+    answerRanges.append(part, bar, from, to);
+}
 
 QString TNotationScore::loadFromData(const QByteArray &data)
 {

@@ -5,9 +5,12 @@
    variable VELMORA_USER_NUM (namespace USER_SESSION). Every role reads
    everything; students write only their own results and settings, teachers
    write everything except users above their own access level, and
-   administrators everything. The triggers below tie rows to the session's
-   user number; connections without one of these roles (the program's own,
-   the service's) are not touched by them. This script runs last, so that
+   administrators everything. No role reads the stored passwords
+   (G_USER_PASSWORD); a session writes one, within its rights on the user
+   row, only as an Argon2i hash, as the service's password change does. The
+   triggers below tie rows to the session's user number; connections
+   without one of these roles (the program's own, the service's) are not
+   touched by them. This script runs last, so that
    the grants cover every table, view, procedure and sequence. */
 
 CREATE ROLE VELMORA_STUDENT;
@@ -20,6 +23,7 @@ GRANT VELMORA_ADMIN TO USER VELMORA_ADMIN_SESSION;
 
 CREATE EXCEPTION E_SESSION_ROW 'This session may not write rows of another user.';
 CREATE EXCEPTION E_SESSION_ACCESS 'This session may not set or change that access level.';
+CREATE EXCEPTION E_SESSION_PASSWORD 'This session may store a password only as its hash.';
 
 COMMIT WORK;
 
@@ -61,10 +65,13 @@ END^
 
 /* A student changes only its own user row and never an access level; a
    teacher writes no user whose access level, before or after, is above its
-   own. */
+   own; no session writes a password other than as a hash. */
 CREATE TRIGGER G_USER_RIGHTS FOR G_USER
   ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
 BEGIN
+  IF (CURRENT_ROLE IN ('VELMORA_STUDENT', 'VELMORA_TEACHER', 'VELMORA_ADMIN')
+      AND NEW.PASS_WORD IS NOT NULL AND NEW.PASS_WORD NOT STARTING WITH '$argon2i$') THEN
+    EXCEPTION E_SESSION_PASSWORD;
   IF (CURRENT_ROLE = 'VELMORA_STUDENT') THEN
   BEGIN
     IF (INSERTING OR DELETING OR OLD.USER_NUM IS DISTINCT FROM SESSION_USER_NUM()
@@ -167,16 +174,18 @@ END^
 
 COMMIT WORK^
 
-/* Every role reads every table and view, runs every procedure and
-   function, raises every exception and draws from every sequence; teachers and administrators
-   write every table; students write only the tables of their own results
-   and settings, whose triggers above keep them to their own rows. */
+/* Every role reads every table and view but the stored passwords, runs
+   every procedure and function, raises every exception and draws from
+   every sequence; teachers and administrators write every table; students
+   write only the tables of their own results and settings, whose triggers
+   above keep them to their own rows. */
 EXECUTE BLOCK AS
   DECLARE VARIABLE OBJECT_NAME VARCHAR(63);
   DECLARE VARIABLE IS_VIEW SMALLINT;
 BEGIN
   FOR SELECT TRIM(RDB$RELATION_NAME), IIF(RDB$VIEW_BLR IS NULL, 0, 1) FROM RDB$RELATIONS
-      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :OBJECT_NAME, :IS_VIEW DO
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_NAME <> 'G_USER_PASSWORD'
+      INTO :OBJECT_NAME, :IS_VIEW DO
   BEGIN
     EXECUTE STATEMENT 'GRANT SELECT ON ' || OBJECT_NAME
       || ' TO ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'

@@ -6,14 +6,20 @@
 
 namespace {
 
-constexpr qint64 rawMsPerSecond = 1000;
-constexpr int allRead = 100;
+constexpr int rawMonoChannels = 1;
+constexpr int rawDefaultRate = 44100;
+constexpr int rawAllRead = 100;
 
 } // namespace
 
+TRawSource::TRawSource(const QVector<float> &samples, QObject *parent)
+    : TRawSource(samples, rawDefaultRate, rawMonoChannels, parent)
+{
+}
+
 TRawSource::TRawSource(const QVector<float> &samples, int samplingRate, int channels,
                        QObject *parent)
-    : TPcmSource(nullptr, parent), m_samples(samples)
+    : TPcmSource(nullptr, pkOther, parent), m_samples(samples)
 {
     this->channels = std::max(channels, 0);
     this->samplingRate = quint32(std::max(samplingRate, 0));
@@ -27,11 +33,6 @@ TRawSource::~TRawSource()
     detachReader();
 }
 
-int TRawSource::durationMs() const
-{
-    return samplingRate > 0 ? int(frameCount * rawMsPerSecond / samplingRate) : 0;
-}
-
 bool TRawSource::open(TTaskResult &result)
 {
     if (channels == 0)
@@ -41,26 +42,26 @@ bool TRawSource::open(TTaskResult &result)
         return result.setError(tr("Unable to open raw source, rate = 0."),
                                TTaskResult::GeneralError, QString());
     position = 0;
-    result.clear();
-    return true;
+    return applyRange(result);
 }
 
 bool TRawSource::readFrame(TTaskResult &result)
 {
-    if (position >= std::min(frameCount, m_heldFrames)) {
-        emit readProgress(allRead);
+    const qint64 last = std::min(frameCount, m_heldFrames);
+    if (position >= last || (endFrame != 0 && position >= endFrame)) {
+        emit readProgress(rawAllRead);
         frame.fill(0.0F, channels);
         return result.setError(QString(), TTaskResult::EndOfSoundData, QString());
     }
     const float *first = m_samples.constData() + position * channels;
     std::copy(first, first + channels, frame.begin());
-    ++position;
+    advancePosition();
     return true;
 }
 
 bool TRawSource::rewind(TTaskResult &result)
 {
-    position = 0;
+    position = startFrame;
     result.clear();
     return true;
 }

@@ -16,6 +16,11 @@ TMidiSystem *TMidiSystem::instance()
     return platformMidiSystem.instance();
 }
 
+void TMidiSystem::destroyInstance()
+{
+    platformMidiSystem.destroy();
+}
+
 TMidiSystem::TMidiSystem(QObject *parent)
     : QObject(parent)
 {

@@ -16,8 +16,10 @@ class TMidiSystem : public QObject
     Q_OBJECT
 
 public:
-    // The platform's system, made on first use; lives until the process ends.
+    // The platform's system, made on first use; lives until destroyInstance.
     static TMidiSystem *instance();
+    // Deletes the system; the next instance() makes a new one.
+    static void destroyInstance();
 
     explicit TMidiSystem(QObject *parent = nullptr);
     ~TMidiSystem() override;

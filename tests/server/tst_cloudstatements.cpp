@@ -94,6 +94,8 @@ private slots:
 
     void answers_data();
     void answers();
+    void hashesStayWithTheService_data();
+    void hashesStayWithTheService();
     void failedTransactionLeavesNothing();
     void repeatedTransactionRunsOnce();
     void passwordChanges();
@@ -322,6 +324,84 @@ void TestCloudStatements::answers()
         return;
     }
     QCOMPARE(canonical(root), canonical(expected.documentElement()));
+}
+
+// The stored passwords are in no row a session's role may read, however a
+// statement names or tests them; a session writes one only as a hash. The
+// outcome is the first value of the answer, "no rows", or the error's code
+// and a part of its text.
+void TestCloudStatements::hashesStayWithTheService_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("outcome");
+
+    const QString teacherRow = QStringLiteral(" FROM G_USER WHERE LOGIN_NAME = 'tess'");
+    QTest::newRow("alias") << "student" << "SELECT PASS_WORD AS X" + teacherRow << "";
+    QTest::newRow("expression")
+        << "student" << "SELECT COALESCE(SUBSTRING(PASS_WORD FROM 1 FOR 12), '') || '.'" + teacherRow << ".";
+    QTest::newRow("probe")
+        << "student" << "SELECT COUNT(*) FROM G_USER WHERE PASS_WORD STARTING WITH '$'" << "0";
+    QTest::newRow("student reads the passwords")
+        << "student" << "SELECT PASS_WORD FROM G_USER_PASSWORD" << "19 no permission";
+    QTest::newRow("teacher reads the passwords")
+        << "teacher" << "SELECT COUNT(*) FROM G_USER_PASSWORD" << "19 no permission";
+    QTest::newRow("administrator reads the passwords")
+        << "admin" << "SELECT MAX(PASS_WORD) FROM G_USER_PASSWORD" << "19 no permission";
+    QTest::newRow("whether a user has one")
+        << "student" << "SELECT USER_HAS_PASSWORD(USER_NUM)" + teacherRow << "1";
+    QTest::newRow("student stores plain text")
+        << "student" << "UPDATE G_USER SET PASS_WORD = 'open' WHERE USER_NUM = SELF"
+        << "19 E_SESSION_PASSWORD";
+    QTest::newRow("teacher removes a password")
+        << "teacher" << "UPDATE G_USER SET PASS_WORD = '' WHERE USER_NUM = OTHER"
+        << "19 E_SESSION_PASSWORD";
+    // A user added with a hash and removed again takes it along.
+    QTest::newRow("teacher adds a user with a hash")
+        << "teacher"
+        << "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD) "
+           "VALUES (5000, 'LEFT', '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ')"
+        << "no rows";
+    QTest::newRow("the user has a password")
+        << "student" << "SELECT USER_HAS_PASSWORD(5000) FROM RDB$DATABASE" << "1";
+    QTest::newRow("teacher removes the user")
+        << "teacher" << "DELETE FROM G_USER WHERE USER_NUM = 5000" << "no rows";
+    QTest::newRow("its password went along")
+        << "admin" << "SELECT USER_HAS_PASSWORD(5000) FROM RDB$DATABASE" << "0";
+}
+
+void TestCloudStatements::hashesStayWithTheService()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+    QFETCH(QString, outcome);
+
+    const Session &session = who == QLatin1String("student")   ? m_student
+                             : who == QLatin1String("teacher") ? m_teacher
+                                                               : m_admin;
+    query.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum));
+    const QByteArray body = post(sqlRequest(query), session);
+    QVERIFY2(!body.contains("argon2i$v="), body.constData());
+    const QDomElement root = rootOf(body);
+    if (root.tagName() == QLatin1String("error")) {
+        const QString code = root.attribute(QStringLiteral("type"));
+        QVERIFY2(outcome.startsWith(code + QLatin1Char(' ')), qPrintable(root.text()));
+        QVERIFY2(root.text().contains(outcome.mid(code.size() + 1), Qt::CaseInsensitive),
+                 qPrintable(root.text()));
+        return;
+    }
+    QCOMPARE(root.tagName(), QStringLiteral("sqlResponse"));
+    const QDomElement record = root.firstChildElement(QStringLiteral("record"));
+    if (record.isNull()) {
+        QCOMPARE(QStringLiteral("no rows"), outcome);
+        return;
+    }
+    // Numbers travel in the value's attribute, texts as its content.
+    const QDomElement value = record.firstChildElement();
+    QCOMPARE(value.hasAttribute(QStringLiteral("v")) ? value.attribute(QStringLiteral("v"))
+                                                     : value.text(),
+             outcome);
 }
 
 void TestCloudStatements::failedTransactionLeavesNothing()

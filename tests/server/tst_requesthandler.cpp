@@ -6,22 +6,26 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionstore.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
+#include "server/servicepaths.h"
 #include "support/temporaryhome.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QSqlError>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QtTest>
 
 #include <limits>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -101,6 +105,7 @@ private slots:
     void malformedRequestsAreRefused();
     void scrambledRequestGetsScrambledAnswer();
     void wrongLoginsAreHeldAfterFive();
+    void lockConflictAnswersTwo();
     void benchmarkStart();
     void benchmarkStatements();
 
@@ -238,6 +243,71 @@ void TestRequestHandler::wrongLoginsAreHeldAfterFive()
     QCOMPARE(m_handler->handle(startDocument(QStringLiteral("NOBODY"), password)).delayMs, 1000);
     QCOMPARE(m_handler->handle(startDocument(QStringLiteral("bea"), QStringLiteral("x"))).delayMs,
              0);
+}
+
+// Another attachment holds the user's row while a transaction writes it:
+// the transaction waits, and once the holder commits it answers 2 and
+// leaves nothing of its own.
+void TestRequestHandler::lockConflictAnswersTwo()
+{
+    const TCloudSession &session = m_sessions->open(1000000, school, 1);
+    const QByteArray transaction =
+        headerDocument(QStringLiteral("transaction"), QStringLiteral("1000000"), session.id)
+            .replace("/>\n", " transId=\"lock-1\">\n <sql bindcount=\"0\"><query>UPDATE G_USER "
+                             "SET LAST_NAME = 'Waited' WHERE USER_NUM = 1000000</query></sql>\n"
+                             "</transaction>\n");
+    // The session's own connection is open before the row is taken.
+    QCOMPARE(documentOf(m_handler->handle(headerDocument(QStringLiteral("sql"),
+                                                         QStringLiteral("1000000"), session.id)
+                                              .replace("/>\n", " bindcount=\"0\"><query>SELECT 1 "
+                                                               "FROM RDB$DATABASE</query></sql>\n"))
+                            .body)
+                 .documentElement()
+                 .tagName(),
+             QStringLiteral("sqlResponse"));
+
+    QSemaphore taken;
+    QString holderError;
+    std::thread holder([&taken, &holderError] {
+        const QString name = QStringLiteral("lock-holder");
+        {
+            QSqlDatabase db;
+            TDatabase::addLocalConnection(db, name, QString(),
+                                          TServicePaths::schoolDatabase(school),
+                                          firebirdAdminUser, TDatabase::firebirdAdminPassword());
+            if (!db.open() || !db.transaction()) {
+                holderError = db.lastError().text();
+            } else {
+                QSqlQuery update(db);
+                if (!update.exec(QStringLiteral("UPDATE G_USER SET LAST_NAME = 'Held' "
+                                                "WHERE USER_NUM = 1000000")))
+                    holderError = update.lastError().text();
+            }
+            taken.release();
+            // Long enough for the request to start and wait on the row.
+            QThread::msleep(1500);
+            if (holderError.isEmpty() && !db.commit())
+                holderError = db.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    taken.acquire();
+    const QDomElement answer = documentOf(m_handler->handle(transaction).body).documentElement();
+    holder.join();
+    QVERIFY2(holderError.isEmpty(), qPrintable(holderError));
+    QCOMPARE(answer.tagName(), QStringLiteral("error"));
+    QCOMPARE(answer.attribute(QStringLiteral("type")).toInt(), 2);
+    QVERIFY2(answer.text().startsWith(QLatin1String("statement 1: ")),
+             qPrintable(answer.text()));
+
+    TTaskResult result;
+    TCloudSchool *schoolFile = m_schools->school(result, school);
+    QVERIFY(schoolFile);
+    QSqlQuery read(schoolFile->database());
+    QVERIFY(read.exec(QStringLiteral("SELECT LAST_NAME FROM G_USER WHERE USER_NUM = 1000000")));
+    QVERIFY(read.next());
+    QCOMPARE(read.value(0).toString(), QStringLiteral("Held"));
 }
 
 void TestRequestHandler::benchmarkStart()

@@ -89,7 +89,7 @@ void TRecordingCanvas::setAntialiasing(bool on)
 
 void TRecordingCanvas::setFont(const QFont &font)
 {
-    record(QStringLiteral("setFont"), {}, {}, font.family());
+    record(QStringLiteral("setFont"), {font.pixelSize()}, {}, font.family());
 }
 
 void TRecordingCanvas::setPenColour(const QColor &colour)

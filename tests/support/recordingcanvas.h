@@ -50,6 +50,7 @@ public:
     void save() override;
     void restore() override;
     void setAntialiasing(bool on) override;
+    // ints: the pixel size (-1 when the font has a point size).
     void setFont(const QFont &font) override;
     void setPenColour(const QColor &colour) override;
     void scale(double sx, double sy) override;

@@ -74,6 +74,8 @@ public:
     bool labelsShown = false;
     // The syllables of one chord are joined on one line.
     bool labelsOnOneLine = false;
+    // On one line, the lowest note's syllable comes first.
+    bool labelsLowestFirst = false;
     bool keyboardOption = true;
     // A key of the solfege keyboard toggles instead of sounding while held.
     bool latchingKeys = false;

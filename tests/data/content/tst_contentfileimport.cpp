@@ -41,12 +41,12 @@ void TestContentFileImport::importFileFilters()
     const QStringList filters = TContentFile::importFileFilters();
     QCOMPARE(filters.mid(1),
              QStringList({QStringLiteral("MIDI (*.mid *.midi *.kar)"),
-                          QStringLiteral("Sound (*.wav *.ogg *.opus)"),
+                          QStringLiteral("Sound (*.wav *.ogg *.opus *.mp3 *.aif *.aiff *.caf)"),
                           QStringLiteral("Image (*.bmp *.gif *.ico *.jpg *.jpeg *.mng *.png *.tiff)"),
                           QStringLiteral("Notation (*.mxl *.korml *.xml)")}));
     QCOMPARE(filters.first(),
-             QStringLiteral("All supported files (*.bmp *.gif *.ico *.jpeg *.jpg *.kar *.korml "
-                            "*.mid *.midi *.mng *.mxl *.ogg *.opus *.png *.tiff *.wav *.xml)"));
+             QStringLiteral("All supported files (*.aif *.aiff *.bmp *.caf *.gif *.ico *.jpeg *.jpg *.kar "
+                            "*.korml *.mid *.midi *.mng *.mp3 *.mxl *.ogg *.opus *.png *.tiff *.wav *.xml)"));
 }
 
 QTEST_GUILESS_MAIN(TestContentFileImport)

@@ -45,6 +45,8 @@ private slots:
     void defaultLocalDatabaseFailureIsShown();
     void firebirdEnvironment_data();
     void firebirdEnvironment();
+    void timeZoneIsNamedOnce_data();
+    void timeZoneIsNamedOnce();
 
 private:
     QStringList m_names;
@@ -407,6 +409,50 @@ void TestDatabase::firebirdEnvironment()
     QVERIFY(S_ISDIR(info.st_mode));
     QCOMPARE(info.st_mode & 07777, mode_t(0700));
     QCOMPARE(info.st_uid, ::geteuid());
+}
+
+void TestDatabase::timeZoneIsNamedOnce_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("unset") << false << QByteArray() << QByteArray(":/etc/localtime");
+    QTest::newRow("a zone of the user's") << true << QByteArray("Pacific/Auckland")
+                                          << QByteArray("Pacific/Auckland");
+    QTest::newRow("empty, universal time") << true << QByteArray("") << QByteArray("");
+}
+
+// An unset TZ becomes the system's zone file, whose local times are the
+// ones the program had without it; a TZ of the user's stays.
+void TestDatabase::timeZoneIsNamedOnce()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, expected);
+    const QByteArray variable("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray saved = qgetenv(variable);
+    if (set)
+        qputenv(variable, given);
+    else
+        qunsetenv(variable);
+    const QDateTime summer(QDate(2026, 7, 1), QTime(12, 0));
+    const QDateTime winter(QDate(2026, 1, 1), QTime(12, 0));
+    const QList<int> offsets{summer.offsetFromUtc(), winter.offsetFromUtc()};
+    TDatabase::setFirebirdEnvironment("/opt/velmora/bin/velmora");
+    const bool pinned = qEnvironmentVariableIsSet(variable);
+    const QByteArray value = qgetenv(variable);
+    const QList<int> offsetsAfter{QDateTime(summer.date(), summer.time()).offsetFromUtc(),
+                                  QDateTime(winter.date(), winter.time()).offsetFromUtc()};
+    if (wasSet)
+        qputenv(variable, saved);
+    else
+        qunsetenv(variable);
+
+    QVERIFY(pinned);
+    QCOMPARE(value, expected);
+    QCOMPARE(offsetsAfter, offsets);
 }
 
 QTEST_MAIN(TestDatabase)

@@ -28,6 +28,7 @@ private slots:
     void changingOwnPasswordNeedsTheCurrentOne();
     void cloudConnectionAsksTheService();
     void userDetailsAndNumbers();
+    void passwordsLiveOutsideTheUserRow();
 
 private:
     // The user-number outcome of a login by name; -3 when it failed.
@@ -94,7 +95,7 @@ QString TestLogin::storedPassword(int number)
 {
     TSqlQuery query(m_db);
     TTaskResult result;
-    query.prepare(result, QStringLiteral("SELECT PASS_WORD FROM G_USER WHERE USER_NUM = :n"));
+    query.prepare(result, QStringLiteral("SELECT PASS_WORD FROM G_USER_PASSWORD WHERE USER_NUM = :n"));
     query.bindInt(QStringLiteral("n"), number);
     if (!query.exec(result) || !query.next())
         return QStringLiteral("no row: ") + result.fullText();
@@ -334,6 +335,35 @@ void TestLogin::userDetailsAndNumbers()
     QCOMPARE(number, 1000003);
     QVERIFY(!TDatabase::userNumberByLoginName(result, m_db, QStringLiteral("zoe"), number));
     QCOMPARE(number, -2);
+}
+
+// Whatever is written to the user row's password column lands in the table
+// of passwords and leaves the row's column empty; an empty text removes the
+// password, a renumbered or deleted user takes its password along.
+void TestLogin::passwordsLiveOutsideTheUserRow()
+{
+    TTaskResult result;
+    QVERIFY2(TDatabase::setUserPassword(result, m_db, 1000003, QString(),
+                                        QStringLiteral("summer")),
+             qPrintable(result.fullText()));
+    TSqlQuery query(m_db);
+    QVERIFY(query.exec(result, QStringLiteral("SELECT COUNT(*) FROM G_USER "
+                                              "WHERE PASS_WORD IS NOT NULL")));
+    QVERIFY(query.next());
+    QCOMPARE(query.valueIntAt(0), 0);
+    QCOMPARE(storedPassword(1000001), QStringLiteral("apple"));
+
+    QVERIFY(query.exec(result, QStringLiteral("UPDATE G_USER SET USER_NUM = 1000009, "
+                                              "LAST_NAME = 'moved' WHERE USER_NUM = 1000003")));
+    QCOMPARE(login(QStringLiteral("carl"), QStringLiteral("SUMMER")), 1000009);
+    QVERIFY(query.exec(result, QStringLiteral("UPDATE G_USER SET PASS_WORD = '' "
+                                              "WHERE USER_NUM = 1000001")));
+    QCOMPARE(login(QStringLiteral("anna"), QStringLiteral("apple")), 0);
+    QVERIFY(query.exec(result, QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 1000002")));
+    QVERIFY(query.exec(result, QStringLiteral("SELECT LIST(USER_NUM) FROM (SELECT USER_NUM FROM "
+                                              "G_USER_PASSWORD ORDER BY 1)")));
+    QVERIFY(query.next());
+    QCOMPARE(query.valueStringAt(0), QStringLiteral("1000004,1000009"));
 }
 
 QTEST_GUILESS_MAIN(TestLogin)

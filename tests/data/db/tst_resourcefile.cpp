@@ -63,27 +63,30 @@ void TestResourceFile::searchPaths_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("subfolder");
+    // Folders searched after the resources folder.
+    QTest::addColumn<QStringList>("systemFolders");
 
-    QTest::newRow("i18n") << "i18n" << "/i18n";
-    QTest::newRow("database") << "database" << "";
-    QTest::newRow("instruments") << "instruments" << "";
-    QTest::newRow("lessons") << "lessons" << "/lessons";
-    QTest::newRow("help") << "help" << "";
-    QTest::newRow("soundfonts") << "soundfonts" << "";
-    QTest::newRow("images") << "images" << "";
-    QTest::newRow("fonts") << "fonts" << "/fonts";
+    QTest::newRow("i18n") << "i18n" << "/i18n" << QStringList();
+    QTest::newRow("database") << "database" << "" << QStringList();
+    QTest::newRow("instruments") << "instruments" << "" << QStringList();
+    QTest::newRow("lessons") << "lessons" << "/lessons" << QStringList();
+    QTest::newRow("help") << "help" << "" << QStringList();
+    QTest::newRow("soundfonts") << "soundfonts" << "" << QStringList{"/usr/share/sounds/sf3"};
+    QTest::newRow("images") << "images" << "" << QStringList();
+    QTest::newRow("fonts") << "fonts" << "/fonts" << QStringList();
 }
 
 void TestResourceFile::searchPaths()
 {
     QFETCH(QString, prefix);
     QFETCH(QString, subfolder);
+    QFETCH(QStringList, systemFolders);
 
     initResourceSearchPaths();
     const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath()
                                            + QStringLiteral("/../Resources"));
     QCOMPARE(resourcesFolder(), folder);
-    QCOMPARE(QDir::searchPaths(prefix), QStringList{folder + subfolder});
+    QCOMPARE(QDir::searchPaths(prefix), QStringList{folder + subfolder} + systemFolders);
 }
 
 void TestResourceFile::fileIsVisibleWhileTheHolderLives()

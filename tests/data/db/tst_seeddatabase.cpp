@@ -116,7 +116,7 @@ QStringList allTables()
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
-        "G_USER_INSTRUMENT_KEY_RANGE", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
+        "G_USER_INSTRUMENT_KEY_RANGE", "G_USER_PASSWORD", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables << chordTables << choproTables << scaleTables
            << recordingTables << contentTables << questionTables << melodyRhythmTables;
     std::sort(tables.begin(), tables.end());
@@ -568,9 +568,9 @@ void TestSeedDatabase::userRecordLeavesThePasswordAlone()
         QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
         QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
     }
-    QCOMPARE(column(QStringLiteral("SELECT LOGIN_NAME || ' ' || LAST_NAME || ' ' || PASS_WORD || "
+    QCOMPARE(column(QStringLiteral("SELECT LOGIN_NAME || ' ' || LAST_NAME || ' ' || p.PASS_WORD || "
                                    "' ' || LICENSE_TIMESTAMP || ' ' || LICENSE_IP_ADDRESS FROM "
-                                   "G_USER")),
+                                   "G_USER u JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM")),
              QStringList({"ADA Lovelace hash 2024-05-01 10:00:00.0000 10.0.0.1"}));
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER")).isEmpty());
 }

@@ -363,7 +363,7 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
     QCOMPARE(read.instrumentKeyRange, 7);
     QCOMPARE(read.savedInstrumentKeyRange, 7);
     QVERIFY(!read.isDirty());
-    const QString stored = queryColumn(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER"))
+    const QString stored = queryColumn(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER_PASSWORD"))
                                .value(0);
     QVERIFY(stored.startsWith(QLatin1String("$argon2i$")));
     QVERIFY(TUser::checkUserPassword(result, seed.database(), user.USER_NUM,

@@ -164,8 +164,8 @@ void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
                                         "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
                                         "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
              (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0"}));
-    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE PASS_WORD "
-                                                         "STARTING WITH '$argon2i$'")),
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE "
+                                                         "PASS_WORD STARTING WITH '$argon2i$'")),
              QStringList{"2"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
                                                          "USER_NUM = 500")),

@@ -14,7 +14,8 @@ private slots:
     void noChannelsNoFrames();
     void framesThenEnd();
     void rewindStartsAgain();
-    void fileExtensions();
+    void partialFrameNeverRead();
+    void rangeEndsAtEndFrame();
 };
 
 void TestRawSource::openFailures_data()
@@ -87,12 +88,35 @@ void TestRawSource::rewindStartsAgain()
     QCOMPARE(source.frame, QVector<float>({0.1F}));
 }
 
-void TestRawSource::fileExtensions()
+// Ten samples in three channels: the tenth makes no frame and is never read.
+void TestRawSource::partialFrameNeverRead()
 {
-    const QStringList plain{QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("opus")};
-    QCOMPARE(TPcmSource::fileExtensions(false), plain);
-    QCOMPARE(TPcmSource::fileExtensions(true),
-             QStringList({QStringLiteral("*.wav"), QStringLiteral("*.ogg"), QStringLiteral("*.opus")}));
+    QVector<float> samples;
+    for (int i = 1; i <= 10; ++i)
+        samples.append(float(i));
+    TRawSource source(samples, 8000, 3, nullptr);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    QCOMPARE(source.frameCount, qint64(3));
+    QVector<float> read;
+    while (source.readFrame(result))
+        read += source.frame;
+    QCOMPARE(read.size(), 9);
+    QCOMPARE(read.last(), 9.0F);
+}
+
+void TestRawSource::rangeEndsAtEndFrame()
+{
+    TRawSource source(QVector<float>(20, 0.5F), 1000, 1, nullptr);
+    source.setPositions(0, 5);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    QCOMPARE(source.endFrame, qint64(5));
+    int frames = 0;
+    while (source.readFrame(result))
+        ++frames;
+    QCOMPARE(frames, 5);
+    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
 }
 
 QTEST_GUILESS_MAIN(TestRawSource)

@@ -1,0 +1,14 @@
+#include "sound/alsa/alsapcmofdevice.h"
+
+#include "sound/alsa/alsaproperties.h"
+
+QString alsaPcmOfDevice(const QList<TAlsaDevice> &devices, const QString &displayName)
+{
+    if (!displayName.isEmpty()) {
+        for (const TAlsaDevice &device : devices) {
+            if (device.displayName == displayName)
+                return device.pcmName;
+        }
+    }
+    return QString::fromLatin1(kAlsaDefaultPcmName);
+}

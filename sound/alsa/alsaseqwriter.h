@@ -1,0 +1,34 @@
+#ifndef SOUND_ALSA_ALSASEQWRITER_H
+#define SOUND_ALSA_ALSASEQWRITER_H
+
+#include <alsa/asoundlib.h>
+
+#include <mutex>
+
+// Sends events at once from one port of a sequencer handle. The player's
+// timer thread and the GUI thread both send, and a handle is not safe for
+// two writers, so each write holds a short lock; nothing is allocated.
+class TAlsaSeqWriter
+{
+public:
+    // How an event leaves; the sequencer's direct output unless a test
+    // watches the writes.
+    using OutputFunction = int (*)(snd_seq_t *, snd_seq_event_t *);
+
+    TAlsaSeqWriter(snd_seq_t *sequencer, int port,
+                   OutputFunction output = snd_seq_event_output_direct);
+    TAlsaSeqWriter(const TAlsaSeqWriter &) = delete;
+    TAlsaSeqWriter &operator=(const TAlsaSeqWriter &) = delete;
+
+    // Addresses the event from the port to the destination, to be
+    // delivered at once; answers the sequencer's status.
+    int send(snd_seq_event_t &event, const snd_seq_addr_t &destination);
+
+private:
+    snd_seq_t *const m_sequencer;
+    const int m_port;
+    const OutputFunction m_output;
+    std::mutex m_writeLock;
+};
+
+#endif // SOUND_ALSA_ALSASEQWRITER_H

@@ -1,0 +1,396 @@
+#include "sound/audio/dsputils.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dsp {
+
+namespace {
+
+constexpr float kA4Hz = 440.0f;
+constexpr float kA4Midi = 69.0f;
+constexpr float kSemitonesPerOctave = 12.0f;
+constexpr double kPi = 3.14159265358979323846;
+// Below this many points the cepstrum's low bins take one value, not three.
+constexpr int kLowBinsAverageMinimum = 16;
+
+int reverseBits(int value, int bits)
+{
+    int reversed = 0;
+    for (int b = 0; b < bits; ++b) {
+        reversed = (reversed << 1) | (value & 1);
+        value >>= 1;
+    }
+    return reversed;
+}
+
+ComplexVector transformOf(const RealVector &re, const RealVector &im, int direction)
+{
+    if (re.isEmpty())
+        return {};
+    const int k = roundLog2(re.size());
+    const int n = 1 << k;
+    RealVector r(n, 0.0f);
+    RealVector i(n, 0.0f);
+    const int used = std::min(n, int(re.size()));
+    std::copy_n(re.constBegin(), used, r.begin());
+    std::copy_n(im.constBegin(), std::min(used, int(im.size())), i.begin());
+    fftInPlace(r.data(), i.data(), k, direction);
+    const float scale = direction == -1 ? 1.0f : 1.0f / float(n);
+    ComplexVector out(n);
+    for (int j = 0; j < n; ++j)
+        out[j] = Complex(r[j] * scale, i[j] * scale);
+    return out;
+}
+
+RealVector windowed(RealVector frame, bool window)
+{
+    if (window)
+        frame = multiply(frame, periodicBlackmanWindow(frame.size()));
+    return frame;
+}
+
+} // namespace
+
+float midiToHz(float midi)
+{
+    return kA4Hz * std::pow(2.0f, (midi - kA4Midi) / kSemitonesPerOctave);
+}
+
+float hzToMidi(float hz)
+{
+    return float(double(kA4Midi) + double(kSemitonesPerOctave) * std::log(double(hz) / double(kA4Hz)) / std::log(2.0));
+}
+
+int roundLog2(int n)
+{
+    return int(std::floor(std::log10(double(n)) / std::log10(2.0) + 0.5));
+}
+
+void fftInPlace(float *re, float *im, int k, int direction)
+{
+    const int n = 1 << k;
+    if (n > 2) {
+        for (int i = 0; i < n; ++i) {
+            const int r = reverseBits(i, k);
+            if (i < r) {
+                std::swap(re[i], re[r]);
+                std::swap(im[i], im[r]);
+            }
+        }
+    }
+    const float angle = float(direction) * float(kPi);
+    for (int s = 1; s <= k; ++s) {
+        const int span = 1 << s;
+        const int half = span / 2;
+        for (int j = 0; j < half; ++j) {
+            const float theta = float(j) * angle / float(half);
+            const float wr = std::cos(theta);
+            const float wi = std::sin(theta);
+            for (int b = 0; b < n; b += span) {
+                const int top = b + j;
+                const int bottom = top + half;
+                const float tr = wr * re[bottom] - wi * im[bottom];
+                const float ti = wr * im[bottom] + wi * re[bottom];
+                re[bottom] = re[top] - tr;
+                im[bottom] = im[top] - ti;
+                re[top] += tr;
+                im[top] += ti;
+            }
+        }
+    }
+}
+
+ComplexVector transform(const RealVector &re, const RealVector &im, int direction)
+{
+    return transformOf(re, im, direction);
+}
+
+ComplexVector transformReal(const RealVector &x, int direction)
+{
+    return transformOf(x, RealVector(x.size(), 0.0f), direction);
+}
+
+ComplexVector transformComplex(const ComplexVector &z, int direction)
+{
+    return transformOf(realParts(z), imaginaryParts(z), direction);
+}
+
+RealVector blackmanWindow(int n)
+{
+    if (n <= 0)
+        return {};
+    if (n == 1)
+        return {1.0f};
+    RealVector w(n);
+    const double last = double(n - 1);
+    for (int i = 0; i < n; ++i)
+        w[i] = float(0.42 - 0.5 * std::cos(2.0 * kPi * i / last) + 0.08 * std::cos(4.0 * kPi * i / last));
+    return w;
+}
+
+RealVector periodicBlackmanWindow(int n)
+{
+    RealVector w = blackmanWindow(n + 1);
+    w.resize(std::max(n, 0));
+    return w;
+}
+
+RealVector sincKernel(int n, float x)
+{
+    if (n <= 0)
+        return {};
+    const int h = n / 2;
+    RealVector kernel(n % 2 == 0 ? n + 1 : n, 0.0f);
+    kernel[h] = 1.0f;
+    for (int i = 0; i < h; ++i) {
+        const float a = float(kPi) * float(i + 1) / x;
+        const float value = std::sin(a) / a;
+        kernel[h - 1 - i] = value;
+        if (h + 1 + i < kernel.size())
+            kernel[h + 1 + i] = value;
+    }
+    kernel.resize(n);
+    return kernel;
+}
+
+RealVector realParts(const ComplexVector &z)
+{
+    RealVector out(z.size());
+    std::transform(z.constBegin(), z.constEnd(), out.begin(), [](const Complex &c) { return c.real(); });
+    return out;
+}
+
+RealVector imaginaryParts(const ComplexVector &z)
+{
+    RealVector out(z.size());
+    std::transform(z.constBegin(), z.constEnd(), out.begin(), [](const Complex &c) { return c.imag(); });
+    return out;
+}
+
+ComplexVector conjugate(const ComplexVector &z)
+{
+    ComplexVector out(z.size());
+    std::transform(z.constBegin(), z.constEnd(), out.begin(), [](const Complex &c) { return std::conj(c); });
+    return out;
+}
+
+ComplexVector multiplyByReal(const ComplexVector &z, const RealVector &m)
+{
+    ComplexVector out(z);
+    const int n = std::min(z.size(), m.size());
+    for (int i = 0; i < n; ++i)
+        out[i] *= m[i];
+    return out;
+}
+
+RealVector powerOf(const ComplexVector &z)
+{
+    RealVector out(z.size());
+    std::transform(z.constBegin(), z.constEnd(), out.begin(), [](const Complex &c) { return std::norm(c); });
+    return out;
+}
+
+RealVector multiply(const RealVector &a, const RealVector &b)
+{
+    RealVector out(a);
+    const int n = std::min(a.size(), b.size());
+    for (int i = 0; i < n; ++i)
+        out[i] *= b[i];
+    return out;
+}
+
+RealVector subtractScalar(const RealVector &a, float s)
+{
+    return addScalar(a, -s);
+}
+
+RealVector addScalar(const RealVector &a, float s)
+{
+    RealVector out(a);
+    for (float &v : out)
+        v += s;
+    return out;
+}
+
+RealVector divideByScalar(const RealVector &a, float s)
+{
+    RealVector out(a);
+    for (float &v : out)
+        v /= s;
+    return out;
+}
+
+RealVector addInteger(const RealVector &a, int n)
+{
+    return addScalar(a, float(n));
+}
+
+RealVector log10Of(const RealVector &a)
+{
+    RealVector out(a);
+    for (float &v : out)
+        v = std::log10(v);
+    return out;
+}
+
+float maxAbs(const RealVector &a)
+{
+    float best = 0.0f;
+    for (float v : a)
+        best = std::max(best, std::fabs(v));
+    return best;
+}
+
+float maxValue(const RealVector &a)
+{
+    return a.isEmpty() ? -std::numeric_limits<float>::max() : *std::max_element(a.constBegin(), a.constEnd());
+}
+
+float minValue(const RealVector &a)
+{
+    return a.isEmpty() ? std::numeric_limits<float>::max() : *std::min_element(a.constBegin(), a.constEnd());
+}
+
+int argMax(const RealVector &a)
+{
+    return a.isEmpty() ? 0 : int(std::max_element(a.constBegin(), a.constEnd()) - a.constBegin());
+}
+
+int argMin(const RealVector &a)
+{
+    return a.isEmpty() ? 0 : int(std::min_element(a.constBegin(), a.constEnd()) - a.constBegin());
+}
+
+float mean(const RealVector &a)
+{
+    if (a.isEmpty())
+        return 0.0f;
+    double sum = 0.0;
+    for (float v : a)
+        sum += double(v);
+    return float(sum / double(a.size()));
+}
+
+float median(const RealVector &a)
+{
+    if (a.isEmpty())
+        return 0.0f;
+    RealVector sorted(a);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.at(sorted.size() / 2);
+}
+
+int median(const QVector<int> &a)
+{
+    if (a.isEmpty())
+        return 0;
+    QVector<int> sorted(a);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.at(sorted.size() / 2);
+}
+
+RealVector differenceFilter(const RealVector &a, float &previous)
+{
+    RealVector out(a.size());
+    for (int i = 0; i < a.size(); ++i) {
+        out[i] = a[i] - previous;
+        previous = a[i];
+    }
+    return out;
+}
+
+RealVector append(const RealVector &a, const RealVector &b)
+{
+    RealVector out(a);
+    out += b;
+    return out;
+}
+
+float uniformRandom()
+{
+    constexpr double kTwoToMinus31 = 1.0 / 2147483648.0;
+    return float(double(QRandomGenerator::global()->bounded(std::numeric_limits<int>::max())) * kTwoToMinus31);
+}
+
+float gaussianRandom()
+{
+    const double u1 = std::max(double(uniformRandom()), std::numeric_limits<double>::min());
+    const double u2 = double(uniformRandom());
+    return float(std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * kPi * u2));
+}
+
+RealVector powerSpectrum(const RealVector &frame, bool window, bool removeMean)
+{
+    const int n = frame.size();
+    if (n == 0)
+        return {};
+    RealVector x = removeMean ? subtractScalar(frame, mean(frame)) : frame;
+    x = windowed(x, window);
+    RealVector power = powerOf(transformReal(x, 1));
+    if (power.size() >= 4) {
+        for (int i = 1; i < power.size() / 2; ++i)
+            power[i] += power[power.size() - i];
+    }
+    power.resize(power.size() / 2);
+    double norm = double(n);
+    if (window) {
+        norm = 0.0;
+        for (float w : periodicBlackmanWindow(n))
+            norm += double(w) * double(w);
+    }
+    return divideByScalar(power, float(norm));
+}
+
+RealVector powerCepstrum(const RealVector &frame, int lowBins, bool window, float floorFactor)
+{
+    if (frame.isEmpty())
+        return {};
+    RealVector power = powerOf(transformReal(windowed(subtractScalar(frame, mean(frame)), window), 1));
+    const int n = power.size();
+    if (lowBins >= 0) {
+        const int c = std::min(lowBins, n / 4);
+        float level = power[c];
+        if (n >= kLowBinsAverageMinimum && c + 2 < n)
+            level = (power[c] + power[c + 1] + power[c + 2]) / 3.0f;
+        for (int i = 0; i <= c; ++i)
+            power[i] = level;
+        for (int i = n - c; i < n; ++i)
+            power[i] = level;
+    }
+    const RealVector logs = log10Of(addScalar(power, mean(power) * floorFactor));
+    ComplexVector cepstrum = transformReal(logs, 1);
+    cepstrum[0] = 0.0f;
+    if (n >= 2)
+        cepstrum[n / 2] = 0.0f;
+    cepstrum.resize(n / 2);
+    return powerOf(cepstrum);
+}
+
+RealVector firFilter(const RealVector &block, const RealVector &kernel, RealVector &history)
+{
+    const int length = kernel.size();
+    RealVector stream;
+    if (history.size() < length)
+        stream.fill(0.0f, length);
+    stream += history;
+    stream += block;
+    const int h = stream.size() - block.size();
+    RealVector out(block.size(), 0.0f);
+    for (int i = 0; i < block.size(); ++i) {
+        float sum = 0.0f;
+        for (int j = 0; j < length; ++j) {
+            const int index = i + h - j;
+            if (index >= 0)
+                sum += kernel[j] * stream[index];
+        }
+        out[i] = sum;
+    }
+    history = stream.mid(std::max(0, stream.size() - length));
+    return out;
+}
+
+} // namespace dsp

@@ -1,0 +1,316 @@
+#include "sound/audio/pitchdetector.h"
+
+#include "sound/audio/dsputils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kLevelGate = 0.01f;
+constexpr float kLowFlattenHz = 70.0f;
+constexpr float kHighestLagNote = 90.0f;
+constexpr float kLowestLagNote = 30.0f;
+constexpr int kLargestDivision = 8;
+constexpr int kLowestVoteNote = 33;
+constexpr int kHighestVoteNote = 87;
+constexpr int kFirstPeakNote = 36;
+constexpr int kLastPeakNote = 84;
+constexpr int kLowestRatioNote = 13;
+constexpr int kHighestRatioNote = 114;
+constexpr int kOctaveUp = 12;
+constexpr int kLowBandTop = 53;
+constexpr int kMiddleBandTop = 70;
+constexpr unsigned kRangeLimitLow = 37;
+constexpr unsigned kRangeLimitHigh = 83;
+constexpr int kHundredths = 100;
+constexpr float kDetectorPi = 3.14159265358979f;
+
+bool isAllowedDivision(int division)
+{
+    return division == 1 || division == 2 || division == 4 || division == 8;
+}
+
+} // namespace
+
+CPitchDetector::CPitchDetector()
+{
+    setInputTiming(kDefaultFrameLength, kDefaultSampleRate);
+}
+
+void CPitchDetector::setInputTiming(unsigned frameLength, float sampleRate)
+{
+    m_rms = 0.0f;
+    m_note = 0;
+    m_frameCount = 0;
+    m_previousSample = 0.0f;
+    m_frameLength = frameLength;
+    m_sampleRate = sampleRate;
+    const float length = float(frameLength);
+    m_lowBins = std::max(unsigned(length * (kLowFlattenHz / sampleRate)), 1u);
+    m_minLag = std::max(unsigned(sampleRate / dsp::midiToHz(kHighestLagNote) - 1.0f), 1u);
+    m_maxLag = unsigned(std::min(sampleRate / dsp::midiToHz(kLowestLagNote) + 1.0f, length * 0.5f));
+    m_window = dsp::periodicBlackmanWindow(int(frameLength));
+    m_cepstrum.fill(0.0f, int(frameLength / 2));
+    m_prepared.fill(0.0f, int(frameLength));
+    m_re.fill(0.0f, int(frameLength));
+    m_im.fill(0.0f, int(frameLength));
+}
+
+void CPitchDetector::setNoteRange(unsigned low, unsigned high)
+{
+    if (high <= kRangeLimitHigh && low >= kRangeLimitLow && low < high) {
+        m_lowestNote = low;
+        m_highestNote = high;
+    }
+}
+
+void CPitchDetector::clear()
+{
+    m_rms = 0.0f;
+    m_note = 0;
+    m_sampleRate = 0.0f;
+}
+
+void CPitchDetector::setSpreadHundredths(int value)
+{
+    m_semitoneSpread = value < kHundredths ? 1.0f : float(value) / float(kHundredths);
+}
+
+int CPitchDetector::spreadHundredths() const
+{
+    return int(m_semitoneSpread * float(kHundredths));
+}
+
+void CPitchDetector::setInitialDivision(int division)
+{
+    if (isAllowedDivision(division))
+        m_initialDivision = division;
+}
+
+int CPitchDetector::detectPitch(const QVector<float> &frame)
+{
+    const int n = std::min(int(m_frameLength), frame.size());
+    double sumSquares = 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        sumSquares += double(frame[i]) * double(frame[i]);
+        sum += double(frame[i]);
+    }
+    m_rms = n > 0 ? float(std::sqrt(sumSquares / double(n))) : 0.0f;
+    m_peakRatio = 0.0f;
+    m_note = 0;
+    m_neighbourRatio = 0.0f;
+    ++m_frameCount;
+    m_acceptRule = NoRule;
+    if (m_rms <= kLevelGate)
+        return kQuietFrame;
+
+    m_acceptRule = PassedLevelGate;
+    const float frameMean = n > 0 ? float(sum / double(n)) : 0.0f;
+    std::fill(m_prepared.begin(), m_prepared.end(), 0.0f);
+    for (int i = 0; i < n; ++i) {
+        float x = frame[i] - frameMean;
+        if (useDifference) {
+            const float y = x - m_previousSample;
+            m_previousSample = x;
+            x = y;
+        }
+        m_prepared[i] = useWindow ? x * m_window[i] : x;
+    }
+
+    m_divisionUsed = 0;
+    const int step = doubleDivision ? 2 : 10;
+    for (int d = m_initialDivision; d <= kLargestDivision; d *= step) {
+        m_note = searchSemitone(d);
+        m_peakRatio = peakRatioOf(m_note);
+        m_neighbourRatio = neighbourRatioOf(m_note);
+        m_bandRatio = bandRatioOf(m_note);
+        m_divisionUsed = d;
+        if (accept(m_note, d))
+            return m_note;
+        m_note = kRejected;
+    }
+    return m_note;
+}
+
+void CPitchDetector::computeCepstrum(int division)
+{
+    const int n = int(m_frameLength);
+    const int k = dsp::roundLog2(n);
+    const float scale = 1.0f / float(n);
+    std::copy(m_prepared.cbegin(), m_prepared.cend(), m_re.begin());
+    std::fill(m_im.begin(), m_im.end(), 0.0f);
+    dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
+    QVector<float> &power = m_re;
+    for (int i = 0; i < n; ++i) {
+        const float re = m_re[i] * scale;
+        const float im = m_im[i] * scale;
+        power[i] = re * re + im * im;
+    }
+
+    const int low = int(m_lowBins);
+    if (low > 0 && low < n) {
+        float level = power[low];
+        if (n > 15)
+            level = (power[low] + power[std::min(low + 1, n - 1)] + power[std::min(low + 2, n - 1)]) / 3.0f;
+        for (int j = low; j >= 1; --j) {
+            power[j] = level;
+            power[n - j] = level;
+            level /= 2.0f;
+        }
+        power[0] = level;
+    }
+
+    if (division > 1) {
+        const int s = n / division;
+        const int h = s / 2;
+        if (s >= 4) {
+            for (int i = 1; i < division; ++i) {
+                for (int j = 1; j < h; ++j) {
+                    power[i * s + j] = power[j];
+                    power[n - i * s - j] = power[n - j];
+                }
+            }
+        }
+    }
+
+    double total = 0.0;
+    for (float p : power)
+        total += double(p);
+    const float floor = float(total / double(n)) * m_floorFactor;
+    for (int i = 0; i < n; ++i) {
+        power[i] = std::log10(power[i] + floor);
+        m_im[i] = 0.0f;
+    }
+    dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
+    m_re[0] = m_im[0] = 0.0f;
+    m_re[n / 2] = m_im[n / 2] = 0.0f;
+    for (int q = 0; q < n / 2; ++q) {
+        const float re = m_re[q] * scale;
+        const float im = m_im[q] * scale;
+        m_cepstrum[q] = re * re + im * im;
+    }
+}
+
+int CPitchDetector::searchSemitone(int division)
+{
+    computeCepstrum(division);
+    m_semitoneEnergy.fill(0.0f);
+    const int reach = int(m_semitoneSpread);
+    for (unsigned q = std::max(m_minLag, unsigned(8 * division)); q < m_maxLag; ++q) {
+        const float h = dsp::hzToMidi(m_sampleRate / float(q));
+        const int c = int(std::floor(h + 0.5f));
+        const int first = std::max(c - reach - 1, kLowestVoteNote);
+        const int last = std::min(c + reach + 1, kHighestVoteNote);
+        for (int note = first; note <= last; ++note) {
+            const float distance = std::min(std::fabs(h - float(note)) / m_semitoneSpread, 1.0f);
+            const float weight = (std::cos(distance * kDetectorPi) + 1.0f) / 2.0f;
+            m_semitoneEnergy[size_t(note)] += weight * m_cepstrum[int(q)];
+        }
+    }
+
+    int p = 0;
+    float best = 0.0f;
+    for (int note = kFirstPeakNote; note <= kLastPeakNote; ++note) {
+        const float s = score(note);
+        if (s > best) {
+            best = s;
+            p = note;
+        }
+    }
+    if (p < kLowestRatioNote || p > kHighestRatioNote)
+        return p;
+    const int up = p + kOctaveUp;
+    const float sp = score(p);
+    const float su = score(up);
+    const float rp = peakRatioOf(p);
+    const float ru = peakRatioOf(up);
+    if ((su > 0.4f * sp && ru > 0.25f * rp) || (su > 0.35f * sp && ru > 0.75f * rp)
+        || (ru > rp && su > 0.2f * sp))
+        return up;
+    return p;
+}
+
+float CPitchDetector::rangeWeight(int n) const
+{
+    const int low = int(m_lowestNote);
+    const int high = int(m_highestNote);
+    if (n >= low && n <= high)
+        return 1.0f;
+    const int distance = n < low ? high - n : n - low;
+    if (distance >= 13)
+        return 6.0f / float(distance);
+    if (distance >= 1)
+        return 1.0f - float(distance) / 24.0f;
+    return 1.0f;
+}
+
+float CPitchDetector::score(int n) const
+{
+    const float centre = (energy(n - 1) + 1.5f * energy(n) + energy(n + 1)) / 3.5f;
+    const float around = (energy(n - 3) + energy(n - 2) + energy(n + 2) + energy(n + 3)) / 4.0f;
+    return rangeWeight(n) * (centre + energy(n) - around);
+}
+
+float CPitchDetector::peakRatioOf(int p) const
+{
+    if (p < kLowestRatioNote || p > kHighestRatioNote)
+        return -1.0f;
+    float background = 0.0f;
+    for (int i = 4; i <= 8; ++i)
+        background += energy(p - i) + energy(p + i);
+    return energy(p) / (background / 10.0f);
+}
+
+float CPitchDetector::neighbourRatioOf(int p) const
+{
+    if (p < kLowestRatioNote || p > kHighestRatioNote)
+        return -1.0f;
+    return energy(p) / ((energy(p - 3) + energy(p - 2) + energy(p + 2) + energy(p + 3)) / 4.0f);
+}
+
+float CPitchDetector::bandRatioOf(int p) const
+{
+    if (p < kLowestRatioNote || p > kHighestRatioNote)
+        return -1.0f;
+    float reference = 0.0f;
+    const auto addRange = [this, &reference](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            reference += energy(i);
+    };
+    if (p <= 49) {
+        addRange(76, 85);
+    } else if (p <= 70) {
+        addRange(32, 37);
+        addRange(82, 87);
+    } else {
+        addRange(34, 43);
+    }
+    return ((energy(p - 1) + energy(p) + energy(p + 1)) / 3.0f) / (reference / 12.0f);
+}
+
+bool CPitchDetector::accept(int p, int division)
+{
+    if (p < kFirstPeakNote || p > kLastPeakNote)
+        return false;
+    const float r1 = m_peakRatio;
+    const float r2 = m_neighbourRatio;
+    const float r3 = m_bandRatio;
+    bool accepted = false;
+    int rule = Testing;
+    if (p <= kLowBandTop) {
+        rule = LowBand;
+        accepted = r2 > 6.0f || ((r2 > 3.0f || r1 > 6.0f) && r3 > 8.0f) || (r1 > 4.0f && r2 > 2.0f)
+            || r1 > 12.0f || (r3 > 20.0f && (r1 > 3.0f || r2 > 3.0f));
+    } else if (p <= kMiddleBandTop) {
+        rule = MiddleBand;
+        accepted = r1 > 6.0f || (r1 > 4.0f && r2 > 2.0f) || (r1 > 2.0f && r2 > 4.0f);
+    } else {
+        rule = HighBand;
+        accepted = division <= 7
+            && (r1 > 8.0f || (r1 > 4.0f && (r2 > 2.0f || r3 > 12.0f)) || (r1 > 3.0f && r2 > 4.0f && r3 > 8.0f));
+    }
+    m_acceptRule = accepted ? rule : Testing;
+    return accepted;
+}

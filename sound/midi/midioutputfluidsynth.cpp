@@ -1,0 +1,248 @@
+#include "sound/midi/midioutputfluidsynth.h"
+
+#include "core/base/taskresult.h"
+#include "data/settings/programsettings.h"
+#include "sound/alsa/alsapcmofdevice.h"
+#include "sound/alsa/alsaproperties.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+Q_LOGGING_CATEGORY(lcFluidsynth, "sound.midi.fluidsynth")
+
+namespace {
+
+constexpr char FluidDriverName[] = "alsa";
+constexpr int FluidNoteOff = 0x80;
+constexpr int FluidNoteOn = 0x90;
+constexpr int FluidControlChange = 0xB0;
+constexpr int FluidProgramChange = 0xC0;
+constexpr int FluidChannelPressure = 0xD0;
+constexpr int FluidPitchBend = 0xE0;
+constexpr double MsPerSecond = 1000.0;
+
+// The file's absolute path, search prefixes resolved; the entry as written
+// when there is no such file.
+QString absoluteFontPath(const QString &entry)
+{
+    const QFileInfo info(entry);
+    return info.exists() ? info.absoluteFilePath() : entry;
+}
+
+} // namespace
+
+TMidiOutputFluidsynth::TMidiOutputFluidsynth(const QString &name)
+    : TMidiOutput(name)
+{
+    m_settings = new_fluid_settings();
+    if (!m_settings)
+        return;
+    applySettings();
+    m_synth = new_fluid_synth(m_settings);
+}
+
+TMidiOutputFluidsynth::~TMidiOutputFluidsynth()
+{
+    if (isOpen) {
+        fluid_synth_system_reset(m_synth);
+        clearSoundingNotes();
+    }
+    close();
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+void TMidiOutputFluidsynth::applySettings()
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    // FluidSynth's setters answer FLUID_OK on success: reverb and chorus
+    // follow only when the gain was taken.
+    if (fluid_settings_setnum(m_settings, "synth.gain", double(settings->fluidsynth_gain)) == FLUID_OK
+        && fluid_settings_setint(m_settings, "synth.reverb.active", settings->fluidsynth_reverb ? 1 : 0)
+               == FLUID_OK)
+        fluid_settings_setint(m_settings, "synth.chorus.active", settings->fluidsynth_chorus ? 1 : 0);
+    fluid_settings_setstr(m_settings, "audio.driver", FluidDriverName);
+}
+
+const QStringList &TMidiOutputFluidsynth::defaultSoundFonts()
+{
+    static const QStringList fonts{QStringLiteral("soundfonts:FluidR3Mono_GM.sf3")};
+    return fonts;
+}
+
+bool TMidiOutputFluidsynth::defaultSoundFontsPresent()
+{
+    for (const QString &font : defaultSoundFonts()) {
+        if (!QFile::exists(font))
+            return false;
+    }
+    return true;
+}
+
+bool TMidiOutputFluidsynth::soundFontList(QStringList &entries, TTaskResult &result)
+{
+    entries.clear();
+    const QString configured = TProgramSettings::instance()->sound_font_filename;
+    for (const QString &entry : configured.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!QFile::exists(entry)) {
+            result.setError(tr("Sound font %1 is missing").arg(entry), TTaskResult::GeneralError,
+                            QString());
+            return false;
+        }
+        entries.append(entry);
+    }
+    if (entries.isEmpty())
+        entries = defaultSoundFonts();
+    return true;
+}
+
+bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
+{
+    if (m_soundFontId.load() >= 0)
+        return true;
+    const std::unique_lock<std::mutex> lock(m_loadMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return true;
+    if (!m_synth)
+        return result.setError(tr("The synthesizer could not be initialised"),
+                               TTaskResult::GeneralError, QString());
+    QStringList entries;
+    return soundFontList(entries, result) && loadSoundFontList(entries, result);
+}
+
+bool TMidiOutputFluidsynth::loadSoundFontList(const QStringList &entries, TTaskResult &result)
+{
+    // FluidSynth gets each font by its absolute path: the process's current
+    // directory belongs to every thread and stays as it is.
+    for (const QString &entry : entries) {
+        const int id = fluid_synth_sfload(m_synth, QFile::encodeName(absoluteFontPath(entry)).constData(), 1);
+        m_soundFontId.store(id);
+        if (id < 0)
+            return result.setError(tr("Sound font %1 failed to load").arg(entry),
+                                   TTaskResult::GeneralError, QString());
+    }
+    return true;
+}
+
+bool TMidiOutputFluidsynth::startAudioDriver(bool force)
+{
+    if (!m_settings || !m_synth || (!isOpen && !force))
+        return true;
+    if (m_audioDriver) {
+        delete_fluid_audio_driver(m_audioDriver);
+        m_audioDriver = nullptr;
+    }
+    // The current sound output device, looked up by its name.
+    const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
+                                        TProgramSettings::instance()->waveOutputDeviceInUse);
+    fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
+    m_audioDriver = new_fluid_audio_driver(m_settings, m_synth);
+    return m_audioDriver != nullptr;
+}
+
+QString TMidiOutputFluidsynth::open()
+{
+    if (isOpen)
+        return QString();
+    if (!m_settings || !m_synth)
+        return tr("The synthesizer could not be initialised");
+    TTaskResult result;
+    if (!loadSoundFonts(result))
+        return result.message();
+    if (!startAudioDriver(true))
+        return tr("Could not open the audio device");
+    isOpen = true;
+    return QString();
+}
+
+void TMidiOutputFluidsynth::close()
+{
+    if (!isOpen)
+        return;
+    silenceSoundingNotes();
+    if (m_audioDriver) {
+        delete_fluid_audio_driver(m_audioDriver);
+        m_audioDriver = nullptr;
+    }
+    isOpen = false;
+}
+
+void TMidiOutputFluidsynth::reset()
+{
+    if (!isOpen)
+        return;
+    fluid_synth_system_reset(m_synth);
+    clearSoundingNotes();
+}
+
+void TMidiOutputFluidsynth::sendShort(quint32 message)
+{
+    if (!isOpen)
+        return;
+    trackMessage(message);
+    const int status = int(message & 0xFF);
+    const int data1 = int((message >> 8) & 0x7F);
+    const int data2 = int((message >> 16) & 0x7F);
+    const int channel = status & 0x0F;
+    switch (status & 0xF0) {
+    case FluidNoteOff:
+        fluid_synth_noteoff(m_synth, channel, data1);
+        break;
+    case FluidNoteOn:
+        if (data2 != 0)
+            fluid_synth_noteon(m_synth, channel, data1, data2);
+        else
+            fluid_synth_noteoff(m_synth, channel, data1);
+        break;
+    case FluidControlChange:
+        fluid_synth_cc(m_synth, channel, data1, data2);
+        break;
+    case FluidProgramChange:
+        fluid_synth_program_change(m_synth, channel, data1);
+        break;
+    case FluidChannelPressure:
+        fluid_synth_channel_pressure(m_synth, channel, data1);
+        break;
+    case FluidPitchBend:
+        fluid_synth_pitch_bend(m_synth, channel, data2 << 7 | data1);
+        break;
+    default:
+        // Key pressure, data bytes and system messages.
+        break;
+    }
+}
+
+void TMidiOutputFluidsynth::sendLong(const QByteArray &)
+{
+}
+
+bool TMidiOutputFluidsynth::hasMasterVolume()
+{
+    return false;
+}
+
+void TMidiOutputFluidsynth::setMasterVolume(int)
+{
+}
+
+int TMidiOutputFluidsynth::latencyMs()
+{
+    double sampleRate = 0;
+    int periods = 0;
+    int periodSize = 0;
+    if (!m_settings || fluid_settings_getnum(m_settings, "synth.sample-rate", &sampleRate) != FLUID_OK
+        || fluid_settings_getint(m_settings, "audio.periods", &periods) != FLUID_OK
+        || fluid_settings_getint(m_settings, "audio.period-size", &periodSize) != FLUID_OK
+        || sampleRate <= 0)
+        return 0;
+    return int(periodSize * periods * MsPerSecond / sampleRate);
+}
+
+bool TMidiOutputFluidsynth::isBuiltInSynth()
+{
+    return true;
+}

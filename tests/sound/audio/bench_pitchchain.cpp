@@ -1,0 +1,233 @@
+// Measures the pitch and clap recognition on the generated labelled audio,
+// beside aubio's aubiopitch (yinfft, frame 4096, hop 2048) and aubioonset on
+// the same files, scored by the same rules. Run it by hand on a release
+// build:
+//
+//   bench_pitchchain                 the table over the whole set
+//   bench_pitchchain <file.wav>...   one line per analysed frame of each
+//                                    file: time in seconds and the refined
+//                                    MIDI pitch, 0 where there is none
+
+#include "sound/audio/waveanalyser.h"
+
+#include "support/analyserrun.h"
+#include "support/labelledtrack.h"
+#include "support/pitchscore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kBufferSize = 1024;
+constexpr double kMsPerSecond = 1000.0;
+constexpr double kClapTolerance = 0.010;
+constexpr double kNoteLatencyGoal = 0.100;
+
+struct Tallies
+{
+    PitchTally chain;
+    PitchTally aubio;
+};
+
+// Seconds from a frame's reported time to the end of the audio it analysed.
+double chainFrameEnd(int rate)
+{
+    return double(TWaveAnalyser::kDefaultFrameLength / 2) / double(rate);
+}
+
+// aubiopitch stamps a frame with the start of its newest hop.
+double aubioFrameEnd(int rate)
+{
+    return 2048.0 / double(rate);
+}
+
+QVector<PitchFrame> chainFrames(const AnalyserRun &run)
+{
+    QVector<PitchFrame> frames;
+    for (const AnalyserRun::Frame &frame : run.frames)
+        frames.append({frame.ms / kMsPerSecond, double(frame.pitch)});
+    return frames;
+}
+
+QVector<NoteStart> chainNoteStarts(const AnalyserRun &run, int rate)
+{
+    QVector<NoteStart> starts;
+    for (const AnalyserRun::NoteChange &change : run.notes) {
+        if (change.on)
+            starts.append({change.frameMs / kMsPerSecond + chainFrameEnd(rate), change.midi});
+    }
+    return starts;
+}
+
+QList<QByteArray> runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().split('\n');
+}
+
+// aubiopitch prints "<seconds> <pitch>", the pitch 0 where it has none.
+QVector<PitchFrame> aubioFrames(const QString &wav)
+{
+    QVector<PitchFrame> frames;
+    const QList<QByteArray> lines = runTool(QStringLiteral("aubiopitch"),
+        {QStringLiteral("-i"), wav, QStringLiteral("-p"), QStringLiteral("yinfft"), QStringLiteral("-B"),
+         QStringLiteral("4096"), QStringLiteral("-H"), QStringLiteral("2048"), QStringLiteral("-u"),
+         QStringLiteral("midi")});
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 2)
+            frames.append({fields[0].toDouble(), fields[1].toDouble()});
+    }
+    return frames;
+}
+
+QVector<double> aubioOnsets(const QString &wav)
+{
+    QVector<double> onsets;
+    const QList<QByteArray> lines = runTool(QStringLiteral("aubioonset"), {QStringLiteral("-i"), wav});
+    for (const QByteArray &line : lines) {
+        bool ok = false;
+        const double seconds = line.trimmed().toDouble(&ok);
+        if (ok)
+            onsets.append(seconds);
+    }
+    return onsets;
+}
+
+QString octaveName(int midi)
+{
+    return QStringLiteral("octave C%1").arg(midi / 12 - 1);
+}
+
+void printPitchRow(const QString &name, const Tallies &tallies, bool withAubio)
+{
+    const PitchTally &c = tallies.chain;
+    std::printf("%-18s %6d %7.2f %6.2f %7.1f %7.0f %8.0f", qPrintable(name), c.frames, 100.0 * c.accuracy(),
+                100.0 * c.octaveErrorShare(), 100.0 * c.notesFoundWithin(kNoteLatencyGoal),
+                kMsPerSecond * PitchTally::median(c.latencies), kMsPerSecond * PitchTally::median(c.noteOnLatencies));
+    if (withAubio) {
+        const PitchTally &a = tallies.aubio;
+        std::printf(" | %7.2f %6.2f %7.1f %7.0f", 100.0 * a.accuracy(), 100.0 * a.octaveErrorShare(),
+                    100.0 * a.notesFoundWithin(kNoteLatencyGoal), kMsPerSecond * PitchTally::median(a.latencies));
+    }
+    std::printf("\n");
+}
+
+void printClapRow(const QString &name, const ClapTally &tally)
+{
+    double sum = 0.0;
+    for (double e : tally.errorsMs)
+        sum += std::fabs(e);
+    std::printf("%-18s %5d/%-5d %5d %9.1f %9.1f", qPrintable(name), tally.found, tally.claps, tally.extra,
+                tally.errorsMs.isEmpty() ? 0.0 : sum / tally.errorsMs.size(), tally.worstErrorMs);
+}
+
+int runWholeSet()
+{
+    const QStringList names = LabelledTrack::names();
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "No labelled audio in %s: build the target labelled_audio\n",
+                     qPrintable(LabelledTrack::folder()));
+        return 1;
+    }
+    const bool withAubio = !QStandardPaths::findExecutable(QStringLiteral("aubiopitch")).isEmpty();
+    QMap<QString, Tallies> byClass;
+    QMap<QString, Tallies> byOctave;
+    Tallies total;
+    ClapTally chainClaps;
+    ClapTally aubioClaps;
+    for (const QString &name : names) {
+        LabelledTrack track;
+        const QString error = track.load(name);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        const QString wav = QDir(LabelledTrack::folder()).filePath(name + QStringLiteral(".wav"));
+        AnalyserRun run;
+        if (!track.claps.isEmpty()) {
+            run.analyser().setMode(TWaveAnalyser::ClapRecognition);
+            run.play(track.samples, track.rate, kBufferSize);
+            QVector<double> reported;
+            for (const AnalyserRun::Clap &clap : run.claps)
+                reported.append(clap.ms / kMsPerSecond);
+            chainClaps.add(scoreClaps(track.claps, reported, kClapTolerance));
+            if (withAubio)
+                aubioClaps.add(scoreClaps(track.claps, aubioOnsets(wav), kClapTolerance));
+            continue;
+        }
+        run.play(track.samples, track.rate, kBufferSize);
+        const QVector<PitchFrame> frames = chainFrames(run);
+        const QVector<NoteStart> starts = chainNoteStarts(run, track.rate);
+        const QVector<PitchFrame> peerFrames = withAubio ? aubioFrames(wav) : QVector<PitchFrame>();
+        for (const LabelledNote &note : track.notes) {
+            Tallies tallies;
+            tallies.chain = scoreNote(note, frames, chainFrameEnd(track.rate), starts);
+            tallies.aubio = scoreNote(note, peerFrames, aubioFrameEnd(track.rate), {});
+            for (Tallies *sum : {&byClass[track.kind], &byOctave[octaveName(note.midi)], &total}) {
+                sum->chain.add(tallies.chain);
+                sum->aubio.add(tallies.aubio);
+            }
+        }
+    }
+
+    std::printf("Pitch: raw pitch accuracy (RPA), octave errors (oct) in %% of frames; notes whose first right\n"
+                "pitchDetected ends within 100 ms of the onset (<=100), median latency and tracker note-on in ms\n\n");
+    std::printf("%-18s %6s %7s %6s %7s %7s %8s", "", "frames", "RPA", "oct", "<=100", "lat", "note-on");
+    if (withAubio)
+        std::printf(" | %7s %6s %7s %7s  (aubio yinfft)", "RPA", "oct", "<=100", "lat");
+    std::printf("\n");
+    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
+        printPitchRow(it.key(), it.value(), withAubio);
+    for (auto it = byOctave.cbegin(); it != byOctave.cend(); ++it)
+        printPitchRow(it.key(), it.value(), withAubio);
+    printPitchRow(QStringLiteral("total"), total, withAubio);
+
+    std::printf("\nClaps within 10 ms: found/claps, extra, mean and worst error in ms\n");
+    printClapRow(QStringLiteral("chain"), chainClaps);
+    std::printf("\n");
+    if (withAubio) {
+        printClapRow(QStringLiteral("aubioonset"), aubioClaps);
+        std::printf("\n");
+    } else {
+        std::printf("aubio-tools is not installed: no peer columns\n");
+    }
+    return 0;
+}
+
+int printFrames(const QStringList &files)
+{
+    for (const QString &file : files) {
+        QVector<float> samples;
+        int rate = 0;
+        const QString error = readWavMono(file, samples, rate);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        AnalyserRun run;
+        run.play(samples, rate, kBufferSize);
+        for (const AnalyserRun::Frame &frame : run.frames)
+            std::printf("%f %f\n", frame.ms / kMsPerSecond, double(frame.pitch));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList files = app.arguments().mid(1);
+    return files.isEmpty() ? runWholeSet() : printFrames(files);
+}

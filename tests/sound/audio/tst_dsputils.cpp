@@ -1,0 +1,190 @@
+#include "sound/audio/dsputils.h"
+
+#include "support/testtones.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using dsp::ComplexVector;
+using dsp::RealVector;
+
+class TestDspUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noteFrequencies_data();
+    void noteFrequencies();
+    void roundLog2_data();
+    void roundLog2();
+    void opposedTransformsRestoreTheInput_data();
+    void opposedTransformsRestoreTheInput();
+    void sameDirectionTwiceDoesNotRestore();
+    void transformFindsTheSineBin();
+    void lengthsBetweenPowersOfTwo_data();
+    void lengthsBetweenPowersOfTwo();
+    void blackmanWindow_data();
+    void blackmanWindow();
+    void medianTakesTheUpperMiddle();
+    void differenceFilterCarriesItsState();
+    void firFilterContinuesOverBlocks();
+};
+
+void TestDspUtils::noteFrequencies_data()
+{
+    QTest::addColumn<float>("midi");
+    QTest::addColumn<float>("hz");
+    QTest::newRow("A4") << 69.0f << 440.0f;
+    QTest::newRow("middle C") << 60.0f << 261.63f;
+    QTest::newRow("A5") << 81.0f << 880.0f;
+    QTest::newRow("note 90, the shortest lag") << 90.0f << 1479.98f;
+    QTest::newRow("note 30, the longest lag") << 30.0f << 46.249f;
+}
+
+void TestDspUtils::noteFrequencies()
+{
+    QFETCH(float, midi);
+    QFETCH(float, hz);
+    QVERIFY(std::fabs(dsp::midiToHz(midi) - hz) < hz * 1e-4f);
+    QVERIFY(std::fabs(dsp::hzToMidi(hz) - midi) < 1e-3f);
+}
+
+void TestDspUtils::roundLog2_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("exponent");
+    QTest::newRow("4096") << 4096 << 12;
+    QTest::newRow("3000 rounds up") << 3000 << 12;
+    QTest::newRow("2800 rounds down") << 2800 << 11;
+    QTest::newRow("1") << 1 << 0;
+}
+
+void TestDspUtils::roundLog2()
+{
+    QFETCH(int, n);
+    QFETCH(int, exponent);
+    QCOMPARE(dsp::roundLog2(n), exponent);
+}
+
+void TestDspUtils::opposedTransformsRestoreTheInput_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::newRow("forward then back") << 1;
+    QTest::newRow("back then forward") << -1;
+}
+
+void TestDspUtils::opposedTransformsRestoreTheInput()
+{
+    QFETCH(int, first);
+    const RealVector x = testtones::whiteNoise(0.5f, 256, 7);
+    const ComplexVector there = dsp::transformReal(x, first);
+    const ComplexVector back = dsp::transformComplex(there, -first);
+    QCOMPARE(back.size(), x.size());
+    for (int i = 0; i < x.size(); ++i) {
+        QVERIFY2(std::fabs(back[i].real() - x[i]) < 1e-5f, qPrintable(QString::number(i)));
+        QVERIFY(std::fabs(back[i].imag()) < 1e-5f);
+    }
+}
+
+void TestDspUtils::sameDirectionTwiceDoesNotRestore()
+{
+    const RealVector x = testtones::whiteNoise(0.5f, 64, 3);
+    const ComplexVector twice = dsp::transformComplex(dsp::transformReal(x, 1), 1);
+    float largestDifference = 0.0f;
+    for (int i = 0; i < x.size(); ++i)
+        largestDifference = std::max(largestDifference, std::fabs(twice[i].real() - x[i]));
+    QVERIFY(largestDifference > 0.1f);
+}
+
+void TestDspUtils::transformFindsTheSineBin()
+{
+    // Bin 10 of 1024 points, scaled by 1/n: half the amplitude in each of
+    // the two mirrored bins.
+    const int n = 1024;
+    const RealVector x = testtones::sine(10.0f, 1.0f, float(n), n);
+    const RealVector power = dsp::powerOf(dsp::transformReal(x, 1));
+    QCOMPARE(dsp::argMax(power.mid(0, n / 2)), 10);
+    QVERIFY(std::fabs(power[10] - 0.25f) < 1e-4f);
+    QVERIFY(std::fabs(power[n - 10] - 0.25f) < 1e-4f);
+}
+
+void TestDspUtils::lengthsBetweenPowersOfTwo_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("points");
+    QTest::newRow("3000 is padded to 4096") << 3000 << 4096;
+    QTest::newRow("2800 is cut to 2048") << 2800 << 2048;
+    QTest::newRow("5 is cut to 4") << 5 << 4;
+}
+
+void TestDspUtils::lengthsBetweenPowersOfTwo()
+{
+    // A length between powers of two takes the nearer one: the input is
+    // padded with zeros or cut, and nothing past its end is read (the
+    // address sanitizer watches).
+    QFETCH(int, length);
+    QFETCH(int, points);
+    const RealVector x = testtones::whiteNoise(0.5f, length, 11);
+    RealVector fitted = x;
+    fitted.resize(points);
+    std::fill(fitted.begin() + std::min(length, points), fitted.end(), 0.0f);
+    const ComplexVector got = dsp::transformReal(x, 1);
+    const ComplexVector expected = dsp::transformReal(fitted, 1);
+    QCOMPARE(got.size(), points);
+    for (int i = 0; i < points; ++i)
+        QVERIFY(std::abs(got[i] - expected[i]) < 1e-6f);
+}
+
+void TestDspUtils::blackmanWindow_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<RealVector>("expected");
+    QTest::newRow("none") << 0 << RealVector();
+    QTest::newRow("negative") << -3 << RealVector();
+    QTest::newRow("one point") << 1 << RealVector{1.0f};
+    QTest::newRow("three points") << 3 << RealVector{0.0f, 1.0f, 0.0f};
+}
+
+void TestDspUtils::blackmanWindow()
+{
+    QFETCH(int, n);
+    QFETCH(RealVector, expected);
+    const RealVector w = dsp::blackmanWindow(n);
+    QCOMPARE(w.size(), expected.size());
+    for (int i = 0; i < w.size(); ++i)
+        QVERIFY2(std::fabs(w[i] - expected[i]) < 1e-6f, qPrintable(QString::number(w[i])));
+}
+
+void TestDspUtils::medianTakesTheUpperMiddle()
+{
+    QCOMPARE(dsp::median(RealVector{4.0f, 1.0f, 3.0f, 2.0f}), 3.0f);
+    QCOMPARE(dsp::median(QVector<int>{9, 1, 5}), 5);
+    QCOMPARE(dsp::median(QVector<int>{10, 40, 20, 30}), 30);
+}
+
+void TestDspUtils::differenceFilterCarriesItsState()
+{
+    float previous = 1.0f;
+    QCOMPARE(dsp::differenceFilter({3.0f, 4.0f}, previous), (RealVector{2.0f, 1.0f}));
+    QCOMPARE(dsp::differenceFilter({2.0f}, previous), (RealVector{-2.0f}));
+    QCOMPARE(previous, 2.0f);
+}
+
+void TestDspUtils::firFilterContinuesOverBlocks()
+{
+    // A kernel filters two blocks as it filters them joined.
+    const RealVector kernel = dsp::sincKernel(8, 3.0f);
+    const RealVector x = testtones::whiteNoise(1.0f, 40, 5);
+    RealVector history;
+    const RealVector whole = dsp::firFilter(x, kernel, history);
+    history.clear();
+    const RealVector head = dsp::firFilter(x.mid(0, 17), kernel, history);
+    const RealVector joined = dsp::append(head, dsp::firFilter(x.mid(17), kernel, history));
+    QCOMPARE(joined.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i)
+        QVERIFY(std::fabs(joined[i] - whole[i]) < 1e-5f);
+}
+
+QTEST_APPLESS_MAIN(TestDspUtils)
+#include "tst_dsputils.moc"

@@ -1,0 +1,243 @@
+#include "sound/audio/pitchdetector.h"
+
+#include "support/testtones.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kRate = 44100.0f;
+constexpr int kFrame = 4096;
+// A voice-like tone: the fundamental with its second and third harmonics.
+const QVector<float> kHarmonics{0.3f, 0.15f, 0.08f};
+
+QVector<float> harmonicFrame(float hz)
+{
+    return testtones::harmonicTone(hz, kHarmonics, kRate, kFrame);
+}
+
+// A frame of white noise that every attempt rejects. Not every noise frame
+// is rejected: at division 8 the band ratio of the low band compares with
+// notes that division leaves almost without votes.
+QVector<float> noiseFrame()
+{
+    return testtones::whiteNoise(0.3f, kFrame, 2);
+}
+
+} // namespace
+
+class TestPitchDetector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void derivedTiming_data();
+    void derivedTiming();
+    void quietFramesAnswerZero_data();
+    void quietFramesAnswerZero();
+    void harmonicTonesByBand_data();
+    void harmonicTonesByBand();
+    void unbelievableFramesAreRejected_data();
+    void unbelievableFramesAreRejected();
+    void attemptsFollowTheDivisionOptions_data();
+    void attemptsFollowTheDivisionOptions();
+    void noteRangeTakesOnlyNarrowerPairs_data();
+    void noteRangeTakesOnlyNarrowerPairs();
+    void scoresOutsideTheRangeAreWeighted_data();
+    void scoresOutsideTheRangeAreWeighted();
+    void clearDropsTheRateUntilTheNextTiming();
+};
+
+void TestPitchDetector::derivedTiming_data()
+{
+    QTest::addColumn<uint>("frameLength");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<uint>("lowBins");
+    QTest::addColumn<uint>("minLag");
+    QTest::addColumn<uint>("maxLag");
+    QTest::newRow("4096 at 44100") << 4096u << 44100.0f << 6u << 28u << 954u;
+    QTest::newRow("4096 at 48000") << 4096u << 48000.0f << 5u << 31u << 1038u;
+    QTest::newRow("2048 at 44100") << 2048u << 44100.0f << 3u << 28u << 954u;
+    QTest::newRow("2048 at 48000, capped at half the frame") << 2048u << 48000.0f << 2u << 31u << 1024u;
+}
+
+void TestPitchDetector::derivedTiming()
+{
+    QFETCH(uint, frameLength);
+    QFETCH(float, rate);
+    CPitchDetector detector;
+    detector.setInputTiming(frameLength, rate);
+    QTEST(detector.lowBins(), "lowBins");
+    QTEST(detector.minLag(), "minLag");
+    QTEST(detector.maxLag(), "maxLag");
+}
+
+void TestPitchDetector::quietFramesAnswerZero_data()
+{
+    QTest::addColumn<QVector<float>>("frame");
+    QTest::newRow("silence") << QVector<float>(kFrame, 0.0f);
+    // A constant 0.01 has an RMS of exactly the gate.
+    QTest::newRow("level exactly at the gate") << QVector<float>(kFrame, 0.01f);
+    QTest::newRow("empty") << QVector<float>();
+}
+
+void TestPitchDetector::quietFramesAnswerZero()
+{
+    QFETCH(QVector<float>, frame);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QVERIFY(detector.detectPitch(harmonicFrame(220.0f)) > 0);
+    const float previous = detector.previousSample();
+    QVERIFY(detector.peakRatio() > 0.0f);
+
+    QCOMPARE(detector.detectPitch(frame), 0);
+    QCOMPARE(detector.peakRatio(), 0.0f);
+    QCOMPARE(detector.neighbourRatio(), 0.0f);
+    QCOMPARE(detector.previousSample(), previous);
+    QCOMPARE(detector.acceptRule(), int(CPitchDetector::NoRule));
+    QCOMPARE(detector.frameCount(), 2u);
+}
+
+void TestPitchDetector::harmonicTonesByBand_data()
+{
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("rule");
+    QTest::newRow("220 Hz, middle band") << 220.0f << 57 << int(CPitchDetector::MiddleBand);
+    QTest::newRow("110 Hz, low band") << 110.0f << 45 << int(CPitchDetector::LowBand);
+    QTest::newRow("659.26 Hz, high band") << 659.26f << 76 << int(CPitchDetector::HighBand);
+}
+
+void TestPitchDetector::harmonicTonesByBand()
+{
+    QFETCH(float, hz);
+    QFETCH(int, note);
+    QFETCH(int, rule);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(harmonicFrame(hz)), note);
+    QCOMPARE(detector.note(), note);
+    QCOMPARE(detector.acceptRule(), rule);
+    QCOMPARE(detector.divisionUsed(), 1);
+    // Above the highest threshold the peak ratio meets alone in the middle
+    // and high bands.
+    QVERIFY2(detector.peakRatio() > 8.0f, qPrintable(QString::number(detector.peakRatio())));
+    QVERIFY(detector.neighbourRatio() > 4.0f);
+}
+
+void TestPitchDetector::unbelievableFramesAreRejected_data()
+{
+    QTest::addColumn<QVector<float>>("frame");
+    QTest::newRow("white noise") << noiseFrame();
+    QTest::newRow("pure sine") << testtones::sine(220.0f, 0.3f, kRate, kFrame);
+}
+
+void TestPitchDetector::unbelievableFramesAreRejected()
+{
+    QFETCH(QVector<float>, frame);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(frame), int(CPitchDetector::kRejected));
+    QCOMPARE(detector.divisionUsed(), 8);
+    QCOMPARE(detector.acceptRule(), int(CPitchDetector::Testing));
+}
+
+void TestPitchDetector::attemptsFollowTheDivisionOptions_data()
+{
+    QTest::addColumn<bool>("doubleDivision");
+    QTest::addColumn<int>("initialDivision");
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("lastDivision");
+    QTest::newRow("one attempt from 1 without doubling") << false << 1 << 0.0f << -1 << 1;
+    QTest::newRow("one attempt from 8") << true << 8 << 0.0f << -1 << 8;
+    QTest::newRow("three attempts from 2") << true << 2 << 0.0f << -1 << 8;
+    QTest::newRow("3 is not a division") << true << 3 << 0.0f << -1 << 8;
+    // An eighth of the spectrum is too narrow for the high band.
+    QTest::newRow("high band at 8") << true << 8 << 659.26f << -1 << 8;
+    QTest::newRow("middle band at 8") << true << 8 << 220.0f << 57 << 8;
+}
+
+void TestPitchDetector::attemptsFollowTheDivisionOptions()
+{
+    QFETCH(bool, doubleDivision);
+    QFETCH(int, initialDivision);
+    QFETCH(float, hz);
+    QFETCH(int, note);
+    CPitchDetector detector;
+    detector.doubleDivision = doubleDivision;
+    detector.setInitialDivision(initialDivision);
+    detector.setInputTiming(kFrame, kRate);
+    const QVector<float> frame = hz > 0.0f ? harmonicFrame(hz) : noiseFrame();
+    QCOMPARE(detector.detectPitch(frame), note);
+    QTEST(detector.divisionUsed(), "lastDivision");
+}
+
+void TestPitchDetector::noteRangeTakesOnlyNarrowerPairs_data()
+{
+    QTest::addColumn<uint>("low");
+    QTest::addColumn<uint>("high");
+    QTest::addColumn<uint>("lowest");
+    QTest::addColumn<uint>("highest");
+    QTest::newRow("the default cannot be set") << 36u << 84u << 36u << 84u;
+    QTest::newRow("an empty range") << 40u << 40u << 36u << 84u;
+    QTest::newRow("reversed") << 60u << 50u << 36u << 84u;
+    QTest::newRow("narrower") << 48u << 72u << 48u << 72u;
+    QTest::newRow("at the limits") << 37u << 83u << 37u << 83u;
+}
+
+void TestPitchDetector::noteRangeTakesOnlyNarrowerPairs()
+{
+    QFETCH(uint, low);
+    QFETCH(uint, high);
+    CPitchDetector detector;
+    detector.setNoteRange(low, high);
+    QTEST(detector.lowestNote(), "lowest");
+    QTEST(detector.highestNote(), "highest");
+}
+
+void TestPitchDetector::scoresOutsideTheRangeAreWeighted_data()
+{
+    QTest::addColumn<int>("note");
+    QTest::addColumn<float>("weight");
+    QTest::newRow("one below") << 47 << 6.0f / 25.0f;
+    QTest::newRow("one above") << 73 << 6.0f / 25.0f;
+    QTest::newRow("three below") << 45 << 6.0f / 27.0f;
+    QTest::newRow("inside") << 60 << 1.0f;
+}
+
+void TestPitchDetector::scoresOutsideTheRangeAreWeighted()
+{
+    // The same frame through a detector with the default range and one
+    // with 48..72: the votes are equal, the scores differ by the weight.
+    QFETCH(int, note);
+    QFETCH(float, weight);
+    CPitchDetector wide;
+    CPitchDetector narrow;
+    narrow.setNoteRange(48, 72);
+    wide.setInputTiming(kFrame, kRate);
+    narrow.setInputTiming(kFrame, kRate);
+    const QVector<float> frame = noiseFrame();
+    wide.detectPitch(frame);
+    narrow.detectPitch(frame);
+    QCOMPARE(narrow.divisionUsed(), wide.divisionUsed());
+    QVERIFY(wide.score(note) != 0.0f);
+    QVERIFY(std::fabs(narrow.score(note) - weight * wide.score(note)) <= 1e-4f * std::fabs(wide.score(note)));
+}
+
+void TestPitchDetector::clearDropsTheRateUntilTheNextTiming()
+{
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(harmonicFrame(110.0f)), 45);
+    detector.clear();
+    QCOMPARE(detector.sampleRate(), 0.0f);
+    QCOMPARE(detector.note(), 0);
+    detector.setInputTiming(kFrame, 48000.0f);
+    QCOMPARE(detector.detectPitch(testtones::harmonicTone(110.0f, kHarmonics, 48000.0f, kFrame)), 45);
+}
+
+QTEST_APPLESS_MAIN(TestPitchDetector)
+#include "tst_pitchdetector.moc"

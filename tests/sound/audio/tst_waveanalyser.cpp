@@ -1,0 +1,272 @@
+#include "sound/audio/pitchtracker.h"
+#include "sound/audio/waveanalyser.h"
+
+#include "support/analyserrun.h"
+#include "support/labelledtrack.h"
+#include "support/pitchscore.h"
+#include "support/scriptedwaveinput.h"
+#include "support/testtones.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kClapTolerance = 0.010;
+// The clap detector's rise must pass an absolute 0.01 on fourth powers of
+// the samples: claps of peaks below about a third of full scale pass
+// unnoticed.
+constexpr double kClapReach = 0.35;
+const QVector<float> kHarmonics{0.3f, 0.15f, 0.08f};
+
+QVector<int> times(const QSignalSpy &spy)
+{
+    QVector<int> ms;
+    for (const QList<QVariant> &arguments : spy)
+        ms.append(arguments.at(0).toInt());
+    return ms;
+}
+
+} // namespace
+
+class TestWaveAnalyser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameTiming_data();
+    void frameTiming();
+    void silenceReportsTheFloorLevel();
+    void harmonicToneBecomesANote();
+    void clapTracks_data();
+    void clapTracks();
+    void clapModeFromTheMiddleKeepsTheTime();
+    void buffersOfAnotherInputAreIgnored();
+    void optionsOutsideTheirRangeKeepTheValues_data();
+    void optionsOutsideTheirRangeKeepTheValues();
+    void oneHop_data();
+    void oneHop();
+};
+
+void TestWaveAnalyser::frameTiming_data()
+{
+    QTest::addColumn<uint>("frameLength");
+    QTest::addColumn<uint>("hopLength");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QVector<int>>("expected");
+    QTest::newRow("nothing before a whole frame") << 4096u << 2048u << 4095 << QVector<int>();
+    QTest::newRow("the first frame is centred at 46 ms, then every 46.4 ms")
+        << 4096u << 2048u << 8192 << QVector<int>{46, 92, 139};
+    QTest::newRow("frames of 2048 every 1024") << 2048u << 1024u << 4096 << QVector<int>{23, 46, 69};
+}
+
+void TestWaveAnalyser::frameTiming()
+{
+    QFETCH(uint, frameLength);
+    QFETCH(uint, hopLength);
+    QFETCH(int, samples);
+    TWaveAnalyser analyser;
+    QSignalSpy sounds(&analyser, &TWaveAnalyser::soundDetected);
+    analyser.recordingStarted(kRate, frameLength, hopLength);
+    QCOMPARE(analyser.frameLength(), frameLength);
+    const QVector<float> tone = testtones::harmonicTone(220.0f, kHarmonics, kRate, samples);
+    analyser.analyseSamples(tone.constData(), tone.size());
+    QTEST(times(sounds), "expected");
+}
+
+void TestWaveAnalyser::silenceReportsTheFloorLevel()
+{
+    AnalyserRun run;
+    QSignalSpy sounds(&run.analyser(), &TWaveAnalyser::soundDetected);
+    QSignalSpy pitches(&run.analyser(), &TWaveAnalyser::pitchDetected);
+    run.play(QVector<float>(kRate, 0.0f), kRate, 512);
+    QVERIFY(sounds.count() >= 19);
+    float previousState = -60.0f;
+    for (const QList<QVariant> &arguments : sounds) {
+        QVERIFY(std::fabs(arguments.at(1).toFloat() + 90.309f) < 0.01f);
+        const float state = arguments.at(2).toFloat();
+        QVERIFY(state < previousState);
+        previousState = state;
+    }
+    // A tenth of each fall: from -60 dB a step of about 3 dB.
+    QVERIFY(std::fabs(sounds.first().at(2).toFloat() + 63.03f) < 0.01f);
+    QCOMPARE(pitches.count(), 0);
+    QCOMPARE(run.analyser().tracker()->currentNote(), 0);
+}
+
+void TestWaveAnalyser::harmonicToneBecomesANote()
+{
+    AnalyserRun run;
+    QVector<float> signal = testtones::harmonicTone(220.0f, kHarmonics, kRate, kRate);
+    signal += QVector<float>(kRate / 2, 0.0f);
+    run.play(signal, kRate, 1024);
+    int pitched = 0;
+    for (const AnalyserRun::Frame &frame : run.frames) {
+        // Frames wholly inside the tone, which lasts one second.
+        if (frame.pitch > 0.0f && frame.ms < 950) {
+            ++pitched;
+            QVERIFY2(std::fabs(frame.pitch - 57.0f) < 0.05f, qPrintable(QString::number(frame.pitch)));
+        }
+    }
+    QVERIFY(pitched >= 15);
+    QCOMPARE(run.notes.size(), 2);
+    QCOMPARE(run.notes.first().midi, 57);
+    QVERIFY(run.notes.first().on);
+    QCOMPARE(run.notes.last().midi, 57);
+    QVERIFY(!run.notes.last().on);
+    QVERIFY(run.notes.last().frameMs > 1000);
+}
+
+void TestWaveAnalyser::clapTracks_data()
+{
+    QTest::addColumn<QString>("track");
+    const QStringList names = LabelledTrack::names(QStringLiteral("claps-"));
+    QVERIFY(names.size() >= 2);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestWaveAnalyser::clapTracks()
+{
+    // In buffers of any device size the same claps are reported, each once
+    // and within 10 ms of its start, and nothing that is not a clap. Claps
+    // much softer than the ones before them stay under the threshold that
+    // follows the mean rise, and soft ones under its absolute floor: most,
+    // not all, of the loud ones are found.
+    QFETCH(QString, track);
+    LabelledTrack labelled;
+    QCOMPARE(labelled.load(track), QString());
+    QVector<double> loud;
+    for (int i = 0; i < labelled.claps.size(); ++i) {
+        if (labelled.clapLevels[i] >= kClapReach)
+            loud.append(labelled.claps[i]);
+    }
+    QVERIFY(loud.size() >= 5);
+    QVector<int> firstTimes;
+    for (int bufferSize : {1024, 64, 441, 4800}) {
+        AnalyserRun run;
+        run.analyser().setMode(TWaveAnalyser::ClapRecognition);
+        run.play(labelled.samples, labelled.rate, bufferSize);
+        QVector<double> reported;
+        QVector<int> reportedMs;
+        for (const AnalyserRun::Clap &clap : run.claps) {
+            reported.append(clap.ms / 1000.0);
+            reportedMs.append(clap.ms);
+        }
+        if (firstTimes.isEmpty())
+            firstTimes = reportedMs;
+        QCOMPARE(reportedMs, firstTimes);
+        const ClapTally all = scoreClaps(labelled.claps, reported, kClapTolerance);
+        QCOMPARE(all.extra, 0);
+        const ClapTally tally = scoreClaps(loud, reported, kClapTolerance);
+        QVERIFY2(2 * tally.found >= tally.claps,
+                 qPrintable(QStringLiteral("%1 of %2 found").arg(tally.found).arg(tally.claps)));
+    }
+}
+
+void TestWaveAnalyser::clapModeFromTheMiddleKeepsTheTime()
+{
+    // Pitch mode for the first second, then claps: their times still count
+    // from the recording's start.
+    QVector<float> signal = testtones::whiteNoise(0.001f, 3 * kRate, 1);
+    const QVector<int> startsMs{1500, 2200};
+    quint32 seed = 5;
+    for (int ms : startsMs)
+        testtones::addBurst(signal, kRate * ms / 1000, 0.5f, 150, 2000, seed++);
+    AnalyserRun run;
+    QObject::connect(&run.analyser(), &TWaveAnalyser::soundDetected, &run.analyser(), [&run](int ms) {
+        if (ms > 1000)
+            run.analyser().setMode(TWaveAnalyser::ClapRecognition);
+    });
+    run.play(signal, kRate, 2048);
+    QCOMPARE(run.claps.size(), startsMs.size());
+    for (int i = 0; i < startsMs.size(); ++i)
+        QVERIFY2(std::abs(run.claps[i].ms - startsMs[i]) <= 10, qPrintable(QString::number(run.claps[i].ms)));
+}
+
+void TestWaveAnalyser::buffersOfAnotherInputAreIgnored()
+{
+    ScriptedWaveInput first;
+    ScriptedWaveInput second;
+    TWaveAnalyser analyser;
+    QSignalSpy sounds(&analyser, &TWaveAnalyser::soundDetected);
+    analyser.attachInput(&first);
+    analyser.attachInput(&second);
+    QCOMPARE(analyser.input(), &second);
+    TWaveMono buffer;
+    buffer.samples.fill(100, 8192);
+    emit first.recordingStarted(kRate);
+    emit first.bufferIn(buffer);
+    QCOMPARE(sounds.count(), 0);
+    emit second.recordingStarted(kRate);
+    emit second.bufferIn(buffer);
+    QCOMPARE(sounds.count(), 3);
+    emit second.recordingStopped();
+    QVERIFY(!analyser.isRunning());
+    emit second.bufferIn(buffer);
+    QCOMPARE(sounds.count(), 3);
+}
+
+void TestWaveAnalyser::optionsOutsideTheirRangeKeepTheValues_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("negative") << -1 << false;
+    QTest::newRow("zero") << 0 << false;
+    QTest::newRow("small") << 2 << true;
+    QTest::newRow("the largest") << 19 << true;
+    QTest::newRow("too large") << 20 << false;
+}
+
+void TestWaveAnalyser::optionsOutsideTheirRangeKeepTheValues()
+{
+    // The smoother's frame counts take 1..19; the tracker's minimum frames
+    // 0..99 and its distances below 4 and 8 semitones.
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    TWaveAnalyser analyser;
+    const TWaveAnalysisOptions defaults = analyser.readOptions();
+    TWaveAnalysisOptions options = defaults;
+    options.silenceLimit = value;
+    options.pendingLimit = value;
+    options.rejectLimit = value;
+    options.initialDivision = value;
+    options.jumpThreshold = value * 20;
+    analyser.applyOptions(options);
+    const TWaveAnalysisOptions read = analyser.readOptions();
+    const int expected = taken ? value : defaults.silenceLimit;
+    QCOMPARE(read.silenceLimit, expected);
+    QCOMPARE(read.pendingLimit, expected);
+    QCOMPARE(read.rejectLimit, expected);
+    QCOMPARE(read.initialDivision, value == 2 ? 2 : defaults.initialDivision);
+    QCOMPARE(read.jumpThreshold, value * 20 >= 0 && value * 20 < 400 ? value * 20 : defaults.jumpThreshold);
+}
+
+void TestWaveAnalyser::oneHop_data()
+{
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<int>("lastDivision");
+    QTest::newRow("a voiced hop, one attempt and the refiner") << 220.0f << 1;
+    QTest::newRow("a rejected hop, four attempts") << 0.0f << 8;
+}
+
+void TestWaveAnalyser::oneHop()
+{
+    // One analysis: the detector's attempts of 4096 points and the
+    // refiner's transforms of 8192.
+    QFETCH(float, hz);
+    TWaveAnalyser analyser;
+    analyser.recordingStarted(kRate);
+    const QVector<float> signal = hz > 0.0f ? testtones::harmonicTone(hz, kHarmonics, kRate, 4096 + 2048)
+                                            : testtones::whiteNoise(0.3f, 4096 + 2048, 2);
+    analyser.analyseSamples(signal.constData(), 4096);
+    const float *hop = signal.constData() + 4096;
+    QBENCHMARK {
+        analyser.analyseSamples(hop, 2048);
+    }
+    QTEST(analyser.detector().divisionUsed(), "lastDivision");
+}
+
+QTEST_MAIN(TestWaveAnalyser)
+#include "tst_waveanalyser.moc"

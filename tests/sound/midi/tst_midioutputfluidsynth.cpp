@@ -1,0 +1,347 @@
+#include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "support/fluidsynthrendering.h"
+#include "sound/midi/midioutputfluidsynth.h"
+#include "theory/midifile/midimessage.h"
+
+#include <fluidsynth.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr char DebianGmFont[] = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
+constexpr char OtherFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+constexpr int A4 = 69;
+// A tone close to a sine, whose period shows plainly.
+constexpr int Ocarina = 80;
+constexpr double A4Hz = 440.0;
+constexpr double PitchTolerance = 0.01;
+// Whole blocks of the synthesizer's 64 frames, so that a message sent
+// between renders always starts at the same place of a block.
+constexpr int AttackFrames = 69 * 64;
+constexpr int MeasureFrames = 128 * 64;
+constexpr int ReleaseFrames = 344 * 64;
+
+// What FluidSynth's file loader was asked to open, and where the process
+// stood meanwhile.
+struct FontOpenings
+{
+    QStringList files;
+    QStringList currentFolders;
+};
+
+FontOpenings openings;
+
+void *spyOpen(const char *filename)
+{
+    openings.files.append(QString::fromUtf8(filename));
+    openings.currentFolders.append(QDir::currentPath());
+    return std::fopen(filename, "rb");
+}
+
+int spyRead(void *buffer, fluid_long_long_t count, void *handle)
+{
+    const size_t wanted = size_t(count);
+    return std::fread(buffer, 1, wanted, static_cast<FILE *>(handle)) == wanted ? FLUID_OK
+                                                                                  : FLUID_FAILED;
+}
+
+int spySeek(void *handle, fluid_long_long_t offset, int origin)
+{
+    return std::fseek(static_cast<FILE *>(handle), long(offset), origin) == 0 ? FLUID_OK
+                                                                               : FLUID_FAILED;
+}
+
+fluid_long_long_t spyTell(void *handle)
+{
+    return std::ftell(static_cast<FILE *>(handle));
+}
+
+int spyClose(void *handle)
+{
+    return std::fclose(static_cast<FILE *>(handle)) == 0 ? FLUID_OK : FLUID_FAILED;
+}
+
+// Puts the spying file loader in front of the synthesizer's own.
+void watchFontFiles(TMidiOutputFluidsynth &output)
+{
+    openings = FontOpenings();
+    fluid_sfloader_t *loader = new_fluid_defsfloader(FluidsynthRendering::settings(output));
+    fluid_sfloader_set_callbacks(loader, spyOpen, spyRead, spySeek, spyTell, spyClose);
+    fluid_synth_add_sfloader(FluidsynthRendering::synth(output), loader);
+}
+
+} // namespace
+
+class TestMidiOutputFluidsynth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void settingsFollowTheProgram_data();
+    void settingsFollowTheProgram();
+    void latencyOfTheDefaultPeriods();
+    void defaultFontLoadsByAbsolutePathInPlace();
+    void configuredListReplacesTheDefault();
+    void missingFontStopsTheLoad_data();
+    void missingFontStopsTheLoad();
+    void secondLoadReturnsAtOnce();
+    void closedOutputIgnoresEverything();
+
+    void noteOnSoundsItsPitch();
+    void pitchBendMovesAndReturns();
+    void gainScalesTheAmplitude();
+    void velocityZeroEndsTheNote();
+    void ignoredMessagesChangeNothing();
+
+private:
+    // A held A4 of the ocarina after its attack, from a reset synthesizer;
+    // what is sent between note-on and the attack's end comes from the
+    // function.
+    QVector<float> heldA4(TMidiOutputFluidsynth &output,
+                          const std::function<void()> &meanwhile = std::function<void()>());
+
+    std::unique_ptr<TMidiOutputFluidsynth> m_synth;
+    TProgramSettings m_savedSettings;
+};
+
+void TestMidiOutputFluidsynth::initTestCase()
+{
+    initResourceSearchPaths();
+    if (!QFileInfo::exists(QLatin1String(DebianGmFont)))
+        QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
+    m_savedSettings = *TProgramSettings::instance();
+    m_synth = std::make_unique<TMidiOutputFluidsynth>(QStringLiteral("synth"));
+    QCOMPARE(FluidsynthRendering::openWithoutDriver(*m_synth), QString());
+}
+
+void TestMidiOutputFluidsynth::init()
+{
+    TProgramSettings::setInstance(m_savedSettings);
+}
+
+void TestMidiOutputFluidsynth::settingsFollowTheProgram_data()
+{
+    QTest::addColumn<bool>("reverb");
+    QTest::addColumn<bool>("chorus");
+
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("reverb") << true << false;
+    QTest::newRow("chorus") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestMidiOutputFluidsynth::settingsFollowTheProgram()
+{
+    QFETCH(bool, reverb);
+    QFETCH(bool, chorus);
+
+    TProgramSettings::instance()->fluidsynth_reverb = reverb;
+    TProgramSettings::instance()->fluidsynth_chorus = chorus;
+    TProgramSettings::instance()->fluidsynth_gain = 0.25f;
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    fluid_settings_t *settings = FluidsynthRendering::settings(output);
+    double gain = 0;
+    int reverbActive = -1;
+    int chorusActive = -1;
+    QCOMPARE(fluid_settings_getnum(settings, "synth.gain", &gain), FLUID_OK);
+    QCOMPARE(fluid_settings_getint(settings, "synth.reverb.active", &reverbActive), FLUID_OK);
+    QCOMPARE(fluid_settings_getint(settings, "synth.chorus.active", &chorusActive), FLUID_OK);
+    QCOMPARE(gain, 0.25);
+    QCOMPARE(reverbActive, int(reverb));
+    QCOMPARE(chorusActive, int(chorus));
+}
+
+void TestMidiOutputFluidsynth::latencyOfTheDefaultPeriods()
+{
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    QCOMPARE(output.latencyMs(), 23);
+}
+
+void TestMidiOutputFluidsynth::defaultFontLoadsByAbsolutePathInPlace()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString current = QDir::currentPath();
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    watchFontFiles(output);
+    TTaskResult result;
+    const bool loaded = output.loadSoundFonts(result);
+    QDir::setCurrent(before);
+
+    QVERIFY2(loaded, qPrintable(result.message()));
+    QVERIFY(result.isOk());
+    QVERIFY(!openings.files.isEmpty());
+    for (const QString &file : qAsConst(openings.files))
+        QCOMPARE(file, QFileInfo(QStringLiteral("soundfonts:FluidR3Mono_GM.sf3")).absoluteFilePath());
+    for (const QString &folder : qAsConst(openings.currentFolders))
+        QCOMPARE(folder, current);
+    QCOMPARE(fluid_synth_sfcount(FluidsynthRendering::synth(output)), 1);
+}
+
+void TestMidiOutputFluidsynth::configuredListReplacesTheDefault()
+{
+    if (!QFileInfo::exists(QLatin1String(OtherFont)))
+        QSKIP("Debian's fluid-soundfont-gm is not installed");
+    TProgramSettings::instance()->sound_font_filename = QLatin1String(OtherFont);
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    watchFontFiles(output);
+    TTaskResult result;
+    QVERIFY2(output.loadSoundFonts(result), qPrintable(result.message()));
+
+    QVERIFY(!openings.files.isEmpty());
+    for (const QString &file : qAsConst(openings.files))
+        QCOMPARE(file, QLatin1String(OtherFont));
+    QCOMPARE(fluid_synth_sfcount(FluidsynthRendering::synth(output)), 1);
+}
+
+void TestMidiOutputFluidsynth::missingFontStopsTheLoad_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << "no-such-font.sf2" << "Sound font no-such-font.sf2 is missing";
+    QTest::newRow("blank after a comma")
+        << QString::fromLatin1(DebianGmFont) + QLatin1String(", x") << "Sound font  x is missing";
+    QTest::newRow("missing after a double comma")
+        << QString::fromLatin1(DebianGmFont) + QLatin1String(",,gone.sf3")
+        << "Sound font gone.sf3 is missing";
+}
+
+void TestMidiOutputFluidsynth::missingFontStopsTheLoad()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, message);
+
+    TProgramSettings::instance()->sound_font_filename = configured;
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    TTaskResult result;
+    QVERIFY(!output.loadSoundFonts(result));
+    QCOMPARE(result.message(), message);
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    QCOMPARE(fluid_synth_sfcount(FluidsynthRendering::synth(output)), 0);
+    QCOMPARE(output.open(), message);
+    QVERIFY(!output.isOpen);
+}
+
+void TestMidiOutputFluidsynth::secondLoadReturnsAtOnce()
+{
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    watchFontFiles(output);
+    TTaskResult result;
+    QVERIFY(output.loadSoundFonts(result));
+    const int opened = openings.files.size();
+    QVERIFY(output.loadSoundFonts(result));
+    QCOMPARE(openings.files.size(), opened);
+    QCOMPARE(fluid_synth_sfcount(FluidsynthRendering::synth(output)), 1);
+}
+
+void TestMidiOutputFluidsynth::closedOutputIgnoresEverything()
+{
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    output.sendShort(noteOnMessage(1, A4, 100));
+    output.reset();
+    output.close();
+    QVERIFY(!output.isOpen);
+    QVERIFY(!output.isNoteSounding(0, A4));
+    QCOMPARE(fluid_synth_get_active_voice_count(FluidsynthRendering::synth(output)), 0);
+}
+
+QVector<float> TestMidiOutputFluidsynth::heldA4(TMidiOutputFluidsynth &output,
+                                                 const std::function<void()> &meanwhile)
+{
+    output.reset();
+    FluidsynthRendering::render(output, ReleaseFrames);
+    output.sendShort(programChangeMessage(1, Ocarina));
+    output.sendShort(noteOnMessage(1, A4, 100));
+    if (meanwhile)
+        meanwhile();
+    FluidsynthRendering::render(output, AttackFrames);
+    return FluidsynthRendering::render(output, MeasureFrames);
+}
+
+void TestMidiOutputFluidsynth::noteOnSoundsItsPitch()
+{
+    const QVector<float> tone = heldA4(*m_synth);
+    QVERIFY(m_synth->isNoteSounding(0, A4));
+    QVERIFY(FluidsynthRendering::rms(tone) > 0.01);
+    const double hz = FluidsynthRendering::fundamentalHz(tone);
+    QVERIFY2(qAbs(hz - A4Hz) <= A4Hz * PitchTolerance, qPrintable(QString::number(hz)));
+}
+
+void TestMidiOutputFluidsynth::pitchBendMovesAndReturns()
+{
+    heldA4(*m_synth);
+    // The top of the default range of two semitones.
+    m_synth->sendShort(0x7F7FE0);
+    FluidsynthRendering::render(*m_synth, AttackFrames);
+    const double bent = FluidsynthRendering::fundamentalHz(FluidsynthRendering::render(*m_synth, MeasureFrames));
+    const double twoUp = A4Hz * std::pow(2.0, 2.0 / 12.0);
+    QVERIFY2(qAbs(bent - twoUp) <= twoUp * PitchTolerance, qPrintable(QString::number(bent)));
+
+    m_synth->sendShort(0x4000E0);
+    FluidsynthRendering::render(*m_synth, AttackFrames);
+    const double centre = FluidsynthRendering::fundamentalHz(FluidsynthRendering::render(*m_synth, MeasureFrames));
+    QVERIFY2(qAbs(centre - A4Hz) <= A4Hz * PitchTolerance, qPrintable(QString::number(centre)));
+}
+
+void TestMidiOutputFluidsynth::gainScalesTheAmplitude()
+{
+    const double full = FluidsynthRendering::rms(heldA4(*m_synth));
+    TProgramSettings::instance()->fluidsynth_gain = 0.5f;
+    TMidiOutputFluidsynth half(QStringLiteral("half"));
+    QCOMPARE(FluidsynthRendering::openWithoutDriver(half), QString());
+    const double halved = FluidsynthRendering::rms(heldA4(half));
+    QVERIFY2(qAbs(halved / full - 0.5) < 0.01, qPrintable(QString::number(halved / full)));
+}
+
+void TestMidiOutputFluidsynth::velocityZeroEndsTheNote()
+{
+    heldA4(*m_synth);
+    FluidsynthRendering::render(*m_synth, ReleaseFrames);
+    const double held = FluidsynthRendering::rms(FluidsynthRendering::render(*m_synth, MeasureFrames));
+    heldA4(*m_synth);
+    m_synth->sendShort(noteOnMessage(1, A4, 0));
+    QVERIFY(!m_synth->isNoteSounding(0, A4));
+    FluidsynthRendering::render(*m_synth, ReleaseFrames);
+    const double released = FluidsynthRendering::rms(FluidsynthRendering::render(*m_synth, MeasureFrames));
+    QVERIFY2(released < held * 0.01, qPrintable(QStringLiteral("%1 against %2").arg(released).arg(held)));
+}
+
+void TestMidiOutputFluidsynth::ignoredMessagesChangeNothing()
+{
+    const QVector<float> plain = heldA4(*m_synth);
+    const QVector<float> disturbed = heldA4(*m_synth, [this] {
+        m_synth->sendShort(0x7F45A0); // key pressure
+        for (quint32 system : {0xFFu, 0xFCu, 0xF8u, 0x7F7FF2u, 0x05F3u, 0x45u})
+            m_synth->sendShort(system);
+        m_synth->sendLong(QByteArray::fromHex("F07E7F0901F7"));
+        m_synth->setMasterVolume(0);
+    });
+    // The synthesizer does not render twice to the last bit; a message that
+    // acted would change far more.
+    QCOMPARE(disturbed.size(), plain.size());
+    QVector<float> difference(plain.size());
+    for (int i = 0; i < plain.size(); ++i)
+        difference[i] = disturbed.at(i) - plain.at(i);
+    QVERIFY(FluidsynthRendering::rms(plain) > 0.01);
+    QVERIFY(FluidsynthRendering::rms(difference) < FluidsynthRendering::rms(plain) * 0.01);
+}
+
+QTEST_GUILESS_MAIN(TestMidiOutputFluidsynth)
+#include "tst_midioutputfluidsynth.moc"

@@ -1,0 +1,81 @@
+#include "fluidsynthrendering.h"
+
+#include "core/base/taskresult.h"
+#include "sound/midi/midioutputfluidsynth.h"
+
+#include <fluidsynth.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double LowestHz = 250.0;
+constexpr double HighestHz = 800.0;
+
+double correlation(const QVector<float> &samples, int lag)
+{
+    double sum = 0;
+    for (int i = 0; i + lag < samples.size(); ++i)
+        sum += double(samples.at(i)) * double(samples.at(i + lag));
+    return sum / (samples.size() - lag);
+}
+
+} // namespace
+
+QString FluidsynthRendering::openWithoutDriver(TMidiOutputFluidsynth &output)
+{
+    TTaskResult result;
+    if (!output.loadSoundFonts(result))
+        return result.message();
+    output.isOpen = true;
+    return QString();
+}
+
+QVector<float> FluidsynthRendering::render(TMidiOutputFluidsynth &output, int frames)
+{
+    QVector<float> left(frames);
+    QVector<float> right(frames);
+    fluid_synth_write_float(output.m_synth, frames, left.data(), 0, 1, right.data(), 0, 1);
+    return left;
+}
+
+fluid_synth_t *FluidsynthRendering::synth(TMidiOutputFluidsynth &output)
+{
+    return output.m_synth;
+}
+
+fluid_settings_t *FluidsynthRendering::settings(TMidiOutputFluidsynth &output)
+{
+    return output.m_settings;
+}
+
+double FluidsynthRendering::fundamentalHz(const QVector<float> &samples)
+{
+    const int shortestLag = int(SampleRate / HighestHz);
+    const int longestLag = int(SampleRate / LowestHz);
+    int best = 0;
+    double bestValue = 0;
+    for (int lag = shortestLag; lag <= longestLag; ++lag) {
+        const double value = correlation(samples, lag);
+        if (value > bestValue) {
+            bestValue = value;
+            best = lag;
+        }
+    }
+    if (best <= shortestLag || best >= longestLag)
+        return 0;
+    // The peak between the lags, from the parabola through three of them.
+    const double before = correlation(samples, best - 1);
+    const double after = correlation(samples, best + 1);
+    const double curvature = before - 2 * bestValue + after;
+    const double offset = curvature == 0 ? 0 : 0.5 * (before - after) / curvature;
+    return SampleRate / (best + offset);
+}
+
+double FluidsynthRendering::rms(const QVector<float> &samples)
+{
+    double sum = 0;
+    for (float sample : samples)
+        sum += double(sample) * double(sample);
+    return samples.isEmpty() ? 0 : std::sqrt(sum / samples.size());
+}

@@ -1,0 +1,56 @@
+#include "testtones.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace testtones {
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+// Decays run for this many time constants, to below 1/1000.
+constexpr int kDecayConstants = 7;
+
+} // namespace
+
+QVector<float> harmonicTone(float hz, const QVector<float> &amplitudes, float sampleRate, int length)
+{
+    QVector<float> out(length, 0.0f);
+    for (int h = 0; h < amplitudes.size(); ++h) {
+        const double step = kTwoPi * double(hz) * double(h + 1) / double(sampleRate);
+        for (int i = 0; i < length; ++i)
+            out[i] += amplitudes[h] * float(std::sin(step * i));
+    }
+    return out;
+}
+
+QVector<float> sine(float hz, float amplitude, float sampleRate, int length)
+{
+    return harmonicTone(hz, {amplitude}, sampleRate, length);
+}
+
+QVector<float> whiteNoise(float amplitude, int length, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QVector<float> out(length);
+    for (float &v : out)
+        v = float((random.generateDouble() * 2.0 - 1.0) * double(amplitude));
+    return out;
+}
+
+void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamples, int decaySamples,
+              quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const int end = std::min(signal.size(), start + attackSamples + kDecayConstants * decaySamples);
+    for (int i = std::max(start, 0); i < end; ++i) {
+        const int t = i - start;
+        const double envelope = t < attackSamples ? double(t) / double(attackSamples)
+                                                  : std::exp(-double(t - attackSamples) / double(decaySamples));
+        signal[i] += float((random.generateDouble() * 2.0 - 1.0) * double(amplitude) * envelope);
+    }
+}
+
+} // namespace testtones

@@ -1,0 +1,22 @@
+#ifndef TESTS_SUPPORT_TESTTONES_H
+#define TESTS_SUPPORT_TESTTONES_H
+
+#include <QVector>
+
+// Plain test signals for the pitch and clap recognition, float samples.
+namespace testtones {
+
+// A fundamental of the given frequency and amplitude, plus harmonics 2, 3,
+// ... with the further amplitudes, all in sine phase.
+QVector<float> harmonicTone(float hz, const QVector<float> &amplitudes, float sampleRate, int length);
+QVector<float> sine(float hz, float amplitude, float sampleRate, int length);
+// Uniform noise in -amplitude..amplitude, repeatable from the seed.
+QVector<float> whiteNoise(float amplitude, int length, quint32 seed);
+// Adds a noise burst at the sample: a linear attack then an exponential
+// decay (to 1/e after decaySamples).
+void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamples, int decaySamples,
+              quint32 seed);
+
+} // namespace testtones
+
+#endif // TESTS_SUPPORT_TESTTONES_H

@@ -1,0 +1,307 @@
+// The pitches of a melody's notes after the pickup: a harmonic plan of
+// chord spans, chord tones where spans start and end, next notes drawn by
+// interval category in between, and the tonic at the end.
+
+#include "theory/generators/melody/melody.h"
+
+#include "core/base/random.h"
+#include "theory/generators/melody/melodicrules.h"
+#include "theory/timesigdata.h"
+
+namespace {
+
+constexpr int kMelPitchMiddleOctave = 5;
+constexpr int kMelPlanLongBarCount = 8;
+constexpr int kMelPlanPhraseBarCount = 4;
+const QString kMelPlanTonicChord = QStringLiteral("I");
+const QString kMelPlanDominantChord = QStringLiteral("V");
+const QStringList kMelPlanRomanNumerals{QStringLiteral("I"),  QStringLiteral("II"),
+                                    QStringLiteral("III"), QStringLiteral("IV"),
+                                    QStringLiteral("V"),  QStringLiteral("VI"),
+                                    QStringLiteral("VII")};
+// The chords of the middle spans of an eight-bar plan, equally likely.
+const QStringList kMelPlanMiddleChords{QStringLiteral("I"),  QStringLiteral("I"),
+                                   QStringLiteral("V"),  QStringLiteral("V"),
+                                   QStringLiteral("II"), QStringLiteral("IV"),
+                                   QStringLiteral("V")};
+const QString kMelSpanStartMarker = QStringLiteral("PS");
+const QString kMelSpanEndMarker = QStringLiteral("PE");
+const QString kMelLastNoteMarker = QStringLiteral("LN");
+
+int melodyWeightedCategory(const TMel_Melody::Weights &weights)
+{
+    int sum = 0;
+    for (int weight : weights)
+        sum += weight;
+    if (sum <= 0)
+        return TMel_Melody::Repeat;
+    const int draw = randomInt(sum);
+    int running = 0;
+    for (int category = 0; category < int(weights.size()); ++category) {
+        running += weights.at(size_t(category));
+        if (running > draw)
+            return category;
+    }
+    return TMel_Melody::Repeat;
+}
+
+} // namespace
+
+bool TMel_Melody::allowed(TMel_NotePos prevPos, const TMel_ScaDeg *cand) const
+{
+    return checkMelodicRules(*this, prevPos, scaDegAt(bars, prevPos), cand) == 0;
+}
+
+bool TMel_Melody::isStrong(TMel_NotePos pos) const
+{
+    return TTimeSigData::beatStrength(timeSig, noteTickOffset(bars, pos.bar, pos.note)) != 0;
+}
+
+void TMel_Melody::writePitch(TMel_NotePos pos, const TMel_ScaDeg &pitch, const QString &marker)
+{
+    TMel_Note *note = noteAt(bars, pos);
+    note->scaDeg.scaleDegree = pitch.scaleDegree;
+    note->scaDeg.accidental = pitch.accidental;
+    note->scaDeg.octave = pitch.octave;
+    note->marker = marker;
+}
+
+void TMel_Melody::buildChordPlan()
+{
+    const int a = hasPickup() ? 1 : 0;
+    const auto endOfBar = [this](int bar) { return TMel_NotePos(bar, bars.at(bar - 1)->size()); };
+    const auto addSpan = [&](int fromBar, int toBar, const QString &chord) {
+        chordSpans.append(new TMel_ChordSpan(TMel_NotePos(fromBar, 1), endOfBar(toBar), chord));
+    };
+    if (bars.isEmpty())
+        return;
+    const int lastBar = bars.size();
+    if (fromRhythmGenerator || barCount == 1 || barCount == 2) {
+        addSpan(1, lastBar, kMelPlanTonicChord);
+        return;
+    }
+    if (barCount == kMelPlanPhraseBarCount) {
+        addSpan(1, a + 2, kMelPlanTonicChord);
+        addSpan(a + 3, lastBar, randomInt(3) < 2 ? kMelPlanDominantChord : kMelPlanTonicChord);
+    } else if (barCount == kMelPlanLongBarCount) {
+        addSpan(1, a + 2, kMelPlanTonicChord);
+        addSpan(a + 3, a + 4, kMelPlanMiddleChords.at(randomInt(kMelPlanMiddleChords.size())));
+        addSpan(a + 5, a + 6, kMelPlanMiddleChords.at(randomInt(kMelPlanMiddleChords.size())));
+        addSpan(a + 7, lastBar, randomBool() ? kMelPlanDominantChord : kMelPlanTonicChord);
+    }
+}
+
+QString TMel_Melody::generate_notes()
+{
+    if (bars.isEmpty())
+        return tr("melody.generate_notes: No bars in melody.");
+    if (bars.last()->isEmpty())
+        return tr("melody.generate_notes: No notes in the last bar.");
+    TMel_NotePos last(bars.size(), bars.last()->size());
+    if (noteAt(bars, last)->rest)
+        last = previousNotePosWithRest(bars, last, false);
+    if (last.isNone())
+        return tr("melody.generate_notes: No notes in melody, rhythm only has rests.");
+    const int startBar = hasPickup() ? 2 : 1;
+    if (!hasPickup()) {
+        switch (generationKey.keyTonality) {
+        case TTonalityClass::tonMajor:
+        case TTonalityClass::tonHarmonicMinor:
+        case TTonalityClass::tonMelodicMinor: {
+            const QString error = chooseChordNote(0, true);
+            if (!error.isEmpty())
+                return error;
+            break;
+        }
+        case TTonalityClass::tonMinorPentatonic:
+            return tr("melody.generate_notes: Need to add Minor Pentatonic start note selection.");
+        case TTonalityClass::tonMajorPentatonic:
+            return tr("melody.generate_notes: Need to add Major Pentatonic start note selection.");
+        default:
+            break;
+        }
+    }
+    TMel_NotePos prev(startBar, 1);
+    bool prevStrong = true;
+    const auto beforeLast = [&last](TMel_NotePos pos) {
+        return pos.bar < last.bar || (pos.bar == last.bar && pos.note < last.note);
+    };
+    if (!beforeLast(prev)) {
+        chooseLastNote(last);
+        return QString();
+    }
+    for (TMel_NotePos cur = nextNotePosWithRest(bars, prev, false); cur != last;
+         cur = nextNotePosWithRest(bars, cur, false)) {
+        if (cur.isNone())
+            return tr("melody.generate_notes:  Logic error - did not hit last note.");
+        const bool strong = isStrong(cur);
+        QString error;
+        int startSpan = -1;
+        int endSpan = -1;
+        for (int i = 0; i < chordSpans.size() && strong; ++i) {
+            if (startSpan < 0 && chordSpans.at(i)->from() == cur)
+                startSpan = i;
+            if (endSpan < 0 && chordSpans.at(i)->to() == cur)
+                endSpan = i;
+        }
+        if (startSpan >= 0)
+            error = chooseChordNote(startSpan, true);
+        else if (endSpan >= 0)
+            error = chooseChordNote(endSpan, false);
+        else if (strong)
+            chooseNextNote(prev, cur, prevStrong ? strongStrongWeights : weakStrongWeights,
+                           prevStrong ? QStringLiteral("SS") : QStringLiteral("WS"));
+        else
+            chooseNextNote(prev, cur, prevStrong ? strongWeakWeights : weakWeakWeights,
+                           prevStrong ? QStringLiteral("SW") : QStringLiteral("WW"));
+        if (!error.isEmpty())
+            return error;
+        prev = cur;
+        prevStrong = strong;
+    }
+    chooseLastNote(last);
+    return QString();
+}
+
+QString TMel_Melody::chooseChordNote(int spanIndex, bool start)
+{
+    const TMel_ChordSpan *span = chordSpans.value(spanIndex);
+    if (!span)
+        return QString();
+    const TMel_NotePos pos = start ? span->from() : span->to();
+    const TMel_ScaDeg *avoid =
+        start && spanIndex > 0 ? scaDegAt(bars, chordSpans.at(spanIndex - 1)->to()) : nullptr;
+    return chooseChordNoteAt(pos, span->chord, avoid,
+                             start ? kMelSpanStartMarker : kMelSpanEndMarker);
+}
+
+QString TMel_Melody::chooseChordNoteAt(TMel_NotePos pos, const QString &chord,
+                                       const TMel_ScaDeg *avoid, const QString &marker)
+{
+    const TMel_NotePos prevPos = previousNotePosWithRest(bars, pos, false);
+    QList<int> chordDegrees;
+    const QString error = chordNotes(chord, chordDegrees);
+    if (!error.isEmpty())
+        return error;
+    QList<const TMel_ScaDeg *> candidates;
+    const TMel_ScaDeg *avoided = nullptr;
+    for (const TMel_ScaDeg *entry : noteSet->degrees) {
+        if (!chordDegrees.contains(entry->scaleDegree) || !allowed(prevPos, entry))
+            continue;
+        if (avoid && *entry == avoid)
+            avoided = entry;
+        else
+            candidates.append(entry);
+    }
+    const TMel_ScaDeg *chosen =
+        candidates.isEmpty() ? avoided : candidates.at(randomInt(candidates.size()));
+    if (!chosen) {
+        chooseLastNote(pos);
+        return QString();
+    }
+    writePitch(pos, *chosen, marker);
+    return QString();
+}
+
+QString TMel_Melody::chordNotes(const QString &chord, QList<int> &degrees)
+{
+    const QString trimmed = chord.trimmed();
+    const int root = kMelPlanRomanNumerals.indexOf(trimmed) + 1;
+    if (root == 0)
+        return tr("melody.chordNotes: Invalid chord '%1'").arg(trimmed);
+    constexpr int kSixth = 6;
+    constexpr int kFourth = 4;
+    degrees = {root, root >= kSixth ? root - 5 : root + 2, root >= kFourth ? root - 3 : root + 4};
+    return QString();
+}
+
+void TMel_Melody::chooseNextNote(TMel_NotePos prevPos, TMel_NotePos cur, const Weights &weights,
+                                 const QString &label)
+{
+    Weights open = weights;
+    const TMel_ScaDeg *prev = scaDegAt(bars, prevPos);
+    for (int attempt = 0; attempt < MaxNextNoteAttempts; ++attempt) {
+        const int category = melodyWeightedCategory(open);
+        const TMel_ScaDeg *pitch = nullptr;
+        switch (category) {
+        case Repeat:
+            pitch = prev;
+            break;
+        case Step:
+            pitch = stepCandidate(prevPos, 1);
+            break;
+        case Third:
+            pitch = stepCandidate(prevPos, 2);
+            break;
+        case Fourth:
+            pitch = stepCandidate(prevPos, 3);
+            break;
+        default:
+            pitch = leapCandidate(prevPos);
+            break;
+        }
+        if (pitch) {
+            writePitch(cur, *pitch, label + QString::number(category));
+            return;
+        }
+        open.at(size_t(category)) = 0;
+    }
+    chooseLastNote(cur);
+}
+
+const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, int steps) const
+{
+    const TMel_ScaDeg *prev = scaDegAt(bars, prevPos);
+    const int tonality = generationKey.keyTonality;
+    const auto neighbour = [&](int direction) -> const TMel_ScaDeg * {
+        TMel_ScaDeg moved = *prev;
+        for (int i = 0; i < steps; ++i)
+            moved = TMel_ScaDeg::step(moved, tonality, direction);
+        const TMel_ScaDeg *entry = findScaDeg(noteSet->degrees, moved.scaleDegree, moved.octave);
+        return entry && allowed(prevPos, entry) ? entry : nullptr;
+    };
+    const TMel_ScaDeg *upper = neighbour(TMel_ScaDeg::Up);
+    const TMel_ScaDeg *lower = neighbour(TMel_ScaDeg::Down);
+    if (upper && lower)
+        return randomBool() ? upper : lower;
+    return upper ? upper : lower;
+}
+
+const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos) const
+{
+    const TMel_ScaDeg *prev = scaDegAt(bars, prevPos);
+    const int tonality = generationKey.keyTonality;
+    const TMel_ScaDeg *above = findStep(noteSet->degrees, tonality, TMel_ScaDeg::Up, prev);
+    const TMel_ScaDeg *below = findStep(noteSet->degrees, tonality, TMel_ScaDeg::Down, prev);
+    QList<const TMel_ScaDeg *> pool;
+    for (const TMel_ScaDeg *entry : noteSet->degrees) {
+        if (entry == above || entry == below || *entry == prev || !allowed(prevPos, entry))
+            continue;
+        const int weight =
+            maxIntervalSemitones - qAbs(prev->semitonesTo(generationKey, *entry)) + 1;
+        for (int i = 0; i < weight; ++i)
+            pool.append(entry);
+    }
+    return pool.isEmpty() ? nullptr : pool.at(randomInt(pool.size()));
+}
+
+void TMel_Melody::chooseLastNote(TMel_NotePos pos)
+{
+    const TMel_ScaDeg *prev = scaDegAt(bars, previousNotePosWithRest(bars, pos, false));
+    int octave = kMelPitchMiddleOctave;
+    if (prev) {
+        const int low = prev->octave;
+        const int high = low + 1;
+        const int toLow = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, low)));
+        const int toHigh = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, high)));
+        const bool lowInSet = findScaDeg(noteSet->degrees, 1, low);
+        const bool highInSet = findScaDeg(noteSet->degrees, 1, high);
+        if (toLow <= toHigh && lowInSet)
+            octave = low;
+        else if (toHigh < toLow && highInSet)
+            octave = high;
+        else if (lowInSet)
+            octave = low;
+    }
+    writePitch(pos, TMel_ScaDeg(1, 0, octave), kMelLastNoteMarker);
+}

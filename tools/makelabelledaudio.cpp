@@ -1,0 +1,350 @@
+// Makes the labelled audio on which the pitch and clap recognition is
+// measured: WAV files with a label file beside each, the same for the same
+// seed.
+//
+//   makelabelledaudio <sound font> <output folder> <seed>
+//
+// Three kinds of track, each at 44100 and 48000 Hz:
+//   voice-<rate>-<n>      voice-like tones: a fundamental with 6 to 12
+//                         harmonics of falling, jittered amplitudes and random
+//                         phases, vibrato, soft attack and release, breath
+//                         noise;
+//   <instrument>-<rate>   notes of General MIDI instruments played by
+//                         FluidSynth from the sound font;
+//   claps-<rate>-<n>      noise bursts over quiet background noise.
+// The label file <track>.labels has one item a line, times in seconds:
+//   class <name>
+//   rate <samples per second>
+//   note <onset> <offset> <midi> <vibrato Hz> <vibrato cents> <vibrato phase>
+//       the exact pitch at time t is midi + cents / 100 *
+//       sin(2 pi Hz (t - onset) + phase); rendered notes have no vibrato;
+//   clap <start> <peak level>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+#include <QVector>
+
+#include <fluidsynth.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+const int kRates[] = {44100, 48000};
+constexpr int kVoiceTracksPerRate = 4;
+constexpr int kNotesPerTrack = 12;
+constexpr int kClapTracksPerRate = 2;
+constexpr int kClapsPerTrack = 24;
+constexpr int kLowestNote = 36;
+constexpr int kHighestNote = 84;
+constexpr double kLeadIn = 0.3;
+constexpr double kTail = 0.5;
+constexpr int kBlockFrames = 512;
+
+struct Instrument
+{
+    const char *name;
+    int program; // General MIDI, 0-based
+    int low;
+    int high;
+};
+
+// Each within its range inside 36..84.
+const Instrument kInstruments[] = {
+    {"choir-aahs", 52, 48, 79}, {"voice-oohs", 53, 48, 79}, {"clarinet", 71, 50, 84},
+    {"flute", 73, 60, 84},      {"violin", 40, 55, 84},     {"cello", 42, 36, 69},
+    {"trumpet", 56, 54, 82},
+};
+
+// Draws from the seed alone, the same on every machine.
+class Draw
+{
+public:
+    explicit Draw(quint32 seed)
+        : m_engine(seed)
+    {}
+    double uniform() { return double(m_engine()) / 4294967296.0; }
+    double between(double a, double b) { return a + (b - a) * uniform(); }
+    int integer(int a, int b) { return a + int(uniform() * double(b - a + 1)); }
+    double gaussian()
+    {
+        const double u1 = std::max(uniform(), 1e-12);
+        return std::sqrt(-2.0 * std::log(u1)) * std::cos(kTwoPi * uniform());
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+struct Note
+{
+    double onset = 0.0;
+    double offset = 0.0;
+    int midi = 0;
+    double vibratoHz = 0.0;
+    double vibratoCents = 0.0;
+    double vibratoPhase = 0.0;
+};
+
+double noteHz(double midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
+
+// Notes of 0.4 to 1.5 s with gaps of 0.15 to 0.6 s.
+QVector<Note> drawNotes(Draw &draw, int low, int high)
+{
+    QVector<Note> notes;
+    double t = kLeadIn;
+    for (int i = 0; i < kNotesPerTrack; ++i) {
+        Note note;
+        note.onset = t;
+        note.offset = t + draw.between(0.4, 1.5);
+        note.midi = draw.integer(low, high);
+        notes.append(note);
+        t = note.offset + draw.between(0.15, 0.6);
+    }
+    return notes;
+}
+
+bool writeTrack(const QString &folder, const QString &name, int rate, const QVector<float> &samples,
+                const QString &labels)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name + QStringLiteral(".wav")));
+    SNDFILE *file = sf_open(path.constData(), SFM_WRITE, &info);
+    if (!file) {
+        std::fprintf(stderr, "makelabelledaudio: cannot write %s: %s\n", path.constData(), sf_strerror(nullptr));
+        return false;
+    }
+    const sf_count_t written = sf_writef_float(file, samples.constData(), samples.size());
+    sf_close(file);
+    QFile labelFile(QDir(folder).filePath(name + QStringLiteral(".labels")));
+    if (written != samples.size() || !labelFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "makelabelledaudio: cannot write %s\n", qPrintable(labelFile.fileName()));
+        return false;
+    }
+    return labelFile.write(labels.toUtf8()) == labels.toUtf8().size();
+}
+
+QString header(const QString &kind, int rate)
+{
+    return QStringLiteral("class %1\nrate %2\n").arg(kind).arg(rate);
+}
+
+QString noteLine(const Note &note)
+{
+    return QStringLiteral("note %1 %2 %3 %4 %5 %6\n")
+        .arg(note.onset, 0, 'f', 6)
+        .arg(note.offset, 0, 'f', 6)
+        .arg(note.midi)
+        .arg(note.vibratoHz, 0, 'f', 6)
+        .arg(note.vibratoCents, 0, 'f', 6)
+        .arg(note.vibratoPhase, 0, 'f', 6);
+}
+
+// One voice-like note added into the track, with its breath noise.
+void addVoiceNote(QVector<float> &track, int rate, const Note &note, Draw &draw)
+{
+    const int harmonics = draw.integer(6, 12);
+    QVector<double> amplitudes;
+    QVector<double> phases;
+    const double rolloff = draw.between(0.8, 1.6);
+    for (int h = 1; h <= harmonics; ++h) {
+        amplitudes.append(std::pow(double(h), -rolloff) * draw.between(0.6, 1.4));
+        phases.append(draw.between(0.0, kTwoPi));
+    }
+    double norm = 0.0;
+    for (double a : amplitudes)
+        norm += a;
+    const double level = draw.between(0.2, 0.6) / norm;
+    const double attack = draw.between(0.02, 0.06);
+    const double release = draw.between(0.02, 0.06);
+    const double snrDb = draw.between(15.0, 30.0);
+    double rmsSquare = 0.0;
+    for (double a : amplitudes)
+        rmsSquare += 0.5 * a * a * level * level;
+    const double noiseLevel = std::sqrt(rmsSquare) * std::pow(10.0, -snrDb / 20.0);
+
+    const int first = int(note.onset * rate);
+    const int last = std::min(int(note.offset * rate), track.size());
+    const double nyquist = 0.5 * rate;
+    double phase = 0.0;
+    for (int i = first; i < last; ++i) {
+        const double t = double(i) / rate;
+        const double since = t - note.onset;
+        const double midi = note.midi
+            + note.vibratoCents / 100.0 * std::sin(kTwoPi * note.vibratoHz * since + note.vibratoPhase);
+        const double f0 = noteHz(midi);
+        phase += kTwoPi * f0 / rate;
+        const double envelope = std::min({1.0, since / attack, (note.offset - t) / release});
+        double value = 0.0;
+        for (int h = 0; h < harmonics; ++h) {
+            if (f0 * (h + 1) < nyquist)
+                value += amplitudes[h] * std::sin(phase * (h + 1) + phases[h]);
+        }
+        track[i] += float(envelope * (level * value + noiseLevel * draw.gaussian()));
+    }
+}
+
+bool makeVoiceTracks(const QString &folder, Draw &draw)
+{
+    for (int rate : kRates) {
+        for (int n = 0; n < kVoiceTracksPerRate; ++n) {
+            QVector<Note> notes = drawNotes(draw, kLowestNote, kHighestNote);
+            const int length = int((notes.last().offset + kTail) * rate);
+            QVector<float> track(length, 0.0f);
+            QString labels = header(QStringLiteral("voice"), rate);
+            for (Note &note : notes) {
+                note.vibratoHz = draw.between(4.5, 6.5);
+                note.vibratoCents = draw.between(20.0, 60.0);
+                note.vibratoPhase = draw.between(0.0, kTwoPi);
+                addVoiceNote(track, rate, note, draw);
+                labels += noteLine(note);
+            }
+            const QString name = QStringLiteral("voice-%1-%2").arg(rate).arg(n);
+            if (!writeTrack(folder, name, rate, track, labels))
+                return false;
+        }
+    }
+    return true;
+}
+
+struct SynthDeleter
+{
+    void operator()(fluid_synth_t *synth) const { delete_fluid_synth(synth); }
+};
+struct SettingsDeleter
+{
+    void operator()(fluid_settings_t *settings) const { delete_fluid_settings(settings); }
+};
+
+// Renders until the given time; the mono track is the mean of both sides.
+void renderUntil(fluid_synth_t *synth, QVector<float> &track, int rate, double seconds)
+{
+    const int end = int(seconds * rate);
+    float left[kBlockFrames];
+    float right[kBlockFrames];
+    while (track.size() < end) {
+        const int frames = std::min(kBlockFrames, end - track.size());
+        fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1);
+        for (int i = 0; i < frames; ++i)
+            track.append(0.5f * (left[i] + right[i]));
+    }
+}
+
+bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw &draw)
+{
+    int index = 0;
+    for (const Instrument &instrument : kInstruments) {
+        // The instruments take turns at the two rates.
+        const int rate = kRates[index++ % 2];
+        std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", rate);
+        fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+        fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
+        std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
+        if (!synth || fluid_synth_sfload(synth.get(), QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+            std::fprintf(stderr, "makelabelledaudio: cannot load %s\n", qPrintable(soundFont));
+            return false;
+        }
+        fluid_synth_program_change(synth.get(), 0, instrument.program);
+        const QVector<Note> notes = drawNotes(draw, instrument.low, instrument.high);
+        QVector<float> track;
+        QString labels = header(QString::fromLatin1(instrument.name), rate);
+        for (const Note &note : notes) {
+            renderUntil(synth.get(), track, rate, note.onset);
+            fluid_synth_noteon(synth.get(), 0, note.midi, draw.integer(70, 110));
+            renderUntil(synth.get(), track, rate, note.offset);
+            fluid_synth_noteoff(synth.get(), 0, note.midi);
+            labels += noteLine(note);
+        }
+        renderUntil(synth.get(), track, rate, notes.last().offset + kTail);
+        // FluidSynth plays softly; every track is brought to the same peak.
+        float peak = 0.0f;
+        for (float v : track)
+            peak = std::max(peak, std::fabs(v));
+        for (float &v : track)
+            v *= peak > 0.0f ? 0.5f / peak : 1.0f;
+        const QString name = QStringLiteral("%1-%2").arg(QString::fromLatin1(instrument.name)).arg(rate);
+        if (!writeTrack(folder, name, rate, track, labels))
+            return false;
+    }
+    return true;
+}
+
+// Bursts of 2 to 5 ms attack and 30 to 80 ms decay, their levels spread
+// over 20 dB, 150 to 800 ms apart.
+bool makeClapTracks(const QString &folder, Draw &draw)
+{
+    constexpr double kBackground = 0.002;
+    // Claps are the loudest sound a microphone set for singing takes.
+    constexpr double kLoudest = 0.9;
+    for (int rate : kRates) {
+        for (int n = 0; n < kClapTracksPerRate; ++n) {
+            QVector<double> starts;
+            double t = kLeadIn;
+            for (int i = 0; i < kClapsPerTrack; ++i) {
+                starts.append(t);
+                t += draw.between(0.15, 0.8);
+            }
+            const int length = int((t + kTail) * rate);
+            QVector<float> track(length);
+            for (float &v : track)
+                v = float(kBackground * draw.gaussian());
+            QString labels = header(QStringLiteral("claps"), rate);
+            for (double start : starts) {
+                const double attack = draw.between(0.002, 0.005);
+                const double decay = draw.between(0.03, 0.08);
+                const double level = kLoudest * std::pow(10.0, -draw.between(0.0, 20.0) / 20.0);
+                const int first = int(start * rate);
+                const int last = std::min(length, first + int((attack + 6.0 * decay) * rate));
+                for (int i = first; i < last; ++i) {
+                    const double since = double(i - first) / rate;
+                    const double envelope = since < attack ? since / attack : std::exp(-(since - attack) / decay);
+                    track[i] += float(level * envelope * draw.between(-1.0, 1.0));
+                }
+                labels += QStringLiteral("clap %1 %2\n").arg(start, 0, 'f', 6).arg(level, 0, 'f', 6);
+            }
+            const QString name = QStringLiteral("claps-%1-%2").arg(rate).arg(n);
+            if (!writeTrack(folder, name, rate, track, labels))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: makelabelledaudio <sound font> <output folder> <seed>\n");
+        return 2;
+    }
+    const QString soundFont = QFile::decodeName(argv[1]);
+    const QString folder = QFile::decodeName(argv[2]);
+    bool seedOk = false;
+    const quint32 seed = QByteArray(argv[3]).toUInt(&seedOk);
+    if (!seedOk || !QDir().mkpath(folder)) {
+        std::fprintf(stderr, "makelabelledaudio: bad seed or output folder\n");
+        return 2;
+    }
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    Draw draw(seed);
+    const bool ok = makeVoiceTracks(folder, draw) && makeInstrumentTracks(soundFont, folder, draw)
+        && makeClapTracks(folder, draw);
+    return ok ? 0 : 1;
+}
