@@ -94,7 +94,8 @@ QString TWaveInputAlsa::start()
 
 void TWaveInputAlsa::stop()
 {
-    if (!isRecording)
+    // A receiver of the last periods handed on below may call it again.
+    if (!isRecording || !m_deviceThread.joinable())
         return;
     m_quit.store(true, std::memory_order_release);
     m_deviceThread.join();
@@ -122,7 +123,10 @@ void TWaveInputAlsa::handOff()
 {
     TWaveMono buffer;
     buffer.sampleRate = int(m_sampleRate);
-    while (m_queue && m_queue->pop(buffer)) {
+    // Only the periods waiting now: a device that delivers faster than the
+    // receivers take its buffers must not hold this thread.
+    int waiting = m_queue ? m_queue->waiting() : 0;
+    while (waiting-- > 0 && m_queue && m_queue->pop(buffer)) {
         buffer.msecSinceStarted =
             m_sampleRate ? quint32(m_framesHandedOff * kInputMsPerSecond / m_sampleRate) : 0;
         m_framesHandedOff += quint64(buffer.samples.size());

@@ -41,6 +41,12 @@ bool TPeriodQueue::pop(TWaveMono &buffer)
     return true;
 }
 
+int TPeriodQueue::waiting() const
+{
+    return int(m_written.load(std::memory_order_acquire) -
+               m_read.load(std::memory_order_relaxed));
+}
+
 void TPeriodQueue::reset()
 {
     m_written.store(0, std::memory_order_relaxed);

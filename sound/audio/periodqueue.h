@@ -23,6 +23,8 @@ public:
     bool pop(TWaveMono &buffer);
     void reset();
 
+    // The periods waiting for the reader.
+    int waiting() const;
     int dropped() const { return m_dropped.load(std::memory_order_relaxed); }
 
 private:

@@ -2,18 +2,28 @@
 #include "sound/audio/waverecorder.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 // Recording from ALSA's file PCM fed a known raw file: the announced rate,
 // one buffer per period holding the first channel, in order, and the
-// recorder's replay of the capture.
+// recorder's replay of the capture; hand-off passes that end although the
+// device outruns its reader, and a stop from a receiver of the last periods.
 class TestWaveInputAlsa : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void capturesTheFirstChannelPeriodByPeriod();
+    void handsOnInPassesWhileTheDeviceOutrunsItsReader();
+    void aReceiverMayStopItDuringTheLastHandOff();
     void openFailureLeavesItClosed();
 };
 
@@ -22,6 +32,22 @@ namespace {
 constexpr int kStereo = 2;
 constexpr int kPeriodsInFile = 8;
 constexpr int kWaitMs = 10000;
+// The periods the input's queue holds: the most one hand-off pass may find.
+constexpr int kQueuedPeriods = 64;
+// Enough passes to see the input's thread return to its event loop.
+constexpr int kPasses = 3;
+constexpr std::chrono::milliseconds kSlowReceiver(1);
+
+// ALSA's file PCM complains on every read past the end of its infile, and a
+// null slave, having no clock, is read past it at once: the log keeps
+// everything else.
+QtMessageHandler previousHandler = nullptr;
+
+void dropEndOfInfile(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1String("snd_pcm_areas_copy: invalid frames 0")))
+        previousHandler(type, context, text);
+}
 
 // A capture PCM that reads its frames from infile.
 QByteArray captureConfiguration(const QString &infile)
@@ -38,6 +64,16 @@ QByteArray captureConfiguration(const QString &infile)
 }
 
 } // namespace
+
+void TestWaveInputAlsa::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropEndOfInfile);
+}
+
+void TestWaveInputAlsa::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+}
 
 void TestWaveInputAlsa::capturesTheFirstChannelPeriodByPeriod()
 {
@@ -93,6 +129,73 @@ void TestWaveInputAlsa::capturesTheFirstChannelPeriodByPeriod()
     QVERIFY(replay->frameCount >= left.size());
     for (int i = 0; i < left.size(); ++i)
         QCOMPARE(replay->samples().at(i), float(left.at(i)) / 32768.0F);
+}
+
+// The file PCM over a null slave has no clock: it delivers as fast as it is
+// read, faster than a receiver that takes its time. Each hand-off pass must
+// still end with the periods that were waiting when it began.
+void TestWaveInputAlsa::handsOnInPassesWhileTheDeviceOutrunsItsReader()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("in.raw"));
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    TWaveInputAlsa input(QStringLiteral("File"), QStringLiteral("capture"),
+                         captureConfiguration(path));
+    QCOMPARE(input.open(), QString());
+
+    // Takes the buffers and the end-of-pass calls, which go with it.
+    QObject receiver;
+    int run = 0;
+    int longestRun = 0;
+    int passes = 0;
+    bool stopped = false;
+    connect(&input, &TWaveInput::bufferIn, &receiver, [&](const TWaveMono &) {
+        if (run++ == 0)
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&] {
+                    ++passes;
+                    run = 0;
+                },
+                Qt::QueuedConnection);
+        longestRun = std::max(longestRun, run);
+        // A pass that never ends would hold the test here: end it.
+        if (run > kQueuedPeriods && !stopped) {
+            stopped = true;
+            input.stop();
+        }
+        std::this_thread::sleep_for(kSlowReceiver);
+    });
+    QCOMPARE(input.start(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(passes >= kPasses || stopped, kWaitMs);
+    input.disconnect(&receiver);
+    input.stop();
+    QVERIFY2(longestRun <= kQueuedPeriods, qPrintable(QString::number(longestRun)));
+}
+
+// Stopping hands on the periods still waiting; a receiver that stops the
+// input from one of them must find it stopping, not stop it twice.
+void TestWaveInputAlsa::aReceiverMayStopItDuringTheLastHandOff()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("in.raw"));
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    TWaveInputAlsa input(QStringLiteral("File"), QStringLiteral("capture"),
+                         captureConfiguration(path));
+    QCOMPARE(input.open(), QString());
+    int buffers = 0;
+    connect(&input, &TWaveInput::bufferIn, this, [&] {
+        ++buffers;
+        input.stop();
+    });
+    QSignalSpy stopped(&input, &TWaveInput::recordingStopped);
+    QCOMPARE(input.start(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isRecording, kWaitMs);
+    QVERIFY(buffers > 1);
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(input.start(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isRecording, kWaitMs);
+    QCOMPARE(stopped.count(), 2);
 }
 
 void TestWaveInputAlsa::openFailureLeavesItClosed()
