@@ -1,5 +1,7 @@
 #include "notation/io/notationvalues.h"
 
+#include <QStringList>
+
 bool isYes(const QString &text) { return text == QLatin1String("yes"); }
 
 bool parseColour(const QString &text, QColor &colour)
@@ -9,6 +11,20 @@ bool parseColour(const QString &text, QColor &colour)
     if (!parsed.isValid())
         return false;
     colour = parsed;
+    return true;
+}
+
+bool parseColourList(const QString &text, QList<QColor> &colours, int &badIndex)
+{
+    const QStringList pieces = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < pieces.size(); ++i) {
+        QColor colour;
+        if (!parseColour(pieces.at(i), colour)) {
+            badIndex = i;
+            return false;
+        }
+        colours.append(colour);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #define NOTATION_IO_NOTATIONVALUES_H
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 // Value parsers of the notation element readers; on failure the target is
@@ -27,6 +28,9 @@ int stemDirectionAttributeVoice(const QString &name);
 bool isYes(const QString &text);
 // Whatever QColor takes: #rgb forms, SVG names, transparent.
 bool parseColour(const QString &text, QColor &colour);
+// Appends the blank-separated colours of an "event-colors" value; at the
+// first it cannot read, returns false with its index in badIndex.
+bool parseColourList(const QString &text, QList<QColor> &colours, int &badIndex);
 // A decimal integer in min..max; min == max accepts any value.
 bool parseInt(const QString &text, int &out, int min, int max);
 

@@ -216,13 +216,11 @@ QString TNotationMeasure::readAttribute(const QString &name, const QString &valu
         if (!parseInt(value, clefShift, -notationMaxClefShift, notationMaxClefShift))
             return tr("Unexpected measure clef-shift %1").arg(value);
     } else if (name == QLatin1String("event-colors")) {
-        const QStringList pieces = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 0; i < pieces.size(); ++i) {
-            QColor colour;
-            if (!parseColour(pieces.at(i), colour))
-                return tr("Unrecognised measure event-color %1 at index %2").arg(pieces.at(i)).arg(i);
-            eventColours.append(colour);
-        }
+        int bad = 0;
+        if (!parseColourList(value, eventColours, bad))
+            return tr("Unrecognised measure event-color %1 at index %2")
+                .arg(value.split(QLatin1Char(' '), Qt::SkipEmptyParts).at(bad))
+                .arg(bad);
     } else if (name == QLatin1String("key-sig-count")) {
         if (!parseInt(value, count, 0, notationMaxKeyCount))
             return tr("Unexpected measure key-sig-count %1").arg(value);

@@ -16,7 +16,7 @@ constexpr float kStartLevelDb = -60.0f;
 constexpr float kFloorLevel = 1.0f / 32767.0f;
 constexpr float kDecibelsPerDecade = 20.0f;
 constexpr float kSampleScale = 1.0f / 32768.0f;
-constexpr double kMsPerSecond = 1000.0;
+constexpr double kAnalyserMsPerSecond = 1000.0;
 constexpr int kOptionHundredths = 100;
 constexpr int kSmootherLimitLow = 1;
 constexpr int kSmootherLimitHigh = 19;
@@ -213,7 +213,7 @@ void TWaveAnalyser::analyseFrame()
     m_levelState = std::max(m_fastWeight * db + (1.0f - m_fastWeight) * m_levelState,
                             m_slowWeight * db + (1.0f - m_slowWeight) * m_levelState);
     const quint64 centre = m_samplesReceived - m_frameLength / 2;
-    const int ms = int(double(centre) * kMsPerSecond / double(m_sampleRate));
+    const int ms = int(double(centre) * kAnalyserMsPerSecond / double(m_sampleRate));
     emit soundDetected(ms, db, m_levelState);
     if (m_mode == ClapRecognition)
         analyseClaps();
