@@ -1,31 +1,14 @@
 // The pictures of the symbol and ornament banks, PNG blobs that content
 // packs bring, loaded and fitted to the screen as the info views show them.
 
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "theory/catalogues/ornament.h"
 #include "theory/catalogues/symbol.h"
 
-#include <QGuiApplication>
-
-namespace {
-
-// Pixmaps need the application object; an offscreen one serves.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "fuzz_bankpictures";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication application(argc, argv);
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    startApplication();
+    startFuzzApplication();
     const QByteArray bytes = TFuzzInput(data, size).bytes();
 
     TSymbol symbol;

@@ -2,6 +2,7 @@
 // signature, read through the XML reader of the notation model and then
 // laid out and drawn.
 
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
@@ -35,6 +36,7 @@ QByteArray writeMeasureOf(const TNotationMeasure &measure)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    startFuzzApplication();
     const TFuzzInput input(data, size);
     TNotationMeasure measure;
     bool found = false;
