@@ -23,7 +23,7 @@ struct TNotationEditRequest
         SingleNote = 128
     };
 
-    // Owns the warning boxes.
+    // Owns the warning boxes; without it a refusal shows none.
     QWidget *parent = nullptr;
     // The event at which the value goes; the event count appends.
     int index = 0;

@@ -401,6 +401,17 @@ bool TNotationEvent::beamSideEquals(int side, const Beam (&entries)[beamLevels])
     return true;
 }
 
+bool TNotationEvent::beamStylesEqual(const TNotationEvent &other) const
+{
+    for (int side = 0; side < 2; ++side) {
+        for (int level = 0; level < beamLevels; ++level) {
+            if (beams[side][level].style != other.beams[side][level].style)
+                return false;
+        }
+    }
+    return true;
+}
+
 void TNotationEvent::clearBeamSide(int side)
 {
     for (Beam &beam : beams[side])

@@ -106,6 +106,9 @@ public:
     void setBeamColour(int side, int level, int colour);
     void copyBeamSide(int side, const Beam (&entries)[beamLevels]);
     bool beamSideEquals(int side, const Beam (&entries)[beamLevels]) const;
+    // Every side and level has the other's style (neighbours differ
+    // between copies; a full beam always joins the adjacent event).
+    bool beamStylesEqual(const TNotationEvent &other) const;
     void clearBeamSide(int side);
     void updateHasFlag();
     bool hasFullBeam(int side) const;

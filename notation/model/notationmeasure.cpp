@@ -284,7 +284,7 @@ void TNotationMeasure::linkTiesToNext(TNotationMeasure &next, int systemBreakX)
         if (!item->tiedOut || !following || item->eventCount() == 0
             || following->eventCount() == 0)
             continue;
-        item->event(item->eventCount() - 1)->linkTies(following->event(0), systemBreakX);
+        item->tieToNextVoice(following, systemBreakX);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "theory/grouping.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/timesigdata.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,29 @@ int codeTicks(int code) { return durationLength(code, 0, notationWholeTicks).len
 bool isMember(const TNotationEvent *item) { return item->hasTuplet(); }
 
 } // namespace
+
+bool TNotationVoice::isUsableGrouping(const QList<int> &groups)
+{
+    return !groups.isEmpty()
+        && std::all_of(groups.cbegin(), groups.cend(), [](int size) { return size > 0; });
+}
+
+QList<int> TNotationVoice::standardBeatGrouping(int timeSig)
+{
+    QList<int> groups;
+    if (parseGrouping(groups, TTimeSigData::timeSigItem(timeSig).defaultGrouping(), 0))
+        return groups;
+    return {1};
+}
+
+QList<int> TNotationVoice::standardBeamGrouping(int timeSig)
+{
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    QList<int> groups;
+    if (parseGrouping(groups, item.defaultBeaming(), 0))
+        return groups;
+    return {qMax(item.beamUnitsPerBeat, 1)};
+}
 
 void TNotationVoice::addEvent(TNotationEvent *item) { append(item); }
 
@@ -195,7 +221,7 @@ void TNotationVoice::fillWithRests(int ticks, int code)
     const int startTicks = codeTicks(code);
     int value = startTicks;
     int placed = 0;
-    while (ticks > 0 && code != 0) {
+    while (ticks > 0 && code != 0 && value > 0) {
         if (ticks < value) {
             code = shorterDuration(code);
             value /= 2;
@@ -218,14 +244,12 @@ void TNotationVoice::fillWithGroupRests(int units, const QString &grouping, int 
 {
     clearEvents();
     QList<int> groups;
-    if (!parseGrouping(groups, grouping, 0) || groups.isEmpty())
-        return;
+    if (!parseGrouping(groups, grouping, 0))
+        groups = standardBeatGrouping(timeSigType);
     const int unitTicks = codeTicks(unitCode);
     int placed = 0;
     for (int i = 0; placed < units; ++i) {
         const int size = groups.at(i % groups.size());
-        if (size <= 0)
-            return;
         auto *item = new TNotationEvent;
         item->rest = true;
         item->duration = voiceDefaultValue;

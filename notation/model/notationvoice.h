@@ -56,8 +56,15 @@ public:
     bool eventsFillValue(int from, int to, int code, int dots, int &next) const;
     bool eventsFillTicks(int from, int to, int ticks, int &next) const;
     void fillWithRests(int ticks, int code);
-    // One rest per beat group of the comma list, cycled until units.
+    // One rest per beat group of the comma list, cycled until units; an
+    // empty or unreadable list stands for the time signature's grouping.
     void fillWithGroupRests(int units, const QString &grouping, int unitCode);
+
+    // Groupings: every size positive. The standard ones of a time
+    // signature, or one group per beat when it has none.
+    static bool isUsableGrouping(const QList<int> &groups);
+    static QList<int> standardBeatGrouping(int timeSig);
+    static QList<int> standardBeamGrouping(int timeSig);
 
     // Music strings.
     void musicEvents(QList<TMidiPlayNote> &out) const;
@@ -102,6 +109,12 @@ public:
     void clearBeams();
     void clearBeamColours();
     bool hasBeams() const;
+    // Same event count and beam styles on every side and level; each
+    // differing event is a wrong event of the record.
+    bool beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const;
+    // The last event's ties into the first event of the next measure's
+    // voice; breakX > 0 when a system break lies between them.
+    void tieToNextVoice(TNotationVoice *next, int breakX);
 
     // Comparison with the expected voice; other may be null.
     bool compareWith(const TNotationVoice *other, TNotationCompare &compare);
@@ -132,6 +145,8 @@ private:
     void unifyStems(int first, int last);
     bool splitTuplet(int start, int last, int &number);
     QString readAttribute(const QString &name, const QString &value);
+    // The no-fit warning box, shown only when the request names a parent.
+    static void warnNoFit(const TNotationEditRequest &request, const QString &reason);
 };
 
 #endif // NOTATION_MODEL_NOTATIONVOICE_H

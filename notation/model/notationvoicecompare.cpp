@@ -78,7 +78,9 @@ bool TNotationVoice::compareWith(const TNotationVoice *other, TNotationCompare &
         int uncounted = 0;
         for (const CompareEntry &entry : qAsConst(mine))
             uncounted += entry.counted ? 0 : entry.count;
-        b = qMax(other->eventCount() - uncounted, 0);
+        // The other voice's runs of rests count once, as this voice's do:
+        // a quarter rest answers two eighth rests.
+        b = qMax(theirs.size() - uncounted, 0);
     }
     bool result = d == b;
     compare.comparedTotal += qMax(d, b);

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int shortestCode = 32;
-constexpr int restGrid = 300;
 
 int valueTicks(int code, int dots) { return durationLength(code, dots, notationWholeTicks).length; }
 
@@ -40,6 +39,18 @@ void writeNotes(TNotationEvent *target, const TNotationEditRequest &r)
 }
 
 } // namespace
+
+void TNotationVoice::warnNoFit(const TNotationEditRequest &r, const QString &reason)
+{
+    // Loads that re-fit measures run without a parent, perhaps off the GUI
+    // thread: their refusals stay quiet.
+    if (!r.parent)
+        return;
+    IMessageRoutines::showWarning(
+        r.parent, tr("Notation editor"),
+        tr("The selected rhythmic value will not fit in the bar at this position.")
+            + QLatin1Char('\n') + reason);
+}
 
 bool TNotationVoice::placeValue(TNotationEditRequest &r)
 {
@@ -120,22 +131,15 @@ bool TNotationVoice::placeValue(TNotationEditRequest &r)
     else
         r.offset = start;
 
-    const QString noFit =
-        tr("The selected rhythmic value will not fit in the bar at this position.");
     if (r.has(TNotationEditRequest::CheckBarLength) && r.offset + sounding > r.barLength) {
-        IMessageRoutines::showWarning(
-            r.parent, tr("Notation editor"),
-            noFit + QLatin1Char('\n') + tr("The bar may have been shortened due to anacrusis."));
+        warnNoFit(r, tr("The bar may have been shortened due to anacrusis."));
         return false;
     }
     if (current) {
         for (int k = n + 1; k < count() && event(k)->offset < r.offset + sounding; ++k) {
             if (event(k)->editable)
                 continue;
-            IMessageRoutines::showWarning(
-                r.parent, tr("Notation editor"),
-                noFit + QLatin1Char('\n')
-                    + tr("The bar has fixed notes that cannot be overwritten."));
+            warnNoFit(r, tr("The bar has fixed notes that cannot be overwritten."));
             return false;
         }
     }
@@ -193,6 +197,7 @@ bool TNotationVoice::placeValue(TNotationEditRequest &r)
     }
 
     TNotationEvent *target = current;
+    const bool appending = !current;
     if (!target) {
         target = new TNotationEvent;
         target->offset = start;
@@ -285,6 +290,9 @@ bool TNotationVoice::placeValue(TNotationEditRequest &r)
         int position = newEnd;
         fillRests(r, overwrittenEnd, position, continuing, span);
     }
+    // Appended tuplet values each start a tuplet; the ratios close them.
+    if (appending && tupletValue)
+        renumberTuplets();
     computeOffsets();
     return true;
 }
@@ -292,13 +300,21 @@ bool TNotationVoice::placeValue(TNotationEditRequest &r)
 void TNotationVoice::insertRest(TNotationEditRequest &r, int ticks, int &position,
                                 bool inTuplet, int tupletSpan)
 {
+    // The longest value that fits and starts on its own grid; off every
+    // grid, the longest that fits. Less than a thirty-second stays a gap.
     int code = 0;
+    int fitting = 0;
     for (int candidate = shortestCode; candidate >= 1; candidate /= 2) {
         const int length = valueTicks(candidate, 0);
-        if (length <= ticks && position % length == 0)
+        if (length > ticks)
+            break;
+        fitting = candidate;
+        if (position % length == 0)
             code = candidate;
     }
-    if (code == 0 || position % restGrid != 0) {
+    if (code == 0)
+        code = fitting;
+    if (code == 0) {
         position += ticks;
         return;
     }
@@ -324,8 +340,9 @@ void TNotationVoice::fillRests(TNotationEditRequest &r, int upTo, int &position,
                                int tupletSpan)
 {
     const int unit = valueTicks(inTuplet ? r.tupletBase : r.beatUnit, 0);
-    while (position < upTo && unit > 0) {
-        const int boundary = (position / unit + 1) * unit;
+    while (position < upTo) {
+        // Without a unit the rests are not cut.
+        const int boundary = unit > 0 ? (position / unit + 1) * unit : upTo;
         const int before = position;
         insertRest(r, qMin(upTo, boundary) - position, position, inTuplet, tupletSpan);
         if (position <= before)

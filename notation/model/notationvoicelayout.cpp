@@ -1,6 +1,7 @@
 #include "notation/model/notationvoice.h"
 
 #include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/view/canvas.h"
@@ -70,12 +71,17 @@ void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
         item->beatNumber = beatTicks > 0 ? item->offset / beatTicks + 1 : 1;
         item->prepareLayout(percussive, autoBeam, autoTuplet, eventFlag);
     }
-    numberBeamGroups(style == 3, beamGroups);
+    timeSigType = timeSig;
+    const QList<int> beams =
+        isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSig);
+    const QList<int> beats =
+        isUsableGrouping(beatGrouping) ? beatGrouping : standardBeatGrouping(timeSig);
+    numberBeamGroups(style == 3, beams);
     int groupEnd = 0;
     int groups = 0;
-    for (int i = 0, g = 0; i < count() && !beatGrouping.isEmpty(); ++i) {
-        while (event(i)->beatNumber > groupEnd && beatGrouping.at(g % beatGrouping.size()) > 0) {
-            groupEnd += beatGrouping.at(g++ % beatGrouping.size());
+    for (int i = 0, g = 0; i < count(); ++i) {
+        while (event(i)->beatNumber > groupEnd) {
+            groupEnd += beats.at(g++ % beats.size());
             ++groups;
         }
         event(i)->beatGroupNumber = groups;
@@ -83,7 +89,7 @@ void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
     if (autoTuplet)
         groupTuplets();
     if (autoBeam)
-        setBeaming(timeSig, style, beamGroups);
+        setBeaming(timeSig, style, beams);
     for (int i = 0; i < count(); ++i) {
         TNotationEvent *item = event(i);
         item->placeParts();
@@ -106,14 +112,15 @@ void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
 void TNotationVoice::numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups)
 {
     const int unit = sixteenthUnit ? shortBeatUnitTicks : beatUnitTicks;
+    const QList<int> groups =
+        isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSigType);
     int end = 0;
     int number = 0;
     int g = 0;
     for (int i = 0; i < count(); ++i) {
         TNotationEvent *item = event(i);
-        while (item->offset >= end && !beamGroups.isEmpty()
-               && beamGroups.at(g % beamGroups.size()) > 0) {
-            end += beamGroups.at(g++ % beamGroups.size()) * unit;
+        while (item->offset >= end) {
+            end += groups.at(g++ % groups.size()) * unit;
             ++number;
         }
         item->beamGroupNumber = qMax(number, 1);
@@ -124,11 +131,9 @@ void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGr
 {
     timeSigType = timeSig;
     beamStyle = qBound(0, style, 3);
-    beamGrouping = beamGroups;
-    beamGroupCount = beamGroups.size();
+    beamGrouping = isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSig);
+    beamGroupCount = beamGrouping.size();
     clearBeams();
-    if (beamGroupCount == 0)
-        return;
     for (int first = 0; first < count();) {
         int end = first;
         if (findBeamGroup(first, count() - 1, eighthCode, 0, end)) {
@@ -243,9 +248,10 @@ void TNotationVoice::setSubgroupBeams(int first, int last, int level)
 
 bool TNotationVoice::mayBeamAcrossBeats(int first, int last, int level, int code) const
 {
-    const int groupIndex = ((event(first)->beamGroupNumber - 1) % beamGroupCount + beamGroupCount)
-                         % beamGroupCount;
-    const int g = beamGrouping.at(groupIndex);
+    const QList<int> groups =
+        isUsableGrouping(beamGrouping) ? beamGrouping : standardBeamGrouping(timeSigType);
+    const int size = groups.size();
+    const int g = groups.at(((event(first)->beamGroupNumber - 1) % size + size) % size);
     const int n = last - first + 1;
     const int shorter = shorterDuration(code);
     if (code != thirtySecondCode) {
@@ -498,4 +504,32 @@ bool TNotationVoice::hasBeams() const
             return true;
     }
     return false;
+}
+
+bool TNotationVoice::beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const
+{
+    if (other.count() != count()) {
+        compare.comparedTotal += qMax(count(), other.count());
+        compare.wrongEvents += qAbs(count() - other.count());
+        return false;
+    }
+    bool equal = true;
+    for (int i = 0; i < count(); ++i) {
+        ++compare.comparedTotal;
+        if (event(i)->beamStylesEqual(*other.event(i)))
+            continue;
+        equal = false;
+        ++compare.wrongEvents;
+        if (compare.markWrong)
+            event(i)->setHighlighted(true, true, compare.wrongColour, nullptr);
+    }
+    return equal;
+}
+
+void TNotationVoice::tieToNextVoice(TNotationVoice *next, int breakX)
+{
+    if (count() == 0)
+        return;
+    TNotationEvent *following = next && next->count() > 0 ? next->event(0) : nullptr;
+    event(count() - 1)->linkTies(following, breakX);
 }

@@ -9,7 +9,9 @@
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
+#include "theory/notes/musicstring.h"
 #include "support/messageboxrecorder.h"
+#include "support/notationelement.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
 
@@ -122,23 +124,42 @@ private slots:
     void loneTupletIsOnlyAndIncomplete();
     void fillWithRests_data();
     void fillWithRests();
+    void fillWithGroupRests_data();
     void fillWithGroupRests();
+    void queries_data();
+    void queries();
+    void fillingValues_data();
+    void fillingValues();
     void makePercussiveKeepsOneNote();
     void splitAtMovesLaterEvents();
+    void moveEventsRenumbersTuplets();
+    void setFromMusicEvents();
+    void assignCopiesBeams_data();
+    void assignCopiesBeams();
+    void copyFixedEvents_data();
+    void copyFixedEvents();
     void musicStringsRoundTrip();
     void placeValue_data();
     void placeValue();
     void placeValueOverFixedNotesWarns();
+    void appendedTupletValuesCloseByTheirRatio();
+    void fillRests_data();
+    void fillRests();
     void chordEditing_data();
     void chordEditing();
     void beaming_data();
     void beaming();
+    void groupNumbers_data();
+    void groupNumbers();
+    void beamsEqual();
+    void tiesIntoTheNextVoice();
     void clearedBeamsGiveWayToFlags();
     void tripletOfQuartersSplitsIntoTwo();
     void tupletNumberSide_data();
     void tupletNumberSide();
     void compareWith_data();
     void compareWith();
+    void startsWithinToleranceMatch();
     void emptyAnswerMarksExpectedEvents();
     void compareHighlightsCounts();
     void elementRoundTrip();
@@ -148,7 +169,12 @@ private slots:
     void referenceImages();
 };
 
-void TestNotationVoice::initTestCase() { QCOMPARE(initNotationFonts(), QString()); }
+void TestNotationVoice::initTestCase()
+{
+    QCOMPARE(initNotationFonts(), QString());
+    // The standard groupings of the time signatures.
+    QCOMPARE(loadTimeSigCatalogue(), QString());
+}
 
 void TestNotationVoice::emptyVoiceHasNoTime()
 {
@@ -227,9 +253,18 @@ void TestNotationVoice::fillWithRests_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("rhythm");
     QTest::addColumn<QList<int>>("beats");
-    QTest::newRow("a whole bar") << 9600 << 1 << "1r" << QList<int>{1};
-    QTest::newRow("a quarter and an eighth") << 3600 << 4 << "4r 8r" << QList<int>{1, 2};
-    QTest::newRow("halves of a breve") << 14400 << 2 << "2r 2r 2r" << QList<int>{1, 2, 3};
+    QTest::addColumn<int>("length");
+    QTest::newRow("a whole bar") << 9600 << 1 << "1r" << QList<int>{1} << 9600;
+    QTest::newRow("a quarter and an eighth") << 3600 << 4 << "4r 8r" << QList<int>{1, 2}
+                                             << 3600;
+    QTest::newRow("halves of a breve") << 14400 << 2 << "2r 2r 2r" << QList<int>{1, 2, 3}
+                                       << 14400;
+    QTest::newRow("down to thirty-seconds") << 3300 << 4 << "4r 16r 32r" << QList<int>{1, 2, 2}
+                                            << 3300;
+    QTest::newRow("less than a thirty-second left over") << 3700 << 4 << "4r 8r"
+                                                         << QList<int>{1, 2} << 3600;
+    QTest::newRow("no value: no rests") << 9600 << 0 << "" << QList<int>{} << 0;
+    QTest::newRow("nothing to fill") << 0 << 4 << "" << QList<int>{} << 0;
 }
 
 void TestNotationVoice::fillWithRests()
@@ -238,24 +273,150 @@ void TestNotationVoice::fillWithRests()
     QFETCH(int, code);
     QFETCH(QString, rhythm);
     QFETCH(QList<int>, beats);
+    QFETCH(int, length);
     TNotationVoice voice;
     voice.setMusicString(QStringLiteral("L4 CDE"), 0);
+    voice.stemDirection = down;
     voice.fillWithRests(ticks, code);
     QCOMPARE(rhythmOf(voice), rhythm);
-    for (int i = 0; i < beats.size(); ++i)
+    for (int i = 0; i < beats.size(); ++i) {
         QCOMPARE(voice.event(i)->beatNumber, beats.at(i));
-    QCOMPARE(voice.computeOffsets(), ticks);
+        QCOMPARE(voice.event(i)->voiceStemDirection, down);
+    }
+    QCOMPARE(voice.computeOffsets(), length);
+}
+
+void TestNotationVoice::fillWithGroupRests_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<int>("unitCode");
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QString>("rhythm");
+    QTest::addColumn<QList<int>>("beats");
+    QTest::newRow("3+3+2 eighths") << 8 << "3,3,2" << 8 << 8 << "4.r 4.r 4r"
+                                   << QList<int>{1, 4, 7};
+    QTest::newRow("cycled over the bar") << 6 << "2" << 4 << 8 << "2r 2r 2r"
+                                         << QList<int>{1, 3, 5};
+    QTest::newRow("a size no value expresses stays a whole") << 4 << "5" << 16 << 8 << "1r"
+                                                             << QList<int>{1};
+    QTest::newRow("empty: the standard 2+2 of 4/4") << 4 << "" << 4 << 8 << "2r 2r"
+                                                    << QList<int>{1, 3};
+    QTest::newRow("unreadable: the standard grouping") << 4 << "two" << 4 << 8 << "2r 2r"
+                                                       << QList<int>{1, 3};
+    QTest::newRow("a zero group: the standard grouping") << 4 << "2,0" << 4 << 8 << "2r 2r"
+                                                         << QList<int>{1, 3};
+    QTest::newRow("empty in 3/4: one rest a beat") << 3 << "" << 4 << 7 << "4r 4r 4r"
+                                                   << QList<int>{1, 2, 3};
+    QTest::newRow("empty in 6/8: 3+3") << 6 << "" << 8 << 20 << "4.r 4.r" << QList<int>{1, 4};
+    QTest::newRow("no units") << 0 << "2,2" << 4 << 8 << "" << QList<int>{};
 }
 
 void TestNotationVoice::fillWithGroupRests()
 {
+    QFETCH(int, units);
+    QFETCH(QString, grouping);
+    QFETCH(int, unitCode);
+    QFETCH(int, timeSig);
+    QFETCH(QString, rhythm);
+    QFETCH(QList<int>, beats);
     TNotationVoice voice;
-    voice.fillWithGroupRests(8, QStringLiteral("3,3,2"), 8);
-    QCOMPARE(rhythmOf(voice), QStringLiteral("4.r 4.r 4r"));
-    QCOMPARE(offsetsOf(voice), (QList<int>{0, 3600, 7200}));
-    QCOMPARE(voice.event(2)->beatNumber, 7);
-    voice.fillWithGroupRests(4, QStringLiteral("5"), 16);
-    QCOMPARE(rhythmOf(voice), QStringLiteral("1r"));
+    voice.timeSigType = timeSig;
+    voice.setMusicString(QStringLiteral("L4 CDE"), 0);
+    voice.fillWithGroupRests(units, grouping, unitCode);
+    QCOMPARE(rhythmOf(voice), rhythm);
+    QList<int> beatNumbers;
+    for (int i = 0; i < voice.eventCount(); ++i)
+        beatNumbers << voice.event(i)->beatNumber;
+    QCOMPARE(beatNumbers, beats);
+    QList<int> expectedOffsets;
+    for (int beat : beats)
+        expectedOffsets << (beat - 1) * durationLength(unitCode, 0, 9600).length;
+    QCOMPARE(offsetsOf(voice), expectedOffsets);
+}
+
+void TestNotationVoice::queries_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<bool>("mixedEditable");
+    QTest::addColumn<int>("firstChord");
+    QTest::addColumn<int>("editableNotes");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("restTicks");
+    // The second event is made fixed in every row that has one.
+    QTest::newRow("empty") << "" << false << -1 << 0 << 0 << 0;
+    QTest::newRow("one event") << "L4 C" << false << -1 << 1 << 2400 << 0;
+    QTest::newRow("a fixed chord is no chord to edit")
+        << "L4 C L0 EG L4 B L8 R" << true << -1 << 1 << 1200 << 1200;
+    QTest::newRow("an editable chord") << "L4 C L8 R L0 EG L2 B" << true << 2 << 4 << 1200
+                                       << 1200;
+    QTest::newRow("rests only") << "L2 RR" << true << -1 << 0 << 4800 << 9600;
+}
+
+void TestNotationVoice::queries()
+{
+    QFETCH(QString, music);
+    QFETCH(bool, mixedEditable);
+    QFETCH(int, firstChord);
+    QFETCH(int, editableNotes);
+    QFETCH(int, shortest);
+    QFETCH(int, restTicks);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 ") + music, 0);
+    if (voice.eventCount() > 1) {
+        voice.event(1)->editable = false;
+        voice.event(1)->setNotesEditable(false);
+    }
+    QCOMPARE(voice.hasMixedEditable(), mixedEditable);
+    QCOMPARE(voice.firstChordIndex(), firstChord);
+    QCOMPARE(voice.editableNoteCount(), editableNotes);
+    QCOMPARE(voice.shortestEventTicks(), shortest);
+    QCOMPARE(voice.restTicks(), restTicks);
+    voice.setAllEditable(true);
+    QVERIFY(!voice.hasMixedEditable());
+    voice.setEditable(false, true);
+    QCOMPARE(voice.hasMixedEditable(), voice.eventCount() > 1);
+}
+
+void TestNotationVoice::fillingValues_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<int>("next");
+    // Voice: eighth, eighth, dotted quarter, triplet of eighths.
+    QTest::newRow("two eighths make a quarter") << 0 << 5 << 4 << 0 << true << 2;
+    QTest::newRow("an eighth and a dotted quarter make a half") << 1 << 5 << 2 << 0 << true << 3;
+    QTest::newRow("a quarter overshot") << 1 << 5 << 4 << 0 << false << 3;
+    QTest::newRow("the last index bounds the search") << 0 << 0 << 4 << 0 << false << 1;
+    QTest::newRow("a triplet of eighths is a quarter") << 3 << 5 << 4 << 0 << true << 6;
+    QTest::newRow("past the end") << 6 << 9 << 4 << 0 << false << 6;
+}
+
+void TestNotationVoice::fillingValues()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, code);
+    QFETCH(int, dots);
+    QFETCH(bool, fills);
+    QFETCH(int, next);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L8 CD L4 E."), 0);
+    addTuplet(voice, 3, 8, 3, 2);
+    voice.renumberTuplets();
+    int after = -1;
+    QCOMPARE(voice.eventsFillValue(from, to, code, dots, after), fills);
+    QCOMPARE(after, next);
+    QCOMPARE(voice.eventsFillTicks(from, to, durationLength(code, dots, 9600).length, after),
+             fills);
+    QCOMPARE(after, next);
+    QVERIFY(voice.isPlainValueAt(2, 5, 4, 1, after));
+    QCOMPARE(after, 3);
+    QVERIFY(!voice.isPlainValueAt(3, 5, 8, 0, after));
+    QVERIFY(!voice.isPlainValueAt(2, 1, 4, 1, after));
 }
 
 void TestNotationVoice::makePercussiveKeepsOneNote()
@@ -284,6 +445,134 @@ void TestNotationVoice::splitAtMovesLaterEvents()
     QCOMPARE(rhythmOf(*tail), QStringLiteral("4"));
     QCOMPARE(tail->stemDirection, down);
     QCOMPARE(tail->event(0)->offset, 0);
+}
+
+void TestNotationVoice::moveEventsRenumbersTuplets()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L4 C"), 0);
+    addTuplet(voice, 3, 8, 3, 2);
+    voice.renumberTuplets();
+    voice.computeOffsets();
+    TNotationVoice target;
+    target.setMusicString(QStringLiteral("O4 L2 D"), 0);
+    // From the second triplet member on: the tuplet is cut in two; the
+    // moved part still ends at the end of a whole tuplet's span.
+    QCOMPARE(voice.moveEventsTo(target, 3200, true), 4800 + 2400);
+    QCOMPARE(rhythmOf(voice), QStringLiteral("4 8O"));
+    QCOMPARE(rhythmOf(target), QStringLiteral("2 8S 8E"));
+    QVERIFY(!voice.hasCompleteTuplets());
+    QCOMPARE(target.event(1)->tupletNumber, 1);
+    QCOMPARE(target.event(1)->tupletPartner, target.event(2));
+}
+
+void TestNotationVoice::setFromMusicEvents()
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, QStringLiteral("O4 L4 C L0 EG L2 B L8 R L4 D"), true);
+    TMidiPlayNote marker;
+    marker.callBack = true;
+    notes.insert(2, marker);
+    TNotationVoice voice;
+    // Only the chord: the range starts inside the list.
+    const int next = voice.setFromMusicEvents(notes, 1, 4, up);
+    QCOMPARE(next, 5);
+    QCOMPARE(voice.stemDirection, up);
+    QCOMPARE(rhythmOf(voice), QStringLiteral("2"));
+    QCOMPARE(voice.event(0)->noteCount(), 3);
+    QCOMPARE(voice.event(0)->voiceStemDirection, up);
+    // The rest of the list is appended.
+    QCOMPARE(voice.setFromMusicEvents(notes, next, notes.size() - 1, down), notes.size());
+    QCOMPARE(rhythmOf(voice), QStringLiteral("2 8r 4"));
+    QCOMPARE(voice.event(2)->voiceStemDirection, down);
+}
+
+void TestNotationVoice::assignCopiesBeams_data()
+{
+    QTest::addColumn<bool>("keepBeamLinks");
+    QTest::newRow("beams relinked to the copies") << false;
+    QTest::newRow("beam links kept") << true;
+}
+
+void TestNotationVoice::assignCopiesBeams()
+{
+    QFETCH(bool, keepBeamLinks);
+    TNotationVoice voice;
+    voice.eventColour = Qt::darkGreen;
+    voice.setMusicString(QStringLiteral("O5 L8 CDEF L2 G"), up);
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, 8, {4, 4});
+    voice.percussive = true;
+    voice.event(1)->beams[TNotationEvent::RightSide][0].colour = TNotationEvent::HighlightBeam;
+    const std::unique_ptr<TNotationVoice> copy =
+        TNotationVoice::createCopy(voice, true, false, keepBeamLinks);
+    QCOMPARE(copy->eventColour, QColor(Qt::darkGreen));
+    QVERIFY(copy->percussive);
+    QCOMPARE(copy->stemDirection, up);
+    QCOMPARE(rhythmOf(*copy), rhythmOf(voice));
+    QVERIFY(copy->event(0) != voice.event(0));
+    const TNotationEvent::Beam &joined = copy->event(1)->beams[TNotationEvent::RightSide][0];
+    if (keepBeamLinks)
+        return;
+    QCOMPARE(beamsOf(*copy), beamsOf(voice));
+    QCOMPARE(joined.neighbour, copy->event(2));
+    QCOMPARE(joined.colour, int(TNotationEvent::HighlightBeam));
+    QCOMPARE(copy->event(0)->beams[TNotationEvent::LeftSide][0].neighbour,
+             static_cast<TNotationEvent *>(nullptr));
+    const std::unique_ptr<TNotationVoice> settingsOnly =
+        TNotationVoice::createCopy(voice, false, false, false);
+    QCOMPARE(settingsOnly->eventCount(), 0);
+    QCOMPARE(settingsOnly->stemDirection, up);
+}
+
+void TestNotationVoice::copyFixedEvents_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QList<int>>("fixed");
+    QTest::addColumn<bool>("includeEditable");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("rhythm");
+    QTest::addColumn<QString>("pitches");
+    QTest::newRow("the fixed first and last notes into a bar of rest")
+        << "L4 CDEF" << QList<int>{0, 3} << false << "L1 R" << "4 4r 4r 4" << "C4 - - F4";
+    QTest::newRow("a fixed note splits a rest, cut at the beats")
+        << "L4 CDEF" << QList<int>{2} << false << "L1 R" << "4r 4r 4 4r" << "- - E4 -";
+    QTest::newRow("every event, editable ones too")
+        << "L2 C L4 DE" << QList<int>{1} << true << "L1 R" << "2 4 4" << "C4 D4 E4";
+}
+
+void TestNotationVoice::copyFixedEvents()
+{
+    QFETCH(QString, source);
+    QFETCH(QList<int>, fixed);
+    QFETCH(bool, includeEditable);
+    QFETCH(QString, target);
+    QFETCH(QString, rhythm);
+    QFETCH(QString, pitches);
+    TNotationVoice from;
+    from.setMusicString(QStringLiteral("O4 ") + source, 0);
+    from.setAllEditable(true);
+    for (int i : fixed)
+        from.event(i)->editable = false;
+    from.computeOffsets();
+    TNotationVoice into;
+    into.setMusicString(QStringLiteral("O4 ") + target, 0);
+    TNotationEditRequest request;
+    request.barLength = 9600;
+    request.beatUnit = 4;
+    QVERIFY(from.copyFixedEvents(request, into, includeEditable));
+    QCOMPARE(rhythmOf(into), rhythm);
+    QStringList names;
+    for (int i = 0; i < into.eventCount(); ++i) {
+        const TNotationEvent *event = into.event(i);
+        names << (event->isEmptyOrRest()
+                      ? QStringLiteral("-")
+                      : noteNameCode(event->firstNoteName()) + QString::number(event->firstNoteOctave()));
+        // Copied events are fixed.
+        QCOMPARE(event->editable, event->isEmptyOrRest());
+    }
+    QCOMPARE(names.join(QLatin1Char(' ')), pitches);
+    QCOMPARE(into.computeOffsets(), 9600);
 }
 
 void TestNotationVoice::musicStringsRoundTrip()
@@ -355,49 +644,132 @@ void TestNotationVoice::placeValue()
     QFETCH(QString, rhythm);
     QFETCH(int, end);
     QFETCH(int, warnings);
-    TMessageBoxRecorder boxes;
+    // Warnings need a parent: a request without one (a load re-fitting
+    // its measures) is refused quietly.
+    QWidget window;
+    for (QWidget *parent : {static_cast<QWidget *>(nullptr), &window}) {
+        TMessageBoxRecorder boxes;
+        TNotationVoice voice;
+        voice.setMusicString(QStringLiteral("O4 ") + music, 0);
+        TNotationEditRequest request;
+        request.parent = parent;
+        request.index = index;
+        request.duration = duration;
+        request.dots = dots;
+        request.rest = rest;
+        request.noteName = N::nnG;
+        request.octave = 4;
+        request.options = options;
+        request.barLength = 9600;
+        request.beatUnit = 4;
+        if (tuplet > 0) {
+            request.tupletBase = duration;
+            request.tupletLeft = tuplet;
+            request.tupletRight = 2;
+        }
+        QCOMPARE(voice.placeValue(request), accepted);
+        QCOMPARE(rhythmOf(voice), rhythm);
+        QCOMPARE(voice.computeOffsets(), end);
+        QCOMPARE(boxes.count(), parent ? warnings : 0);
+        if (parent && warnings > 0) {
+            QCOMPARE(boxes.last().caption, QStringLiteral("Notation editor"));
+            QCOMPARE(boxes.last().text,
+                     QStringLiteral("The selected rhythmic value will not fit in the bar at "
+                                    "this position.\nThe bar may have been shortened due to "
+                                    "anacrusis."));
+            QCOMPARE(boxes.last().parent.data(), parent);
+        }
+    }
+}
+
+void TestNotationVoice::appendedTupletValuesCloseByTheirRatio()
+{
     TNotationVoice voice;
-    voice.setMusicString(QStringLiteral("O4 ") + music, 0);
     TNotationEditRequest request;
-    request.index = index;
-    request.duration = duration;
-    request.dots = dots;
-    request.rest = rest;
-    request.noteName = N::nnG;
-    request.octave = 4;
-    request.options = options;
-    request.barLength = 9600;
-    request.beatUnit = 4;
-    if (tuplet > 0) {
-        request.tupletBase = duration;
-        request.tupletLeft = tuplet;
+    request.duration = 8;
+    request.noteName = N::nnA;
+    request.tupletBase = 8;
+    request.tupletLeft = 3;
+    request.tupletRight = 2;
+    const QStringList rhythms{"8O", "8S 8E", "8S 8M 8E"};
+    for (const QString &rhythm : rhythms) {
+        request.index = voice.eventCount();
+        QVERIFY(voice.placeValue(request));
+        QCOMPARE(rhythmOf(voice), rhythm);
+    }
+    QVERIFY(voice.hasCompleteTuplets());
+    QCOMPARE(voice.event(0)->tupletPartner, voice.event(2));
+    QCOMPARE(offsetsOf(voice), (QList<int>{0, 800, 1600}));
+    QCOMPARE(voice.computeOffsets(), 2400);
+    // The next append starts a new tuplet, numbered after the first.
+    request.index = voice.eventCount();
+    QVERIFY(voice.placeValue(request));
+    QCOMPARE(voice.event(3)->tupletPosition, int(TDuration::Only));
+    QCOMPARE(voice.event(3)->tupletNumber, 2);
+}
+
+void TestNotationVoice::fillRests_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("upTo");
+    QTest::addColumn<int>("beatUnit");
+    QTest::addColumn<bool>("inTuplet");
+    QTest::addColumn<QString>("rhythm");
+    QTest::newRow("cut at the beat") << 0 << 3600 << 4 << false << "4r 8r";
+    QTest::newRow("each rest on its own grid") << 300 << 2400 << 4 << false << "32r 16r 8r";
+    QTest::newRow("half a beat to a beat and a half") << 1200 << 6000 << 4 << false
+                                                      << "8r 4r 8r";
+    QTest::newRow("off every grid: the longest that fits, the rest a gap")
+        << 100 << 2400 << 4 << false << "8r 16r 32r";
+    QTest::newRow("less than a thirty-second is a gap") << 0 << 250 << 4 << false << "";
+    QTest::newRow("without a unit the rests are not cut") << 0 << 7200 << 0 << false << "2r 4r";
+    QTest::newRow("inside a triplet of eighths") << 1200 << 3600 << 4 << true << "8rM 8rE";
+}
+
+void TestNotationVoice::fillRests()
+{
+    QFETCH(int, position);
+    QFETCH(int, upTo);
+    QFETCH(int, beatUnit);
+    QFETCH(bool, inTuplet);
+    QFETCH(QString, rhythm);
+    TNotationVoice voice;
+    TNotationEditRequest request;
+    request.index = 0;
+    request.beatUnit = beatUnit;
+    if (inTuplet) {
+        request.tupletBase = 8;
+        request.tupletLeft = 3;
         request.tupletRight = 2;
     }
-    QCOMPARE(voice.placeValue(request), accepted);
-    QCOMPARE(rhythmOf(voice).replace(QLatin1String("  "), QLatin1String(" ")), rhythm);
-    QCOMPARE(voice.computeOffsets(), end);
-    QCOMPARE(boxes.count(), warnings);
-    if (warnings > 0) {
-        QCOMPARE(boxes.last().caption, QStringLiteral("Notation editor"));
-        QVERIFY(boxes.last().text.contains(QStringLiteral("anacrusis")));
-    }
+    voice.fillRests(request, upTo, position, inTuplet, 3600);
+    QCOMPARE(rhythmOf(voice), rhythm);
+    QCOMPARE(position, upTo);
+    QCOMPARE(request.index, voice.eventCount());
 }
 
 void TestNotationVoice::placeValueOverFixedNotesWarns()
 {
-    TMessageBoxRecorder boxes;
-    TNotationVoice voice;
-    voice.setMusicString(QStringLiteral("O4 L4 CDEF"), 0);
-    voice.event(1)->editable = false;
-    TNotationEditRequest request;
-    request.index = 0;
-    request.duration = 2;
-    request.noteName = N::nnG;
-    request.barLength = 9600;
-    QVERIFY(!voice.placeValue(request));
-    QCOMPARE(rhythmOf(voice), QStringLiteral("4 4 4 4"));
-    QCOMPARE(boxes.count(), 1);
-    QVERIFY(boxes.last().text.contains(QStringLiteral("fixed notes")));
+    QWidget window;
+    for (QWidget *parent : {static_cast<QWidget *>(nullptr), &window}) {
+        TMessageBoxRecorder boxes;
+        TNotationVoice voice;
+        voice.setMusicString(QStringLiteral("O4 L4 CDEF"), 0);
+        voice.event(1)->editable = false;
+        TNotationEditRequest request;
+        request.parent = parent;
+        request.index = 0;
+        request.duration = 2;
+        request.noteName = N::nnG;
+        request.barLength = 9600;
+        QVERIFY(!voice.placeValue(request));
+        QCOMPARE(rhythmOf(voice), QStringLiteral("4 4 4 4"));
+        QCOMPARE(voice.event(0)->firstNoteName(), TNoteName(N::nnC));
+        QCOMPARE(boxes.count(), parent ? 1 : 0);
+        if (parent)
+            QVERIFY(boxes.last().text.endsWith(
+                QStringLiteral("\nThe bar has fixed notes that cannot be overwritten.")));
+    }
 }
 
 void TestNotationVoice::chordEditing_data()
@@ -475,6 +847,13 @@ void TestNotationVoice::beaming_data()
         << "...|f.. fb.|... ...|... ...|...";
     QTest::newRow("3+3 in 6/8") << "L8 CDEFGA" << 12 << QList<int>{3, 3}
         << "...|f.. f..|f.. f..|... ...|f.. f..|f.. f..|...";
+    QTest::newRow("no grouping: the standard 4+4 of 4/4")
+        << "L8 CDEF L2 G" << 8 << QList<int>{} << "...|f.. f..|f.. f..|f.. f..|... ...|...";
+    QTest::newRow("a zero group: the standard grouping")
+        << "L8 CDEF L2 G" << 8 << QList<int>{2, 0} << "...|f.. f..|f.. f..|f.. f..|... ...|...";
+    QTest::newRow("no grouping in 3/4: the standard 2+2+2")
+        << "L8 CDEFGA" << 7 << QList<int>{}
+        << "...|f.. f..|... ...|f.. f..|... ...|f.. f..|...";
 }
 
 void TestNotationVoice::beaming()
@@ -489,6 +868,107 @@ void TestNotationVoice::beaming()
     layOut(voice, divisions, timeSig, grouping, timeSig == 12 ? 2 : 1);
     QCOMPARE(beamsOf(voice), beams);
     QCOMPARE(divisions.count(), voice.eventCount());
+}
+
+void TestNotationVoice::groupNumbers_data()
+{
+    QTest::addColumn<QList<int>>("beatGrouping");
+    QTest::addColumn<QList<int>>("beamGrouping");
+    QTest::addColumn<QList<int>>("beatGroups");
+    QTest::addColumn<QList<int>>("beamGroups");
+    // Voice in 4/4: quarter, four eighths, quarter.
+    QTest::newRow("given groupings") << QList<int>{1, 3} << QList<int>{2, 2, 2, 2}
+                                     << QList<int>{1, 2, 2, 2, 2, 2}
+                                     << QList<int>{1, 2, 2, 3, 3, 4};
+    QTest::newRow("empty: the standard 2+2 beats, 4+4 eighths")
+        << QList<int>{} << QList<int>{} << QList<int>{1, 1, 1, 2, 2, 2}
+        << QList<int>{1, 1, 1, 2, 2, 2};
+    QTest::newRow("zero and negative sizes: the standard groupings")
+        << QList<int>{0} << QList<int>{-2, 4} << QList<int>{1, 1, 1, 2, 2, 2}
+        << QList<int>{1, 1, 1, 2, 2, 2};
+    QTest::newRow("cycled") << QList<int>{1} << QList<int>{6} << QList<int>{1, 2, 2, 3, 3, 4}
+                            << QList<int>{1, 1, 1, 1, 1, 2};
+}
+
+void TestNotationVoice::groupNumbers()
+{
+    QFETCH(QList<int>, beatGrouping);
+    QFETCH(QList<int>, beamGrouping);
+    QFETCH(QList<int>, beatGroups);
+    QFETCH(QList<int>, beamGroups);
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O5 L4 C L8 DEFG L4 A"), 0);
+    TNotationEventDivisionList divisions;
+    TNotationAccidentalState key;
+    initAccidentalState(key, 2, 0);
+    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, key, beatGrouping, beamGrouping, 8,
+                       1, 2400, false, false, true, true, false);
+    QList<int> beats;
+    QList<int> beams;
+    for (int i = 0; i < voice.eventCount(); ++i) {
+        beats << voice.event(i)->beatGroupNumber;
+        beams << voice.event(i)->beamGroupNumber;
+    }
+    QCOMPARE(beats, beatGroups);
+    QCOMPARE(beams, beamGroups);
+    QVERIFY(voice.beamGroupCount > 0);
+    QCOMPARE(voice.beamGroupCount, voice.beamGrouping.size());
+    // Straight calls with an empty grouping use the voice's time signature.
+    voice.numberBeamGroups(false, {});
+    QCOMPARE(voice.event(3)->beamGroupNumber, 2);
+    voice.setBeaming(7, 1, {});
+    QCOMPARE(voice.beamGrouping, (QList<int>{2, 2, 2}));
+}
+
+void TestNotationVoice::beamsEqual()
+{
+    TNotationVoice first;
+    TNotationVoice second;
+    first.setMusicString(QStringLiteral("O5 L8 CDEF L2 G"), 0);
+    second.setMusicString(QStringLiteral("O5 L8 CDEF L2 G"), 0);
+    TNotationEventDivisionList divisions;
+    layOut(first, divisions, 8, {4, 4});
+    TNotationEventDivisionList otherDivisions;
+    layOut(second, otherDivisions, 8, {4, 4});
+    TNotationCompare same;
+    QVERIFY(first.beamsEqual(second, same));
+    QCOMPARE(same.comparedTotal, 5);
+    QCOMPARE(same.wrongEvents, 0);
+    TNotationEventDivisionList pairDivisions;
+    layOut(second, pairDivisions, 8, {2, 2, 2, 2});
+    TNotationCompare pairs;
+    pairs.markWrong = false;
+    QVERIFY(!first.beamsEqual(second, pairs));
+    // The beam from the second to the third eighth is missing.
+    QCOMPARE(pairs.wrongEvents, 2);
+    QVERIFY(!first.event(1)->highlighted);
+    TNotationVoice shorter;
+    shorter.setMusicString(QStringLiteral("O5 L8 CDEF"), 0);
+    TNotationCompare counts;
+    QVERIFY(!first.beamsEqual(shorter, counts));
+    QCOMPARE(counts.wrongEvents, 1);
+}
+
+void TestNotationVoice::tiesIntoTheNextVoice()
+{
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O4 L2 C E"), 0);
+    voice.event(1)->note(0)->tieState = TNotationNote::TiedInSystem;
+    TNotationVoice next;
+    next.setMusicString(QStringLiteral("O4 L4 E G L2 C"), 0);
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, 8, {4, 4});
+    QVERIFY(voice.tiedOut);
+    voice.tieToNextVoice(&next, 0);
+    QCOMPARE(voice.event(1)->note(0)->tieTarget, next.event(0)->note(0));
+    QCOMPARE(voice.event(1)->note(0)->tieState, int(TNotationNote::TiedInSystem));
+    voice.tieToNextVoice(&next, 120);
+    QCOMPARE(voice.event(1)->note(0)->tieState, int(TNotationNote::TiedAcrossBreak));
+    QVERIFY(next.event(0)->note(0)->tieIn);
+    // Without a next voice the tie stays open.
+    voice.tieToNextVoice(nullptr, 0);
+    QVERIFY(voice.event(1)->hasOutgoingTies);
+    QCOMPARE(voice.event(1)->note(0)->tieTarget, static_cast<TNotationNote *>(nullptr));
 }
 
 void TestNotationVoice::clearedBeamsGiveWayToFlags()
@@ -583,6 +1063,18 @@ void TestNotationVoice::compareWith_data()
         << "L4 CDEF" << "L4 CDEG" << false << false << false << 0;
     QTest::newRow("a shorter answer misses an event")
         << "L2 C L4 E" << "L2 C L4 EF" << false << false << false << 1;
+    QTest::newRow("a quarter rest matches two eighth rests")
+        << "L4 C R L2 E" << "L4 C L8 RR L2 E" << false << false << true << 0;
+    QTest::newRow("exact rests: a quarter rest against two eighth rests")
+        << "L4 C R L2 E" << "L4 C L8 RR L2 E" << true << false << false << 2;
+    QTest::newRow("exact rests that are equal") << "L4 C L8 RR L2 E" << "L4 C L8 RR L2 E"
+                                                << true << false << true << 0;
+    QTest::newRow("a run of three rests against one of two")
+        << "L8 RRR C L2 R." << "L4 R L8 R C L2 R." << false << false << true << 0;
+    QTest::newRow("merged rests of another length: each of them wrong")
+        << "L8 RRR L4. C L2 R" << "L4 R L2. C" << false << false << false << 5;
+    QTest::newRow("rhythm only still needs the times")
+        << "L4 CD L2 E" << "L2 C L4 DE" << false << true << false << 3;
 }
 
 void TestNotationVoice::compareWith()
@@ -602,6 +1094,33 @@ void TestNotationVoice::compareWith()
     compare.rhythmOnly = rhythmOnly;
     QCOMPARE(answered.compareWith(&reference, compare), equal);
     QCOMPARE(compare.wrongEvents, wrongEvents);
+}
+
+void TestNotationVoice::startsWithinToleranceMatch()
+{
+    // Seven septuplet thirty-second rests sum to an eighth only up to the
+    // rounding of their exact lengths.
+    TNotationVoice answered;
+    for (int i = 0; i < 7; ++i) {
+        auto *rest = new TNotationEvent;
+        rest->duration = 32;
+        rest->rest = true;
+        rest->tupletBase = 32;
+        rest->tupletLeft = 7;
+        rest->tupletRight = 4;
+        answered.addEvent(rest);
+    }
+    answered.renumberTuplets();
+    auto *note = new TNotationEvent;
+    note->duration = 4;
+    note->addNote(N::nnC, 4);
+    answered.addEvent(note);
+    TNotationVoice reference;
+    reference.setMusicString(QStringLiteral("O4 L8 R L4 C"), 0);
+    TNotationCompare compare;
+    QVERIFY(answered.compareWith(&reference, compare));
+    QCOMPARE(compare.comparedTotal, 2);
+    QCOMPARE(compare.wrongEvents, 0);
 }
 
 void TestNotationVoice::emptyAnswerMarksExpectedEvents()
