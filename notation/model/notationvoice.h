@@ -14,6 +14,7 @@ class INotationReader;
 class INotationWriter;
 class TNotationEvent;
 class TNotationEventDivisionList;
+class TNotationPrompt;
 class TNotationScore;
 struct TNotationAccidentalState;
 struct TNotationCompare;
@@ -112,6 +113,12 @@ public:
     // Same event count and beam styles on every side and level; each
     // differing event is a wrong event of the record.
     bool beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const;
+    // Beam editing by mouse (the hard mode: one level at a time). Hover
+    // previews the proposal at (x, y) in the neighbours of the prompt;
+    // false when there is none. Apply commits it; false when nothing
+    // changed.
+    bool hoverBeamEdit(int x, int y, const TNotationScore &score, TNotationPrompt &prompt);
+    bool applyBeamEdit(TNotationPrompt &prompt);
     // The last event's ties into the first event of the next measure's
     // voice; breakX > 0 when a system break lies between them.
     void tieToNextVoice(TNotationVoice *next, int breakX);

@@ -7,6 +7,8 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/model/notationhighlightcompare.h"
+#include "notation/model/notationprompt.h"
+#include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
 #include "theory/notes/musicstring.h"
@@ -153,6 +155,7 @@ private slots:
     void groupNumbers();
     void beamsEqual();
     void tiesIntoTheNextVoice();
+    void beamEditingByMouse();
     void clearedBeamsGiveWayToFlags();
     void tripletOfQuartersSplitsIntoTwo();
     void tupletNumberSide_data();
@@ -969,6 +972,75 @@ void TestNotationVoice::tiesIntoTheNextVoice()
     voice.tieToNextVoice(nullptr, 0);
     QVERIFY(voice.event(1)->hasOutgoingTies);
     QCOMPARE(voice.event(1)->note(0)->tieTarget, static_cast<TNotationNote *>(nullptr));
+}
+
+void TestNotationVoice::beamEditingByMouse()
+{
+    TNotationScore score;
+    score.mouseMode = TNotationMouseMode::EditingBeamingHard;
+    TNotationPrompt prompt;
+    TNotationVoice voice;
+    voice.setMusicString(QStringLiteral("O5 L8 CDEF L4 R L8 G A"), 0);
+    TNotationEventDivisionList divisions;
+    layOut(voice, divisions, 8, {2, 2, 2, 2});
+    divisions.layoutDivisions(false);
+    for (int i = 0; i < divisions.count(); ++i)
+        divisions.division(i)->position.x = 30 + divisions.division(i)->offset / 40;
+    const QString pairs = beamsOf(voice);
+    QCOMPARE(pairs, QStringLiteral("...|f.. f..|... ...|f.. f..|... ...|... ...|f.. f..|..."));
+    // A point between two stems, `band` pixels from the stem tip of the
+    // left event toward its notes.
+    const auto pointAt = [&](int left, int band, int fromStem) {
+        int x = 0;
+        int y = 0;
+        voice.event(left)->beamAnchor(0, 0, 0, x, y);
+        const bool stemUp = voice.event(left)->stemDirection == up;
+        return QPoint(x + fromStem, y + (stemUp ? band : -band));
+    };
+    const auto hover = [&](const QPoint &point) {
+        return voice.hoverBeamEdit(point.x(), point.y(), score, prompt);
+    };
+    const QPoint between = pointAt(1, 2, 20);
+
+    // The preview joins the pairs in the prompt colour; leaving restores them.
+    QVERIFY(hover(between));
+    QCOMPARE(voice.event(1)->beams[TNotationEvent::RightSide][0].colour,
+             int(TNotationEvent::PromptBeam));
+    QCOMPARE(voice.event(2)->beams[TNotationEvent::LeftSide][0].neighbour, voice.event(1));
+    QVERIFY(!hover(pointAt(1, 40, 20)));
+    QCOMPARE(beamsOf(voice), pairs);
+
+    // A click joins them; the same click again shows it for removal and
+    // removes it.
+    QVERIFY(hover(between));
+    QVERIFY(voice.applyBeamEdit(prompt));
+    QCOMPARE(beamsOf(voice),
+             QStringLiteral("...|f.. f..|f.. f..|f.. f..|... ...|... ...|f.. f..|..."));
+    QCOMPARE(voice.event(1)->beams[TNotationEvent::RightSide][0].colour,
+             int(TNotationEvent::NormalBeam));
+    QVERIFY(hover(between));
+    QCOMPARE(voice.event(2)->beams[TNotationEvent::LeftSide][0].colour,
+             int(TNotationEvent::DeletingBeam));
+    QVERIFY(voice.applyBeamEdit(prompt));
+    QCOMPARE(beamsOf(voice), pairs);
+
+    // Beside the left stem at the second level: a sixteenth stub.
+    QVERIFY(hover(pointAt(0, 8, 3)));
+    QVERIFY(voice.applyBeamEdit(prompt));
+    QCOMPARE(voice.event(0)->beams[TNotationEvent::RightSide][1].style,
+             int(TNotationEvent::BrokenBeam));
+    QCOMPARE(voice.event(0)->beams[TNotationEvent::RightSide][0].style,
+             int(TNotationEvent::FullBeam));
+
+    // Nothing left to commit.
+    QVERIFY(!voice.applyBeamEdit(prompt));
+    // Rests take no part: between an eighth and a rest there is no beam
+    // to propose.
+    QVERIFY(!hover(pointAt(3, 2, 12)));
+    QCOMPARE(prompt.beamNeighbour(1), static_cast<TNotationEvent *>(nullptr));
+    score.mouseMode = TNotationMouseMode::EditingNotes;
+    QVERIFY(!hover(between));
+    QCOMPARE(prompt.beamNeighbour(0), static_cast<TNotationEvent *>(nullptr));
 }
 
 void TestNotationVoice::clearedBeamsGiveWayToFlags()
