@@ -8,6 +8,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationvoice.h"
 #include "theory/grouping.h"
+#include "theory/timesig.h"
 
 #include <QStringList>
 
