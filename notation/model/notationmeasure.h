@@ -16,6 +16,7 @@
 #include <QVector>
 
 class INotationReader;
+class QWidget;
 class INotationWriter;
 class TMidiPlayPart;
 class TNotationBar;
@@ -126,8 +127,10 @@ public:
     bool promptTarget(const TNotationHover &hover, TNotationPrompt &prompt, int editOptions,
                       int &promptX, int &eventIndex, int &time, TNoteName &noteName,
                       bool showAllAccidentals);
+    // messageParent owns the warning of a value that does not fit; without
+    // one the refusal is quiet.
     bool insertAtPrompt(TNotationHover &hover, TNotationPrompt &prompt, int editOptions,
-                        bool showAllAccidentals);
+                        bool showAllAccidentals, QWidget *messageParent = nullptr);
     bool hasHighlight() const { return highlighted || !selectedDivisions.isEmpty(); }
     bool hasSelection() const { return !selectedDivisions.isEmpty(); }
     int divisionSelected(int time, bool &selected) const;

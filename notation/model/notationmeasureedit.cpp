@@ -144,7 +144,8 @@ bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt
 }
 
 bool TNotationMeasure::insertAtPrompt(TNotationHover &hover, TNotationPrompt &prompt,
-                                      int editOptions, bool showAllAccidentals)
+                                      int editOptions, bool showAllAccidentals,
+                                      QWidget *messageParent)
 {
     const int voicesBefore = voiceCount();
     TNotationVoice *target = voice(qMax(0, prompt.voiceIndex));
@@ -160,6 +161,7 @@ bool TNotationMeasure::insertAtPrompt(TNotationHover &hover, TNotationPrompt &pr
                                showAllAccidentals);
     if (result) {
         TNotationEditRequest request;
+        request.parent = messageParent;
         request.index = eventIndex;
         request.stemDirection = target->stemDirection;
         request.duration = prompt.duration;
