@@ -38,9 +38,9 @@ public:
 
     // Opens the device at the current rate and channel count; empty on
     // success.
-    QString open();
-    void close();
-    bool isOpen() const;
+    QString open() override;
+    void close() override;
+    bool isOpen() const override;
 
     bool play(TPcmSource *source, TTaskResult &result, bool loop, float gain) override;
     bool playOnSecondary(TPcmSource *source, TTaskResult &result, float gain) override;

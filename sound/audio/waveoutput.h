@@ -23,6 +23,12 @@ public:
 
     explicit TWaveOutput(const QString &name, QObject *parent = nullptr);
 
+    // Empty on success, else the error text. A play opens the device
+    // itself when it is closed.
+    virtual QString open() = 0;
+    // Ends any play and closes the device, the secondary's too.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
     virtual bool play(TPcmSource *source, TTaskResult &result, bool loop, float gain) = 0;
     virtual bool playOnSecondary(TPcmSource *source, TTaskResult &result, float gain) = 0;
     virtual void setFadeIn(bool on, int ms) = 0;

@@ -9,6 +9,19 @@ ScriptedWaveOutput::ScriptedWaveOutput(const QString &name)
     volumeControl = new TVolumeControl(this);
 }
 
+QString ScriptedWaveOutput::open()
+{
+    opened = openError.isEmpty();
+    return openError;
+}
+
+void ScriptedWaveOutput::close()
+{
+    stop(true);
+    opened = false;
+    ++closes;
+}
+
 bool ScriptedWaveOutput::play(TPcmSource *source, TTaskResult &result, bool loop, float gain)
 {
     Q_UNUSED(result)

@@ -50,6 +50,9 @@ class FakeOutput : public TWaveOutput
 {
 public:
     using TWaveOutput::TWaveOutput;
+    QString open() override { return QString(); }
+    void close() override {}
+    bool isOpen() const override { return true; }
     bool play(TPcmSource *, TTaskResult &, bool, float) override { return isPlaying = true; }
     bool playOnSecondary(TPcmSource *, TTaskResult &, float) override { return true; }
     void setFadeIn(bool, int) override {}

@@ -1,0 +1,6 @@
+#include "sound/audio/audiosession.h"
+
+TAudioSession::TAudioSession(QObject *parent)
+    : QObject(parent)
+{
+}
