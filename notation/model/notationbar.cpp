@@ -4,7 +4,7 @@
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
-#include "notation/model/notationsystem.h"
+#include "notation/layout/notationsystem.h"
 
 namespace {
 
