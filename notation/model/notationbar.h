@@ -129,6 +129,10 @@ public:
     bool showKeyChange = false;
     bool showTimeSig = false;
     bool showTimeSigChange = false;
+    // The clef and key flags as the score's bar preparation set them; a bar
+    // that stops starting a system gets them back.
+    bool savedShowClef = false;
+    bool savedShowKey = false;
     bool tiesToNext = false;
 
 private:

@@ -103,7 +103,7 @@ void TestNotationMusicStrings::scoreBarsGiveTheLengths()
 
     TNotationScore common;
     common.addPart(-1);
-    common.defaultTimeSig = TTimeSigClass::tsC;
+    common.defaultTimeSignature = TTimeSigClass::tsC;
     TNotationPart *single = common.parts().part(0);
     single->setVoiceMusicString(QStringLiteral("O5 L1 C"), &common, 0, 0, true);
     QCOMPARE(eventCounts(*single), QList<int>{1});
