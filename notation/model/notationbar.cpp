@@ -1,7 +1,7 @@
 #include "notation/model/notationbar.h"
 
-#include "notation/layout/staffarithmetic.h"
 #include "notation/layout/notationsystem.h"
+#include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"

@@ -26,9 +26,14 @@
 #include <memory>
 
 class TCanvas;
+class TMidiPlayPart;
+class TMidiPlayScore;
 class TNotationBar;
+class TNotationBarChord;
+class TNotationEvent;
 class TNotationPrompt;
 class TNotationSystem;
+class TSMF;
 
 // The score's default key signature: an accidental count (0 to 7) and its
 // type (0 sharps, 1 flats, 2 none).
@@ -229,6 +234,69 @@ public:
     virtual void scrollTo(int x, int y);
     virtual void setEventMinimumWidth(int width, bool left, bool right, int part, int voice);
 
+    // ---- Playback (notationscoreplayback.cpp) ----
+    // The player counts 1024 ticks to the whole note, the score 9600;
+    // positions are reckoned in 64 bits.
+
+    // Every part (part < 0) or only that part, as tracks from 1, in the
+    // score's header; the play parts are finalised.
+    void toMusicTracks(TMidiPlayScore &out, int part) const;
+    // Emptied, then pickup, key, tempo and time signature of the score.
+    void fillPlaybackHeader(TMidiPlayScore &out) const;
+    // False when there is nothing to play.
+    bool play();
+    void playPart(int i);
+    void playPlayableParts();
+    // The music is played from elsewhere but shown here from offset on.
+    void setPlaybackRange(int firstPart, int lastPart, int offset);
+    // bar < 0 plays the playback parts whole.
+    void playBar(int bar);
+    // What the mouse is over at the selection level: the whole score, the
+    // part, the bar column, the measure or the event (its notes alone, in
+    // its part's sound, without clicks).
+    void playSelectionClick();
+    void startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart, int lastPart,
+                       int offset);
+    // The player's position (1024 to the whole note; below 0: none).
+    virtual void PlayPositionChanged(int position);
+    // Bars from 1, or 0 for a pickup bar; false outside the bars.
+    bool playPositionToBeat(int position, int &bar, int &beat, int &tick) const;
+    // Replaces the content by the playback score's parts (a MIDI import).
+    void fromPlaybackScore(const TMidiPlayScore &playback);
+    // Ticks from the score's start to the bar's start.
+    qint64 barsStartTick(int bar) const;
+
+    // ---- Bar chords (notationscorechords.cpp) ----
+
+    // Removes the hidden kinds; keepFirst keeps the first chord of the kind
+    // firstIsJazz names.
+    virtual void setBarChordRows(bool showJazz, bool showFigured, bool keepFirst,
+                                 bool firstIsJazz);
+    void showBarChordRows(bool showJazz, bool showFigured);
+    // Without a chord kept the margin on that side is set back.
+    void removeBarChords(bool jazz, bool keepFirst);
+    int barChordCount(bool jazz) const;
+    // Every frame shows whether it is that chord; the chord or null.
+    TNotationBarChord *selectBarChord(int bar, int offset, bool jazz);
+    // The chord under the mouse in row 0 (drill modes): selected when its
+    // frame is available; null without a hovered event column.
+    virtual TNotationBarChord *selectFiguredChord();
+    virtual TNotationBarChord *selectJazzChord();
+    // The same in the editing modes, made when missing.
+    virtual TNotationBarChord *editFiguredChord();
+    virtual TNotationBarChord *editJazzChord();
+    // The view makes the chord's frame; a bare score has none.
+    virtual void barChordCreated(TNotationBarChord *) {}
+    virtual void createBarChordWidgets() {}
+    void addBarChord(int bar, TNotationBarChord *chord);
+    // The texts from the chord catalogues in the chord key; a chord number
+    // no catalogue knows gives an empty text.
+    void updateBarChordTexts();
+    // The chords of one kind become answer positions (the first one given
+    // unless allAnswers); with sizeFrames their frames share one width.
+    void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
+                             QList<TNotationBarChord *> &chords);
+
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
     TNotationMouseMode storedMouseMode = TNotationMouseMode::Nothing;
@@ -332,6 +400,12 @@ public:
     TNotationAnswerRanges answerRanges;
 
 protected:
+    // ---- Playback: the player's side; a view or a test may replace it ----
+    // Stops the player and readies it for a new file.
+    virtual void preparePlayer();
+    // Hands the file to the player, its clicks played withClicks.
+    virtual void handOverPlayback(const TSMF &file, bool withClicks);
+
     QObject *playbackReceiver() const { return m_playbackReceiver; }
     // Resets the hover record to its initial values.
     void clearHover();
@@ -357,6 +431,12 @@ private:
     void drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &range);
     void drawPlayPosition(TCanvas *canvas);
     void drawTaps(TCanvas *canvas, int part);
+    // Bar chords under the mouse (notationscorechords.cpp).
+    TNotationBarChord *hoveredBarChord(bool jazz, bool create);
+    TNotationBarChord *selectHoveredChord(bool jazz);
+    TNotationBarChord *editHoveredChord(bool jazz);
+    // One play part holding the event's notes in the part's sound.
+    TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
 
     QPointer<QObject> m_playbackReceiver;
     std::unique_ptr<TNotationPrompt> m_prompt;

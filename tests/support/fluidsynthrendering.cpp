@@ -45,7 +45,9 @@ bool isChannelMessage(TSMFEvent::Type type)
 QList<FluidsynthRendering::TimedMessage> FluidsynthRendering::timedMessages(const TSMF &file)
 {
     QList<TimedMessage> messages;
-    double microsecondsPerCrotchet = DefaultMicrosecondsPerCrotchet;
+    // The file's own tempo (crotchets a minute) until its first tempo event.
+    double microsecondsPerCrotchet = file.tempo() > 0 ? 60 * MicrosecondsPerSecond / file.tempo()
+                                                      : DefaultMicrosecondsPerCrotchet;
     double lastTempoSeconds = 0;
     int lastTempoTick = 0;
     for (int i = 0; i < file.eventCount(); ++i) {

@@ -25,8 +25,8 @@ public:
         quint32 message;
     };
 
-    // The file's channel messages at their frames, its tempo events
-    // followed.
+    // The file's channel messages at their frames, at the file's tempo and
+    // then its tempo events.
     static QList<TimedMessage> timedMessages(const TSMF &file);
     // The file played from its start, each message sent at its frame, with
     // tailFrames rendered after the last: the left channel.
