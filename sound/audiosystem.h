@@ -63,6 +63,8 @@ public:
     // Plays the microphone's last recording; an error box on failure.
     bool replayRecording(QWidget *parent);
     bool isWavePlaying() const;
+    // Stops any wave playback and lets the wave device go; MIDI goes on.
+    void closeWaveOutput();
 
     void setWaveOutputVolume(int percent, bool save);
     int waveOutputVolume();
@@ -122,7 +124,6 @@ private:
                          bool onSecondary, float gain);
     QString playSource(TMediaSource *source, bool onSecondary, float gain);
     bool openWaveOutput(TTaskResult &result);
-    void closeWaveOutput();
     void playGmSetup();
 
     bool m_devicesOpened = false;

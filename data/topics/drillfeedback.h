@@ -2,7 +2,9 @@
 #define DATA_TOPICS_DRILLFEEDBACK_H
 
 #include "data/topics/drill.h"
+#include "theory/keysignature.h"
 #include "theory/midifile/smf.h"
+#include "theory/notes/midiplaynote.h"
 #include "theory/tapcount.h"
 #include "theory/tapitem.h"
 #include "theory/tappingoptions.h"
@@ -59,6 +61,19 @@ public:
     void setTappingResults(const QList<TTapItem> &taps) { tappingResults = taps; }
     QList<TTapCount> getTappingCounts() const { return tappingCounts; }
     void setTappingCounts(const QList<TTapCount> &counts) { tappingCounts = counts; }
+
+    // Notations for the assessors (through the notation model's hooks;
+    // nothing changes while none is installed). The clef
+    // TClefTypeClass::ctNone chooses it from each notation's own notes.
+    // The question's, or else the answer's, notation becomes one part
+    // holding the notes in the key, laid out anew.
+    void setNotationNotes(bool question, const QList<TMidiPlayNote> &notes, int clef,
+                          const TKeySignature &key);
+    // Both notations at once, sharing key, time signature and clef.
+    void setNotationsNotes(const QList<TMidiPlayNote> &questionNotes,
+                           const QList<TMidiPlayNote> &answerNotes, const TKeySignature &key,
+                           int timeSig, int clef);
+    void clearNotations();
 
     bool correct = false;
     QString message;

@@ -1,10 +1,11 @@
 #include "notation/model/notationbar.h"
 
+#include "notation/layout/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
-#include "notation/model/notationsystem.h"
+#include "theory/notes/midiplaypart.h"
 
 namespace {
 
@@ -65,6 +66,15 @@ void TNotationBar::setSystem(TNotationSystem *newSystem)
 TNotationMeasure *TNotationBar::measure(int i) const
 {
     return static_cast<TNotationMeasure *>(at(i));
+}
+
+void TNotationBar::toPlayParts(QList<TMidiPlayPart> &playParts,
+                               const QList<TNotationPart *> &parts) const
+{
+    const int n = qMin(measureCount(), parts.count());
+    for (int i = 0; i < n; ++i)
+        measure(i)->appendMeasureTracks(playParts, *parts.at(i), i + 1);
+    applyPartChannels(playParts);
 }
 
 int TNotationBar::nominalLength() const

@@ -12,6 +12,7 @@
 
 class INotationReader;
 class INotationWriter;
+class TMidiPlayPart;
 class TNotationBarEventDivision;
 class TNotationMeasure;
 class TNotationPart;
@@ -46,6 +47,9 @@ public:
 
     int measureCount() const { return count(); }
     TNotationMeasure *measure(int i) const;
+    // Measure i with the settings of part i as track i + 1, every voice a
+    // play part; the play parts are then finalised.
+    void toPlayParts(QList<TMidiPlayPart> &playParts, const QList<TNotationPart *> &parts) const;
     // The irregular length when set, else the time signature's.
     int nominalLength() const;
     int timeSigLength() const;
@@ -125,6 +129,10 @@ public:
     bool showKeyChange = false;
     bool showTimeSig = false;
     bool showTimeSigChange = false;
+    // The clef and key flags as the score's bar preparation set them; a bar
+    // that stops starting a system gets them back.
+    bool savedShowClef = false;
+    bool savedShowKey = false;
     bool tiesToNext = false;
 
 private:

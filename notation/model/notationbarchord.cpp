@@ -79,6 +79,12 @@ void TNotationBarChord::setText(const QString &newText)
 
 int TNotationBarChord::widgetWidth() const { return m_frame ? m_frame->width() : 0; }
 
+void TNotationBarChord::setWidgetWidth(int width)
+{
+    if (m_frame)
+        m_frame->resize(width, m_frame->height());
+}
+
 bool TNotationBarChord::widgetEnabled() const { return m_frame && m_frame->isEnabled(); }
 
 void TNotationBarChord::setWidgetEnabled(bool enabled)

@@ -39,6 +39,7 @@ public:
     INotationChordWidget *widget() const;
     bool hasWidget() const { return !m_frame.isNull(); }
     int widgetWidth() const;
+    void setWidgetWidth(int width);
     bool widgetEnabled() const;
     // Boxed while enabled.
     void setWidgetEnabled(bool enabled);

@@ -47,7 +47,7 @@ void TNotationMeasure::appendMeasureTracks(QList<TMidiPlayPart> &tracks, const T
                                            int trackNumber) const
 {
     TMidiPlayPart track(1, 1, trackNumber);
-    part.fillMusicTrack(track, trackNumber);
+    part.applyPlaybackSettings(track, trackNumber);
     for (int v = 0; v < qMax(1, voiceCount()); ++v) {
         voiceMusicEvents(track.notes, v);
         tracks.append(track);

@@ -113,8 +113,8 @@ public:
                              bool replace);
     void voiceMusicEvents(QList<TMidiPlayNote> &list, int v) const;
     QString voiceMusicString(int v) const;
-    void fillMusicTrack(TMidiPlayPart &track, int trackNumber) const;
-    void appendMusicTracks(QList<TMidiPlayPart> &tracks, int trackNumber) const;
+    void applyPlaybackSettings(TMidiPlayPart &track, int trackNumber) const;
+    void addPlaybackParts(QList<TMidiPlayPart> &tracks, int trackNumber) const;
     void toMusicTracks(QList<TMidiPlayPart> &tracks) const;
 
     // The "part" element (notationpartio.cpp).

@@ -122,7 +122,7 @@ QString TNotationPart::voiceMusicString(int v) const
     return text;
 }
 
-void TNotationPart::fillMusicTrack(TMidiPlayPart &track, int trackNumber) const
+void TNotationPart::applyPlaybackSettings(TMidiPlayPart &track, int trackNumber) const
 {
     track.setTrack(trackNumber);
     track.setClef(clefType);
@@ -140,10 +140,10 @@ void TNotationPart::fillMusicTrack(TMidiPlayPart &track, int trackNumber) const
         track.setOctaveShift(shift);
 }
 
-void TNotationPart::appendMusicTracks(QList<TMidiPlayPart> &tracks, int trackNumber) const
+void TNotationPart::addPlaybackParts(QList<TMidiPlayPart> &tracks, int trackNumber) const
 {
     TMidiPlayPart track(1, 1, trackNumber);
-    fillMusicTrack(track, trackNumber);
+    applyPlaybackSettings(track, trackNumber);
     const int voices = maxVoiceCount();
     if (voices == 0) {
         tracks.append(track);
@@ -158,6 +158,6 @@ void TNotationPart::appendMusicTracks(QList<TMidiPlayPart> &tracks, int trackNum
 void TNotationPart::toMusicTracks(QList<TMidiPlayPart> &tracks) const
 {
     tracks.clear();
-    appendMusicTracks(tracks, 1);
+    addPlaybackParts(tracks, 1);
     applyPartChannels(tracks);
 }

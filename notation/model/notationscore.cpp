@@ -3,12 +3,16 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/layout/notationsystem.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationvoice.h"
+#include "theory/notes/midiplaypart.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
 
 #include <QBuffer>
+#include <cmath>
 #include <QXmlStreamReader>
 
 namespace {
@@ -49,23 +53,260 @@ QString rootFileOf(const QByteArray &container)
     return QString();
 }
 
+// Zoom steps of zoomIn and zoomOut.
+const int zoomSteps[] = {32, 37, 43, 50, 58, 67, 77, 88, 100, 110, 130, 160, 200, 250, 310};
+const QColor markColour(109, 189, 69);
+constexpr int lowestChannel = 1;
+constexpr int highestChannel = 15;
+constexpr int maxAccidentals = 7;
+constexpr int noteC = 2;
+constexpr int wholeNote = 9600;
+
 } // namespace
 
 TNotationScore::TNotationScore(QObject *playbackReceiver)
-    : highlightColour(notationHighlightBackground),
-      m_playbackReceiver(playbackReceiver),
+    : m_playbackReceiver(playbackReceiver),
       m_prompt(std::make_unique<TNotationPrompt>())
 {
     initNotationFonts();
+    TNotationScore::reset();
+}
+
+TNotationScore::~TNotationScore()
+{
+    highlights.clear();
+    m_systems.clear();
+    m_bars.clear();
+    m_parts.clear();
+}
+
+void TNotationScore::clearHover()
+{
+    const QPointer<QWidget> owner = hover.owner;
+    const int gridExtent = hover.gridExtent;
+    hover = TNotationScoreHover();
+    hover.owner = owner;
+    hover.gridExtent = gridExtent;
+    hover.modeAtReset = static_cast<int>(mouseMode);
+}
+
+void TNotationScore::clear()
+{
+    for (int i = highlights.count() - 1; i >= 0; --i) {
+        TNotationSymbol *symbol = highlights.at(i);
+        symbol->setHighlighted(false, mouseMode == TNotationMouseMode::HighlightEventFG,
+                               highlightColour, &highlights);
+    }
+    highlights.clear();
+    m_selection.clear();
+    updateView();
+    clearHover();
+    m_systems.clear();
+    m_bars.clear();
+    m_parts.clear();
+    extractStartOffset = 0;
+}
+
+void TNotationScore::reset()
+{
+    clear();
+    jazzChordRows = 0;
+    figuredChordRows = 0;
+    spacingUnit = 0;
+    timeSpacingUnit = 0;
+    modified = false;
+    mouseMode = TNotationMouseMode::Nothing;
+    storedMouseMode = TNotationMouseMode::Nothing;
+    playPosition = -1;
+    zoom = defaultZoom;
+    baseZoom = defaultZoom;
+    markerX = 0;
+    markerY = 0;
+    markerColour = Qt::green;
+    markerHalfSize = 8;
+    markerPenWidth = 3;
+    barRestsDraw = true;
+    bracesDraw = true;
+    clefDraw = true;
+    keySigDraw = true;
+    partNamesDraw = true;
+    systemLineDraw = true;
+    timeSigDraw = true;
+    addPureBeats = false;
+    equaliseLastSystem = true;
+    barLineTypesAuto = true;
+    beamReferencePart = nullptr;
+    editOptions = defaultEditOptions;
+    proportionalSpread = true;
+    extraIndent = 0;
+    eventLayoutFlag = false;
+    highlightColour = Qt::red;
+    justified = TNotationJustification::SingleNone;
+    playCountIn = 0;
+    playPositionScale = 1;
+    playMetronome = false;
+    playDefaultPrograms = false;
+    playMode = pmPart;
+    playTempo = defaultTempo;
+    playFileTempo = true;
+    showPlayPosition = true;
+    promptFollowsDurations = false;
+    stickyPlayMode = 0;
+    selectionStyle = 1;
+    stickyEventsOnly = false;
+    showAllAccidentals = false;
+    snapToEvents = true;
+    spaceLastEvent = false;
+    systemMarginBottom = defaultMargin;
+    systemMarginTop = defaultMargin;
+    measureMarginBottom = defaultMargin;
+    measureMarginTop = defaultMargin;
+    measureMinimumAbove = defaultMinimumExtent;
+    measureMinimumBelow = defaultMinimumExtent;
+    systemsValign = TNotationVAlign::Middle;
+    description.clear();
+    autoShrink = false;
+    defaultClefShift = 0;
+    defaultClef = TClefTypeClass::ctTreble;
+    defaultKeySignature = TNotationKeyCount();
+    jazzKeyUse = false;
+    jazzKeyValue = 0;
+    keyTonality = TTonalityClass::tonMajor;
+    anacrusisCompensating = false;
+    anacrusisLength = 0;
+    defaultBarLineType = TNotationBarLineType::Single;
+    defaultBeamGrouping.clear();
+    defaultBeatGrouping.clear();
+    defaultTimeSignature = TTimeSigClass::ts44;
+    tapCounts.fill(0, TTapEnums::NUM_TAP_RESULT);
+}
+
+void TNotationScore::assign(const TNotationScore &other, bool copyEditable, bool editableOnly,
+                            bool withContent)
+{
+    reset();
+    viewportWidth = other.viewportWidth;
+    viewportHeight = other.viewportHeight;
+    mouseMode = other.mouseMode;
+    storedMouseMode = other.storedMouseMode;
+    zoom = other.zoom;
+    spacingUnit = other.spacingUnit;
+    timeSpacingUnit = other.timeSpacingUnit;
+    barRestsDraw = other.barRestsDraw;
+    bracesDraw = other.bracesDraw;
+    clefDraw = other.clefDraw;
+    keySigDraw = other.keySigDraw;
+    partNamesDraw = other.partNamesDraw;
+    systemLineDraw = other.systemLineDraw;
+    timeSigDraw = other.timeSigDraw;
+    addPureBeats = other.addPureBeats;
+    equaliseLastSystem = other.equaliseLastSystem;
+    barLineTypesAuto = other.barLineTypesAuto;
+    showAllAccidentals = other.showAllAccidentals;
+    snapToEvents = other.snapToEvents;
+    spaceLastEvent = other.spaceLastEvent;
+    promptFollowsDurations = other.promptFollowsDurations;
+    editOptions = other.editOptions;
+    highlightColour = other.highlightColour;
+    defaultKeySignature = other.defaultKeySignature;
+    keyTonality = other.keyTonality;
+    jazzKeyUse = other.jazzKeyUse;
+    jazzKeyValue = other.jazzKeyValue;
+    anacrusisCompensating = other.anacrusisCompensating;
+    anacrusisLength = other.anacrusisLength;
+    justified = other.justified;
+    playMode = other.playMode;
+    playCountIn = other.playCountIn;
+    playMetronome = other.playMetronome;
+    playTempo = other.playTempo;
+    playPositionScale = other.playPositionScale;
+    playDefaultPrograms = other.playDefaultPrograms;
+    playFileTempo = other.playFileTempo;
+    showPlayPosition = other.showPlayPosition;
+    stickyPlayMode = other.stickyPlayMode;
+    selectionStyle = other.selectionStyle;
+    stickyEventsOnly = other.stickyEventsOnly;
+    measureMarginBottom = other.measureMarginBottom;
+    measureMarginTop = other.measureMarginTop;
+    measureMinimumAbove = other.measureMinimumAbove;
+    measureMinimumBelow = other.measureMinimumBelow;
+    systemMarginBottom = other.systemMarginBottom;
+    systemMarginTop = other.systemMarginTop;
+    systemsValign = other.systemsValign;
+    autoShrink = other.autoShrink;
+    defaultClef = other.defaultClef;
+    defaultClefShift = other.defaultClefShift;
+    defaultBeamGrouping = other.defaultBeamGrouping;
+    defaultBeatGrouping = other.defaultBeatGrouping;
+    defaultTimeSignature = other.defaultTimeSignature;
+    defaultBarLineType = other.defaultBarLineType;
+    m_userTag = other.m_userTag;
+    proportionalSpread = other.proportionalSpread;
+    extraIndent = other.extraIndent;
+    chordNameOptions = other.chordNameOptions;
+    jazzSymbolMap = other.jazzSymbolMap;
+    beamReferencePart = nullptr;
+    if (!withContent)
+        return;
+    for (int i = 0; i < other.partCount(); ++i) {
+        const TNotationPart *source = other.part(i);
+        if (editableOnly && !source->editable)
+            continue;
+        m_parts.append(source->clone(true, copyEditable, true));
+    }
+    for (int i = 0; i < other.barCount(); ++i)
+        m_bars.append(other.barAt(i)->clone());
+    relayout();
+}
+
+TNotationScore *TNotationScore::clone(bool copyEditable, bool editableOnly,
+                                      bool withContent) const
+{
+    auto *copy = new TNotationScore;
+    copy->assign(*this, copyEditable, editableOnly, withContent);
+    return copy;
+}
+
+void TNotationScore::relayout()
+{
+    laidOut = true;
+    int height = 0;
+    int width = 0;
+    layout(height, width);
+    updateView();
+}
+
+void TNotationScore::loadForDisplay(const QByteArray &data)
+{
+    const int previousZoom = zoom;
+    const int previousBase = baseZoom;
+    const QString error = loadFromData(data);
+    if (!error.isEmpty()) {
+        reset();
+        addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), this, 0, 0, true);
+    } else {
+        const int loaded = zoom;
+        baseZoom = loaded;
+        autoShrink = false;
+        const double factor = previousBase >= 1 ? double(previousZoom) / previousBase : 1.0;
+        int next = int(loaded * factor + 0.49);
+        if (next == 0)
+            next = defaultZoom;
+        zoom = next;
+        if (next != loaded)
+            relayout();
+    }
+    mouseMode = playMode != 0 ? TNotationMouseMode::SelectToPlay : TNotationMouseMode::Nothing;
+    relayout();
 }
 
 void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
 {
-    symbol->setHighlighted(!symbol->highlighted, foreground, highlightColour, &highlightList);
+    if (!symbol)
+        return;
+    symbol->setHighlighted(!symbol->highlighted, foreground, highlightColour, &highlights);
     updateView();
 }
-
-TNotationScore::~TNotationScore() = default;
 
 void TNotationScore::setMouseMode(TNotationMouseMode mode, bool)
 {
@@ -81,50 +322,20 @@ void TNotationScore::setMouseMode(TNotationMouseMode mode, bool)
     m_prompt->clearBeamNeighbours();
 }
 
-TNotationBar *TNotationScore::barAt(int i) const
-{
-    return static_cast<TNotationBar *>(m_bars.at(i));
-}
-
-TNotationBar *TNotationScore::bar(int n)
-{
-    if (n < barCount())
-        return barAt(n);
-    TNotationBar *added = nullptr;
-    if (barCount() > 0) {
-        added = barAt(barCount() - 1)->clone();
-        added->barLineType = static_cast<int>(TNotationBarLineType::Single);
-    } else {
-        added = new TNotationBar;
-        added->timeSig = defaultTimeSig;
-        added->beamGrouping = defaultBeamGrouping;
-        added->beatGrouping = defaultBeatGrouping;
-    }
-    m_bars.append(added);
-    return added;
-}
-
-TNotationBar *TNotationScore::insertBar(int index)
-{
-    auto *added = new TNotationBar;
-    added->timeSig = defaultTimeSig;
-    added->beamGrouping = defaultBeamGrouping;
-    added->beatGrouping = defaultBeatGrouping;
-    m_bars.insert(index, added);
-    for (int p = 0; p < m_parts.count(); ++p)
-        m_parts.part(p)->insertMeasure(index);
-    return added;
-}
+// Parts
 
 TNotationPart *TNotationScore::addPart(int index)
 {
     auto *added = new TNotationPart;
-    added->clefType = defaultClef;
-    added->keyCount = defaultKeyCount;
-    added->keyType = defaultKeyType;
     added->clefDraw = clefDraw;
+    added->clefType = defaultClef;
+    added->clefShift = defaultClefShift;
     added->keySigDraw = keySigDraw;
+    added->keyCount = defaultKeySignature.count;
+    added->keyType = defaultKeySignature.type;
     added->timeSigDraw = timeSigDraw;
+    if (defaultClef == TClefTypeClass::ctPercussion)
+        added->setClefType(defaultClef);
     if (index < 0)
         m_parts.append(added);
     else
@@ -132,70 +343,471 @@ TNotationPart *TNotationScore::addPart(int index)
     return added;
 }
 
-void TNotationScore::setPartTaps(TNotationPart *part, const QList<TTapItem> &taps)
+void TNotationScore::appendPart(TNotationPart *added) { m_parts.append(added); }
+
+void TNotationScore::deletePart(int i) { delete takePart(i); }
+
+TNotationPart *TNotationScore::takePart(int i)
 {
-    part->taps = taps;
+    if (i > 0)
+        part(i - 1)->hasBrace = false;
+    return static_cast<TNotationPart *>(m_parts.takeAt(i));
 }
 
-void TNotationScore::linkMeasuresToBars()
+void TNotationScore::movePart(int from, int to)
 {
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
-        while (item->count() > 0)
-            item->takeAt(item->count() - 1);
-        for (int p = 0; p < m_parts.count(); ++p) {
-            if (TNotationMeasure *m = m_parts.part(p)->measureAt(b))
-                item->append(m);
+    if (from == to || from < 0 || to < 0 || from >= partCount() || to >= partCount())
+        return;
+    m_parts.insert(to, m_parts.takeAt(from));
+}
+
+QStringList TNotationScore::partNames() const
+{
+    QStringList names;
+    for (int i = 0; i < partCount(); ++i) {
+        const QString name = part(i)->partName;
+        names.append(name.isEmpty() ? tr("Part %1").arg(i + 1) : name);
+    }
+    return names;
+}
+
+int TNotationScore::firstFreeChannel() const
+{
+    for (int channel = lowestChannel; channel <= highestChannel; ++channel) {
+        if (channel == TMidiPlayPart::PercussionChannel)
+            continue;
+        bool used = false;
+        for (int i = 0; i < partCount() && !used; ++i)
+            used = part(i)->playChannel == channel;
+        if (!used)
+            return channel;
+    }
+    return 0;
+}
+
+int TNotationScore::editablePartCount() const
+{
+    int n = 0;
+    for (int i = 0; i < partCount(); ++i)
+        n += part(i)->editable ? 1 : 0;
+    return n;
+}
+
+int TNotationScore::firstEditablePart() const
+{
+    for (int i = 0; i < partCount(); ++i) {
+        if (part(i)->editable)
+            return i;
+    }
+    return -1;
+}
+
+void TNotationScore::setAllPartsEditable(bool on)
+{
+    for (int i = 0; i < partCount(); ++i)
+        part(i)->editable = on;
+}
+
+void TNotationScore::prepareParts()
+{
+    for (int i = 0; i < partCount(); ++i)
+        preparePart(part(i));
+}
+
+void TNotationScore::preparePart(TNotationPart *target)
+{
+    target->buildDivisions(addPureBeats, showAllAccidentals, eventLayoutFlag);
+}
+
+void TNotationScore::setPartTaps(int index, const QList<TTapItem> &taps)
+{
+    if (index >= 0 && index < partCount())
+        part(index)->taps = taps;
+}
+
+void TNotationScore::hideStaffLines()
+{
+    for (int i = 0; i < partCount(); ++i) {
+        TNotationPart *p = part(i);
+        p->staffLines = 0;
+        for (int m = 0; m < p->measureCount(); ++m)
+            p->measureAt(m)->staffLines = 0;
+    }
+}
+
+// Bars
+
+TNotationBar *TNotationScore::barAt(int i) const
+{
+    return static_cast<TNotationBar *>(m_bars.at(i));
+}
+
+TNotationBar *TNotationScore::bar(int i)
+{
+    if (i < barCount())
+        return barAt(i);
+    if (barCount() == 0)
+        return insertBar(-1);
+    TNotationBar *last = lastBar();
+    TNotationBar *added = last->clone();
+    added->timeSigCopyPrev = last->irregularLength == 0;
+    added->irregularLength = 0;
+    if (last->barLineType == static_cast<int>(TNotationBarLineType::DoubleThickRight))
+        last->barLineType = static_cast<int>(TNotationBarLineType::Single);
+    m_bars.append(added);
+    return added;
+}
+
+TNotationBar *TNotationScore::firstBar()
+{
+    return barCount() == 0 ? insertBar(-1) : barAt(0);
+}
+
+TNotationBar *TNotationScore::lastBar() const
+{
+    return barCount() == 0 ? nullptr : barAt(barCount() - 1);
+}
+
+void TNotationScore::appendBar(TNotationBar *added) { m_bars.append(added); }
+
+TNotationBar *TNotationScore::insertBar(int index)
+{
+    auto *added = new TNotationBar;
+    added->barLineType = static_cast<int>(defaultBarLineType);
+    added->beamGrouping = defaultBeamGrouping;
+    added->beatGrouping = defaultBeatGrouping;
+    added->timeSig = defaultTimeSignature;
+    if (index < 0 || index >= barCount()) {
+        m_bars.append(added);
+        return added;
+    }
+    m_bars.insert(index, added);
+    for (int p = 0; p < partCount(); ++p)
+        part(p)->insertMeasure(index);
+    return added;
+}
+
+TNotationBar *TNotationScore::takeBar(int i)
+{
+    auto *taken = static_cast<TNotationBar *>(m_bars.takeAt(i));
+    while (taken->count() > 0)
+        taken->takeAt(taken->count() - 1);
+    taken->setSystem(nullptr);
+    for (int p = 0; p < partCount(); ++p) {
+        if (i < part(p)->measureCount())
+            part(p)->deleteMeasure(i);
+    }
+    return taken;
+}
+
+void TNotationScore::deleteBarAt(int i) { delete takeBar(i); }
+
+void TNotationScore::joinBars(int i)
+{
+    if (i <= 0 || i >= barCount())
+        return;
+    for (int p = 0; p < partCount(); ++p)
+        part(p)->joinMeasureWithPrevious(i);
+    TNotationBar *previous = barAt(i - 1);
+    const int single = static_cast<int>(TNotationBarLineType::Single);
+    const int finalLine = static_cast<int>(TNotationBarLineType::DoubleThickRight);
+    if (i == barCount() - 1 && previous->barLineType == single
+        && barAt(i)->barLineType == finalLine)
+        previous->barLineType = finalLine;
+    auto *taken = static_cast<TNotationBar *>(m_bars.takeAt(i));
+    while (taken->count() > 0)
+        taken->takeAt(taken->count() - 1);
+    delete taken;
+}
+
+void TNotationScore::splitBar(int i, int tick)
+{
+    if (i < 0 || i >= barCount())
+        return;
+    TNotationBar *source = barAt(i);
+    TNotationBar *added = source->clone();
+    if (source->barLineType == static_cast<int>(TNotationBarLineType::DoubleThickRight))
+        source->barLineType = static_cast<int>(TNotationBarLineType::Single);
+    added->timeSigCopyPrev = true;
+    m_bars.insert(i + 1, added);
+    for (int p = 0; p < partCount(); ++p) {
+        TNotationPart *target = part(p);
+        TNotationMeasure *first = target->measureAt(i);
+        TNotationMeasure *second = target->insertMeasure(i + 1);
+        if (!first)
+            continue;
+        for (int v = 0; v < first->voiceCount(); ++v)
+            first->voiceAt(v)->moveEventsTo(*second->voice(v), tick, true);
+    }
+}
+
+void TNotationScore::appendBarEdit()
+{
+    if (anacrusisCompensating && barCount() > 1 && lastBar()->irregularLength > 0)
+        insertBar(barCount() - 1);
+    else
+        insertBar(-1);
+    setModified(true);
+    relayout();
+}
+
+void TNotationScore::removeLastBarEdit()
+{
+    const int pickup = anacrusisLength > 0 ? 1 : 0;
+    if (barCount() - pickup < 2)
+        return;
+    if (anacrusisCompensating && barCount() > 1 && lastBar()->irregularLength > 0)
+        deleteBarAt(barCount() - 2);
+    else
+        deleteBarAt(barCount() - 1);
+    setModified(true);
+    relayout();
+}
+
+QStringList TNotationScore::barNames() const
+{
+    QStringList names;
+    for (int i = 1; i <= barCount(); ++i)
+        names.append(tr("Bar %1").arg(i));
+    return names;
+}
+
+int TNotationScore::playableBarCount() const
+{
+    return anacrusisLength > 0 && barCount() >= 2 ? barCount() - 1 : barCount();
+}
+
+void TNotationScore::appendAnswerRange(int p, int b, int from, int to)
+{
+    answerRanges.append(p, b, from, to);
+}
+
+// Key and view settings
+
+TKeySignature TNotationScore::keySignature() const
+{
+    return TKeySignature(defaultKeySignature.count,
+                         defaultKeySignature.type == TNotationKeyCount::sharps);
+}
+
+void TNotationScore::setKeySignature(const TKeySignature &signature)
+{
+    defaultKeySignature.count = signature.getAccidentals();
+    defaultKeySignature.type = signature.getSharps() ? TNotationKeyCount::sharps
+                                                     : TNotationKeyCount::flats;
+}
+
+TKey TNotationScore::key() const { return TKey(keyTonality, keySignature()); }
+
+void TNotationScore::setKey(const TKey &newKey)
+{
+    keyTonality = newKey.getKeyTonality();
+    setKeySignature(newKey.getKeySignature());
+}
+
+TKey TNotationScore::chordKey() const
+{
+    if (!jazzKeyUse)
+        return key();
+    return TKey(keyTonality, qAbs(jazzKeyValue), jazzKeyValue >= 0);
+}
+
+int TNotationScore::keyAccidentalCount() const
+{
+    const int n = defaultKeySignature.count;
+    if (n < 1 || n > maxAccidentals)
+        return 0;
+    if (defaultKeySignature.type == TNotationKeyCount::sharps)
+        return n;
+    if (defaultKeySignature.type == TNotationKeyCount::flats)
+        return -n;
+    return 0;
+}
+
+bool TNotationScore::setKeyAccidentalCount(int n)
+{
+    if (n < -maxAccidentals || n > maxAccidentals)
+        return false;
+    defaultKeySignature.count = qAbs(n);
+    defaultKeySignature.type = n == 0 ? TNotationKeyCount::none
+                               : n > 0 ? TNotationKeyCount::sharps
+                                       : TNotationKeyCount::flats;
+    return true;
+}
+
+void TNotationScore::moveKeyToJazzKey()
+{
+    jazzKeyUse = true;
+    jazzKeyValue = keyAccidentalCount();
+    for (int i = 0; i < partCount(); ++i) {
+        TNotationPart *p = part(i);
+        p->keyCount = 0;
+        p->keyType = TNotationKeyCount::sharps;
+        for (int m = 0; m < p->measureCount(); ++m) {
+            p->measureAt(m)->keyCount = 0;
+            p->measureAt(m)->keyType = TNotationKeyCount::sharps;
         }
     }
 }
 
-void TNotationScore::propagateMeasureSettings()
+void TNotationScore::setEditOption(int bit, bool on)
 {
-    const int lastPart = m_parts.count() - 1;
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
-        if (b > 0 && item->timeSigCopyPrev) {
-            const TNotationBar *previous = barAt(b - 1);
-            item->beamGrouping = previous->beamGrouping;
-            item->beatGrouping = previous->beatGrouping;
-            item->timeSig = previous->timeSig;
+    if (on)
+        editOptions |= bit;
+    else
+        editOptions &= ~bit;
+}
+
+bool TNotationScore::setAutoSize(bool on)
+{
+    if (autoSize == on)
+        return false;
+    autoSize = on;
+    return true;
+}
+
+void TNotationScore::setZoom(int percent)
+{
+    autoShrink = false;
+    const int next = percent == 0 ? defaultZoom : percent;
+    if (next == zoom)
+        return;
+    zoom = next;
+    relayout();
+}
+
+void TNotationScore::zoomIn()
+{
+    for (const int step : zoomSteps) {
+        if (step > zoom) {
+            setZoom(step);
+            return;
         }
-        for (int p = 0; p <= lastPart; ++p) {
-            TNotationPart *part = m_parts.part(p);
-            TNotationMeasure *m = part->measureAt(b);
-            if (!m)
+    }
+    setZoom(std::end(zoomSteps)[-1]);
+}
+
+void TNotationScore::zoomOut()
+{
+    for (auto it = std::rbegin(zoomSteps); it != std::rend(zoomSteps); ++it) {
+        if (*it < zoom) {
+            setZoom(*it);
+            return;
+        }
+    }
+    setZoom(zoomSteps[0]);
+}
+
+int TNotationScore::scaled(int v) const
+{
+    const int z = zoom == 0 ? defaultZoom : zoom;
+    return int(std::floor(double(v) * z / defaultZoom + 0.5));
+}
+
+int TNotationScore::unscaled(int v) const
+{
+    const int z = zoom == 0 ? defaultZoom : zoom;
+    return int(std::floor(double(v) * defaultZoom / z + 0.5));
+}
+
+bool TNotationScore::isBackgroundMarked() const
+{
+    return m_systems.backgroundColour == markColour;
+}
+
+void TNotationScore::setBackgroundMarked(bool on)
+{
+    const QColor next = on ? markColour : QColor(Qt::transparent);
+    if (m_systems.backgroundColour == next)
+        return;
+    m_systems.backgroundColour = next;
+    updateView();
+}
+
+QString TNotationScore::selectionText() const
+{
+    const TNotationSelectionRange &r = m_selection;
+    return QStringLiteral("%1,%2.%3;%4,%5.%6")
+        .arg(r.firstPart)
+        .arg(r.firstBar)
+        .arg(r.firstTick)
+        .arg(r.lastPart)
+        .arg(r.lastBar)
+        .arg(r.lastTick);
+}
+
+void TNotationScore::setSelectionRange(int firstPart, int firstBarIndex, int firstTick,
+                                       int lastPart, int lastBarIndex, int lastTick)
+{
+    m_selection = {firstPart, firstBarIndex, firstTick, lastPart, lastBarIndex, lastTick};
+    updateView();
+}
+
+void TNotationScore::clearSelection()
+{
+    m_selection.clear();
+    updateView();
+}
+
+bool TNotationScore::isSelectionValid() const
+{
+    const TNotationSelectionRange &r = m_selection;
+    const auto validPart = [this](int p) { return p >= 0 && p < partCount(); };
+    const auto validBar = [this](int b) { return b >= 0 && b < barCount(); };
+    if (!validPart(r.firstPart) || !validPart(r.lastPart) || !validBar(r.firstBar)
+        || !validBar(r.lastBar))
+        return false;
+    if (r.firstTick < 0 || r.firstTick >= barAt(r.firstBar)->length)
+        return false;
+    if (r.lastTick < -1 || r.lastTick >= barAt(r.lastBar)->length)
+        return false;
+    if (r.firstPart != r.lastPart)
+        return r.firstPart < r.lastPart;
+    if (r.firstBar != r.lastBar)
+        return r.firstBar < r.lastBar;
+    return r.lastTick == -1 || r.lastTick >= r.firstTick;
+}
+
+void TNotationScore::setViewMargin(int margin)
+{
+    viewMargin = margin;
+    relayout();
+}
+
+void TNotationScore::scrollTo(int, int) {}
+
+void TNotationScore::setEventMinimumWidth(int width, bool left, bool right, int partIndex,
+                                          int voiceIndex)
+{
+    if (partIndex < 0 || partIndex >= partCount())
+        return;
+    for (int s = 0; s < systemCount(); ++s) {
+        TNotationSystem *line = system(s);
+        for (int b = 0; b < line->barCount(); ++b) {
+            TNotationBar *column = line->bar(b);
+            if (partIndex >= column->measureCount())
                 continue;
-            const TNotationMeasure *previous = part->measureAt(b - 1);
-            if (m->spacingCopy) {
-                m->extraTopMargin = p == 0 ? firstPartTopMargin : measureTopMargin;
-                m->extraBottomMargin = p == lastPart ? lastPartBottomMargin : measureBottomMargin;
-                m->minimumAbove = measureMinimumAbove;
-                m->minimumBelow = measureMinimumBelow;
+            TNotationVoice *voice = column->measure(partIndex)->voiceAt(voiceIndex);
+            if (!voice)
+                continue;
+            for (int e = 0; e < voice->eventCount(); ++e) {
+                if (left)
+                    voice->event(e)->minWidthLeft = width;
+                if (right)
+                    voice->event(e)->minWidthRight = width;
             }
-            if (m->clefCopyPrev) {
-                m->clefType = previous ? previous->clefType : part->clefType;
-                m->clefShift = previous ? previous->clefShift : part->clefShift;
-                m->staffLines = previous ? previous->staffLines : part->staffLines;
-            }
-            if (m->keyCopyPrev) {
-                m->keyCount = previous ? previous->keyCount : part->keyCount;
-                m->keyType = previous ? previous->keyType : part->keyType;
-            }
-            if (m->timeSigCopyBar)
-                m->copyTimeSignature(*item);
         }
     }
 }
 
-void TNotationScore::appendAnswerRange(int part, int bar, int from, int to)
+TNotationSystem *TNotationScore::system(int i) const
 {
-    answerRanges.append(part, bar, from, to);
+    return static_cast<TNotationSystem *>(m_systems.at(i));
 }
 
 QString TNotationScore::loadFromData(const QByteArray &data)
 {
-    m_partCount = 0;
+    reset();
     if (data.isEmpty())
         return tr("The notation is empty.");
     if (data.startsWith(zipMagic))
@@ -254,6 +866,7 @@ QString TNotationScore::loadMusicXml(const QByteArray &xml)
     }
     if (reader.hasError())
         return tr("The notation cannot be read: %1").arg(reader.errorString());
-    m_partCount = parts;
+    for (int i = 0; i < parts; ++i)
+        addPart(-1);
     return QString();
 }

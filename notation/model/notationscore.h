@@ -4,20 +4,57 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationanswerranges.h"
 #include "notation/model/notationpartlist.h"
+#include "notation/model/notationscorehover.h"
+#include "notation/model/notationselectionrange.h"
 #include "notation/model/notationsymbollist.h"
+#include "theory/generators/harmony/harlabeloptions.h"
+#include "theory/key.h"
+#include "theory/tapenums.h"
 #include "theory/tapitem.h"
 #include "theory/timesig.h"
+#include "theory/tonality.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
+#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <memory>
 
+class TCanvas;
+class TMidiPlayPart;
+class TMidiPlayScore;
 class TNotationBar;
+class TNotationBarChord;
+class TNotationEvent;
 class TNotationPrompt;
+class TNotationSystem;
+class TSMF;
+
+// The score's default key signature: an accidental count (0 to 7) and its
+// type (0 sharps, 1 flats, 2 none).
+struct TNotationKeyCount
+{
+    static constexpr int sharps = 0;
+    static constexpr int flats = 1;
+    static constexpr int none = 2;
+
+    int count = 0;
+    int type = none;
+};
+
+// One beat of a score for a choice of positions: the bar (the pickup is
+// bar 0), the beats of that bar and the beat, from 1.
+struct TNotationBeat
+{
+    int bar = 0;
+    int beats = 0;
+    int beat = 0;
+};
 
 // The root of the notation model: the score that every place showing,
 // playing or editing music holds. The notation widget is at once a score and
@@ -29,14 +66,48 @@ class TNotationScore
     Q_DISABLE_COPY(TNotationScore)
 
 public:
+    // Edit option bits of editOptions.
+    enum EditOption : int {
+        eoCheckBarLength = 1,
+        eoFillEmptyWithRests = 2,
+        eoAllowTupletsDotted = 4,
+        eoAllowTupletsMixed = 8,
+        eoAllowDelete = 16,
+        eoChordBaseNotes = 32,
+        eoSplitSubsequent = 64,
+        eoChordSingleNote = 128
+    };
+    static constexpr int defaultEditOptions = eoCheckBarLength | eoFillEmptyWithRests
+                                              | eoAllowTupletsMixed;
+    static constexpr int defaultZoom = 100;
+    static constexpr int defaultTempo = 90;
+    static constexpr int defaultMargin = 10;
+    static constexpr int defaultMinimumExtent = 40;
+    static constexpr int defaultViewMargin = 10;
+
     // playbackReceiver: told the play position while the score plays.
     explicit TNotationScore(QObject *playbackReceiver = nullptr);
     virtual ~TNotationScore();
 
-    // Loads a MusicXML score, plain or compressed (.mxl); empty on success,
-    // else the error text, and the score is then empty.
+    // Lifecycle.
+    // Removes the content: highlights, selection, hover, bars and parts.
+    virtual void clear();
+    // clear, then every setting back to its default.
+    virtual void reset();
+    // The settings of other, and with withContent copies of its parts
+    // (editable ones only with editableOnly) and bars.
+    void assign(const TNotationScore &other, bool copyEditable, bool editableOnly,
+                bool withContent);
+    // A new score without a playback receiver; the caller owns it.
+    TNotationScore *clone(bool copyEditable, bool editableOnly, bool withContent) const;
+    void relayout();
+
+    // Loads a MusicXML score, plain or compressed (.mxl), as one empty part
+    // per score part; empty on success, else the error text.
     QString loadFromData(const QByteArray &data);
-    int partCount() const { return m_partCount; }
+    // Loads for a question's display; damaged data shows a whole note C.
+    void loadForDisplay(const QByteArray &data);
+
     // The insertion cursor of editing, owned by the score.
     TNotationPrompt *prompt() const { return m_prompt.get(); }
 
@@ -46,75 +117,336 @@ public:
     // The prompt shows while notes are edited (modes from EditingNotes on).
     virtual void setMouseMode(TNotationMouseMode mode, bool flag);
 
+    // Parts.
+    int partCount() const { return m_parts.count(); }
+    TNotationPart *part(int i) const { return m_parts.part(i); }
+    TNotationPart *lastPart() const { return m_parts.part(m_parts.count() - 1); }
+    // A part with the score's defaults; appended for a negative index.
+    TNotationPart *addPart(int index);
+    void appendPart(TNotationPart *added);
+    void deletePart(int i);
+    TNotationPart *takePart(int i);
+    void movePart(int from, int to);
+    QStringList partNames() const;
+    // The lowest channel 1 to 15 but 10 that no part uses; 0 when none.
+    int firstFreeChannel() const;
+    int editablePartCount() const;
+    int firstEditablePart() const;
+    void setAllPartsEditable(bool on);
+    void prepareParts();
+    void preparePart(TNotationPart *part);
+    TNotationPartList &parts() { return m_parts; }
+    const TNotationPartList &parts() const { return m_parts; }
+    void setPartTaps(int part, const QList<TTapItem> &taps);
+    void hideStaffLines();
+
     // Bars: the columns across the parts.
     int barCount() const { return m_bars.count(); }
     TNotationBar *barAt(int i) const;
     // At the bar count, a copy of the last bar (or a new bar) is appended.
-    TNotationBar *bar(int n);
-    // A bar with the score's default groupings and time signature, and a
-    // measure at that index in every part.
+    TNotationBar *bar(int i);
+    TNotationBar *firstBar();
+    TNotationBar *lastBar() const;
+    void appendBar(TNotationBar *added);
+    // A bar with the score's defaults; inside the bars every part gets a
+    // measure at index, appended bars get theirs at the next layout.
     TNotationBar *insertBar(int index);
-    // Appended for a negative index.
-    TNotationPart *addPart(int index);
-    TNotationPartList &parts() { return m_parts; }
-    const TNotationPartList &parts() const { return m_parts; }
-    void setPartTaps(TNotationPart *part, const QList<TTapItem> &taps);
+    TNotationBar *takeBar(int i);
+    void deleteBarAt(int i);
+    void joinBars(int i);
+    void splitBar(int i, int tick);
+    void appendBarEdit();
+    void removeLastBarEdit();
+    // Applies bar settings the caller has stored.
+    void setBarStructure(int barCount, int previousAnacrusis);
+    // Cuts the score down to bars firstBar..lastBar (from 1, the pickup
+    // being 0) and beats firstBeat..lastBeat of the outer bars.
+    void extractBars(int firstBar, int lastBar, int firstBeat, int lastBeat);
+    // Shortens the first (fromStart) or last bar to beats; false for a
+    // beat count outside the bar or a refused rest.
+    bool cutBar(int beats, bool fromStart);
+    QStringList barNames() const;
+    void beatList(QVector<TNotationBeat> &beats) const;
+    int playableBarCount() const;
     // Every bar refers to the measures of its index, in part order.
     void linkMeasuresToBars();
-    // Applies the measures' copy settings before a layout.
+    // Applies the measures' copy settings and the score margins.
     void propagateMeasureSettings();
     void appendAnswerRange(int part, int bar, int from, int to);
 
+    // Key and view settings.
+    TKeySignature keySignature() const;
+    void setKeySignature(const TKeySignature &signature);
+    TKey key() const;
+    void setKey(const TKey &newKey);
+    // The key jazz chord symbols are spelled in.
+    TKey chordKey() const;
+    int keyAccidentalCount() const;
+    bool setKeyAccidentalCount(int n);
+    void moveKeyToJazzKey();
+    bool hasEditOption(int bit) const { return (editOptions & bit) != 0; }
+    void setEditOption(int bit, bool on);
+    bool isModified() const { return modified; }
+    virtual void setModified(bool on) { modified = on; }
+    bool isAutoSize() const { return autoSize; }
+    bool setAutoSize(bool on);
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    int scaled(int v) const;
+    int unscaled(int v) const;
+    int userTag() const { return m_userTag; }
+    void setUserTag(int tag) { m_userTag = tag; }
+    bool isBackgroundMarked() const;
+    void setBackgroundMarked(bool on);
+    QString selectionText() const;
+    void setSelectionRange(int firstPart, int firstBar, int firstTick, int lastPart, int lastBar,
+                           int lastTick);
+    void clearSelection();
+    bool isSelectionValid() const;
+    const TNotationSelectionRange &selectionRange() const { return m_selection; }
+
+    // Layout and drawing (notationscorelayout.cpp, notationscoredraw.cpp).
+    // Lays the score out; height and width are the scaled size.
+    virtual void layout(int &height, int &width);
+    void syncBarsAndMeasures();
+    void prepareBars();
+    void updateChordRows();
+    void layoutBar(TNotationBar *bar, int index);
+    void layoutSystems(int width);
+    int scaledContentHeight() const;
+    int scaledContentWidth() const;
+    int systemCount() const { return m_systems.count(); }
+    TNotationSystem *system(int i) const;
+    // i = -1: the last system; 0 without systems.
+    int scaledSystemTop(int i) const;
+    int scaledSystemBottom(int i) const;
+    void setTimeSpacing(int a, int b);
+    // top..bottom and left..right: the visible area, unscaled.
+    void draw(TCanvas *canvas, int top, int bottom, int left, int right);
+
+    // Window hooks; a bare score's versions suffice without a view.
+    virtual void updateView() {}
+    virtual double devicePixelRatio() const { return 1.0; }
+    virtual void layoutDone() {}
+    virtual void setViewMargin(int margin);
+    virtual void clearPromptSelection() {}
+    virtual void scrollTo(int x, int y);
+    virtual void setEventMinimumWidth(int width, bool left, bool right, int part, int voice);
+
+    // ---- Playback (notationscoreplayback.cpp) ----
+    // The player counts 1024 ticks to the whole note, the score 9600;
+    // positions are reckoned in 64 bits.
+
+    // Every part (part < 0) or only that part, as tracks from 1, in the
+    // score's header; the play parts are finalised.
+    void toMusicTracks(TMidiPlayScore &out, int part) const;
+    // Emptied, then pickup, key, tempo and time signature of the score.
+    void fillPlaybackHeader(TMidiPlayScore &out) const;
+    // False when there is nothing to play.
+    bool play();
+    void playPart(int i);
+    void playPlayableParts();
+    // The music is played from elsewhere but shown here from offset on.
+    void setPlaybackRange(int firstPart, int lastPart, int offset);
+    // bar < 0 plays the playback parts whole.
+    void playBar(int bar);
+    // What the mouse is over at the selection level: the whole score, the
+    // part, the bar column, the measure or the event (its notes alone, in
+    // its part's sound, without clicks).
+    void playSelectionClick();
+    void startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart, int lastPart,
+                       int offset);
+    // The player's position (1024 to the whole note; below 0: none).
+    virtual void PlayPositionChanged(int position);
+    // Bars from 1, or 0 for a pickup bar; false outside the bars.
+    bool playPositionToBeat(int position, int &bar, int &beat, int &tick) const;
+    // Replaces the content by the playback score's parts (a MIDI import).
+    void fromPlaybackScore(const TMidiPlayScore &playback);
+    // Ticks from the score's start to the bar's start.
+    qint64 barsStartTick(int bar) const;
+
+    // ---- Bar chords (notationscorechords.cpp) ----
+
+    // Removes the hidden kinds; keepFirst keeps the first chord of the kind
+    // firstIsJazz names.
+    virtual void setBarChordRows(bool showJazz, bool showFigured, bool keepFirst,
+                                 bool firstIsJazz);
+    void showBarChordRows(bool showJazz, bool showFigured);
+    // Without a chord kept the margin on that side is set back.
+    void removeBarChords(bool jazz, bool keepFirst);
+    int barChordCount(bool jazz) const;
+    // Every frame shows whether it is that chord; the chord or null.
+    TNotationBarChord *selectBarChord(int bar, int offset, bool jazz);
+    // The chord under the mouse in row 0 (drill modes): selected when its
+    // frame is available; null without a hovered event column.
+    virtual TNotationBarChord *selectFiguredChord();
+    virtual TNotationBarChord *selectJazzChord();
+    // The same in the editing modes, made when missing.
+    virtual TNotationBarChord *editFiguredChord();
+    virtual TNotationBarChord *editJazzChord();
+    // The view makes the chord's frame; a bare score has none.
+    virtual void barChordCreated(TNotationBarChord *) {}
+    virtual void createBarChordWidgets() {}
+    void addBarChord(int bar, TNotationBarChord *chord);
+    // The texts from the chord catalogues in the chord key; a chord number
+    // no catalogue knows gives an empty text.
+    void updateBarChordTexts();
+    // The chords of one kind become answer positions (the first one given
+    // unless allAnswers); with sizeFrames their frames share one width.
+    void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
+                             QList<TNotationBarChord *> &chords);
+
+    // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
-    QColor highlightColour;
-    // The highlighted symbols, owned by their parents.
-    TNotationSymbolRefList highlightList;
-    TNotationAnswerRanges answerRanges;
-
-    // Layout settings.
-    bool spaceLastEvent = false;
+    TNotationMouseMode storedMouseMode = TNotationMouseMode::Nothing;
+    bool anacrusisCompensating = false;
+    int anacrusisLength = 0;
+    int extractStartOffset = 0;
+    int zoom = defaultZoom;
     bool barRestsDraw = true;
-    // 0 spaces bars naturally.
-    int fixedBarWidth = 0;
-    TNotationJustification justified = TNotationJustification::SingleNone;
-    int measureMinimumAbove = 0;
-    int measureMinimumBelow = 0;
-    // Extra room above and below every staff; the outer staves differ.
-    int measureTopMargin = 0;
-    int measureBottomMargin = 0;
-    int firstPartTopMargin = 0;
-    int lastPartBottomMargin = 0;
-    bool addPureBeats = false;
-    bool showAllAccidentals = false;
-    // TNotationEditRequest::Option bits.
-    int editOptions = 0;
-    int highlightMode = 3;
-
-    // What new bars and parts start from.
-    int defaultTimeSig = TTimeSigClass::ts44;
-    QString defaultBeamGrouping;
-    QString defaultBeatGrouping;
-    TClefTypeClass::Type defaultClef = TClefTypeClass::ctTreble;
-    int defaultKeyCount = 0;
-    int defaultKeyType = 2;
+    bool bracesDraw = true;
     bool clefDraw = true;
     bool keySigDraw = true;
+    bool partNamesDraw = true;
+    bool systemLineDraw = true;
     bool timeSigDraw = true;
+    bool addPureBeats = false;
+    bool equaliseLastSystem = true;
+    bool barLineTypesAuto = true;
+    int editOptions = defaultEditOptions;
+    QColor highlightColour = Qt::red;
+    TNotationKeyCount defaultKeySignature;
+    TTonalityClass::Type keyTonality = TTonalityClass::tonMajor;
+    bool jazzKeyUse = false;
+    int jazzKeyValue = 0;
+    TNotationJustification justified = TNotationJustification::SingleNone;
+    int playMode = pmPart;
+    int playCountIn = 0;
+    bool playMetronome = false;
+    int playTempo = defaultTempo;
+    bool promptFollowsDurations = false;
+    bool showAllAccidentals = false;
+    bool snapToEvents = true;
+    bool spaceLastEvent = false;
+    int measureMarginBottom = defaultMargin;
+    int measureMarginTop = defaultMargin;
+    int measureMinimumAbove = defaultMinimumExtent;
+    int measureMinimumBelow = defaultMinimumExtent;
+    int systemMarginBottom = defaultMargin;
+    int systemMarginTop = defaultMargin;
+    TNotationVAlign systemsValign = TNotationVAlign::Middle;
+    QString description;
+
+    // Settings not stored in the document.
+    TClefTypeClass::Type defaultClef = TClefTypeClass::ctTreble;
+    int defaultClefShift = 0;
+    QString defaultBeamGrouping;
+    QString defaultBeatGrouping;
+    int defaultTimeSignature = TTimeSigClass::ts44;
+    TNotationBarLineType defaultBarLineType = TNotationBarLineType::Single;
+    bool autoShrink = false;
+    bool autoSize = false;
+    bool modified = false;
+    int viewMargin = defaultViewMargin;
+    int viewportWidth = 0;
+    int viewportHeight = 0;
+    int baseZoom = defaultZoom;
+    int extraIndent = 0;
+    bool eventLayoutFlag = false;
+    bool proportionalSpread = true;
+    int timeSpacingUnit = 0;
+    int markerX = 0;
+    int markerY = 0;
+    QColor markerColour = Qt::green;
+    int markerHalfSize = 8;
+    int markerPenWidth = 3;
+    TNotationPart *beamReferencePart = nullptr;
+    int playPositionScale = 1;
+    bool playDefaultPrograms = false;
+    bool playFileTempo = true;
+    bool showPlayPosition = true;
+    int stickyPlayMode = 0;
+    int selectionStyle = 1;
+    bool stickyEventsOnly = false;
+    THar_LabelOptions chordNameOptions;
+    QMap<int, QString> jazzSymbolMap;
+    int jazzChordRows = 0;
+    int figuredChordRows = 0;
+    bool keepFirstChord = false;
+    bool firstChordIsJazz = false;
+    // Counts of tap results by kind, shown by the view.
+    QVector<int> tapCounts = QVector<int>(TTapEnums::NUM_TAP_RESULT, 0);
+
+    // Runtime state.
+    bool laidOut = false;
+    int playFirstPart = 0;
+    int playLastPart = 0;
+    int playOffset = 0;
+    // Ticks from the start of the score; -1: none.
+    int playPosition = -1;
+    int contentWidth = 0;
+    int firstSystemIndent = 0;
+    int otherSystemIndent = 0;
+    int spacingUnit = 0;
+    TNotationScoreHover hover;
+    // One symbol level (TNotationPlayMode) or 0.
+    int selectionLevel = 0;
+    bool viewGuard = false;
+    bool inResize = false;
+
+    // The highlighted symbols, owned by their parents.
+    TNotationSymbolRefList highlights;
+    TNotationAnswerRanges answerRanges;
 
 protected:
-    // Shows a change of the model; a bare score has nothing to show.
-    virtual void updateView() {}
+    // ---- Playback: the player's side; a view or a test may replace it ----
+    // Stops the player and readies it for a new file.
+    virtual void preparePlayer();
+    // Hands the file to the player, its clicks played withClicks.
+    virtual void handOverPlayback(const TSMF &file, bool withClicks);
+
+    QObject *playbackReceiver() const { return m_playbackReceiver; }
+    // Resets the hover record to its initial values.
+    void clearHover();
 
 private:
     QString loadMusicXml(const QByteArray &xml);
     QString loadCompressed(const QByteArray &data);
+    // Layout steps (notationscorelayout.cpp).
+    void spaceBars(int width);
+    void buildSystems(bool namesShown, int width, int buttonsWidth);
+    void layoutSingleSystem(bool namesShown, int width);
+    void justifyByColumns(int extra);
+    void justifyBySpacing(TNotationSystem *system, int extra);
+    void breakSystems(bool namesShown, int width);
+    void equaliseLastSystemBars(int width);
+    void breakSystemsByTime(bool namesShown, int width);
+    TNotationSystem *newSystem(bool partNames);
+    void makeSystemStart(TNotationBar *bar, int index);
+    void restoreSavedFlags(TNotationBar *bar, int index);
+    int systemWidth(const TNotationSystem *system) const;
+    // Drawing steps (notationscoredraw.cpp).
+    void drawSelection(TCanvas *canvas);
+    void drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &range);
+    void drawPlayPosition(TCanvas *canvas);
+    void drawTaps(TCanvas *canvas, int part);
+    // Bar chords under the mouse (notationscorechords.cpp).
+    TNotationBarChord *hoveredBarChord(bool jazz, bool create);
+    TNotationBarChord *selectHoveredChord(bool jazz);
+    TNotationBarChord *editHoveredChord(bool jazz);
+    // One play part holding the event's notes in the part's sound.
+    TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
 
     QPointer<QObject> m_playbackReceiver;
+    std::unique_ptr<TNotationPrompt> m_prompt;
     // Owns TNotationBars.
     TNotationSymbolList m_bars;
     TNotationPartList m_parts;
-    std::unique_ptr<TNotationPrompt> m_prompt;
-    int m_partCount = 0;
+    // Owns TNotationSystems.
+    TNotationSymbolList m_systems;
+    TNotationSelectionRange m_selection;
+    int m_userTag = 0;
 };
 
 #endif // NOTATION_MODEL_NOTATIONSCORE_H

@@ -481,6 +481,23 @@ TMidiOutput *TMidiPlay::output() const
     return m_output;
 }
 
+QString TMidiPlay::prepare(bool withOutput)
+{
+    if (withOutput)
+        return openOutput(true);
+    underLock([this] { createTimerLocked(); });
+    return QString();
+}
+
+void TMidiPlay::createTimerLocked()
+{
+    if (m_timer)
+        return;
+    m_timer = new THiResTimer(this);
+    m_timer->setObjectName(QStringLiteral("MidiplayTimer"));
+    m_timer->start(this);
+}
+
 QString TMidiPlay::openOutput(bool open)
 {
     QString error;
@@ -492,11 +509,7 @@ QString TMidiPlay::openOutput(bool open)
             m_output->close();
             return;
         }
-        if (!m_timer) {
-            m_timer = new THiResTimer(this);
-            m_timer->setObjectName(QStringLiteral("MidiplayTimer"));
-            m_timer->start(this);
-        }
+        createTimerLocked();
         error = m_output->open();
         if (m_output->isOpen)
             m_output->setMasterVolume(m_outputVolume);

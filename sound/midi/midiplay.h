@@ -101,6 +101,9 @@ public:
     // Opening starts the timer thread and answers the output's error text;
     // closing pauses playback.
     QString openOutput(bool open);
+    // Readies the player for a file: starts the timer thread when it is
+    // missing and, withOutput, opens the output; the output's error text.
+    QString prepare(bool withOutput);
     void setOutputVolume(int volume);
     int outputVolume() const;
     // The General MIDI program (1-128) of the note lists played later.
@@ -167,6 +170,7 @@ private:
     void sendEvent(const TSMFEvent &event);
     void sendMessageLocked(quint32 message);
     void stopTimerThread();
+    void createTimerLocked();
 
     mutable std::mutex m_lock;
     QVector<Effect> m_effects;

@@ -2,6 +2,8 @@
 
 #include "core/base/taskresult.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "theory/midifile/smf.h"
+#include "theory/midifile/smfformat.h"
 
 #include <fluidsynth.h>
 
@@ -9,6 +11,8 @@
 
 namespace {
 
+constexpr double DefaultMicrosecondsPerCrotchet = 500000.0;
+constexpr double MicrosecondsPerSecond = 1e6;
 constexpr double LowestHz = 250.0;
 constexpr double HighestHz = 800.0;
 
@@ -20,7 +24,64 @@ double correlation(const QVector<float> &samples, int lag)
     return sum / (samples.size() - lag);
 }
 
+bool isChannelMessage(TSMFEvent::Type type)
+{
+    switch (type) {
+    case TSMFEvent::evProgramChange:
+    case TSMFEvent::evControlChange:
+    case TSMFEvent::evNoteOff:
+    case TSMFEvent::evNoteOn:
+    case TSMFEvent::evPitchBend:
+    case TSMFEvent::evPolyPressure:
+    case TSMFEvent::evChannelPressure:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QList<FluidsynthRendering::TimedMessage> FluidsynthRendering::timedMessages(const TSMF &file)
+{
+    QList<TimedMessage> messages;
+    // The file's own tempo (crotchets a minute) until its first tempo event.
+    double microsecondsPerCrotchet = file.tempo() > 0 ? 60 * MicrosecondsPerSecond / file.tempo()
+                                                      : DefaultMicrosecondsPerCrotchet;
+    double lastTempoSeconds = 0;
+    int lastTempoTick = 0;
+    for (int i = 0; i < file.eventCount(); ++i) {
+        const TSMFEvent event = file.event(i);
+        const double seconds = lastTempoSeconds
+                               + (event.tick - lastTempoTick) * microsecondsPerCrotchet
+                                     / SmfFormat::TicksPerCrotchet / MicrosecondsPerSecond;
+        if (event.type == TSMFEvent::evTempo) {
+            lastTempoSeconds = seconds;
+            lastTempoTick = event.tick;
+            microsecondsPerCrotchet = event.message;
+        } else if (isChannelMessage(event.type)) {
+            messages.append({qRound64(seconds * SampleRate), event.message});
+        }
+    }
+    return messages;
+}
+
+QVector<float> FluidsynthRendering::renderFile(TMidiOutputFluidsynth &output, const TSMF &file,
+                                               int tailFrames)
+{
+    QVector<float> samples;
+    qint64 frame = 0;
+    const QList<TimedMessage> messages = timedMessages(file);
+    for (const TimedMessage &timed : messages) {
+        if (timed.frame > frame) {
+            samples += render(output, int(timed.frame - frame));
+            frame = timed.frame;
+        }
+        output.sendShort(timed.message);
+    }
+    samples += render(output, tailFrames);
+    return samples;
+}
 
 QString FluidsynthRendering::openWithoutDriver(TMidiOutputFluidsynth &output)
 {

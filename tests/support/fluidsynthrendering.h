@@ -3,10 +3,12 @@
 
 #include <fluidsynth/types.h>
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
 class TMidiOutputFluidsynth;
+class TSMF;
 
 // Drives the built-in synthesizer without an audio device: opens it with
 // its sound fonts but no driver, so that what sendShort plays is rendered
@@ -15,6 +17,21 @@ class FluidsynthRendering
 {
 public:
     static constexpr double SampleRate = 44100.0;
+
+    // One channel message of a MIDI file at its frame.
+    struct TimedMessage
+    {
+        qint64 frame;
+        quint32 message;
+    };
+
+    // The file's channel messages at their frames, at the file's tempo and
+    // then its tempo events.
+    static QList<TimedMessage> timedMessages(const TSMF &file);
+    // The file played from its start, each message sent at its frame, with
+    // tailFrames rendered after the last: the left channel.
+    static QVector<float> renderFile(TMidiOutputFluidsynth &output, const TSMF &file,
+                                     int tailFrames);
 
     // Empty on success, else the loading error.
     static QString openWithoutDriver(TMidiOutputFluidsynth &output);

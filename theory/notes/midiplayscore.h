@@ -15,6 +15,8 @@ class TMidiPlayScore
 public:
     QList<TMidiPlayPart> parts;
     int pickup = 0;
+    // The last bar is shortened by the pickup.
+    bool compensating = false;
     int startPosition = 0;
     TKey key = TKey::cMajor();
     // 0 keeps the tempo of the file it is written to.

@@ -4,7 +4,7 @@
 #include "notation/model/notationbraces.h"
 #include "notation/model/notationclef.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationsystem.h"
+#include "notation/layout/notationsystem.h"
 #include "notation/model/notationtimesig.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"
@@ -271,8 +271,9 @@ void TestNotationBarSymbols::braceSpansTwoStaves()
     bar.append(&upper);
     bar.append(&lower);
     TNotationSystem system;
-    system.setStaffCount(2);
-    system.setBracedToNext(0, true);
+    system.staves->append(new TNotationStaff);
+    system.staves->append(new TNotationStaff);
+    system.staff(0)->hasBrace = true;
     system.appendBar(&bar);
     TNotationBraces braces;
     braces.system = &system;
@@ -292,7 +293,7 @@ void TestNotationBarSymbols::braceSpansTwoStaves()
     QVERIFY(texts.first().ints.at(0) >= 10);
 
     // A bar that goes leaves its system.
-    system.setBracedToNext(0, false);
+    system.staff(0)->hasBrace = false;
     canvas.clear();
     braces.draw(&canvas, 10, 0);
     QVERIFY(canvas.callsOf("drawText").isEmpty());
@@ -301,7 +302,7 @@ void TestNotationBarSymbols::braceSpansTwoStaves()
 void TestNotationBarSymbols::braceNeedsTwoStaves()
 {
     TNotationSystem system;
-    system.setStaffCount(1);
+    system.staves->append(new TNotationStaff);
     auto bar = std::make_unique<TNotationBar>();
     system.appendBar(bar.get());
     QCOMPARE(system.barCount(), 1);

@@ -312,7 +312,7 @@ void TestNotationEvent::highlightedAsksTheScore()
     QVERIFY(foreground.highlighted);
     QCOMPARE(foreground.currentColour, score.highlightColour);
     QCOMPARE(foreground.backgroundColour, QColor(Qt::transparent));
-    QCOMPARE(score.highlightList.indexOf(&foreground), 0);
+    QCOMPARE(score.highlights.indexOf(&foreground), 0);
 
     score.mouseMode = TNotationMouseMode::HighlightEventBG;
     TNotationEvent background;
@@ -322,11 +322,11 @@ void TestNotationEvent::highlightedAsksTheScore()
     TNotationEvent untouched;
     QCOMPARE(readEvent("<event highlighted=\"no\"/>", untouched, &score), QString());
     QVERIFY(!untouched.highlighted);
-    QCOMPARE(score.highlightList.count(), 2);
+    QCOMPARE(score.highlights.count(), 2);
     score.toggleHighlight(&foreground, true);
-    QCOMPARE(score.highlightList.count(), 1);
-    QCOMPARE(writeEvent(background, false, false), QByteArray("<event background-color=\"#d0ffd0\" highlighted=\"yes\"/>"));
-    score.highlightList.clear();
+    QCOMPARE(score.highlights.count(), 1);
+    QCOMPARE(writeEvent(background, false, false), QByteArray("<event background-color=\"#ff0000\" highlighted=\"yes\"/>"));
+    score.highlights.clear();
 }
 
 QTEST_MAIN(TestNotationEvent)

@@ -27,7 +27,7 @@ class TFragment
 public:
     TFragment()
     {
-        score.defaultTimeSig = TTimeSigClass::ts34;
+        score.defaultTimeSignature = TTimeSigClass::ts34;
         TNotationPart *upper = score.addPart(-1);
         upper->setKeySignatureNumber(-3);
         upper->solfege.labelsShown = true;

@@ -41,6 +41,7 @@ private slots:
     void chordsAndMarkersBecomeOneEvent();
     void voiceMusicEventsPadsMissingVoices();
     void toMusicTracksGivesATrackPerVoice();
+    void barToPlayPartsGivesEachMeasureItsPartsTrack();
     void setVoiceOverRests();
 };
 
@@ -102,7 +103,7 @@ void TestNotationMusicStrings::scoreBarsGiveTheLengths()
 
     TNotationScore common;
     common.addPart(-1);
-    common.defaultTimeSig = TTimeSigClass::tsC;
+    common.defaultTimeSignature = TTimeSigClass::tsC;
     TNotationPart *single = common.parts().part(0);
     single->setVoiceMusicString(QStringLiteral("O5 L1 C"), &common, 0, 0, true);
     QCOMPARE(eventCounts(*single), QList<int>{1});
@@ -175,6 +176,41 @@ void TestNotationMusicStrings::toMusicTracksGivesATrackPerVoice()
     empty.toMusicTracks(tracks);
     QCOMPARE(tracks.size(), 1);
     QVERIFY(tracks.first().notes.isEmpty());
+}
+
+void TestNotationMusicStrings::barToPlayPartsGivesEachMeasureItsPartsTrack()
+{
+    TNotationScore score;
+    TNotationPart *upper = score.addPart(-1);
+    upper->playChannel = 3;
+    upper->playProgram = 5;
+    TNotationPart *lower = score.addPart(-1);
+    lower->playChannel = 4;
+    score.insertBar(0);
+    score.insertBar(1);
+    upper->measureAt(1)->voice(0)->setMusicString(QStringLiteral("O5 L2 CD"), 0);
+    lower->measureAt(1)->voice(0)->setMusicString(QStringLiteral("O3 L1 C"), 0);
+    lower->measureAt(1)->voice(1)->setMusicString(QStringLiteral("O3 L1 G"), 0);
+    score.linkMeasuresToBars();
+
+    QList<TMidiPlayPart> playParts;
+    score.barAt(1)->toPlayParts(playParts, score.parts().parts());
+    QCOMPARE(playParts.size(), 3);
+    const QList<int> tracks{1, 2, 2};
+    const QList<int> channels{3, 4, 4};
+    const QStringList music{QStringLiteral("C D"), QStringLiteral("C"), QStringLiteral("G")};
+    for (int i = 0; i < playParts.size(); ++i) {
+        QCOMPARE(playParts.at(i).track, tracks.at(i));
+        QCOMPARE(playParts.at(i).channel, channels.at(i));
+        QStringList names;
+        for (const TMidiPlayNote &note : playParts.at(i).notes) {
+            QCOMPARE(note.channel, channels.at(i));
+            if (!note.rest)
+                names << noteNameText(note.noteName, false);
+        }
+        QCOMPARE(names.join(QLatin1Char(' ')), music.at(i));
+    }
+    QCOMPARE(playParts.at(0).program, 5);
 }
 
 void TestNotationMusicStrings::setVoiceOverRests()

@@ -2,65 +2,13 @@
 #include "support/fluidsynthrendering.h"
 #include "sound/midi/midioutputfluidsynth.h"
 #include "theory/midifile/smf.h"
-#include "theory/midifile/smfformat.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-constexpr double DefaultMicrosecondsPerCrotchet = 500000.0;
-constexpr double MicrosecondsPerSecond = 1e6;
-
-// One message of the file at its frame.
-struct TimedMessage
-{
-    qint64 frame;
-    quint32 message;
-};
-
-bool isChannelMessage(TSMFEvent::Type type)
-{
-    switch (type) {
-    case TSMFEvent::evProgramChange:
-    case TSMFEvent::evControlChange:
-    case TSMFEvent::evNoteOff:
-    case TSMFEvent::evNoteOn:
-    case TSMFEvent::evPitchBend:
-    case TSMFEvent::evPolyPressure:
-    case TSMFEvent::evChannelPressure:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The file's channel messages at their frames, the tempo events followed.
-QList<TimedMessage> timedMessages(const TSMF &file)
-{
-    QList<TimedMessage> messages;
-    double microsecondsPerCrotchet = DefaultMicrosecondsPerCrotchet;
-    double lastTempoSeconds = 0;
-    int lastTempoTick = 0;
-    for (int i = 0; i < file.eventCount(); ++i) {
-        const TSMFEvent event = file.event(i);
-        const double seconds = lastTempoSeconds
-                               + (event.tick - lastTempoTick) * microsecondsPerCrotchet
-                                     / SmfFormat::TicksPerCrotchet / MicrosecondsPerSecond;
-        if (event.type == TSMFEvent::evTempo) {
-            lastTempoSeconds = seconds;
-            lastTempoTick = event.tick;
-            microsecondsPerCrotchet = event.message;
-        } else if (isChannelMessage(event.type)) {
-            messages.append({qRound64(seconds * FluidsynthRendering::SampleRate), event.message});
-        }
-    }
-    return messages;
-}
-
-} // namespace
+using TimedMessage = FluidsynthRendering::TimedMessage;
 
 class TestFluidsynthRendering : public QObject
 {
@@ -82,7 +30,7 @@ void TestFluidsynthRendering::initTestCase()
         QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
     TSMF file;
     QCOMPARE(file.readResource(QStringLiteral("c10am001.mid")), QString());
-    m_messages = timedMessages(file);
+    m_messages = FluidsynthRendering::timedMessages(file);
     QVERIFY(!m_messages.isEmpty());
     m_synth = std::make_unique<TMidiOutputFluidsynth>(QStringLiteral("synth"));
     QCOMPARE(FluidsynthRendering::openWithoutDriver(*m_synth), QString());

@@ -1,0 +1,13 @@
+#ifndef NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+#define NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+
+#include "notation/layout/notationstaff.h"
+
+// The staves of a system, top to bottom, owned.
+class TNotationStaffList : public TNotationSymbolList
+{
+public:
+    TNotationStaff *staff(int i) const { return static_cast<TNotationStaff *>(at(i)); }
+};
+
+#endif // NOTATION_LAYOUT_NOTATIONSTAFFLIST_H

@@ -1,0 +1,69 @@
+#ifndef NOTATION_LAYOUT_NOTATIONSYSTEM_H
+#define NOTATION_LAYOUT_NOTATIONSYSTEM_H
+
+#include "notation/layout/notationstafflist.h"
+#include "notation/model/notationlines.h"
+#include "notation/model/notationsymbollist.h"
+
+#include <memory>
+
+class TNotationBar;
+class TNotationBraces;
+class TNotationPartList;
+struct TNotationScoreHover;
+
+// One line of bars across the page: the bars of the line (not owned), one
+// staff per part, the braces and the line joining the staves. Rebuilt by
+// every layout of the score; a bar leaves its system when either goes.
+class TNotationSystem : public TNotationSymbolRefList
+{
+public:
+    // Room a brace takes left of the staves.
+    static constexpr int braceWidth = 20;
+    // Gap between a part name's right edge and the name area's end.
+    static constexpr int nameGap = 6;
+
+    TNotationSystem();
+    TNotationSystem(const TNotationSystem &) = delete;
+    TNotationSystem &operator=(const TNotationSystem &) = delete;
+    ~TNotationSystem() override;
+
+    // Systems are drawn by the score through drawVisible.
+    void draw(TCanvas *canvas, int x, int y) override;
+
+    // Bars: each records the system it lies in.
+    int appendBar(TNotationBar *bar);
+    void insertBar(int i, TNotationBar *bar);
+    void removeBar(TNotationBar *bar);
+    int barCount() const { return count(); }
+    TNotationBar *bar(int i) const;
+    TNotationBar *lastBar() const;
+    void clearBars();
+
+    int staffCount() const { return staves->count(); }
+    TNotationStaff *staff(int i) const { return staves->staff(i); }
+    // A brace joins staff i and the staff below it.
+    bool isBracedToNext(int i) const;
+
+    // Builds the staves for the parts, places the bars from left, the part
+    // names in the nameWidth before it and the braces; firstBar is the
+    // score index of the system's first bar.
+    void layoutSystem(const TNotationPartList &parts, int left, int firstBar, int nameWidth);
+    // Draws what lies between clipLeft and clipRight (unscaled x).
+    void drawVisible(TCanvas *canvas, int x, int y, int clipLeft, int clipRight);
+    // Finds the bar under the point, records it with its index in the
+    // score's bars and passes the point on to it.
+    void hitTest(int x, int y, TNotationScoreHover &hover, const TNotationSymbolList &bars);
+    int systemTop() const;
+    int systemBottom() const;
+
+    std::unique_ptr<TNotationBraces> braces;
+    TNotationVLine systemLine;
+    std::unique_ptr<TNotationStaffList> staves;
+    bool drawBraces = false;
+    bool drawPartNames = false;
+    bool drawSystemLine = false;
+    int indent = 0;
+};
+
+#endif // NOTATION_LAYOUT_NOTATIONSYSTEM_H

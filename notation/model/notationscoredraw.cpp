@@ -1,0 +1,310 @@
+// The score's drawing: the visible systems, the prompt, the cross marker,
+// the selection, recorded taps and the play-position line.
+
+#include "core/tapcolours.h"
+#include "notation/layout/notationsystem.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationbareventdivision.h"
+#include "notation/model/notationdivision.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationprompt.h"
+#include "notation/model/notationscore.h"
+#include "notation/view/canvas.h"
+
+#include <QVector>
+
+namespace {
+
+const QColor selectionColour(QStringLiteral("#08b89d"));
+const QColor deletionColour(QStringLiteral("#FF0000"));
+const QColor &playLineColour = selectionColour;
+constexpr int selectionPen = 2;
+constexpr int playLinePen = 2;
+// How far the selection reaches left of its first column and stops short
+// of its end.
+constexpr int selectionLead = 6;
+constexpr int selectionTail = 8;
+constexpr int selectionStartPad = 2;
+// Room of the chord rows the selection and the play line stay clear of.
+constexpr int jazzRowReach = 30;
+constexpr int jazzRowPad = 4;
+constexpr int jazzRowLine = 32;
+constexpr int figuredRowLine = 34;
+constexpr int figuredRowReach = 32;
+// The play line stays this far inside the staves.
+constexpr int playLineInset = 5;
+constexpr int playLineRowPad = 2;
+// A position this many ticks early still shows at its column.
+constexpr int playLineLead = 24;
+constexpr int playLineColumnShift = 2;
+// Taps: units per whole note, and where and how they are drawn.
+constexpr int tapUnitsPerWhole = 1024;
+constexpr int tapStartX = 18;
+constexpr int tapTop = 13;
+constexpr int tapGuideTop = 23;
+constexpr int tapBottom = 2;
+constexpr int missedPen = 3;
+constexpr int guidePen = 1;
+constexpr int tapHeight = 5;
+constexpr int tapHalfWidth = 6;
+
+int barWidth(const TNotationBar *bar)
+{
+    return bar->measureCount() > 0 ? bar->measure(0)->width : bar->rightEdge;
+}
+
+int systemIndexOf(const TNotationSymbolList &systems, const TNotationBar *bar)
+{
+    return bar->system() ? systems.indexOf(bar->system()) : -1;
+}
+
+} // namespace
+
+void TNotationScore::draw(TCanvas *canvas, int top, int bottom, int left, int right)
+{
+    if (!laidOut) {
+        relayout();
+    }
+    canvas->save();
+    if (m_systems.backgroundColour != QColor(Qt::transparent))
+        canvas->fillRect(0, m_systems.bounds.top, m_systems.bounds.right + 1, m_systems.height(),
+                         m_systems.backgroundColour);
+    canvas->setAntialiasing(false);
+    const double factor = (zoom == 0 ? defaultZoom : zoom) / double(defaultZoom);
+    canvas->scale(factor, factor);
+
+    if (systemCount() == 1) {
+        system(0)->drawVisible(canvas, 0, 0, left, right);
+    } else {
+        for (int s = 0; s < systemCount(); ++s) {
+            TNotationSystem *line = system(s);
+            if (line->position.y + line->bounds.bottom < top)
+                continue;
+            if (line->position.y + line->bounds.top > bottom)
+                break;
+            line->drawVisible(canvas, 0, 0, left, right);
+        }
+    }
+    m_prompt->drawPrompt(canvas);
+    if (markerX != 0 && markerY != 0) {
+        canvas->drawLine(markerX, markerY - markerHalfSize, markerX, markerY + markerHalfSize,
+                         markerPenWidth, markerColour);
+        canvas->drawLine(markerX - markerHalfSize, markerY, markerX + markerHalfSize, markerY,
+                         markerPenWidth, markerColour);
+    }
+    if (isSelectionValid())
+        drawSelection(canvas);
+    if (timeSpacingUnit > 0) {
+        for (int p = 0; p < partCount(); ++p)
+            drawTaps(canvas, p);
+    }
+    if (playPosition >= 0)
+        drawPlayPosition(canvas);
+    canvas->restore();
+}
+
+void TNotationScore::drawSelection(TCanvas *canvas)
+{
+    const TNotationSelectionRange &r = m_selection;
+    const int firstSystem = systemIndexOf(m_systems, barAt(r.firstBar));
+    const int lastSystem = systemIndexOf(m_systems, barAt(r.lastBar));
+    if (firstSystem < 0 || lastSystem < 0)
+        return;
+    if (r.firstPart != r.lastPart || firstSystem == lastSystem) {
+        drawSelectionPart(canvas, r);
+        return;
+    }
+    int barIndex = 0;
+    for (int s = 0; s < systemCount(); ++s) {
+        const TNotationSystem *line = system(s);
+        const int first = barIndex;
+        const int last = barIndex + line->barCount() - 1;
+        barIndex += line->barCount();
+        if (s < firstSystem || s > lastSystem || line->barCount() == 0)
+            continue;
+        TNotationSelectionRange share = r;
+        if (first > r.firstBar) {
+            share.firstBar = first;
+            share.firstTick = 0;
+        }
+        if (last < r.lastBar) {
+            share.lastBar = last;
+            share.lastTick = -1;
+        }
+        drawSelectionPart(canvas, share);
+    }
+}
+
+void TNotationScore::drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &r)
+{
+    TNotationBar *firstColumn = barAt(r.firstBar);
+    TNotationBar *lastColumn = barAt(r.lastBar);
+    const TNotationSystem *startSystem = firstColumn->system();
+    const TNotationSystem *endSystem = lastColumn->system();
+    if (!startSystem || !endSystem || r.firstPart >= firstColumn->measureCount()
+        || r.lastPart >= lastColumn->measureCount())
+        return;
+    const bool severalSystems = startSystem != endSystem;
+
+    int top = startSystem->position.y;
+    if (r.firstPart > 0) {
+        const TNotationMeasure *m = firstColumn->measure(r.firstPart);
+        top += m->position.y + m->bounds.top;
+    } else {
+        top += startSystem->bounds.top
+            + (jazzChordRows > 0 ? jazzRowReach * jazzChordRows + jazzRowPad : 1);
+    }
+    int bottom = endSystem->position.y;
+    if (r.lastPart < partCount() - 1) {
+        const TNotationMeasure *m = lastColumn->measure(r.lastPart);
+        bottom += m->position.y + m->bounds.bottom;
+    } else {
+        bottom += endSystem->bounds.bottom - figuredRowReach * figuredChordRows - 1;
+    }
+
+    const TNotationBar *leftColumn = firstColumn;
+    int leftTick = r.firstTick;
+    if (severalSystems) {
+        const int next = m_systems.indexOf(startSystem) + 1;
+        if (next < systemCount() && system(next)->barCount() > 0) {
+            leftColumn = system(next)->bar(0);
+            leftTick = 0;
+        }
+    }
+    int left = leftColumn->position.x;
+    if (leftTick == 0 && justified == TNotationJustification::SingleMiddle) {
+        left += leftColumn->eventsStartX + selectionStartPad;
+    } else if (const TNotationDivision *column = leftColumn->eventColumnAt(leftTick)) {
+        left += column->position.x - selectionLead;
+    } else {
+        left += selectionStartPad;
+    }
+
+    int right = 0;
+    const bool wholeTimeSpaced = severalSystems && timeSpacingUnit > 0 && r.firstBar == 0
+                                 && r.lastBar == barCount() - 1;
+    if (wholeTimeSpaced && systemCount() > 1 && system(systemCount() - 2)->barCount() > 0) {
+        const TNotationBar *end = system(systemCount() - 2)->lastBar();
+        right = end->position.x + barWidth(end) - selectionTail;
+    } else {
+        const TNotationDivision *after =
+            r.lastTick >= 0 ? lastColumn->nextColumnAfter(r.lastTick) : nullptr;
+        right = lastColumn->position.x + (after ? after->position.x : barWidth(lastColumn))
+                - selectionTail;
+    }
+
+    const bool deleting = mouseMode == TNotationMouseMode::SelectToDelete
+                          || mouseMode == TNotationMouseMode::SelectToClear;
+    canvas->drawRect(left, top, right - left + 1, bottom - top + 1, selectionPen,
+                     deleting ? deletionColour : selectionColour, Qt::transparent);
+}
+
+void TNotationScore::drawPlayPosition(TCanvas *canvas)
+{
+    if (!showPlayPosition || barCount() == 0 || partCount() == 0 || playFirstPart < 0
+        || playFirstPart >= partCount() || playLastPart < 0 || playLastPart >= partCount())
+        return;
+    int start = 0;
+    int index = -1;
+    for (int b = 0; b < barCount(); ++b) {
+        if (playPosition < start + barAt(b)->length) {
+            index = b;
+            break;
+        }
+        start += barAt(b)->length;
+    }
+    if (index < 0)
+        return;
+    const TNotationBar *column = barAt(index);
+    const TNotationSystem *line = column->system();
+    if (column->measureCount() != partCount() || !line || line->staffCount() == 0)
+        return;
+    const int t = playPosition - start;
+
+    int top = line->position.y;
+    if (playFirstPart > 0) {
+        const TNotationMeasure *m = column->measure(playFirstPart);
+        top += m->position.y + m->bounds.top + playLineInset;
+    } else {
+        top += line->bounds.top + playLineInset;
+        if (jazzChordRows > 0)
+            top += jazzRowLine * jazzChordRows - playLineRowPad;
+    }
+    int bottom = line->position.y;
+    if (playLastPart == partCount() - 1) {
+        bottom += line->bounds.bottom - playLineInset;
+        if (figuredChordRows > 0)
+            bottom -= figuredRowLine * figuredChordRows - playLineRowPad;
+    } else {
+        const TNotationMeasure *m = column->measure(playLastPart);
+        bottom += m->position.y + m->bounds.bottom - playLineInset;
+    }
+    int x = column->position.x;
+    if (const TNotationDivision *at = column->eventColumnAt(t + playLineLead))
+        x += at->position.x - playLineColumnShift;
+    else
+        x += playLineColumnShift;
+    canvas->drawLine(x, top, x, bottom, playLinePen, playLineColour);
+}
+
+void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
+{
+    const QList<TTapItem> &taps = part(partIndex)->taps;
+    if (taps.isEmpty() || barCount() == 0)
+        return;
+    QVector<int> lengths;
+    QVector<int> widths;
+    QVector<int> ends;
+    int end = 0;
+    for (int b = 0; b < barCount(); ++b) {
+        const TNotationBar *column = barAt(b);
+        int units = column->beats() * tapUnitsPerWhole / column->beatType();
+        int w = spacingUnit;
+        if (column->irregularLength > 0) {
+            units = units * column->irregularLength / column->timeSigLength();
+            w = w * column->irregularLength / column->timeSigLength();
+        }
+        lengths.append(qMax(1, units));
+        widths.append(w);
+        end += units;
+        ends.append(end);
+    }
+    for (const TTapItem &tap : taps) {
+        const bool userPlaced = !tap.question
+                                && (tap.result == TTapEnums::Tap_OnTime
+                                    || tap.result == TTapEnums::Tap_WrongSide);
+        int index = barCount() - 1;
+        if (userPlaced) {
+            index = qBound(0, tap.drawBarIndex, barCount() - 1);
+        } else {
+            for (int b = 0; b < barCount(); ++b) {
+                if (ends.at(b) > tap.time) {
+                    index = b;
+                    break;
+                }
+            }
+        }
+        const TNotationBar *column = barAt(index);
+        const TNotationSystem *line = column->system();
+        if (!line || partIndex >= line->staffCount() || column->measureCount() == 0)
+            continue;
+        const int startTime = ends.at(index) - lengths.at(index);
+        int t = tap.time - startTime;
+        if (index == barCount() - 1 && t >= lengths.at(index))
+            t = lengths.at(index) - 1;
+        const int x = column->position.x + column->eventsStartX + tapStartX
+                      + t * widths.at(index) / lengths.at(index);
+        const TNotationStaff *staff = line->staff(partIndex);
+        const int y = line->position.y + staff->position.y + staff->bounds.bottom
+                      - column->measure(column->measureCount() - 1)->extraBottomMargin;
+        if (tap.question && tap.result == TTapEnums::Tap_Missed) {
+            canvas->drawLine(x, y - tapTop, x, y - tapBottom, missedPen,
+                             tapColour(TTapEnums::Tap_Missed));
+        } else if (tap.question) {
+            canvas->drawLine(x, y - tapGuideTop, x, y - tapBottom, guidePen,
+                             tapColour(TTapEnums::Tap_Unknown));
+        } else {
+            canvas->drawTriangle(x, y - tapTop, tapHeight, tapHalfWidth, tapColour(tap.result));
+        }
+    }
+}
