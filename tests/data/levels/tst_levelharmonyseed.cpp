@@ -1,0 +1,180 @@
+#include "cloud/topiclevelbatch.h"
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/levels/levelharmony.h"
+#include "data/levels/levelharmonytonality.h"
+#include "support/databasescripts.h"
+#include "support/harmonylevel.h"
+#include "support/seeddatabase.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/hargenerator.h"
+#include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/generators/harmony/harprogresslog.h"
+#include "theory/pitchrange.h"
+#include "theory/timesigdata.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int defaultSyllabus = 15;
+// Generation trials per level, and how many of them must give a progression.
+constexpr int trials = 4;
+constexpr int leastMadePercent = 75;
+// Cadence types that may end a progression.
+constexpr int lastFinalCadenceType = 3;
+
+QString levelTableOf(int topic)
+{
+    switch (topic) {
+    case TLevelHarmony::chordProgressionTopic:
+        return QStringLiteral("V_CHOPRO");
+    case TLevelHarmony::advancedChordProgressionTopic:
+        return QStringLiteral("V_ADVCHOPRO");
+    case TLevelHarmony::advancedPartDictationTopic:
+        return QStringLiteral("V_ADVPARDIC");
+    default:
+        return QStringLiteral("V_PARDIC");
+    }
+}
+
+} // namespace
+
+// The harmony levels of the default syllabus, read from a copy of the seed
+// with the harmony data loaded from it: each passes its check, names only
+// chords, vocabularies and cadences of its tonalities, and sets up the
+// harmony generator to write progressions.
+class TestLevelHarmonySeed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaultSyllabusLevels_data();
+    void defaultSyllabusLevels();
+
+private:
+    std::unique_ptr<SeedDatabase> m_seed;
+};
+
+void TestLevelHarmonySeed::initTestCase()
+{
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    TTaskResult result;
+    QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
+    THarData &data = THarData::instance();
+    data.clear();
+    QStringList messages;
+    loadHarmonyData(data, m_seed->database(), messages);
+    QCOMPARE(messages, QStringList());
+}
+
+void TestLevelHarmonySeed::defaultSyllabusLevels_data()
+{
+    QTest::addColumn<int>("levelDefNum");
+    QTest::addColumn<int>("topic");
+    const QStringList levels =
+        queryRows(m_seed->database(),
+                  QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM from G_LEVEL where "
+                                 "SYLLABUS_NUM = %1 and TOPIC_NUM in (213, 219, 248, 249) "
+                                 "order by 1")
+                      .arg(defaultSyllabus));
+    QCOMPARE(levels.count(), 11);
+    for (const QString &level : levels) {
+        const QStringList values = level.split(QLatin1Char('|'));
+        QTest::newRow(qPrintable(values.first()))
+            << values.first().toInt() << values.last().toInt();
+    }
+}
+
+void TestLevelHarmonySeed::defaultSyllabusLevels()
+{
+    QFETCH(int, levelDefNum);
+    QFETCH(int, topic);
+    const QString table = levelTableOf(topic);
+    HarmonyLevel level(topic);
+    level.levelDefNum = levelDefNum;
+    TTaskResult result;
+    TTopicLevelBatch batch(m_seed->database());
+    batch.addLevel(levelDefNum, topic, table);
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+    QVERIFY2(level.read(result, batch, table, TPitchRange(0)), qPrintable(result.fullText()));
+    QCOMPARE(level.validationError, QString());
+    QVERIFY(!level.part.tonalities().isEmpty());
+
+    const THarData &data = THarData::instance();
+    const bool advanced = TLevelHarmony::isAdvancedTopic(topic);
+    if (advanced) {
+        // The columns mirror the tonalities the level holds.
+        QCOMPARE(queryRows(m_seed->database(),
+                           QStringLiteral("select MAJOR, MINOR from %1 where LEVEL_DEF_NUM = %2")
+                               .arg(table)
+                               .arg(levelDefNum)),
+                 QStringList({QStringLiteral("%1|%2")
+                                  .arg(level.part.indexOfTonality(TTonalityClass::tonMajor) >= 0)
+                                  .arg(level.part.indexOfTonality(
+                                           TTonalityClass::tonHarmonicMinor)
+                                       >= 0)}));
+    }
+    for (const TLevelHarmonyTonality *item : level.part.tonalities()) {
+        const int tonality = item->tonality;
+        QVERIFY(tonality == TTonalityClass::tonMajor
+                || tonality == TTonalityClass::tonHarmonicMinor);
+        const QString where = QStringLiteral("tonality %1: ").arg(tonality);
+        for (int chordNum : item->chords) {
+            const THar_DBChord *chord = data.findChord(chordNum);
+            QVERIFY2(chord && chord->isActiveIn(tonality),
+                     qPrintable(where + QStringLiteral("chord %1").arg(chordNum)));
+            // The advanced topics' chords are the ones beside the default vocabulary.
+            QCOMPARE(chord->advanced, advanced);
+        }
+        for (int slot = 0; slot < TLevelHarmonyTonality::appliedSlotCount; ++slot) {
+            for (int base : item->appliedChords.at(size_t(slot))) {
+                const THar_DBChordApplied *applied =
+                    data.findApplied(data.appliedChordNumber(item->appliedChordCode(slot), base));
+                QVERIFY2(applied && (tonality == TTonalityClass::tonMajor ? applied->major
+                                                                          : applied->minor),
+                         qPrintable(where + QStringLiteral("applied chord on %1").arg(base)));
+            }
+        }
+        for (int vocabNum : item->vocabGroups) {
+            const THar_DBVocab *vocab = findVocab(data.vocabs, vocabNum);
+            QVERIFY2(vocab && vocab->isActiveIn(tonality),
+                     qPrintable(where + QStringLiteral("vocabulary %1").arg(vocabNum)));
+            for (const THar_DBChord *chord : vocab->chords)
+                QVERIFY2(item->chords.contains(chord->chordNum),
+                         qPrintable(where + QStringLiteral("vocabulary %1 chord %2")
+                                                .arg(vocabNum)
+                                                .arg(chord->chordNum)));
+        }
+        for (int number : item->internalCadences + item->finalCadences) {
+            const THar_DBSeq *cadence = findSequence(data.sequences, number);
+            QVERIFY2(cadence && cadence->cadence != 0 && cadence->isActiveIn(tonality),
+                     qPrintable(where + QStringLiteral("cadence %1").arg(number)));
+            if (item->finalCadences.contains(number))
+                QVERIFY2(cadence->cadence <= lastFinalCadenceType,
+                         qPrintable(where + QStringLiteral("final cadence %1").arg(number)));
+        }
+    }
+
+    const bool partDictation = topic == TLevelHarmony::partDictationTopic
+                               || topic == TLevelHarmony::advancedPartDictationTopic;
+    int made = 0;
+    for (int seed = 1; seed <= trials; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator;
+        level.part.setupGenerator(generator, true, advanced, partDictation);
+        QVERIFY(generator.vocabulary());
+        THar_ProgressLog log;
+        if (generator.generate(log))
+            ++made;
+    }
+    QVERIFY2(made * 100 >= trials * leastMadePercent,
+             qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(trials)));
+}
+
+QTEST_MAIN(TestLevelHarmonySeed)
+#include "tst_levelharmonyseed.moc"
