@@ -128,6 +128,9 @@ bool writeTrack(const QString &folder, const QString &name, int rate, const QVec
         std::fprintf(stderr, "makelabelledaudio: cannot write %s: %s\n", path.constData(), sf_strerror(nullptr));
         return false;
     }
+    // Overlapping bursts may sum past full scale: clip them rather than let
+    // the 16-bit conversion wrap them round to the other sign.
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     const sf_count_t written = sf_writef_float(file, samples.constData(), samples.size());
     sf_close(file);
     QFile labelFile(QDir(folder).filePath(name + QStringLiteral(".labels")));

@@ -18,6 +18,10 @@ constexpr double kClapTolerance = 0.010;
 // the samples: claps of peaks below about a third of full scale pass
 // unnoticed.
 constexpr double kClapReach = 0.35;
+// A clap in the top 6 dB of the tracks' levels that is no softer than the
+// clap before it clears both the absolute floor and the threshold that
+// follows the mean rise of the claps before it.
+constexpr double kSureClap = 0.5;
 const QVector<float> kHarmonics{0.3f, 0.15f, 0.08f};
 
 QVector<int> times(const QSignalSpy &spy)
@@ -133,16 +137,22 @@ void TestWaveAnalyser::clapTracks()
     // and within 10 ms of its start, and nothing that is not a clap. Claps
     // much softer than the ones before them stay under the threshold that
     // follows the mean rise, and soft ones under its absolute floor: most,
-    // not all, of the loud ones are found.
+    // not all, of the loud ones are found, and every loud one that is no
+    // softer than the clap before it.
     QFETCH(QString, track);
     LabelledTrack labelled;
     QCOMPARE(labelled.load(track), QString());
     QVector<double> loud;
+    QVector<double> sure;
     for (int i = 0; i < labelled.claps.size(); ++i) {
-        if (labelled.clapLevels[i] >= kClapReach)
+        const double level = labelled.clapLevels[i];
+        if (level >= kClapReach)
             loud.append(labelled.claps[i]);
+        if (level >= kSureClap && (i == 0 || level >= labelled.clapLevels[i - 1]))
+            sure.append(labelled.claps[i]);
     }
     QVERIFY(loud.size() >= 5);
+    QVERIFY(sure.size() >= 3);
     QVector<int> firstTimes;
     for (int bufferSize : {1024, 64, 441, 4800}) {
         AnalyserRun run;
@@ -162,6 +172,9 @@ void TestWaveAnalyser::clapTracks()
         const ClapTally tally = scoreClaps(loud, reported, kClapTolerance);
         QVERIFY2(2 * tally.found >= tally.claps,
                  qPrintable(QStringLiteral("%1 of %2 found").arg(tally.found).arg(tally.claps)));
+        const ClapTally sureTally = scoreClaps(sure, reported, kClapTolerance);
+        QVERIFY2(sureTally.found == sureTally.claps,
+                 qPrintable(QStringLiteral("%1 of %2 sure claps found").arg(sureTally.found).arg(sureTally.claps)));
     }
 }
 
