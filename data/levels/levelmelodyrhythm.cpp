@@ -30,9 +30,6 @@ constexpr int fourFourIndex = 2;
 
 } // namespace
 
-constexpr std::array<TTimeSigClass::Type, TLevelMelodyRhythm::timeSigCount>
-    TLevelMelodyRhythm::timeSigCodes;
-
 TLevelMelodyRhythm::TLevelMelodyRhythm()
 {
     timeSigs[fourFourIndex] = true;
