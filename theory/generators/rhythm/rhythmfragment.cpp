@@ -58,6 +58,11 @@ int indexOfRhythmFragment(const TRhythmFragmentList &list, int rhythmNum)
     return -1;
 }
 
+int findRhythmFragment(int rhythmNum)
+{
+    return indexOfRhythmFragment(rhythmFragments(), rhythmNum);
+}
+
 bool rhythmFragmentLessThan(const TRhythmFragment *a, const TRhythmFragment *b)
 {
     if (a->noteTicks != b->noteTicks) {

@@ -49,6 +49,8 @@ using TRhythmFragmentList = TOwnedPointerList<TRhythmFragment>;
 TRhythmFragmentList &rhythmFragments();
 
 int indexOfRhythmFragment(const TRhythmFragmentList &list, int rhythmNum);
+// The index of the fragment in the process-wide list; -1 when absent.
+int findRhythmFragment(int rhythmNum);
 // Shorter values first, then by the sequence of lengths, then by number.
 bool rhythmFragmentLessThan(const TRhythmFragment *a, const TRhythmFragment *b);
 

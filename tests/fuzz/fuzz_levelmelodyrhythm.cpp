@@ -1,0 +1,141 @@
+// The melody and rhythm detail rows of a level as a cloud answer brings
+// them: the L_MELODY_TONALITY, L_MELODY_SCADEG, L_MELODY_NOTESET,
+// L_RHYTHM_TIME, L_RHYTHM_NOTE and L_RHYTHM_FRAGMENT rows of a
+// topic-levels answer, read for the level of the first row. The fragment
+// catalogue holds a crotchet and a quaver triplet. Whatever was read, the
+// melody generator's set-up takes only what the items hold, and the rhythm
+// items keep only catalogued fragments, in the list their tuplets decide.
+
+#include "cloud/topiclevelbatch.h"
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/levels/levelmelody.h"
+#include "data/levels/levelrhythm.h"
+#include "fuzzinput.h"
+#include "theory/generators/melody/melody.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmgenerator.h"
+
+#include <QDomDocument>
+
+namespace {
+
+constexpr int crotchetFragment = 5;
+constexpr int tripletFragment = 100;
+constexpr int setupRounds = 4;
+
+void fillFragmentCatalogue()
+{
+    if (!rhythmFragments().isEmpty())
+        return;
+    const QList<QPair<int, QString>> rows{{crotchetFragment, QStringLiteral("C")},
+                                          {tripletFragment, QStringLiteral("TTT")}};
+    for (const auto &row : rows) {
+        auto *fragment = new TRhythmFragment;
+        fragment->rhythmNum = row.first;
+        fragment->lengths.fill(1);
+        fragment->setRhythm(row.second);
+        rhythmFragments().append(fragment);
+    }
+}
+
+int firstLevel(const QDomDocument &document)
+{
+    return document.documentElement()
+        .firstChildElement()
+        .firstChildElement(QStringLiteral("record"))
+        .firstChildElement(QStringLiteral("value"))
+        .attribute(QStringLiteral("v"))
+        .toInt();
+}
+
+// The rows of these two tables are read by column name, and a missing
+// column ends the program by design: such answers are passed over.
+bool hasColumns(const QDomDocument &document, const QString &table, const QStringList &columns)
+{
+    const QDomElement element = document.documentElement().firstChildElement(table);
+    if (element.isNull())
+        return true;
+    QStringList names;
+    for (QDomElement field = element.firstChildElement(QStringLiteral("fields"))
+                                 .firstChildElement(QStringLiteral("field"));
+         !field.isNull(); field = field.nextSiblingElement(QStringLiteral("field")))
+        names << field.attribute(QStringLiteral("name"));
+    for (const QString &column : columns) {
+        if (!names.contains(column))
+            return false;
+    }
+    return true;
+}
+
+bool inTuplet(int number)
+{
+    return rhythmFragments().at(findRhythmFragment(number))->hasTuplet;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QDomDocument document;
+    if (!document.setContent(TFuzzInput(data, size).bytes()))
+        return 0;
+    if (!hasColumns(document, QStringLiteral("L_MELODY_TONALITY"),
+                    {"TONALITY_NUM", "SCA_DEG_SELECTION", "INTERVAL_MAX", "INTERVAL_REQ_1",
+                     "INTERVAL_REQ_2"})
+        || !hasColumns(document, QStringLiteral("L_RHYTHM_TIME"),
+                       {"TIME_SIG_NUM", "ANACRUSIS", "SYNCOPATED", "NUMBER_BAR",
+                        "NUMBER_BAR_MAX", "PLAY_PERCUSSIVE", "PLAY_MELODIC", "TEMPO",
+                        "TEMPO_MAX", "USE_SPECIFIC_FRAGMENTS", "ACCURACY"}))
+        return 0;
+    fillFragmentCatalogue();
+    const int level = firstLevel(document);
+    TTopicLevelBatch batch{QSqlDatabase()};
+    batch.setAnswer(document);
+
+    TLevelMelody melody;
+    TTaskResult result;
+    bool ok = melody.readDetails(result, batch, level);
+    fuzzCheck(ok == result.isOk(), "the melody reader's outcome is its result's");
+    for (int round = 0; round < setupRounds; ++round) {
+        seedRandom(quint32(round + 1));
+        TMel_Melody generator;
+        const bool set = melody.setupGenerator(generator);
+        bool fromItems = false;
+        for (const TLevelMelodyTonality &item : melody.items)
+            fromItems = fromItems || item.noteSets.contains(generator.noteSetNumber);
+        if (set)
+            fuzzCheck(fromItems, "a set-up takes its note set from an item");
+        else
+            fuzzCheck(generator.noteSetNumber == -1, "a failed set-up leaves the generator");
+    }
+
+    TLevelRhythm rhythm;
+    result.clear();
+    ok = rhythm.readDetails(result, batch, level);
+    fuzzCheck(ok == result.isOk(), "the rhythm reader's outcome is its result's");
+    for (const TLevelRhythmTimeSig &item : rhythm.items) {
+        fuzzCheck(item.barsMax >= item.barsMin && item.tempoMax >= item.tempoMin,
+                  "read ranges are never reversed");
+        for (int number : item.fragments)
+            fuzzCheck(findRhythmFragment(number) >= 0 && !inTuplet(number),
+                      "plain fragments are catalogued and hold no tuplet");
+        for (int number : item.tupletFragments)
+            fuzzCheck(findRhythmFragment(number) >= 0 && inTuplet(number),
+                      "tuplet fragments are catalogued and hold a tuplet");
+        fuzzCheck(TLevelRhythmTimeSig::accuracyTicks(item.accuracy, 256) >= 0,
+                  "a tolerance is never negative");
+    }
+    seedRandom(1);
+    const TLevelRhythmTimeSig *chosen = rhythm.randomTimeSig();
+    fuzzCheck((chosen == nullptr) == rhythm.items.isEmpty(), "an item is chosen when there is one");
+    if (chosen) {
+        TRhythmGenerator generator;
+        chosen->setupRhythm(generator, false);
+        fuzzCheck(generator.numBars >= chosen->barsMin && generator.numBars <= chosen->barsMax,
+                  "the bars lie in the item's range");
+        for (const TDuration &value : generator.noteValues)
+            fuzzCheck(!value.rest, "a set-up without rests hands over no rest");
+    }
+    return 0;
+}
