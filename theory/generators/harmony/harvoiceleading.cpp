@@ -134,19 +134,19 @@ bool THar_Generator::overlaySequenceVoiceLeading(THar_ProgressLog &log,
                                                  THar_VoiceLeadingJournal &journal,
                                                  bool dropTail)
 {
-    for (THar_DBSeqVoice *spec : sequence.voiceLeading) {
+    for (THar_DBSeqVoice *voice : sequence.voiceLeading) {
         ++placementCounter;
         THar_Position p = start;
-        if (spec->before == 0) {
-            for (int step = 0; step < spec->position && !p.isNone(); ++step)
+        if (voice->before == 0) {
+            for (int step = 0; step < voice->position && !p.isNone(); ++step)
                 p = progression.nextPosition(p);
         } else {
-            for (int step = 0; step < spec->before && !p.isNone(); ++step)
+            for (int step = 0; step < voice->before && !p.isNone(); ++step)
                 p = progression.previousPosition(p);
         }
-        int steps = spec->degrees.count();
+        int steps = voice->degrees.count();
         if (dropTail)
-            steps -= spec->after;
+            steps -= voice->after;
         if (steps <= 0)
             continue;
         if (p.isNone()) {
@@ -158,9 +158,9 @@ bool THar_Generator::overlaySequenceVoiceLeading(THar_ProgressLog &log,
             THar_ChordSlot *slot = p.isNone() ? nullptr : progression.slotAt(p);
             if (!slot)
                 return false;
-            TScaDeg *degree = spec->degrees.at(step);
+            TScaDeg *degree = voice->degrees.at(step);
             if (degree->scaleDegree != THar_DBSeqVoice::Gap) {
-                auto *item = new THar_VoiceLeadingItem(degree, spec, spec->voice,
+                auto *item = new THar_VoiceLeadingItem(degree, voice, voice->voice,
                                                        &sequence,
                                                        placementCounter);
                 slot->voiceLeading.append(item);

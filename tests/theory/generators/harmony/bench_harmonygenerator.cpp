@@ -8,6 +8,7 @@
 // averaged phase lines of the generators. Read the figures from a release
 // build, a subset with a filter:
 //   build-release/tests/bench_harmonygenerator --benchmark_filter='/8bars/'
+// (--seeds N runs N seeds per configuration in place of 1000).
 // With --dump FILE it instead writes one JSON object per line for each of
 // 1000 seeds of one configuration (options --time 4/4, --bars N or
 // --chords N, --cadences N, --vocab N, --advanced, --seeds N), for
@@ -121,8 +122,8 @@ void generateOverSeeds(benchmark::State &state, const THarData *data, Configurat
 {
     std::vector<double> millis;
     std::vector<double> cpuMillis;
-    millis.reserve(kSeeds);
-    cpuMillis.reserve(kSeeds);
+    millis.reserve(size_t(state.max_iterations));
+    cpuMillis.reserve(size_t(state.max_iterations));
     THar_GeneratorList generators;
     int failures = 0;
     int seed = 0;
@@ -161,7 +162,7 @@ QString configName(const Configuration &config)
         .arg(config.advanced ? QStringLiteral("advanced") : QStringLiteral("basic"));
 }
 
-void registerAll(const THarData &data)
+void registerAll(const THarData &data, int seeds)
 {
     for (const auto &time : kBarLengths) {
         QList<QPair<bool, int>> lengths;
@@ -178,7 +179,7 @@ void registerAll(const THarData &data)
                                                    cadences,   vocab->vocabNum, advanced};
                         benchmark::RegisterBenchmark(qPrintable(configName(config)),
                                                      generateOverSeeds, &data, config)
-                            ->Iterations(kSeeds)
+                            ->Iterations(seeds)
                             ->Unit(benchmark::kMillisecond);
                     }
                 }
@@ -316,7 +317,7 @@ int main(int argc, char **argv)
     if (options.isSet("dump"))
         return dump(data, options);
 
-    registerAll(data);
+    registerAll(data, options.isSet("seeds") ? options.value("seeds").toInt() : kSeeds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,7 +17,12 @@ namespace {
 constexpr int kSeeds = 12;
 // Below this share of successes a configuration is reported broken.
 constexpr int kLeastSuccessPercent = 75;
-constexpr int kLeastTwoPartPercent = 50;
+// The two-part singing set-up generates every time up to this many sung
+// chords; beyond it (nine and ten chords in all) the voicing rules in the
+// drill's one-octave ranges leave a share of the seeds without any voicing.
+constexpr int kMostAlwaysSungChords = 6;
+constexpr int kLeastLongTwoPartPercent = 50;
+constexpr int kAllPercent = 100;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kOctave = 12;
@@ -244,13 +249,17 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
 void TestHarGeneratorSeed::twoPartSingingSetUp_data()
 {
     QTest::addColumn<int>("chordCount");
-    for (int chords = 3; chords <= 8; ++chords)
-        QTest::addRow("%d sung chords", chords) << chords;
+    QTest::addColumn<int>("leastPercent");
+    for (int chords = 3; chords <= 8; ++chords) {
+        const int least = chords <= kMostAlwaysSungChords ? kAllPercent : kLeastLongTwoPartPercent;
+        QTest::addRow("%d sung chords", chords) << chords << least;
+    }
 }
 
 void TestHarGeneratorSeed::twoPartSingingSetUp()
 {
     QFETCH(int, chordCount);
+    QFETCH(int, leastPercent);
     // The level's range, one octave, is the bass's and the tenor's; the
     // alto and the soprano stand three and six note names higher.
     TPitchRange low;
@@ -270,9 +279,11 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
     parameters.length = chordCount + 2;
     parameters.timeSig = TTimeSigClass::ts44;
     parameters.voiceLeading = true;
-    // The narrow ranges leave the search few voicings: at nine and ten
-    // chords a third of the seeds fail all fifty grammars on overlapping or
-    // crossing voices right after the opening chord.
+    // The narrow ranges leave the search few voicings: the bass and the
+    // tenor share one octave, so after the opening chord the next bass may
+    // not rise above the tenor nor the next tenor fall below the bass
+    // (overlapping) while the bass stays below the tenor (crossing). At nine
+    // and ten chords some seeds fail all fifty grammars there.
     QStringList failures;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         seedRandom(quint32(seed));
@@ -302,7 +313,7 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
             }
         }
     }
-    QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * kLeastTwoPartPercent,
+    QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * leastPercent,
              qPrintable(failures.join('\n')));
 }
 
