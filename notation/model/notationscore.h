@@ -143,6 +143,7 @@ public:
     // Bars: the columns across the parts.
     int barCount() const { return m_bars.count(); }
     TNotationBar *barAt(int i) const;
+    const TNotationSymbolList &bars() const { return m_bars; }
     // At the bar count, a copy of the last bar (or a new bar) is appended.
     TNotationBar *bar(int i);
     TNotationBar *firstBar();

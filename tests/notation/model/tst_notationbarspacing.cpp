@@ -31,8 +31,9 @@ public:
         for (int b = 0; b < bars.size(); ++b) {
             score.insertBar(b);
             if (!bars.at(b).isEmpty())
-                part->measureAt(b)->voice(0)->setMusicString(bars.at(b), 0);
+                part->measure(b)->voice(0)->setMusicString(bars.at(b), 0);
         }
+        score.syncBarsAndMeasures();
         score.barAt(0)->showClef = true;
         score.barAt(0)->showKey = true;
     }

@@ -36,6 +36,7 @@ public:
         lower->setKeySignatureNumber(-3);
         for (int b = 0; b < 2; ++b)
             score.insertBar(b);
+        score.syncBarsAndMeasures();
         upper->measureAt(0)->voice(0)->setMusicString(QStringLiteral("O5 L8 E-FGA- L4 B-_"), 0);
         upper->measureAt(1)->voice(0)->setMusicString(QStringLiteral("O5 L4 B- L2 E-"), 0);
         upper->measureAt(0)->addLabel(QStringLiteral("Allegro"), TNotationLabel::Above);

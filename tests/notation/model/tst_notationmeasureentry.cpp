@@ -31,6 +31,7 @@ public:
         part->keyType = keyType;
         part->editable = true;
         score.insertBar(0);
+        score.syncBarsAndMeasures();
         score.barAt(0)->showClef = true;
         score.barAt(0)->showKey = true;
         if (!music.isEmpty())

@@ -92,6 +92,7 @@ void TestNotationMusicStrings::scoreBarsGiveTheLengths()
     score.addPart(-1);
     score.insertBar(0)->irregularLength = 2400;
     score.insertBar(1);
+    score.syncBarsAndMeasures();
     TNotationPart *part = score.parts().part(0);
     part->setVoiceMusicString(QStringLiteral("O5 L4 C DEFG A"), &score, 0, 0, true);
     // A pickup bar of one beat, a full bar, then a copy of the last bar.
