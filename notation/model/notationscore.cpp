@@ -256,6 +256,7 @@ void TNotationScore::assign(const TNotationScore &other, bool copyEditable, bool
     }
     for (int i = 0; i < other.barCount(); ++i)
         m_bars.append(other.barAt(i)->clone());
+    createBarChordWidgets();
     relayout();
 }
 

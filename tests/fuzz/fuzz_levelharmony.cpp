@@ -10,23 +10,22 @@
 #include "data/levels/levelharmony.h"
 #include "data/levels/levelharmonytonality.h"
 #include "fuzzinput.h"
+#include "topiclevelanswer.h"
 #include "theory/generators/harmony/hargenerator.h"
 
 #include <QDomDocument>
+#include <QHash>
 
 namespace {
 
 const QList<int> harmonyTopics{128, 157, 158, 213, 219, 248, 249};
-
-int firstLevel(const QDomDocument &document)
-{
-    return document.documentElement()
-        .firstChildElement()
-        .firstChildElement(QStringLiteral("record"))
-        .firstChildElement(QStringLiteral("value"))
-        .attribute(QStringLiteral("v"))
-        .toInt();
-}
+// The columns the part reads by name from each table.
+const QHash<QString, QStringList> harmonyColumns{
+    {"L_HARMONY_CHORD", {"TONALITY", "CHORD_NUM"}},
+    {"L_HARMONY_APPCHORD", {"TONALITY", "APPLIED_CHORD", "CHORD_NUM"}},
+    {"L_HARMONY_CAD_INTERNAL", {"TONALITY", "SEQUENCE_NUM"}},
+    {"L_HARMONY_CAD_FINAL", {"TONALITY", "SEQUENCE_NUM"}},
+    {"L_HARMONY_VOCAB", {"TONALITY", "VOCAB_NUM"}}};
 
 } // namespace
 
@@ -35,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDomDocument document;
     if (!document.setContent(TFuzzInput(data, size).bytes()))
         return 0;
-    const int level = firstLevel(document);
+    for (auto table = harmonyColumns.cbegin(); table != harmonyColumns.cend(); ++table) {
+        if (!answerTableHasColumns(document, table.key(), table.value()))
+            return 0;
+    }
+    const int level = firstAnswerLevel(document);
     TTopicLevelBatch batch{QSqlDatabase()};
     batch.setAnswer(document);
     seedRandom(1);

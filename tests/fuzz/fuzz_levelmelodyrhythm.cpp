@@ -12,6 +12,7 @@
 #include "data/levels/levelmelody.h"
 #include "data/levels/levelrhythm.h"
 #include "fuzzinput.h"
+#include "topiclevelanswer.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
@@ -39,35 +40,6 @@ void fillFragmentCatalogue()
     }
 }
 
-int firstLevel(const QDomDocument &document)
-{
-    return document.documentElement()
-        .firstChildElement()
-        .firstChildElement(QStringLiteral("record"))
-        .firstChildElement(QStringLiteral("value"))
-        .attribute(QStringLiteral("v"))
-        .toInt();
-}
-
-// The rows of these two tables are read by column name, and a missing
-// column ends the program by design: such answers are passed over.
-bool hasColumns(const QDomDocument &document, const QString &table, const QStringList &columns)
-{
-    const QDomElement element = document.documentElement().firstChildElement(table);
-    if (element.isNull())
-        return true;
-    QStringList names;
-    for (QDomElement field = element.firstChildElement(QStringLiteral("fields"))
-                                 .firstChildElement(QStringLiteral("field"));
-         !field.isNull(); field = field.nextSiblingElement(QStringLiteral("field")))
-        names << field.attribute(QStringLiteral("name"));
-    for (const QString &column : columns) {
-        if (!names.contains(column))
-            return false;
-    }
-    return true;
-}
-
 bool inTuplet(int number)
 {
     return rhythmFragments().at(findRhythmFragment(number))->hasTuplet;
@@ -80,16 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDomDocument document;
     if (!document.setContent(TFuzzInput(data, size).bytes()))
         return 0;
-    if (!hasColumns(document, QStringLiteral("L_MELODY_TONALITY"),
+    if (!answerTableHasColumns(document, QStringLiteral("L_MELODY_TONALITY"),
                     {"TONALITY_NUM", "SCA_DEG_SELECTION", "INTERVAL_MAX", "INTERVAL_REQ_1",
                      "INTERVAL_REQ_2"})
-        || !hasColumns(document, QStringLiteral("L_RHYTHM_TIME"),
+        || !answerTableHasColumns(document, QStringLiteral("L_RHYTHM_TIME"),
                        {"TIME_SIG_NUM", "ANACRUSIS", "SYNCOPATED", "NUMBER_BAR",
                         "NUMBER_BAR_MAX", "PLAY_PERCUSSIVE", "PLAY_MELODIC", "TEMPO",
                         "TEMPO_MAX", "USE_SPECIFIC_FRAGMENTS", "ACCURACY"}))
         return 0;
     fillFragmentCatalogue();
-    const int level = firstLevel(document);
+    const int level = firstAnswerLevel(document);
     TTopicLevelBatch batch{QSqlDatabase()};
     batch.setAnswer(document);
 

@@ -189,6 +189,7 @@ void TestNotationMusicStrings::barToPlayPartsGivesEachMeasureItsPartsTrack()
     lower->playChannel = 4;
     score.insertBar(0);
     score.insertBar(1);
+    score.syncBarsAndMeasures();
     upper->measureAt(1)->voice(0)->setMusicString(QStringLiteral("O5 L2 CD"), 0);
     lower->measureAt(1)->voice(0)->setMusicString(QStringLiteral("O3 L1 C"), 0);
     lower->measureAt(1)->voice(1)->setMusicString(QStringLiteral("O3 L1 G"), 0);
