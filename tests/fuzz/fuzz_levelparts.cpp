@@ -10,6 +10,7 @@
 #include "data/levels/levelintervalgroup.h"
 #include "data/levels/levelscale.h"
 #include "fuzzinput.h"
+#include "topiclevelanswer.h"
 #include "theory/catalogues/chordcatalogue.h"
 
 #include <QDomDocument>
@@ -35,16 +36,6 @@ void fillChordCatalogue()
     catalogue->chords.append(chord);
 }
 
-int firstLevel(const QDomDocument &document)
-{
-    return document.documentElement()
-        .firstChildElement()
-        .firstChildElement(QStringLiteral("record"))
-        .firstChildElement(QStringLiteral("value"))
-        .attribute(QStringLiteral("v"))
-        .toInt();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -53,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!document.setContent(TFuzzInput(data, size).bytes()))
         return 0;
     fillChordCatalogue();
-    const int level = firstLevel(document);
+    const int level = firstAnswerLevel(document);
     TTopicLevelBatch batch{QSqlDatabase()};
     batch.setAnswer(document);
 
