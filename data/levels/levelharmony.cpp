@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString levelKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
+const QString harmonyLevelKeyColumn = QStringLiteral("LEVEL_DEF_NUM");
 const QString tonalityColumn = QStringLiteral("TONALITY");
 const QString chordColumn = QStringLiteral("CHORD_NUM");
 const QString appliedChordColumn = QStringLiteral("APPLIED_CHORD");
@@ -60,7 +60,7 @@ bool writeItemRows(TTaskResult &result, const QSqlDatabase &database, int levelD
     TSqlQuery query(database);
     if (!query.prepareInsert(result, table))
         return false;
-    query.bindInt(levelKeyColumn, levelDefNum);
+    query.bindInt(harmonyLevelKeyColumn, levelDefNum);
     for (const TLevelHarmonyTonality *item : items) {
         query.bindInt(tonalityColumn, item->tonality);
         for (int value : values(*item)) {
@@ -78,7 +78,7 @@ bool writeAppliedChordRows(TTaskResult &result, const QSqlDatabase &database, in
     TSqlQuery query(database);
     if (!query.prepareInsert(result, appliedChordTable))
         return false;
-    query.bindInt(levelKeyColumn, levelDefNum);
+    query.bindInt(harmonyLevelKeyColumn, levelDefNum);
     for (const TLevelHarmonyTonality *item : items) {
         query.bindInt(tonalityColumn, item->tonality);
         for (int slot = 0; slot < TLevelHarmonyTonality::appliedSlotCount; ++slot) {

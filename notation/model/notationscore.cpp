@@ -1,6 +1,7 @@
 #include "notation/model/notationscore.h"
 
 #include "notation/layout/notationfonts.h"
+#include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/layout/notationsystem.h"
@@ -53,8 +54,6 @@ QString rootFileOf(const QByteArray &container)
     return QString();
 }
 
-// Zoom steps of zoomIn and zoomOut.
-const int zoomSteps[] = {32, 37, 43, 50, 58, 67, 77, 88, 100, 110, 130, 160, 200, 250, 310};
 const QColor markColour(109, 189, 69);
 constexpr int lowestChannel = 1;
 constexpr int highestChannel = 15;
@@ -679,24 +678,12 @@ void TNotationScore::setZoom(int percent)
 
 void TNotationScore::zoomIn()
 {
-    for (const int step : zoomSteps) {
-        if (step > zoom) {
-            setZoom(step);
-            return;
-        }
-    }
-    setZoom(std::end(zoomSteps)[-1]);
+    setZoom(::zoomIn(zoom));
 }
 
 void TNotationScore::zoomOut()
 {
-    for (auto it = std::rbegin(zoomSteps); it != std::rend(zoomSteps); ++it) {
-        if (*it < zoom) {
-            setZoom(*it);
-            return;
-        }
-    }
-    setZoom(zoomSteps[0]);
+    setZoom(::zoomOut(zoom));
 }
 
 int TNotationScore::scaled(int v) const

@@ -14,7 +14,6 @@ namespace {
 
 // The player counts 1024 ticks to the whole note, the score 9600.
 constexpr qint64 PlayerWholeTicks = 1024;
-constexpr qint64 ScoreWholeTicks = 9600;
 constexpr int AccentClickNote = 76;
 constexpr int BeatClickNote = 77;
 constexpr int PlainTempo = 90;
@@ -24,7 +23,7 @@ constexpr int StemUp = 2;
 // position x 9600 in 32 bits.
 qint64 scoreTicksOf(int position)
 {
-    return qint64(position) * ScoreWholeTicks / PlayerWholeTicks;
+    return qint64(position) * qint64(notationWholeTicks) / PlayerWholeTicks;
 }
 
 int clampToInt(qint64 value)
