@@ -5,7 +5,7 @@ class TRegisteredTopic;
 
 // Makes the topic object for a topic that no topic class registers but that
 // can run all the same: a school's own topic, made of library questions
-// only. The library-question kit (drill/) installs its factory during static
+// only. The library-question kit (drill/kit/) installs its factory during static
 // initialisation; the topic manager asks for one object per such topic while
 // it loads. With no factory installed there is nothing to run such a topic
 // with, and the manager keeps it as a plain topic record.

@@ -15,7 +15,7 @@ class TUser;
 // What a drill needs of the areas above the topic model: the student's user
 // and class records, the library-question engine, the result page, the
 // drill-information password box and the information box. The screens
-// install the hooks when the application starts (drill/drillhooksinstaller.cpp).
+// install the hooks when the application starts (drill/kit/drillhooksinstaller.cpp).
 //
 // While a hook is missing the drill goes on as if the record or screen
 // were absent: a class gives the defaults of a class without rules, a

@@ -1,6 +1,6 @@
 #include "admin/frmadminpassword.h"
 #include "data/settings/programsettings.h"
-#include "drill/drillform.h"
+#include "drill/runners/drillform.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/sampledrill.h"

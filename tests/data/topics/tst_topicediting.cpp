@@ -2,7 +2,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
-#include "drill/generictopic.h"
+#include "drill/kit/generictopic.h"
 #include "support/databasescripts.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"

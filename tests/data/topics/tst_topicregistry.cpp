@@ -1,5 +1,5 @@
 #include "data/topics/registeredtopic.h"
-#include "drill/generictopic.h"
+#include "drill/kit/generictopic.h"
 #include "support/sampletopic.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "drill/chordframe.h"
+#include "drill/instruments/chordframe.h"
 #include "notation/io/notationreader.h"
 #include "notation/io/notationwriter.h"
 #include "notation/layout/notationfonts.h"

@@ -1,7 +1,7 @@
-#ifndef DRILL_SOLFEGEWIDGET_H
-#define DRILL_SOLFEGEWIDGET_H
+#ifndef DRILL_INSTRUMENTS_SOLFEGEWIDGET_H
+#define DRILL_INSTRUMENTS_SOLFEGEWIDGET_H
 
-#include "drill/soundingnotes.h"
+#include "drill/instruments/soundingnotes.h"
 #include "sound/noteinstrument.h"
 #include "theory/notename.h"
 
@@ -30,4 +30,4 @@ private:
     TSoundingNotes m_soundingNotes;
 };
 
-#endif // DRILL_SOLFEGEWIDGET_H
+#endif // DRILL_INSTRUMENTS_SOLFEGEWIDGET_H

@@ -1,4 +1,4 @@
-#include "drill/guitarwidget.h"
+#include "drill/instruments/guitarwidget.h"
 
 TGuitarWidget::TGuitarWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)

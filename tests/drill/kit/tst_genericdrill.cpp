@@ -1,8 +1,8 @@
 #include "core/base/taskresult.h"
-#include "drill/genericdrill.h"
-#include "drill/genericdrillinfo.h"
-#include "drill/genericlevel.h"
-#include "drill/generictopic.h"
+#include "drill/kit/genericdrill.h"
+#include "drill/kit/genericdrillinfo.h"
+#include "drill/kit/genericlevel.h"
+#include "drill/kit/generictopic.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#ifndef DRILL_GENERICDRILL_H
-#define DRILL_GENERICDRILL_H
+#ifndef DRILL_KIT_GENERICDRILL_H
+#define DRILL_KIT_GENERICDRILL_H
 
 #include "data/topics/drill.h"
 
@@ -13,4 +13,4 @@ public:
     TGenericDrill(TRegisteredTopic *topic, QObject *parent);
 };
 
-#endif // DRILL_GENERICDRILL_H
+#endif // DRILL_KIT_GENERICDRILL_H

@@ -1,4 +1,4 @@
-#include "drill/soundingnotes.h"
+#include "drill/instruments/soundingnotes.h"
 
 void TSoundingNotes::show(const TPitch &pitch, int state)
 {

@@ -1,5 +1,5 @@
-#ifndef DRILL_GENERICLEVEL_H
-#define DRILL_GENERICLEVEL_H
+#ifndef DRILL_KIT_GENERICLEVEL_H
+#define DRILL_KIT_GENERICLEVEL_H
 
 #include "data/levels/levelcontrollers.h"
 #include "data/topics/topiclevel.h"
@@ -22,4 +22,4 @@ public:
     TLevelControllers controllers;
 };
 
-#endif // DRILL_GENERICLEVEL_H
+#endif // DRILL_KIT_GENERICLEVEL_H

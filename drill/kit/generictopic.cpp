@@ -1,8 +1,8 @@
-#include "drill/generictopic.h"
+#include "drill/kit/generictopic.h"
 
 #include "data/topics/customtopicfactory.h"
-#include "drill/genericdrill.h"
-#include "drill/genericlevel.h"
+#include "drill/kit/genericdrill.h"
+#include "drill/kit/genericlevel.h"
 
 namespace {
 

@@ -1,25 +1,29 @@
-#ifndef DRILL_GUITARWIDGET_H
-#define DRILL_GUITARWIDGET_H
+#ifndef DRILL_INSTRUMENTS_PIANOWIDGET_H
+#define DRILL_INSTRUMENTS_PIANOWIDGET_H
 
-#include "drill/soundingnotes.h"
+#include "drill/instruments/soundingnotes.h"
 #include "sound/spelledinstrument.h"
 #include "theory/notename.h"
 
 #include <QMap>
 #include <QWidget>
 
-// The on-screen guitar fretboard. For now it keeps the notes shown as
-// sounding, the spelling of its note labels and whether notes outside that
-// spelling take sharps; it reports its positions with guitarEvent.
-class TGuitarWidget : public QWidget, public TSpelledInstrument
+// The on-screen piano, keys 21 to 105. For now it keeps the notes shown as
+// sounding, the spelling of its note labels and whether black keys take
+// sharps; it reports its keys with pianoEvent.
+class TPianoWidget : public QWidget, public TSpelledInstrument
 {
     Q_OBJECT
     Q_PROPERTY(bool treatAsSharp READ treatAsSharp WRITE setTreatAsSharp)
 
 public:
-    explicit TGuitarWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    static constexpr int LowestKey = 21;
+    static constexpr int HighestKey = 105;
+
+    explicit TPianoWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QObject *instrumentObject() override { return this; }
+    // Keys outside the keyboard are not shown.
     void showNoteOn(const TPitch &pitch, int state) override;
     void showNoteOff(const TPitch &pitch) override;
     void setNoteLabels(const QMap<int, TNoteName> &spelling) override;
@@ -30,8 +34,8 @@ public:
     const TSoundingNotes &soundingNotes() const { return m_soundingNotes; }
 
 signals:
-    // A position went down (noteOn) or up.
-    void guitarEvent(TNoteName noteName, int octave, bool noteOn);
+    // A key went down (velocity above 0) or up (velocity 0).
+    void pianoEvent(TNoteName noteName, int octave, int velocity);
 
 private:
     QMap<int, TNoteName> m_noteSpelling;
@@ -39,4 +43,4 @@ private:
     TSoundingNotes m_soundingNotes;
 };
 
-#endif // DRILL_GUITARWIDGET_H
+#endif // DRILL_INSTRUMENTS_PIANOWIDGET_H

@@ -1,5 +1,5 @@
-#ifndef DRILL_GENERICDRILLINFO_H
-#define DRILL_GENERICDRILLINFO_H
+#ifndef DRILL_KIT_GENERICDRILLINFO_H
+#define DRILL_KIT_GENERICDRILLINFO_H
 
 #include "data/topics/libraryquestionengine.h"
 
@@ -24,4 +24,4 @@ public:
     static QString unavailableText();
 };
 
-#endif // DRILL_GENERICDRILLINFO_H
+#endif // DRILL_KIT_GENERICDRILLINFO_H

@@ -1,4 +1,4 @@
-#include "drill/genericlevel.h"
+#include "drill/kit/genericlevel.h"
 
 QString TGenericLevel::check()
 {

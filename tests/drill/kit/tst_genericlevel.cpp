@@ -1,5 +1,5 @@
 #include "core/base/taskresult.h"
-#include "drill/genericlevel.h"
+#include "drill/kit/genericlevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 

@@ -1,4 +1,4 @@
-#include "drill/pianowidget.h"
+#include "drill/instruments/pianowidget.h"
 
 TPianoWidget::TPianoWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)

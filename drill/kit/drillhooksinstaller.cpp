@@ -9,7 +9,7 @@
 #include "data/session/user.h"
 #include "data/topics/drill.h"
 #include "data/topics/drillhooks.h"
-#include "drill/genericdrillinfo.h"
+#include "drill/kit/genericdrillinfo.h"
 #include "student/resultpagemobile.h"
 
 #include <QCoreApplication>

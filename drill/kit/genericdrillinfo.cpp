@@ -1,4 +1,4 @@
-#include "drill/genericdrillinfo.h"
+#include "drill/kit/genericdrillinfo.h"
 
 #include "data/topics/drill.h"
 

@@ -1,5 +1,5 @@
-#ifndef DRILL_GENERICTOPIC_H
-#define DRILL_GENERICTOPIC_H
+#ifndef DRILL_KIT_GENERICTOPIC_H
+#define DRILL_KIT_GENERICTOPIC_H
 
 #include "data/topics/registeredtopic.h"
 
@@ -23,4 +23,4 @@ public:
     int featureLevel() const override;
 };
 
-#endif // DRILL_GENERICTOPIC_H
+#endif // DRILL_KIT_GENERICTOPIC_H

@@ -1,5 +1,5 @@
-#ifndef DRILL_DRILLFORM_H
-#define DRILL_DRILLFORM_H
+#ifndef DRILL_RUNNERS_DRILLFORM_H
+#define DRILL_RUNNERS_DRILLFORM_H
 
 #include "core/korvelshowform.h"
 
@@ -24,4 +24,4 @@ protected:
     TDrill *const drill;
 };
 
-#endif // DRILL_DRILLFORM_H
+#endif // DRILL_RUNNERS_DRILLFORM_H

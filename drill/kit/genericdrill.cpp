@@ -1,4 +1,4 @@
-#include "drill/genericdrill.h"
+#include "drill/kit/genericdrill.h"
 
 TGenericDrill::TGenericDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
 {

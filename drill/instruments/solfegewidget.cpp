@@ -1,4 +1,4 @@
-#include "drill/solfegewidget.h"
+#include "drill/instruments/solfegewidget.h"
 
 TSolfegeWidget::TSolfegeWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)

@@ -1,29 +1,25 @@
-#ifndef DRILL_PIANOWIDGET_H
-#define DRILL_PIANOWIDGET_H
+#ifndef DRILL_INSTRUMENTS_GUITARWIDGET_H
+#define DRILL_INSTRUMENTS_GUITARWIDGET_H
 
-#include "drill/soundingnotes.h"
+#include "drill/instruments/soundingnotes.h"
 #include "sound/spelledinstrument.h"
 #include "theory/notename.h"
 
 #include <QMap>
 #include <QWidget>
 
-// The on-screen piano, keys 21 to 105. For now it keeps the notes shown as
-// sounding, the spelling of its note labels and whether black keys take
-// sharps; it reports its keys with pianoEvent.
-class TPianoWidget : public QWidget, public TSpelledInstrument
+// The on-screen guitar fretboard. For now it keeps the notes shown as
+// sounding, the spelling of its note labels and whether notes outside that
+// spelling take sharps; it reports its positions with guitarEvent.
+class TGuitarWidget : public QWidget, public TSpelledInstrument
 {
     Q_OBJECT
     Q_PROPERTY(bool treatAsSharp READ treatAsSharp WRITE setTreatAsSharp)
 
 public:
-    static constexpr int LowestKey = 21;
-    static constexpr int HighestKey = 105;
-
-    explicit TPianoWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    explicit TGuitarWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QObject *instrumentObject() override { return this; }
-    // Keys outside the keyboard are not shown.
     void showNoteOn(const TPitch &pitch, int state) override;
     void showNoteOff(const TPitch &pitch) override;
     void setNoteLabels(const QMap<int, TNoteName> &spelling) override;
@@ -34,8 +30,8 @@ public:
     const TSoundingNotes &soundingNotes() const { return m_soundingNotes; }
 
 signals:
-    // A key went down (velocity above 0) or up (velocity 0).
-    void pianoEvent(TNoteName noteName, int octave, int velocity);
+    // A position went down (noteOn) or up.
+    void guitarEvent(TNoteName noteName, int octave, bool noteOn);
 
 private:
     QMap<int, TNoteName> m_noteSpelling;
@@ -43,4 +39,4 @@ private:
     TSoundingNotes m_soundingNotes;
 };
 
-#endif // DRILL_PIANOWIDGET_H
+#endif // DRILL_INSTRUMENTS_GUITARWIDGET_H

@@ -1,4 +1,4 @@
-#include "drill/chordframe.h"
+#include "drill/instruments/chordframe.h"
 
 #include <QStyle>
 

@@ -1,4 +1,4 @@
-#include "drill/drillform.h"
+#include "drill/runners/drillform.h"
 
 #include "data/topics/drill.h"
 

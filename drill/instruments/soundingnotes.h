@@ -1,5 +1,5 @@
-#ifndef DRILL_SOUNDINGNOTES_H
-#define DRILL_SOUNDINGNOTES_H
+#ifndef DRILL_INSTRUMENTS_SOUNDINGNOTES_H
+#define DRILL_INSTRUMENTS_SOUNDINGNOTES_H
 
 #include "theory/pitch.h"
 
@@ -30,4 +30,4 @@ private:
     QMap<int, Note> m_notes;
 };
 
-#endif // DRILL_SOUNDINGNOTES_H
+#endif // DRILL_INSTRUMENTS_SOUNDINGNOTES_H

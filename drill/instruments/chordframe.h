@@ -1,5 +1,5 @@
-#ifndef DRILL_CHORDFRAME_H
-#define DRILL_CHORDFRAME_H
+#ifndef DRILL_INSTRUMENTS_CHORDFRAME_H
+#define DRILL_INSTRUMENTS_CHORDFRAME_H
 
 #include "notation/model/notationchordwidget.h"
 
@@ -40,4 +40,4 @@ private:
     int m_heightHint = 0;
 };
 
-#endif // DRILL_CHORDFRAME_H
+#endif // DRILL_INSTRUMENTS_CHORDFRAME_H
