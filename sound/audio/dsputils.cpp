@@ -17,16 +17,6 @@ constexpr double kPi = 3.14159265358979323846;
 // Below this many points the cepstrum's low bins take one value, not three.
 constexpr int kLowBinsAverageMinimum = 16;
 
-int reverseBits(int value, int bits)
-{
-    int reversed = 0;
-    for (int b = 0; b < bits; ++b) {
-        reversed = (reversed << 1) | (value & 1);
-        value >>= 1;
-    }
-    return reversed;
-}
-
 ComplexVector transformOf(const RealVector &re, const RealVector &im, int direction)
 {
     if (re.isEmpty())
@@ -70,18 +60,33 @@ int roundLog2(int n)
     return int(std::floor(std::log10(double(n)) / std::log10(2.0) + 0.5));
 }
 
+int reverseBits(int value, int bits)
+{
+    int reversed = 0;
+    for (int b = 0; b < bits; ++b) {
+        reversed = (reversed << 1) | (value & 1);
+        value >>= 1;
+    }
+    return reversed;
+}
+
+void bitReverseOrder(float *re, float *im, int k)
+{
+    const int n = 1 << k;
+    for (int i = 0; i < n; ++i) {
+        const int r = reverseBits(i, k);
+        if (i < r) {
+            std::swap(re[i], re[r]);
+            std::swap(im[i], im[r]);
+        }
+    }
+}
+
 void fftInPlace(float *re, float *im, int k, int direction)
 {
     const int n = 1 << k;
-    if (n > 2) {
-        for (int i = 0; i < n; ++i) {
-            const int r = reverseBits(i, k);
-            if (i < r) {
-                std::swap(re[i], re[r]);
-                std::swap(im[i], im[r]);
-            }
-        }
-    }
+    if (n > 2)
+        bitReverseOrder(re, im, k);
     const float angle = float(direction) * float(kPi);
     for (int s = 1; s <= k; ++s) {
         const int span = 1 << s;
@@ -117,6 +122,41 @@ ComplexVector transformReal(const RealVector &x, int direction)
 ComplexVector transformComplex(const ComplexVector &z, int direction)
 {
     return transformOf(realParts(z), imaginaryParts(z), direction);
+}
+
+ComplexVector transformRealByHalves(const RealVector &x, int direction)
+{
+    if (x.size() < 2)
+        return {};
+    const int k = roundLog2(x.size());
+    const int n = 1 << k;
+    const int half = n / 2;
+    RealVector even(half, 0.0f);
+    RealVector odd(half, 0.0f);
+    for (int m = 0; m < half; ++m) {
+        if (2 * m < x.size())
+            even[m] = x[2 * m];
+        if (2 * m + 1 < x.size())
+            odd[m] = x[2 * m + 1];
+    }
+    fftInPlace(even.data(), odd.data(), k - 1, direction);
+
+    // Z[j] = E[j] + i·O[j], where E and O are the transforms of the even and
+    // odd samples; X[j] = E[j] + w^j·O[j] with w = e^(i·direction·π/half).
+    const float scale = direction == -1 ? 1.0f : 1.0f / float(n);
+    const double angle = double(direction) * kPi / double(half);
+    ComplexVector out(n);
+    for (int j = 0; j <= half; ++j) {
+        const Complex z(even[j % half], odd[j % half]);
+        const Complex mirrored = std::conj(Complex(even[(half - j) % half], odd[(half - j) % half]));
+        const Complex e = (z + mirrored) * 0.5f;
+        const Complex o = (z - mirrored) * Complex(0.0f, -0.5f);
+        const Complex w(float(std::cos(angle * j)), float(std::sin(angle * j)));
+        out[j] = (e + w * o) * scale;
+        if (j > 0 && j < half)
+            out[n - j] = std::conj(out[j]);
+    }
+    return out;
 }
 
 RealVector blackmanWindow(int n)

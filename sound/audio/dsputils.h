@@ -21,6 +21,11 @@ float hzToMidi(float hz);
 // The exponent of the power of two nearest to n.
 int roundLog2(int n);
 
+// The low `bits` bits of value in reverse order: reverseBits(1, 3) is 4.
+int reverseBits(int value, int bits);
+// Reorders both arrays of 2^k points by the bit reversal of the index, as a
+// radix-2 transform expects its input.
+void bitReverseOrder(float *re, float *im, int k);
 // Complex transform of 2^k points in place; direction is +1 or -1. Unscaled.
 void fftInPlace(float *re, float *im, int k, int direction);
 // Transform of 2^roundLog2(size of re) points: a shorter input is padded
@@ -29,6 +34,10 @@ void fftInPlace(float *re, float *im, int k, int direction);
 ComplexVector transform(const RealVector &re, const RealVector &im, int direction);
 ComplexVector transformReal(const RealVector &x, int direction);
 ComplexVector transformComplex(const ComplexVector &z, int direction);
+// The same spectrum as transformReal, sized and scaled alike, from one complex
+// transform of half as many points: even samples as real parts, odd ones as
+// imaginary parts, then the two halves recombined. At least two points.
+ComplexVector transformRealByHalves(const RealVector &x, int direction);
 
 // The symmetric window of n points; one point gives [1].
 RealVector blackmanWindow(int n);

@@ -25,6 +25,11 @@ public:
     // The band-passed frame of the last refinement.
     const QVector<float> &filtered() const { return m_filtered; }
 
+signals:
+    // Part of the refiner's interface for listeners of the band-passed frame;
+    // the recognition chain reads filtered() instead and never emits it.
+    void SmoothedBuffer(const QVector<float> &buffer);
+
 private:
     void bandPass(const QVector<float> &frame, float lowHz, float highHz);
     void collectCrossingPeriods(float period);

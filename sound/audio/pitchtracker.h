@@ -56,6 +56,9 @@ public slots:
 signals:
     void noteChanged(int midiNumber, bool on);
     void pitchTuningOffsetUpdated(float offset);
+    // Part of the tracker's interface for listeners of a smoothed pitch;
+    // the recognition chain reports raw and refined pitches and never emits it.
+    void smoothedPitchUpdated(float pitch);
 
 private:
     void handleOffNote(float pitch);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+using dsp::Complex;
 using dsp::ComplexVector;
 using dsp::RealVector;
 
@@ -24,6 +25,10 @@ private slots:
     void transformFindsTheSineBin();
     void lengthsBetweenPowersOfTwo_data();
     void lengthsBetweenPowersOfTwo();
+    void reverseBits_data();
+    void reverseBits();
+    void realTransformByHalvesMatchesTheFullOne_data();
+    void realTransformByHalvesMatchesTheFullOne();
     void blackmanWindow_data();
     void blackmanWindow();
     void medianTakesTheUpperMiddle();
@@ -134,6 +139,56 @@ void TestDspUtils::lengthsBetweenPowersOfTwo()
     QCOMPARE(got.size(), points);
     for (int i = 0; i < points; ++i)
         QVERIFY(std::abs(got[i] - expected[i]) < 1e-6f);
+}
+
+void TestDspUtils::reverseBits_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("reversed");
+    QTest::newRow("1 of 3 bits") << 1 << 3 << 4;
+    QTest::newRow("6 of 3 bits") << 6 << 3 << 3;
+    QTest::newRow("5 of 4 bits") << 5 << 4 << 10;
+    QTest::newRow("higher bits are dropped") << 9 << 3 << 4;
+    QTest::newRow("no bits") << 7 << 0 << 0;
+}
+
+void TestDspUtils::reverseBits()
+{
+    QFETCH(int, value);
+    QFETCH(int, bits);
+    QFETCH(int, reversed);
+    QCOMPARE(dsp::reverseBits(value, bits), reversed);
+}
+
+void TestDspUtils::realTransformByHalvesMatchesTheFullOne_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("direction");
+    for (const int direction : {1, -1}) {
+        const QByteArray way = direction == 1 ? " forward" : " back";
+        QTest::newRow(QByteArray("2" + way).constData()) << 2 << direction;
+        QTest::newRow(QByteArray("4" + way).constData()) << 4 << direction;
+        QTest::newRow(QByteArray("64" + way).constData()) << 64 << direction;
+        QTest::newRow(QByteArray("4096" + way).constData()) << 4096 << direction;
+        QTest::newRow(QByteArray("3000 padded" + way).constData()) << 3000 << direction;
+    }
+}
+
+void TestDspUtils::realTransformByHalvesMatchesTheFullOne()
+{
+    QFETCH(int, length);
+    QFETCH(int, direction);
+    const RealVector x = testtones::whiteNoise(0.5f, length, 19);
+    const ComplexVector expected = dsp::transformReal(x, direction);
+    const ComplexVector got = dsp::transformRealByHalves(x, direction);
+    QCOMPARE(got.size(), expected.size());
+    float largest = 0.0f;
+    for (const Complex &value : expected)
+        largest = std::max(largest, std::abs(value));
+    const float tolerance = 1e-5f * (1.0f + largest);
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(std::abs(got[i] - expected[i]) <= tolerance, qPrintable(QString::number(i)));
 }
 
 void TestDspUtils::blackmanWindow_data()
