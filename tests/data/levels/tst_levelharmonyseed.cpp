@@ -6,6 +6,7 @@
 #include "support/databasescripts.h"
 #include "support/harmonylevel.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const int defaultSyllabus = 15;
 // Generation trials per level, and how many of them must give a progression.
 constexpr int trials = 4;
 constexpr int leastMadePercent = 75;
@@ -74,20 +74,10 @@ void TestLevelHarmonySeed::initTestCase()
 
 void TestLevelHarmonySeed::defaultSyllabusLevels_data()
 {
-    QTest::addColumn<int>("levelDefNum");
-    QTest::addColumn<int>("topic");
-    const QStringList levels =
-        queryRows(m_seed->database(),
-                  QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM from G_LEVEL where "
-                                 "SYLLABUS_NUM = %1 and TOPIC_NUM in (213, 219, 248, 249) "
-                                 "order by 1")
-                      .arg(defaultSyllabus));
-    QCOMPARE(levels.count(), 11);
-    for (const QString &level : levels) {
-        const QStringList values = level.split(QLatin1Char('|'));
-        QTest::newRow(qPrintable(values.first()))
-            << values.first().toInt() << values.last().toInt();
-    }
+    const int levels = addSyllabusLevelRows(
+        m_seed->database(), kDefaultSyllabus,
+        QStringLiteral("TOPIC_NUM in (213, 219, 248, 249)"));
+    QCOMPARE(levels, 11);
 }
 
 void TestLevelHarmonySeed::defaultSyllabusLevels()

@@ -6,6 +6,7 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
@@ -24,7 +25,6 @@ const int melodicDictation = 234;
 const int pitchDictation = TLevelMelodyRhythm::pitchDictationTopic;
 const int sightSinging = TLevelMelodyRhythm::sightSingingTopic;
 const int melodyComparison = 247;
-const int defaultSyllabus = 15;
 // Of twenty seeded questions of a default level, this many at least must
 // give a melody; the generator gives up on a rare draw.
 const int seededQuestions = 20;
@@ -383,23 +383,14 @@ void TestLevelMelodyRhythm::rowRoundTrip()
 
 void TestLevelMelodyRhythm::defaultSyllabusLevels_data()
 {
-    QTest::addColumn<int>("levelDefNum");
-    QTest::addColumn<int>("topic");
-
-    const QStringList rows =
-        queryRows(m_seed->database(),
-                  QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM from G_LEVEL where "
-                                 "SYLLABUS_NUM = %1 and TOPIC_NUM in (%2, %3, %4, %5) order by 1")
-                      .arg(defaultSyllabus)
-                      .arg(melodicDictation)
-                      .arg(pitchDictation)
-                      .arg(sightSinging)
-                      .arg(melodyComparison));
-    QVERIFY(rows.count() >= 4);
-    for (const QString &row : rows) {
-        const QStringList fields = row.split(QLatin1Char('|'));
-        QTest::newRow(qPrintable(fields.at(0))) << fields.at(0).toInt() << fields.at(1).toInt();
-    }
+    const int levels = addSyllabusLevelRows(
+        m_seed->database(), kDefaultSyllabus,
+        QStringLiteral("TOPIC_NUM in (%1, %2, %3, %4)")
+            .arg(melodicDictation)
+            .arg(pitchDictation)
+            .arg(sightSinging)
+            .arg(melodyComparison));
+    QVERIFY(levels >= 4);
 }
 
 // Every melody level of the default syllabus reads, passes its check and

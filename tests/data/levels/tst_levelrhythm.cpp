@@ -5,6 +5,7 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const int freshLevel = 1000001;
-const int defaultSyllabus = 15;
 const int rhythmicDictation = 221;
 const int rhythmImitation = 222;
 const int metreRecognition = 223;
@@ -266,24 +266,15 @@ void TestLevelRhythm::randomTimeSig()
 
 void TestLevelRhythm::defaultSyllabusLevels_data()
 {
-    QTest::addColumn<int>("levelDefNum");
-    QTest::addColumn<int>("topic");
-
-    const QStringList rows = queryRows(
-        m_seed->database(),
-        QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM from G_LEVEL where SYLLABUS_NUM = %1 "
-                       "and TOPIC_NUM in (%2, %3, %4, %5, %6) order by 1")
-            .arg(defaultSyllabus)
+    const int levels = addSyllabusLevelRows(
+        m_seed->database(), kDefaultSyllabus,
+        QStringLiteral("TOPIC_NUM in (%1, %2, %3, %4, %5)")
             .arg(rhythmicDictation)
             .arg(rhythmImitation)
             .arg(metreRecognition)
             .arg(pulseTapping)
             .arg(rhythmComparison));
-    QVERIFY(rows.count() >= 5);
-    for (const QString &row : rows) {
-        const QStringList fields = row.split(QLatin1Char('|'));
-        QTest::newRow(qPrintable(fields.at(0))) << fields.at(0).toInt() << fields.at(1).toInt();
-    }
+    QVERIFY(levels >= 5);
 }
 
 // Every rhythm level of the default syllabus reads and passes its check,

@@ -4,6 +4,7 @@
 #include "data/levels/levelscale.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/startnoterange.h"
 
 #include <QSet>
@@ -16,7 +17,6 @@ namespace {
 
 const int freshLevel = 1000001;
 const int scaleRecognition = 204;
-const int defaultSyllabus = 15;
 
 const int majorScale = 1;
 const int naturalMinor = 2;
@@ -319,19 +319,10 @@ void TestLevelScale::rangeOptions()
 
 void TestLevelScale::defaultSyllabusLevelsRead_data()
 {
-    QTest::addColumn<int>("levelDefNum");
-    QTest::addColumn<int>("topicNum");
-    const QStringList levels =
-        queryRows(m_seed->database(),
-                  QStringLiteral("select LEVEL_DEF_NUM, TOPIC_NUM from G_LEVEL where "
-                                 "SYLLABUS_NUM = %1 and TOPIC_NUM between 204 and 207 order by 1")
-                      .arg(defaultSyllabus));
-    QCOMPARE(levels.count(), 10);
-    for (const QString &level : levels) {
-        const QStringList values = level.split(QLatin1Char('|'));
-        QTest::newRow(qPrintable(values.first())) << values.first().toInt()
-                                                  << values.last().toInt();
-    }
+    const int levels = addSyllabusLevelRows(
+        m_seed->database(), kDefaultSyllabus,
+        QStringLiteral("TOPIC_NUM between 204 and 207"));
+    QCOMPARE(levels, 10);
 }
 
 // Every scale level of the default syllabus reads the scales it stores,
@@ -339,14 +330,14 @@ void TestLevelScale::defaultSyllabusLevelsRead_data()
 void TestLevelScale::defaultSyllabusLevelsRead()
 {
     QFETCH(int, levelDefNum);
-    QFETCH(int, topicNum);
+    QFETCH(int, topic);
     TLevelScale level;
     TTaskResult result;
-    QVERIFY2(readLevel(result, levelDefNum, topicNum, level), qPrintable(result.fullText()));
+    QVERIFY2(readLevel(result, levelDefNum, topic, level), qPrintable(result.fullText()));
     QList<int> numbers = numbersOf(level.scales);
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(numbers, storedScales(levelDefNum));
-    const bool recognition = topicNum == 204 || topicNum == 206;
+    const bool recognition = topic == 204 || topic == 206;
     QVERIFY(level.scales.count() >= (recognition ? 2 : 1));
     QCOMPARE(level.check(), QString());
 }

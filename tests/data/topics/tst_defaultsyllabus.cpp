@@ -4,6 +4,7 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/pitchrange.h"
 
 #include <QMap>
@@ -47,7 +48,6 @@ private:
 
 namespace {
 
-const int defaultSyllabus = 15;
 const int firstOwnNumber = 1000000;
 
 // Interval numbers of the minor second to the octave, the tritone included.
@@ -60,7 +60,7 @@ const QString twoOctaveIntervals =
 QString levelsOfTopic(int topic)
 {
     return QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 and TOPIC_NUM = %2")
-        .arg(defaultSyllabus)
+        .arg(kDefaultSyllabus)
         .arg(topic);
 }
 
@@ -139,10 +139,10 @@ void TestDefaultSyllabus::everyTopicHasLevels()
     QCOMPARE(count(QStringLiteral("select count(*) from G_TOPICS T where T.TOPIC_NUM between 201 and 249 "
                                   "and not exists (select 1 from G_LEVEL L where L.SYLLABUS_NUM = %1 and "
                                   "L.TOPIC_NUM = T.TOPIC_NUM)")
-                       .arg(defaultSyllabus)),
+                       .arg(kDefaultSyllabus)),
              QStringLiteral("0"));
     QCOMPARE(count(QStringLiteral("select count(distinct TOPIC_NUM) from G_LEVEL where SYLLABUS_NUM = %1")
-                       .arg(defaultSyllabus)),
+                       .arg(kDefaultSyllabus)),
              QStringLiteral("43"));
     // The main topics grade their material over several levels.
     for (int topic : {202, 203, 211, 218, 221, 234, 236, 245})
@@ -151,7 +151,7 @@ void TestDefaultSyllabus::everyTopicHasLevels()
 
 void TestDefaultSyllabus::levelsAreNumberedInSequence()
 {
-    const QString levels = QStringLiteral("from G_LEVEL L where L.SYLLABUS_NUM = %1").arg(defaultSyllabus);
+    const QString levels = QStringLiteral("from G_LEVEL L where L.SYLLABUS_NUM = %1").arg(kDefaultSyllabus);
     // Built-in numbers, syllabus levels without an owner, named and described.
     QCOMPARE(count(QStringLiteral("select count(*) %1 and (L.LEVEL_DEF_NUM >= %2 or L.USER_NUM is not null "
                                   "or trim(L.LEVEL_NAME) = '' or trim(L.LEVEL_DESC) = '' or L.TEST_ONLY <> 0 "
@@ -255,7 +255,7 @@ void TestDefaultSyllabus::intervalRecognitionGrades()
         "select I.GROUP_NUM, I.INTERVAL_NUM from L_INTERVAL I join G_LEVEL L on L.LEVEL_DEF_NUM = "
         "I.LEVEL_DEF_NUM where L.SYLLABUS_NUM = %1 and L.TOPIC_NUM = 202 and L.LEVEL_SEQ_NUM = %2 order by 1, 2");
     // The ascending thirds and the perfect fifth come first.
-    QCOMPARE(rows(intervalsOfStep.arg(defaultSyllabus).arg(1)), QStringList({"1|23", "1|24", "1|44"}));
+    QCOMPARE(rows(intervalsOfStep.arg(kDefaultSyllabus).arg(1)), QStringList({"1|23", "1|24", "1|44"}));
     // Later, every interval of the octave up and down in one level.
     QCOMPARE(count(QStringLiteral("select count(*) from (%1) L where (select count(distinct I.GROUP_NUM * 1000 + "
                                   "I.INTERVAL_NUM) from L_INTERVAL I where I.LEVEL_DEF_NUM = L.LEVEL_DEF_NUM and "
@@ -486,7 +486,7 @@ void TestDefaultSyllabus::everyLevelReadsThroughOneBatch()
     const QStringList levels = rows(QStringLiteral("select L.LEVEL_DEF_NUM, L.TOPIC_NUM, T.DATABASE_NAME "
                                                    "from G_LEVEL L join G_TOPICS T on T.TOPIC_NUM = "
                                                    "L.TOPIC_NUM where L.SYLLABUS_NUM = %1 order by 1")
-                                        .arg(defaultSyllabus));
+                                        .arg(kDefaultSyllabus));
     QVERIFY(!levels.isEmpty());
     TTopicLevelBatch batch(m_seed->database());
     for (const QString &level : levels)

@@ -4,6 +4,7 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordlist.h"
 #include "theory/notes/musicstring.h"
@@ -19,7 +20,6 @@ namespace {
 
 const int freshLevel = 1000001;
 const int chordRecognition = 211;
-const int defaultSyllabus = 15;
 
 // Seed chords: the triads, the dominant seventh and thirteenth. In the
 // "chord:context,context" texts below, contexts 1 and 2 are I and II in
@@ -510,7 +510,7 @@ void TestChordList::defaultSyllabusLevelsRead_data()
         m_seed->database(),
         QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 and TOPIC_NUM "
                        "in (211, 212, 215, 216, 220, 240) order by 1")
-            .arg(defaultSyllabus));
+            .arg(kDefaultSyllabus));
     QCOMPARE(levels.count(), 19);
     for (const QString &level : levels)
         QTest::newRow(qPrintable(level)) << level.toInt();
