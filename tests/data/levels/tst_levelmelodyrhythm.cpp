@@ -5,12 +5,11 @@
 #include "data/levels/levelmelodyrhythm.h"
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
+#include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/generators/melody/melody.h"
-#include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
-#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
@@ -146,12 +145,7 @@ void TestLevelMelodyRhythm::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
-    int count = 0;
-    QCOMPARE(loadMelodyData(m_seed->database(), count), QStringList());
-    QVERIFY2(loadRhythmFragments(rhythmFragments(), result, m_seed->database()),
-             qPrintable(result.fullText()));
+    QCOMPARE(loadGeneratorTables(m_seed->database(), MelodyTables | RhythmFragmentTable), QString());
 }
 
 bool TestLevelMelodyRhythm::readLevel(TTaskResult &result, MelodyRhythmLevel &level)

@@ -4,10 +4,10 @@
 #include "data/levels/levelrhythm.h"
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
+#include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
-#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 
 #include <QtTest>
@@ -101,10 +101,7 @@ void TestLevelRhythm::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
-    QVERIFY2(loadRhythmFragments(rhythmFragments(), result, m_seed->database()),
-             qPrintable(result.fullText()));
+    QCOMPARE(loadGeneratorTables(m_seed->database(), RhythmFragmentTable), QString());
     QCOMPARE(findRhythmFragment(missingFragment), -1);
 }
 

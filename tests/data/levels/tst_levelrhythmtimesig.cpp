@@ -2,9 +2,9 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/levels/levelrhythmtimesig.h"
+#include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
-#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/timesigdata.h"
 
@@ -62,10 +62,7 @@ void TestLevelRhythmTimeSig::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
-    QVERIFY2(loadRhythmFragments(rhythmFragments(), result, m_seed->database()),
-             qPrintable(result.fullText()));
+    QCOMPARE(loadGeneratorTables(m_seed->database(), RhythmFragmentTable), QString());
     QVERIFY(rhythmFragments().at(findRhythmFragment(tripletFragment))->hasTuplet);
 }
 

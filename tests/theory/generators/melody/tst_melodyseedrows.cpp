@@ -1,8 +1,9 @@
-#include "core/base/taskresult.h"
+#include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "theory/generators/melody/melbarlist.h"
-#include "theory/generators/melody/melodydataloader.h"
+#include "theory/generators/melody/melnoteset.h"
 #include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/melody/melrhythmfragment.h"
 #include "theory/key.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
@@ -80,10 +81,7 @@ void TestMelodySeedRows::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
-    int count = 0;
-    QCOMPARE(loadMelodyData(m_seed->database(), count), QStringList());
+    QCOMPARE(loadGeneratorTables(m_seed->database(), MelodyTables), QString());
 }
 
 QList<const TMel_RhythmFragment *>
