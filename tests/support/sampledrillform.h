@@ -10,9 +10,11 @@
 
 class QLineEdit;
 class QPushButton;
+class TDrillButtonBox;
 
 // The drill form of the sample topic: one line edit for the answer, the
-// standard Submit, Replay and Help buttons found by their object names, and
+// standard Submit, Replay and Help buttons found by their object names, the
+// drill button box with its four buttons, and
 // a question that is a music string played through the drill services, so
 // a test on the recording MIDI output reads back what was played. An empty
 // answer is incomplete. Every hook counts its calls; onShowQuestion runs
@@ -28,6 +30,7 @@ public:
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *replayButton() const { return m_replay; }
     QPushButton *helpButton() const { return m_help; }
+    TDrillButtonBox *drillButtons() const { return m_drillButtons; }
 
     // The note the question plays.
     QString questionMusic = QStringLiteral("L4C");
@@ -40,6 +43,8 @@ public:
     int finished = 0;
     int inputConnections = 0;
     int inputDisconnections = 0;
+    int myAnswerPlays = 0;
+    int myAnswerClears = 0;
     QStringList storedAnswers;
     QList<int> endReasons;
 
@@ -53,12 +58,15 @@ protected:
     void questionFinished() override;
     void connectInput() override;
     void disconnectInput() override;
+    void playMyAnswer() override;
+    void clearMyAnswer() override;
 
 private:
     QLineEdit *m_answer;
     QPushButton *m_submit;
     QPushButton *m_replay;
     QPushButton *m_help;
+    TDrillButtonBox *m_drillButtons;
 };
 
 #endif // TESTS_SUPPORT_SAMPLEDRILLFORM_H

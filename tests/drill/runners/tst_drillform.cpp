@@ -1,6 +1,7 @@
 #include "admin/frmadminpassword.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "drill/instruments/drillbuttonbox.h"
 #include "drill/runners/drillform.h"
 #include "support/drillformfixture.h"
 #include "support/messageboxrecorder.h"
@@ -35,6 +36,8 @@ private slots:
     void replayButton();
     void incompleteSubmitAsksToConfirmAndPlaysNothing();
     void returnSubmitsACompleteAnswer();
+    void drillButtons_data();
+    void drillButtons();
     void endReasons_data();
     void endReasons();
     void timeOutDuringTheConfirmBoxEndsAfterIt();
@@ -121,7 +124,7 @@ void TestDrillForm::replayAndRetryPlayAtOnce()
     DrillFormFixture fixture(formTopic);
     SampleDrillForm *form = startQuestion(fixture);
     QVERIFY(form);
-    QTRY_COMPARE(form->played, 1);
+    QTRY_COMPARE(fixture.playedNotes(), QList<int>{middleC});
     fixture.output->forget();
 
     if (how == QLatin1String("retry")) {
@@ -193,7 +196,7 @@ void TestDrillForm::incompleteSubmitAsksToConfirmAndPlaysNothing()
     QSignalSpy ended(&fixture.runner, &TQuestionRunner::questionEnded);
     SampleDrillForm *form = startQuestion(fixture);
     QVERIFY(form);
-    QTRY_COMPARE(form->played, 1);
+    QTRY_COMPARE(fixture.playedNotes(), QList<int>{middleC});
     fixture.output->forget();
 
     TMessageBoxRecorder boxes;
@@ -228,6 +231,45 @@ void TestDrillForm::returnSubmitsACompleteAnswer()
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
     QVERIFY(form->isVisible());
+}
+
+void TestDrillForm::drillButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("ended");
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<int>("myAnswerPlays");
+    QTest::addColumn<int>("myAnswerClears");
+
+    QTest::newRow("Submit") << int(TDrillButtonBox::Submit) << QList<int>{0} << 1 << 0 << 0;
+    QTest::newRow("Replay") << int(TDrillButtonBox::Replay) << QList<int>() << 2 << 0 << 0;
+    QTest::newRow("Play My Answer") << int(TDrillButtonBox::PlayAnswer) << QList<int>() << 1 << 1
+                                    << 0;
+    QTest::newRow("Clear My Answer") << int(TDrillButtonBox::ClearAnswer) << QList<int>() << 1
+                                     << 0 << 1;
+}
+
+void TestDrillForm::drillButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QList<int>, ended);
+    QFETCH(int, plays);
+    QFETCH(int, myAnswerPlays);
+    QFETCH(int, myAnswerClears);
+
+    DrillFormFixture fixture(formTopic);
+    SampleDrillForm *form = startQuestion(fixture);
+    QVERIFY(form);
+    QTRY_COMPARE(form->played, 1);
+    QTest::keyClicks(form->answerEdit(), QStringLiteral("sixth"));
+    QPushButton *pushed =
+        form->drillButtons()->button(static_cast<TDrillButtonBox::DrillButton>(button));
+    QVERIFY(pushed);
+    QTest::mouseClick(pushed, Qt::LeftButton);
+    QCOMPARE(form->endReasons, ended);
+    QCOMPARE(form->played, plays);
+    QCOMPARE(form->myAnswerPlays, myAnswerPlays);
+    QCOMPARE(form->myAnswerClears, myAnswerClears);
 }
 
 void TestDrillForm::endReasons_data()
@@ -398,7 +440,7 @@ void TestDrillForm::secondQuestionKeepsThePlaceTheStudentGaveIt()
     const QRect anchor = DrillFormFixture::anchorGeometry;
     QVERIFY(anchor.contains(form->frameGeometry()));
 
-    const QRect moved(60, 50, 330, 120);
+    const QRect moved(60, 50, 520, 160);
     form->setGeometry(moved);
     QVERIFY(startQuestion(fixture));
     QCOMPARE(form->geometry(), moved);
@@ -410,10 +452,10 @@ void TestDrillForm::secondQuestionKeepsThePlaceTheStudentGaveIt()
     QVERIFY(anchor.contains(form->frameGeometry()));
 
     // A form with a preferred size is placed for every question.
-    form->setPreferredSize(400, 200);
+    form->setPreferredSize(560, 200);
     form->setGeometry(moved);
     QVERIFY(startQuestion(fixture));
-    QCOMPARE(form->size(), QSize(400, 200));
+    QCOMPARE(form->size(), QSize(560, 200));
     QVERIFY(anchor.contains(form->frameGeometry()));
 }
 
