@@ -62,7 +62,10 @@ void TDrillForm::positionForm()
         return;
     }
     activatePlacementLayout(this);
-    QSize size = frameGeometry().size();
+    // The window's own size: placeForm sets it and makes room for the
+    // frame itself, so the frame's size would grow the form at every
+    // placement.
+    QSize size = this->size();
     if (drill->expandDrillForm)
         size = size.expandedTo(QSize(expandedWidth, expandedHeight));
     placeForm(size.width(), size.height());

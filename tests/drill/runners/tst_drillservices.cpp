@@ -32,6 +32,7 @@ private slots:
     void afterDelayThenDelayedUsesTheSettingsDelay();
     void delayedPlay_data();
     void delayedPlay();
+    void formAnswersForItsServices();
     void midiInput_data();
     void midiInput();
 
@@ -228,6 +229,19 @@ void TestDrillServices::delayedPlay()
     QCOMPARE(form.playDelayTimer.isActive(), waits);
     if (waits)
         QCOMPARE(form.playDelayTimer.interval(), settingsDelayMs);
+}
+
+void TestDrillServices::formAnswersForItsServices()
+{
+    SampleTopic topic(900, nullptr);
+    SampleDrill drill(&topic, nullptr);
+    SampleDrillForm form(&drill, nullptr);
+    TDrillServices *services = &form;
+    QCOMPARE(form.qt_metacast("TDrillServices"), static_cast<void *>(services));
+    QCOMPARE(form.qt_metacast("TDrillForm"), static_cast<void *>(&form));
+    QCOMPARE(services->owner, static_cast<TDrillForm *>(&form));
+    QCOMPARE(services->drill, static_cast<TDrill *>(&drill));
+    QVERIFY(form.property("no-adjust-size").toBool());
 }
 
 void TestDrillServices::midiInput_data()
