@@ -11,9 +11,9 @@ QString TApplicationIdentity::nameOf(int number)
     switch (number) {
     case adminApplication:
         return QStringLiteral("KorvelAdmin");
-    case 1:
+    case velmoraApplication:
         return QStringLiteral("Velmora");
-    case 2:
+    case dravenixApplication:
         return QStringLiteral("Dravenix");
     case allTopicsApplication:
         return QStringLiteral("DUR_Uvovevoru");

@@ -14,6 +14,8 @@ public:
 
     static const int noApplication = -1;
     static const int adminApplication = 0;
+    static const int velmoraApplication = 1;
+    static const int dravenixApplication = 2;
     static const int allTopicsApplication = 3;
     static const int webApplication = 4;
 

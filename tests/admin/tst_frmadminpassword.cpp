@@ -1,9 +1,9 @@
 #include "admin/frmadminpassword.h"
 #include "data/settings/programsettings.h"
-#include "drill/runners/drillform.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/sampledrill.h"
+#include "support/sampledrillform.h"
 #include "support/sampletopic.h"
 
 #include <QDialogButtonBox>
@@ -32,15 +32,6 @@ namespace {
 
 const QString adminPassword = QStringLiteral("Fifth-Circle-7");
 const QString correctAnswer = QStringLiteral("A perfect fifth.");
-
-class InformationForm : public TDrillForm
-{
-public:
-    InformationForm(TDrill *drill) : TDrillForm(drill, nullptr) {}
-
-protected:
-    void retranslate() override {}
-};
 
 } // namespace
 
@@ -80,7 +71,7 @@ void TestFrmAdminPassword::drillInformation()
     SampleTopic topic(900, nullptr);
     SampleDrill drill(&topic, nullptr);
     drill.correctAnswer = correctAnswer;
-    InformationForm form(&drill);
+    SampleDrillForm form(&drill, nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
