@@ -1,11 +1,247 @@
 #include "drill/runners/drillform.h"
 
+#include "core/helpsystem.h"
 #include "data/topics/drill.h"
+#include "data/topics/registeredtopic.h"
+#include "sound/audiosystem.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
-TDrillForm::TDrillForm(TDrill *drill, QWidget *parent) : TKorvelShowForm(parent), drill(drill)
+namespace {
+
+constexpr int drillHelpIconSize = 20;
+
+} // namespace
+
+TDrillForm::TDrillForm(TDrill *drill, QWidget *parent, Qt::WindowFlags flags)
+    : TKorvelShowForm(parent, flags), TDrillServices(drill, this)
 {
+    // The form places itself; the base neither sizes nor moves it.
+    setNoAdjustSize();
+    connect(&playDelayTimer, &QTimer::timeout, this, &TDrillForm::delayedPlayQuestionSlot);
+    applyRememberedTempo();
+}
+
+TDrillForm::~TDrillForm() = default;
+
+void TDrillForm::setAnchorWidget(QWidget *widget)
+{
+    anchor = widget;
+    placed = false;
+}
+
+void TDrillForm::setScreenDevices(TScreenDevices *devices)
+{
+    Q_UNUSED(devices)
+}
+
+void TDrillForm::setInputConnected(bool connected)
+{
+    if (connected == inputConnected)
+        return;
+    if (inputConnected)
+        disconnectInput();
+    else
+        connectInput();
+    inputConnected = connected;
+}
+
+bool TDrillForm::startQuestion(TTaskResult &result)
+{
+    endReason = Answered;
+    const QString title = drill->isTest ? tr("%1 Test") : tr("%1 Drill");
+    setWindowTitle(title.arg(drill->topicName()));
+    if (!drill->newQuestion(result))
+        return false;
+    suppressPlay = false;
+
+    TAudioSystem *sound = TAudioSystem::instance();
+    sound->midiPlay.setInstrument(drill->instrument);
+    sound->midiPlay.setProgramAllChannels(drill->instrument);
+    sound->midiHub.setEchoMidiInputOnly(false);
+    updateReplayButton();
+
+    showQuestion();
+    if (endReason != Answered)
+        return false;
+
+    const QSize preferred = preferredSize();
+    if (preferred.width() >= 0 && preferred.height() >= 0) {
+        positionForm();
+    } else if (!placed) {
+        adjustSize();
+        positionForm();
+    }
+    placed = true;
+    show();
+    raise();
+    activateWindow();
+    questionActive = true;
+    return true;
+}
+
+void TDrillForm::restartAnswer(bool play)
+{
+    TDrillServices::restartAnswer(play);
+    reselectController();
+    activateWindow();
+}
+
+void TDrillForm::retryQuestion()
+{
+    TDrillServices::retryQuestion();
+    reselectController();
+    activateWindow();
+}
+
+bool TDrillForm::endQuestion(int reason)
+{
+    endReason = reason;
+    if (reason == ActivityTimeOut || reason == EntryTimeOut) {
+        // A timed-out question keeps what the student entered.
+        checkAnswerComplete();
+        questionFinished();
+        storeAnswer();
+    }
+    if (questionActive)
+        QTimer::singleShot(0, this, &QWidget::close);
+    return questionActive;
+}
+
+bool TDrillForm::showMessageAndEnd(const QString &text)
+{
+    if (!questionActive)
+        return false;
+    questionActive = false;
+    showWarning(text);
+    questionActive = true;
+    if (endReason != Answered)
+        endQuestion(endReason);
+    return true;
+}
+
+void TDrillForm::hideToolWindows()
+{
+}
+
+void TDrillForm::openSoundSettings()
+{
+}
+
+void TDrillForm::userSetTempo(int tempo)
+{
+    TDrillServices::userSetTempo(tempo);
+    activateWindow();
+}
+
+void TDrillForm::updateReplayButton()
+{
+    const int remaining = drill->replaysRemaining(1);
+    if (remaining < 0)
+        return;
+    auto *button = findChild<QPushButton *>(QStringLiteral("btnDrillReplay"));
+    if (!button)
+        return;
+    button->setText(remaining > 0 ? tr("Replay (%1)").arg(remaining) : tr("Replay"));
+    button->setEnabled(remaining > 0);
+}
+
+void TDrillForm::replayQuestion()
+{
+    if (drill->useReplay(1)) {
+        if (replayRestartsAnswer) {
+            suppressPlay = false;
+            resumeQuestion();
+        } else {
+            playQuestion();
+        }
+    }
+    updateReplayButton();
+}
+
+void TDrillForm::submitAnswer()
+{
+    playDelayTimer.stop();
+    TAudioSystem::instance()->stopAll();
+    questionActive = false;
+    const QString text = checkAnswerComplete();
+    if (text.isEmpty()) {
+        questionFinished();
+        storeAnswer();
+        emit questionEnded(endReason);
+        return;
+    }
+    showWarning(tr("Confirm"), text);
+    if (endReason != Answered) {
+        // The runner ended the question while the box was up.
+        close();
+        return;
+    }
+    suppressPlay = true;
+    resumeQuestion();
+}
+
+void TDrillForm::playMyAnswer()
+{
+}
+
+void TDrillForm::clearMyAnswer()
+{
+}
+
+void TDrillForm::questionFinished()
+{
+    suppressPlay = false;
+}
+
+void TDrillForm::connectInput()
+{
+}
+
+void TDrillForm::disconnectInput()
+{
+}
+
+void TDrillForm::on_btnHelp_clicked()
+{
+    playDelayTimer.stop();
+    TAudioSystem::instance()->closeWaveOutput();
+    const TRegisteredTopic *topic = drill->topic;
+    THelpSystem::instance()->showTopicDrillHelp(topic ? topic->registeredTable
+                                                      : QStringLiteral("generic"));
+}
+
+void TDrillForm::on_drillButtons_clicked(QAbstractButton *button)
+{
+    Q_UNUSED(button)
+}
+
+void TDrillForm::delayedPlayQuestionSlot()
+{
+    if (endReason == Answered)
+        playQuestion();
+}
+
+bool TDrillForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        if (auto *submit = findChild<QPushButton *>(QStringLiteral("btnDrillSubmit")))
+            submit->setDefault(true);
+        if (auto *help = findChild<QAbstractButton *>(QStringLiteral("btnHelp"))) {
+            help->setFocusPolicy(Qt::TabFocus);
+            help->setShortcut(QKeySequence::HelpContents);
+            help->setProperty("style", QStringLiteral("btnTool"));
+            help->setIconSize(QSize(drillHelpIconSize, drillHelpIconSize));
+            help->setToolTip(tr("Help"));
+            help->setText(QString());
+            help->setVisible(drill->topic && !drill->topic->customTopic);
+        }
+    }
+    return TKorvelShowForm::event(event);
 }
 
 void TDrillForm::keyPressEvent(QKeyEvent *event)
@@ -16,6 +252,58 @@ void TDrillForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    showDrillInformation();
+}
+
+void TDrillForm::closeEvent(QCloseEvent *event)
+{
+    if (endReason == Answered)
+        endReason = ClosedByUser;
+    playDelayTimer.stop();
+    TAudioSystem::instance()->stopAll();
+    questionActive = false;
+    questionFinished();
+    emit questionEnded(endReason);
+    TKorvelShowForm::closeEvent(event);
+}
+
+void TDrillForm::showDrillInformation()
+{
+    // Not closable while the boxes are up: an end asked for meanwhile is
+    // carried out when they return.
+    const bool wasActive = questionActive;
+    questionActive = false;
     if (TDrill::askDrillInformationPassword(this))
         drill->showInformation(this);
+    questionActive = wasActive;
+    if (wasActive && endReason != Answered)
+        close();
+}
+
+void TDrillForm::resumeQuestion()
+{
+    endReason = Answered;
+    startAnswer();
+    suppressPlay = false;
+    show();
+    activateWindow();
+    questionActive = true;
+    reselectController();
+    activateWindow();
+}
+
+void TDrillForm::reselectController()
+{
+}
+
+void highlightIndicator(QWidget *widget)
+{
+    widget->setStyleSheet(QStringLiteral("font: bold;  color: %1;").arg(QStringLiteral("#329E2F")));
+    widget->update();
+}
+
+void clearIndicatorHighlight(QWidget *widget)
+{
+    widget->setStyleSheet(QString());
+    widget->update();
 }

@@ -356,6 +356,18 @@ int TMidiPlay::timeSig() const
     return m_timeSig;
 }
 
+void TMidiPlay::setIgnoreFileTempo(bool ignore)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_ignoreFileTempo = ignore;
+}
+
+bool TMidiPlay::ignoreFileTempo() const
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    return m_ignoreFileTempo;
+}
+
 QString TMidiPlay::grouping() const
 {
     const std::lock_guard<std::mutex> locker(m_lock);

@@ -83,6 +83,10 @@ public:
     // grouping goes back to the standard one.
     void setTempo(int bpm);
     void setTempoTimeSig(int tempo, int timeSig, const QString &grouping);
+    // While set, the tempo events of what plays are passed over, so the
+    // tempo in force holds; each play of a file sets it anew.
+    void setIgnoreFileTempo(bool ignore);
+    bool ignoreFileTempo() const;
     // At the tempo in force.
     int msToTicks(int ms) const;
     int ticksToMs(int ticks) const;

@@ -1,0 +1,197 @@
+#include "drill/runners/drillservices.h"
+
+#include "data/session/class.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "drill/runners/drillform.h"
+#include "sound/audiosystem.h"
+#include "theory/timesigdata.h"
+
+namespace {
+
+TMidiPlay &drillPlayer()
+{
+    return TAudioSystem::instance()->midiPlay;
+}
+
+int settingsPlayDelayMs()
+{
+    return TProgramSettings::instance()->delay_before_play_msecs;
+}
+
+bool isCompoundMeter(int timeSig)
+{
+    return timeSig != TTimeSigClass::tsNone && TTimeSigData::timeSigItem(timeSig).compound;
+}
+
+} // namespace
+
+TDrillServices::RememberedTempo TDrillServices::rememberedTempo;
+
+TDrillServices::TDrillServices(TDrill *drill, TDrillForm *owner) : owner(owner), drill(drill)
+{
+    playDelayTimer.setSingleShot(true);
+    playDelayTimer.setInterval(settingsPlayDelayMs());
+    drillPlayer().setIgnoreFileTempo(false);
+}
+
+TDrillServices::~TDrillServices() = default;
+
+QString TDrillServices::checkAnswerComplete()
+{
+    return QString();
+}
+
+void TDrillServices::playQuestion()
+{
+}
+
+void TDrillServices::startAnswer()
+{
+}
+
+void TDrillServices::storeAnswer()
+{
+}
+
+void TDrillServices::playNotes(const QList<TMidiPlayNote> &notes)
+{
+    drillPlayer().stop();
+    drillPlayer().playNotes(notes);
+}
+
+void TDrillServices::playNote(const TMidiPlayNote &note)
+{
+    drillPlayer().stop();
+    drillPlayer().playNote(note);
+}
+
+void TDrillServices::playSmf(const TSMF &smf, bool withPercussion, bool fileTempo)
+{
+    drillPlayer().stop();
+    drillPlayer().playSmf(smf, fileTempo, withPercussion, 0);
+}
+
+void TDrillServices::playSmfList(const QList<TSMF *> &smfs, bool withPercussion, bool fileTempo)
+{
+    drillPlayer().stop();
+    drillPlayer().playMultipleSmf(smfs, fileTempo, withPercussion);
+}
+
+void TDrillServices::applyTempo(int tempo, int timeSig, const QString &grouping)
+{
+    drillPlayer().stop();
+    int applied = tempo;
+    if (userTempo > 0) {
+        applied = userTempo;
+        const bool compound = isCompoundMeter(timeSig);
+        if (isCompoundMeter(userTimeSig) != compound)
+            applied = compound ? 2 * userTempo / 3 : 3 * userTempo / 2;
+    }
+    drillPlayer().setTempoTimeSig(applied, timeSig, grouping);
+}
+
+void TDrillServices::applySmfTempo(const TSMF &smf, const QString &grouping)
+{
+    applyTempo(smf.tempo(), smf.timeSig(), grouping);
+}
+
+void TDrillServices::applyRememberedTempo()
+{
+    applyTempo(rememberedTempo.tempo, rememberedTempo.timeSig, QStringLiteral("S"));
+}
+
+void TDrillServices::userSetTempo(int tempo)
+{
+    userTimeSig = drillPlayer().timeSig();
+    userTempo = tempo;
+    drillPlayer().setIgnoreFileTempo(true);
+    TMidiHub &hub = TAudioSystem::instance()->midiHub;
+    hub.setTempo(userTempo);
+    hub.setTimeSig(userTimeSig);
+    if (rememberTempo) {
+        rememberedTempo.tempo = userTempo;
+        rememberedTempo.timeSig = userTimeSig;
+    }
+}
+
+void TDrillServices::resetTempo()
+{
+    rememberTempo = false;
+    questionTempo = defaultTempo;
+    questionTimeSig = TTimeSigClass::ts44;
+    userTempo = 0;
+    userTimeSig = TTimeSigClass::tsNone;
+    drillPlayer().setIgnoreFileTempo(false);
+}
+
+int TDrillServices::effectiveTempo() const
+{
+    return userTempo != 0 ? userTempo : questionTempo;
+}
+
+bool TDrillServices::midiInputEnabled() const
+{
+    if (!drill || !drill->schoolClass)
+        return false;
+    return TProgramSettings::instance()->MIDI_INPUT && drill->schoolClass->USE_MIDI_KEYBOARD;
+}
+
+void TDrillServices::playQuestionDelayed()
+{
+    drillPlayer().stop();
+    if (suppressPlay)
+        return;
+    if (drill->replaysUsed.at(0) > 0 || drill->retriesUsed > 0) {
+        playQuestion();
+        return;
+    }
+    playDelayTimer.stop();
+    playDelayTimer.setInterval(settingsPlayDelayMs());
+    playDelayTimer.start();
+}
+
+void TDrillServices::playQuestionAfterDelay()
+{
+    TAudioSystem::instance()->stopAll();
+    playDelayTimer.stop();
+    playDelayTimer.setInterval(afterDelayMs);
+    playDelayTimer.start();
+}
+
+void TDrillServices::connectPlayDelayTimer(QObject *receiver, const char *slot)
+{
+    QObject::connect(&playDelayTimer, SIGNAL(timeout()), receiver, slot);
+}
+
+void TDrillServices::stopSound()
+{
+    playDelayTimer.stop();
+    TAudioSystem::instance()->stopAll();
+}
+
+void TDrillServices::stopWaveSound()
+{
+    playDelayTimer.stop();
+    TAudioSystem::instance()->closeWaveOutput();
+}
+
+void TDrillServices::restartAnswer(bool play)
+{
+    endReason = 0;
+    suppressPlay = !play;
+    startAnswer();
+    suppressPlay = false;
+    owner->show();
+    owner->activateWindow();
+    questionActive = true;
+}
+
+void TDrillServices::retryQuestion()
+{
+    endReason = 0;
+    drill->startRetry();
+    startAnswer();
+    owner->activateWindow();
+    questionActive = true;
+}
