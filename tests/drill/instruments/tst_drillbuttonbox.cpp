@@ -100,6 +100,7 @@ void TestDrillButtonBox::foreignButtonsHaveNoValue()
 
 void TestDrillButtonBox::clickReportsTheButton()
 {
+    qRegisterMetaType<QAbstractButton *>();
     TDrillButtonBox box;
     box.setDrillButtons(TDrillButtonBox::DrillButtons(15));
     box.show();

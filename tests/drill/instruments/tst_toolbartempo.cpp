@@ -44,6 +44,7 @@ private slots:
     void startsAtNinetyWhateverThePlayer();
     void followsThePlayerWithoutReporting_data();
     void followsThePlayerWithoutReporting();
+    void showsThePlayersBeatUnit();
     void draggingReportsEachValueOnce();
     void labelAndBeatCanBeHidden();
 };
@@ -73,7 +74,6 @@ void TestToolBarTempo::followsThePlayerWithoutReporting_data()
     QTest::addColumn<int>("duration");
     QTest::addColumn<int>("dots");
     QTest::newRow("4/4") << 132 << int(TTimeSigClass::ts44) << 132 << 4 << 0;
-    QTest::newRow("6/8 dotted crotchet") << 60 << int(TTimeSigClass::ts68) << 60 << 4 << 1;
     QTest::newRow("beyond the top") << 500 << int(TTimeSigClass::ts44) << 360 << 4 << 0;
     QTest::newRow("below the bottom") << 5 << int(TTimeSigClass::ts44) << 20 << 4 << 0;
 }
@@ -93,6 +93,18 @@ void TestToolBarTempo::followsThePlayerWithoutReporting()
     QCOMPARE(widget.tempoText(), QStringLiteral("= %1").arg(player().tempo()));
     QCOMPARE(widget.beat()->duration(), duration);
     QCOMPARE(widget.beat()->dots(), dots);
+    QCOMPARE(reports.count(), 0);
+}
+
+void TestToolBarTempo::showsThePlayersBeatUnit()
+{
+    TToolBarTempo widget;
+    QSignalSpy reports(&widget, &TToolBarTempo::userSetTempo);
+    widget.midi_tempoChanged(60, 4, 1);
+    QCOMPARE(widget.beat()->duration(), 4);
+    QCOMPARE(widget.beat()->dots(), 1);
+    QCOMPARE(widget.slider()->value(), 60);
+    QCOMPARE(widget.tempoText(), QStringLiteral("= 60"));
     QCOMPARE(reports.count(), 0);
 }
 
