@@ -1,4 +1,5 @@
 #include "core/base/applicationidentity.h"
+#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/guitarwidget.h"
 #include "drill/instruments/pianowidget.h"
@@ -10,6 +11,7 @@
 #include "support/sampletopic.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +79,7 @@ private slots:
     void onlyTheShownInstrumentFeedsTheHub();
     void hidingKeepsTheChoice();
     void formIsActiveAgainAfterASelection();
+    void formKeepsRoomForTheShownWindow();
 
 private:
     TProgramSettings m_savedSettings;
@@ -86,6 +89,7 @@ private:
 
 void TestScreenDevices::initTestCase()
 {
+    qRegisterMetaType<TNoteName>("TNoteName");
     m_savedSettings = *TProgramSettings::instance();
 }
 
@@ -247,6 +251,46 @@ void TestScreenDevices::formIsActiveAgainAfterASelection()
     m_devices->pianoWindow()->activateWindow();
     m_devices->selectController(TLevelControllers::Guitar);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&form));
+}
+
+void TestScreenDevices::formKeepsRoomForTheShownWindow()
+{
+    SampleTopic topic(902, nullptr);
+    SampleDrill drill(&topic, nullptr);
+    QWidget anchor;
+    anchor.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    PlainForm form(&drill);
+    // Tall enough to overlap the keyboard unless it makes room for it.
+    form.setMinimumSize(200, 400);
+    form.setAnchorWidget(&anchor);
+    TTaskResult result;
+    QVERIFY(form.startQuestion(result));
+    QVERIFY(form.isPlaced());
+
+    m_devices->setDrillForm(&form);
+    m_devices->setControllers(controllersOf("1110", 0), TSolfegeSyllables());
+    // A keyboard of a realistic height, placed anew on the next selection.
+    m_devices->pianoWindow()->resize(500, 120);
+    m_devices->selectController(TLevelControllers::Guitar);
+    m_devices->selectController(TLevelControllers::Piano);
+    const QRect piano = m_devices->pianoWindow()->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(piano.top(), screen.bottom() - 20 - piano.height());
+    QVERIFY2(form.frameGeometry().bottom() < piano.top() - 20,
+             qPrintable(QStringLiteral("form ends at %1, piano starts at %2")
+                            .arg(form.frameGeometry().bottom())
+                            .arg(piano.top())));
+
+    // The ladder stands at the form's left, 20 pixels from it.
+    m_devices->selectController(TLevelControllers::Solfege);
+    m_devices->solfegeWindow()->resize(80, 300);
+    m_devices->selectController(TLevelControllers::Guitar);
+    m_devices->selectController(TLevelControllers::Solfege);
+    const QRect ladder = m_devices->solfegeWindow()->frameGeometry();
+    QCOMPARE(form.frameGeometry().left() - ladder.right() - 1, 20);
+    QCOMPARE(ladder.top(), form.geometry().top());
 }
 
 QTEST_MAIN(TestScreenDevices)
