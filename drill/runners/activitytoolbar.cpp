@@ -27,6 +27,7 @@ constexpr QSize buttonIconSize(28, 28);
 constexpr QSize pianoIconSize(29, 28);
 constexpr QSize tempoMinimumSize(160, 28);
 
+// The generated form's texts, in its own translation context.
 QString uiText(const char *text)
 {
     return QCoreApplication::translate(uiContext, text);
@@ -118,17 +119,11 @@ TActivityToolBar::TActivityToolBar(QWidget *parent)
     connectSignals();
     setIcons();
 
-    for (QWidget *widget : {static_cast<QWidget *>(m_btnNextLevel),
-                            static_cast<QWidget *>(m_btnPreviousLevel),
-                            static_cast<QWidget *>(m_levelUpDownBox),
-                            static_cast<QWidget *>(m_textBox1), static_cast<QWidget *>(m_textBox1Line),
-                            static_cast<QWidget *>(m_textBox2), static_cast<QWidget *>(m_textBox2Line),
-                            static_cast<QWidget *>(m_tempoBox), static_cast<QWidget *>(m_tempoBoxLine),
-                            static_cast<QWidget *>(m_metronomeButton),
-                            static_cast<QWidget *>(m_showPiano), static_cast<QWidget *>(m_showGuitar),
-                            static_cast<QWidget *>(m_showSolfege),
-                            static_cast<QWidget *>(m_controllersBox),
-                            static_cast<QWidget *>(m_controllersBoxLine)})
+    const QList<QWidget *> initiallyHidden{
+        m_btnNextLevel, m_btnPreviousLevel, m_levelUpDownBox, m_textBox1, m_textBox1Line,
+        m_textBox2, m_textBox2Line, m_tempoBox, m_tempoBoxLine, m_metronomeButton,
+        m_showPiano, m_showGuitar, m_showSolfege, m_controllersBox, m_controllersBoxLine};
+    for (QWidget *widget : initiallyHidden)
         widget->hide();
     m_controllerGroup->setCheckedId(PianoButton);
     m_speakerButton->show();
@@ -245,25 +240,26 @@ void TActivityToolBar::setupUi()
 
 void TActivityToolBar::retranslateUi()
 {
-    m_activityLine1->setText(uiText("Syllabus placeholder"));
+    m_activityLine1->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Syllabus placeholder")));
     m_activityLine2Timer->setText(QLatin1String(clockImageHtml));
-    m_activityLine2->setText(uiText("short"));
-    m_btnNextLevel->setToolTip(uiText("Next level"));
-    m_btnPreviousLevel->setToolTip(uiText("Previous level"));
-    m_textBox1Line1->setText(uiText("Questions: 26"));
+    m_activityLine2->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "short")));
+    m_btnNextLevel->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Next level")));
+    m_btnPreviousLevel->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Previous level")));
+    m_textBox1Line1->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Questions: 26")));
     m_textBox1Line2Timer->setText(QLatin1String(clockImageHtml));
-    m_textBox1Line2->setText(uiText("Score: 78/103 = 75%"));
-    m_textBox2Line1->setText(uiText("Questions: 26"));
-    m_textBox2Line2->setText(uiText("Score: 78/103 = 75%"));
-    m_textBox3Line1->setText(uiText("Questions: 26"));
-    m_textBox3Line2->setText(uiText("Score: 78/103 = 75%"));
-    m_tempoLabel->setText(uiText("Tempo:"));
-    m_metronomeButton->setToolTip(uiText("Toggle metronome"));
-    m_showPiano->setToolTip(uiText("Piano Keyboard"));
-    m_showGuitar->setToolTip(uiText("Guitar Fretboard"));
-    m_showSolfege->setToolTip(uiText("Solfege Ladder"));
-    m_speakerButton->setToolTip(uiText("Sound settings"));
-    m_speakerButton->setText(uiText("..."));
+    m_textBox1Line2->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Score: 78/103 = 75%")));
+    m_textBox2Line1->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Questions: 26")));
+    m_textBox2Line2->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Score: 78/103 = 75%")));
+    m_textBox3Line1->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Questions: 26")));
+    m_textBox3Line2->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Score: 78/103 = 75%")));
+    m_tempoLabel->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Tempo:")));
+    m_metronomeButton->setToolTip(
+        uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Toggle metronome")));
+    m_showPiano->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Piano Keyboard")));
+    m_showGuitar->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Guitar Fretboard")));
+    m_showSolfege->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Solfege Ladder")));
+    m_speakerButton->setToolTip(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "Sound settings")));
+    m_speakerButton->setText(uiText(QT_TRANSLATE_NOOP("TActivityToolbar", "...")));
 }
 
 void TActivityToolBar::connectSignals()
@@ -286,23 +282,36 @@ void TActivityToolBar::setIcons()
     const bool velmora =
         TProgramSettings::instance()->appNum() == TApplicationIdentity::velmoraApplication;
     const QString folder = QStringLiteral(":/images/toolbaricons/%1/")
-                               .arg(velmora ? QStringLiteral("velmora") : QStringLiteral("dravenix"));
-    m_btnNextLevel->setIcon(stateIcon(folder, {"btn_levelup_normal.png", "btn_levelup_click.png",
-                                               "btn_levelup_over.png", "btn_levelup_disabled.png"}));
-    m_btnPreviousLevel->setIcon(
-        stateIcon(folder, {"btn_leveldown_normal.png", "btn_leveldown_click.png",
-                           "btn_leveldown_over.png", "btn_leveldown_disabled.png"}));
-    m_metronomeButton->setIcon(
-        stateIcon(folder, {"btn_metronome_off.png", "btn_metronome_on.png",
-                           "btn_metronome_over.png", "btn_metronome_disabled.png"}));
-    m_showPiano->setIcon(stateIcon(folder, {"btn_piano_off.png", "btn_piano_on.png",
-                                            "btn_piano_over.png", "btn_piano_disabled.png"}));
-    m_showGuitar->setIcon(stateIcon(folder, {"btn_guitar_off.png", "btn_guitar_on.png",
-                                             "btn_guitar_over.png", "btn_guitar_disabled.png"}));
-    m_showSolfege->setIcon(stateIcon(folder, {"btn_solfege_off.png", "btn_solfege_on.png",
-                                              "btn_solfege_over.png", "btn_solfege_disabled.png"}));
-    m_speakerButton->setIcon(stateIcon(folder, {"btn_speaker_normal.png", "btn_speaker_click.png",
-                                                "btn_speaker_over.png", "btn_speaker_disabled.png"}));
+                               .arg(QLatin1String(velmora ? "velmora" : "dravenix"));
+    const struct
+    {
+        QToolButton *button;
+        ButtonIconFiles files;
+    } icons[] = {
+        {m_btnNextLevel,
+         {"btn_levelup_normal.png", "btn_levelup_click.png", "btn_levelup_over.png",
+          "btn_levelup_disabled.png"}},
+        {m_btnPreviousLevel,
+         {"btn_leveldown_normal.png", "btn_leveldown_click.png", "btn_leveldown_over.png",
+          "btn_leveldown_disabled.png"}},
+        {m_metronomeButton,
+         {"btn_metronome_off.png", "btn_metronome_on.png", "btn_metronome_over.png",
+          "btn_metronome_disabled.png"}},
+        {m_showPiano,
+         {"btn_piano_off.png", "btn_piano_on.png", "btn_piano_over.png",
+          "btn_piano_disabled.png"}},
+        {m_showGuitar,
+         {"btn_guitar_off.png", "btn_guitar_on.png", "btn_guitar_over.png",
+          "btn_guitar_disabled.png"}},
+        {m_showSolfege,
+         {"btn_solfege_off.png", "btn_solfege_on.png", "btn_solfege_over.png",
+          "btn_solfege_disabled.png"}},
+        {m_speakerButton,
+         {"btn_speaker_normal.png", "btn_speaker_click.png", "btn_speaker_over.png",
+          "btn_speaker_disabled.png"}},
+    };
+    for (const auto &icon : icons)
+        icon.button->setIcon(stateIcon(folder, icon.files));
 }
 
 void TActivityToolBar::setBoxVisible(QFrame *box, QFrame *line, bool visible)
