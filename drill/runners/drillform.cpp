@@ -3,6 +3,11 @@
 #include "core/helpsystem.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
+#include "drill/instruments/drillbuttonbox.h"
+#include "drill/instruments/guitarwidget.h"
+#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/screendevices.h"
+#include "drill/instruments/solfegewidget.h"
 #include "sound/audiosystem.h"
 
 #include <QAbstractButton>
@@ -36,7 +41,7 @@ void TDrillForm::setAnchorWidget(QWidget *widget)
 
 void TDrillForm::setScreenDevices(TScreenDevices *devices)
 {
-    Q_UNUSED(devices)
+    screenDevices = devices;
 }
 
 void TDrillForm::setInputConnected(bool connected)
@@ -64,6 +69,10 @@ bool TDrillForm::startQuestion(TTaskResult &result)
     sound->midiPlay.setProgramAllChannels(drill->instrument);
     sound->midiHub.setEchoMidiInputOnly(false);
     updateReplayButton();
+    if (screenDevices) {
+        screenDevices->setDrillForm(this);
+        screenDevices->setControllers(drill->controllers, drill->options.syllables);
+    }
 
     showQuestion();
     if (endReason != Answered)
@@ -126,6 +135,8 @@ bool TDrillForm::showMessageAndEnd(const QString &text)
 
 void TDrillForm::hideToolWindows()
 {
+    if (screenDevices)
+        screenDevices->hideToolWindows();
 }
 
 void TDrillForm::openSoundSettings()
@@ -217,7 +228,25 @@ void TDrillForm::on_btnHelp_clicked()
 
 void TDrillForm::on_drillButtons_clicked(QAbstractButton *button)
 {
-    Q_UNUSED(button)
+    const auto *box = button ? qobject_cast<TDrillButtonBox *>(button->parent()) : nullptr;
+    if (!box)
+        return;
+    switch (box->drillButton(button)) {
+    case TDrillButtonBox::Submit:
+        submitAnswer();
+        break;
+    case TDrillButtonBox::Replay:
+        replayQuestion();
+        break;
+    case TDrillButtonBox::PlayAnswer:
+        playMyAnswer();
+        break;
+    case TDrillButtonBox::ClearAnswer:
+        clearMyAnswer();
+        break;
+    case TDrillButtonBox::NoDrillButton:
+        break;
+    }
 }
 
 void TDrillForm::delayedPlayQuestionSlot()
@@ -294,6 +323,8 @@ void TDrillForm::resumeQuestion()
 
 void TDrillForm::reselectController()
 {
+    if (screenDevices)
+        screenDevices->reselectController();
 }
 
 void highlightIndicator(QWidget *widget)

@@ -5,11 +5,19 @@
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topicmanager.h"
+#include "drill/instruments/guitarwidget.h"
+#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/screendevices.h"
+#include "drill/instruments/solfegewidget.h"
 #include "drill/runners/drillform.h"
 
 TQuestionRunner::TQuestionRunner(TAppSession *session, QWidget *formParent, QWidget *anchor,
                                  QObject *parent)
-    : QObject(parent), session(session), parentWidget(formParent), anchor(anchor)
+    : QObject(parent),
+      session(session),
+      parentWidget(formParent),
+      anchor(anchor),
+      devices(new TScreenDevices(this, formParent))
 {
 }
 

@@ -69,7 +69,7 @@ private:
     QPointer<TDrillForm> topicForm;
     QPointer<QWidget> parentWidget;
     QPointer<QWidget> anchor;
-    TScreenDevices *devices = nullptr;
+    TScreenDevices *const devices;
 };
 
 #endif // DRILL_RUNNERS_QUESTIONRUNNER_H

@@ -21,7 +21,11 @@ TTopicLevel *SampleTopic::createLevel()
 TDrillForm *SampleTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
     formDrill = drill;
-    return nullptr;
+    if (!makesForms)
+        return nullptr;
+    ++formsMade;
+    lastForm = new SampleDrillForm(drill, parent);
+    return lastForm;
 }
 
 TLevelEditor *SampleTopic::createLevelEditor(QWidget *parent)

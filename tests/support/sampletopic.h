@@ -2,11 +2,15 @@
 #define TESTS_SUPPORT_SAMPLETOPIC_H
 
 #include "data/topics/registeredtopic.h"
+#include "support/sampledrillform.h"
+
+#include <QPointer>
 
 // A topic class of a test executable: a static object registers under its
 // number and table, as a product topic does. Its drill and level are a
-// SampleDrill and a SampleLevel; its form and editor factories answer null,
-// the form factory after noting the drill it was asked for.
+// SampleDrill and a SampleLevel. Its editor factory answers null; its form
+// factory notes the drill it was asked for and answers null, or, with
+// makesForms set, a new SampleDrillForm, which it keeps in lastForm.
 class SampleTopic : public TRegisteredTopic
 {
 public:
@@ -18,6 +22,9 @@ public:
     TLevelEditor *createLevelEditor(QWidget *parent) override;
 
     const TDrill *formDrill = nullptr;
+    bool makesForms = false;
+    QPointer<SampleDrillForm> lastForm;
+    int formsMade = 0;
 };
 
 #endif // TESTS_SUPPORT_SAMPLETOPIC_H

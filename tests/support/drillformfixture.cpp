@@ -1,0 +1,50 @@
+#include "support/drillformfixture.h"
+
+#include "sound/audiosystem.h"
+#include "support/recordingmidioutput.h"
+#include "support/sampletopic.h"
+
+#include <QCoreApplication>
+
+const QRect DrillFormFixture::anchorGeometry(50, 40, 700, 500);
+
+DrillFormFixture::DrillFormFixture(SampleTopic &topic)
+    : savedSettings(*TProgramSettings::instance()),
+      output(devices.addMidiOutput(QStringLiteral("Recording"))),
+      session(true),
+      drill(&topic, nullptr),
+      runner(&session, nullptr, &anchor, nullptr)
+{
+    TProgramSettings::instance()->delay_before_play_msecs = playDelayMs;
+    TAudioSystem::instance()->openMidiOutput(nullptr);
+    output->forget();
+    anchor.setGeometry(anchorGeometry);
+    anchor.show();
+    runner.setDrill(&drill);
+}
+
+DrillFormFixture::~DrillFormFixture()
+{
+    runner.clearDrill();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TAudioSystem *sound = TAudioSystem::instance();
+    sound->stopAll();
+    sound->midiHub.setMidiPlay(nullptr);
+    TProgramSettings::setInstance(savedSettings);
+}
+
+SampleDrillForm *DrillFormFixture::form() const
+{
+    return qobject_cast<SampleDrillForm *>(runner.currentForm());
+}
+
+QList<int> DrillFormFixture::playedNotes() const
+{
+    QList<int> notes;
+    for (quint32 word : output->shortWords()) {
+        const bool noteOn = (word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0;
+        if (noteOn)
+            notes << int((word >> 8) & 0x7F);
+    }
+    return notes;
+}
