@@ -39,6 +39,7 @@ public:
     InformationForm(TDrill *drill) : TDrillForm(drill, nullptr) {}
 
 protected:
+    void showQuestion() override {}
     void retranslate() override {}
 };
 

@@ -2,6 +2,9 @@
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "drill/instruments/guitarwidget.h"
+#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/screendevices.h"
 #include "drill/instruments/toolbartempo.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/drillform.h"
@@ -109,6 +112,7 @@ private slots:
     void iconsOfEachProduct();
     void sameRunnerConnectsOnce();
     void switchingRunnersRoutesToTheNewForm();
+    void instrumentButtonsFollowTheScreenDevices();
     void everyGroupShown();
 
 private:
@@ -313,6 +317,38 @@ void TestActivityToolBar::switchingRunnersRoutesToTheNewForm()
     emit toolBar.tempo()->userSetTempo(80);
     QCOMPARE(first.form()->tempos, QList<int>{80});
     QCOMPARE(second.form()->tempos, QList<int>{100});
+}
+
+void TestActivityToolBar::instrumentButtonsFollowTheScreenDevices()
+{
+    TAppSession session(true);
+    RunningQuestion question(&session, &tempoFormTopic);
+    TScreenDevices *devices = question.runner.screenDevices();
+    QVERIFY(devices);
+
+    TActivityToolBar toolBar;
+    toolBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolBar));
+    toolBar.setQuestionRunner(&question.runner);
+
+    TLevelControllers controllers;
+    controllers.setEnabled(TLevelControllers::Piano, true);
+    controllers.setEnabled(TLevelControllers::Guitar, true);
+    controllers.defaultController = TLevelControllers::Piano;
+    controllers.showControllers = true;
+    controllers.inputEnabled = true;
+    devices->setControllers(controllers, TSolfegeSyllables());
+    QVERIFY(!button(toolBar, "show_piano")->isHidden());
+    QVERIFY(!button(toolBar, "show_guitar")->isHidden());
+    QVERIFY(button(toolBar, "show_solfege")->isHidden());
+    QCOMPARE(toolBar.controllerGroup()->checkedId(), 0);
+
+    // The student switches to the guitar on the toolbar.
+    QTest::mouseClick(button(toolBar, "show_guitar"), Qt::LeftButton);
+    QCOMPARE(devices->currentController(), int(TLevelControllers::Guitar));
+    QVERIFY(devices->guitarWindow() && devices->guitarWindow()->isVisible());
+    QVERIFY(!devices->pianoWindow()->isVisible());
+    QCOMPARE(toolBar.controllerGroup()->checkedId(), 1);
 }
 
 void TestActivityToolBar::everyGroupShown()
