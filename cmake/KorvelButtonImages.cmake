@@ -13,7 +13,7 @@ set(KORVEL_BUTTON_STATES
 
 # Image name, or image name:source name where they differ.
 set(KORVEL_BUTTON_IMAGES
-  add alarmclock_red all_exclude attempted audio checkresults clear cog copy
+  add alarmclock_red all_exclude attempted audio checkresults clear clock cog copy
   course_navigator custom delete display down drill edit exit eye
   figurechords help highlight image info jazzchords lesson lock midi misc
   multchoice next notation ok play previous print range_end range_start

@@ -5,6 +5,7 @@
 #include "drill/instruments/guitarwidget.h"
 #include "drill/instruments/pianowidget.h"
 #include "drill/instruments/solfegewidget.h"
+#include "drill/runners/drillform.h"
 #include "sound/audiosystem.h"
 
 TScreenDevices::TScreenDevices(QObject *parent, QWidget *windowParent)
@@ -25,6 +26,21 @@ TScreenDevices::~TScreenDevices()
 void TScreenDevices::setDrillForm(QWidget *form)
 {
     m_drillForm = form;
+}
+
+TPianoWidget *TScreenDevices::pianoWindow() const
+{
+    return m_piano;
+}
+
+TGuitarWidget *TScreenDevices::guitarWindow() const
+{
+    return m_guitar;
+}
+
+TSolfegeWidget *TScreenDevices::solfegeWindow() const
+{
+    return m_solfege;
 }
 
 TPianoWidget *TScreenDevices::ensurePiano()
@@ -111,6 +127,9 @@ void TScreenDevices::hideToolWindows()
 void TScreenDevices::selectController(int controller)
 {
     TMidiHub &hub = TAudioSystem::instance()->midiHub;
+    // Without a form the windows are arranged all the same; nothing is
+    // placed against it.
+    TDrillForm *form = qobject_cast<TDrillForm *>(m_drillForm);
     const bool inputEnabled = m_controllers.inputEnabled;
 
     if (m_piano && controller != TLevelControllers::Piano && !m_pianoAlongside) {
@@ -135,6 +154,8 @@ void TScreenDevices::selectController(int controller)
         piano->setEnabled(inputEnabled);
         piano->show();
         m_current = controller;
+        if (form)
+            form->setBottomControllerWindow(piano, true);
         break;
     }
     case TLevelControllers::Guitar: {
@@ -145,6 +166,8 @@ void TScreenDevices::selectController(int controller)
         guitar->setEnabled(inputEnabled);
         guitar->show();
         m_current = controller;
+        if (form)
+            form->setBottomControllerWindow(guitar, true);
         break;
     }
     case TLevelControllers::Solfege: {
@@ -155,9 +178,17 @@ void TScreenDevices::selectController(int controller)
         solfege->setEnabled(inputEnabled);
         solfege->setVisible(m_controllers.showControllers);
         m_current = controller;
+        if (form)
+            form->setSideControllerWindow(solfege);
         break;
     }
+    case TLevelControllers::MidiIn:
+        if (form && !m_pianoAlongside)
+            form->clearControllerWindows();
+        break;
     default:
+        if (form)
+            form->clearControllerWindows();
         break;
     }
 
@@ -165,6 +196,9 @@ void TScreenDevices::selectController(int controller)
         TPianoWidget *piano = ensurePiano();
         piano->setEnabled(false);
         piano->show();
+        // Keeps a solfege window at the form's side.
+        if (form)
+            form->setBottomControllerWindow(piano, false);
     }
 
     emit setControllerButtons(m_controllers.enabled[TLevelControllers::Piano],

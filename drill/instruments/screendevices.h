@@ -49,9 +49,9 @@ public:
     const TLevelControllers &controllers() const { return m_controllers; }
 
     // Null until first needed.
-    TPianoWidget *pianoWindow() const { return m_piano; }
-    TGuitarWidget *guitarWindow() const { return m_guitar; }
-    TSolfegeWidget *solfegeWindow() const { return m_solfege; }
+    TPianoWidget *pianoWindow() const;
+    TGuitarWidget *guitarWindow() const;
+    TSolfegeWidget *solfegeWindow() const;
 
 signals:
     // The availability of the three instruments and the current one (-1
