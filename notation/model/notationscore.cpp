@@ -91,12 +91,7 @@ void TNotationScore::clearHover()
 
 void TNotationScore::clear()
 {
-    for (int i = highlights.count() - 1; i >= 0; --i) {
-        TNotationSymbol *symbol = highlights.at(i);
-        symbol->setHighlighted(false, mouseMode == TNotationMouseMode::HighlightEventFG,
-                               highlightColour, &highlights);
-    }
-    highlights.clear();
+    clearHighlights();
     m_selection.clear();
     updateView();
     clearHover();
@@ -308,8 +303,10 @@ void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
     updateView();
 }
 
-void TNotationScore::setMouseMode(TNotationMouseMode mode, bool)
+void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightList)
 {
+    if (clearHighlightList)
+        clearHighlights();
     mouseMode = mode;
     const int value = static_cast<int>(mode);
     const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);

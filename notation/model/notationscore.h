@@ -32,6 +32,7 @@ class TNotationBar;
 class TNotationBarChord;
 class TNotationEvent;
 class TNotationPrompt;
+class TNotationSelections;
 class TNotationSystem;
 class TSMF;
 
@@ -297,6 +298,37 @@ public:
     // unless allAnswers); with sizeFrames their frames share one width.
     void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
                              QList<TNotationBarChord *> &chords);
+
+    // ---- Part sets, selections and highlighting (notationscoreselections.cpp) ----
+
+    // Un-highlights every highlighted symbol, the last first.
+    void clearHighlights();
+    // Each sets the parts listed by index and true; the view routes them to
+    // its part buttons. The flag of setEditableParts is the view's.
+    virtual bool setEditableParts(const QVector<int> &parts, bool editableOnly);
+    virtual bool setPercussionParts(const QVector<int> &parts);
+    virtual bool setPlayableParts(const QVector<int> &parts);
+    // Appends every part index not listed to removed; deletes nothing.
+    virtual bool setViewedParts(const QVector<int> &parts, QVector<int> &removed);
+    // Sticky editability: a part that is off is greyed and its name with it.
+    void setPartEditable(int i, bool on);
+    // Shows, hides, selects and reduces as a library question asks; false
+    // (with nothing removed) for a range outside the parts or bars.
+    bool applySelections(const TNotationSelections &selections, bool keepFirst,
+                         bool firstIsJazz, bool editableOnly);
+    // The click of SelectSticky: flips the selection at the selection level.
+    void stickyClick();
+    // Every switch on; all parts viewed, played and (a single one) edited
+    // as asked.
+    QString selectionsForAllParts(bool view, bool play, bool edit) const;
+    // Selections texts; each returns an empty text unchanged.
+    // A display selection joined with the edit part of an answer selection.
+    static QString mergeSelections(const QString &text, const QString &editText);
+    static QString withoutRanges(const QString &text);
+    static QString withChordRowsShown(const QString &text);
+    static QString withoutPlayAndPercussion(const QString &text);
+    // The viewed parts played, nothing else kept but the switches.
+    static QString playOnly(const QString &text);
 
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
