@@ -18,7 +18,6 @@
 
 namespace {
 
-const QByteArray zipMagic = QByteArrayLiteral("PK\x03\x04");
 const QString containerEntry = QStringLiteral("META-INF/container.xml");
 const QString metaFolder = QStringLiteral("META-INF/");
 // No score comes near this; a larger entry is refused before it is inflated.
@@ -788,16 +787,6 @@ void TNotationScore::setEventMinimumWidth(int width, bool left, bool right, int 
 TNotationSystem *TNotationScore::system(int i) const
 {
     return static_cast<TNotationSystem *>(m_systems.at(i));
-}
-
-QString TNotationScore::loadFromData(const QByteArray &data)
-{
-    reset();
-    if (data.isEmpty())
-        return tr("The notation is empty.");
-    if (data.startsWith(zipMagic))
-        return loadCompressed(data);
-    return loadMusicXml(data);
 }
 
 QString TNotationScore::loadCompressed(const QByteArray &data)

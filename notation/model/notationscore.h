@@ -25,6 +25,8 @@
 
 #include <memory>
 
+class INotationReader;
+class INotationWriter;
 class TCanvas;
 class TMidiPlayPart;
 class TMidiPlayScore;
@@ -103,9 +105,34 @@ public:
     TNotationScore *clone(bool copyEditable, bool editableOnly, bool withContent) const;
     void relayout();
 
-    // Loads a MusicXML score, plain or compressed (.mxl), as one empty part
-    // per score part; empty on success, else the error text.
-    QString loadFromData(const QByteArray &data);
+    // ---- The notation document (notationscoreio.cpp) ----
+    // Every load returns an empty text on success, else the first problem;
+    // what was read before it stays in the score.
+
+    // A notation document as XML or as a "KSML" blob, or a MusicXML score,
+    // plain or compressed (.mxl); topElementName receives the name of the
+    // document's top element.
+    QString loadFromData(const QByteArray &data, QString *topElementName = nullptr);
+    QString loadFromFile(const QString &path, QString *topElementName = nullptr);
+    // A notation document in XML.
+    QString readXml(const QByteArray &xml);
+    // The document's top element through any reader; the score is reset
+    // first and laid out after.
+    QString readNotation(INotationReader *reader);
+    void writeNotation(INotationWriter *writer) const;
+    // "KSML" and the compressed XML document; empty when writing failed.
+    QByteArray saveToBlob() const;
+    // Replaces the file only when the whole document was written; empty on
+    // success, else the error text.
+    QString saveToFile(const QString &path) const;
+    static bool isCompressedData(const QByteArray &data);
+    // The XML document of a blob, the data itself otherwise; empty for a
+    // damaged or oversized blob.
+    static QByteArray uncompressedData(const QByteArray &data);
+    // The children of the bars, parts and prompt elements.
+    QString readBars(INotationReader *reader);
+    QString readParts(INotationReader *reader);
+    QString readPrompt(INotationReader *reader);
     // Loads for a question's display; damaged data shows a whole note C.
     void loadForDisplay(const QByteArray &data);
 
@@ -446,6 +473,12 @@ protected:
 private:
     QString loadMusicXml(const QByteArray &xml);
     QString loadCompressed(const QByteArray &data);
+    // The notation document (notationscoreio.cpp).
+    QString readNotationAttributes(INotationReader *reader);
+    void writeNotationAttributes(INotationWriter *writer) const;
+    // Bars and measures in step, the defaults taken from the first bar and
+    // part, the anacrusis found; then the layout.
+    void finishLoad();
     // Layout steps (notationscorelayout.cpp).
     void spaceBars(int width);
     void buildSystems(bool namesShown, int width, int buttonsWidth);
