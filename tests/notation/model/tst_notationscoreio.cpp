@@ -128,6 +128,8 @@ private slots:
     void versionOneGroupings_data();
     void versionOneGroupings();
     void minimumsSurviveASave();
+    void editedKeyOnTheShownClef_data();
+    void editedKeyOnTheShownClef();
     void truncatedDocumentFailsWithItsPosition();
     void savesReportErrors();
     void hugeBlobRefusedAtOnce();
@@ -436,6 +438,7 @@ void TestNotationScoreIo::versionOneGroupings_data()
     QTest::newRow("6/8") << 1
                          << QByteArray("beam-grouping=\"3,3\" meter-count=\"6\" meter-unit=\"8\"")
                          << "3,3";
+    QTest::newRow("standard mark") << 1 << QByteArray("beam-grouping=\"S\"") << "";
     QTest::newRow("version 2 kept") << 2 << QByteArray("beam-grouping=\"2,2\"") << "2,2";
 }
 
@@ -467,6 +470,33 @@ void TestNotationScoreIo::minimumsSurviveASave()
     QCOMPARE(copy.part(0)->measureAt(0)->minimumAbove, 25);
     QCOMPARE(copy.part(0)->measureAt(0)->minimumBelow, 0);
     QCOMPARE(xmlOf(copy), xmlOf(score));
+}
+
+void TestNotationScoreIo::editedKeyOnTheShownClef_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<int>("noteName");
+    QTest::addColumn<int>("octave");
+
+    QTest::newRow("treble") << QByteArray() << int(TNoteNameClass::nnF) << 5;
+    QTest::newRow("bass part") << QByteArray("clef-type=\"Bass\"") << int(TNoteNameClass::nnA) << 3;
+}
+
+// A measure copying its clef reads its accidentals on the clef it shows,
+// and writes them back to the same places.
+void TestNotationScoreIo::editedKeyOnTheShownClef()
+{
+    QFETCH(QByteArray, part);
+    const QByteArray parts = "<parts><part " + part
+        + "><measure/><measure><keySigEdit edit-mode=\"Editable\"><acc acc=\"Sharp\" "
+          "pos=\"-3\"/></keySigEdit></measure></part></parts>";
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(document("", parts.constData())), QString());
+    const TNotationKeySig &keySig = score.part(0)->measureAt(1)->keySig;
+    QCOMPARE(keySig.count(), 1);
+    QTEST(int(keySig.accidentalAt(0)->noteName), "noteName");
+    QTEST(keySig.accidentalAt(0)->octave, "octave");
+    QVERIFY(xmlOf(score).contains("<acc acc=\"Sharp\" pos=\"-3\"/>"));
 }
 
 void TestNotationScoreIo::truncatedDocumentFailsWithItsPosition()
