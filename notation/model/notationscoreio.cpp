@@ -7,7 +7,6 @@
 #include "notation/io/notationwriter.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
-#include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -34,7 +33,6 @@ constexpr int blobLengthBytes = 4;
 constexpr quint32 maxBlobDocumentBytes = 64 * 1024 * 1024;
 // The most deflate can shrink data; a longer announced length is a lie.
 constexpr quint32 maxDeflateRatio = 1032;
-constexpr int maxAnacrusisLength = 3 * notationWholeTicks;
 constexpr int maxCountIn = 99;
 constexpr int minPlayTempo = 20;
 constexpr int maxPlayTempo = 360;
@@ -255,7 +253,7 @@ QString TNotationScore::readNotationAttributes(INotationReader *reader)
         } else if (name == QLatin1String("anacrusis-compensating")) {
             anacrusisCompensating = isYes(value);
         } else if (name == QLatin1String("anacrusis-length")) {
-            if (!parseInt(value, anacrusisLength, 0, maxAnacrusisLength))
+            if (!parseInt(value, anacrusisLength, 0, notationMaxBarTicks))
                 return tr("Unexpected notation anacrusis length %1").arg(value);
         } else if (name == QLatin1String("extract-start-offset96")) {
             if (!parseInt(value, extractStartOffset, 0, 0))

@@ -255,8 +255,8 @@ void TestNotationScoreIo::refusals_data()
         "Unexpected notation space-measure-margin-top 10001");
     row("minimum past the range", document("spacing-measure-minimum-below=\"-2147483648\""),
         "Unexpected notation space-measure-minimum-below -2147483648");
-    row("anacrusis longer than a bar", document("anacrusis-length=\"28801\""),
-        "Unexpected notation anacrusis length 28801");
+    row("anacrusis past four wholes", document("anacrusis-length=\"38401\""),
+        "Unexpected notation anacrusis length 38401");
     row("key count 8", document("key-sig-count=\"8\""), "Unexpected notation key-sig-count 8");
     row("jazz key 8", document("key-sig-jazz-value=\"8\""),
         "Unexpected notation key-sig-jazz-value 8");
