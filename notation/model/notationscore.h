@@ -27,6 +27,7 @@
 
 class INotationReader;
 class INotationWriter;
+class QIODevice;
 class TCanvas;
 class TMidiPlayPart;
 class TMidiPlayScore;
@@ -120,6 +121,9 @@ public:
     // first and laid out after.
     QString readNotation(INotationReader *reader);
     void writeNotation(INotationWriter *writer) const;
+    // The XML document on a device opened for writing; empty on success,
+    // else the error text.
+    QString saveToDevice(QIODevice *device) const;
     // "KSML" and the compressed XML document; empty when writing failed.
     QByteArray saveToBlob() const;
     // Replaces the file only when the whole document was written; empty on
