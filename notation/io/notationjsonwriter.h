@@ -10,10 +10,10 @@
 
 // The members of an element object that are not attributes.
 namespace NotationJsonMember {
-constexpr QLatin1String name("$");
-constexpr QLatin1String children("zzz");
-constexpr QLatin1String characters("characters");
-constexpr QLatin1String cdata("CDATA");
+inline const QLatin1String name("$");
+inline const QLatin1String children("zzz");
+inline const QLatin1String characters("characters");
+inline const QLatin1String cdata("CDATA");
 } // namespace NotationJsonMember
 
 // The JSON form of the notation writer: every element becomes an object

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString archivedError = archived.loadFromData(archive);
     fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archivedError.isEmpty(),
               "a plain score reads the same from an archive");
-    fuzzCheck(!archivedError.isEmpty() || bytes.startsWith("PK") || archived.partCount() == parts,
+    fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archived.partCount() == parts,
               "an archive holds the parts of its score");
     return 0;
 }

@@ -134,6 +134,7 @@ private slots:
     void savesReportErrors();
     void hugeBlobRefusedAtOnce();
     void largeIntegersRoundTripThroughJson();
+    void textsXmlCannotCarry();
 };
 
 void TestNotationScoreIo::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QString()); }
@@ -576,6 +577,20 @@ void TestNotationScoreIo::largeIntegersRoundTripThroughJson()
     QCOMPARE(copy.extractStartOffset, 1234567);
     QCOMPARE(copy.zoom, 1000);
     QCOMPARE(xmlOf(copy), xmlOf(score));
+}
+
+// A JSON tree may hold texts XML cannot: what is saved must load again.
+void TestNotationScoreIo::textsXmlCannotCarry()
+{
+    TNotationScore score;
+    score.description = QStringLiteral("a\x01" "b\r\nc\rd\uffff");
+    score.addPart(-1)->partName = QStringLiteral("x\x02y");
+    const QByteArray xml = xmlOf(score);
+    TNotationScore copy;
+    QCOMPARE(copy.loadFromData(xml), QString());
+    QCOMPARE(copy.description, QStringLiteral("ab\nc\nd"));
+    QCOMPARE(copy.part(0)->partName, QStringLiteral("xy"));
+    QCOMPARE(xmlOf(copy), xml);
 }
 
 QTEST_MAIN(TestNotationScoreIo)
