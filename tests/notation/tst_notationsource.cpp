@@ -94,7 +94,7 @@ QByteArray midiOf(const QByteArray &document)
 class TShortDevice : public QIODevice
 {
 public:
-    explicit TShortDevice(qint64 limit) : m_limit(limit) { setErrorString(QStringLiteral("disk full")); }
+    explicit TShortDevice(qint64 limit) : m_limit(limit) {}
 
     QByteArray taken;
 
@@ -103,8 +103,10 @@ protected:
     qint64 writeData(const char *data, qint64 size) override
     {
         const qint64 room = qMin(size, m_limit - taken.size());
-        if (room <= 0)
+        if (room <= 0) {
+            setErrorString(QStringLiteral("disk full"));
             return -1;
+        }
         taken.append(data, int(room));
         return room;
     }
@@ -249,7 +251,7 @@ void TestNotationSource::encodeReportsAShortWrite()
     QCOMPARE(result.message(), QStringLiteral("Unable to write the notation: %1 of %2 bytes written.")
                                    .arg(limit)
                                    .arg(blob.size()));
-    QCOMPARE(result.detail(), QStringLiteral("disk full"));
+    QCOMPARE(result.detail(), out.errorString());
 
     QBuffer readOnly;
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
