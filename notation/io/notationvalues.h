@@ -16,6 +16,16 @@ constexpr int notationXmlContentContext = 73;
 constexpr int notationMaxClefShift = 2;
 constexpr int notationMaxStaffLines = 5;
 constexpr int notationMaxKeyCount = 7;
+// Ranges of the integers that feed the layout's arithmetic, wide enough for
+// every document the program writes.
+constexpr int notationMinZoom = 1;
+constexpr int notationMaxZoom = 1000;
+// Margins, minimum extents and widths, offsets, in pixels either way.
+constexpr int notationMaxPixels = 10000;
+// Irregular lengths and offsets in a bar: up to four whole notes of 9600
+// ticks.
+constexpr int notationMaxBarTicks = 4 * 9600;
+constexpr int notationMaxChordRow = 9;
 // The stem-direction attributes of parts and measures, one per voice.
 constexpr int notationStemDirectionVoices = 4;
 

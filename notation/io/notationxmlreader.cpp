@@ -79,3 +79,13 @@ QString TNotationXmlReader::readTopElement(const QString &name)
 }
 
 void TNotationXmlReader::skipCurrentElement() { QXmlStreamReader::skipCurrentElement(); }
+
+QString TNotationXmlReader::streamError() const
+{
+    if (!hasError())
+        return QString();
+    return tr("XML error at line %1, column %2: %3")
+        .arg(lineNumber())
+        .arg(columnNumber())
+        .arg(errorString());
+}

@@ -7,8 +7,8 @@
 #include <QXmlStreamReader>
 
 // The XML form of the notation reader, on a device that the caller owns and
-// has opened for reading. A document that stops being well formed simply
-// ends: no further child is found.
+// has opened for reading. A document that stops being well formed ends the
+// walk early: no further child is found, and streamError tells why.
 class TNotationXmlReader : public INotationReader, private QXmlStreamReader
 {
     Q_DECLARE_TR_FUNCTIONS(TNotationXmlReader)
@@ -24,6 +24,10 @@ public:
     bool readNextStartElement(QString &name) override;
     QString readTopElement(const QString &name) override;
     void skipCurrentElement() override;
+
+    // The stream's error with its line and column (a truncated or damaged
+    // document ends the walk early); empty when the document read cleanly.
+    QString streamError() const;
 
 private:
     // The next token that is not whitespace only.

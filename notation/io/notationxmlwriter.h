@@ -29,6 +29,9 @@ public:
     void writeIntAttribute(const QString &name, int value, int defaultValue) override;
     void writeIntTextElement(const QString &name, int value, int defaultValue) override;
 
+    // The device refused data: the document is incomplete.
+    bool hasError() const { return m_stream.hasError(); }
+
 private:
     QXmlStreamWriter m_stream;
 };

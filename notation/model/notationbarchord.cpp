@@ -141,13 +141,13 @@ QString TNotationBarChord::read(INotationReader *reader)
 QString TNotationBarChord::readAttribute(const QString &name, const QString &value)
 {
     if (name == QLatin1String("bar-offset")) {
-        if (!parseInt(value, offset, 0, 0))
+        if (!parseInt(value, offset, 0, notationMaxBarTicks))
             return tr("Unexpected chord bar offset %1").arg(value);
     } else if (name == QLatin1String("chord-num")) {
         if (!parseInt(value, chordNumber, 0, 0))
             return tr("Unexpected chord number %1").arg(value);
     } else if (name == QLatin1String("row")) {
-        if (!parseInt(value, row, 0, 0))
+        if (!parseInt(value, row, 0, notationMaxChordRow))
             return tr("Unexpected chord row %1").arg(value);
     } else if (name == QLatin1String("is-jazz")) {
         isJazz = isYes(value);

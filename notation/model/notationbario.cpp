@@ -131,7 +131,7 @@ QString TNotationBar::readAttribute(const QString &name, const QString &value,
     } else if (name == QLatin1String("time-sig-type")) {
         timeSigType = value;
     } else if (name == QLatin1String("irregular-bar-length")) {
-        if (!parseInt(value, irregularLength, 0, 0))
+        if (!parseInt(value, irregularLength, 0, notationMaxBarTicks))
             return tr("Unexpected bar irregular-bar-length %1").arg(value);
     } else if (name == QLatin1String("meter-count")) {
         if (!parseInt(value, meterCount, 0, 0))

@@ -574,15 +574,16 @@ QString TNotationEvent::readAttribute(const QString &name, const QString &value,
             return tr("Unrecognised event normal-color %1").arg(value);
     } else if (name == QLatin1String("highlighted")) {
         if (isYes(value) && score)
-            score->toggleHighlight(this, score->mouseMode == TNotationMouseMode::HighlightEventFG);
+            score->toggleHighlight(this,
+                                  score->storedMouseMode == TNotationMouseMode::HighlightEventFG);
     } else if (name == QLatin1String("min-width-left")) {
-        if (!parseInt(value, minWidthLeft, 0, 0))
+        if (!parseInt(value, minWidthLeft, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected event min-width-left %1").arg(value);
     } else if (name == QLatin1String("min-width-right")) {
-        if (!parseInt(value, minWidthRight, 0, 0))
+        if (!parseInt(value, minWidthRight, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected event min-width-right %1").arg(value);
     } else if (name == QLatin1String("offset-x-special")) {
-        if (!parseInt(value, specialXOffset, 0, 0))
+        if (!parseInt(value, specialXOffset, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected event offset-x-special %1").arg(value);
     } else {
         bool matched = false;

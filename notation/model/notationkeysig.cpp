@@ -104,6 +104,17 @@ void TNotationKeySig::setStandard(int count, int newKind)
         addAccidental(newKind == Flats ? typeFlat : typeSharp, standardPosition(newKind, i));
 }
 
+void TNotationKeySig::moveToClef(TClefTypeClass::Type clef)
+{
+    clefType = clef;
+    for (int i = 0; i < count(); ++i) {
+        TNotationAccidental *accidental = accidentalAt(i);
+        const QColor colour = accidental->currentColour;
+        setPitchAt(accidental, accidental->accidentalType, accidental->staffPosition);
+        accidental->currentColour = colour;
+    }
+}
+
 void TNotationKeySig::setAccidentals(int count, int type, const QList<int> &positions)
 {
     for (int i = 0; i < qMin(count, maxShown) && i < positions.size(); ++i)

@@ -35,6 +35,9 @@ public:
     void setKeySignature(const TKeySignature &key);
     void rebuild() { setStandard(keyCount, kind); }
     void setStandard(int count, int newKind);
+    // Keeps every accidental's place on the staff and takes its pitch on
+    // the clef.
+    void moveToClef(TClefTypeClass::Type clef);
     void setAccidentals(int count, int type, const QList<int> &positions);
     // The accidentals in key order when they are standard ones of that
     // kind, else -1.

@@ -300,7 +300,7 @@ void TNotationMeasure::setVoiceEditable(int v, bool flag, bool firstOnly)
         item->setEditable(flag, firstOnly);
 }
 
-bool TNotationMeasure::normaliseVoices(bool all)
+bool TNotationMeasure::normaliseVoices(bool all, bool withEditable)
 {
     bool ok = true;
     for (int v = 0; v < voiceCount(); ++v) {
@@ -313,7 +313,7 @@ bool TNotationMeasure::normaliseVoices(bool all)
         request.options = rebuildOptions;
         request.beatUnit = beatType();
         request.barLength = measureLength();
-        ok = old->copyFixedEvents(request, *rebuilt, true) && ok;
+        ok = old->copyFixedEvents(request, *rebuilt, withEditable) && ok;
         voices.removeAt(v);
         voices.insert(v, rebuilt.release());
     }

@@ -91,7 +91,10 @@ public:
     void linkTiesToNext(TNotationMeasure &next, int systemBreakX);
     void setEventsEditable(bool flag);
     void setVoiceEditable(int v, bool flag, bool firstOnly);
-    bool normaliseVoices(bool all);
+    // Rebuilds the voices (all, or those mixing editable and fixed events)
+    // from rests with their events placed back, the editable ones only
+    // withEditable; false when an event did not fit.
+    bool normaliseVoices(bool all, bool withEditable);
 
     // Time signature and key.
     void copyTimeSignature(const TNotationBar &bar);

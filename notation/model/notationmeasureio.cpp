@@ -134,6 +134,11 @@ QString TNotationMeasure::read(INotationReader *reader, TNotationScore *score)
 {
     labelsAbove.clear();
     labelsBelow.clear();
+    // Minimums equal to the score's are left out on writing.
+    if (score) {
+        minimumAbove = score->measureMinimumAbove;
+        minimumBelow = score->measureMinimumBelow;
+    }
     QString error = readAttributes(reader);
     QString child;
     while (error.isEmpty() && reader->readNextStartElement(child)) {
@@ -225,16 +230,16 @@ QString TNotationMeasure::readAttribute(const QString &name, const QString &valu
         if (!parseInt(value, count, 0, notationMaxKeyCount))
             return tr("Unexpected measure key-sig-count %1").arg(value);
     } else if (name == QLatin1String("minimum-above")) {
-        if (!parseInt(value, minimumAbove, 0, 0))
+        if (!parseInt(value, minimumAbove, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected measure minimum-above %1").arg(value);
     } else if (name == QLatin1String("minimum-below")) {
-        if (!parseInt(value, minimumBelow, 0, 0))
+        if (!parseInt(value, minimumBelow, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected measure minimum-below %1").arg(value);
     } else if (name == QLatin1String("part-group")) {
         if (!parseInt(value, partGroup, 0, 0))
             return tr("Unexpected measure part-group %1").arg(value);
     } else if (name == QLatin1String("irregular-bar-length")) {
-        if (!parseInt(value, irregularLength, 0, 0))
+        if (!parseInt(value, irregularLength, 0, notationMaxBarTicks))
             return tr("Unexpected measure irregular-bar-length %1").arg(value);
     } else if (name == QLatin1String("staff-lines")) {
         if (!parseInt(value, staffLines, 0, notationMaxStaffLines))

@@ -330,7 +330,7 @@ void TNotationPart::setHighlightMode(bool whole, int mode)
 void TNotationPart::normaliseMeasureVoices()
 {
     for (int i = 0; i < measureCount(); ++i)
-        measureAt(i)->normaliseVoices(false);
+        measureAt(i)->normaliseVoices(false, true);
 }
 
 void TNotationPart::buildDivisions(bool addBeatDivisions, bool accidentalOption, bool thirdFlag)

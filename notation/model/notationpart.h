@@ -153,6 +153,8 @@ public:
     int staffLines = 5;
     int stemDirections[stemDirectionCount] = {0, 0, 0, 0};
     bool tupletAuto = true;
+    // The most voices a measure has that a selected range marks for answering.
+    int usedVoices = 0;
     // Made by the view; the part releases them.
     QPointer<QWidget> labelButtons[labelButtonCount];
 

@@ -76,12 +76,19 @@ QString TNotationPart::read(INotationReader *reader, TNotationScore *score)
 {
     QString error = readAttributes(reader);
     QString child;
+    // The clef a measure copying its clef will show: its edited key
+    // signature's positions are meant on that clef.
+    TClefTypeClass::Type shownClef = clefType;
     while (error.isEmpty() && reader->readNextStartElement(child)) {
         if (child != QLatin1String("measure"))
             return tr("Unexpected part element name %1").arg(child);
         auto *added = new TNotationMeasure;
         addMeasure(added);
         error = added->read(reader, score);
+        if (!added->clefCopyPrev)
+            shownClef = added->clefType;
+        else if (added->clefType != shownClef)
+            added->keySig.moveToClef(shownClef);
     }
     return error;
 }

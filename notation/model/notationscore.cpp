@@ -18,7 +18,6 @@
 
 namespace {
 
-const QByteArray zipMagic = QByteArrayLiteral("PK\x03\x04");
 const QString containerEntry = QStringLiteral("META-INF/container.xml");
 const QString metaFolder = QStringLiteral("META-INF/");
 // No score comes near this; a larger entry is refused before it is inflated.
@@ -91,12 +90,7 @@ void TNotationScore::clearHover()
 
 void TNotationScore::clear()
 {
-    for (int i = highlights.count() - 1; i >= 0; --i) {
-        TNotationSymbol *symbol = highlights.at(i);
-        symbol->setHighlighted(false, mouseMode == TNotationMouseMode::HighlightEventFG,
-                               highlightColour, &highlights);
-    }
-    highlights.clear();
+    clearHighlights();
     m_selection.clear();
     updateView();
     clearHover();
@@ -308,8 +302,10 @@ void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
     updateView();
 }
 
-void TNotationScore::setMouseMode(TNotationMouseMode mode, bool)
+void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightList)
 {
+    if (clearHighlightList)
+        clearHighlights();
     mouseMode = mode;
     const int value = static_cast<int>(mode);
     const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);
@@ -791,16 +787,6 @@ void TNotationScore::setEventMinimumWidth(int width, bool left, bool right, int 
 TNotationSystem *TNotationScore::system(int i) const
 {
     return static_cast<TNotationSystem *>(m_systems.at(i));
-}
-
-QString TNotationScore::loadFromData(const QByteArray &data)
-{
-    reset();
-    if (data.isEmpty())
-        return tr("The notation is empty.");
-    if (data.startsWith(zipMagic))
-        return loadCompressed(data);
-    return loadMusicXml(data);
 }
 
 QString TNotationScore::loadCompressed(const QByteArray &data)

@@ -25,6 +25,9 @@
 
 #include <memory>
 
+class INotationReader;
+class INotationWriter;
+class QIODevice;
 class TCanvas;
 class TMidiPlayPart;
 class TMidiPlayScore;
@@ -32,6 +35,7 @@ class TNotationBar;
 class TNotationBarChord;
 class TNotationEvent;
 class TNotationPrompt;
+class TNotationSelections;
 class TNotationSystem;
 class TSMF;
 
@@ -102,9 +106,37 @@ public:
     TNotationScore *clone(bool copyEditable, bool editableOnly, bool withContent) const;
     void relayout();
 
-    // Loads a MusicXML score, plain or compressed (.mxl), as one empty part
-    // per score part; empty on success, else the error text.
-    QString loadFromData(const QByteArray &data);
+    // ---- The notation document (notationscoreio.cpp) ----
+    // Every load returns an empty text on success, else the first problem;
+    // what was read before it stays in the score.
+
+    // A notation document as XML or as a "KSML" blob, or a MusicXML score,
+    // plain or compressed (.mxl); topElementName receives the name of the
+    // document's top element.
+    QString loadFromData(const QByteArray &data, QString *topElementName = nullptr);
+    QString loadFromFile(const QString &path, QString *topElementName = nullptr);
+    // A notation document in XML.
+    QString readXml(const QByteArray &xml);
+    // The document's top element through any reader; the score is reset
+    // first and laid out after.
+    QString readNotation(INotationReader *reader);
+    void writeNotation(INotationWriter *writer) const;
+    // The XML document on a device opened for writing; empty on success,
+    // else the error text.
+    QString saveToDevice(QIODevice *device) const;
+    // "KSML" and the compressed XML document; empty when writing failed.
+    QByteArray saveToBlob() const;
+    // Replaces the file only when the whole document was written; empty on
+    // success, else the error text.
+    QString saveToFile(const QString &path) const;
+    static bool isCompressedData(const QByteArray &data);
+    // The XML document of a blob, the data itself otherwise; empty for a
+    // damaged or oversized blob.
+    static QByteArray uncompressedData(const QByteArray &data);
+    // The children of the bars, parts and prompt elements.
+    QString readBars(INotationReader *reader);
+    QString readParts(INotationReader *reader);
+    QString readPrompt(INotationReader *reader);
     // Loads for a question's display; damaged data shows a whole note C.
     void loadForDisplay(const QByteArray &data);
 
@@ -298,6 +330,37 @@ public:
     void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
                              QList<TNotationBarChord *> &chords);
 
+    // ---- Part sets, selections and highlighting (notationscoreselections.cpp) ----
+
+    // Un-highlights every highlighted symbol, the last first.
+    void clearHighlights();
+    // Each sets the parts listed by index and true; the view routes them to
+    // its part buttons. The flag of setEditableParts is the view's.
+    virtual bool setEditableParts(const QVector<int> &parts, bool editableOnly);
+    virtual bool setPercussionParts(const QVector<int> &parts);
+    virtual bool setPlayableParts(const QVector<int> &parts);
+    // Appends every part index not listed to removed; deletes nothing.
+    virtual bool setViewedParts(const QVector<int> &parts, QVector<int> &removed);
+    // Sticky editability: a part that is off is greyed and its name with it.
+    void setPartEditable(int i, bool on);
+    // Shows, hides, selects and reduces as a library question asks; false
+    // (with nothing removed) for a range outside the parts or bars.
+    bool applySelections(const TNotationSelections &selections, bool keepFirst,
+                         bool firstIsJazz, bool editableOnly);
+    // The click of SelectSticky: flips the selection at the selection level.
+    void stickyClick();
+    // Every switch on; all parts viewed, played and (a single one) edited
+    // as asked.
+    QString selectionsForAllParts(bool view, bool play, bool edit) const;
+    // Selections texts; each returns an empty text unchanged.
+    // A display selection joined with the edit part of an answer selection.
+    static QString mergeSelections(const QString &text, const QString &editText);
+    static QString withoutRanges(const QString &text);
+    static QString withChordRowsShown(const QString &text);
+    static QString withoutPlayAndPercussion(const QString &text);
+    // The viewed parts played, nothing else kept but the switches.
+    static QString playOnly(const QString &text);
+
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
     TNotationMouseMode storedMouseMode = TNotationMouseMode::Nothing;
@@ -414,6 +477,12 @@ protected:
 private:
     QString loadMusicXml(const QByteArray &xml);
     QString loadCompressed(const QByteArray &data);
+    // The notation document (notationscoreio.cpp).
+    QString readNotationAttributes(INotationReader *reader);
+    void writeNotationAttributes(INotationWriter *writer) const;
+    // Bars and measures in step, the defaults taken from the first bar and
+    // part, the anacrusis found; then the layout.
+    void finishLoad();
     // Layout steps (notationscorelayout.cpp).
     void spaceBars(int width);
     void buildSystems(bool namesShown, int width, int buttonsWidth);

@@ -128,7 +128,7 @@ public:
     bool compareHighlights(const TNotationVoice *other, TNotationHighlightCompare &compare);
 
     // The "voice" element; empty on success, else the message.
-    void write(INotationWriter *writer, bool full) const;
+    void write(INotationWriter *writer, bool withBeams) const;
     QString read(INotationReader *reader, TNotationScore *score);
 
     QColor eventColour = Qt::black;

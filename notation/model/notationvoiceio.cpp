@@ -12,25 +12,29 @@ const QString eventElementName = QStringLiteral("event");
 
 } // namespace
 
-void TNotationVoice::write(INotationWriter *writer, bool full) const
+void TNotationVoice::write(INotationWriter *writer, bool withBeams) const
 {
-    const bool complete = hasCompleteTuplets();
+    // A voice whose tuplets are complete is its music string; events follow
+    // only for what the string cannot hold.
+    const bool compact = hasCompleteTuplets();
     writer->writeStartElement(voiceElement);
-    if (complete)
-        writer->writeAttribute(QStringLiteral("midiplay"), musicString());
+    if (compact) {
+        const QString text = musicString();
+        if (!text.isEmpty())
+            writer->writeAttribute(QStringLiteral("midiplay"), text);
+    }
     if (eventColour != QColor(Qt::black))
         writer->writeAttribute(QStringLiteral("event-color"), eventColour.name());
     writer->writeBoolAttribute(QStringLiteral("percussive"), percussive, false);
     if (stemDirection != 0)
         writer->writeAttribute(QStringLiteral("stem-dir"),
                                notationName(static_cast<TNotationStemDirection>(stemDirection)));
-    bool withEvents = full || !complete;
+    bool withEvents = withBeams || !compact;
     for (int i = 0; i < count() && !withEvents; ++i)
-        withEvents = !event(i)->isDefaultForWriting() || event(i)->hasBeam(TNotationEvent::LeftSide)
-                  || event(i)->hasBeam(TNotationEvent::RightSide);
+        withEvents = !event(i)->isDefaultForWriting();
     if (withEvents) {
         for (int i = 0; i < count(); ++i)
-            event(i)->write(writer, true, full || !complete);
+            event(i)->write(writer, withBeams, !compact);
     }
     writer->writeEndElement(true);
 }

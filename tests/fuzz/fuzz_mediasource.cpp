@@ -1,10 +1,11 @@
 // Sound data of any kind as the content library hands it over: told apart
 // by its first bytes, opened with a range in milliseconds taken from the
 // last two bytes of the input, and measured. MIDI files are also merged,
-// timed and trimmed.
+// timed and trimmed; notation is also encoded as its compressed blob.
 
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
+#include "notation/notationsource.h"
 #include "sound/mediasourcefactory.h"
 #include "sound/midi/midisource.h"
 
@@ -56,5 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (auto *midi = qobject_cast<TMidiSource *>(source.get()))
         checkMidi(*midi);
+    if (auto *notation = qobject_cast<TNotationSource *>(source.get())) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        fuzzCheck(notation->encode(&out, result) && out.data() == notation->blob,
+                  "an opened notation encodes its whole blob");
+        fuzzCheck(out.data().startsWith("KSML"), "the encoded notation is a compressed blob");
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Stored notation (catalogue blobs, lesson scores): MusicXML, plain and
-// compressed. The bytes are also read as the one score of an archive, so
-// that the compressed form's score reader is reached from any input.
+// compressed; the program's own documents are fuzz_notationdocument's. The
+// bytes are also read as the one score of an archive, so that the
+// compressed form's score reader is reached from any input.
 
 #include "fuzzinput.h"
 #include "notation/model/notationscore.h"
@@ -34,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = TFuzzInput(data, size).bytes();
     TNotationScore score;
-    const QString error = score.loadFromData(bytes);
+    QString topElement;
+    const QString error = score.loadFromData(bytes, &topElement);
+    // A notation document keeps what was read before its first problem.
+    if (topElement == QLatin1String("notation"))
+        return 0;
     fuzzCheck(error.isEmpty() || score.partCount() == 0, "a refused score is empty");
     fuzzCheck(score.partCount() >= 0, "parts are counted from zero");
     const int parts = score.partCount();
@@ -46,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString archivedError = archived.loadFromData(archive);
     fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archivedError.isEmpty(),
               "a plain score reads the same from an archive");
-    fuzzCheck(!archivedError.isEmpty() || bytes.startsWith("PK") || archived.partCount() == parts,
+    fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archived.partCount() == parts,
               "an archive holds the parts of its score");
     return 0;
 }

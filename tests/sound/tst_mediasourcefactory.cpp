@@ -65,8 +65,9 @@ void TestMediaSourceFactory::notationData_data()
     QTest::newRow("UTF-16 notation XML")
         << utf16WithBom(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
                                        "<notation version=\"1\"><part/></notation>"));
-    QTest::newRow("MusicXML") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE score-partwise>"
-                                            "<score-partwise version=\"3.1\"/>");
+    QTest::newRow("truncated MusicXML")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE score-partwise>"
+                      "<score-partwise version=\"3.1\"><part-list>");
 }
 
 void TestMediaSourceFactory::notationData()

@@ -306,7 +306,7 @@ void TestNotationEvent::promptAcceptsNegativeDurations()
 void TestNotationEvent::highlightedAsksTheScore()
 {
     TNotationScore score;
-    score.mouseMode = TNotationMouseMode::HighlightEventFG;
+    score.storedMouseMode = TNotationMouseMode::HighlightEventFG;
     TNotationEvent foreground;
     QCOMPARE(readEvent("<event highlighted=\"yes\"/>", foreground, &score), QString());
     QVERIFY(foreground.highlighted);
@@ -314,7 +314,7 @@ void TestNotationEvent::highlightedAsksTheScore()
     QCOMPARE(foreground.backgroundColour, QColor(Qt::transparent));
     QCOMPARE(score.highlights.indexOf(&foreground), 0);
 
-    score.mouseMode = TNotationMouseMode::HighlightEventBG;
+    score.storedMouseMode = TNotationMouseMode::HighlightEventBG;
     TNotationEvent background;
     QCOMPARE(readEvent("<event highlighted=\"yes\"/>", background, &score), QString());
     QCOMPARE(background.backgroundColour, score.highlightColour);

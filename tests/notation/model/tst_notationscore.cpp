@@ -508,7 +508,6 @@ void TestNotationScore::countsParts_data()
     QTest::newRow("plain, two parts") << ZipEntries() << partwise(2) << 2;
     QTest::newRow("plain, three parts") << ZipEntries() << partwise(3) << 3;
     QTest::newRow("plain, no part list") << ZipEntries() << QByteArray("<score-partwise/>") << 0;
-    QTest::newRow("plain, time-wise") << ZipEntries() << timewiseTwoParts << 2;
     QTest::newRow("mxl, container names the score")
         << ZipEntries{{QStringLiteral("decoy.musicxml"), partwise(3)},
                       {containerName, container("scores/study.musicxml")},
@@ -546,6 +545,7 @@ void TestNotationScore::refusesOtherForms_data()
     QTest::newRow("own compressed form") << ZipEntries() << QByteArray("KSML\x00\x01\x02\x03", 8);
     QTest::newRow("own XML form") << ZipEntries() << QByteArray("<notation><part/><part/></notation>");
     QTest::newRow("not XML") << ZipEntries() << QByteArray("3:2 polyrhythm");
+    QTest::newRow("plain, time-wise") << ZipEntries() << timewiseTwoParts;
     QTest::newRow("cut off") << ZipEntries() << partwise(2).left(200);
     QTest::newRow("mxl, container names a missing score")
         << ZipEntries{{containerName, container("gone.xml")}, {QStringLiteral("here.xml"), partwise(2)}}

@@ -127,7 +127,7 @@ void TestPolRhyPatternList::refusedNotationStopsTheLoad_data()
     QTest::newRow("one part") << score(1) << parts << false;
     QTest::newRow("three parts") << score(3) << parts << false;
     QTest::newRow("unreadable")
-        << QStringLiteral("<notation/>")
+        << QStringLiteral("<notation version=\"3\"/>")
         << QStringLiteral("Unable to load polyrhythm notation for pattern number = 72.") << true;
 }
 

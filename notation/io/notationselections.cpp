@@ -1,0 +1,141 @@
+#include "notation/io/notationselections.h"
+
+#include "core/base/numberhelpers.h"
+
+#include <QStringList>
+
+namespace {
+
+const QLatin1String playItem("Play ");
+const QLatin1String viewItem("View ");
+const QLatin1String editItem("Edit ");
+const QLatin1String percussionItem("Percussion ");
+const QLatin1Char itemEnd(';');
+
+// Numbers of a range item: part, bar, fromTick, toTick; or part, first bar,
+// last bar for whole bars.
+constexpr int rangeNumbers = 4;
+constexpr int wholeBarNumbers = 3;
+
+QString listItem(const QLatin1String &prefix, const QVector<int> &values)
+{
+    return prefix + intVectorToString(values) + itemEnd;
+}
+
+} // namespace
+
+const TNotationSelections::Switch TNotationSelections::switches[] = {
+    {"XJaz", &TNotationSelections::showJazzChords},
+    {"XFig", &TNotationSelections::showFiguredChords},
+    {"XBLF", &TNotationSelections::showSystemLine},
+    {"XBLN", &TNotationSelections::showBarLines},
+    {"XCLF", &TNotationSelections::showClefs},
+    {"XKSG", &TNotationSelections::showKeySignatures},
+    {"XPNM", &TNotationSelections::showPartNames},
+    {"XSLN", &TNotationSelections::showStaffLines},
+    {"XTSG", &TNotationSelections::showTimeSignatures},
+};
+
+bool TNotationSelections::Range::operator==(const Range &other) const
+{
+    return part == other.part && bar == other.bar && fromTick == other.fromTick
+           && toTick == other.toTick;
+}
+
+TNotationSelections::TNotationSelections(const QString &text, QString &error)
+{
+    error.clear();
+    const QStringList items = text.split(itemEnd);
+    for (const QString &item : items) {
+        if (item.isEmpty() || readListOrSwitch(item))
+            continue;
+        const QVector<int> numbers = intVectorFromString(item);
+        if (numbers.size() == rangeNumbers) {
+            // A negative start tick is how the text marks whole bars.
+            addRange(numbers.at(0), numbers.at(1), qMax(numbers.at(2), -1), numbers.at(3));
+        } else if (numbers.size() == wholeBarNumbers) {
+            addWholeBars(numbers.at(0), numbers.at(1), numbers.at(2));
+        } else {
+            error = item;
+            return;
+        }
+    }
+}
+
+bool TNotationSelections::readListOrSwitch(const QString &item)
+{
+    const struct
+    {
+        const QLatin1String &prefix;
+        bool &present;
+        QVector<int> &list;
+    } lists[] = {
+        {playItem, hasPlayParts, playParts},
+        {viewItem, hasViewParts, viewParts},
+        {editItem, hasEditParts, editParts},
+        {percussionItem, hasPercussionParts, percussionParts},
+    };
+    for (const auto &entry : lists) {
+        if (item.startsWith(entry.prefix)) {
+            entry.present = true;
+            entry.list = intVectorFromString(item.mid(entry.prefix.size()));
+            return true;
+        }
+    }
+    for (const Switch &entry : switches) {
+        if (item.startsWith(QLatin1String(entry.item))) {
+            this->*entry.shown = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TNotationSelections::toString() const
+{
+    QString text;
+    if (hasPlayParts)
+        text += listItem(playItem, playParts);
+    if (hasViewParts)
+        text += listItem(viewItem, viewParts);
+    if (hasEditParts)
+        text += listItem(editItem, editParts);
+    if (hasPercussionParts && !percussionParts.isEmpty())
+        text += listItem(percussionItem, percussionParts);
+    for (const Switch &entry : switches) {
+        if (!(this->*entry.shown))
+            text += QLatin1String(entry.item) + itemEnd;
+    }
+    for (const Range &range : ranges) {
+        QVector<int> numbers{range.part, range.bar};
+        if (!range.isWholeBars())
+            numbers.append(range.fromTick);
+        numbers.append(range.toTick);
+        text += intVectorToString(numbers) + itemEnd;
+    }
+    return text;
+}
+
+void TNotationSelections::addWholeBars(int part, int firstBar, int lastBar)
+{
+    ranges.append({part, firstBar, -1, lastBar});
+}
+
+void TNotationSelections::addRange(int part, int bar, int fromTick, int toTick)
+{
+    ranges.append({part, bar, fromTick, toTick});
+}
+
+bool TNotationSelections::operator==(const TNotationSelections &other) const
+{
+    for (const Switch &entry : switches) {
+        if (this->*entry.shown != other.*entry.shown)
+            return false;
+    }
+    return selectionStyle == other.selectionStyle && hasEditParts == other.hasEditParts
+           && hasPercussionParts == other.hasPercussionParts
+           && hasPlayParts == other.hasPlayParts && hasViewParts == other.hasViewParts
+           && editParts == other.editParts && percussionParts == other.percussionParts
+           && playParts == other.playParts && viewParts == other.viewParts
+           && ranges == other.ranges;
+}

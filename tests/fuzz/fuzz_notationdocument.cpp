@@ -1,0 +1,64 @@
+// The notation document as the score's load meets it: XML, a "KSML" blob
+// or a JSON tree read through the JSON reader. A document that loads is
+// laid out, and what the score then saves must load again and save to the
+// same bytes.
+
+#include "fuzzapplication.h"
+#include "fuzzinput.h"
+#include "notation/io/notationjsonreader.h"
+#include "notation/model/notationscore.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+
+namespace {
+
+QByteArray xmlOf(const TNotationScore &score)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    fuzzCheck(score.saveToDevice(&buffer).isEmpty(), "a buffer takes the whole document");
+    return buffer.data();
+}
+
+// A view showing a document works in the mouse mode it stored, which the
+// next save writes.
+void show(TNotationScore &score) { score.mouseMode = score.storedMouseMode; }
+
+void checkSavesAreStable(TNotationScore &score)
+{
+    show(score);
+    const QByteArray saved = xmlOf(score);
+    TNotationScore again;
+    fuzzCheck(again.loadFromData(saved).isEmpty(), "a saved document loads");
+    show(again);
+    fuzzCheck(xmlOf(again) == saved, "a saved document saves to the same bytes");
+
+    const QByteArray blob = again.saveToBlob();
+    TNotationScore fromBlob;
+    fuzzCheck(fromBlob.loadFromData(blob).isEmpty(), "a saved blob loads");
+    show(fromBlob);
+    fuzzCheck(xmlOf(fromBlob) == saved, "a saved blob holds the same document");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    startFuzzApplication();
+    const QByteArray bytes = TFuzzInput(data, size).bytes();
+
+    TNotationScore score;
+    QString topElement;
+    if (score.loadFromData(bytes, &topElement).isEmpty() && topElement == QLatin1String("notation"))
+        checkSavesAreStable(score);
+
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    if (json.isObject()) {
+        TNotationScore fromJson;
+        TNotationJsonReader reader(json.object());
+        if (fromJson.readNotation(&reader).isEmpty())
+            checkSavesAreStable(fromJson);
+    }
+    return 0;
+}

@@ -1,0 +1,597 @@
+#include "notation/io/notationjsonreader.h"
+#include "notation/io/notationjsonwriter.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationbarchord.h"
+#include "notation/model/notationkeysig.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationprompt.h"
+#include "notation/model/notationscore.h"
+#include "support/notationelement.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray xmlOf(const TNotationScore &score)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!score.saveToDevice(&buffer).isEmpty())
+        return QByteArray();
+    return buffer.data();
+}
+
+// A failed comparison names the first line that differs.
+QStringList lines(const QByteArray &xml) { return QString::fromUtf8(xml).split(QLatin1Char('\n')); }
+
+// The JSON tree of the score as text, as a store would keep it.
+QByteArray jsonOf(const TNotationScore &score)
+{
+    TNotationJsonWriter writer;
+    score.writeNotation(&writer);
+    return QJsonDocument(writer.rootObject()).toJson(QJsonDocument::Compact);
+}
+
+// A view showing a document works in the mouse mode the document stored,
+// which its next save writes.
+QString shown(TNotationScore &score, const QString &error)
+{
+    score.mouseMode = score.storedMouseMode;
+    return error;
+}
+
+QString load(TNotationScore &score, const QByteArray &data)
+{
+    return shown(score, score.loadFromData(data));
+}
+
+QString loadJson(TNotationScore &score, const QByteArray &json)
+{
+    TNotationJsonReader reader(QJsonDocument::fromJson(json).object());
+    return shown(score, score.readNotation(&reader));
+}
+
+QByteArray document(const char *attributes, const char *children = "")
+{
+    return QByteArray("<?xml version=\"1.0\"?><notation version=\"2\" ") + attributes + ">"
+        + children + "</notation>";
+}
+
+// Two parts of music strings, in bass and treble, with a key and a tempo.
+void buildMelody(TNotationScore &score)
+{
+    score.playTempo = 120;
+    score.description = QStringLiteral("Two & two <parts>");
+    TNotationPart *upper = score.addPart(-1);
+    TNotationPart *lower = score.addPart(-1);
+    lower->clefType = TClefTypeClass::ctBass;
+    upper->setVoiceMusicString(
+        QStringLiteral("O5 L8 CDEF L4 G A_ L4 A L0 CE L4 G L2 E"), &score, 0, 0, true);
+    lower->setVoiceMusicString(
+        QStringLiteral("O3 L0 CEG L2 C L4 GF L0 DF L2 A L8 BAGF"), &score, 0, 0, true);
+    score.relayout();
+}
+
+// Labels, an edited key signature, chords, colours and stored beams.
+const char *const decoratedParts = R"(<bars>
+  <bar beam-grouping="3,3" time-sig-type="meter" meter-count="6" meter-unit="8">
+    <chord chord-num="4" is-jazz="yes" jazz-root-degree="5" jazz-slash-degree="3"/>
+    <chord bar-offset="2400" chord-num="2" row="1"/>
+  </bar>
+  <bar time-sig-copy-prev="no" time-sig-type="common" background-color="#00ff00"/>
+</bars>
+<parts>
+  <part part-name="Flute" beam-auto="no" play-channel="3" clef-type="Alto" key-sig-count="2" key-sig-sharps="yes">
+    <measure spacing-copy="no" minimum-above="40" minimum-below="12">
+      <voice midiplay="O5 L8 CDE FGA" event-color="#0000ff"/>
+      <labels position="Above" between="yes"><label html="yes"><![CDATA[<b>loud</b>]]></label></labels>
+      <labels><label font="Serif" size="12" color="#ff0000" bold="yes" align="center">dolce &amp; soft</label></labels>
+    </measure>
+    <measure>
+      <keySigEdit edit-mode="Editable"><acc acc="Sharp" pos="-3"/><acc acc="Sharp" pos="-6" highlight="yes"/></keySigEdit>
+      <voice><event duration="8" tuplet-base="8" tuplet-left="3" tuplet-right="2" tuplet-position="Start"><note note-name="D" octave="4"/></event>
+      <event duration="8" tuplet-base="8" tuplet-left="3" tuplet-right="2" tuplet-position="Middle" normal-color="#ff0000"><note note-name="E" tied="yes"/></event></voice>
+    </measure>
+  </part>
+</parts>)";
+
+const char *const promptedPart
+    = R"(<parts><part><measure><voice midiplay="O5 L4 CDEF"/></measure></part></parts>
+<prompt><event duration="-8"><note note-name="G" octave="4"/></event></prompt>)";
+
+} // namespace
+
+class TestNotationScoreIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundTrips_data();
+    void roundTrips();
+    void defaultScoreIsBare();
+    void wrappings_data();
+    void wrappings();
+    void refusals_data();
+    void refusals();
+    void readsSettings();
+    void ignoredChildren();
+    void measuresPaddedToBars();
+    void anacrusisFromFirstBar_data();
+    void anacrusisFromFirstBar();
+    void versionOneGroupings_data();
+    void versionOneGroupings();
+    void minimumsSurviveASave();
+    void editedKeyOnTheShownClef_data();
+    void editedKeyOnTheShownClef();
+    void truncatedDocumentFailsWithItsPosition();
+    void savesReportErrors();
+    void hugeBlobRefusedAtOnce();
+    void largeIntegersRoundTripThroughJson();
+    void textsXmlCannotCarry();
+};
+
+void TestNotationScoreIo::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QString()); }
+
+void TestNotationScoreIo::roundTrips_data()
+{
+    QTest::addColumn<QByteArray>("source"); // empty: the music-string score
+
+    QTest::newRow("music strings") << QByteArray();
+    QTest::newRow("settings") << document(
+        R"(mouse-mode="SelectToPlay" zoom="150" bar-rests-draw="no" add-pure-beats="yes"
+            edit-option-allow-delete="yes" edit-option-check-bar-length="no" highlight-color="#00ff00"
+            key-sig-count="3" key-tonality="2" key-sig-jazz-use="yes" key-sig-jazz-value="-2"
+            justified="Multi" play-mode="Part Note" play-count-in="2" play-metronome="yes"
+            play-tempo="200" snap-to-events="no" spacing-measure-margin-top="-5"
+            spacing-system-margin-bottom="30" systems-valign="Top" extract-start-offset96="1234567")",
+        "<description>A &lt;study&gt;</description>");
+    QTest::newRow("decorated parts") << document("bar-line-types-auto=\"no\"", decoratedParts);
+    QTest::newRow("highlights") << document("mouse-mode=\"HighlightEventFG\"",
+        R"(<parts><part><measure><voice midiplay="O5 L4 CDEF"><event highlighted="yes"/><event/>
+        <event background-color="#00ff00"><note normal-color="#ff0000"/></event></voice></measure></part></parts>)");
+    QTest::newRow("prompt") << document("mouse-mode=\"EditingNotes\"", promptedPart);
+    QTest::newRow("anacrusis") << document("",
+        R"(<bars><bar irregular-bar-length="2400"/><bar/><bar irregular-bar-length="7200"/></bars>
+        <parts><part><measure><voice midiplay="O5 L4 C"/></measure><measure><voice midiplay="O5 L1 D"/></measure>
+        <measure><voice midiplay="O5 L2. E"/></measure></part></parts>)");
+}
+
+// XML -> model -> XML gives a text that the blob and the JSON tree carry
+// unchanged: each reloads to the same XML.
+void TestNotationScoreIo::roundTrips()
+{
+    QFETCH(QByteArray, source);
+    TNotationScore score;
+    if (source.isEmpty())
+        buildMelody(score);
+    else
+        QCOMPARE(load(score, source), QString());
+    const QByteArray xml = xmlOf(score);
+    QVERIFY(!xml.isEmpty());
+
+    TNotationScore fromXml;
+    QCOMPARE(load(fromXml, xml), QString());
+    QCOMPARE(lines(xmlOf(fromXml)), lines(xml));
+
+    const QByteArray blob = fromXml.saveToBlob();
+    QVERIFY(TNotationScore::isCompressedData(blob));
+    TNotationScore fromBlob;
+    QCOMPARE(load(fromBlob, blob), QString());
+    QCOMPARE(lines(xmlOf(fromBlob)), lines(xml));
+
+    TNotationScore fromJson;
+    QCOMPARE(loadJson(fromJson, jsonOf(fromXml)), QString());
+    QCOMPARE(lines(xmlOf(fromJson)), lines(xml));
+}
+
+void TestNotationScoreIo::defaultScoreIsBare()
+{
+    TNotationScore score;
+    QCOMPARE(xmlOf(score),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<notation version=\"2\"/>\n"));
+}
+
+void TestNotationScoreIo::wrappings_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("topElement");
+    QTest::addColumn<int>("parts");
+
+    const QByteArray xml = document("", promptedPart);
+    QTest::newRow("XML") << xml << QString() << "notation" << 1;
+    QTest::newRow("blob") << QByteArray("KSML" + qCompress(xml)) << QString() << "notation" << 1;
+    QTest::newRow("blob without magic")
+        << qCompress(xml) << QStringLiteral("Invalid XML format.") << "" << 0;
+    QTest::newRow("blob with damaged stream") << QByteArray("KSML" + qCompress(xml).left(30))
+                                              << QStringLiteral("Invalid XML format.") << "" << 0;
+    QTest::newRow("score top element")
+        << QByteArray("<score><part/></score>")
+        << QStringLiteral("Unrecognised xml top level 'score'.") << "score" << 0;
+    QTest::newRow("MusicXML") << QByteArray(
+        "<score-partwise><part-list><score-part id=\"P1\"/></part-list></score-partwise>")
+                              << QString() << "score-partwise" << 1;
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("Invalid XML format.") << "" << 0;
+}
+
+void TestNotationScoreIo::wrappings()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, parts);
+    TNotationScore score;
+    QString topElement = QStringLiteral("unset");
+    QTEST(score.loadFromData(data, &topElement), "error");
+    QTEST(topElement, "topElement");
+    QCOMPARE(score.partCount(), parts);
+}
+
+void TestNotationScoreIo::refusals_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char *name, const QByteArray &data, const char *error) {
+        QTest::newRow(name) << data << QString::fromUtf8(error);
+    };
+    row("version 3", "<notation version=\"3\"/>", "Unrecognised notation version 3");
+    row("version 1.5", "<notation version=\"1.5\"/>", "Invalid notation version 1.5");
+    row("unknown attribute", "<notation colour=\"red\"/>",
+        "Unrecognised notation attribute name=colour value=red");
+    row("unknown mouse mode", document("mouse-mode=\"Dancing\""),
+        "Unrecognised notation mouse-mode Dancing");
+    row("unknown play level", document("play-mode=\"Part Chord\""),
+        "Unrecognised notation play-mode Part Chord");
+    row("play tempo 19", document("play-tempo=\"19\""), "Unexpected notation play-tempo 19");
+    row("zoom 0", document("zoom=\"0\""), "Unexpected notation zoom 0");
+    row("zoom 1001", document("zoom=\"1001\""), "Unexpected notation zoom 1001");
+    row("margin past the range", document("spacing-measure-margin-top=\"10001\""),
+        "Unexpected notation space-measure-margin-top 10001");
+    row("minimum past the range", document("spacing-measure-minimum-below=\"-2147483648\""),
+        "Unexpected notation space-measure-minimum-below -2147483648");
+    row("anacrusis past four wholes", document("anacrusis-length=\"38401\""),
+        "Unexpected notation anacrusis length 38401");
+    row("key count 8", document("key-sig-count=\"8\""), "Unexpected notation key-sig-count 8");
+    row("jazz key 8", document("key-sig-jazz-value=\"8\""),
+        "Unexpected notation key-sig-jazz-value 8");
+    row("second bars", document("", "<bars><bar/></bars><bars><bar/></bars>"),
+        "More than one bars element encountered");
+    row("second parts", document("", "<parts><part/></parts><parts><part/></parts>"),
+        "More than one parts element encountered");
+    row("unknown child", document("", "<staff/>"), "Unexpected notation sub element name staff");
+    row("unknown bars child", document("", "<bars><column/></bars>"),
+        "Unexpected bars sub element name column");
+    row("unknown parts child", document("", "<parts><voice/></parts>"),
+        "Unexpected parts sub element name voice");
+    row("unknown prompt child", document("", "<prompt><note/></prompt>"),
+        "Unexpected prompt element name note");
+    row("prompt duration -9", document("", "<prompt><event duration=\"-9\"/></prompt>"),
+        "Unexpected prompt duration -9");
+    row("duplicate jazz chords",
+        document("",
+            "<bars><bar><chord chord-num=\"1\" is-jazz=\"yes\"/>"
+            "<chord chord-num=\"2\" is-jazz=\"yes\"/></bar></bars>"),
+        "Multiple jazz chords at offset 0, row 0");
+    row("duplicate figured chords",
+        document("",
+            "<bars><bar><chord bar-offset=\"2400\" row=\"1\" chord-num=\"1\"/>"
+            "<chord bar-offset=\"2400\" row=\"1\" chord-num=\"3\"/></bar></bars>"),
+        "Multiple figured chords at offset 2400, row 1");
+    row("chord row 10", document("", "<bars><bar><chord row=\"10\"/></bar></bars>"),
+        "Unexpected chord row 10");
+    row("chord offset past four wholes",
+        document("", "<bars><bar><chord bar-offset=\"38401\"/></bar></bars>"),
+        "Unexpected chord bar offset 38401");
+    row("irregular bar past four wholes",
+        document("", "<bars><bar irregular-bar-length=\"38401\"/></bars>"),
+        "Unexpected bar irregular-bar-length 38401");
+    row("irregular measure negative",
+        document("", "<parts><part><measure irregular-bar-length=\"-1\"/></part></parts>"),
+        "Unexpected measure irregular-bar-length -1");
+    row("measure minimum past the range",
+        document("", "<parts><part><measure minimum-above=\"10001\"/></part></parts>"),
+        "Unexpected measure minimum-above 10001");
+    row("event width past the range",
+        document("",
+            "<parts><part><measure><voice><event min-width-right=\"-10001\"/></voice>"
+            "</measure></part></parts>"),
+        "Unexpected event min-width-right -10001");
+    row("event offset past the range",
+        document("",
+            "<parts><part><measure><voice><event offset-x-special=\"99999999\"/>"
+            "</voice></measure></part></parts>"),
+        "Unexpected event offset-x-special 99999999");
+    row("labels in the middle",
+        document(
+            "", "<parts><part><measure><labels position=\"Middle\"/></measure></part></parts>"),
+        "Unrecognised measure labels position Middle");
+    row("label size 0",
+        document("",
+            "<parts><part><measure><labels><label size=\"0\">x</label></labels>"
+            "</measure></part></parts>"),
+        "Invalid measure label size 0");
+    row("acc without type",
+        document("",
+            "<parts><part><measure><keySigEdit edit-mode=\"Editable\">"
+            "<acc acc=\"None\"/></keySigEdit></measure></part></parts>"),
+        "Missing key sig acc type");
+    row("acc below the staff",
+        document("",
+            "<parts><part><measure><keySigEdit edit-mode=\"Editable\">"
+            "<acc acc=\"Sharp\" pos=\"-11\"/></keySigEdit></measure></part></parts>"),
+        "Invalid key sig acc position -11");
+}
+
+void TestNotationScoreIo::refusals()
+{
+    QFETCH(QByteArray, data);
+    TNotationScore score;
+    QTEST(score.loadFromData(data), "error");
+}
+
+void TestNotationScoreIo::readsSettings()
+{
+    TNotationScore score;
+    QCOMPARE(
+        score.loadFromData(document(
+            R"(mouse-mode="FiguredEdit" play-mode="Part Note" key-sig-count="2" key-tonality="0")")),
+        QString());
+    QCOMPARE(score.storedMouseMode, TNotationMouseMode::EditingFiguredChords);
+    QCOMPARE(score.playMode, 66);
+    QCOMPARE(score.defaultKeySignature.count, 2);
+    QCOMPARE(score.defaultKeySignature.type, TNotationKeyCount::flats);
+    QCOMPARE(score.keyTonality, TTonalityClass::tonMajor);
+
+    QCOMPARE(score.loadFromData(document(R"(play-mode="" mouse-mode="")")), QString());
+    QCOMPARE(score.playMode, 0);
+    QCOMPARE(score.storedMouseMode, TNotationMouseMode::Nothing);
+
+    // The tempo's default is left out; a description goes before the bars.
+    score.reset();
+    score.description = QStringLiteral("study");
+    score.addPart(-1)->setVoiceMusicString(QStringLiteral("O5 L1 C"), &score, 0, 0, true);
+    score.barAt(0)->barLineType = static_cast<int>(TNotationBarLineType::Double);
+    score.barLineTypesAuto = false;
+    const QByteArray xml = xmlOf(score);
+    QVERIFY(!xml.contains("play-tempo"));
+    QVERIFY(xml.indexOf("<description>study</description>") < xml.indexOf("<bars>"));
+    QVERIFY(xml.contains("bar-line-type=\"Double\""));
+}
+
+void TestNotationScoreIo::ignoredChildren()
+{
+    TNotationScore plain;
+    QCOMPARE(plain.loadFromData(document("", promptedPart)), QString());
+    TNotationScore decorated;
+    QCOMPARE(decorated.loadFromData(document("",
+                 QByteArray("<title>T</title><palette><palette-enabled note-4=\"yes\"/>"
+                            "<palette-pressed/></palette><composer>C</composer>")
+                     + promptedPart + "<display_name>D</display_name><copyright>(c)</copyright>")),
+        QString());
+    QCOMPARE(xmlOf(decorated), xmlOf(plain));
+    QVERIFY(decorated.prompt()->visible);
+    QCOMPARE(decorated.prompt()->duration, -8);
+}
+
+void TestNotationScoreIo::measuresPaddedToBars()
+{
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(document("",
+                 "<parts><part><measure/><measure/><measure/></part>"
+                 "<part><measure/><measure/><measure/><measure/><measure/></part></parts>")),
+        QString());
+    QCOMPARE(score.barCount(), 5);
+    QCOMPARE(score.part(0)->measureCount(), 5);
+    for (int b = 0; b < score.barCount(); ++b) {
+        QCOMPARE(score.barAt(b)->timeSig, int(TTimeSigClass::ts44));
+        QCOMPARE(score.barAt(b)->measureCount(), 2);
+        QCOMPARE(score.barAt(b)->measure(0), score.part(0)->measureAt(b));
+    }
+}
+
+void TestNotationScoreIo::anacrusisFromFirstBar_data()
+{
+    QTest::addColumn<QByteArray>("lastBar");
+    QTest::addColumn<bool>("compensating");
+
+    QTest::newRow("last bar completes it") << QByteArray("irregular-bar-length=\"7200\"") << true;
+    QTest::newRow("last bar whole") << QByteArray() << false;
+    QTest::newRow("last bar in 3/4")
+        << QByteArray("time-sig-copy-prev=\"no\" meter-count=\"3\" meter-unit=\"4\" "
+                      "irregular-bar-length=\"7200\"")
+        << false;
+}
+
+void TestNotationScoreIo::anacrusisFromFirstBar()
+{
+    QFETCH(QByteArray, lastBar);
+    const QByteArray bars = "<bars><bar irregular-bar-length=\"2400\"/><bar/><bar " + lastBar
+        + "/></bars><parts><part/></parts>";
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(document(
+                 "anacrusis-length=\"4800\" anacrusis-compensating=\"yes\"", bars.constData())),
+        QString());
+    QCOMPARE(score.anacrusisLength, 2400);
+    QTEST(score.anacrusisCompensating, "compensating");
+    const TNotationMeasure *pickup = score.part(0)->measureAt(0);
+    QCOMPARE(pickup->irregularLength, 2400);
+    QCOMPARE(pickup->voiceCount(), 1);
+    QVERIFY(pickup->voiceAt(0)->count() > 0);
+}
+
+void TestNotationScoreIo::versionOneGroupings_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("bar");
+    QTest::addColumn<QString>("grouping");
+
+    QTest::newRow("4/4") << 1 << QByteArray("beam-grouping=\"2,2\"") << "4,4";
+    QTest::newRow("2/2") << 1
+                         << QByteArray("beam-groups=\"1,1\" meter-count=\"2\" meter-unit=\"2\"")
+                         << "4,4";
+    QTest::newRow("6/8") << 1
+                         << QByteArray("beam-grouping=\"3,3\" meter-count=\"6\" meter-unit=\"8\"")
+                         << "3,3";
+    QTest::newRow("standard mark") << 1 << QByteArray("beam-grouping=\"S\"") << "";
+    QTest::newRow("version 2 kept") << 2 << QByteArray("beam-grouping=\"2,2\"") << "2,2";
+}
+
+void TestNotationScoreIo::versionOneGroupings()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, bar);
+    const QByteArray xml = "<notation version=\"" + QByteArray::number(version) + "\"><bars><bar "
+        + bar + "/></bars></notation>";
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(xml), QString());
+    QTEST(score.barAt(0)->beamGrouping, "grouping");
+    QTEST(score.defaultBeamGrouping, "grouping");
+}
+
+void TestNotationScoreIo::minimumsSurviveASave()
+{
+    TNotationScore score;
+    score.measureMinimumAbove = 25;
+    TNotationPart *part = score.addPart(-1);
+    part->setVoiceMusicString(QStringLiteral("O5 L1 C"), &score, 0, 0, true);
+    TNotationMeasure *measure = part->measureAt(0);
+    measure->spacingCopy = false;
+    measure->minimumAbove = 25;
+    measure->minimumBelow = 0;
+
+    TNotationScore copy;
+    QCOMPARE(copy.loadFromData(xmlOf(score)), QString());
+    QCOMPARE(copy.part(0)->measureAt(0)->minimumAbove, 25);
+    QCOMPARE(copy.part(0)->measureAt(0)->minimumBelow, 0);
+    QCOMPARE(xmlOf(copy), xmlOf(score));
+}
+
+void TestNotationScoreIo::editedKeyOnTheShownClef_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<int>("noteName");
+    QTest::addColumn<int>("octave");
+
+    QTest::newRow("treble") << QByteArray() << int(TNoteNameClass::nnF) << 5;
+    QTest::newRow("bass part") << QByteArray("clef-type=\"Bass\"") << int(TNoteNameClass::nnA) << 3;
+}
+
+// A measure copying its clef reads its accidentals on the clef it shows,
+// and writes them back to the same places.
+void TestNotationScoreIo::editedKeyOnTheShownClef()
+{
+    QFETCH(QByteArray, part);
+    const QByteArray parts = "<parts><part " + part
+        + "><measure/><measure><keySigEdit edit-mode=\"Editable\"><acc acc=\"Sharp\" "
+          "pos=\"-3\"/></keySigEdit></measure></part></parts>";
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(document("", parts.constData())), QString());
+    const TNotationKeySig &keySig = score.part(0)->measureAt(1)->keySig;
+    QCOMPARE(keySig.count(), 1);
+    QTEST(int(keySig.accidentalAt(0)->noteName), "noteName");
+    QTEST(keySig.accidentalAt(0)->octave, "octave");
+    QVERIFY(xmlOf(score).contains("<acc acc=\"Sharp\" pos=\"-3\"/>"));
+}
+
+void TestNotationScoreIo::truncatedDocumentFailsWithItsPosition()
+{
+    TNotationScore whole;
+    buildMelody(whole);
+    const QByteArray xml = xmlOf(whole);
+    const QByteArray cut = xml.left(xml.indexOf("</part>") + 3);
+    TNotationScore score;
+    const QString error = score.loadFromData(cut);
+    QVERIFY2(error.startsWith(QStringLiteral("XML error at line ")), qPrintable(error));
+    const int lastLine = cut.count('\n') + 1;
+    QVERIFY2(error.contains(QStringLiteral("line %1,").arg(lastLine)), qPrintable(error));
+
+    const QString blobError = score.loadFromData("KSML" + qCompress(cut));
+    QVERIFY2(blobError.startsWith(QStringLiteral("XML error at line ")), qPrintable(blobError));
+}
+
+void TestNotationScoreIo::savesReportErrors()
+{
+    TNotationScore score;
+    buildMelody(score);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const QString missing = folder.filePath(QStringLiteral("gone/score.korml"));
+    const QString error = score.saveToFile(missing);
+    QVERIFY2(error.startsWith(QStringLiteral("Unable to save file %1: ").arg(missing)),
+        qPrintable(error));
+    QVERIFY(!QFile::exists(missing));
+
+    const QString path = folder.filePath(QStringLiteral("score.korml"));
+    QCOMPARE(score.saveToFile(path), QString());
+    TNotationScore reloaded;
+    QCOMPARE(reloaded.loadFromFile(path), QString());
+    QCOMPARE(xmlOf(reloaded), xmlOf(score));
+    QCOMPARE(reloaded.loadFromFile(folder.filePath(QStringLiteral("none.korml"))),
+        QStringLiteral("Unable to open file %1.").arg(folder.filePath("none.korml")));
+
+    // A device that refuses the document reports it and leaves no blob.
+    QByteArray refused;
+    QBuffer readOnly(&refused);
+    readOnly.open(QIODevice::ReadOnly);
+    QVERIFY(
+        score.saveToDevice(&readOnly).startsWith(QStringLiteral("Unable to write the notation")));
+}
+
+void TestNotationScoreIo::hugeBlobRefusedAtOnce()
+{
+    QByteArray blob("KSML");
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(quint32(2) << 30, length.data());
+    blob += length + qCompress(QByteArray(1000, 'x')).mid(4);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(TNotationScore::uncompressedData(blob).isEmpty());
+    TNotationScore score;
+    QCOMPARE(score.loadFromData(blob), QStringLiteral("Invalid XML format."));
+    QVERIFY(timer.elapsed() < 1000);
+
+    // A small stream that expands past the length it announces.
+    QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, ' '));
+    qToBigEndian<quint32>(1000, bomb.data());
+    QVERIFY(TNotationScore::uncompressedData("KSML" + bomb).isEmpty());
+    // The true length is accepted.
+    QCOMPARE(TNotationScore::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
+        QByteArray("<notation/>"));
+}
+
+void TestNotationScoreIo::largeIntegersRoundTripThroughJson()
+{
+    TNotationScore score;
+    score.extractStartOffset = 1234567;
+    score.zoom = 1000;
+    TNotationScore copy;
+    QCOMPARE(loadJson(copy, jsonOf(score)), QString());
+    QCOMPARE(copy.extractStartOffset, 1234567);
+    QCOMPARE(copy.zoom, 1000);
+    QCOMPARE(xmlOf(copy), xmlOf(score));
+}
+
+// A JSON tree may hold texts XML cannot: what is saved must load again.
+void TestNotationScoreIo::textsXmlCannotCarry()
+{
+    TNotationScore score;
+    score.description = QStringLiteral("a\x01" "b\r\nc\rd\uffff");
+    score.addPart(-1)->partName = QStringLiteral("x\x02y");
+    const QByteArray xml = xmlOf(score);
+    TNotationScore copy;
+    QCOMPARE(copy.loadFromData(xml), QString());
+    QCOMPARE(copy.description, QStringLiteral("ab\nc\nd"));
+    QCOMPARE(copy.part(0)->partName, QStringLiteral("xy"));
+    QCOMPARE(xmlOf(copy), xml);
+}
+
+QTEST_MAIN(TestNotationScoreIo)
+#include "tst_notationscoreio.moc"
