@@ -361,6 +361,7 @@ void TMusicXmlReader::readPart()
         m_xml.raiseError(tr("Unknown part id '%1'.").arg(id));
         return;
     }
+    partId = id;
     firstStaffPart = score->parts().indexOf(part);
     staffCount = 1;
     firstMeasureNumber = -1;
@@ -385,10 +386,10 @@ void TMusicXmlReader::readMeasure()
         firstMeasureNumber = number;
     barIndex = number - firstMeasureNumber;
     if (barIndex < 0) {
-        const TNotationPart *part = score->part(firstStaffPart);
+        const QString name = score->part(firstStaffPart)->partName;
         m_xml.raiseError(tr("Measure %1 of part '%2' is numbered below the part's first measure %3.")
                              .arg(number)
-                             .arg(part->partName.isEmpty() ? partsById.key(const_cast<TNotationPart *>(part)) : part->partName)
+                             .arg(name.isEmpty() ? partId : name)
                              .arg(firstMeasureNumber));
         return;
     }
@@ -749,20 +750,18 @@ void TMusicXmlReader::addNote(const NoteValues &read)
             m_xml.raiseError(tr("Unexpected dot count %1.").arg(values.dots));
             return;
         }
-        int length = values.duration;
-        if (values.dots == 1)
-            length = length * 2 / 3;
-        else if (values.dots == 2)
-            length = length * 4 / 7;
-        else if (values.dots == 3)
-            length = length * 8 / 15;
+        // The undotted, unscaled length, in exact fractions of divisions:
+        // a quintuplet of eighths at 5 divisions to the quarter is 3
+        // divisions long, 2.5 before its scaling.
+        static const double dotFactors[] = {1.0, 2.0 / 3, 4.0 / 7, 8.0 / 15};
+        double length = values.duration * dotFactors[values.dots];
         if (values.actualNotes > 0 && values.normalNotes > 0)
             length = length * values.actualNotes / values.normalNotes;
         int computed = 0;
-        if (length == 2 * wholeDivisions)
+        if (qFuzzyCompare(length, 2.0 * wholeDivisions))
             computed = 5;
-        else if (length > 0)
-            computed = int(std::floor(double(wholeDivisions) / length + 0.5));
+        else
+            computed = int(std::floor(wholeDivisions / length + 0.5));
         int code = 0;
         if (values.type == QLatin1String("whole") && values.rest) {
             code = 1;

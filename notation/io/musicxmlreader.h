@@ -56,6 +56,7 @@ public:
     QString version = QStringLiteral("1.0");
     TNotationScore *score = nullptr;
     QHash<QString, TNotationPart *> partsById;
+    QString partId;
     int firstStaffPart = 0;
     int staffCount = 1;
     int firstMeasureNumber = -1;

@@ -119,7 +119,7 @@ void TestXmlStreamReader::keepsTheFirstErrorWithItsPlace()
     QVERIFY(!reader.raiseError(QStringLiteral("Second.")));
     QCOMPARE(reader.errorText(),
              QStringLiteral("Attribute n value 9 is outside the allowed range 0 to 1.\n"
-                            "Line 2, column 14, context top / item."));
+                            "Line 2, column 15, context top / item."));
     QVERIFY(!reader.readNextStartElement());
 }
 

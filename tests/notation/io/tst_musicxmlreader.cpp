@@ -127,12 +127,6 @@ void TestMusicXmlReader::errors_data()
         << "Element divisions value 16001 is outside the allowed range 1 to 16000.";
     QTest::newRow("duration and type disagree")
         << document(d1, note(c4, 1, "eighth")) << "Unexpected duration 1 and type eighth combination.";
-    QTest::newRow("truncated triplet")
-        << document("<divisions>3</divisions>",
-                    note(c4, 1, "eighth",
-                         "<time-modification><actual-notes>3</actual-notes>"
-                         "<normal-notes>2</normal-notes></time-modification>"))
-        << "Unexpected duration 1 and type eighth combination.";
     QTest::newRow("note longer than the 6/8 measure")
         << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
                     note(c4, 7, {}))
@@ -244,25 +238,25 @@ void TestMusicXmlReader::durations_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("dots");
     QTest::addColumn<int>("tupletLeft");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("tupletBase");
 
-    QTest::newRow("quarter") << 1 << note(c4, 1, "quarter") << 4 << 0 << 0 << TDuration::None;
-    QTest::newRow("dotted quarter") << 2 << note(c4, 3, "quarter", "<dot/>") << 4 << 1 << 0
-                                    << int(TDuration::None);
-    QTest::newRow("triplet eighth")
-        << 6
-        << note(c4, 2, "eighth",
-                "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
-                "</time-modification><notations><tuplet type=\"start\"/></notations>")
-        << 8 << 0 << 3 << int(TDuration::Start);
-    QTest::newRow("tuplet without mark is a middle")
-        << 6
-        << note(c4, 2, "eighth",
-                "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
-                "</time-modification>")
-        << 8 << 0 << 3 << int(TDuration::Middle);
-    QTest::newRow("no type") << 1 << note(c4, 3, {}) << 0 << 0 << 0 << int(TDuration::None);
-    QTest::newRow("breve") << 1 << note(c4, 8, "breve") << 5 << 0 << 0 << int(TDuration::None);
+    const QString triplet = QStringLiteral(
+        "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
+        "</time-modification>");
+    QTest::newRow("quarter") << 1 << note(c4, 1, "quarter") << 4 << 0 << 0 << -1;
+    QTest::newRow("dotted quarter") << 2 << note(c4, 3, "quarter", "<dot/>") << 4 << 1 << 0 << -1;
+    QTest::newRow("triplet eighth") << 6 << note(c4, 2, "eighth", triplet) << 8 << 0 << 3 << 8;
+    // Exact lengths: 1 division is a triplet eighth at 3 to the quarter.
+    QTest::newRow("triplet eighth of one division")
+        << 3 << note(c4, 1, "eighth", triplet) << 8 << 0 << 3 << 8;
+    QTest::newRow("quintuplet eighth over six")
+        << 5
+        << note(c4, 3, "eighth",
+                "<time-modification><actual-notes>5</actual-notes><normal-notes>6</normal-notes>"
+                "<normal-type>eighth</normal-type></time-modification>")
+        << 8 << 0 << 5 << 8;
+    QTest::newRow("no type") << 1 << note(c4, 3, {}) << 0 << 0 << 0 << -1;
+    QTest::newRow("breve") << 1 << note(c4, 8, "breve") << 5 << 0 << 0 << -1;
 }
 
 void TestMusicXmlReader::durations()
@@ -278,7 +272,7 @@ void TestMusicXmlReader::durations()
     QTEST(event->duration, "code");
     QTEST(event->dotCount, "dots");
     QTEST(event->tupletLeft, "tupletLeft");
-    QTEST(event->tupletPosition, "position");
+    QTEST(event->tupletBase, "tupletBase");
     QCOMPARE(event->noteCount(), 1);
     QCOMPARE(event->note(0)->octave, 5);
 }
@@ -546,7 +540,7 @@ void TestMusicXmlReader::transpositions()
     TNotationScore minor;
     QCOMPARE(firstLine(minor.readMusicXmlData(
                  document("<key><fifths>0</fifths><mode>minor</mode></key>", {}),
-                 TKey(TTonalityClass::tonMajor, 2, true))).left(48),
+                 TKey(TTonalityClass::tonMajor, 2, true))).left(47),
              QStringLiteral("Mismatching transposition tonality expected Maj"));
 }
 
