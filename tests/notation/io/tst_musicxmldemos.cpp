@@ -142,8 +142,7 @@ void TestMusicXmlDemos::demos()
     for (const TNotationScore *read : {&score, &packed}) {
         QCOMPARE(read->partCount(), partNames.size());
         for (int p = 0; p < partNames.size(); ++p) {
-            if (!read->part(p)->partName.isEmpty() || p == 0)
-                QCOMPARE(read->part(p)->partName, partNames.at(p));
+            QCOMPARE(read->part(p)->partName, partNames.at(p));
             QCOMPARE(read->part(p)->measureCount(), bars);
         }
         QCOMPARE(read->barCount(), bars);

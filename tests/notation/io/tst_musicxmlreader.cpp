@@ -9,6 +9,7 @@
 #include "support/notationelement.h"
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
+#include "theory/notename.h"
 
 #include <QDir>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void transpositions();
     void ties();
     void polyrhythmsHaveTwoParts();
+    void entityExpansionIsBounded();
 };
 
 namespace {
@@ -97,6 +99,14 @@ void TestMusicXmlReader::errors_data()
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument id=\"I\"/>"
                       "<score-instrument id=\"I\"/></score-part></part-list></score-partwise>")
         << "Duplicate score-instrument id 'I'.";
+    QTest::newRow("score-instrument without id")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument/>"
+                      "</score-part></part-list></score-partwise>")
+        << "Missing score-instrument id.";
+    QTest::newRow("duplicate midi-instrument")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument id=\"I\"/>"
+                      "<midi-instrument id=\"I\"/></score-part></part-list></score-partwise>")
+        << "Duplicate midi-instrument id 'I'.";
     QTest::newRow("midi-instrument without id")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument/>"
                       "</score-part></part-list></score-partwise>")
@@ -157,6 +167,14 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("bad accidental")
         << document(d1, note(c4, 1, "quarter", "<accidental>quarter-sharp</accidental>"))
         << "Unexpected accidental 'quarter-sharp'.";
+    QTest::newRow("accidental against the pitch")
+        << document(d1, note(c4, 1, "quarter", "<accidental>sharp</accidental>"))
+        << QStringLiteral("Accidental sharp does not match pitch alter %1.")
+               .arg(noteNameDisplayText(TNoteNameClass::nnC));
+    QTest::newRow("partial backup over a value without length")
+        << document(d1, note(c4, 2, {}) + "<backup><duration>1</duration></backup>"
+                            + note(c4, 1, "quarter", "<voice>2</voice>"))
+        << "Backup partial previous voice has event with duration=0.";
     QTest::newRow("bad beam") << document(d1, note(c4, 1, "quarter", "<beam>both</beam>"))
                               << "Unexpected beam number 1 value 'both' in note.";
     QTest::newRow("beam number 4")
@@ -573,6 +591,18 @@ void TestMusicXmlReader::polyrhythmsHaveTwoParts()
         QCOMPARE(countNotationParts(data, parts), QString());
         QCOMPARE(parts, 2);
     }
+}
+
+void TestMusicXmlReader::entityExpansionIsBounded()
+{
+    QByteArray xml("<?xml version=\"1.0\"?><!DOCTYPE score-partwise [<!ENTITY a \"aaaaaaaaaa\">");
+    for (char level = 'b'; level <= 'j'; ++level)
+        xml += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">")
+                   .arg(QChar(level), QChar(level - 1))
+                   .toUtf8();
+    xml += "]><score-partwise><work><work-title>&j;</work-title></work></score-partwise>";
+    TNotationScore score;
+    QVERIFY(!score.readMusicXmlData(xml, noKey).isEmpty());
 }
 
 QTEST_MAIN(TestMusicXmlReader)
