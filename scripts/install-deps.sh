@@ -23,6 +23,7 @@ PACKAGES="
   fluidr3mono-gm-soundfont
   aubio-tools
   xvfb xauth
+  musescore3 lilypond
 "
 
 missing=""

@@ -1,82 +1,154 @@
 #include "core/base/xmlstreamreader.h"
 
+namespace {
+
+const QString contextSeparator = QStringLiteral(" / ");
+
+} // namespace
+
+TXmlStreamReader::TXmlStreamReader(QIODevice *device)
+{
+    stream.setDevice(device);
+}
+
+TXmlStreamReader::TXmlStreamReader(const QByteArray &data)
+{
+    stream.addData(data);
+}
+
 TXmlStreamReader::TXmlStreamReader(const QString &text)
-    : m_reader(text)
 {
+    stream.addData(text);
 }
 
-bool TXmlStreamReader::readNextChild()
+bool TXmlStreamReader::readToRootElement(const QString &rootName, QString &publicId)
 {
-    while (!hasError() && !m_reader.atEnd()) {
-        switch (m_reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            m_path.append(m_reader.name().toString());
-            return true;
-        case QXmlStreamReader::EndElement:
-            if (!m_path.isEmpty())
-                m_path.removeLast();
-            return false;
-        default:
+    while (!stream.atEnd()) {
+        if (stream.tokenType() == QXmlStreamReader::StartElement)
             break;
-        }
+        if (stream.tokenType() == QXmlStreamReader::DTD && stream.dtdName() == rootName
+            && publicId.isEmpty())
+            publicId = stream.dtdPublicId().toString();
+        stream.readNext();
     }
-    return false;
+    const bool started = stream.tokenType() == QXmlStreamReader::StartElement;
+    return trackToken() != QXmlStreamReader::Invalid && started;
 }
 
-QString TXmlStreamReader::name() const
+bool TXmlStreamReader::readNextStartElement()
 {
-    return m_reader.name().toString();
+    const bool started = stream.readNextStartElement();
+    return trackToken() != QXmlStreamReader::Invalid && started;
+}
+
+void TXmlStreamReader::skipCurrentElement()
+{
+    stream.skipCurrentElement();
+    if (stream.isEndElement())
+        popContext();
 }
 
 QString TXmlStreamReader::elementText()
 {
-    const QString text = m_reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    if (!m_path.isEmpty())
-        m_path.removeLast();
+    const QString text = stream.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+    if (stream.isEndElement())
+        popContext();
     return text;
 }
 
-int TXmlStreamReader::intAttribute(const QString &attribute, int minimum, int maximum)
+int TXmlStreamReader::elementInt(int min, int max)
 {
-    const QString text = m_reader.attributes().value(attribute).toString();
+    return elementInt(min, max, stream.name().toString());
+}
+
+int TXmlStreamReader::elementInt(int min, int max, const QString &label)
+{
+    const QString text = elementText();
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok) {
-        raiseError(tr("Invalid number '%1' in attribute %2.").arg(text, attribute));
-        return minimum;
+        raiseError(tr("Invalid number '%1' in element %2.").arg(text, label));
+        return min;
     }
-    if (value < minimum || value > maximum)
-        raiseError(tr("Attribute %1 value %2 is outside the allowed range %3 to %4.")
-                       .arg(attribute)
+    if (value < min || value > max)
+        raiseError(tr("Element %1 value %2 is outside the allowed range %3 to %4.")
+                       .arg(label)
                        .arg(value)
-                       .arg(minimum)
-                       .arg(maximum));
+                       .arg(min)
+                       .arg(max));
     return value;
 }
 
-void TXmlStreamReader::raiseError(const QString &message)
+QString TXmlStreamReader::attributeText(const QString &name) const
 {
-    if (!m_message.isEmpty())
-        return;
-    m_message = message;
-    m_line = m_reader.lineNumber();
-    m_column = m_reader.columnNumber();
-    m_context = m_path.join(QLatin1Char('/'));
+    return stream.attributes().value(name).toString();
 }
 
-bool TXmlStreamReader::hasError() const
+int TXmlStreamReader::attributeInt(const QString &name, int min, int max)
 {
-    return !m_message.isEmpty() || m_reader.hasError();
+    return attributeInt(name, min, max, name);
+}
+
+int TXmlStreamReader::attributeInt(const QString &name, int min, int max, const QString &label)
+{
+    const QString text = attributeText(name);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) {
+        raiseError(tr("Invalid number '%1' in attribute %2.").arg(text, label));
+        return min;
+    }
+    if (value < min || value > max)
+        raiseError(tr("Attribute %1 value %2 is outside the allowed range %3 to %4.")
+                       .arg(label)
+                       .arg(value)
+                       .arg(min)
+                       .arg(max));
+    return value;
+}
+
+bool TXmlStreamReader::raiseError(const QString &message)
+{
+    if (!stream.hasError())
+        stream.raiseError(message);
+    return false;
 }
 
 QString TXmlStreamReader::errorText() const
 {
-    if (m_message.isEmpty() && !m_reader.hasError())
+    if (!stream.hasError())
         return QString();
-    const bool own = !m_message.isEmpty();
     return tr("%1\nLine %2, column %3, context %4.")
-        .arg(own ? m_message : m_reader.errorString())
-        .arg(own ? m_line : m_reader.lineNumber())
-        .arg(own ? m_column : m_reader.columnNumber())
-        .arg(own ? m_context : m_path.join(QLatin1Char('/')));
+        .arg(stream.errorString())
+        .arg(stream.lineNumber())
+        .arg(stream.columnNumber())
+        .arg(contextText());
+}
+
+QString TXmlStreamReader::contextText() const
+{
+    return context.join(contextSeparator);
+}
+
+QXmlStreamReader::TokenType TXmlStreamReader::trackToken()
+{
+    if (stream.tokenType() == QXmlStreamReader::StartElement)
+        context.append(stream.name().toString());
+    else if (stream.tokenType() == QXmlStreamReader::EndElement)
+        popContext();
+    return stream.tokenType();
+}
+
+void TXmlStreamReader::popContext()
+{
+    const QString name = stream.name().toString();
+    if (context.isEmpty()) {
+        raiseError(tr("end element %1: context is empty.").arg(name));
+        return;
+    }
+    if (context.last() != name) {
+        raiseError(tr("end element %1: does not match context %2.").arg(name, context.last()));
+        return;
+    }
+    context.removeLast();
 }

@@ -197,16 +197,18 @@ bool TContentExtract::setMetaInfo(TTaskResult &result, const QString &xml)
         return true;
 
     TXmlStreamReader reader(xml);
-    if (!reader.readNextChild() || reader.name() != metaInfoElement) {
+    QString publicId;
+    if (!reader.readToRootElement(metaInfoElement, publicId)
+        || reader.stream.name() != metaInfoElement) {
         reader.raiseError(tr("Missing top-level element."));
     } else {
-        reader.intAttribute(versionAttribute, metaInfoVersion, metaInfoVersion);
-        while (reader.readNextChild()) {
-            if (reader.name() != metaItemElement) {
+        reader.attributeInt(versionAttribute, metaInfoVersion, metaInfoVersion);
+        while (reader.readNextStartElement()) {
+            if (reader.stream.name() != metaItemElement) {
                 reader.raiseError(tr("Unexpected element."));
                 break;
             }
-            const int type = reader.intAttribute(typeAttribute, 0, MetaLastType);
+            const int type = reader.attributeInt(typeAttribute, 0, MetaLastType);
             const QString text = reader.elementText();
             if (reader.hasError())
                 break;

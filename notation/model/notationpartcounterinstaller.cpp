@@ -5,10 +5,15 @@
 
 namespace {
 
+const QByteArray zipMagic = QByteArrayLiteral("PK");
+
 QString scorePartCount(const QByteArray &notation, int &partCount)
 {
     TNotationScore score;
-    const QString error = score.loadFromData(notation);
+    const TKey noKey(TTonalityClass::tonNone, TKeySignature());
+    const QString error = notation.startsWith(zipMagic)
+        ? score.readCompressedMusicXmlData(notation, noKey)
+        : score.readMusicXmlData(notation, noKey);
     if (error.isEmpty())
         partCount = score.partCount();
     return error;

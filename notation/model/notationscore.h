@@ -137,6 +137,21 @@ public:
     QString readBars(INotationReader *reader);
     QString readParts(INotationReader *reader);
     QString readPrompt(INotationReader *reader);
+    // ---- MusicXML (notationscoremusicxml.cpp) ----
+    // Each reads into this score, transposed to key when its tonality is
+    // not none; empty on success, else the error text.
+    virtual QString readMusicXml(QIODevice *device, const TKey &key);
+    virtual QString readCompressedMusicXml(QIODevice *device, const TKey &key);
+    QString readMusicXmlData(const QByteArray &data, const TKey &key);
+    QString readCompressedMusicXmlData(const QByteArray &data, const TKey &key);
+    QString readMusicXmlFile(const QString &path);
+    QString readCompressedMusicXmlFile(const QString &path, const TKey &key);
+    // Writes a MusicXML 2.0 file; empty on success, else the error text.
+    QString writeMusicXmlFile(const QString &path);
+    // The end of a MusicXML read: bars and measures made rectangular, the
+    // first bar's settings and pickup and the first part's clef and key
+    // taken as the score's defaults.
+    void finishMusicXmlLoad();
     // Loads for a question's display; damaged data shows a whole note C.
     void loadForDisplay(const QByteArray &data);
 

@@ -7,36 +7,68 @@ class TestXmlStreamReader : public QObject
     Q_OBJECT
 
 private slots:
-    void walksChildrenOfTheCurrentElement();
-    void intAttribute_data();
-    void intAttribute();
+    void walksChildrenAndTracksTheContext();
+    void readToRootElement_data();
+    void readToRootElement();
+    void attributeInt_data();
+    void attributeInt();
+    void elementIntOutOfRangeKeepsTheValue();
     void keepsTheFirstErrorWithItsPlace();
-    void malformedTextIsAnError();
+    void childInsideElementTextIsAnError();
+    void mismatchedContextIsAnError();
 };
 
-void TestXmlStreamReader::walksChildrenOfTheCurrentElement()
+void TestXmlStreamReader::walksChildrenAndTracksTheContext()
 {
     TXmlStreamReader reader(QStringLiteral("<top><a>one</a><b><c/></b>tail<d>two</d></top>"));
-    QVERIFY(reader.readNextChild());
-    QCOMPARE(reader.name(), QStringLiteral("top"));
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    QCOMPARE(reader.contextText(), QStringLiteral("top"));
     QStringList seen;
-    while (reader.readNextChild()) {
-        seen << reader.name();
-        if (reader.name() == QLatin1String("b")) {
-            // The grandchild is skipped by walking b's own children.
-            while (reader.readNextChild())
-                reader.elementText();
+    while (reader.readNextStartElement()) {
+        const QString name = reader.stream.name().toString();
+        seen << name;
+        if (name == QLatin1String("b")) {
+            while (reader.readNextStartElement()) {
+                QCOMPARE(reader.contextText(), QStringLiteral("top / b / c"));
+                reader.skipCurrentElement();
+            }
         } else {
             seen << reader.elementText();
         }
     }
     QCOMPARE(seen, QStringList({"a", "one", "b", "d", "two"}));
-    QVERIFY(!reader.readNextChild());
+    QVERIFY(reader.context.isEmpty());
     QVERIFY(!reader.hasError());
     QCOMPARE(reader.errorText(), QString());
 }
 
-void TestXmlStreamReader::intAttribute_data()
+void TestXmlStreamReader::readToRootElement_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("publicId");
+
+    QTest::newRow("DTD of the root") << "<!DOCTYPE top PUBLIC \"-//A//B//EN\" \"x.dtd\"><top/>" << true
+                                     << "-//A//B//EN";
+    QTest::newRow("DTD of another root") << "<!DOCTYPE other PUBLIC \"-//A//B//EN\" \"x.dtd\"><top/>"
+                                         << true << QString();
+    QTest::newRow("no element") << "<?xml version=\"1.0\"?><!-- nothing -->" << false << QString();
+    QTest::newRow("empty input") << QString() << false << QString();
+}
+
+void TestXmlStreamReader::readToRootElement()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, started);
+    QFETCH(QString, publicId);
+    TXmlStreamReader reader(document);
+    QString found;
+    QCOMPARE(reader.readToRootElement(QStringLiteral("top"), found), started);
+    QCOMPARE(found, publicId);
+}
+
+void TestXmlStreamReader::attributeInt_data()
 {
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<int>("expected");
@@ -52,41 +84,78 @@ void TestXmlStreamReader::intAttribute_data()
                            << "Attribute n value -1 is outside the allowed range 1 to 5.";
 }
 
-void TestXmlStreamReader::intAttribute()
+void TestXmlStreamReader::attributeInt()
 {
     QFETCH(QString, attribute);
     QFETCH(int, expected);
     QFETCH(QString, error);
-
     TXmlStreamReader reader(QStringLiteral("<top %1/>").arg(attribute));
-    QVERIFY(reader.readNextChild());
-    QCOMPARE(reader.intAttribute(QStringLiteral("n"), 1, 5), expected);
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    QCOMPARE(reader.attributeInt(QStringLiteral("n"), 1, 5), expected);
     QCOMPARE(reader.hasError(), !error.isEmpty());
     QCOMPARE(reader.errorText().section(QLatin1Char('\n'), 0, 0), error);
 }
 
+void TestXmlStreamReader::elementIntOutOfRangeKeepsTheValue()
+{
+    TXmlStreamReader reader(QStringLiteral("<top><midi-channel>17</midi-channel></top>"));
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.elementInt(1, 16), 17);
+    QCOMPARE(reader.errorText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Element midi-channel value 17 is outside the allowed range 1 to 16."));
+    QVERIFY(!reader.readNextStartElement());
+}
+
 void TestXmlStreamReader::keepsTheFirstErrorWithItsPlace()
 {
-    TXmlStreamReader reader(QStringLiteral("<top>\n  <item n=\"9\"/>\n</top>"));
-    QVERIFY(reader.readNextChild());
-    QVERIFY(reader.readNextChild());
-    reader.intAttribute(QStringLiteral("n"), 0, 1);
-    reader.raiseError(QStringLiteral("Second."));
-    QVERIFY(reader.hasError());
+    TXmlStreamReader reader(QByteArray("<top>\n  <item n=\"9\"/>\n</top>"));
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    QVERIFY(reader.readNextStartElement());
+    reader.attributeInt(QStringLiteral("n"), 0, 1);
+    QVERIFY(!reader.raiseError(QStringLiteral("Second.")));
     QCOMPARE(reader.errorText(),
              QStringLiteral("Attribute n value 9 is outside the allowed range 0 to 1.\n"
-                            "Line 2, column 15, context top/item."));
-    QVERIFY(!reader.readNextChild());
+                            "Line 2, column 15, context top / item."));
+    QVERIFY(!reader.readNextStartElement());
 }
 
-void TestXmlStreamReader::malformedTextIsAnError()
+void TestXmlStreamReader::childInsideElementTextIsAnError()
 {
-    TXmlStreamReader reader(QStringLiteral("<top><open></top>"));
-    while (reader.readNextChild()) {
-    }
+    TXmlStreamReader reader(QStringLiteral("<top><name>a<b/></name></top>"));
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    QVERIFY(reader.readNextStartElement());
+    reader.elementText();
     QVERIFY(reader.hasError());
-    QVERIFY(reader.errorText().contains(QLatin1String("Line 1")));
+    QVERIFY(reader.errorText().endsWith(QLatin1String("context top / name.")));
 }
 
-QTEST_GUILESS_MAIN(TestXmlStreamReader)
+void TestXmlStreamReader::mismatchedContextIsAnError()
+{
+    TXmlStreamReader reader(QStringLiteral("<top><a/></top>"));
+    QString publicId;
+    QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
+    reader.context.last() = QStringLiteral("other");
+    QVERIFY(reader.readNextStartElement());
+    reader.stream.readNext();
+    reader.popContext();
+    reader.stream.readNext();
+    reader.trackToken();
+    QCOMPARE(reader.errorText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("end element top: does not match context other."));
+
+    TXmlStreamReader empty(QStringLiteral("<top/>"));
+    empty.stream.readNext();
+    empty.stream.readNext();
+    empty.stream.readNext();
+    empty.popContext();
+    QCOMPARE(empty.errorText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("end element top: context is empty."));
+}
+
+QTEST_APPLESS_MAIN(TestXmlStreamReader)
 #include "tst_xmlstreamreader.moc"

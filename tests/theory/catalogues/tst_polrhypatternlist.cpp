@@ -2,6 +2,7 @@
 #include "notation/model/notationscore.h"
 #include "support/seeddatabase.h"
 #include "theory/catalogues/polrhypatternlist.h"
+#include "theory/timesigdata.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -100,6 +101,8 @@ void TestPolRhyPatternList::seedPatternsFillOneBarInTwoParts()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     TPolRhyPatternList &list = polyRhythmPatterns();
     TTaskResult result;
+    // The notation reader names time signatures through the catalogue.
+    QVERIFY(TTimeSigData::load(result, seed.database()));
     QVERIFY2(list.load(result, seed.database()), qPrintable(result.message() + result.detail()));
 
     QStringList names;
@@ -184,6 +187,7 @@ void TestPolRhyPatternList::setPatternsPointsIntoTheCatalogue()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     TTaskResult result;
+    QVERIFY(TTimeSigData::load(result, seed.database()));
     QVERIFY(polyRhythmPatterns().load(result, seed.database()));
     TPolRhyPattern *five = polyRhythmPatterns().findPattern(5);
     QVERIFY(five);

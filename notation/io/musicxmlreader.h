@@ -1,0 +1,118 @@
+#ifndef NOTATION_IO_MUSICXMLREADER_H
+#define NOTATION_IO_MUSICXMLREADER_H
+
+#include "core/base/xmlstreamreader.h"
+#include "theory/direction.h"
+#include "theory/interval.h"
+#include "theory/key.h"
+#include "theory/notename.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+
+class QIODevice;
+class TNotationEvent;
+class TNotationPart;
+class TNotationScore;
+class TNotationVoice;
+
+// One score-instrument or midi-instrument of a MusicXML document; both
+// kinds share the id space and the record.
+struct TMusicXmlInstrument
+{
+    QString id;
+    bool hasScoreInstrument = false;
+    bool hasMidiInstrument = false;
+    QString name;
+    int midiChannel = 0;
+    int midiProgram = 0;
+    int midiUnpitched = 0;
+    TNoteName unpitchedNoteName = TNoteNameClass::nnNone;
+    int unpitchedOctave = 0;
+};
+
+// Fills a notation score from an uncompressed partwise MusicXML document:
+// one reading function per element, each looping over the children it
+// knows and skipping the rest. Each MusicXML staff becomes one score part.
+class TMusicXmlReader
+{
+    Q_DECLARE_TR_FUNCTIONS(TMusicXmlReader)
+    Q_DISABLE_COPY(TMusicXmlReader)
+
+public:
+    static constexpr int defaultDivisions = 240;
+
+    explicit TMusicXmlReader(QIODevice *device);
+
+    // Empty on success, else the positioned text of the first error; on an
+    // error the score keeps what was read.
+    QString read(TNotationScore *target);
+
+    int divisions = defaultDivisions;
+    int wholeDivisions = 4 * defaultDivisions;
+    int maxDuration = 4 * defaultDivisions;
+    QHash<QString, TMusicXmlInstrument> instruments;
+    QString version = QStringLiteral("1.0");
+    TNotationScore *score = nullptr;
+    QHash<QString, TNotationPart *> partsById;
+    QString partId;
+    int firstStaffPart = 0;
+    int staffCount = 1;
+    int firstMeasureNumber = -1;
+    int barIndex = 0;
+    TIntervalNameClass::Type staffInterval = TIntervalNameClass::intUnison;
+    TDirectionClass::Type staffDirection = TDirectionClass::dirStationary;
+    int position = 0;
+    QHash<int, TNotationVoice *> voices;
+    int lastStaff = 0;
+    int lastVoice = 0;
+    int pendingBackup = 0;
+    TNotationEvent *lastEvent = nullptr;
+    TKey targetKey;
+    TIntervalNameClass::Type keyInterval = TIntervalNameClass::intUnison;
+    TDirectionClass::Type keyDirection = TDirectionClass::dirStationary;
+
+private:
+    struct NoteValues;
+
+    void readScorePartwise();
+    void readWork();
+    void readIdentification();
+    void readPartList();
+    void readScorePart();
+    void readScoreInstrument(TNotationPart *part);
+    void readMidiInstrument(TNotationPart *part);
+    void applyCatalogueInstrument(TNotationPart *part, const QString &name);
+    void readPart();
+    void readMeasure();
+    void finishScore();
+
+    void readNote();
+    void readNotePitch(NoteValues &values, bool unpitched);
+    void readNoteRest(NoteValues &values);
+    void readTimeModification(NoteValues &values);
+    void readNoteAccidental(NoteValues &values);
+    void readNoteBeam();
+    void readNotations(NoteValues &values);
+    void addNote(const NoteValues &values);
+    TNotationVoice *voiceFor(int staff, int voiceNumber, bool fillBackup);
+    void fillBackup(TNotationVoice *target);
+    void readBackup();
+    void readForward();
+
+    void readAttributes();
+    void readKey();
+    void readTime();
+    void readStaves();
+    void readClef();
+    void readStaffDetails();
+    void readTranspose();
+    void readDirection();
+    void readMetronome();
+    int staffNumber();
+
+    TXmlStreamReader m_xml;
+};
+
+#endif // NOTATION_IO_MUSICXMLREADER_H

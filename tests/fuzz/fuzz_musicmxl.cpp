@@ -1,0 +1,57 @@
+// Compressed MusicXML archives through the score's compressed reader; the
+// input is also packed as the score of a well-formed archive, so that the
+// path past the container is reached from any bytes.
+
+#include "fuzzinput.h"
+#include "notation/model/notationscore.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+
+namespace {
+
+const QByteArray container = QByteArrayLiteral(
+    "<?xml version=\"1.0\"?><container><rootfiles>"
+    "<rootfile full-path=\"score.xml\" media-type=\"application/vnd.recordare.musicxml+xml\"/>"
+    "</rootfiles></container>");
+
+QByteArray archiveOf(const QByteArray &score)
+{
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return QByteArray();
+    QuaZipFile file(&zip);
+    if (file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("META-INF/container.xml"))))
+        file.write(container);
+    file.close();
+    if (file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("score.xml"))))
+        file.write(score);
+    file.close();
+    zip.close();
+    return archive;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = TFuzzInput(data, size).bytes();
+    const TKey noKey(TTonalityClass::tonNone, TKeySignature());
+    TNotationScore score;
+    const QString error = score.readCompressedMusicXmlData(bytes, noKey);
+    fuzzCheck(!error.isEmpty() || bytes.startsWith("PK"), "only an archive reads");
+
+    TNotationScore packed;
+    const QString packedError = packed.readCompressedMusicXmlData(archiveOf(bytes), noKey);
+    TNotationScore plain;
+    const QString plainError = plain.readMusicXmlData(bytes, noKey);
+    fuzzCheck(packedError.isEmpty() == plainError.isEmpty(),
+              "an archived score reads as the plain score does");
+    fuzzCheck(packed.partCount() == plain.partCount(), "an archive holds the parts of its score");
+    return 0;
+}

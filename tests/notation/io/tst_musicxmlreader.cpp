@@ -1,0 +1,609 @@
+#include "notation/io/musicxmlreader.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationnote.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationscore.h"
+#include "notation/model/notationvoice.h"
+#include "support/notationelement.h"
+#include "theory/catalogues/notationpartcounter.h"
+#include "theory/duration.h"
+#include "theory/notename.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestMusicXmlReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void errors_data();
+    void errors();
+    void durations_data();
+    void durations();
+    void versions_data();
+    void versions();
+    void partsAndStaves();
+    void measuresAlignByTheirNumbers();
+    void pickupAndShortBars();
+    void restsAndSpacers();
+    void backupAndVoices();
+    void timeSignatures_data();
+    void timeSignatures();
+    void metronome_data();
+    void metronome();
+    void channelsStayAddressable();
+    void transpositions();
+    void ties();
+    void polyrhythmsHaveTwoParts();
+    void entityExpansionIsBounded();
+};
+
+namespace {
+
+const TKey noKey(TTonalityClass::tonNone, TKeySignature());
+
+// A one-part document whose first measure holds attributes and body.
+QByteArray document(const QString &attributes, const QString &body)
+{
+    return QStringLiteral("<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
+                          "<part id=\"P1\"><measure number=\"1\"><attributes>%1</attributes>%2"
+                          "</measure></part></score-partwise>")
+        .arg(attributes, body)
+        .toUtf8();
+}
+
+QString note(const QString &pitch, int duration, const QString &type, const QString &extra = {})
+{
+    return QStringLiteral("<note>%1<duration>%2</duration>%4<type>%3</type></note>")
+        .arg(pitch)
+        .arg(duration)
+        .arg(type, extra);
+}
+
+const QString c4 = QStringLiteral("<pitch><step>C</step><octave>4</octave></pitch>");
+
+QString firstLine(const QString &error) { return error.section(QLatin1Char('\n'), 0, 0); }
+
+TNotationVoice *voiceOf(const TNotationScore &score, int part, int bar, int voice)
+{
+    return score.part(part)->measureAt(bar)->voiceAt(voice);
+}
+
+} // namespace
+
+void TestMusicXmlReader::initTestCase()
+{
+    QCOMPARE(loadTimeSigCatalogue(), QString());
+}
+
+void TestMusicXmlReader::errors_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+
+    const QString d1 = QStringLiteral("<divisions>1</divisions>");
+    QTest::newRow("timewise root")
+        << QByteArray("<score-timewise/>") << "Missing top-level element 'score-partwise'.";
+    QTest::newRow("score-part without id")
+        << QByteArray("<score-partwise><part-list><score-part/></part-list></score-partwise>")
+        << "Missing score-part id.";
+    QTest::newRow("duplicate score-part")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"/><score-part id=\"A\"/>"
+                      "</part-list></score-partwise>")
+        << "Duplicate score-part id 'A'.";
+    QTest::newRow("duplicate score-instrument")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument id=\"I\"/>"
+                      "<score-instrument id=\"I\"/></score-part></part-list></score-partwise>")
+        << "Duplicate score-instrument id 'I'.";
+    QTest::newRow("score-instrument without id")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument/>"
+                      "</score-part></part-list></score-partwise>")
+        << "Missing score-instrument id.";
+    QTest::newRow("duplicate midi-instrument")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument id=\"I\"/>"
+                      "<midi-instrument id=\"I\"/></score-part></part-list></score-partwise>")
+        << "Duplicate midi-instrument id 'I'.";
+    QTest::newRow("midi-instrument without id")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument/>"
+                      "</score-part></part-list></score-partwise>")
+        << "Missing midi-instrument id.";
+    QTest::newRow("midi channel 17")
+        << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument id=\"I\">"
+                      "<midi-channel>17</midi-channel></midi-instrument></score-part></part-list>"
+                      "</score-partwise>")
+        << "Element midi-channel value 17 is outside the allowed range 1 to 16.";
+    QTest::newRow("part without id")
+        << QByteArray("<score-partwise><part-list/><part/></score-partwise>") << "Missing part id.";
+    QTest::newRow("undeclared part")
+        << QByteArray("<score-partwise><part-list/><part id=\"P9\"/></score-partwise>")
+        << "Unknown part id 'P9'.";
+    QTest::newRow("measure number with letters")
+        << QByteArray("<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
+                      "<part id=\"P1\"><measure number=\"1a\"/></part></score-partwise>")
+        << "Invalid number '1a' in attribute number.";
+    QTest::newRow("measure before the first")
+        << QByteArray("<score-partwise><part-list><score-part id=\"P1\"><part-name>Oboe</part-name>"
+                      "</score-part></part-list><part id=\"P1\"><measure number=\"3\"/>"
+                      "<measure number=\"2\"/></part></score-partwise>")
+        << "Measure 2 of part 'Oboe' is numbered below the part's first measure 3.";
+    QTest::newRow("divisions 0") << document("<divisions>0</divisions>", {})
+                                 << "Element divisions value 0 is outside the allowed range 1 to 16000.";
+    QTest::newRow("divisions 16001")
+        << document("<divisions>16001</divisions>", {})
+        << "Element divisions value 16001 is outside the allowed range 1 to 16000.";
+    QTest::newRow("duration and type disagree")
+        << document(d1, note(c4, 1, "eighth")) << "Unexpected duration 1 and type eighth combination.";
+    QTest::newRow("note longer than the 6/8 measure")
+        << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
+                    note(c4, 7, {}))
+        << "Element duration value 7 is outside the allowed range 0 to 6.";
+    QTest::newRow("chord first")
+        << document(d1, note("<chord/>" + c4, 1, "quarter"))
+        << "Note has chord, but previous note is missing or is a rest.";
+    QTest::newRow("chord after a rest")
+        << document(d1, note("<rest/>", 1, "quarter") + note("<chord/>" + c4, 1, "quarter"))
+        << "Note has chord, but previous note is missing or is a rest.";
+    QTest::newRow("chord on a rest")
+        << document(d1, note(c4, 1, "quarter") + note("<chord/><rest/>", 1, "quarter"))
+        << "Unexpected chord and rest in note.";
+    QTest::newRow("missing pitch") << document(d1, note({}, 1, "quarter")) << "Missing pitch.";
+    QTest::newRow("missing duration") << document(d1, note(c4, 0, "quarter")) << "Missing duration.";
+    QTest::newRow("bad step")
+        << document(d1, note("<pitch><step>H</step><alter>1</alter><octave>4</octave></pitch>", 1,
+                             "quarter"))
+        << "Unexpected step 'H' and alter 1.";
+    QTest::newRow("bad rest display-step")
+        << document(d1, note("<rest><display-step>x</display-step></rest>", 1, "quarter"))
+        << "Unexpected display-step 'x'.";
+    QTest::newRow("four dots")
+        << document(d1, note(c4, 1, "quarter", "<dot/><dot/><dot/><dot/>"))
+        << "Unexpected dot count 4.";
+    QTest::newRow("bad stem") << document(d1, note(c4, 1, "quarter", "<stem>none</stem>"))
+                              << "Unexpected stem 'none'.";
+    QTest::newRow("bad accidental")
+        << document(d1, note(c4, 1, "quarter", "<accidental>quarter-sharp</accidental>"))
+        << "Unexpected accidental 'quarter-sharp'.";
+    QTest::newRow("accidental against the pitch")
+        << document(d1, note(c4, 1, "quarter", "<accidental>sharp</accidental>"))
+        << QStringLiteral("Accidental sharp does not match pitch alter %1.")
+               .arg(noteNameDisplayText(TNoteNameClass::nnC));
+    QTest::newRow("partial backup over a value without length")
+        << document(d1, note(c4, 2, {}) + "<backup><duration>1</duration></backup>"
+                            + note(c4, 1, "quarter", "<voice>2</voice>"))
+        << "Backup partial previous voice has event with duration=0.";
+    QTest::newRow("bad beam") << document(d1, note(c4, 1, "quarter", "<beam>both</beam>"))
+                              << "Unexpected beam number 1 value 'both' in note.";
+    QTest::newRow("beam number 4")
+        << document(d1, note(c4, 1, "quarter", "<beam number=\"4\">begin</beam>"))
+        << "Attribute (beam) number value 4 is outside the allowed range 1 to 3.";
+    QTest::newRow("bad tuplet type")
+        << document(d1, note(c4, 1, "quarter", "<notations><tuplet type=\"middle\"/></notations>"))
+        << "Unexpected type 'middle'.";
+    QTest::newRow("bad normal-type")
+        << document(d1, note(c4, 1, "quarter",
+                             "<time-modification><actual-notes>3</actual-notes><normal-notes>2"
+                             "</normal-notes><normal-type>64th</normal-type></time-modification>"))
+        << "Unexpected normal-type '64th'.";
+    QTest::newRow("missing normal-notes")
+        << document(d1, note(c4, 1, "quarter",
+                             "<time-modification><actual-notes>3</actual-notes></time-modification>"))
+        << "Actual-notes 3 or normal-notes 0 missing.";
+    QTest::newRow("equal tuplet counts")
+        << document(d1, note(c4, 1, "quarter",
+                             "<time-modification><actual-notes>2</actual-notes><normal-notes>2"
+                             "</normal-notes></time-modification>"))
+        << "Actual-notes 2 is the same as normal-notes 2.";
+    QTest::newRow("undeclared instrument")
+        << document(d1, note(c4, 1, "quarter", "<instrument id=\"X\"/>"))
+        << "Unknown note instrument id 'X'.";
+    QTest::newRow("backup too far")
+        << document(d1, note(c4, 1, "quarter") + "<backup><duration>2</duration></backup>")
+        << "Backup goes too far, backup=2, totalDivisions=1.";
+    QTest::newRow("partial backup into the middle of a note")
+        << document(d1, note(c4, 2, "half") + "<backup><duration>1</duration></backup>"
+                            + note(c4, 1, "quarter", "<voice>2</voice>"))
+        << "Backup partial goes to middle of previous voice event, backup=1, totalDivisions=2, "
+           "remainder=1, eventDuration=2.";
+    QTest::newRow("dotted forward")
+        << document("<divisions>2</divisions>", "<forward><duration>3</duration></forward>")
+        << "Unexpected duration 3.";
+    QTest::newRow("empty forward") << document(d1, "<forward/>") << "Missing duration.";
+    QTest::newRow("eleven staves") << document("<staves>11</staves>", {})
+                                   << "Element staves value 11 is outside the allowed range 1 to 10.";
+    QTest::newRow("clef of a missing staff")
+        << document("<clef number=\"2\"><sign>G</sign><line>2</line></clef>", {})
+        << "Attribute staff number value 2 is outside the allowed range 1 to 1.";
+    QTest::newRow("percussion clef without line")
+        << document("<clef><sign>percussion</sign></clef>", {})
+        << "Unexpected sign 'percussion' and line 0 combination.";
+    QTest::newRow("three staff lines")
+        << document("<staff-details><staff-lines>3</staff-lines></staff-details>", {})
+        << "Unexpected staff-lines 3.";
+    QTest::newRow("octave as transposition")
+        << document("<transpose><diatonic>0</diatonic><chromatic>-12</chromatic></transpose>", {})
+        << "Unexpected transpose diatonic 0 and chromatic -12 combination.";
+    QTest::newRow("unknown time-symbol child")
+        << document("<time><beats>4</beats><beat-type>4</beat-type><time-symbol>odd</time-symbol>"
+                    "</time>",
+                    {})
+        << "Unexpected time-symbol 'odd'.";
+    QTest::newRow("time signature outside the catalogue")
+        << document("<time><beats>11</beats><beat-type>16</beat-type></time>", {})
+        << "Unexpected beats '11' and beat-type 16 combination.";
+    QTest::newRow("dorian mode") << document("<key><fifths>0</fifths><mode>dorian</mode></key>", {})
+                                 << "Unknown mode value 'dorian'.";
+    QTest::newRow("text with a child")
+        << QByteArray("<score-partwise><work><work-title>A<b/></work-title></work></score-partwise>")
+        << "Expected character data.";
+}
+
+void TestMusicXmlReader::errors()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    TNotationScore score;
+    QCOMPARE(firstLine(score.readMusicXmlData(xml, noKey)), error);
+}
+
+void TestMusicXmlReader::durations_data()
+{
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<int>("tupletLeft");
+    QTest::addColumn<int>("tupletBase");
+
+    const QString triplet = QStringLiteral(
+        "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
+        "</time-modification>");
+    QTest::newRow("quarter") << 1 << note(c4, 1, "quarter") << 4 << 0 << 0 << -1;
+    QTest::newRow("dotted quarter") << 2 << note(c4, 3, "quarter", "<dot/>") << 4 << 1 << 0 << -1;
+    QTest::newRow("triplet eighth") << 6 << note(c4, 2, "eighth", triplet) << 8 << 0 << 3 << 8;
+    // Exact lengths: 1 division is a triplet eighth at 3 to the quarter.
+    QTest::newRow("triplet eighth of one division")
+        << 3 << note(c4, 1, "eighth", triplet) << 8 << 0 << 3 << 8;
+    QTest::newRow("quintuplet eighth over six")
+        << 5
+        << note(c4, 3, "eighth",
+                "<time-modification><actual-notes>5</actual-notes><normal-notes>6</normal-notes>"
+                "<normal-type>eighth</normal-type></time-modification>")
+        << 8 << 0 << 5 << 8;
+    QTest::newRow("no type") << 1 << note(c4, 3, {}) << 0 << 0 << 0 << -1;
+    QTest::newRow("breve") << 1 << note(c4, 8, "breve") << 5 << 0 << 0 << -1;
+}
+
+void TestMusicXmlReader::durations()
+{
+    QFETCH(int, divisions);
+    QFETCH(QString, body);
+    TNotationScore score;
+    const QString attributes = QStringLiteral("<divisions>%1</divisions>"
+                                              "<time><beats>4</beats><beat-type>2</beat-type></time>")
+                                   .arg(divisions);
+    QCOMPARE(score.readMusicXmlData(document(attributes, body), noKey), QString());
+    const TNotationEvent *event = voiceOf(score, 0, 0, 0)->event(0);
+    QTEST(event->duration, "code");
+    QTEST(event->dotCount, "dots");
+    QTEST(event->tupletLeft, "tupletLeft");
+    QTEST(event->tupletBase, "tupletBase");
+    QCOMPARE(event->noteCount(), 1);
+    QCOMPARE(event->note(0)->octave, 5);
+}
+
+void TestMusicXmlReader::versions_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("3.0 DOCTYPE, root 3.1")
+        << QByteArray("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 3.0 Partwise//EN\" "
+                      "\"http://www.musicxml.org/dtds/partwise.dtd\"><score-partwise version=\"3.1\"/>")
+        << "3.1";
+    QTest::newRow("2.0 DOCTYPE")
+        << QByteArray("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 2.0 Partwise//EN\" "
+                      "\"http://www.musicxml.org/dtds/partwise.dtd\"><score-partwise/>")
+        << "2.0";
+    QTest::newRow("neither") << QByteArray("<score-partwise/>") << "1.0";
+}
+
+void TestMusicXmlReader::versions()
+{
+    QFETCH(QByteArray, xml);
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    TMusicXmlReader reader(&buffer);
+    TNotationScore score;
+    QCOMPARE(reader.read(&score), QString());
+    QTEST(reader.version, "version");
+}
+
+void TestMusicXmlReader::partsAndStaves()
+{
+    const QByteArray xml(
+        "<score-partwise><part-list><score-part id=\"P1\"><part-name>P1</part-name></score-part>"
+        "<score-part id=\"P2\"><part-name>Piano</part-name></score-part>"
+        "<score-part id=\"P3\"/></part-list>"
+        "<part id=\"P1\"><measure number=\"1\"/></part>"
+        "<part id=\"P2\"><measure number=\"1\"><attributes><staves>2</staves>"
+        "<clef number=\"2\"><sign>F</sign><line>4</line><clef-octave-change>-1</clef-octave-change>"
+        "</clef></attributes></measure></part>"
+        "<part id=\"P3\"><measure number=\"1\"><attributes><staves>3</staves><staves>1</staves>"
+        "<clef><sign>percussion</sign><line>2</line><clef-octave-change>1</clef-octave-change></clef>"
+        "</attributes></measure></part></score-partwise>");
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(score.partCount(), 6);
+    QCOMPARE(score.part(0)->partName, QString());
+    QCOMPARE(score.part(1)->partName, QStringLiteral("Piano"));
+    QVERIFY(score.part(1)->hasBrace);
+    QCOMPARE(score.part(2)->measureAt(0)->clefType, TClefTypeClass::ctBass);
+    QCOMPARE(score.part(2)->measureAt(0)->clefShift, -1);
+    QVERIFY(!score.part(3)->hasBrace);
+    QCOMPARE(score.part(3)->measureAt(0)->clefType, TClefTypeClass::ctPercussion);
+    QCOMPARE(score.part(3)->measureAt(0)->clefShift, 0);
+    QCOMPARE(score.part(3)->playChannel, 10);
+    QCOMPARE(score.barCount(), 1);
+}
+
+void TestMusicXmlReader::measuresAlignByTheirNumbers()
+{
+    const QByteArray xml(
+        "<score-partwise><part-list><score-part id=\"A\"/><score-part id=\"B\"/></part-list>"
+        "<part id=\"A\"><measure number=\"0\"/><measure number=\"1\"/></part>"
+        "<part id=\"B\"><measure number=\"1\"/><measure number=\"2\"/><measure number=\"3\"/>"
+        "</part></score-partwise>");
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(score.barCount(), 3);
+    QCOMPARE(score.part(0)->measureCount(), 3);
+    QCOMPARE(score.part(1)->measureCount(), 3);
+}
+
+void TestMusicXmlReader::pickupAndShortBars()
+{
+    const QString whole = note(c4, 4, "whole");
+    const QString quarter = note(c4, 1, "quarter");
+    const QByteArray xml(QStringLiteral(
+        "<score-partwise><part-list><score-part id=\"A\"/><score-part id=\"B\"/></part-list>"
+        "<part id=\"A\"><measure number=\"1\"><attributes><divisions>1</divisions></attributes>%1</measure>"
+        "<measure number=\"2\">%2</measure><measure number=\"3\">%3</measure>"
+        "<measure number=\"4\">%4</measure></part>"
+        "<part id=\"B\"><measure number=\"1\"><attributes><divisions>1</divisions></attributes>%1</measure>"
+        "<measure number=\"2\">%2</measure><measure number=\"3\">%4</measure>"
+        "<measure number=\"4\">%4</measure></part></score-partwise>")
+                             .arg(quarter + quarter + quarter, whole, quarter + quarter, quarter)
+                             .toUtf8());
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(score.barAt(0)->irregularLength, 7200);
+    QCOMPARE(score.anacrusisLength, 7200);
+    QVERIFY(score.anacrusisCompensating);
+    QCOMPARE(score.barAt(1)->irregularLength, 0);
+    // Bar 3: two quarters against one; the shorter measure is filled.
+    QCOMPARE(score.barAt(2)->irregularLength, 4800);
+    QCOMPARE(voiceOf(score, 1, 2, 0)->endTick(), 4800);
+    QVERIFY(voiceOf(score, 1, 2, 0)->event(1)->rest);
+}
+
+void TestMusicXmlReader::restsAndSpacers()
+{
+    const QString body = note("<rest/>", 4, "whole")
+        + "<backup><duration>4</duration></backup>"
+        + note("<rest><display-step>B</display-step><display-octave>4</display-octave></rest>", 1,
+               "quarter", "<voice>2</voice>")
+        + note("<rest><display-step>B</display-step><display-octave>5</display-octave></rest>", 1,
+               "quarter", "<voice>2</voice>")
+        + "<note print-object=\"no\"><rest/><duration>1</duration><voice>2</voice><type>quarter</type></note>"
+        + "<note><grace/><pitch><step>D</step><octave>4</octave></pitch><voice>2</voice><type>eighth</type></note>"
+        + note(c4, 1, "quarter", "<voice>2</voice>");
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(document("<divisions>1</divisions>", body), noKey), QString());
+    const TNotationVoice *second = voiceOf(score, 0, 0, 1);
+    QCOMPARE(second->eventCount(), 4);
+    QCOMPARE(second->event(0)->stemDirection, 0);
+    QCOMPARE(second->event(1)->stemDirection, 2);
+    QVERIFY(!second->event(2)->rest);
+    QCOMPARE(second->event(2)->noteCount(), 0);
+    QCOMPARE(second->event(3)->note(0)->noteName, TNoteNameClass::nnC);
+
+    TNotationScore restOnly;
+    QCOMPARE(restOnly.readMusicXmlData(
+                 document("<divisions>1</divisions>",
+                          "<note><rest measure=\"yes\"/><duration>4</duration><type>whole</type></note>"),
+                 noKey),
+             QString());
+    QCOMPARE(restOnly.part(0)->measureAt(0)->voiceCount(), 0);
+}
+
+void TestMusicXmlReader::backupAndVoices()
+{
+    const QString body = note(c4, 1, "quarter") + note(c4, 1, "quarter")
+        + "<backup><duration>1</duration></backup>" + note(c4, 1, "quarter", "<voice>2</voice>")
+        + "<forward><duration>2</duration><voice>3</voice></forward>";
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(document("<divisions>1</divisions>", body), noKey), QString());
+    const TNotationMeasure *measure = score.part(0)->measureAt(0);
+    QCOMPARE(measure->voiceCount(), 3);
+    QCOMPARE(measure->voiceAt(0)->stemDirection, 2);
+    QCOMPARE(measure->voiceAt(1)->stemDirection, 1);
+    // The second voice starts after a spacer copy of the first quarter.
+    QCOMPARE(measure->voiceAt(1)->eventCount(), 2);
+    QCOMPARE(measure->voiceAt(1)->event(0)->noteCount(), 0);
+    QVERIFY(!measure->voiceAt(1)->event(0)->rest);
+    QCOMPARE(measure->voiceAt(1)->event(1)->offset, 2400);
+    QCOMPARE(measure->voiceAt(2)->event(0)->duration, 2);
+}
+
+void TestMusicXmlReader::timeSignatures_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("symbol attribute common")
+        << "<time symbol=\"common\"><beats>4</beats><beat-type>4</beat-type></time>"
+        << int(TTimeSigClass::tsC);
+    QTest::newRow("symbol attribute cut")
+        << "<time symbol=\"cut\"><beats>2</beats><beat-type>2</beat-type></time>"
+        << int(TTimeSigClass::tsCC);
+    QTest::newRow("older time-symbol child")
+        << "<time><beats>2</beats><beat-type>2</beat-type><time-symbol>common</time-symbol></time>"
+        << int(TTimeSigClass::tsC);
+    QTest::newRow("plain 4/4") << "<time><beats>4</beats><beat-type>4</beat-type></time>"
+                               << int(TTimeSigClass::ts44);
+    QTest::newRow("plain 2/2") << "<time symbol=\"normal\"><beats>2</beats><beat-type>2</beat-type></time>"
+                               << int(TTimeSigClass::ts22);
+    QTest::newRow("7/4") << "<time><beats>7</beats><beat-type>4</beat-type></time>"
+                         << int(TTimeSigClass::ts74);
+}
+
+void TestMusicXmlReader::timeSignatures()
+{
+    QFETCH(QString, time);
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(document(time, {}), noKey), QString());
+    QTEST(score.barAt(0)->timeSig, "type");
+    QTEST(score.part(0)->measureAt(0)->timeSigType, "type");
+    QTEST(score.defaultTimeSignature, "type");
+}
+
+void TestMusicXmlReader::metronome_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("metronome");
+    QTest::addColumn<int>("tempo");
+
+    const QString quarter120 = QStringLiteral("<beat-unit>quarter</beat-unit><per-minute>120</per-minute>");
+    QTest::newRow("quarter 120 in 4/4") << "<beats>4</beats><beat-type>4</beat-type>" << quarter120 << 120;
+    QTest::newRow("quarter 120 in 6/4") << "<beats>6</beats><beat-type>4</beat-type>" << quarter120 << 40;
+    QTest::newRow("quarter 90 in 6/8, as written for 60")
+        << "<beats>6</beats><beat-type>8</beat-type>"
+        << "<beat-unit>quarter</beat-unit><per-minute>90</per-minute>" << 60;
+    QTest::newRow("dotted quarter 60 in 6/8")
+        << "<beats>6</beats><beat-type>8</beat-type>"
+        << "<beat-unit>quarter</beat-unit><beat-unit-dot/><per-minute>60</per-minute>" << 60;
+    QTest::newRow("half 60 in 4/4") << "<beats>4</beats><beat-type>4</beat-type>"
+                                    << "<beat-unit>half</beat-unit><per-minute>60</per-minute>" << 120;
+    QTest::newRow("no per-minute") << "<beats>4</beats><beat-type>4</beat-type>"
+                                   << "<beat-unit>quarter</beat-unit>" << 0;
+}
+
+void TestMusicXmlReader::metronome()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, metronome);
+    TNotationScore score;
+    const QString body = QStringLiteral("<direction><direction-type><words>Allegro</words></direction-type>"
+                                        "<direction-type><metronome>%1</metronome></direction-type></direction>")
+                             .arg(metronome);
+    QCOMPARE(score.readMusicXmlData(document("<time>" + time + "</time>", body), noKey), QString());
+    QTEST(score.playTempo, "tempo");
+}
+
+void TestMusicXmlReader::channelsStayAddressable()
+{
+    QString list;
+    for (int i = 1; i <= 20; ++i)
+        list += QStringLiteral("<score-part id=\"P%1\"/>").arg(i);
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(
+                 QStringLiteral("<score-partwise><part-list>%1</part-list></score-partwise>")
+                     .arg(list)
+                     .toUtf8(),
+                 noKey),
+             QString());
+    QCOMPARE(score.partCount(), 20);
+    for (int i = 0; i < score.partCount(); ++i) {
+        const int channel = score.part(i)->playChannel;
+        QVERIFY2(channel >= 1 && channel <= 16 && channel != 10, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(score.part(8)->playChannel, 9);
+    QCOMPARE(score.part(9)->playChannel, 11);
+}
+
+void TestMusicXmlReader::transpositions()
+{
+    const QString d4 = QStringLiteral("<pitch><step>D</step><octave>4</octave></pitch>");
+    TNotationScore trumpet;
+    QCOMPARE(trumpet.readMusicXmlData(
+                 document("<divisions>1</divisions><key><fifths>2</fifths></key>"
+                          "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose>",
+                          note(d4, 1, "quarter")),
+                 noKey),
+             QString());
+    QCOMPARE(voiceOf(trumpet, 0, 0, 0)->event(0)->note(0)->noteName, TNoteNameClass::nnC);
+    QCOMPARE(trumpet.part(0)->measureAt(0)->keyCount, 0);
+
+    const QString cMajor = QStringLiteral("<divisions>1</divisions><key><fifths>0</fifths><mode>major</mode></key>");
+    TNotationScore inD;
+    QCOMPARE(inD.readMusicXmlData(document(cMajor, note(c4, 1, "quarter")),
+                                  TKey(TTonalityClass::tonMajor, 2, true)),
+             QString());
+    const TNotationNote *moved = voiceOf(inD, 0, 0, 0)->event(0)->note(0);
+    QCOMPARE(moved->noteName, TNoteNameClass::nnD);
+    QCOMPARE(moved->octave, 5);
+    QCOMPARE(inD.part(0)->measureAt(0)->keyCount, 2);
+
+    TNotationScore inA;
+    QCOMPARE(inA.readMusicXmlData(document(cMajor, note(c4, 1, "quarter")),
+                                  TKey(TTonalityClass::tonMajor, 3, true)),
+             QString());
+    QCOMPARE(voiceOf(inA, 0, 0, 0)->event(0)->note(0)->noteName, TNoteNameClass::nnA);
+    QCOMPARE(voiceOf(inA, 0, 0, 0)->event(0)->note(0)->octave, 4);
+
+    TNotationScore minor;
+    QCOMPARE(firstLine(minor.readMusicXmlData(
+                 document("<key><fifths>0</fifths><mode>minor</mode></key>", {}),
+                 TKey(TTonalityClass::tonMajor, 2, true))).left(47),
+             QStringLiteral("Mismatching transposition tonality expected Maj"));
+}
+
+void TestMusicXmlReader::ties()
+{
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(
+                 document("<divisions>1</divisions>",
+                          note(c4, 2, "half", "<tie type=\"start\"/>")
+                              + note(c4, 2, "half", "<tie type=\"stop\"/>")),
+                 noKey),
+             QString());
+    QVERIFY(voiceOf(score, 0, 0, 0)->event(0)->note(0)->tieState != TNotationNote::NotTied);
+    QCOMPARE(voiceOf(score, 0, 0, 0)->event(1)->note(0)->tieState, int(TNotationNote::NotTied));
+}
+
+void TestMusicXmlReader::polyrhythmsHaveTwoParts()
+{
+    const QDir folder(QStringLiteral(KORVEL_TEST_SOURCE_DIR "/../../../resources/polyrhythms"));
+    const QStringList files = folder.entryList({QStringLiteral("*.musicxml")});
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        TNotationScore score;
+        QCOMPARE(score.readMusicXmlData(data, noKey), QString());
+        QCOMPARE(score.partCount(), 2);
+        int parts = 0;
+        QCOMPARE(countNotationParts(data, parts), QString());
+        QCOMPARE(parts, 2);
+    }
+}
+
+void TestMusicXmlReader::entityExpansionIsBounded()
+{
+    QByteArray xml("<?xml version=\"1.0\"?><!DOCTYPE score-partwise [<!ENTITY a \"aaaaaaaaaa\">");
+    for (char level = 'b'; level <= 'j'; ++level)
+        xml += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">")
+                   .arg(QChar(level), QChar(level - 1))
+                   .toUtf8();
+    xml += "]><score-partwise><work><work-title>&j;</work-title></work></score-partwise>";
+    TNotationScore score;
+    QVERIFY(!score.readMusicXmlData(xml, noKey).isEmpty());
+}
+
+QTEST_MAIN(TestMusicXmlReader)
+#include "tst_musicxmlreader.moc"
