@@ -59,11 +59,11 @@ void TMidiHub::midiInputShort(uint message, uint msec)
     if (!off && (status & kKindMask) != kNoteOnKind)
         return;
     const TPitch pitch = TPitch::fromMidi(key, m_spellingMap, m_useSharps);
-    noteHeldMidiInputKey(key, !off);
+    trackHeldMidiInputKey(key, !off);
     dispatchNoteEvent(pitch.noteName, pitch.octave, !off, true, msec, MidiInputSource);
 }
 
-void TMidiHub::noteHeldMidiInputKey(int midi, bool on)
+void TMidiHub::trackHeldMidiInputKey(int midi, bool on)
 {
     for (int i = 0; i < m_heldMidiInputKeys.size(); ++i) {
         if (m_heldMidiInputKeys.at(i).midiNote == midi) {

@@ -154,7 +154,7 @@ private slots:
 private:
     void dispatchNoteEvent(TNoteName name, int octave, bool on, bool echoAllowed, uint msec,
                            int source);
-    void noteHeldMidiInputKey(int midi, bool on);
+    void trackHeldMidiInputKey(int midi, bool on);
     void mirrorNote(TNoteInstrument *instrument, const TPitch &pitch, bool on);
     bool takesMicrophoneInput() const;
     void applyMidiInputListening();
