@@ -1,10 +1,14 @@
 # The images that widgets and their style sheets name: SVG sources in
 # resources/images/ (":/images/<name>.png") and resources/images/mac/
 # (":/images/mac/<name>.png"), drawn to PNG files, 1x and @2x, at the size
-# the SVG gives, and compiled into the library.
+# the SVG gives, and compiled into the library. The photographic pictures
+# named in KORVEL_JPEG_IMAGES are drawn as JPEG files, 1x and @2x, with one
+# PNG file at 1x beside them.
 
 set(KORVEL_IMAGE_SOURCES "${PROJECT_SOURCE_DIR}/resources/images")
 set(KORVEL_IMAGE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/images")
+
+set(KORVEL_JPEG_IMAGES guitar)
 
 set(qrc_entries)
 foreach(folder IN ITEMS "" "mac")
@@ -15,6 +19,14 @@ foreach(folder IN ITEMS "" "mac")
       set(relative "${name}")
     else()
       set(relative "${folder}/${name}")
+    endif()
+    if(relative IN_LIST KORVEL_JPEG_IMAGES)
+      korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.jpg" 1)
+      korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.jpg" 2)
+      korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.png" 1)
+      string(APPEND qrc_entries "    <file>${relative}.jpg</file>\n    <file>${relative}@2x.jpg</file>\n"
+        "    <file>${relative}.png</file>\n")
+      continue()
     endif()
     korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}.png" 1)
     korvel_svg_image(images "${source}" "${KORVEL_IMAGE_OUTPUT}/${relative}@2x.png" 2)

@@ -18,7 +18,7 @@ PACKAGES="
   libsndfile1-dev opus-tools
   libbenchmark-dev
   libcpp-httplib-dev
-  fonts-dejavu-core fonts-liberation2 tzdata
+  fonts-dejavu-core fonts-liberation2 fonts-open-sans tzdata
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
   aubio-tools

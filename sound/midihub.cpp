@@ -59,7 +59,25 @@ void TMidiHub::midiInputShort(uint message, uint msec)
     if (!off && (status & kKindMask) != kNoteOnKind)
         return;
     const TPitch pitch = TPitch::fromMidi(key, m_spellingMap, m_useSharps);
+    trackHeldMidiInputKey(key, !off);
     dispatchNoteEvent(pitch.noteName, pitch.octave, !off, true, msec, MidiInputSource);
+}
+
+void TMidiHub::trackHeldMidiInputKey(int midi, bool on)
+{
+    for (int i = 0; i < m_heldMidiInputKeys.size(); ++i) {
+        if (m_heldMidiInputKeys.at(i).midiNote == midi) {
+            if (!on)
+                m_heldMidiInputKeys.removeAt(i);
+            return;
+        }
+    }
+    if (!on)
+        return;
+    TPianoKey held;
+    held.setMidiNote(midi, m_useSharps, m_spellingMap);
+    if (held.namesKey())
+        m_heldMidiInputKeys.append(held);
 }
 
 bool TMidiHub::takesMicrophoneInput() const

@@ -8,6 +8,7 @@
 #include "sound/midi/midiplay.h"
 #include "theory/notename.h"
 #include "theory/notes/midiplaynote.h"
+#include "theory/pianokey.h"
 #include "theory/pitch.h"
 #include "theory/timesig.h"
 
@@ -94,6 +95,8 @@ public:
     void setPitchRange(const TPitch &low, const TPitch &high);
 
     const QMap<int, TNoteName> &spellingMap() const { return m_spellingMap; }
+    // The keys held down on the MIDI input, in the order they went down.
+    const QList<TPianoKey> &heldMidiInputKeys() const { return m_heldMidiInputKeys; }
     bool useSharps() const { return m_useSharps; }
 
     bool midiInputOpen() const { return m_midiInputOpen; }
@@ -151,6 +154,7 @@ private slots:
 private:
     void dispatchNoteEvent(TNoteName name, int octave, bool on, bool echoAllowed, uint msec,
                            int source);
+    void trackHeldMidiInputKey(int midi, bool on);
     void mirrorNote(TNoteInstrument *instrument, const TPitch &pitch, bool on);
     bool takesMicrophoneInput() const;
     void applyMidiInputListening();
@@ -168,6 +172,7 @@ private:
     bool m_useSharps = true;
     QMap<int, TNoteName> m_spellingMap;
     QList<TMidiPlayNote> m_expectedNotes;
+    QList<TPianoKey> m_heldMidiInputKeys;
     bool m_expectedSharps = true;
     bool m_midiInputOpen = false;
     bool m_midiInputListening = false;

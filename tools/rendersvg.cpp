@@ -1,7 +1,8 @@
 // Draws SVG sources into PNG files, many in one run. Each line of the job
 // file reads:
 //   <source.svg> <output.png> <zoom | WIDTHxHEIGHT> [#from=#to ...]
-// with the fields separated by tabs.
+// with the fields separated by tabs. An output ending in ".jpg" is written
+// as JPEG on white, any other as PNG.
 // The colour pairs are replaced in the source first (ignoring case), so one
 // drawing gives the pictures of its other states.
 
@@ -65,7 +66,14 @@ QString renderJob(const QStringList &fields)
     painter.end();
 
     QDir().mkpath(QFileInfo(outputPath).absolutePath());
-    if (!image.save(outputPath, "PNG"))
+    const bool jpeg = outputPath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+    if (jpeg) {
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+        image = opaque;
+    }
+    if (!image.save(outputPath, jpeg ? "JPG" : "PNG"))
         return QStringLiteral("cannot write %1").arg(outputPath);
     return QString();
 }

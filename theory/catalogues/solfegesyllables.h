@@ -81,6 +81,11 @@ public:
     bool latchingKeys = false;
     // The direction last given to setKey or setDo.
     bool ascending = false;
+    // How the screen devices show the solfege ladder for the question: the
+    // window visible, its keys taking clicks, and clicks toggling keys.
+    bool windowShown = false;
+    bool inputEnabled = true;
+    bool sticky = false;
 
 private:
     void placeDo(TNoteName candidate, const TPitch &start, bool ascendingQuestion, int octaveDrop,

@@ -1,0 +1,37 @@
+#ifndef DRILL_INSTRUMENTS_TOOLWINDOW_H
+#define DRILL_INSTRUMENTS_TOOLWINDOW_H
+
+#include <QFrame>
+
+class QWidget;
+
+// The base of the floating on-screen instruments. It keeps the visibility
+// the window is meant to have, so that the main window can hide every
+// instrument while it is minimised and bring back exactly the ones that
+// were shown.
+class TToolWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TToolWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    bool isShown() const { return m_shown; }
+    // Stores the flag, then shows or hides the window by it.
+    void setShown(bool shown);
+
+protected:
+    // Centres the window at the bottom of the available area of its
+    // parent's screen, 20 pixels up.
+    void placeAtBottomOfScreen();
+
+private:
+    bool m_shown = false;
+};
+
+// The main window calls this on each of its window-state changes: every
+// top-level tool window is hidden while the main window is minimised and
+// otherwise visible exactly when its shown flag is set.
+void followMainWindowState(const QWidget *mainWindow);
+
+#endif // DRILL_INSTRUMENTS_TOOLWINDOW_H
