@@ -3,7 +3,10 @@
    moves anywhere, a subdominant mostly on to the dominant, a dominant back
    to the tonic (or to the submediant), the cadential six-four, the
    Neapolitan and the augmented sixths only on to the dominant, the third
-   inversion of the dominant seventh only to the tonic. */
+   inversion of the dominant seventh only to the tonic. A dominant holding
+   the leading note above the bass never moves on to another chord that
+   holds the leading note but no tonic (another dominant, the leading-note
+   triad): its leading note must reach the tonic in the same voice. */
 
 INSERT INTO C_CHOPRO_CHORD_GROUP_PERC (CHORD_NUM, GROUP_NUM, G_1_12, G_2_12, G_1_13, G_3_13, G_1_123, G_2_123, G_3_123, G_1_124, G_2_124, G_4_124, G_1_1234, G_2_1234, G_3_1234, G_4_1234, G_1_12345, G_2_12345, G_3_12345, G_4_12345, G_5_12345) VALUES (1, 1, 40, 60, 40, 60, 20, 40, 40, 20, 45, 35, 15, 30, 35, 20, 10, 30, 30, 20, 10);
 INSERT INTO C_CHOPRO_CHORD_GROUP_PERC (CHORD_NUM, GROUP_NUM, G_1_12, G_2_12, G_1_13, G_3_13, G_1_123, G_2_123, G_3_123, G_1_124, G_2_124, G_4_124, G_1_1234, G_2_1234, G_3_1234, G_4_1234, G_1_12345, G_2_12345, G_3_12345, G_4_12345, G_5_12345) VALUES (2, 1, 40, 60, 40, 60, 20, 40, 40, 20, 45, 35, 15, 30, 35, 20, 10, 30, 30, 20, 10);
@@ -307,6 +310,26 @@ INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (33, 22);
 INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (33, 23);
 INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (33, 47);
 INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (33, 48);
+
+/* The leading-note triad after a dominant that holds the leading note above
+   the bass: that voice must reach the tonic, which the triad lacks. */
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (13, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (15, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (20, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (30, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (32, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (35, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (36, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (71, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (97, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MAJ (CHORD_1, CHORD_2) VALUES (98, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (13, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (15, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (20, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (30, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (32, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (101, 19);
+INSERT INTO C_CHOPRO_NO_PAIR_MIN (CHORD_1, CHORD_2) VALUES (102, 19);
 
 /* Applied chords: the dominant (501-505), dominant seventh (511-515) and
    leading-note triad (521-525) of the supertonic, mediant, subdominant,
