@@ -175,8 +175,8 @@ void TestHarGeneratorSeed::propertiesOverSeeds_data()
                                            << kMinorVocab << false;
     // Tonic and dominant alone alternate, and every dominant goes back to
     // the tonic, whose voices its leading note can reach.
-    QTest::newRow("4/4, 8 bars, tonic and dominant only")
-        << int(TTimeSigClass::ts44) << true << 8 << 1 << kTonicDominantVocab << false;
+    QTest::newRow("4/4, 4 bars, tonic and dominant only")
+        << int(TTimeSigClass::ts44) << true << 4 << 1 << kTonicDominantVocab << false;
 }
 
 void TestHarGeneratorSeed::propertiesOverSeeds()

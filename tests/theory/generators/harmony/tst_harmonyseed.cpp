@@ -168,6 +168,7 @@ private slots:
     void vocabulariesHaveCadencesAndGroups();
     void singingDrillVocabularyFitsItsCadences();
     void leadingNoteAboveTheBassCanMoveOn();
+    void noSuccessionWithACertainFalseRelation();
     void cadentialSixFourCadences();
     void cadencesOfEveryTypeInBothModes_data();
     void cadencesOfEveryTypeInBothModes();
@@ -354,6 +355,46 @@ void TestHarmonySeed::leadingNoteAboveTheBassCanMoveOn()
                                                        "tonality %4")
                                             .arg(chord->chordNum)
                                             .arg(row->groupNum)
+                                            .arg(next->chordNum)
+                                            .arg(tonality)));
+                }
+            }
+        }
+    }
+}
+
+// Whether every valid construction of the chord holds the plain degree in
+// an upper voice: the chord's bass is some other degree.
+bool holdsAboveTheBass(const THar_DBChord &chord, const TScaDeg &degree)
+{
+    return !chord.bass.equals(&degree)
+        && everyConstruction(chord, [&](const THar_DBChordCons &construction) {
+               return construction.indexOf(degree) >= 0;
+           });
+}
+
+// An altered degree in one chord's bass while the other chord always holds
+// its plain form above the bass is a false relation (rule 19) that no
+// voicing avoids; such successions the chord filling may not draw.
+void TestHarmonySeed::noSuccessionWithACertainFalseRelation()
+{
+    for (const THar_DBChord *chord : m_data.chords) {
+        for (const THar_DBChordGroupPerc *row : chord->groupPercs) {
+            for (const THar_DBChord *next : m_data.chords) {
+                const int group = next->groupNums.value(0);
+                if (group < 1 || group > 5 || mostPercentOf(*row, group) == 0)
+                    continue;
+                const TScaDeg plainNextBass(next->bass.scaleDegree, 0);
+                const TScaDeg plainBass(chord->bass.scaleDegree, 0);
+                const bool certain =
+                    (next->bass.accidental != 0 && holdsAboveTheBass(*chord, plainNextBass))
+                    || (chord->bass.accidental != 0 && holdsAboveTheBass(*next, plainBass));
+                for (int tonality : {kMajor, kMinor}) {
+                    if (!certain || !chord->isActiveIn(tonality) || !next->isActiveIn(tonality))
+                        continue;
+                    QVERIFY2(!chord->pairAllowed(next, tonality),
+                             qPrintable(QStringLiteral("chord %1 before chord %2 in tonality %3")
+                                            .arg(chord->chordNum)
                                             .arg(next->chordNum)
                                             .arg(tonality)));
                 }
