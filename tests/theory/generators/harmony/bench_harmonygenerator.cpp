@@ -12,7 +12,8 @@
 // With --dump FILE it instead writes one JSON object per line for each of
 // 1000 seeds of one configuration (options --time 4/4, --bars N or
 // --chords N, --cadences N, --vocab N, --advanced, --seeds N), for
-// checking the progressions outside the program.
+// checking the progressions outside the program; --log FILE adds the
+// detailed progress log (level 2) of every failing seed.
 
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
@@ -48,6 +49,7 @@ constexpr double kP99 = 0.99;
 constexpr int kMostSignature = 5;
 constexpr double kMsPerSecond = 1000.0;
 constexpr double kNsPerMs = 1.0e6;
+constexpr int kFailureLogLevel = 2;
 
 struct Configuration
 {
@@ -269,14 +271,27 @@ int dump(const THarData &data, const QCommandLineParser &options)
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(out.fileName()));
         return 1;
     }
+    QFile failureLog(options.value("log"));
+    if (options.isSet("log") && !failureLog.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(failureLog.fileName()));
+        return 1;
+    }
     int failures = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         seedRandom(quint32(seed));
         THar_Generator generator(data);
         configure(generator, data, config);
         THar_ProgressLog log;
+        log.enabled = failureLog.isOpen();
+        log.trace = log.enabled;
+        log.level = kFailureLogLevel;
         const bool made = generator.generate(log);
         failures += made ? 0 : 1;
+        if (!made && failureLog.isOpen()) {
+            failureLog.write(QStringLiteral("=== seed %1\n").arg(seed).toUtf8());
+            failureLog.write(log.lines.join('\n').toUtf8());
+            failureLog.write("\n");
+        }
         out.write(QJsonDocument(progressionJson(seed, config, generator, made))
                       .toJson(QJsonDocument::Compact));
         out.write("\n");
@@ -312,7 +327,9 @@ int main(int argc, char **argv)
                         {"cadences", "Number of cadences.", "n"},
                         {"vocab", "Vocabulary number.", "n"},
                         {"advanced", "Advanced chords too."},
-                        {"seeds", "Number of seeds.", "n"}});
+                        {"seeds", "Number of seeds.", "n"},
+                        {"log", "Write the progress log of every failing seed to the file.",
+                         "file"}});
     options.parse(application.arguments());
     if (options.isSet("dump"))
         return dump(data, options);

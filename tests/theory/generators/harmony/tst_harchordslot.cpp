@@ -108,6 +108,10 @@ void TestHarChordSlot::refusedBeforeAnyTry_data()
     QTest::newRow("a voice beyond the soprano") << "" << "I" << "1 3 5 5" << 4 << 3 << 25;
     QTest::newRow("alto leading note without a free tonic")
         << "V 43 55 59 67" << "I" << "1 3 5 7" << -1 << 0 << 26;
+    // The allocation's rule: a dominant holding the leading note above the
+    // bass cannot go on to a dominant seventh, which has no tonic for it.
+    QTest::newRow("dominant seventh after a dominant")
+        << "V 43 55 59 67" << "V7" << "5 7 2 4" << -1 << 0 << 26;
     QTest::newRow("soprano seventh without a free resolution")
         << "V7 43 59 62 65" << "I" << "1 1 5 5" << -1 << 0 << 27;
 }

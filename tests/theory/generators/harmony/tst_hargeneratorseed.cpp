@@ -25,6 +25,7 @@ constexpr int kLeastLongTwoPartPercent = 50;
 constexpr int kAllPercent = 100;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
+constexpr int kTonicDominantVocab = 10001;
 constexpr int kOctave = 12;
 constexpr int kFifth = 7;
 constexpr int kDominantGroup = 2;
@@ -172,6 +173,10 @@ void TestHarGeneratorSeed::propertiesOverSeeds_data()
         << int(TTimeSigClass::ts24) << false << 6 << 1 << kMajorVocab << true;
     QTest::newRow("3/4, 16 chords, minor") << int(TTimeSigClass::ts34) << false << 16 << 1
                                            << kMinorVocab << false;
+    // Tonic and dominant alone alternate, and every dominant goes back to
+    // the tonic, whose voices its leading note can reach.
+    QTest::newRow("4/4, 4 bars, tonic and dominant only")
+        << int(TTimeSigClass::ts44) << true << 4 << 1 << kTonicDominantVocab << false;
 }
 
 void TestHarGeneratorSeed::propertiesOverSeeds()

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -116,6 +117,40 @@ private:
     mutable std::set<std::tuple<bool, double, int, int, int>> m_failed;
 };
 
+// The largest percentage, over the sets of active groups, with which the
+// group follows a chord chosen under the row's group.
+int mostPercentOf(const THar_DBChordGroupPerc &row, int group)
+{
+    switch (group) {
+    case 1:
+        return std::max({row.g_1_12, row.g_1_13, row.g_1_123, row.g_1_124, row.g_1_1234,
+                         row.g_1_12345});
+    case 2:
+        return std::max({row.g_2_12, row.g_2_123, row.g_2_124, row.g_2_1234, row.g_2_12345});
+    case 3:
+        return std::max({row.g_3_13, row.g_3_123, row.g_3_1234, row.g_3_12345});
+    case 4:
+        return std::max({row.g_4_124, row.g_4_1234, row.g_4_12345});
+    default:
+        return row.g_5_12345;
+    }
+}
+
+// Whether every valid construction of the chord satisfies the test.
+bool everyConstruction(const THar_DBChord &chord,
+                       const std::function<bool(const THar_DBChordCons &)> &test)
+{
+    bool any = false;
+    for (const THar_DBChordCons *construction : chord.constructions) {
+        if (!construction->valid)
+            continue;
+        any = true;
+        if (!test(*construction))
+            return false;
+    }
+    return any;
+}
+
 } // namespace
 
 // The built-in four-part harmony data of the seed database: it loads and
@@ -132,6 +167,8 @@ private slots:
     void vocabulariesHaveCadencesAndGroups_data();
     void vocabulariesHaveCadencesAndGroups();
     void singingDrillVocabularyFitsItsCadences();
+    void leadingNoteAboveTheBassCanMoveOn();
+    void noSuccessionWithACertainFalseRelation();
     void cadentialSixFourCadences();
     void cadencesOfEveryTypeInBothModes_data();
     void cadencesOfEveryTypeInBothModes();
@@ -283,6 +320,87 @@ void TestHarmonySeed::singingDrillVocabularyFitsItsCadences()
     QVERIFY(m_data.vocabsHaveCadences({10038}, {1}, {0}));
     QVERIFY(!m_data.vocabsHaveCadences({10038}, {1}, {}));
     QVERIFY(!m_data.vocabsHaveCadences({}, {1}, {0}));
+}
+
+// A chord that always holds the leading note above the bass hands it to the
+// tonic in the same voice when the next chord holds the leading note too
+// (the voice allocation); a next chord holding the leading note but no tonic
+// can then never be voiced, so the seed's percentages or forbidden pairs
+// must keep the chord filling from drawing it.
+void TestHarmonySeed::leadingNoteAboveTheBassCanMoveOn()
+{
+    const TScaDeg leadingNote(7, 0);
+    const TScaDeg tonic(1, 0);
+    for (const THar_DBChord *chord : m_data.chords) {
+        const bool leadingNoteAbove = !chord->bass.equals(&leadingNote)
+            && everyConstruction(*chord, [&](const THar_DBChordCons &construction) {
+                   return construction.indexOf(leadingNote) >= 0;
+               });
+        if (!leadingNoteAbove)
+            continue;
+        for (const THar_DBChordGroupPerc *row : chord->groupPercs) {
+            for (const THar_DBChord *next : m_data.chords) {
+                const int group = next->groupNums.value(0);
+                if (group < 1 || group > 5 || mostPercentOf(*row, group) == 0)
+                    continue;
+                const bool stuck = everyConstruction(*next, [&](const THar_DBChordCons &construction) {
+                    return construction.indexOf(leadingNote) >= 0
+                           && construction.indexOf(tonic) < 0;
+                });
+                for (int tonality : {kMajor, kMinor}) {
+                    if (!stuck || !chord->isActiveIn(tonality) || !next->isActiveIn(tonality))
+                        continue;
+                    QVERIFY2(!chord->pairAllowed(next, tonality),
+                             qPrintable(QStringLiteral("chord %1 (group %2) before chord %3 in "
+                                                       "tonality %4")
+                                            .arg(chord->chordNum)
+                                            .arg(row->groupNum)
+                                            .arg(next->chordNum)
+                                            .arg(tonality)));
+                }
+            }
+        }
+    }
+}
+
+// Whether every valid construction of the chord holds the plain degree in
+// an upper voice: the chord's bass is some other degree.
+bool holdsAboveTheBass(const THar_DBChord &chord, const TScaDeg &degree)
+{
+    return !chord.bass.equals(&degree)
+        && everyConstruction(chord, [&](const THar_DBChordCons &construction) {
+               return construction.indexOf(degree) >= 0;
+           });
+}
+
+// An altered degree in one chord's bass while the other chord always holds
+// its plain form above the bass is a false relation (rule 19) that no
+// voicing avoids; such successions the chord filling may not draw.
+void TestHarmonySeed::noSuccessionWithACertainFalseRelation()
+{
+    for (const THar_DBChord *chord : m_data.chords) {
+        for (const THar_DBChordGroupPerc *row : chord->groupPercs) {
+            for (const THar_DBChord *next : m_data.chords) {
+                const int group = next->groupNums.value(0);
+                if (group < 1 || group > 5 || mostPercentOf(*row, group) == 0)
+                    continue;
+                const TScaDeg plainNextBass(next->bass.scaleDegree, 0);
+                const TScaDeg plainBass(chord->bass.scaleDegree, 0);
+                const bool certain =
+                    (next->bass.accidental != 0 && holdsAboveTheBass(*chord, plainNextBass))
+                    || (chord->bass.accidental != 0 && holdsAboveTheBass(*next, plainBass));
+                for (int tonality : {kMajor, kMinor}) {
+                    if (!certain || !chord->isActiveIn(tonality) || !next->isActiveIn(tonality))
+                        continue;
+                    QVERIFY2(!chord->pairAllowed(next, tonality),
+                             qPrintable(QStringLiteral("chord %1 before chord %2 in tonality %3")
+                                            .arg(chord->chordNum)
+                                            .arg(next->chordNum)
+                                            .arg(tonality)));
+                }
+            }
+        }
+    }
 }
 
 void TestHarmonySeed::cadentialSixFourCadences()
