@@ -152,6 +152,8 @@ private:
     void unifyStems(int first, int last);
     bool splitTuplet(int start, int last, int &number);
     QString readAttribute(const QString &name, const QString &value);
+    // Empty when every note of the voice has an octave a document can hold.
+    QString checkNoteOctaves() const;
     // The no-fit warning box, shown only when the request names a parent.
     static void warnNoFit(const TNotationEditRequest &request, const QString &reason);
 };

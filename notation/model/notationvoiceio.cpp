@@ -2,7 +2,9 @@
 #include "notation/io/notationvalues.h"
 #include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
+#include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationnote.h"
 #include "notation/model/notationvoice.h"
 
 namespace {
@@ -53,8 +55,14 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
             midiplay = value;
     }
     clearEvents();
-    if (!midiplay.isEmpty())
+    if (!midiplay.isEmpty()) {
         setMusicString(midiplay, stemDirection);
+        // A music string reaches below the octaves a note of the document
+        // can name; such a voice could be shown but never saved and read back.
+        const QString error = checkNoteOctaves();
+        if (!error.isEmpty())
+            return error;
+    }
     QString child;
     int index = 0;
     while (reader->readNextStartElement(child)) {
@@ -77,6 +85,21 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
             }
         }
         ++index;
+    }
+    return QString();
+}
+
+QString TNotationVoice::checkNoteOctaves() const
+{
+    for (int e = 0; e < count(); ++e) {
+        const TNotationEvent *current = event(e);
+        for (int n = 0; n < current->noteCount(); ++n) {
+            const int octave = current->note(n)->octave;
+            if (current->note(n)->noteName != TNoteNameClass::nnNone
+                && (octave < TNotationAccidentalState::firstOctave
+                    || octave > TNotationAccidentalState::lastOctave))
+                return tr("Unexpected octave %1").arg(octave);
+        }
     }
     return QString();
 }

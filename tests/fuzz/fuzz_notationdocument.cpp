@@ -1,7 +1,8 @@
 // The notation document as the score's load meets it: XML, a "KSML" blob
 // or a JSON tree read through the JSON reader. A document that loads is
 // laid out, and what the score then saves must load again and save to the
-// same bytes.
+// same bytes. Every input is also packed into a blob, which must load as the
+// input itself does; the seeds stay text.
 
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
@@ -50,8 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TNotationScore score;
     QString topElement;
-    if (score.loadFromData(bytes, &topElement).isEmpty() && topElement == QLatin1String("notation"))
+    const QString error = score.loadFromData(bytes, &topElement);
+    if (error.isEmpty() && topElement == QLatin1String("notation"))
         checkSavesAreStable(score);
+
+    if (!TNotationScore::isCompressedData(bytes)) {
+        TNotationScore packed;
+        const QByteArray blob = QByteArrayLiteral("KSML") + qCompress(bytes);
+        fuzzCheck(packed.loadFromData(blob) == error, "a blob loads as the document it holds");
+    }
 
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
     if (json.isObject()) {

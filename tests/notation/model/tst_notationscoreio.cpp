@@ -295,6 +295,9 @@ void TestNotationScoreIo::refusals_data()
     row("irregular measure negative",
         document("", "<parts><part><measure irregular-bar-length=\"-1\"/></part></parts>"),
         "Unexpected measure irregular-bar-length -1");
+    row("music string below the first octave",
+        document("", "<parts><part><measure><voice midiplay=\"O0 L4 C\"/></measure></part></parts>"),
+        "Unexpected octave 0");
     row("measure minimum past the range",
         document("", "<parts><part><measure minimum-above=\"10001\"/></part></parts>"),
         "Unexpected measure minimum-above 10001");
