@@ -283,14 +283,16 @@ void TestScreenDevices::formKeepsRoomForTheShownWindow()
                             .arg(form.frameGeometry().bottom())
                             .arg(piano.top())));
 
-    // The ladder stands at the form's left, 20 pixels from it.
+    // The ladder stands at the form's left, 20 pixels from it, level with the
+    // form's top unless that would take it below the anchor's bottom margin.
     m_devices->selectController(TLevelControllers::Solfege);
-    m_devices->solfegeWindow()->resize(80, 300);
     m_devices->selectController(TLevelControllers::Guitar);
     m_devices->selectController(TLevelControllers::Solfege);
     const QRect ladder = m_devices->solfegeWindow()->frameGeometry();
     QCOMPARE(form.frameGeometry().left() - ladder.right() - 1, 20);
-    QCOMPARE(ladder.top(), form.geometry().top());
+    const int bottomLimit = anchor.geometry().bottom() - 20;
+    QCOMPARE(ladder.top(), qMax(qMin(form.geometry().top(), bottomLimit - ladder.height()),
+                                screen.top()));
 }
 
 QTEST_MAIN(TestScreenDevices)
