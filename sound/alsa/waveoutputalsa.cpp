@@ -289,6 +289,11 @@ void TWaveOutputAlsa::feedLoop(TPcmSource *source)
         for (; reported < periods; ++reported)
             emit playProgress(positionMs(), Progress);
         if (m_finished.load(std::memory_order_acquire)) {
+            // The last period may have been played since the count above;
+            // the end is set after it, so its progress is reported first.
+            for (const quint64 all = m_periodsPlayed.load(std::memory_order_acquire); reported < all;
+                 ++reported)
+                emit playProgress(positionMs(), Progress);
             if (isPlaying.exchange(false))
                 emit playProgress(positionMs(), Finished);
             break;
