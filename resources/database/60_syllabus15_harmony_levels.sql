@@ -7,8 +7,8 @@
    14 IV6-V (minor), 17 I6-V imperfect, 9 V-VI and 10 V7-VI interrupted.
    The vocabularies of a level hold only its chords, and each has a final
    cadence of its own chords (and an internal one when the level has two
-   cadences). The vocabularies of tonic and dominant alone (10001, 20001)
-   are left out: four parts cannot be led through them. */
+   cadences). No level here uses the vocabularies of tonic and dominant
+   alone (10001, 20001): each level adds the subdominant or applied chords. */
 
 /* Chord progressions. */
 
