@@ -103,11 +103,8 @@ void TGuitarWidget::applyLayout(const QPixmap &fretboard, const QPixmap &blueBut
     if (!kept.isEmpty()) {
         const bool firstFlag = m_lastMarkFlag;
         clearMarks();
-        bool first = true;
-        for (const TPitch &pitch : qAsConst(kept)) {
-            markNote(pitch, first ? firstFlag : true);
-            first = false;
-        }
+        m_marks.markEach(kept, firstFlag,
+                         [this](const TPitch &pitch, bool flag) { markNote(pitch, flag); });
     }
     QFont labelFont(QStringLiteral("Open Sans"));
     labelFont.setPixelSize(qMax(1, int(m_buttonSize.height() * kFretboardLabelShare)));
@@ -144,45 +141,30 @@ void TGuitarWidget::markNotes(const QList<TPitch> &pitches, bool removable)
 {
     clearMarks();
     m_lastMarkFlag = removable;
-    bool first = true;
-    for (const TPitch &pitch : pitches) {
-        markNote(pitch, first ? removable : true);
-        first = false;
-    }
+    m_marks.markEach(pitches, removable,
+                     [this](const TPitch &pitch, bool flag) { markNote(pitch, flag); });
 }
 
 void TGuitarWidget::markedNotes(QList<TPitch> &out) const
 {
-    for (const TGuitarPosition &mark : m_marks) {
-        if (!out.contains(mark.pitch))
-            out.append(mark.pitch);
-    }
+    m_marks.appendPitches(out);
 }
 
 void TGuitarWidget::addMark(const TGuitarPosition &position)
 {
-    if (indexOfMark(position) >= 0)
-        return;
-    m_marks.append(position);
-    update();
+    if (m_marks.add(position))
+        update();
 }
 
 void TGuitarWidget::removeMark(const TGuitarPosition &position)
 {
-    const int index = indexOfMark(position);
-    if (index < 0)
-        return;
-    m_marks.removeAt(index);
-    update();
+    if (m_marks.remove(position))
+        update();
 }
 
 int TGuitarWidget::indexOfMark(const TGuitarPosition &position) const
 {
-    for (int i = 0; i < m_marks.size(); ++i) {
-        if (m_marks.at(i).samePlace(position))
-            return i;
-    }
-    return -1;
+    return m_marks.indexOf(position);
 }
 
 // Input
@@ -237,7 +219,7 @@ void TGuitarWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(0, 0, m_fretboard);
-    for (const TGuitarPosition &mark : qAsConst(m_marks))
+    for (const TGuitarPosition &mark : m_marks.items())
         drawMark(painter, mark, false);
 }
 

@@ -2,6 +2,7 @@
 #define DRILL_INSTRUMENTS_GUITARWIDGET_H
 
 #include "drill/instruments/guitarposition.h"
+#include "drill/instruments/marklist.h"
 #include "drill/instruments/soundingnotes.h"
 #include "drill/instruments/toolwindow.h"
 #include "sound/spelledinstrument.h"
@@ -54,7 +55,7 @@ public:
     // The first pitch takes the flag, every later one is removable.
     void markNotes(const QList<TPitch> &pitches, bool removable);
     void markedNotes(QList<TPitch> &out) const;
-    const QList<TGuitarPosition> &marks() const { return m_marks; }
+    const QList<TGuitarPosition> &marks() const { return m_marks.items(); }
 
     void addMark(const TGuitarPosition &position);
     void removeMark(const TGuitarPosition &position);
@@ -104,7 +105,14 @@ private:
     QPixmap m_blackButton;
     QSize m_buttonSize{-1, -1};
     bool m_lastMarkFlag = false;
-    QList<TGuitarPosition> m_marks;
+    struct SamePlace
+    {
+        bool operator()(const TGuitarPosition &a, const TGuitarPosition &b) const
+        {
+            return a.samePlace(b);
+        }
+    };
+    TMarkList<TGuitarPosition, SamePlace> m_marks;
     // The position the button went down on, ended by the release wherever
     // the pointer is then; invalid while none is pressed.
     TGuitarPosition m_pressed;

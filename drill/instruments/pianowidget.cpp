@@ -200,45 +200,30 @@ void TPianoWidget::clearMarks()
 void TPianoWidget::markNotes(const QList<TPitch> &pitches, bool removable)
 {
     clearMarks();
-    bool first = true;
-    for (const TPitch &pitch : pitches) {
-        markNote(pitch, first ? removable : true);
-        first = false;
-    }
+    m_marks.markEach(pitches, removable,
+                     [this](const TPitch &pitch, bool flag) { markNote(pitch, flag); });
 }
 
 void TPianoWidget::markedNotes(QList<TPitch> &out) const
 {
-    for (const TPianoKey &mark : m_marks) {
-        if (!out.contains(mark.pitch))
-            out.append(mark.pitch);
-    }
+    m_marks.appendPitches(out);
 }
 
 void TPianoWidget::addMark(const TPianoKey &key)
 {
-    if (indexOfMark(key) >= 0)
-        return;
-    m_marks.append(key);
-    update();
+    if (m_marks.add(key))
+        update();
 }
 
 void TPianoWidget::removeMark(const TPianoKey &key)
 {
-    const int index = indexOfMark(key);
-    if (index < 0)
-        return;
-    m_marks.removeAt(index);
-    update();
+    if (m_marks.remove(key))
+        update();
 }
 
 int TPianoWidget::indexOfMark(const TPianoKey &key) const
 {
-    for (int i = 0; i < m_marks.size(); ++i) {
-        if (m_marks.at(i).midiNote == key.midiNote)
-            return i;
-    }
-    return -1;
+    return m_marks.indexOf(key);
 }
 
 // Input
@@ -295,8 +280,8 @@ void TPianoWidget::paintEvent(QPaintEvent *event)
     const int labelY = m_whiteKeyHeight - kPianoLabelBaselineLift;
 
     QSet<int> marked;
-    marked.reserve(m_marks.size());
-    for (const TPianoKey &mark : m_marks)
+    marked.reserve(m_marks.items().size());
+    for (const TPianoKey &mark : m_marks.items())
         marked.insert(mark.midiNote);
 
     int x = m_keyGap / 2;

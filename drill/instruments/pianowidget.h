@@ -1,6 +1,7 @@
 #ifndef DRILL_INSTRUMENTS_PIANOWIDGET_H
 #define DRILL_INSTRUMENTS_PIANOWIDGET_H
 
+#include "drill/instruments/marklist.h"
 #include "drill/instruments/soundingnotes.h"
 #include "drill/instruments/toolwindow.h"
 #include "sound/spelledinstrument.h"
@@ -55,7 +56,7 @@ public:
     void markNotes(const QList<TPitch> &pitches, bool removable);
     // Appends the marked pitches in mark order, skipping equal ones.
     void markedNotes(QList<TPitch> &out) const;
-    const QList<TPianoKey> &marks() const { return m_marks; }
+    const QList<TPianoKey> &marks() const { return m_marks.items(); }
 
     void addMark(const TPianoKey &key);
     void removeMark(const TPianoKey &key);
@@ -106,7 +107,14 @@ private:
     int m_whiteKeyHeight = 0;
     int m_keyGap = 0;
     QFont m_labelFont;
-    QList<TPianoKey> m_marks;
+    struct SameKey
+    {
+        bool operator()(const TPianoKey &a, const TPianoKey &b) const
+        {
+            return a.midiNote == b.midiNote;
+        }
+    };
+    TMarkList<TPianoKey, SameKey> m_marks;
     // The key the button went down on, ended by the release wherever the
     // pointer is then; -1 while no key is pressed.
     TPianoKey m_pressedKey;
