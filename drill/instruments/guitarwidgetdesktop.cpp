@@ -102,6 +102,6 @@ void TGuitarWidgetDesktop::showEvent(QShowEvent *event)
 {
     updateLayout();
     if (!event->spontaneous() && isWindow())
-        placeAtBottomOfScreen();
+        placeAtScreenBottom(this);
     TGuitarWidget::showEvent(event);
 }

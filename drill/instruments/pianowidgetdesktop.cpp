@@ -63,6 +63,6 @@ void TPianoWidgetDesktop::showEvent(QShowEvent *event)
     m_wasShown = true;
     updateLayout(false);
     if (!event->spontaneous() && windowType() != Qt::Widget)
-        placeAtBottomOfScreen();
+        placeAtScreenBottom(this);
     TPianoWidget::showEvent(event);
 }

@@ -3,14 +3,9 @@
 #include "core/windowflagshelper.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
-namespace {
-
-constexpr int kToolWindowScreenBottomMargin = 20;
-
-} // namespace
 
 TToolWindow::TToolWindow(QWidget *parent, Qt::WindowFlags flags)
     : QFrame(parent, flags)
@@ -26,16 +21,19 @@ void TToolWindow::setShown(bool shown)
     setVisible(shown);
 }
 
-void TToolWindow::placeAtBottomOfScreen()
+int placeAtScreenBottom(QWidget *window)
 {
-    const QWidget *reference = parentWidget() ? parentWidget() : this;
+    const QWidget *reference = window->parentWidget() ? window->parentWidget() : window;
     const QScreen *screen = reference->screen();
     if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(available.left() + (available.width() - frame.width()) / 2,
-         available.bottom() - kToolWindowScreenBottomMargin - frame.height());
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return window->y();
+    const QRect room = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    const int top = room.bottom() - toolWindowScreenMargin - frame.height();
+    window->move(room.left() + (room.width() - frame.width()) / 2, top);
+    return top;
 }
 
 void followMainWindowState(const QWidget *mainWindow)

@@ -20,11 +20,6 @@ public:
     // Stores the flag, then shows or hides the window by it.
     void setShown(bool shown);
 
-protected:
-    // Centres the window at the bottom of the available area of its
-    // parent's screen, 20 pixels up.
-    void placeAtBottomOfScreen();
-
 private:
     bool m_shown = false;
 };
@@ -33,5 +28,14 @@ private:
 // top-level tool window is hidden while the main window is minimised and
 // otherwise visible exactly when its shown flag is set.
 void followMainWindowState(const QWidget *mainWindow);
+
+// Between a tool window placed at the screen's bottom and that bottom.
+constexpr int toolWindowScreenMargin = 20;
+
+// Centres the window at the bottom of the available room of its parent's
+// screen (its own without a parent), toolWindowScreenMargin pixels up;
+// answers the window's new top. The instruments place themselves so when
+// shown, and the drill form places its bottom controller window so.
+int placeAtScreenBottom(QWidget *window);
 
 #endif // DRILL_INSTRUMENTS_TOOLWINDOW_H

@@ -124,8 +124,4 @@ private:
 void highlightIndicator(QWidget *widget);
 void clearIndicatorHighlight(QWidget *widget);
 
-// Centres the window at the bottom of the available room of its parent's
-// screen, 20 pixels up; answers the window's new top.
-int placeAtScreenBottom(QWidget *window);
-
 #endif // DRILL_RUNNERS_DRILLFORM_H

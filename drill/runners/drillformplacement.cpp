@@ -7,6 +7,7 @@
 #include "core/formutilities.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
+#include "drill/instruments/toolwindow.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -27,13 +28,6 @@ QRect placementScreenGeometry(const QWidget *widget)
 {
     const QScreen *screen = placementScreenOf(widget);
     return screen ? screen->geometry() : QRect();
-}
-
-// The available room of the screen of the window's parent.
-QRect placementRoomFor(const QWidget *window)
-{
-    const QScreen *screen = placementScreenOf(window->parentWidget() ? window->parentWidget() : window);
-    return screen ? screen->availableGeometry() : QRect();
 }
 
 QRect placementGlobalRect(const QWidget *widget)
@@ -194,13 +188,4 @@ void TDrillForm::placeResultWindow(QWidget *window)
 void TDrillForm::fitResultWindow(QWidget *window, const QSize &maxSize)
 {
     fitAndCentreOver(window, anchor, maxSize, placementMargin);
-}
-
-int placeAtScreenBottom(QWidget *window)
-{
-    const QRect room = placementRoomFor(window);
-    const QSize frame = window->frameGeometry().size();
-    const int top = room.bottom() - TDrillForm::placementMargin - frame.height();
-    window->move(room.left() + (room.width() - frame.width()) / 2, top);
-    return top;
 }

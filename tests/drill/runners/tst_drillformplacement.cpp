@@ -1,5 +1,7 @@
 #include "core/base/taskresult.h"
+#include "drill/instruments/toolwindow.h"
 #include "drill/runners/drillform.h"
+#include "support/anchoreddrillform.h"
 #include "support/drillformfixture.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
@@ -116,15 +118,10 @@ void TestDrillFormPlacement::placement()
     QFETCH(QPoint, sideAt);
 
     SampleTopic topic(topicNum, nullptr);
-    SampleDrill drill(&topic, nullptr);
-    QWidget anchorWindow;
-    anchorWindow.setGeometry(anchor);
-    anchorWindow.show();
-    SampleDrillForm drillForm(&drill, nullptr);
-    drillForm.setAnchorWidget(&anchorWindow);
+    AnchoredDrillForm anchored(topic, anchor);
+    SampleDrillForm &drillForm = anchored.form;
     drillForm.setPreferredSize(preferred.width(), preferred.height());
-    drillForm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&drillForm));
+    QVERIFY(anchored.showForm());
 
     std::unique_ptr<ControllerWindow> bottomWindow;
     std::unique_ptr<ControllerWindow> sideWindow;
@@ -179,14 +176,10 @@ void TestDrillFormPlacement::noAnchorLeavesTheFormWhereItIs()
 
 void TestDrillFormPlacement::layoutModes()
 {
-    SampleDrill drill(&placedTopic, nullptr);
-    QWidget anchor;
-    anchor.setGeometry(anchorRect);
-    anchor.show();
-    SampleDrillForm drillForm(&drill, nullptr);
-    drillForm.setAnchorWidget(&anchor);
-    drillForm.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&drillForm));
+    AnchoredDrillForm anchored(placedTopic, anchorRect);
+    SampleDrill &drill = anchored.drill;
+    SampleDrillForm &drillForm = anchored.form;
+    QVERIFY(anchored.showForm());
 
     // The first switch to compact remembers no size: the strip has the
     // natural width and the compact height.
@@ -210,12 +203,9 @@ void TestDrillFormPlacement::layoutModes()
 
 void TestDrillFormPlacement::resultWindowInsideTheAnchor()
 {
-    SampleDrill drill(&placedTopic, nullptr);
-    QWidget anchor;
-    anchor.setGeometry(anchorRect);
-    anchor.show();
-    SampleDrillForm drillForm(&drill, nullptr);
-    drillForm.setAnchorWidget(&anchor);
+    AnchoredDrillForm anchored(placedTopic, anchorRect);
+    SampleDrill &drill = anchored.drill;
+    SampleDrillForm &drillForm = anchored.form;
 
     QWidget result;
     result.show();
