@@ -2,11 +2,12 @@
 
 #include "core/base/applicationidentity.h"
 #include "data/settings/programsettings.h"
-#include "drill/instruments/guitarwidget.h"
-#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/guitarwidgetdesktop.h"
+#include "drill/instruments/pianowidgetdesktop.h"
 #include "drill/instruments/solfegewidget.h"
 #include "drill/runners/drillform.h"
 #include "sound/audiosystem.h"
+#include "theory/pitch.h"
 
 TScreenDevices::TScreenDevices(QObject *parent, QWidget *windowParent)
     : QObject(parent), m_windowParent(windowParent)
@@ -28,12 +29,12 @@ void TScreenDevices::setDrillForm(QWidget *form)
     m_drillForm = form;
 }
 
-TPianoWidget *TScreenDevices::pianoWindow() const
+TPianoWidgetDesktop *TScreenDevices::pianoWindow() const
 {
     return m_piano;
 }
 
-TGuitarWidget *TScreenDevices::guitarWindow() const
+TGuitarWidgetDesktop *TScreenDevices::guitarWindow() const
 {
     return m_guitar;
 }
@@ -43,19 +44,20 @@ TSolfegeWidget *TScreenDevices::solfegeWindow() const
     return m_solfege;
 }
 
-TPianoWidget *TScreenDevices::ensurePiano()
+TPianoWidgetDesktop *TScreenDevices::ensurePiano()
 {
     if (!m_piano) {
-        m_piano = new TPianoWidget(m_windowParent, windowFlags);
+        m_piano = new TPianoWidgetDesktop(m_windowParent, windowFlags);
         m_piano->setWindowTitle(tr("Piano"));
+        m_piano->setOneOctave(false);
     }
     return m_piano;
 }
 
-TGuitarWidget *TScreenDevices::ensureGuitar()
+TGuitarWidgetDesktop *TScreenDevices::ensureGuitar()
 {
     if (!m_guitar) {
-        m_guitar = new TGuitarWidget(m_windowParent, windowFlags);
+        m_guitar = new TGuitarWidgetDesktop(m_windowParent, windowFlags);
         m_guitar->setWindowTitle(tr("Guitar"));
     }
     return m_guitar;
@@ -80,8 +82,12 @@ void TScreenDevices::setAlongsideUnlessSibling()
 void TScreenDevices::setControllers(const TLevelControllers &controllers,
                                     const TSolfegeSyllables &syllables)
 {
+    clearMarks();
     m_controllers = controllers;
     m_syllables = syllables;
+    m_syllables.windowShown = m_controllers.showControllers;
+    m_syllables.inputEnabled = m_controllers.inputEnabled;
+    m_syllables.sticky = m_controllers.sticky;
     m_pianoAlongside = false;
     const auto enabled = [this](int controller) {
         return controller >= 0 && controller < TLevelControllers::ControllerCount
@@ -117,54 +123,158 @@ void TScreenDevices::reselectController()
 void TScreenDevices::hideToolWindows()
 {
     if (m_guitar)
-        m_guitar->hide();
+        m_guitar->setShown(false);
     if (m_piano)
-        m_piano->hide();
+        m_piano->setShown(false);
     if (m_solfege)
-        m_solfege->hide();
+        m_solfege->setShown(false);
+}
+
+void TScreenDevices::clearMarks()
+{
+    if (m_guitar)
+        m_guitar->clearMarks();
+    if (m_piano)
+        m_piano->clearMarks();
+    if (m_solfege)
+        m_solfege->clearMarks();
+}
+
+void TScreenDevices::markNotes(const QList<TPitch> &pitches, bool removable)
+{
+    clearMarks();
+    m_removableMark = removable;
+    switch (m_current) {
+    case TLevelControllers::Piano:
+        if (m_piano)
+            m_piano->markNotes(pitches, removable);
+        break;
+    case TLevelControllers::Guitar:
+        if (m_guitar)
+            m_guitar->markNotes(pitches, removable);
+        break;
+    case TLevelControllers::Solfege:
+        if (m_solfege)
+            m_solfege->markNotes(pitches, removable);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScreenDevices::markNote(const TPitch &pitch, bool removable)
+{
+    switch (m_current) {
+    case TLevelControllers::Piano:
+        if (m_piano)
+            m_piano->markNote(pitch, removable);
+        break;
+    case TLevelControllers::Guitar:
+        if (m_guitar)
+            m_guitar->markNote(pitch, removable);
+        break;
+    case TLevelControllers::Solfege:
+        if (m_solfege)
+            m_solfege->markNote(pitch, removable);
+        break;
+    default:
+        break;
+    }
+    if (m_pianoAlongside && !removable && m_piano)
+        m_piano->markNote(pitch, false);
+}
+
+void TScreenDevices::markedNotes(QList<TPitch> &out) const
+{
+    out.clear();
+    switch (m_current) {
+    case TLevelControllers::Piano:
+        if (m_piano)
+            m_piano->markedNotes(out);
+        break;
+    case TLevelControllers::Guitar:
+        if (m_guitar)
+            m_guitar->markedNotes(out);
+        break;
+    case TLevelControllers::Solfege:
+        if (m_solfege)
+            m_solfege->markedNotes(out);
+        break;
+    default:
+        break;
+    }
+}
+
+void TScreenDevices::takeDownPiano()
+{
+    if (!m_piano)
+        return;
+    m_piano->clearMarks();
+    m_piano->setShown(false);
+    TAudioSystem::instance()->midiHub.setPianoWidget(nullptr);
+}
+
+void TScreenDevices::takeDownGuitar()
+{
+    if (!m_guitar)
+        return;
+    m_guitar->clearMarks();
+    m_guitar->setShown(false);
+    TAudioSystem::instance()->midiHub.setGuitarWidget(nullptr);
+}
+
+void TScreenDevices::takeDownSolfege()
+{
+    if (!m_solfege)
+        return;
+    m_solfege->clearMarks();
+    m_solfege->setShown(false);
+    TAudioSystem::instance()->midiHub.setSolfegeWidget(nullptr);
 }
 
 void TScreenDevices::selectController(int controller)
 {
+    // The marks move with the student to the chosen window.
+    QList<TPitch> marked;
+    markedNotes(marked);
+
     TMidiHub &hub = TAudioSystem::instance()->midiHub;
     // Without a form the windows are arranged all the same; nothing is
     // placed against it.
     TDrillForm *form = qobject_cast<TDrillForm *>(m_drillForm);
     const bool inputEnabled = m_controllers.inputEnabled;
 
-    if (m_piano && controller != TLevelControllers::Piano && !m_pianoAlongside) {
-        m_piano->hide();
-        hub.setPianoWidget(nullptr);
-    }
-    if (m_guitar && controller != TLevelControllers::Guitar) {
-        m_guitar->hide();
-        hub.setGuitarWidget(nullptr);
-    }
-    if (m_solfege && controller != TLevelControllers::Solfege) {
-        m_solfege->hide();
-        hub.setSolfegeWidget(nullptr);
-    }
+    if (controller != TLevelControllers::Piano && !m_pianoAlongside)
+        takeDownPiano();
+    if (controller != TLevelControllers::Guitar)
+        takeDownGuitar();
+    if (controller != TLevelControllers::Solfege)
+        takeDownSolfege();
 
     switch (controller) {
     case TLevelControllers::Piano: {
-        TPianoWidget *piano = ensurePiano();
+        TPianoWidgetDesktop *piano = ensurePiano();
         hub.setPianoWidget(piano);
         hub.acceptPiano = inputEnabled;
         hub.mirrorOnPiano = inputEnabled;
         piano->setEnabled(inputEnabled);
-        piano->show();
+        piano->setSticky(m_controllers.sticky);
+        piano->markNotes(marked, m_removableMark);
+        piano->setShown(true);
         m_current = controller;
         if (form)
             form->setBottomControllerWindow(piano, true);
         break;
     }
     case TLevelControllers::Guitar: {
-        TGuitarWidget *guitar = ensureGuitar();
+        TGuitarWidgetDesktop *guitar = ensureGuitar();
         hub.setGuitarWidget(guitar);
         hub.acceptGuitar = inputEnabled;
         hub.mirrorOnGuitar = inputEnabled;
         guitar->setEnabled(inputEnabled);
-        guitar->show();
+        guitar->setSticky(m_controllers.sticky);
+        guitar->markNotes(marked, m_removableMark);
+        guitar->setShown(true);
         m_current = controller;
         if (form)
             form->setBottomControllerWindow(guitar, true);
@@ -175,8 +285,12 @@ void TScreenDevices::selectController(int controller)
         hub.setSolfegeWidget(solfege);
         hub.acceptSolfege = inputEnabled;
         hub.mirrorOnSolfege = inputEnabled;
-        solfege->setEnabled(inputEnabled);
-        solfege->setVisible(m_controllers.showControllers);
+        m_syllables.windowShown = true;
+        m_syllables.inputEnabled = inputEnabled;
+        m_syllables.sticky = m_controllers.sticky;
+        solfege->setSyllables(m_syllables);
+        solfege->markNotes(marked, m_removableMark);
+        solfege->setShown(m_controllers.showControllers);
         m_current = controller;
         if (form)
             form->setSideControllerWindow(solfege);
@@ -193,9 +307,10 @@ void TScreenDevices::selectController(int controller)
     }
 
     if (m_pianoAlongside) {
-        TPianoWidget *piano = ensurePiano();
+        TPianoWidgetDesktop *piano = ensurePiano();
         piano->setEnabled(false);
-        piano->show();
+        piano->setSticky(false);
+        piano->setShown(true);
         // Keeps a solfege window at the form's side.
         if (form)
             form->setBottomControllerWindow(piano, false);

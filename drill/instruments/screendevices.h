@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
-class TGuitarWidget;
-class TPianoWidget;
+#include <QList>
+
+class TGuitarWidgetDesktop;
+class TPianoWidgetDesktop;
+class TPitch;
 class TSolfegeWidget;
 
 // The on-screen piano, guitar and solfege windows of one question runner.
@@ -39,8 +42,21 @@ public:
     void setControllers(const TLevelControllers &controllers, const TSolfegeSyllables &syllables);
     // Brings the current controller's window back.
     void reselectController();
-    // Hides the windows that exist; the current controller stays.
+    // Hides the windows that exist; the current controller, the marks and
+    // the hub wiring stay.
     void hideToolWindows();
+
+    // The topic forms show given notes on whatever instrument the student
+    // uses. A mark made removable can be taken off by a click in sticky
+    // mode, one made with false cannot.
+    void clearMarks();
+    // Clears the marks first; the first pitch takes the flag, every later
+    // one is removable. Nothing is marked without an instrument window.
+    void markNotes(const QList<TPitch> &pitches, bool removable);
+    // Earlier marks stay; a fixed mark shows on a piano alongside too.
+    void markNote(const TPitch &pitch, bool removable);
+    // Empties the list, then the marked pitches of the current window.
+    void markedNotes(QList<TPitch> &out) const;
 
     // -1 none, else a TLevelControllers::Controller.
     int currentController() const { return m_current; }
@@ -49,8 +65,8 @@ public:
     const TLevelControllers &controllers() const { return m_controllers; }
 
     // Null until first needed.
-    TPianoWidget *pianoWindow() const;
-    TGuitarWidget *guitarWindow() const;
+    TPianoWidgetDesktop *pianoWindow() const;
+    TGuitarWidgetDesktop *guitarWindow() const;
     TSolfegeWidget *solfegeWindow() const;
 
 signals:
@@ -62,18 +78,26 @@ public slots:
     void selectController(int controller);
 
 private:
-    TPianoWidget *ensurePiano();
-    TGuitarWidget *ensureGuitar();
+    TPianoWidgetDesktop *ensurePiano();
+    TGuitarWidgetDesktop *ensureGuitar();
     TSolfegeWidget *ensureSolfege();
     void setAlongsideUnlessSibling();
+    // Takes down a window other than the chosen one: no marks, hidden and
+    // detached from the hub.
+    void takeDownPiano();
+    void takeDownGuitar();
+    void takeDownSolfege();
 
     TLevelControllers m_controllers;
     QPointer<QWidget> m_windowParent;
     int m_current = TLevelControllers::noController;
     QPointer<QWidget> m_drillForm;
-    QPointer<TGuitarWidget> m_guitar;
+    // The flag last given to markNotes: the first of the marks moved to
+    // another window carries it.
+    bool m_removableMark = false;
+    QPointer<TGuitarWidgetDesktop> m_guitar;
     bool m_pianoAlongside = false;
-    QPointer<TPianoWidget> m_piano;
+    QPointer<TPianoWidgetDesktop> m_piano;
     QPointer<TSolfegeWidget> m_solfege;
     TSolfegeSyllables m_syllables;
 };

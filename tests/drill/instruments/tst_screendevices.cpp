@@ -1,10 +1,11 @@
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
-#include "drill/instruments/guitarwidget.h"
-#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/guitarwidgetdesktop.h"
+#include "drill/instruments/pianowidgetdesktop.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/instruments/solfegewidget.h"
+#include "drill/instruments/toolwindow.h"
 #include "drill/runners/drillform.h"
 #include "sound/audiosystem.h"
 #include "support/sampledrill.h"
@@ -28,16 +29,66 @@ protected:
 };
 
 // Controllers from the enabled flags piano, guitar, solfege, MIDI in, the
-// default and whether they are shown.
-TLevelControllers controllersOf(const QString &enabled, int defaultController, bool shown = true)
+// default and whether they are shown, take input and are sticky.
+TLevelControllers controllersOf(const QString &enabled, int defaultController, bool shown = true,
+                                bool inputEnabled = true, bool sticky = false)
 {
     TLevelControllers controllers;
     for (int i = 0; i < TLevelControllers::ControllerCount; ++i)
         controllers.enabled[i] = enabled.at(i) == QLatin1Char('1');
     controllers.defaultController = defaultController;
     controllers.showControllers = shown;
-    controllers.inputEnabled = true;
+    controllers.inputEnabled = inputEnabled;
+    controllers.sticky = sticky;
     return controllers;
+}
+
+// C4, E4 and G4 (middle C is octave 5 here).
+const QList<TPitch> cMajorTriad{TPitch(TNoteNameClass::nnC, 5), TPitch(TNoteNameClass::nnE, 5),
+                                TPitch(TNoteNameClass::nnG, 5)};
+
+// Two octaves of C major from middle C, spelled.
+TSolfegeSyllables cMajorSyllables()
+{
+    TSolfegeSyllables syllables;
+    syllables.doNote = TNoteNameClass::nnC;
+    syllables.doOctave = 5;
+    syllables.octaveCount = 2;
+    syllables.computeNotes();
+    return syllables;
+}
+
+QList<int> midiNumbers(const QList<TPitch> &pitches)
+{
+    QList<int> numbers;
+    for (const TPitch &pitch : pitches)
+        numbers << pitch.midiNumber();
+    return numbers;
+}
+
+template <class Mark>
+QList<bool> removableFlags(const QList<Mark> &marks)
+{
+    QList<bool> flags;
+    for (const Mark &mark : marks)
+        flags << mark.removable;
+    return flags;
+}
+
+QList<int> pianoMarks(const TScreenDevices &devices)
+{
+    QList<TPitch> marked;
+    if (devices.pianoWindow())
+        devices.pianoWindow()->markedNotes(marked);
+    return midiNumbers(marked);
+}
+
+QList<int> ladderMarks(const TScreenDevices &devices)
+{
+    QList<TPitch> marked;
+    if (devices.solfegeWindow())
+        devices.solfegeWindow()->markedNotes(marked);
+    return midiNumbers(marked);
 }
 
 bool shown(const QWidget *window)
@@ -80,6 +131,14 @@ private slots:
     void hidingKeepsTheChoice();
     void formIsActiveAgainAfterASelection();
     void formKeepsRoomForTheShownWindow();
+    void instrumentTakesTheLevelsFlags_data();
+    void instrumentTakesTheLevelsFlags();
+    void marksMoveWithTheStudent();
+    void markNoteReachesTheAlongsidePiano_data();
+    void markNoteReachesTheAlongsidePiano();
+    void newQuestionClearsTheMarks();
+    void minimiseAndRestoreBringBackTheShownWindows();
+    void instrumentsUnderTheFormOnTheTestScreens();
 
 private:
     TProgramSettings m_savedSettings;
@@ -255,6 +314,9 @@ void TestScreenDevices::formIsActiveAgainAfterASelection()
 
 void TestScreenDevices::formKeepsRoomForTheShownWindow()
 {
+    // The instruments size themselves to the screen of a shown parent.
+    m_windowParent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windowParent));
     SampleTopic topic(902, nullptr);
     SampleDrill drill(&topic, nullptr);
     QWidget anchor;
@@ -271,10 +333,9 @@ void TestScreenDevices::formKeepsRoomForTheShownWindow()
 
     m_devices->setDrillForm(&form);
     m_devices->setControllers(controllersOf("1110", 0), TSolfegeSyllables());
-    // A keyboard of a realistic height, placed anew on the next selection.
-    m_devices->pianoWindow()->resize(500, 120);
-    m_devices->selectController(TLevelControllers::Guitar);
-    m_devices->selectController(TLevelControllers::Piano);
+    // The full keyboard, sized to the screen.
+    QVERIFY(!m_devices->pianoWindow()->isOneOctave());
+    QCOMPARE(m_devices->pianoWindow()->lowestKey(), int(TPianoWidget::LowestKey));
     const QRect piano = m_devices->pianoWindow()->frameGeometry();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(piano.top(), screen.bottom() - 20 - piano.height());
@@ -293,6 +354,212 @@ void TestScreenDevices::formKeepsRoomForTheShownWindow()
     const int bottomLimit = anchor.geometry().bottom() - 20;
     QCOMPARE(ladder.top(), qMax(qMin(form.geometry().top(), bottomLimit - ladder.height()),
                                 screen.top()));
+}
+
+void TestScreenDevices::instrumentTakesTheLevelsFlags_data()
+{
+    QTest::addColumn<int>("controller");
+    QTest::addColumn<bool>("inputEnabled");
+    QTest::addColumn<bool>("sticky");
+
+    const QList<int> controllers{TLevelControllers::Piano, TLevelControllers::Guitar,
+                                 TLevelControllers::Solfege};
+    const QStringList names{"piano", "guitar", "solfege"};
+    for (int i = 0; i < controllers.size(); ++i) {
+        QTest::addRow("%s, input, not sticky", qPrintable(names.at(i)))
+            << controllers.at(i) << true << false;
+        QTest::addRow("%s, no input, sticky", qPrintable(names.at(i)))
+            << controllers.at(i) << false << true;
+    }
+}
+
+void TestScreenDevices::instrumentTakesTheLevelsFlags()
+{
+    QFETCH(int, controller);
+    QFETCH(bool, inputEnabled);
+    QFETCH(bool, sticky);
+
+    TMidiHub &hub = TAudioSystem::instance()->midiHub;
+    TSolfegeSyllables syllables;
+    syllables.windowShown = false;
+    syllables.inputEnabled = !inputEnabled;
+    syllables.sticky = !sticky;
+    m_devices->setControllers(controllersOf("1110", controller, true, inputEnabled, sticky),
+                              syllables);
+    QCOMPARE(m_devices->currentController(), controller);
+
+    switch (controller) {
+    case TLevelControllers::Piano:
+        QVERIFY(m_devices->pianoWindow()->isShown());
+        QCOMPARE(m_devices->pianoWindow()->isEnabled(), inputEnabled);
+        QCOMPARE(m_devices->pianoWindow()->isSticky(), sticky);
+        QCOMPARE(hub.acceptPiano, inputEnabled);
+        QCOMPARE(hub.mirrorOnPiano, inputEnabled);
+        break;
+    case TLevelControllers::Guitar:
+        QVERIFY(m_devices->guitarWindow()->isShown());
+        QCOMPARE(m_devices->guitarWindow()->isEnabled(), inputEnabled);
+        QCOMPARE(m_devices->guitarWindow()->isSticky(), sticky);
+        QCOMPARE(hub.acceptGuitar, inputEnabled);
+        QCOMPARE(hub.mirrorOnGuitar, inputEnabled);
+        break;
+    default: {
+        // The ladder gets the drill's syllables with the level's flags.
+        const TSolfegeWidget *ladder = m_devices->solfegeWindow();
+        QVERIFY(ladder->isShown());
+        QVERIFY(ladder->syllables().windowShown);
+        QCOMPARE(ladder->syllables().inputEnabled, inputEnabled);
+        QCOMPARE(ladder->syllables().sticky, sticky);
+        QCOMPARE(ladder->isEnabled(), inputEnabled);
+        QCOMPARE(hub.acceptSolfege, inputEnabled);
+        QCOMPARE(hub.mirrorOnSolfege, inputEnabled);
+        break;
+    }
+    }
+}
+
+void TestScreenDevices::marksMoveWithTheStudent()
+{
+    m_devices->setControllers(controllersOf("1110", 0), cMajorSyllables());
+    m_devices->markNotes(cMajorTriad, false);
+    QCOMPARE(pianoMarks(*m_devices), midiNumbers(cMajorTriad));
+
+    m_devices->selectController(TLevelControllers::Guitar);
+    TGuitarWidgetDesktop *guitar = m_devices->guitarWindow();
+    QList<TPitch> onGuitar;
+    guitar->markedNotes(onGuitar);
+    QCOMPARE(midiNumbers(onGuitar), midiNumbers(cMajorTriad));
+    QCOMPARE(removableFlags(guitar->marks()), (QList<bool>{false, true, true}));
+    QVERIFY(!m_devices->pianoWindow()->isVisible());
+    QVERIFY(m_devices->pianoWindow()->marks().isEmpty());
+
+    // On to the ladder and back to the piano: the flag goes with the first.
+    m_devices->selectController(TLevelControllers::Solfege);
+    QCOMPARE(ladderMarks(*m_devices), midiNumbers(cMajorTriad));
+    QVERIFY(guitar->marks().isEmpty());
+    m_devices->selectController(TLevelControllers::Piano);
+    QCOMPARE(pianoMarks(*m_devices), midiNumbers(cMajorTriad));
+    QCOMPARE(removableFlags(m_devices->pianoWindow()->marks()), (QList<bool>{false, true, true}));
+    QCOMPARE(ladderMarks(*m_devices), QList<int>());
+
+    QList<TPitch> marked{TPitch(TNoteNameClass::nnA, 3)};
+    m_devices->markedNotes(marked);
+    QCOMPARE(midiNumbers(marked), midiNumbers(cMajorTriad));
+}
+
+void TestScreenDevices::markNoteReachesTheAlongsidePiano_data()
+{
+    QTest::addColumn<bool>("removable");
+    QTest::addColumn<QList<int>>("onThePiano");
+
+    QTest::newRow("fixed mark: ladder and piano") << false << QList<int>{60};
+    QTest::newRow("removable mark: ladder only") << true << QList<int>();
+}
+
+void TestScreenDevices::markNoteReachesTheAlongsidePiano()
+{
+    QFETCH(bool, removable);
+    QFETCH(QList<int>, onThePiano);
+
+    m_devices->setControllers(controllersOf("0011", 2), cMajorSyllables());
+    QVERIFY(m_devices->pianoAlongside());
+    m_devices->markNote(TPitch::middleC(), removable);
+    QCOMPARE(ladderMarks(*m_devices), QList<int>{60});
+    QCOMPARE(pianoMarks(*m_devices), onThePiano);
+
+    // A list goes to the ladder alone.
+    m_devices->markNotes(cMajorTriad, false);
+    QCOMPARE(ladderMarks(*m_devices), midiNumbers(cMajorTriad));
+    QCOMPARE(pianoMarks(*m_devices), QList<int>());
+}
+
+void TestScreenDevices::newQuestionClearsTheMarks()
+{
+    m_devices->setControllers(controllersOf("1100", 0), TSolfegeSyllables());
+    m_devices->markNotes(cMajorTriad, true);
+    m_devices->selectController(TLevelControllers::Guitar);
+    QVERIFY(!m_devices->guitarWindow()->marks().isEmpty());
+
+    m_devices->setControllers(controllersOf("1100", 0), TSolfegeSyllables());
+    QCOMPARE(m_devices->currentController(), int(TLevelControllers::Guitar));
+    QVERIFY(m_devices->guitarWindow()->marks().isEmpty());
+
+    // Without an instrument window nothing is marked.
+    m_devices->setControllers(controllersOf("0001", 3), TSolfegeSyllables());
+    m_devices->markNotes(cMajorTriad, false);
+    m_devices->markNote(TPitch::middleC(), true);
+    QCOMPARE(pianoMarks(*m_devices), QList<int>());
+    QVERIFY(m_devices->guitarWindow()->marks().isEmpty());
+}
+
+void TestScreenDevices::minimiseAndRestoreBringBackTheShownWindows()
+{
+    m_windowParent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windowParent));
+    // The guitar is made, then put away: only the ladder and the piano
+    // beside it are meant to be seen.
+    m_devices->setControllers(controllersOf("0111", 1), TSolfegeSyllables());
+    m_devices->setControllers(controllersOf("0011", 2), TSolfegeSyllables());
+    QCOMPARE(windowsOnScreen(*m_devices), QStringLiteral("ps"));
+
+    m_windowParent->setWindowState(Qt::WindowMinimized);
+    followMainWindowState(m_windowParent);
+    QCOMPARE(windowsOnScreen(*m_devices), QString());
+    m_windowParent->setWindowState(Qt::WindowNoState);
+    followMainWindowState(m_windowParent);
+    QCOMPARE(windowsOnScreen(*m_devices), QStringLiteral("ps"));
+
+    // Hidden between activities, they stay hidden over a minimise.
+    m_devices->hideToolWindows();
+    m_windowParent->setWindowState(Qt::WindowMinimized);
+    followMainWindowState(m_windowParent);
+    m_windowParent->setWindowState(Qt::WindowNoState);
+    followMainWindowState(m_windowParent);
+    QCOMPARE(windowsOnScreen(*m_devices), QString());
+    QCOMPARE(m_devices->currentController(), int(TLevelControllers::Solfege));
+}
+
+// Run under Xvfb on the screens whose figures the instrument tests know;
+// skipped elsewhere.
+void TestScreenDevices::instrumentsUnderTheFormOnTheTestScreens()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QSize piano;
+    QSize guitar;
+    if (screen == QSize(1280, 1024)) {
+        piano = QSize(1250, 88);
+        guitar = QSize(807, 150);
+    } else if (screen == QSize(1280, 800)) {
+        piano = QSize(1100, 79);
+        guitar = QSize(630, 117);
+    } else {
+        QSKIP("no figures for this screen");
+    }
+
+    m_windowParent->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    m_windowParent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windowParent));
+    SampleTopic topic(903, nullptr);
+    SampleDrill drill(&topic, nullptr);
+    PlainForm form(&drill);
+    form.setMinimumSize(600, 500);
+    form.setAnchorWidget(m_windowParent);
+    TTaskResult result;
+    QVERIFY(form.startQuestion(result));
+    m_devices->setDrillForm(&form);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+
+    m_devices->setControllers(controllersOf("1100", 0), TSolfegeSyllables());
+    QCOMPARE(m_devices->pianoWindow()->size(), piano);
+    QRect window = m_devices->pianoWindow()->frameGeometry();
+    QCOMPARE(window.top(), room.bottom() - 20 - window.height());
+    QVERIFY(form.frameGeometry().bottom() < window.top() - 20);
+
+    m_devices->selectController(TLevelControllers::Guitar);
+    QCOMPARE(m_devices->guitarWindow()->size(), guitar);
+    window = m_devices->guitarWindow()->frameGeometry();
+    QCOMPARE(window.top(), room.bottom() - 20 - window.height());
+    QVERIFY(form.frameGeometry().bottom() < window.top() - 20);
 }
 
 QTEST_MAIN(TestScreenDevices)
