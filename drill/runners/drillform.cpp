@@ -1,5 +1,7 @@
 #include "drill/runners/drillform.h"
 
+#include "admin/adminformkorvel.h"
+#include "admin/frmadminsoundpic.h"
 #include "core/helpsystem.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr int drillHelpIconSize = 20;
+// A fixed-size dialog with a title bar and only a close button.
+constexpr Qt::WindowFlags soundSettingsFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+    | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -141,6 +146,19 @@ void TDrillForm::hideToolWindows()
 
 void TDrillForm::openSoundSettings()
 {
+    runWhileNotClosable([this] {
+        auto *page = new TfrmAdminSoundPic(0, 0, nullptr, nullptr);
+        // The anchor may go while the dialog is up and take it along.
+        QPointer<TAdminFormKorvel> dialog = new TAdminFormKorvel(page, anchor, soundSettingsFlags);
+        dialog->exec();
+        if (dialog) {
+            dialog->hide();
+            dialog->deleteLater();
+        }
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 void TDrillForm::userSetTempo(int tempo)
@@ -298,12 +316,18 @@ void TDrillForm::closeEvent(QCloseEvent *event)
 
 void TDrillForm::showDrillInformation()
 {
-    // Not closable while the boxes are up: an end asked for meanwhile is
-    // carried out when they return.
+    runWhileNotClosable([this] {
+        if (TDrill::askDrillInformationPassword(this))
+            drill->showInformation(this);
+    });
+}
+
+void TDrillForm::runWhileNotClosable(const std::function<void()> &box)
+{
+    // An end asked for while the box is up is carried out when it returns.
     const bool wasActive = questionActive;
     questionActive = false;
-    if (TDrill::askDrillInformationPassword(this))
-        drill->showInformation(this);
+    box();
     questionActive = wasActive;
     if (wasActive && endReason != Answered)
         close();

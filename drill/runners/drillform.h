@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
+
 class QAbstractButton;
 class TDrill;
 class TScreenDevices;
@@ -63,6 +65,8 @@ public:
     bool endQuestion(int reason);
     bool showMessageAndEnd(const QString &text);
     void hideToolWindows();
+    // The sound settings over the anchor, modal; the form is not closable
+    // while they are up.
     void openSoundSettings();
 
     // Placement.
@@ -106,6 +110,10 @@ private:
     // Opens the password box and, once it is accepted, the drill's
     // information box; the form is not closable meanwhile.
     void showDrillInformation();
+    // Runs a modal box with the question marked not active, so an end asked
+    // for meanwhile only records its reason; the form closes when the box
+    // returns.
+    void runWhileNotClosable(const std::function<void()> &box);
     // Back to a live question after a box or a restart.
     void resumeQuestion();
     void reselectController();

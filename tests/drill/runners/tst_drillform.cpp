@@ -1,7 +1,10 @@
+#include "admin/adminformkorvel.h"
 #include "admin/frmadminpassword.h"
+#include "admin/frmadminsoundpic.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
+#include "drill/runners/activitytoolbar.h"
 #include "drill/runners/drillform.h"
 #include "support/drillformfixture.h"
 #include "support/messageboxrecorder.h"
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 // One question's life in its form, driven through the question runner
@@ -43,6 +47,8 @@ private slots:
     void timeOutDuringTheConfirmBoxEndsAfterIt();
     void drillInformationKeepsTheFormOpen_data();
     void drillInformationKeepsTheFormOpen();
+    void soundSettingsKeepTheFormOpen_data();
+    void soundSettingsKeepTheFormOpen();
     void inputConnectsOnce();
     void secondQuestionKeepsThePlaceTheStudentGaveIt();
     void windowTitleAndHelpButton_data();
@@ -412,6 +418,68 @@ void TestDrillForm::drillInformationKeepsTheFormOpen()
         QVERIFY(form->questionActive);
         QVERIFY(fixture.runner.endQuestion(TDrillForm::EntryTimeOut));
         QTRY_COMPARE(ended.count(), 1);
+    }
+}
+
+void TestDrillForm::soundSettingsKeepTheFormOpen_data()
+{
+    QTest::addColumn<bool>("endDuringTheDialog");
+
+    QTest::newRow("closed, no end") << false;
+    QTest::newRow("time-out while open") << true;
+}
+
+void TestDrillForm::soundSettingsKeepTheFormOpen()
+{
+    QFETCH(bool, endDuringTheDialog);
+
+    DrillFormFixture fixture(formTopic);
+    QSignalSpy ended(&fixture.runner, &TQuestionRunner::questionEnded);
+    SampleDrillForm *form = startQuestion(fixture);
+    QVERIFY(form);
+    TActivityToolBar toolbar;
+    toolbar.setQuestionRunner(&fixture.runner);
+    toolbar.show();
+
+    bool opened = false;
+    bool activeDuringTheDialog = true;
+    bool closable = true;
+    bool openUnderTheDialog = false;
+    QWidget *dialogParent = nullptr;
+    bool hostsTheSoundPage = false;
+    onNextModal<TAdminFormKorvel>([&](TAdminFormKorvel *dialog) {
+        opened = true;
+        activeDuringTheDialog = form->questionActive;
+        dialogParent = dialog->parentWidget();
+        hostsTheSoundPage = qobject_cast<TfrmAdminSoundPic *>(dialog->page()) != nullptr;
+        if (endDuringTheDialog) {
+            closable = fixture.runner.endQuestion(TDrillForm::EntryTimeOut);
+            QTest::qWait(50);
+            openUnderTheDialog = form->isVisible() && form->endReasons.isEmpty();
+        }
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(toolbar.findChild<QToolButton *>(QStringLiteral("speakerButton")),
+                      Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY(!activeDuringTheDialog);
+    QCOMPARE(dialogParent, &fixture.anchor);
+    QVERIFY(hostsTheSoundPage);
+    QTRY_VERIFY(fixture.anchor.findChildren<TAdminFormKorvel *>().isEmpty());
+
+    if (endDuringTheDialog) {
+        QVERIFY(!closable);
+        QVERIFY(openUnderTheDialog);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->endReasons, QList<int>{TDrillForm::EntryTimeOut});
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().toInt(), int(TDrillForm::EntryTimeOut));
+    } else {
+        QVERIFY(form->isVisible());
+        QVERIFY(form->questionActive);
+        QVERIFY(form->endReasons.isEmpty());
+        QCOMPARE(ended.count(), 0);
     }
 }
 
