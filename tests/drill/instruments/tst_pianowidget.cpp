@@ -1,5 +1,5 @@
-#include "drill/instruments/pianowidgetdesktop.h"
 #include "drill/instruments/pianowidgetmobile.h"
+#include "support/naturalpiano.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,17 +10,7 @@ Q_DECLARE_METATYPE(TNoteName)
 
 namespace {
 
-// At the natural size of the key images: white keys 61 wide with a gap of
-// one, 223 high; black keys 42 by 137.
-constexpr int kPitch = 62;
-constexpr int kWhiteHeight = 223;
-constexpr int kLowY = 200;
-
-// The middle of the white key column, low on the key.
-QPoint whiteColumn(int column)
-{
-    return QPoint(column * kPitch + kPitch / 2, kLowY);
-}
+using namespace NaturalPiano;
 
 TPitch pitch(TNoteName name, int octave)
 {
@@ -41,14 +31,6 @@ QStringList eventTexts(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         texts.append(eventText(arguments));
     return texts;
-}
-
-QList<int> markedKeys(const TPianoWidget &piano)
-{
-    QList<int> keys;
-    for (const TPianoKey &mark : piano.marks())
-        keys.append(mark.midiNote);
-    return keys;
 }
 
 } // namespace
@@ -82,9 +64,7 @@ private:
 
 void TestPianoWidget::init()
 {
-    qRegisterMetaType<TNoteName>("TNoteName");
-    m_piano = std::make_unique<TPianoWidgetDesktop>();
-    m_piano->updateLayout(true);
+    m_piano = NaturalPiano::make();
 }
 
 void TestPianoWidget::cleanup()
@@ -94,8 +74,8 @@ void TestPianoWidget::cleanup()
 
 void TestPianoWidget::naturalLayout()
 {
-    QCOMPARE(m_piano->size(), QSize(3100, kWhiteHeight));
-    QCOMPARE(m_piano->whiteKeyPitch(), kPitch);
+    QCOMPARE(m_piano->size(), QSize(3100, whiteKeyHeight));
+    QCOMPARE(m_piano->whiteKeyPitch(), keyPitch);
     QCOMPARE(m_piano->blackKeyWidth(), 42);
     QCOMPARE(m_piano->blackKeyHeight(), 137);
     QCOMPARE(m_piano->whiteKeyCount(), 50);
@@ -112,10 +92,10 @@ void TestPianoWidget::keyAt_data()
     QTest::addColumn<int>("velocity");
 
     // Column 24 is D4; its upper left corner lies under C sharp.
-    const int dLeft = 24 * kPitch;
+    const int dLeft = 24 * keyPitch;
     QTest::newRow("upper part right of C sharp") << QPoint(dLeft + 2, 20) << true << false << 61
                                                  << "C#5" << 61;
-    QTest::newRow("low on the same key") << QPoint(dLeft + 2, kLowY) << true << false << 62
+    QTest::newRow("low on the same key") << QPoint(dLeft + 2, lowY) << true << false << 62
                                          << "D5" << 119;
     QTest::newRow("flats without a spelling")
         << QPoint(dLeft + 2, 20) << false << false << 61 << "D-5" << 61;
@@ -124,12 +104,12 @@ void TestPianoWidget::keyAt_data()
     QTest::newRow("top edge of a white key") << QPoint(dLeft + 30, 0) << true << false << 62
                                              << "D5" << 50;
     QTest::newRow("front end of a white key")
-        << QPoint(dLeft + 30, kWhiteHeight - 1) << true << false << 62 << "D5" << 126;
+        << QPoint(dLeft + 30, whiteKeyHeight - 1) << true << false << 62 << "D5" << 126;
     QTest::newRow("front end of a black key") << QPoint(dLeft + 2, 136) << true << false << 61
                                               << "C#5" << 126;
-    QTest::newRow("lowest key") << QPoint(5, kLowY) << true << false << 21 << "A1" << 119;
+    QTest::newRow("lowest key") << QPoint(5, lowY) << true << false << 21 << "A1" << 119;
     QTest::newRow("middle C") << whiteColumn(23) << true << false << 60 << "C5" << 119;
-    QTest::newRow("right of the last key") << QPoint(3300, kLowY) << true << false << 105
+    QTest::newRow("right of the last key") << QPoint(3300, lowY) << true << false << 105
                                            << "A8" << 119;
 }
 
@@ -160,13 +140,13 @@ void TestPianoWidget::oneOctaveKeys()
     QCOMPARE(m_piano->lowestKey(), 60);
     QCOMPARE(m_piano->highestKey(), 72);
     QCOMPARE(m_piano->whiteKeyCount(), 8);
-    QCOMPARE(m_piano->size(), QSize(8 * kPitch, kWhiteHeight));
-    QCOMPARE(m_piano->keyAt(5, kLowY).midiNote, 60);
-    QCOMPARE(m_piano->keyAt(kPitch + 2, 20).midiNote, 61);
-    QCOMPARE(m_piano->keyAt(7 * kPitch + 5, kLowY).midiNote, 72);
+    QCOMPARE(m_piano->size(), QSize(8 * keyPitch, whiteKeyHeight));
+    QCOMPARE(m_piano->keyAt(5, lowY).midiNote, 60);
+    QCOMPARE(m_piano->keyAt(keyPitch + 2, 20).midiNote, 61);
+    QCOMPARE(m_piano->keyAt(7 * keyPitch + 5, lowY).midiNote, 72);
     // A click right of the last key counts as the last key.
-    QCOMPARE(m_piano->keyAt(9 * kPitch, kLowY).midiNote, 72);
-    QCOMPARE(m_piano->keyAt(9 * kPitch, 20).midiNote, 72);
+    QCOMPARE(m_piano->keyAt(9 * keyPitch, lowY).midiNote, 72);
+    QCOMPARE(m_piano->keyAt(9 * keyPitch, 20).midiNote, 72);
 }
 
 void TestPianoWidget::marks()
@@ -259,11 +239,11 @@ void TestPianoWidget::mobilePianoScrollsToItsMarks()
     piano->setScrollArea(&area);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QCOMPARE(piano->size(), QSize(50 * kPitch + 50, kWhiteHeight));
+    QCOMPARE(piano->size(), QSize(50 * keyPitch + 50, whiteKeyHeight));
     piano->markNote(pitch(TNoteNameClass::nnA, 8), true);
     piano->scrollToMarks();
     const int x = piano->keyX(105);
-    QCOMPARE(x, 1 + 49 * (kPitch + 1));
+    QCOMPARE(x, 1 + 49 * (keyPitch + 1));
     QVERIFY(area.horizontalScrollBar()->value() > x - area.width());
     QVERIFY(area.horizontalScrollBar()->value() <= x);
 }

@@ -1,10 +1,10 @@
 #include "data/db/resourcesearchpaths.h"
-#include "drill/instruments/pianowidgetdesktop.h"
 #include "sound/midi/midioutputfluidsynth.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midi/midisystem.h"
 #include "sound/midihub.h"
 #include "support/fluidsynthrendering.h"
+#include "support/naturalpiano.h"
 #include "support/recordingmidioutput.h"
 #include "support/scriptedmidiinput.h"
 #include "support/sounddevicelists.h"
@@ -33,27 +33,13 @@ constexpr int kAttackFrames = 69 * 64;
 constexpr int kMeasureFrames = 128 * 64;
 constexpr int kReleaseFrames = 344 * 64;
 
-// The middle of a white key column low on the key, at the natural size.
-QPoint whiteColumn(int column)
-{
-    return QPoint(column * 62 + 31, 200);
-}
-
 // Column 28 is A4, column 30 the C above.
-const QPoint kA4Point = whiteColumn(28);
-const QPoint kC5Point = whiteColumn(30);
+const QPoint kA4Point = NaturalPiano::whiteColumn(28);
+const QPoint kC5Point = NaturalPiano::whiteColumn(30);
 
 quint32 word(int status, int data1, int data2)
 {
     return quint32(status) | quint32(data1) << 8 | quint32(data2) << 16;
-}
-
-QList<int> markedKeys(const TPianoWidget &piano)
-{
-    QList<int> keys;
-    for (const TPianoKey &mark : piano.marks())
-        keys.append(mark.midiNote);
-    return keys;
 }
 
 } // namespace
@@ -84,7 +70,6 @@ private:
 
 void TestPianoWidgetSound::initTestCase()
 {
-    qRegisterMetaType<TNoteName>("TNoteName");
     initResourceSearchPaths();
 }
 
@@ -92,8 +77,7 @@ void TestPianoWidgetSound::init()
 {
     m_lists = std::make_unique<SoundDeviceLists>();
     m_hub = std::make_unique<TMidiHub>();
-    m_piano = std::make_unique<TPianoWidgetDesktop>();
-    m_piano->updateLayout(true);
+    m_piano = NaturalPiano::make();
     m_hub->setPianoWidget(m_piano.get());
 }
 
@@ -112,7 +96,7 @@ void TestPianoWidgetSound::midiKeyboardShowsOnThePiano()
     m_hub->setMidiInputListening(true);
 
     input->receive(word(0x90, kMiddleC, 100), 0);
-    QCOMPARE(markedKeys(*m_piano), QList<int>{kMiddleC});
+    QCOMPARE(NaturalPiano::markedKeys(*m_piano), QList<int>{kMiddleC});
     QCOMPARE(m_hub->heldMidiInputKeys().size(), 1);
     QCOMPARE(m_hub->heldMidiInputKeys().first().midiNote, kMiddleC);
     QCOMPARE(m_hub->heldMidiInputKeys().first().pitch, TPitch::middleC());
