@@ -29,12 +29,12 @@ void TScreenDevices::setDrillForm(QWidget *form)
     m_drillForm = form;
 }
 
-TPianoWidgetDesktop *TScreenDevices::pianoWindow() const
+TPianoWidget *TScreenDevices::pianoWindow() const
 {
     return m_piano;
 }
 
-TGuitarWidgetDesktop *TScreenDevices::guitarWindow() const
+TGuitarWidget *TScreenDevices::guitarWindow() const
 {
     return m_guitar;
 }

@@ -10,7 +10,9 @@
 
 #include <QList>
 
+class TGuitarWidget;
 class TGuitarWidgetDesktop;
+class TPianoWidget;
 class TPianoWidgetDesktop;
 class TPitch;
 class TSolfegeWidget;
@@ -65,8 +67,8 @@ public:
     const TLevelControllers &controllers() const { return m_controllers; }
 
     // Null until first needed.
-    TPianoWidgetDesktop *pianoWindow() const;
-    TGuitarWidgetDesktop *guitarWindow() const;
+    TPianoWidget *pianoWindow() const;
+    TGuitarWidget *guitarWindow() const;
     TSolfegeWidget *solfegeWindow() const;
 
 signals:

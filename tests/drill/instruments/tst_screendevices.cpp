@@ -259,6 +259,9 @@ void TestScreenDevices::windowsAreToolWindowsMadeOnce()
         QCOMPARE(window->windowFlags() & TScreenDevices::windowFlags, TScreenDevices::windowFlags);
         QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     }
+    // The desktop forms, which size themselves to the screen.
+    QVERIFY(qobject_cast<TPianoWidgetDesktop *>(m_devices->pianoWindow()));
+    QVERIFY(qobject_cast<TGuitarWidgetDesktop *>(m_devices->guitarWindow()));
     QCOMPARE(m_windowParent->findChildren<TPianoWidget *>().size(), 1);
     QCOMPARE(m_windowParent->findChildren<TGuitarWidget *>().size(), 1);
     QCOMPARE(m_windowParent->findChildren<TSolfegeWidget *>().size(), 1);
@@ -425,7 +428,7 @@ void TestScreenDevices::marksMoveWithTheStudent()
     QCOMPARE(pianoMarks(*m_devices), midiNumbers(cMajorTriad));
 
     m_devices->selectController(TLevelControllers::Guitar);
-    TGuitarWidgetDesktop *guitar = m_devices->guitarWindow();
+    TGuitarWidget *guitar = m_devices->guitarWindow();
     QList<TPitch> onGuitar;
     guitar->markedNotes(onGuitar);
     QCOMPARE(midiNumbers(onGuitar), midiNumbers(cMajorTriad));
