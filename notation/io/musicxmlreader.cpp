@@ -145,7 +145,7 @@ QString TMusicXmlReader::read(TNotationScore *target)
     }
     if (!m_xml.hasError())
         finishScore();
-    score->finishMusicXmlLoad();
+    score->finishLoad();
     score = nullptr;
     return m_xml.errorText();
 }
@@ -798,6 +798,9 @@ void TMusicXmlReader::addNote(const NoteValues &read)
         event->duration = code;
         event->rest = values.rest;
         event->stemDirection = stem;
+        // A rest placed by its display step keeps the side it was given
+        // through the layout.
+        event->directionFollowsVoice = !(values.rest && values.restPosition > 0);
         event->tupletBase = normalType;
         event->tupletLeft = values.actualNotes;
         event->tupletRight = values.normalNotes;
