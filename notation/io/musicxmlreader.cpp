@@ -401,6 +401,11 @@ void TMusicXmlReader::readMeasure()
         while (part->measureCount() <= barIndex)
             part->insertMeasure(-1);
         part->measureAt(barIndex)->copyTimeSignature(*bar);
+        // The part's key follows the last key element read; the first
+        // measure keeps the key it started with, so that a key first given
+        // in a later measure starts there.
+        if (barIndex == 0)
+            part->measureAt(0)->keyCopyPrev = false;
     }
     position = 0;
     voices.clear();
