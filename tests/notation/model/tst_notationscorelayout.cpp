@@ -6,6 +6,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 
 #include <QtTest>
 
@@ -380,4 +381,3 @@ void TestNotationScoreLayout::scaledSizes()
 
 QTEST_MAIN(TestNotationScoreLayout)
 #include "tst_notationscorelayout.moc"
-#include "support/notationscores.h"

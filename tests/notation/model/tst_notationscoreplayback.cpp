@@ -5,6 +5,7 @@
 #include "sound/midi/midioutputfluidsynth.h"
 #include "support/fluidsynthrendering.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
@@ -319,4 +320,3 @@ void TestNotationScorePlayback::renderedThroughFluidsynth()
 
 QTEST_MAIN(TestNotationScorePlayback)
 #include "tst_notationscoreplayback.moc"
-#include "support/notationscores.h"

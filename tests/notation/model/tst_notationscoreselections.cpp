@@ -8,6 +8,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>
@@ -506,4 +507,3 @@ void TestNotationScoreSelections::selectionsForAllParts()
 
 QTEST_MAIN(TestNotationScoreSelections)
 #include "tst_notationscoreselections.moc"
-#include "support/notationscores.h"

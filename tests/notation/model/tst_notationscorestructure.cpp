@@ -4,6 +4,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 
 #include <QtTest>
 
@@ -231,4 +232,3 @@ void TestNotationScoreStructure::beatListCountsPickup()
 
 QTEST_MAIN(TestNotationScoreStructure)
 #include "tst_notationscorestructure.moc"
-#include "support/notationscores.h"
