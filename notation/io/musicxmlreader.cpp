@@ -145,7 +145,7 @@ QString TMusicXmlReader::read(TNotationScore *target)
     }
     if (!m_xml.hasError())
         finishScore();
-    score->finishMusicXmlLoad();
+    score->finishLoad();
     score = nullptr;
     return m_xml.errorText();
 }
@@ -401,6 +401,11 @@ void TMusicXmlReader::readMeasure()
         while (part->measureCount() <= barIndex)
             part->insertMeasure(-1);
         part->measureAt(barIndex)->copyTimeSignature(*bar);
+        // The part's key follows the last key element read; the first
+        // measure keeps the key it started with, so that a key first given
+        // in a later measure starts there.
+        if (barIndex == 0)
+            part->measureAt(0)->keyCopyPrev = false;
     }
     position = 0;
     voices.clear();
@@ -798,6 +803,9 @@ void TMusicXmlReader::addNote(const NoteValues &read)
         event->duration = code;
         event->rest = values.rest;
         event->stemDirection = stem;
+        // A rest placed by its display step keeps the side it was given
+        // through the layout.
+        event->directionFollowsVoice = !(values.rest && values.restPosition > 0);
         event->tupletBase = normalType;
         event->tupletLeft = values.actualNotes;
         event->tupletRight = values.normalNotes;

@@ -5,15 +5,12 @@
 
 namespace {
 
-const QByteArray zipMagic = QByteArrayLiteral("PK");
-
+// Any stored form the score loads: MusicXML, plain or compressed, or the
+// program's own document.
 QString scorePartCount(const QByteArray &notation, int &partCount)
 {
     TNotationScore score;
-    const TKey noKey(TTonalityClass::tonNone, TKeySignature());
-    const QString error = notation.startsWith(zipMagic)
-        ? score.readCompressedMusicXmlData(notation, noKey)
-        : score.readMusicXmlData(notation, noKey);
+    const QString error = score.loadFromData(notation);
     if (error.isEmpty())
         partCount = score.partCount();
     return error;

@@ -148,10 +148,10 @@ public:
     QString readCompressedMusicXmlFile(const QString &path, const TKey &key);
     // Writes a MusicXML 2.0 file; empty on success, else the error text.
     QString writeMusicXmlFile(const QString &path);
-    // The end of a MusicXML read: bars and measures made rectangular, the
-    // first bar's settings and pickup and the first part's clef and key
-    // taken as the score's defaults.
-    void finishMusicXmlLoad();
+    // The end of every load, the MusicXML reader's too: bars and measures
+    // in step, the defaults taken from the first bar and part, the
+    // anacrusis found; then the layout.
+    void finishLoad();
     // Loads for a question's display; damaged data shows a whole note C.
     void loadForDisplay(const QByteArray &data);
 
@@ -490,14 +490,9 @@ protected:
     void clearHover();
 
 private:
-    QString loadMusicXml(const QByteArray &xml);
-    QString loadCompressed(const QByteArray &data);
     // The notation document (notationscoreio.cpp).
     QString readNotationAttributes(INotationReader *reader);
     void writeNotationAttributes(INotationWriter *writer) const;
-    // Bars and measures in step, the defaults taken from the first bar and
-    // part, the anacrusis found; then the layout.
-    void finishLoad();
     // Layout steps (notationscorelayout.cpp).
     void spaceBars(int width);
     void buildSystems(bool namesShown, int width, int buttonsWidth);

@@ -126,10 +126,11 @@ QString TNotationScore::loadFromData(const QByteArray &data, QString *topElement
     // A refused document leaves an empty score, not the previous one.
     reset();
     const QByteArray bytes = uncompressedData(data);
+    const TKey noKey(TTonalityClass::tonNone, TKeySignature());
     if (bytes.startsWith(compressedMusicXmlMagic)) {
         if (topElementName)
             *topElementName = musicXmlTopElement;
-        return loadCompressed(bytes);
+        return readCompressedMusicXmlData(bytes, noKey);
     }
     bool ok = false;
     const QString name = xmlRootName(bytes, &ok);
@@ -140,7 +141,7 @@ QString TNotationScore::loadFromData(const QByteArray &data, QString *topElement
     if (name == notationElement)
         return readXml(bytes);
     if (name == musicXmlTopElement)
-        return loadMusicXml(bytes);
+        return readMusicXmlData(bytes, noKey);
     return tr("Unrecognised xml top level '%1'.").arg(name);
 }
 
@@ -383,8 +384,10 @@ void TNotationScore::finishLoad()
                     pickup->fillVoiceWithBarRests(0, nullptr);
             }
             anacrusisLength = first->irregularLength;
+            // A lone bar is the pickup itself, never also the bar that
+            // makes up for it.
             const TNotationBar *last = lastBar();
-            anacrusisCompensating = last->timeSig == first->timeSig
+            anacrusisCompensating = barCount() > 1 && last->timeSig == first->timeSig
                 && last->irregularLength == first->timeSigLength() - first->irregularLength;
         }
     }

@@ -12,19 +12,35 @@ namespace {
 const QString voiceElement = QStringLiteral("voice");
 const QString eventElementName = QStringLiteral("event");
 
+// Whether the music string builds the voice's events again. It cannot for
+// some events a document may hold: a note without duration followed by
+// another event, for one, reads back as a chord. Such a voice is written
+// event by event, so that a saved document reads back as it was.
+bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
+{
+    TNotationVoice rebuilt;
+    rebuilt.setMusicString(text, voice.stemDirection);
+    if (rebuilt.count() != voice.count())
+        return false;
+    for (int i = 0; i < voice.count(); ++i) {
+        if (rebuilt.event(i)->toMusicString() != voice.event(i)->toMusicString())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TNotationVoice::write(INotationWriter *writer, bool withBeams) const
 {
     // A voice whose tuplets are complete is its music string; events follow
     // only for what the string cannot hold.
-    const bool compact = hasCompleteTuplets();
+    const bool tupletsComplete = hasCompleteTuplets();
+    const QString text = tupletsComplete ? musicString() : QString();
+    const bool compact = tupletsComplete && rebuildsFrom(*this, text);
     writer->writeStartElement(voiceElement);
-    if (compact) {
-        const QString text = musicString();
-        if (!text.isEmpty())
-            writer->writeAttribute(QStringLiteral("midiplay"), text);
-    }
+    if (compact && !text.isEmpty())
+        writer->writeAttribute(QStringLiteral("midiplay"), text);
     if (eventColour != QColor(Qt::black))
         writer->writeAttribute(QStringLiteral("event-color"), eventColour.name());
     writer->writeBoolAttribute(QStringLiteral("percussive"), percussive, false);

@@ -4,39 +4,7 @@
 
 #include "fuzzinput.h"
 #include "notation/model/notationscore.h"
-
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
-#include <QBuffer>
-
-namespace {
-
-const QByteArray container = QByteArrayLiteral(
-    "<?xml version=\"1.0\"?><container><rootfiles>"
-    "<rootfile full-path=\"score.xml\" media-type=\"application/vnd.recordare.musicxml+xml\"/>"
-    "</rootfiles></container>");
-
-QByteArray archiveOf(const QByteArray &score)
-{
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return QByteArray();
-    QuaZipFile file(&zip);
-    if (file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("META-INF/container.xml"))))
-        file.write(container);
-    file.close();
-    if (file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("score.xml"))))
-        file.write(score);
-    file.close();
-    zip.close();
-    return archive;
-}
-
-} // namespace
+#include "support/ziparchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -47,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(!error.isEmpty() || bytes.startsWith("PK"), "only an archive reads");
 
     TNotationScore packed;
-    const QString packedError = packed.readCompressedMusicXmlData(archiveOf(bytes), noKey);
+    const QString packedError = packed.readCompressedMusicXmlData(compressedMusicXml(bytes), noKey);
     TNotationScore plain;
     const QString plainError = plain.readMusicXmlData(bytes, noKey);
     fuzzCheck(packedError.isEmpty() == plainError.isEmpty(),

@@ -1,10 +1,8 @@
 // The notation document as the score's load meets it: XML, a "KSML" blob
 // or a JSON tree read through the JSON reader. A document that loads is
-// laid out, and what the score then saves must load again, as XML and as a
-// blob. Every input is also packed into a blob, which must load as the input
-// itself does; the seeds stay text. A voice whose music string and event
-// children disagree does not yet save to the same bytes twice, so the bytes
-// are not compared.
+// laid out, and what the score then saves must load again and save to the
+// same bytes, as XML and as a blob. Every input is also packed into a blob,
+// which must load as the input itself does; the seeds stay text.
 
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
@@ -31,13 +29,18 @@ void show(TNotationScore &score) { score.mouseMode = score.storedMouseMode; }
 void checkSavesAreStable(TNotationScore &score)
 {
     show(score);
+    const QByteArray saved = xmlOf(score);
     TNotationScore again;
-    fuzzCheck(again.loadFromData(xmlOf(score)).isEmpty(), "a saved document loads");
+    fuzzCheck(again.loadFromData(saved).isEmpty(), "a saved document loads");
+    show(again);
+    fuzzCheck(xmlOf(again) == saved, "a saved document saves to the same bytes");
 
-    const QByteArray blob = score.saveToBlob();
+    const QByteArray blob = again.saveToBlob();
     fuzzCheck(!blob.isEmpty(), "a laid-out score saves to a blob");
     TNotationScore fromBlob;
     fuzzCheck(fromBlob.loadFromData(blob).isEmpty(), "a saved blob loads");
+    show(fromBlob);
+    fuzzCheck(xmlOf(fromBlob) == saved, "a saved blob holds the same document");
 }
 
 } // namespace

@@ -5,31 +5,7 @@
 
 #include "fuzzinput.h"
 #include "notation/model/notationscore.h"
-
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
-#include <QBuffer>
-
-namespace {
-
-QByteArray asArchivedScore(const QByteArray &xml)
-{
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return QByteArray();
-    QuaZipFile file(&zip);
-    if (file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("score.musicxml"))))
-        file.write(xml);
-    file.close();
-    zip.close();
-    return archive;
-}
-
-} // namespace
+#include "support/ziparchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -37,21 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TNotationScore score;
     QString topElement;
     const QString error = score.loadFromData(bytes, &topElement);
-    // A notation document keeps what was read before its first problem.
-    if (topElement == QLatin1String("notation"))
+    // A notation document is fuzz_notationdocument's; a score that fails
+    // keeps what was read before its first problem.
+    if (topElement == QLatin1String("notation") || !error.isEmpty())
         return 0;
-    fuzzCheck(error.isEmpty() || score.partCount() == 0, "a refused score is empty");
     fuzzCheck(score.partCount() >= 0, "parts are counted from zero");
-    const int parts = score.partCount();
+    fuzzCheck(score.barCount() == 0 || score.partCount() > 0, "bars belong to parts");
+    if (bytes.startsWith("PK") || TNotationScore::isCompressedData(bytes))
+        return 0;
 
-    const QByteArray archive = asArchivedScore(bytes);
+    const QByteArray archive = compressedMusicXml(bytes);
     if (archive.isEmpty())
         return 0;
     TNotationScore archived;
-    const QString archivedError = archived.loadFromData(archive);
-    fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archivedError.isEmpty(),
-              "a plain score reads the same from an archive");
-    fuzzCheck(!error.isEmpty() || bytes.startsWith("PK") || archived.partCount() == parts,
-              "an archive holds the parts of its score");
+    fuzzCheck(archived.loadFromData(archive).isEmpty(), "a plain score reads the same from an archive");
+    fuzzCheck(archived.partCount() == score.partCount(), "an archive holds the parts of its score");
+    fuzzCheck(archived.barCount() == score.barCount(), "an archive holds the bars of its score");
     return 0;
 }

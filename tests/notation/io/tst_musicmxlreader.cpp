@@ -1,16 +1,9 @@
 #include "notation/io/musicmxlreader.h"
 #include "notation/model/notationscore.h"
+#include "support/ziparchive.h"
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QtTest>
-
-using ZipEntries = QList<std::pair<QString, QByteArray>>;
-Q_DECLARE_METATYPE(ZipEntries)
 
 class TestMusicMxlReader : public QObject
 {
@@ -37,24 +30,6 @@ QByteArray container(const QString &rootfiles, const QString &root = QStringLite
     return QStringLiteral("<?xml version=\"1.0\"?><%1><rootfiles>%2</rootfiles></%1>")
         .arg(root, rootfiles)
         .toUtf8();
-}
-
-QByteArray archive(const ZipEntries &entries)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return QByteArray();
-    for (const auto &entry : entries) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
-            return QByteArray();
-        file.write(entry.second);
-        file.close();
-    }
-    zip.close();
-    return bytes;
 }
 
 } // namespace
@@ -110,7 +85,7 @@ void TestMusicMxlReader::reads()
     QFETCH(ZipEntries, entries);
     TNotationScore target;
     target.addPart(-1);
-    QTEST(target.readCompressedMusicXmlData(archive(entries), noKey), "error");
+    QTEST(target.readCompressedMusicXmlData(zipArchive(entries), noKey), "error");
     QTEST(target.partCount(), "parts");
 }
 
@@ -139,7 +114,7 @@ void TestMusicMxlReader::zipBombIsRefusedAtOnce()
         ? ZipEntries{{containerName, huge}}
         : ZipEntries{{containerName, container("<rootfile full-path=\"score.xml\"/>")},
                      {"score.xml", huge}};
-    const QByteArray bomb = archive(entries);
+    const QByteArray bomb = zipArchive(entries);
     QVERIFY(bomb.size() < huge.size() / 100);
     TNotationScore target;
     QElapsedTimer timer;

@@ -10,6 +10,7 @@
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
 #include "theory/notename.h"
+#include "theory/pitch.h"
 
 #include <QDir>
 #include <QtTest>
@@ -84,169 +85,196 @@ void TestMusicXmlReader::errors_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<TKey>("target");
 
     const QString d1 = QStringLiteral("<divisions>1</divisions>");
     QTest::newRow("timewise root")
-        << QByteArray("<score-timewise/>") << "Missing top-level element 'score-partwise'.";
+        << QByteArray("<score-timewise/>") << "Missing top-level element 'score-partwise'."
+        << noKey;
     QTest::newRow("score-part without id")
         << QByteArray("<score-partwise><part-list><score-part/></part-list></score-partwise>")
-        << "Missing score-part id.";
+        << "Missing score-part id." << noKey;
     QTest::newRow("duplicate score-part")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"/><score-part id=\"A\"/>"
                       "</part-list></score-partwise>")
-        << "Duplicate score-part id 'A'.";
+        << "Duplicate score-part id 'A'." << noKey;
     QTest::newRow("duplicate score-instrument")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument id=\"I\"/>"
                       "<score-instrument id=\"I\"/></score-part></part-list></score-partwise>")
-        << "Duplicate score-instrument id 'I'.";
+        << "Duplicate score-instrument id 'I'." << noKey;
     QTest::newRow("score-instrument without id")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><score-instrument/>"
                       "</score-part></part-list></score-partwise>")
-        << "Missing score-instrument id.";
+        << "Missing score-instrument id." << noKey;
     QTest::newRow("duplicate midi-instrument")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument id=\"I\"/>"
                       "<midi-instrument id=\"I\"/></score-part></part-list></score-partwise>")
-        << "Duplicate midi-instrument id 'I'.";
+        << "Duplicate midi-instrument id 'I'." << noKey;
     QTest::newRow("midi-instrument without id")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument/>"
                       "</score-part></part-list></score-partwise>")
-        << "Missing midi-instrument id.";
+        << "Missing midi-instrument id." << noKey;
     QTest::newRow("midi channel 17")
         << QByteArray("<score-partwise><part-list><score-part id=\"A\"><midi-instrument id=\"I\">"
                       "<midi-channel>17</midi-channel></midi-instrument></score-part></part-list>"
                       "</score-partwise>")
-        << "Element midi-channel value 17 is outside the allowed range 1 to 16.";
+        << "Element midi-channel value 17 is outside the allowed range 1 to 16." << noKey;
     QTest::newRow("part without id")
-        << QByteArray("<score-partwise><part-list/><part/></score-partwise>") << "Missing part id.";
+        << QByteArray("<score-partwise><part-list/><part/></score-partwise>") << "Missing part id."
+        << noKey;
     QTest::newRow("undeclared part")
         << QByteArray("<score-partwise><part-list/><part id=\"P9\"/></score-partwise>")
-        << "Unknown part id 'P9'.";
+        << "Unknown part id 'P9'." << noKey;
     QTest::newRow("measure number with letters")
         << QByteArray("<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
                       "<part id=\"P1\"><measure number=\"1a\"/></part></score-partwise>")
-        << "Invalid number '1a' in attribute number.";
+        << "Invalid number '1a' in attribute number." << noKey;
     QTest::newRow("measure before the first")
         << QByteArray("<score-partwise><part-list><score-part id=\"P1\"><part-name>Oboe</part-name>"
                       "</score-part></part-list><part id=\"P1\"><measure number=\"3\"/>"
                       "<measure number=\"2\"/></part></score-partwise>")
-        << "Measure 2 of part 'Oboe' is numbered below the part's first measure 3.";
-    QTest::newRow("divisions 0") << document("<divisions>0</divisions>", {})
-                                 << "Element divisions value 0 is outside the allowed range 1 to 16000.";
+        << "Measure 2 of part 'Oboe' is numbered below the part's first measure 3." << noKey;
+    QTest::newRow("divisions 0")
+        << document("<divisions>0</divisions>", {})
+        << "Element divisions value 0 is outside the allowed range 1 to 16000." << noKey;
     QTest::newRow("divisions 16001")
         << document("<divisions>16001</divisions>", {})
-        << "Element divisions value 16001 is outside the allowed range 1 to 16000.";
+        << "Element divisions value 16001 is outside the allowed range 1 to 16000." << noKey;
     QTest::newRow("duration and type disagree")
-        << document(d1, note(c4, 1, "eighth")) << "Unexpected duration 1 and type eighth combination.";
+        << document(d1, note(c4, 1, "eighth")) << "Unexpected duration 1 and type eighth combination."
+        << noKey;
     QTest::newRow("note longer than the 6/8 measure")
         << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
                     note(c4, 7, {}))
-        << "Element duration value 7 is outside the allowed range 0 to 6.";
+        << "Element duration value 7 is outside the allowed range 0 to 6." << noKey;
     QTest::newRow("chord first")
         << document(d1, note("<chord/>" + c4, 1, "quarter"))
-        << "Note has chord, but previous note is missing or is a rest.";
+        << "Note has chord, but previous note is missing or is a rest." << noKey;
     QTest::newRow("chord after a rest")
         << document(d1, note("<rest/>", 1, "quarter") + note("<chord/>" + c4, 1, "quarter"))
-        << "Note has chord, but previous note is missing or is a rest.";
+        << "Note has chord, but previous note is missing or is a rest." << noKey;
     QTest::newRow("chord on a rest")
         << document(d1, note(c4, 1, "quarter") + note("<chord/><rest/>", 1, "quarter"))
-        << "Unexpected chord and rest in note.";
-    QTest::newRow("missing pitch") << document(d1, note({}, 1, "quarter")) << "Missing pitch.";
-    QTest::newRow("missing duration") << document(d1, note(c4, 0, "quarter")) << "Missing duration.";
+        << "Unexpected chord and rest in note." << noKey;
+    QTest::newRow("missing pitch")
+        << document(d1, note({}, 1, "quarter")) << "Missing pitch." << noKey;
+    QTest::newRow("missing duration")
+        << document(d1, note(c4, 0, "quarter")) << "Missing duration." << noKey;
     QTest::newRow("bad step")
         << document(d1, note("<pitch><step>H</step><alter>1</alter><octave>4</octave></pitch>", 1,
                              "quarter"))
-        << "Unexpected step 'H' and alter 1.";
+        << "Unexpected step 'H' and alter 1." << noKey;
     QTest::newRow("bad rest display-step")
         << document(d1, note("<rest><display-step>x</display-step></rest>", 1, "quarter"))
-        << "Unexpected display-step 'x'.";
+        << "Unexpected display-step 'x'." << noKey;
     QTest::newRow("four dots")
         << document(d1, note(c4, 1, "quarter", "<dot/><dot/><dot/><dot/>"))
-        << "Unexpected dot count 4.";
+        << "Unexpected dot count 4." << noKey;
     QTest::newRow("bad stem") << document(d1, note(c4, 1, "quarter", "<stem>none</stem>"))
-                              << "Unexpected stem 'none'.";
+                              << "Unexpected stem 'none'." << noKey;
     QTest::newRow("bad accidental")
         << document(d1, note(c4, 1, "quarter", "<accidental>quarter-sharp</accidental>"))
-        << "Unexpected accidental 'quarter-sharp'.";
+        << "Unexpected accidental 'quarter-sharp'." << noKey;
     QTest::newRow("accidental against the pitch")
         << document(d1, note(c4, 1, "quarter", "<accidental>sharp</accidental>"))
         << QStringLiteral("Accidental sharp does not match pitch alter %1.")
-               .arg(noteNameDisplayText(TNoteNameClass::nnC));
+               .arg(noteNameDisplayText(TNoteNameClass::nnC)) << noKey;
     QTest::newRow("partial backup over a value without length")
         << document(d1, note(c4, 2, {}) + "<backup><duration>1</duration></backup>"
                             + note(c4, 1, "quarter", "<voice>2</voice>"))
-        << "Backup partial previous voice has event with duration=0.";
+        << "Backup partial previous voice has event with duration=0." << noKey;
     QTest::newRow("bad beam") << document(d1, note(c4, 1, "quarter", "<beam>both</beam>"))
-                              << "Unexpected beam number 1 value 'both' in note.";
+                              << "Unexpected beam number 1 value 'both' in note." << noKey;
     QTest::newRow("beam number 4")
         << document(d1, note(c4, 1, "quarter", "<beam number=\"4\">begin</beam>"))
-        << "Attribute (beam) number value 4 is outside the allowed range 1 to 3.";
+        << "Attribute (beam) number value 4 is outside the allowed range 1 to 3." << noKey;
     QTest::newRow("bad tuplet type")
         << document(d1, note(c4, 1, "quarter", "<notations><tuplet type=\"middle\"/></notations>"))
-        << "Unexpected type 'middle'.";
+        << "Unexpected type 'middle'." << noKey;
     QTest::newRow("bad normal-type")
         << document(d1, note(c4, 1, "quarter",
                              "<time-modification><actual-notes>3</actual-notes><normal-notes>2"
                              "</normal-notes><normal-type>64th</normal-type></time-modification>"))
-        << "Unexpected normal-type '64th'.";
+        << "Unexpected normal-type '64th'." << noKey;
     QTest::newRow("missing normal-notes")
         << document(d1, note(c4, 1, "quarter",
                              "<time-modification><actual-notes>3</actual-notes></time-modification>"))
-        << "Actual-notes 3 or normal-notes 0 missing.";
+        << "Actual-notes 3 or normal-notes 0 missing." << noKey;
     QTest::newRow("equal tuplet counts")
         << document(d1, note(c4, 1, "quarter",
                              "<time-modification><actual-notes>2</actual-notes><normal-notes>2"
                              "</normal-notes></time-modification>"))
-        << "Actual-notes 2 is the same as normal-notes 2.";
+        << "Actual-notes 2 is the same as normal-notes 2." << noKey;
     QTest::newRow("undeclared instrument")
         << document(d1, note(c4, 1, "quarter", "<instrument id=\"X\"/>"))
-        << "Unknown note instrument id 'X'.";
+        << "Unknown note instrument id 'X'." << noKey;
     QTest::newRow("backup too far")
         << document(d1, note(c4, 1, "quarter") + "<backup><duration>2</duration></backup>")
-        << "Backup goes too far, backup=2, totalDivisions=1.";
+        << "Backup goes too far, backup=2, totalDivisions=1." << noKey;
     QTest::newRow("partial backup into the middle of a note")
         << document(d1, note(c4, 2, "half") + "<backup><duration>1</duration></backup>"
                             + note(c4, 1, "quarter", "<voice>2</voice>"))
         << "Backup partial goes to middle of previous voice event, backup=1, totalDivisions=2, "
-           "remainder=1, eventDuration=2.";
+           "remainder=1, eventDuration=2." << noKey;
     QTest::newRow("dotted forward")
         << document("<divisions>2</divisions>", "<forward><duration>3</duration></forward>")
-        << "Unexpected duration 3.";
-    QTest::newRow("empty forward") << document(d1, "<forward/>") << "Missing duration.";
-    QTest::newRow("eleven staves") << document("<staves>11</staves>", {})
-                                   << "Element staves value 11 is outside the allowed range 1 to 10.";
+        << "Unexpected duration 3." << noKey;
+    QTest::newRow("empty forward") << document(d1, "<forward/>") << "Missing duration." << noKey;
+    QTest::newRow("eleven staves")
+        << document("<staves>11</staves>", {})
+        << "Element staves value 11 is outside the allowed range 1 to 10." << noKey;
     QTest::newRow("clef of a missing staff")
         << document("<clef number=\"2\"><sign>G</sign><line>2</line></clef>", {})
-        << "Attribute staff number value 2 is outside the allowed range 1 to 1.";
+        << "Attribute staff number value 2 is outside the allowed range 1 to 1." << noKey;
     QTest::newRow("percussion clef without line")
         << document("<clef><sign>percussion</sign></clef>", {})
-        << "Unexpected sign 'percussion' and line 0 combination.";
+        << "Unexpected sign 'percussion' and line 0 combination." << noKey;
     QTest::newRow("three staff lines")
         << document("<staff-details><staff-lines>3</staff-lines></staff-details>", {})
-        << "Unexpected staff-lines 3.";
+        << "Unexpected staff-lines 3." << noKey;
     QTest::newRow("octave as transposition")
         << document("<transpose><diatonic>0</diatonic><chromatic>-12</chromatic></transpose>", {})
-        << "Unexpected transpose diatonic 0 and chromatic -12 combination.";
+        << "Unexpected transpose diatonic 0 and chromatic -12 combination." << noKey;
     QTest::newRow("unknown time-symbol child")
         << document("<time><beats>4</beats><beat-type>4</beat-type><time-symbol>odd</time-symbol>"
                     "</time>",
                     {})
-        << "Unexpected time-symbol 'odd'.";
+        << "Unexpected time-symbol 'odd'." << noKey;
     QTest::newRow("time signature outside the catalogue")
         << document("<time><beats>11</beats><beat-type>16</beat-type></time>", {})
-        << "Unexpected beats '11' and beat-type 16 combination.";
+        << "Unexpected beats '11' and beat-type 16 combination." << noKey;
     QTest::newRow("dorian mode") << document("<key><fifths>0</fifths><mode>dorian</mode></key>", {})
-                                 << "Unknown mode value 'dorian'.";
+                                 << "Unknown mode value 'dorian'." << noKey;
     QTest::newRow("text with a child")
         << QByteArray("<score-partwise><work><work-title>A<b/></work-title></work></score-partwise>")
-        << "Expected character data.";
+        << "Expected character data." << noKey;
+    QTest::newRow("partial backup past the previous voice")
+        << document("<divisions>2</divisions>",
+                    note(c4, 2, "quarter") + note(c4, 1, "eighth", "<voice>2</voice>")
+                        + "<backup><duration>1</duration></backup>"
+                        + note(c4, 1, "eighth", "<voice>3</voice>"))
+        << "Backup partial previous voice, not enough events, backup=1, totalDivisions=3, "
+           "remaining=1."
+        << noKey;
+    // A major third below the major seventh below the lowest C falls
+    // under the lowest octave.
+    const QString lowestC = QStringLiteral("<pitch><step>C</step><octave>0</octave></pitch>");
+    QTest::newRow("key transposition below the lowest octave")
+        << document(d1 + "<key><fifths>0</fifths><mode>major</mode></key>"
+                         "<transpose><diatonic>-6</diatonic><chromatic>-11</chromatic></transpose>",
+                    note(lowestC, 1, "quarter"))
+        << QStringLiteral("Unable to key transpose note %1.")
+               .arg(TPitch(TNoteNameClass::nnDfl, 0).displayText())
+        << TKey(TTonalityClass::tonMajor, 4, false);
 }
 
 void TestMusicXmlReader::errors()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, error);
+    QFETCH(TKey, target);
     TNotationScore score;
-    QCOMPARE(firstLine(score.readMusicXmlData(xml, noKey)), error);
+    QCOMPARE(firstLine(score.readMusicXmlData(xml, target)), error);
 }
 
 void TestMusicXmlReader::durations_data()

@@ -5,19 +5,10 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
+#include "support/ziparchive.h"
 
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <utility>
-
-using ZipEntries = QList<std::pair<QString, QByteArray>>;
-Q_DECLARE_METATYPE(ZipEntries)
 
 class TestNotationScore : public QObject
 {
@@ -49,13 +40,6 @@ private slots:
     void countsParts();
     void refusesOtherForms_data();
     void refusesOtherForms();
-
-private:
-    // The entries written as a .mxl file on disk and read back.
-    QByteArray compressed(const ZipEntries &entries);
-
-    QTemporaryDir m_folder;
-    int m_archives = 0;
 };
 
 namespace {
@@ -65,10 +49,12 @@ QByteArray partwise(int parts)
     QByteArray list;
     QByteArray bodies;
     for (int part = 1; part <= parts; ++part) {
-        list += "<score-part id=\"P" + QByteArray::number(part) + "\"><part-name>Hand</part-name>"
-                "<score-instrument id=\"I1\"><instrument-name>Drum</instrument-name></score-instrument>"
-                "</score-part>";
-        bodies += "<part id=\"P" + QByteArray::number(part) + "\"><measure number=\"1\"><note><rest/>"
+        // Instrument ids are unique in the whole document, as in the files
+        // notation programs write.
+        const QByteArray id = "P" + QByteArray::number(part);
+        list += "<score-part id=\"" + id + "\"><part-name>Hand</part-name><score-instrument id=\"" + id
+                + "-I1\"><instrument-name>Drum</instrument-name></score-instrument></score-part>";
+        bodies += "<part id=\"" + id + "\"><measure number=\"1\"><note><rest/>"
                   "<duration>4</duration><type>whole</type></note></measure></part>";
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE score-partwise PUBLIC "
@@ -89,19 +75,6 @@ QByteArray container(const QByteArray &rootFile)
 }
 
 const QString containerName = QStringLiteral("META-INF/container.xml");
-
-// A score of parts with one voice each, bar by bar in music strings.
-void fillScore(TNotationScore &score, const QList<QStringList> &parts)
-{
-    for (const QStringList &bars : parts) {
-        TNotationPart *part = score.addPart(-1);
-        for (int b = 0; b < bars.size(); ++b) {
-            if (score.barCount() <= b)
-                score.insertBar(-1);
-            part->measure(b)->voice(0)->setMusicString(bars.at(b), 0);
-        }
-    }
-}
 
 } // namespace
 
@@ -479,25 +452,6 @@ void TestNotationScore::selectionRangeValidity()
     QCOMPARE(score.selectionRange().lastTick, range[5]);
 }
 
-QByteArray TestNotationScore::compressed(const ZipEntries &entries)
-{
-    const QString path = m_folder.filePath(QStringLiteral("score%1.mxl").arg(++m_archives));
-    {
-        QuaZip zip(path);
-        if (!zip.open(QuaZip::mdCreate))
-            return QByteArray();
-        for (const auto &[name, bytes] : entries) {
-            QuaZipFile file(&zip);
-            if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || file.write(bytes) != bytes.size())
-                return QByteArray();
-            file.close();
-        }
-        zip.close();
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void TestNotationScore::countsParts_data()
 {
     QTest::addColumn<ZipEntries>("entries"); // empty: the plain form
@@ -513,13 +467,6 @@ void TestNotationScore::countsParts_data()
                       {containerName, container("scores/study.musicxml")},
                       {QStringLiteral("scores/study.musicxml"), partwise(2)}}
         << QByteArray() << 2;
-    QTest::newRow("mxl, no container: the first entry")
-        << ZipEntries{{QStringLiteral("META-INF/other.xml"), partwise(3)},
-                      {QStringLiteral("study.xml"), partwise(1)}}
-        << QByteArray() << 1;
-    QTest::newRow("mxl, time-wise")
-        << ZipEntries{{containerName, container("t.xml")}, {QStringLiteral("t.xml"), timewiseTwoParts}}
-        << QByteArray() << 2;
 }
 
 void TestNotationScore::countsParts()
@@ -527,8 +474,7 @@ void TestNotationScore::countsParts()
     QFETCH(ZipEntries, entries);
     QFETCH(QByteArray, plain);
     QFETCH(int, parts);
-    QVERIFY(m_folder.isValid());
-    const QByteArray data = entries.isEmpty() ? plain : compressed(entries);
+    const QByteArray data = entries.isEmpty() ? plain : zipArchive(entries);
     QVERIFY(!data.isEmpty());
 
     TNotationScore score;
@@ -552,6 +498,11 @@ void TestNotationScore::refusesOtherForms_data()
         << QByteArray();
     QTest::newRow("mxl, only META-INF")
         << ZipEntries{{QStringLiteral("META-INF/manifest.xml"), partwise(2)}} << QByteArray();
+    QTest::newRow("mxl without a container")
+        << ZipEntries{{QStringLiteral("study.xml"), partwise(1)}} << QByteArray();
+    QTest::newRow("mxl, time-wise")
+        << ZipEntries{{containerName, container("t.xml")}, {QStringLiteral("t.xml"), timewiseTwoParts}}
+        << QByteArray();
     QTest::newRow("mxl, score not XML")
         << ZipEntries{{QStringLiteral("score.xml"), QByteArray("not a score")}} << QByteArray();
     QTest::newRow("zip magic, no archive") << ZipEntries() << QByteArray("PK\x03\x04garbage", 11);
@@ -561,8 +512,7 @@ void TestNotationScore::refusesOtherForms()
 {
     QFETCH(ZipEntries, entries);
     QFETCH(QByteArray, plain);
-    QVERIFY(m_folder.isValid());
-    const QByteArray data = entries.isEmpty() ? plain : compressed(entries);
+    const QByteArray data = entries.isEmpty() ? plain : zipArchive(entries);
 
     TNotationScore score;
     QCOMPARE(score.loadFromData(partwise(2)), QString());

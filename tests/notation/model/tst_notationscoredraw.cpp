@@ -7,6 +7,7 @@
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 
@@ -55,18 +56,6 @@ const QColor playLineColour(QStringLiteral("#08b89d"));
 constexpr int visibleEnd = 1000000;
 constexpr int pictureMargin = 10;
 
-void fillParts(TNotationScore &score, const QList<QStringList> &parts)
-{
-    for (const QStringList &bars : parts) {
-        TNotationPart *part = score.addPart(-1);
-        for (int b = 0; b < bars.size(); ++b) {
-            if (score.barCount() <= b)
-                score.insertBar(-1);
-            part->measure(b)->voice(0)->setMusicString(bars.at(b), 0);
-        }
-    }
-}
-
 QList<TRecordingCanvas::Call> callsIn(const TRecordingCanvas &canvas, const QString &operation,
                                       const QColor &colour, int pen)
 {
@@ -81,75 +70,6 @@ QList<TRecordingCanvas::Call> callsIn(const TRecordingCanvas &canvas, const QStr
 void drawAll(TNotationScore &score, TCanvas *canvas)
 {
     score.draw(canvas, 0, visibleEnd, 0, visibleEnd);
-}
-
-// Two parts in a brace and a bass part, with names, over nine bars broken
-// into three systems, with a row of jazz and of figured chords.
-void buildThreeParts(TNotationScore &score, int bars)
-{
-    QStringList upper;
-    QStringList middle;
-    QStringList lower;
-    for (int b = 0; b < bars; ++b) {
-        upper << (b % 2 == 0 ? QStringLiteral("O5 L8 CDEF L4 G A_") : QStringLiteral("O5 L4 A L8 GFED L4 C"));
-        middle << (b % 3 == 2 ? QStringLiteral("O4 L4 EFGA") : QStringLiteral("O4 L2 E G"));
-        lower << QStringLiteral("O3 L2 C L4 GF");
-    }
-    fillParts(score, {upper, middle, lower});
-    score.part(0)->partName = QStringLiteral("Violin");
-    score.part(0)->hasBrace = true;
-    score.part(1)->partName = QStringLiteral("Second");
-    score.part(2)->partName = QStringLiteral("Cello");
-    score.part(2)->clefType = TClefTypeClass::ctBass;
-    for (int b = 0; b < bars; ++b) {
-        for (const bool jazz : {true, false}) {
-            auto *chord = new TNotationBarChord;
-            chord->isJazz = jazz;
-            chord->chordNumber = b + 1;
-            score.barAt(b)->insertChord(chord);
-        }
-    }
-    score.justified = TNotationJustification::Multi;
-    score.viewportWidth = 620;
-}
-
-// A one-line rhythm in 2/4 spaced by time, with expected and recorded taps.
-void buildTappedRhythm(TNotationScore &score)
-{
-    score.defaultTimeSignature = TTimeSigClass::ts24;
-    score.defaultClef = TClefTypeClass::ctPercussion;
-    fillParts(score, {{QStringLiteral("L4 CC"), QStringLiteral("L8 CCCC"), QStringLiteral("L4 C L8 CC"),
-                       QStringLiteral("L2 C"), QStringLiteral("L4 CC"), QStringLiteral("L8 CC L4 C")}});
-    score.part(0)->setClefType(TClefTypeClass::ctPercussion);
-    score.justified = TNotationJustification::Multi;
-    score.setTimeSpacing(1, 4);
-    score.viewportWidth = 520;
-    QList<TTapItem> taps;
-    const int quarter = 256;
-    const int eighth = 128;
-    const QVector<int> expected{0, quarter, 512, 512 + eighth, 768, 768 + eighth, 1024, 1024 + quarter,
-                                1280 + eighth, 1536, 2048, 2048 + quarter, 2560, 2560 + eighth,
-                                2560 + quarter};
-    for (int i = 0; i < expected.size(); ++i) {
-        TTapItem tap;
-        tap.time = expected.at(i);
-        tap.question = true;
-        tap.result = i == 4 ? TTapEnums::Tap_Missed : TTapEnums::Tap_Unknown;
-        taps.append(tap);
-    }
-    const QVector<QPair<int, TTapEnums::TTapResult>> recorded{
-        {0, TTapEnums::Tap_OnTime},       {quarter + 20, TTapEnums::Tap_Late},
-        {512, TTapEnums::Tap_OnTime},     {640, TTapEnums::Tap_WrongSide},
-        {900, TTapEnums::Tap_Extra},      {1024 - 30, TTapEnums::Tap_Early},
-        {2048, TTapEnums::Tap_OnTime},    {2600, TTapEnums::Tap_Late}};
-    for (const auto &[time, result] : recorded) {
-        TTapItem tap;
-        tap.time = time;
-        tap.result = result;
-        tap.drawBarIndex = time / 512;
-        taps.append(tap);
-    }
-    score.setPartTaps(0, taps);
 }
 
 QImage picture(TNotationScore &score)
@@ -172,7 +92,7 @@ void TestNotationScoreDraw::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QS
 void TestNotationScoreDraw::drawingLaysOutOnce()
 {
     TNotationScore score;
-    fillParts(score, {{quarters, quarters}});
+    fillScore(score, {{quarters, quarters}});
     QVERIFY(!score.laidOut);
     TRecordingCanvas canvas;
     drawAll(score, &canvas);
@@ -291,7 +211,7 @@ void TestNotationScoreDraw::playPositionLine()
 void TestNotationScoreDraw::markerAndBackground()
 {
     TNotationScore score;
-    fillParts(score, {{quarters}});
+    fillScore(score, {{quarters}});
     score.markerX = 40;
     score.markerY = 0;
     TRecordingCanvas canvas;
@@ -388,7 +308,7 @@ void TestNotationScoreDraw::benchmarkLayoutAndDraw()
     QList<QStringList> content;
     for (int p = 0; p < parts; ++p)
         content.append(barsOf(bars, music.at(p % music.size())));
-    fillParts(score, content);
+    fillScore(score, content);
     for (int b = 0; b < bars; b += 2) {
         auto *chord = new TNotationBarChord;
         chord->isJazz = true;

@@ -8,6 +8,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -61,21 +62,6 @@ QByteArray document(const char *attributes, const char *children = "")
 {
     return QByteArray("<?xml version=\"1.0\"?><notation version=\"2\" ") + attributes + ">"
         + children + "</notation>";
-}
-
-// Two parts of music strings, in bass and treble, with a key and a tempo.
-void buildMelody(TNotationScore &score)
-{
-    score.playTempo = 120;
-    score.description = QStringLiteral("Two & two <parts>");
-    TNotationPart *upper = score.addPart(-1);
-    TNotationPart *lower = score.addPart(-1);
-    lower->clefType = TClefTypeClass::ctBass;
-    upper->setVoiceMusicString(
-        QStringLiteral("O5 L8 CDEF L4 G A_ L4 A L0 CE L4 G L2 E"), &score, 0, 0, true);
-    lower->setVoiceMusicString(
-        QStringLiteral("O3 L0 CEG L2 C L4 GF L0 DF L2 A L8 BAGF"), &score, 0, 0, true);
-    score.relayout();
 }
 
 // Labels, an edited key signature, chords, colours and stored beams.
@@ -141,9 +127,12 @@ void TestNotationScoreIo::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QStr
 
 void TestNotationScoreIo::roundTrips_data()
 {
-    QTest::addColumn<QByteArray>("source"); // empty: the music-string score
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("builder"); // an index into notationTestScores(), or -1
 
-    QTest::newRow("music strings") << QByteArray();
+    const QList<NotationTestScore> built = notationTestScores();
+    for (int i = 0; i < built.size(); ++i)
+        QTest::newRow(qPrintable(built.at(i).name)) << QByteArray() << i;
     QTest::newRow("settings") << document(
         R"(mouse-mode="SelectToPlay" zoom="150" bar-rests-draw="no" add-pure-beats="yes"
             edit-option-allow-delete="yes" edit-option-check-bar-length="no" highlight-color="#00ff00"
@@ -151,16 +140,22 @@ void TestNotationScoreIo::roundTrips_data()
             justified="Multi" play-mode="Part Note" play-count-in="2" play-metronome="yes"
             play-tempo="200" snap-to-events="no" spacing-measure-margin-top="-5"
             spacing-system-margin-bottom="30" systems-valign="Top" extract-start-offset96="1234567")",
-        "<description>A &lt;study&gt;</description>");
-    QTest::newRow("decorated parts") << document("bar-line-types-auto=\"no\"", decoratedParts);
+        "<description>A &lt;study&gt;</description>") << -1;
+    QTest::newRow("decorated parts") << document("bar-line-types-auto=\"no\"", decoratedParts) << -1;
     QTest::newRow("highlights") << document("mouse-mode=\"HighlightEventFG\"",
         R"(<parts><part><measure><voice midiplay="O5 L4 CDEF"><event highlighted="yes"/><event/>
-        <event background-color="#00ff00"><note normal-color="#ff0000"/></event></voice></measure></part></parts>)");
-    QTest::newRow("prompt") << document("mouse-mode=\"EditingNotes\"", promptedPart);
+        <event background-color="#00ff00"><note normal-color="#ff0000"/></event></voice></measure></part></parts>)")
+        << -1;
+    QTest::newRow("prompt") << document("mouse-mode=\"EditingNotes\"", promptedPart) << -1;
     QTest::newRow("anacrusis") << document("",
         R"(<bars><bar irregular-bar-length="2400"/><bar/><bar irregular-bar-length="7200"/></bars>
         <parts><part><measure><voice midiplay="O5 L4 C"/></measure><measure><voice midiplay="O5 L1 D"/></measure>
-        <measure><voice midiplay="O5 L2. E"/></measure></part></parts>)");
+        <measure><voice midiplay="O5 L2. E"/></measure></part></parts>)") << -1;
+    // Event elements past the events of the music string add events the
+    // string cannot hold: the voice is saved event by event from then on.
+    QTest::newRow("events past the music string") << document("",
+        R"(<parts><part><measure><voice midiplay="LA"><event/><event/></voice></measure></part></parts>)")
+        << -1;
 }
 
 // XML -> model -> XML gives a text that the blob and the JSON tree carry
@@ -168,11 +163,14 @@ void TestNotationScoreIo::roundTrips_data()
 void TestNotationScoreIo::roundTrips()
 {
     QFETCH(QByteArray, source);
+    QFETCH(int, builder);
     TNotationScore score;
-    if (source.isEmpty())
-        buildMelody(score);
-    else
+    if (builder >= 0) {
+        notationTestScores().at(builder).build(score);
+        score.relayout();
+    } else {
         QCOMPARE(load(score, source), QString());
+    }
     const QByteArray xml = xmlOf(score);
     QVERIFY(!xml.isEmpty());
 
@@ -401,32 +399,38 @@ void TestNotationScoreIo::measuresPaddedToBars()
 
 void TestNotationScoreIo::anacrusisFromFirstBar_data()
 {
-    QTest::addColumn<QByteArray>("lastBar");
+    QTest::addColumn<int>("pickup");
+    QTest::addColumn<QByteArray>("laterBars");
     QTest::addColumn<bool>("compensating");
 
-    QTest::newRow("last bar completes it") << QByteArray("irregular-bar-length=\"7200\"") << true;
-    QTest::newRow("last bar whole") << QByteArray() << false;
+    QTest::newRow("last bar completes it")
+        << 2400 << QByteArray("<bar/><bar irregular-bar-length=\"7200\"/>") << true;
+    QTest::newRow("last bar whole") << 2400 << QByteArray("<bar/><bar/>") << false;
     QTest::newRow("last bar in 3/4")
-        << QByteArray("time-sig-copy-prev=\"no\" meter-count=\"3\" meter-unit=\"4\" "
-                      "irregular-bar-length=\"7200\"")
+        << 2400
+        << QByteArray("<bar/><bar time-sig-copy-prev=\"no\" meter-count=\"3\" meter-unit=\"4\" "
+                      "irregular-bar-length=\"7200\"/>")
         << false;
+    // Half a bar alone is the pickup, not also the bar that completes it.
+    QTest::newRow("a lone half bar") << 4800 << QByteArray() << false;
 }
 
 void TestNotationScoreIo::anacrusisFromFirstBar()
 {
-    QFETCH(QByteArray, lastBar);
-    const QByteArray bars = "<bars><bar irregular-bar-length=\"2400\"/><bar/><bar " + lastBar
-        + "/></bars><parts><part/></parts>";
+    QFETCH(int, pickup);
+    QFETCH(QByteArray, laterBars);
+    const QByteArray bars = "<bars><bar irregular-bar-length=\"" + QByteArray::number(pickup) + "\"/>"
+        + laterBars + "</bars><parts><part/></parts>";
     TNotationScore score;
     QCOMPARE(score.loadFromData(document(
                  "anacrusis-length=\"4800\" anacrusis-compensating=\"yes\"", bars.constData())),
         QString());
-    QCOMPARE(score.anacrusisLength, 2400);
+    QCOMPARE(score.anacrusisLength, pickup);
     QTEST(score.anacrusisCompensating, "compensating");
-    const TNotationMeasure *pickup = score.part(0)->measureAt(0);
-    QCOMPARE(pickup->irregularLength, 2400);
-    QCOMPARE(pickup->voiceCount(), 1);
-    QVERIFY(pickup->voiceAt(0)->count() > 0);
+    const TNotationMeasure *pickupMeasure = score.part(0)->measureAt(0);
+    QCOMPARE(pickupMeasure->irregularLength, pickup);
+    QCOMPARE(pickupMeasure->voiceCount(), 1);
+    QVERIFY(pickupMeasure->voiceAt(0)->count() > 0);
 }
 
 void TestNotationScoreIo::versionOneGroupings_data()

@@ -6,6 +6,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 
 #include <QtTest>
 
@@ -50,18 +51,6 @@ const QString quarters = QStringLiteral("L4 CDEF");
 // Thirty-two thirty-seconds: a bar far wider than a whole note.
 const QString crowded = QStringLiteral("L32 ") + QStringLiteral("CDEFGABA").repeated(4);
 
-void fillParts(TNotationScore &score, const QList<QStringList> &parts)
-{
-    for (const QStringList &bars : parts) {
-        TNotationPart *part = score.addPart(-1);
-        for (int b = 0; b < bars.size(); ++b) {
-            if (score.barCount() <= b)
-                score.insertBar(-1);
-            part->measure(b)->voice(0)->setMusicString(bars.at(b), 0);
-        }
-    }
-}
-
 QVector<int> barsPerSystem(const TNotationScore &score)
 {
     QVector<int> counts;
@@ -82,7 +71,7 @@ struct TBarWidths
 TBarWidths measureBars(const QStringList &bars)
 {
     TNotationScore score;
-    fillParts(score, {bars});
+    fillScore(score, {bars});
     score.relayout();
     return {score.firstSystemIndent, score.barAt(0)->rightEdge, score.barAt(1)->rightEdge};
 }
@@ -130,7 +119,7 @@ void TestNotationScoreLayout::autoShrink()
     QFETCH(int, viewportHeight);
     QFETCH(int, endZoom);
     TNotationScore score;
-    fillParts(score, {barsOf(8, quarters), barsOf(8, quarters)});
+    fillScore(score, {barsOf(8, quarters), barsOf(8, quarters)});
     score.justified = TNotationJustification::Multi;
     score.viewportWidth = 500;
     score.viewportHeight = viewportHeight;
@@ -154,7 +143,7 @@ void TestNotationScoreLayout::autoShrink()
 void TestNotationScoreLayout::beamingHardSpacesColumns()
 {
     TNotationScore score;
-    fillParts(score, {{QStringLiteral("L16 CDEFGABAGFEDCDEF")}});
+    fillScore(score, {{QStringLiteral("L16 CDEFGABAGFEDCDEF")}});
     const auto smallestGap = [&score]() {
         const TNotationBar *bar = score.barAt(0);
         int smallest = INT_MAX;
@@ -194,7 +183,7 @@ void TestNotationScoreLayout::oversizeBarGetsOwnSystem()
     bars[crowdedBar] = crowded;
     const TBarWidths widths = measureBars(barsOf(2, wholeNote));
     TNotationScore score;
-    fillParts(score, {bars});
+    fillScore(score, {bars});
     score.justified = TNotationJustification::Multi;
     score.viewportWidth = widths.indent + widths.first + widths.plain + 2;
     score.relayout();
@@ -241,7 +230,7 @@ void TestNotationScoreLayout::lastSystemEqualised()
     QFETCH(QVector<int>, systems);
     const TBarWidths widths = measureBars(barsOf(2, wholeNote));
     TNotationScore score;
-    fillParts(score, {barsOf(bars, wholeNote)});
+    fillScore(score, {barsOf(bars, wholeNote)});
     score.justified = TNotationJustification::Multi;
     score.equaliseLastSystem = equalise;
     score.viewportWidth = widths.indent + widths.first + (fitting - 1) * widths.plain + 2;
@@ -257,7 +246,7 @@ void TestNotationScoreLayout::lastSystemEqualised()
 void TestNotationScoreLayout::timeSpacedSystemsShareBarCount()
 {
     TNotationScore score;
-    fillParts(score, {barsOf(8, quarters) << QStringLiteral("L2 CD")});
+    fillScore(score, {barsOf(8, quarters) << QStringLiteral("L2 CD")});
     score.justified = TNotationJustification::Multi;
     score.setTimeSpacing(1, 4);
     QCOMPARE(score.timeSpacingUnit, 96);
@@ -294,7 +283,7 @@ void TestNotationScoreLayout::timeSpacedSystemsShareBarCount()
 void TestNotationScoreLayout::shownSignaturesFollowChanges()
 {
     TNotationScore score;
-    fillParts(score, {{quarters, quarters, QStringLiteral("L4 CDE"), quarters}});
+    fillScore(score, {{quarters, quarters, QStringLiteral("L4 CDE"), quarters}});
     score.timeSigDraw = false;
     score.barAt(2)->timeSigCopyPrev = false;
     score.barAt(2)->timeSig = TTimeSigClass::ts34;
@@ -331,7 +320,7 @@ void TestNotationScoreLayout::singleLineJustification()
     QFETCH(TNotationJustification, justification);
     QFETCH(bool, filled);
     TNotationScore score;
-    fillParts(score, {{quarters, QStringLiteral("L2 CD"), wholeNote}});
+    fillScore(score, {{quarters, QStringLiteral("L2 CD"), wholeNote}});
     score.justified = justification;
     score.viewportWidth = 600;
     score.relayout();
@@ -348,7 +337,7 @@ void TestNotationScoreLayout::singleLineJustification()
 void TestNotationScoreLayout::chordRowsRaiseMargins()
 {
     TNotationScore score;
-    fillParts(score, {{quarters, quarters}});
+    fillScore(score, {{quarters, quarters}});
     auto *chord = new TNotationBarChord;
     chord->isJazz = true;
     chord->row = 1;
@@ -378,7 +367,7 @@ void TestNotationScoreLayout::chordRowsRaiseMargins()
 void TestNotationScoreLayout::scaledSizes()
 {
     TNotationScore score;
-    fillParts(score, {{quarters, quarters}, {quarters, quarters}});
+    fillScore(score, {{quarters, quarters}, {quarters, quarters}});
     score.relayout();
     const int height = score.scaledContentHeight();
     const int top = score.scaledSystemTop(0);

@@ -5,6 +5,7 @@
 #include "sound/midi/midioutputfluidsynth.h"
 #include "support/fluidsynthrendering.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
@@ -57,14 +58,6 @@ QStringList noteOns(const TSMF &file)
     return out;
 }
 
-// One part per music string, each laid into the score's 4/4 bars.
-void fill(TNotationScore &score, const QStringList &music)
-{
-    for (const QString &text : music)
-        score.addPart(-1)->setVoiceMusicString(text, &score, 0, 0, true);
-    score.linkMeasuresToBars();
-}
-
 } // namespace
 
 // How a score plays: the playback score, the MIDI file handed to the
@@ -96,7 +89,7 @@ void TestNotationScorePlayback::initTestCase()
 void TestNotationScorePlayback::countInWithoutMetronomeGivesOnlyCountInClicks()
 {
     TRecordingScore score;
-    fill(score, {QStringLiteral("O5 L1 C D")});
+    fillPartsInTime(score, {QStringLiteral("O5 L1 C D")});
     score.playMetronome = false;
     score.playCountIn = 2;
     QVERIFY(score.play());
@@ -201,7 +194,7 @@ void TestNotationScorePlayback::positionToBeat()
 void TestNotationScorePlayback::rangeThenBarPlaysThatPartsBar()
 {
     TRecordingScore score;
-    fill(score, {QStringLiteral("O5 L1 C D E F"), QStringLiteral("O3 L1 C D E F")});
+    fillPartsInTime(score, {QStringLiteral("O5 L1 C D E F"), QStringLiteral("O3 L1 C D E F")});
     const int barThreeStart = 3 * WholeTicks;
     score.setPlaybackRange(0, 0, barThreeStart);
     score.playBar(3);
@@ -221,7 +214,8 @@ void TestNotationScorePlayback::rangeThenBarPlaysThatPartsBar()
 void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
 {
     TRecordingScore score;
-    fill(score, {QStringLiteral("O5 L1 C D"), QStringLiteral("O5 L1 C L4 C L0 E L4 G L4 E L2 F")});
+    fillPartsInTime(score, {QStringLiteral("O5 L1 C D"),
+                            QStringLiteral("O5 L1 C L4 C L0 E L4 G L4 E L2 F")});
     score.playMetronome = true;
     TNotationEvent *chord = score.part(1)->measureAt(1)->voiceAt(0)->event(1);
     score.selectionLevel = pmEvent;
@@ -304,7 +298,7 @@ void TestNotationScorePlayback::renderedThroughFluidsynth()
 
     TRecordingScore score;
     score.playTempo = 60;
-    fill(score, {QStringLiteral("O5 L1 A R L1 A")});
+    fillPartsInTime(score, {QStringLiteral("O5 L1 A R L1 A")});
     QVERIFY(score.play());
     const QVector<float> samples = FluidsynthRendering::renderFile(synth, score.handed, 0);
     // At 60 crotchets a minute every bar lasts four seconds.

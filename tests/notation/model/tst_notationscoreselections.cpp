@@ -8,6 +8,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 #include "support/recordingcanvas.h"
 
 #include <QtTest>
@@ -58,21 +59,6 @@ public:
     int updates = 0;
 };
 
-// parts × bars of the same music, the parts named A, B, C ...
-void fill(TNotationScore &score, int parts, int bars, const QString &music = quarters)
-{
-    for (int p = 0; p < parts; ++p) {
-        TNotationPart *added = score.addPart(-1);
-        added->partName = QString(QChar('A' + p));
-        for (int b = 0; b < bars; ++b) {
-            if (score.barCount() <= b)
-                score.insertBar(-1);
-            added->measure(b)->voice(0)->setMusicString(music, 0);
-        }
-    }
-    score.viewportWidth = 800;
-}
-
 TNotationSelections selections(const QString &text, int style = 0)
 {
     QString error;
@@ -106,7 +92,7 @@ void TestNotationScoreSelections::initTestCase() { QCOMPARE(loadTimeSigCatalogue
 void TestNotationScoreSelections::viewedPartsAreRemovedOnlyByApplying()
 {
     TNotationScore score;
-    fill(score, 3, 2);
+    fillNamedParts(score, 3, 2, quarters);
     score.part(0)->hasBrace = true;
     score.part(1)->hasBrace = true;
     QVector<int> removed;
@@ -137,7 +123,7 @@ void TestNotationScoreSelections::rangeOutsideScoreRemovesNothing()
 {
     QFETCH(QString, text);
     TCountingScore score;
-    fill(score, 3, 2);
+    fillNamedParts(score, 3, 2, quarters);
     score.mouseMode = TNotationMouseMode::HighlightEventFG;
     score.relayout();
     score.updates = 0;
@@ -150,7 +136,7 @@ void TestNotationScoreSelections::rangeOutsideScoreRemovesNothing()
 void TestNotationScoreSelections::stickyModeKeepsEveryPart()
 {
     TNotationScore score;
-    fill(score, 3, 2);
+    fillNamedParts(score, 3, 2, quarters);
     score.mouseMode = TNotationMouseMode::SelectSticky;
     score.relayout();
     QVERIFY(score.applySelections(selections(QStringLiteral("View 1;1,1,1;"),
@@ -182,7 +168,7 @@ void TestNotationScoreSelections::hiddenBarLines()
     QFETCH(QString, text);
     QFETCH(QVector<int>, lines);
     TNotationScore score;
-    fill(score, 3, 3);
+    fillNamedParts(score, 3, 3, quarters);
     score.lastBar()->barLineType = int(TNotationBarLineType::DoubleThickRight);
     QVERIFY(score.applySelections(selections(text), false, false, false));
     QVector<int> found;
@@ -195,7 +181,7 @@ void TestNotationScoreSelections::hiddenBarLines()
 void TestNotationScoreSelections::switchesAndPartLists()
 {
     TNotationScore score;
-    fill(score, 3, 2);
+    fillNamedParts(score, 3, 2, quarters);
     QVERIFY(score.setKeyAccidentalCount(-2));
     for (int p = 0; p < 3; ++p) {
         score.part(p)->setKeySignatureNumber(-2);
@@ -243,7 +229,7 @@ void TestNotationScoreSelections::drillChordModesClearWholeBarChords()
     QFETCH(TNotationMouseMode, mode);
     QFETCH(bool, jazz);
     TNotationScore score;
-    fill(score, 3, 4);
+    fillNamedParts(score, 3, 4, quarters);
     QList<TNotationBarChord *> answered;
     QList<TNotationBarChord *> kept;
     for (int b = 0; b < 4; ++b) {
@@ -266,7 +252,7 @@ void TestNotationScoreSelections::drillChordModesClearWholeBarChords()
 void TestNotationScoreSelections::reductionTurnsSelectedEventsIntoRests()
 {
     TNotationScore score;
-    fill(score, 2, 3);
+    fillNamedParts(score, 2, 3, quarters);
     score.relayout();
     QVERIFY(score.applySelections(
         selections(QStringLiteral("View 0;0,0,2400,4800;0,1,2;")), false, false, false));
@@ -297,7 +283,7 @@ void TestNotationScoreSelections::reductionTurnsSelectedEventsIntoRests()
 void TestNotationScoreSelections::markedRangesBecomeEditable()
 {
     TNotationScore score;
-    fill(score, 2, 2);
+    fillNamedParts(score, 2, 2, quarters);
     score.relayout();
     QVERIFY(score.applySelections(selections(QStringLiteral("View 0,1;1,1,0,2400;"),
                                              TNotationMeasure::MarkSelected),
@@ -318,7 +304,7 @@ void TestNotationScoreSelections::markedRangesBecomeEditable()
 void TestNotationScoreSelections::highlightModeSelectsRanges()
 {
     TNotationScore score;
-    fill(score, 2, 2);
+    fillNamedParts(score, 2, 2, quarters);
     score.mouseMode = TNotationMouseMode::HighlightEventFG;
     score.relayout();
     QVERIFY(score.applySelections(selections(QStringLiteral("View 0,1;0,0,2400,4800;1,1,1;"),
@@ -335,7 +321,7 @@ void TestNotationScoreSelections::highlightModeSelectsRanges()
 void TestNotationScoreSelections::removedPartsAreNotDrawn()
 {
     TNotationScore score;
-    fill(score, 3, 4);
+    fillNamedParts(score, 3, 4, quarters);
     score.relayout();
     QCOMPARE(score.system(0)->staffCount(), 3);
     QVERIFY(score.applySelections(selections(QStringLiteral("View 1;1,1,1;")), false, false,
@@ -351,7 +337,7 @@ void TestNotationScoreSelections::removedPartsAreNotDrawn()
 void TestNotationScoreSelections::highlightList()
 {
     TCountingScore score;
-    fill(score, 1, 1);
+    fillNamedParts(score, 1, 1, quarters);
     score.toggleHighlight(nullptr, true);
     QCOMPARE(score.updates, 0);
     TNotationVoice *voice = score.part(0)->measureAt(0)->voiceAt(0);
@@ -374,7 +360,7 @@ void TestNotationScoreSelections::highlightList()
 void TestNotationScoreSelections::stickyEventClickInWholeMeasure()
 {
     TCountingScore score;
-    fill(score, 1, 2);
+    fillNamedParts(score, 1, 2, quarters);
     score.mouseMode = TNotationMouseMode::SelectSticky;
     score.relayout();
     score.setPartEditable(0, true);
@@ -405,7 +391,7 @@ void TestNotationScoreSelections::stickyEventClickInWholeMeasure()
 void TestNotationScoreSelections::stickyMeasureClickLeavesEmptyMeasure()
 {
     TCountingScore score;
-    fill(score, 1, 2);
+    fillNamedParts(score, 1, 2, quarters);
     score.part(0)->measureAt(1)->clearVoices();
     score.mouseMode = TNotationMouseMode::SelectSticky;
     score.stickyEventsOnly = true;
@@ -429,7 +415,7 @@ void TestNotationScoreSelections::stickyMeasureClickLeavesEmptyMeasure()
 void TestNotationScoreSelections::partEditableGreysBracedName()
 {
     TNotationScore score;
-    fill(score, 3, 2);
+    fillNamedParts(score, 3, 2, quarters);
     score.part(0)->hasBrace = true;
     score.part(1)->partName = score.part(0)->partName;
     score.relayout();
@@ -510,12 +496,12 @@ void TestNotationScoreSelections::textUtilities()
 void TestNotationScoreSelections::selectionsForAllParts()
 {
     TNotationScore score;
-    fill(score, 3, 1);
+    fillNamedParts(score, 3, 1, quarters);
     QCOMPARE(score.selectionsForAllParts(true, true, true),
              QStringLiteral("Play 0,1,2;View 0,1,2;"));
     QCOMPARE(score.selectionsForAllParts(false, false, false), QString());
     TNotationScore single;
-    fill(single, 1, 1);
+    fillNamedParts(single, 1, 1, quarters);
     QCOMPARE(single.selectionsForAllParts(true, false, true), QStringLiteral("View 0;Edit 0;"));
 }
 

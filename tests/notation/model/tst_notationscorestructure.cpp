@@ -4,6 +4,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationscores.h"
 
 #include <QtTest>
 
@@ -25,16 +26,6 @@ private slots:
 };
 
 namespace {
-
-// One part of bars in 4/4, each given as a music string.
-void fillBars(TNotationScore &score, const QStringList &bars)
-{
-    TNotationPart *part = score.addPart(-1);
-    for (int b = 0; b < bars.size(); ++b) {
-        score.insertBar(-1);
-        part->measure(b)->voice(0)->setMusicString(bars.at(b), 0);
-    }
-}
 
 int eventsIn(const TNotationScore &score, int bar)
 {
@@ -77,7 +68,7 @@ void TestNotationScoreStructure::setBarStructure()
     QFETCH(int, lastLength);
     QFETCH(bool, lastCopiesPrevious);
     TNotationScore score;
-    fillBars(score, fourBars);
+    fillScore(score, {fourBars});
     score.anacrusisLength = previousPickup;
     score.setKeyAccidentalCount(-2);
     score.anacrusisLength = pickup;
@@ -130,7 +121,7 @@ void TestNotationScoreStructure::extractBars()
     QFETCH(int, lastEvents);
     QFETCH(int, lastLength);
     TNotationScore score;
-    fillBars(score, fourBars);
+    fillScore(score, {fourBars});
     score.extractBars(numbers[0], numbers[1], numbers[2], numbers[3]);
     QCOMPARE(score.barCount(), bars);
     QCOMPARE(score.part(0)->measureCount(), bars);
@@ -168,7 +159,7 @@ void TestNotationScoreStructure::cutBarRefusesBeatsOutsideBar()
     QFETCH(int, events);
     QFETCH(int, pickup);
     TNotationScore score;
-    fillBars(score, {music});
+    fillScore(score, {{music}});
     score.relayout();
     QCOMPARE(score.cutBar(beats, fromStart), done);
     QCOMPARE(eventsIn(score, 0), events);
@@ -183,7 +174,7 @@ void TestNotationScoreStructure::cutBarRefusesBeatsOutsideBar()
 void TestNotationScoreStructure::cutBarMovesChords()
 {
     TNotationScore score;
-    fillBars(score, {QStringLiteral("L4 CDEF")});
+    fillScore(score, {{QStringLiteral("L4 CDEF")}});
     const auto addChord = [&](int offset, bool jazz, int number) {
         auto *chord = new TNotationBarChord;
         chord->offset = offset;
@@ -214,7 +205,7 @@ void TestNotationScoreStructure::cutBarMovesChords()
 void TestNotationScoreStructure::beatListCountsPickup()
 {
     TNotationScore score;
-    fillBars(score, {QStringLiteral("L4 CDEF")});
+    fillScore(score, {{QStringLiteral("L4 CDEF")}});
     score.anacrusisLength = 2400;
     score.setBarStructure(2, 0);
     QVector<TNotationBeat> beats;
@@ -230,7 +221,7 @@ void TestNotationScoreStructure::beatListCountsPickup()
     QCOMPARE(score.playableBarCount(), 2);
 
     TNotationScore plain;
-    fillBars(plain, {QStringLiteral("L4 CDEF"), QStringLiteral("L2 CD")});
+    fillScore(plain, {{QStringLiteral("L4 CDEF"), QStringLiteral("L2 CD")}});
     plain.barAt(1)->irregularLength = 3600;
     plain.beatList(beats);
     QCOMPARE(beats.size(), 6);
