@@ -38,7 +38,7 @@ public:
     int dots() const;
     bool isRest() const;
     int zoom() const { return m_zoom; }
-    const TNotationEvent &event() const { return *m_event; }
+    const TNotationEvent &notationEvent() const { return *m_event; }
     // The symbol's bounds at zoom 100, before the margins.
     QRect symbolRect() const;
 

@@ -258,7 +258,7 @@ void TestNotationDuration::valueIsAnEventOfTheModel()
     QFETCH(bool, rest);
     TNotationDuration value(nullptr, 0, 3, 80, 4, false);
     value.setDuration(duration, dots, rest);
-    const TNotationEvent &event = value.event();
+    const TNotationEvent &event = value.notationEvent();
     QCOMPARE(event.duration, duration);
     QCOMPARE(event.dotCount, dots);
     QCOMPARE(event.rest, rest);
