@@ -1,0 +1,377 @@
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "cloud/topiclevelbatch.h"
+#include "data/content/contentquestionlist.h"
+#include "data/courses/courseentry.h"
+#include "drill/runners/courserunnerentry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class TestCourseRunnerEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void assessmentOutcome_data();
+    void assessmentOutcome();
+    void states_data();
+    void states();
+    void resumedStartPlaysTheStoredQuestions_data();
+    void resumedStartPlaysTheStoredQuestions();
+    void remainingQuestionsOfTheCurrentEntry_data();
+    void remainingQuestionsOfTheCurrentEntry();
+    void libraryDrillQuestions_data();
+    void libraryDrillQuestions();
+    void libraryDrillErrors();
+    void drillFeedback_data();
+    void drillFeedback();
+    void lessonFeedbackMarksTheEntryDone();
+    void displayPages_data();
+    void displayPages();
+
+private:
+    // A drill entry of the given type asking questions, with assessment.
+    static std::unique_ptr<TCourseEntry> drillEntry(int type, int questions);
+};
+
+void TestCourseRunnerEntry::initTestCase()
+{
+    for (int questionNum : {11, 12, 13, 14})
+        TContentQuestionList::library()->append(new TContentQuestion(questionNum));
+}
+
+std::unique_ptr<TCourseEntry> TestCourseRunnerEntry::drillEntry(int type, int questions)
+{
+    auto entry = std::make_unique<TCourseEntry>();
+    entry->setEntryType(type);
+    TCourseEntryDrill *part = entry->drill();
+    part->QUESTIONS = questions;
+    part->USE_ASSESSMENT_PERCENTAGES = true;
+    part->PERC_BACKWARD = 50;
+    part->PERC_FORWARD = 80;
+    return entry;
+}
+
+void TestCourseRunnerEntry::assessmentOutcome_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("incorrect");
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("nothing answered") << 0 << 0 << 0;
+    QTest::newRow("exactly backward") << 1 << 1 << 0;
+    QTest::newRow("between") << 2 << 1 << 1;
+    QTest::newRow("just below forward") << 79 << 21 << 1;
+    QTest::newRow("exactly forward") << 4 << 1 << 2;
+    QTest::newRow("all right") << 5 << 0 << 2;
+}
+
+void TestCourseRunnerEntry::assessmentOutcome()
+{
+    QFETCH(int, correct);
+    QFETCH(int, incorrect);
+    QFETCH(int, outcome);
+
+    auto entry = drillEntry(LevelDrillEntry, 5);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.score.complexCorrect = correct;
+    runnerEntry.score.complexIncorrect = incorrect;
+    QCOMPARE(runnerEntry.assessmentOutcome(), outcome);
+    entry->drill()->USE_ASSESSMENT_PERCENTAGES = false;
+    QCOMPARE(runnerEntry.assessmentOutcome(), int(TCourseRunnerEntry::Forward));
+}
+
+void TestCourseRunnerEntry::states_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("attempted");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("endReason");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("hasResult");
+
+    QTest::newRow("drill not started") << int(LevelDrillEntry) << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("drill part done") << int(LevelDrillEntry) << 2 << 2 << 0 << 0 << true;
+    QTest::newRow("drill passed") << int(LevelDrillEntry) << 3 << 3 << 0 << 2 << true;
+    QTest::newRow("drill not passed") << int(LibraryDrillEntry) << 3 << 1 << 0 << 1 << true;
+    QTest::newRow("course out of time") << int(LevelDrillEntry) << 0 << 0 << 5 << 3 << false;
+    QTest::newRow("entry out of time") << int(LevelDrillEntry) << 1 << 0 << 6 << 4 << true;
+    QTest::newRow("lesson unread") << int(LessonEntry) << 0 << 0 << 0 << 0 << true;
+    QTest::newRow("display read") << int(DisplayEntry) << 1 << 1 << 0 << 2 << true;
+    QTest::newRow("test without a nested run") << int(TestEntry) << 0 << 0 << 0 << 2 << false;
+}
+
+void TestCourseRunnerEntry::states()
+{
+    QFETCH(int, type);
+    QFETCH(int, attempted);
+    QFETCH(int, correct);
+    QFETCH(int, endReason);
+    QFETCH(int, state);
+    QFETCH(bool, hasResult);
+
+    std::unique_ptr<TCourseEntry> entry = drillEntry(LevelDrillEntry, 3);
+    entry->setEntryType(type);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.resetScore();
+    runnerEntry.score.attempted = attempted;
+    runnerEntry.score.complexCorrect = correct;
+    runnerEntry.score.complexIncorrect = attempted - correct;
+    runnerEntry.endReason = endReason;
+    QCOMPARE(runnerEntry.entryState(), state);
+    QCOMPARE(runnerEntry.hasResult(), hasResult);
+}
+
+void TestCourseRunnerEntry::resumedStartPlaysTheStoredQuestions_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<QList<int>>("played");
+
+    QTest::newRow("resumed") << QList<int>{4, 0, 5} << false << QList<int>{4, 0, 5};
+    QTest::newRow("fresh start") << QList<int>{4, 0, 5} << true << QList<int>{1, 2, 3};
+    QTest::newRow("stored plan of another length")
+        << QList<int>{4, 0} << false << QList<int>{1, 2, 3};
+    QTest::newRow("nothing stored") << QList<int>() << false << QList<int>{1, 2, 3};
+}
+
+void TestCourseRunnerEntry::resumedStartPlaysTheStoredQuestions()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(bool, fresh);
+    QFETCH(QList<int>, played);
+
+    auto entry = drillEntry(LibraryDrillEntry, 3);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.questionNumbers = {1, 2, 3};
+    runnerEntry.storedQuestionNumbers = stored;
+    runnerEntry.setFreshStart(fresh);
+    QCOMPARE(runnerEntry.isFreshStart(), fresh);
+    QCOMPARE(runnerEntry.questionNumbers, played);
+}
+
+void TestCourseRunnerEntry::remainingQuestionsOfTheCurrentEntry_data()
+{
+    QTest::addColumn<int>("attempted");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<bool>("isCurrent");
+    QTest::addColumn<QList<int>>("current");
+    QTest::addColumn<QList<int>>("later");
+
+    QTest::newRow("later entry") << 0 << QList<int>() << false << QList<int>()
+                                 << QList<int>{0, 11, 12, 13};
+    QTest::newRow("current, not started") << 0 << QList<int>{14, 14, 14, 14} << true
+                                          << QList<int>{0, 11, 12, 13} << QList<int>();
+    QTest::newRow("current, two answered") << 2 << QList<int>() << true << QList<int>{12, 13}
+                                           << QList<int>();
+    QTest::newRow("current, resumed after one") << 1 << QList<int>{14, 12, 0, 14} << true
+                                                << QList<int>{0, 12, 14} << QList<int>();
+}
+
+void TestCourseRunnerEntry::remainingQuestionsOfTheCurrentEntry()
+{
+    QFETCH(int, attempted);
+    QFETCH(QList<int>, stored);
+    QFETCH(bool, isCurrent);
+    QFETCH(QList<int>, current);
+    QFETCH(QList<int>, later);
+
+    auto entry = drillEntry(LevelDrillEntry, 4);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.resetScore();
+    runnerEntry.score.attempted = attempted;
+    runnerEntry.questionNumbers = {0, 11, 12, 13};
+    runnerEntry.storedQuestionNumbers = stored;
+    QSet<int> currentSet;
+    QSet<int> laterSet;
+    runnerEntry.collectQuestionNumbers(currentSet, laterSet, isCurrent);
+    QList<int> currentList = currentSet.values();
+    QList<int> laterList = laterSet.values();
+    std::sort(currentList.begin(), currentList.end());
+    std::sort(laterList.begin(), laterList.end());
+    QCOMPARE(currentList, current);
+    QCOMPARE(laterList, later);
+}
+
+void TestCourseRunnerEntry::libraryDrillQuestions_data()
+{
+    QTest::addColumn<QList<int>>("pool");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<bool>("inStoredOrder");
+
+    QTest::newRow("pool as large, in order") << QList<int>{13, 11, 12} << 3 << false << true;
+    QTest::newRow("one question") << QList<int>{12} << 1 << true << true;
+    QTest::newRow("pool as large, random") << QList<int>{13, 11, 12, 14} << 4 << true << false;
+    QTest::newRow("pool smaller than the drill") << QList<int>{11, 12, 13} << 5 << true << false;
+}
+
+void TestCourseRunnerEntry::libraryDrillQuestions()
+{
+    QFETCH(QList<int>, pool);
+    QFETCH(int, questions);
+    QFETCH(bool, random);
+    QFETCH(bool, inStoredOrder);
+
+    seedRandom(7);
+    auto entry = drillEntry(LibraryDrillEntry, questions);
+    entry->drill()->questionNums = pool;
+    entry->drill()->CONTENT_QUESTIONS_RANDOM = random;
+    TCourseRunnerEntry runnerEntry(entry.get());
+    TTaskResult result;
+    bool singing = false;
+    TTopicLevelBatch batch{QSqlDatabase()};
+    QVERIFY(runnerEntry.setUpDrill(result, batch, {}, {}, {}, singing));
+    QCOMPARE(runnerEntry.questionNumbers.count(), questions);
+    if (inStoredOrder)
+        QCOMPARE(runnerEntry.questionNumbers, pool);
+    for (int number : runnerEntry.questionNumbers)
+        QVERIFY(pool.contains(number));
+    // Every pool question comes before any comes twice.
+    QCOMPARE(QSet<int>(runnerEntry.questionNumbers.begin(),
+                       runnerEntry.questionNumbers.begin() + qMin(questions, pool.count()))
+                 .count(),
+             qMin(questions, pool.count()));
+    QCOMPARE(runnerEntry.score.drillQuestions, questions);
+}
+
+void TestCourseRunnerEntry::libraryDrillErrors()
+{
+    auto entry = drillEntry(LibraryDrillEntry, 2);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    TTaskResult result;
+    bool singing = false;
+    TTopicLevelBatch batch{QSqlDatabase()};
+    QVERIFY(!runnerEntry.setUpDrill(result, batch, {}, {}, {}, singing));
+    QCOMPARE(result.message(), QString("No library questions selected."));
+    entry->drill()->questionNums = {11, 99};
+    QVERIFY(!runnerEntry.setUpDrill(result, batch, {}, {}, {}, singing));
+    QCOMPARE(result.message(), QString("Unknown library question number 99."));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+}
+
+void TestCourseRunnerEntry::drillFeedback_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("incorrect");
+    QTest::addColumn<int>("lessonIndex");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("action");
+
+    QTest::newRow("forward without lessons goes on") << 5 << 0 << 0 << "" << "" << "" << 0;
+    QTest::newRow("forward with lessons")
+        << 4 << 1 << 2 << "btnLessonsReview" << "Well done!"
+        << "You scored 80% (4 out of 5) and achieved the 80% pass mark!  You may review the "
+           "lessons if you wish or repeat the drill for extra practice."
+        << 2;
+    QTest::newRow("backward must repeat")
+        << 1 << 4 << 0 << "btnRepeat" << "Keep trying!"
+        << "You scored 20% (1 out of 5) but you needed to score at least 80% to move on!" << 1;
+    QTest::newRow("stationary may continue")
+        << 3 << 1 << 0 << "btnContinue" << ""
+        << "You scored 75% (3 out of 4).  You can continue but we recommend that you repeat "
+           "these questions."
+        << 0;
+    QTest::newRow("just below the mark shows decimals")
+        << 796 << 204 << 0 << "btnRepeat" << ""
+        << "You scored 79.60% (796 out of 1000).  You can continue but we recommend that you "
+           "repeat these questions."
+        << 1;
+}
+
+void TestCourseRunnerEntry::drillFeedback()
+{
+    QFETCH(int, correct);
+    QFETCH(int, incorrect);
+    QFETCH(int, lessonIndex);
+    QFETCH(QString, click);
+    QFETCH(QString, heading);
+    QFETCH(QString, message);
+    QFETCH(int, action);
+
+    auto entry = drillEntry(LevelDrillEntry, correct + incorrect);
+    // Stationary results may continue or repeat; forward ones continue or
+    // review the lessons.
+    entry->drill()->setAction(TCourseEntryDrill::Stationary, TCourseEntryDrill::Continue, true);
+    entry->drill()->setAction(TCourseEntryDrill::Forward, TCourseEntryDrill::Repeat, false);
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.resetScore();
+    runnerEntry.score.attempted = correct + incorrect;
+    runnerEntry.score.complexCorrect = correct;
+    runnerEntry.score.complexIncorrect = incorrect;
+
+    QString shownHeading;
+    QString shownMessage;
+    bool asked = false;
+    if (!click.isEmpty()) {
+        QTimer::singleShot(0, [&] {
+            QWidget *form = QApplication::activeModalWidget();
+            QVERIFY(form);
+            asked = true;
+            auto *headingLabel = form->findChild<QLabel *>("heading");
+            shownHeading = headingLabel->isVisible() ? headingLabel->text() : QString();
+            shownMessage = form->findChild<QLabel *>("scoreMessage")->text();
+            QTest::mouseClick(form->findChild<QPushButton *>(click), Qt::LeftButton);
+        });
+    }
+    QWidget parent;
+    QCOMPARE(runnerEntry.feedback(lessonIndex, &parent), action);
+    QCOMPARE(asked, !click.isEmpty());
+    QCOMPARE(shownHeading, heading);
+    QCOMPARE(shownMessage, message);
+}
+
+void TestCourseRunnerEntry::lessonFeedbackMarksTheEntryDone()
+{
+    TCourseEntry entry;
+    entry.setEntryType(LessonEntry);
+    TCourseRunnerEntry runnerEntry(&entry);
+    QCOMPARE(runnerEntry.feedback(0, nullptr), 0);
+    QCOMPARE(runnerEntry.score.attempted, 1);
+    QCOMPARE(runnerEntry.score.correct, 1);
+    QCOMPARE(runnerEntry.entryState(), int(TCourseRunnerEntry::Complete));
+    // An unfinished drill leaves the course.
+    auto drill = drillEntry(LevelDrillEntry, 3);
+    TCourseRunnerEntry drillRunner(drill.get());
+    drillRunner.resetScore();
+    QCOMPARE(drillRunner.feedback(0, nullptr), int(TCourseRunnerEntry::LeaveCourse));
+}
+
+void TestCourseRunnerEntry::displayPages_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("page");
+
+    QTest::newRow("html file in capitals") << "Intro.HTML" << true;
+    QTest::newRow("htm file") << "notes.htm" << true;
+    QTest::newRow("plain text") << "Listen to the next pieces." << false;
+}
+
+void TestCourseRunnerEntry::displayPages()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, page);
+
+    TCourseEntry entry;
+    entry.setEntryType(DisplayEntry);
+    entry.DISPLAY_DESC = description;
+    entry.ENTRY_TITLE = QStringLiteral("Before you start");
+    TCourseRunnerEntry runnerEntry(&entry);
+    const QString path = runnerEntry.pagePath();
+    QCOMPARE(path.endsWith(QStringLiteral("html-display/") + description), page);
+    QCOMPARE(path.isEmpty(), !page);
+    QCOMPARE(runnerEntry.displayTitle(0), QString("Before you start"));
+}
+
+QTEST_MAIN(TestCourseRunnerEntry)
+#include "tst_courserunnerentry.moc"
