@@ -30,7 +30,6 @@ public:
 
     int voiceType() const;
 
-protected:
     void retranslate() override;
 
 private slots:

@@ -63,6 +63,11 @@ void TCourseTimer::stopEntryCountdown()
         m_timer.stop();
 }
 
+void TCourseTimer::stop()
+{
+    m_timer.stop();
+}
+
 QString TCourseTimer::countdownText(int level) const
 {
     if (level != EntryLevel && level != OverallLevel)

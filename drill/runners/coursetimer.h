@@ -46,6 +46,8 @@ public:
     void startCountdown(int level, int seconds, int warningSeconds, int alertType);
     // Stops the timer too when nothing else counts down.
     void stopEntryCountdown();
+    // Stops the one-second timer; the countdowns keep what they have left.
+    void stop();
     // The remaining time as hh:mm:ss, red in the warning time; "Expired!"
     // once run out; empty for an inactive countdown or another level.
     QString countdownText(int level) const;

@@ -102,6 +102,21 @@ void TQuestionRunner::resetTempo()
         topicForm->resetTempo();
 }
 
+bool TQuestionRunner::showFeedback(const QString &caption, bool playSound, bool closeButton)
+{
+    Q_UNUSED(caption)
+    Q_UNUSED(playSound)
+    Q_UNUSED(closeButton)
+    hideToolWindows();
+    return true;
+}
+
+void TQuestionRunner::resetScore()
+{
+    if (drill)
+        drill->score.resetCounts();
+}
+
 void TQuestionRunner::userSetTempo(int tempo)
 {
     if (topicForm)

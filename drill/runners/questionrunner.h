@@ -47,10 +47,18 @@ public:
     // The tool windows and the form hidden.
     void hideForms();
     void resetTempo();
+    // Shows the result page of the question just answered; true when the
+    // student goes on. Without result pages the student always goes on.
+    bool showFeedback(const QString &caption, bool playSound, bool closeButton);
+    // Every count of the drill's score but its number of questions to 0.
+    void resetScore();
 
     TDrillForm *currentForm() const { return topicForm; }
     TScreenDevices *screenDevices() const { return devices; }
     QWidget *formParent() const { return parentWidget; }
+    // The widget the forms, the nested runs and the navigator are placed
+    // against.
+    QWidget *anchorWidget() const { return anchor; }
 
 public slots:
     void userSetTempo(int tempo);

@@ -1,0 +1,80 @@
+#include "data/session/ltitask.h"
+
+#include "data/db/sqlquery.h"
+
+#include <iterator>
+
+namespace {
+
+// The value that means "no target" and is stored as NULL.
+constexpr int ltiNoTarget = -1;
+
+} // namespace
+
+int TLtiTask::kind() const
+{
+    const int numbers[] = {COURSE_NUM, TEST_NUM, LEVEL_DEF_NUM, TOPIC_NUM, LESSON_NUM};
+    for (int index = 0; index < int(std::size(numbers)); ++index) {
+        if (numbers[index] > 0)
+            return index + CourseKind;
+    }
+    return NoKind;
+}
+
+void TLtiTask::setTarget(int kind, int number)
+{
+    if (kind < NoKind || kind > LessonKind)
+        return;
+    COURSE_NUM = TEST_NUM = LEVEL_DEF_NUM = TOPIC_NUM = LESSON_NUM = ltiNoTarget;
+    switch (kind) {
+    case CourseKind:
+        COURSE_NUM = number;
+        break;
+    case TestKind:
+        TEST_NUM = number;
+        break;
+    case LevelKind:
+        LEVEL_DEF_NUM = number;
+        break;
+    case TopicKind:
+        TOPIC_NUM = number;
+        break;
+    case LessonKind:
+        LESSON_NUM = number;
+        break;
+    default:
+        break;
+    }
+}
+
+QString TLtiTask::keyText() const
+{
+    return LTI_RESOURCE_LINK_ID;
+}
+
+QString TLtiTask::tableName() const
+{
+    return QStringLiteral("G_LTI_TASK");
+}
+
+void TLtiTask::bindValues(TSqlQuery &query, bool keyOnly) const
+{
+    query.bindString(QStringLiteral(":LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);
+    if (keyOnly)
+        return;
+    query.bindInt(QStringLiteral(":COURSE_NUM"), COURSE_NUM, true, ltiNoTarget);
+    query.bindInt(QStringLiteral(":TEST_NUM"), TEST_NUM, true, ltiNoTarget);
+    query.bindInt(QStringLiteral(":LEVEL_DEF_NUM"), LEVEL_DEF_NUM, true, ltiNoTarget);
+    query.bindInt(QStringLiteral(":TOPIC_NUM"), TOPIC_NUM, true, ltiNoTarget);
+    query.bindInt(QStringLiteral(":LESSON_NUM"), LESSON_NUM, true, ltiNoTarget);
+}
+
+void TLtiTask::readColumns(TSqlQuery &query)
+{
+    LTI_RESOURCE_LINK_ID = query.valueString(QStringLiteral("LTI_RESOURCE_LINK_ID"));
+    COURSE_NUM = query.valueInt(QStringLiteral("COURSE_NUM"));
+    TEST_NUM = query.valueInt(QStringLiteral("TEST_NUM"));
+    TOPIC_NUM = query.valueInt(QStringLiteral("TOPIC_NUM"));
+    LEVEL_DEF_NUM = query.valueInt(QStringLiteral("LEVEL_DEF_NUM"));
+    LESSON_NUM = query.valueInt(QStringLiteral("LESSON_NUM"));
+}

@@ -1,0 +1,42 @@
+#ifndef DATA_SESSION_LTITASK_H
+#define DATA_SESSION_LTITASK_H
+
+#include "data/db/datarecord.h"
+
+#include <QString>
+
+class TSqlQuery;
+
+// A task of a learning platform: a row of G_LTI_TASK tying one resource
+// link to one activity (a course, a test, a level definition, a topic or a
+// lesson). Results of runs launched through the link are filed under its
+// id. Numbers the task does not target are -1 (written as NULL).
+class TLtiTask : public TDataRecord
+{
+public:
+    enum Kind { NoKind = 0, CourseKind = 1, TestKind = 2, LevelKind = 3, TopicKind = 4,
+                LessonKind = 5 };
+
+    TLtiTask() = default;
+
+    // The kind of the first positive number in the order course, test,
+    // level definition, topic, lesson; NoKind when none is positive.
+    int kind() const;
+    // Targets one activity; kind 0 only clears, another kind changes nothing.
+    void setTarget(int kind, int number);
+
+    QString keyText() const override;
+    QString tableName() const override;
+    void bindValues(TSqlQuery &query, bool keyOnly) const override;
+    // A NULL number reads as 0.
+    void readColumns(TSqlQuery &query);
+
+    QString LTI_RESOURCE_LINK_ID;
+    int COURSE_NUM = -1;
+    int TEST_NUM = -1;
+    int LEVEL_DEF_NUM = -1;
+    int TOPIC_NUM = -1;
+    int LESSON_NUM = -1;
+};
+
+#endif // DATA_SESSION_LTITASK_H

@@ -1,0 +1,3 @@
+#include "drill/runners/asynctask.h"
+
+TAsyncTask::TAsyncTask(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,34 @@
+#include "drill/runners/ltiresult.h"
+
+#include "data/courses/course.h"
+#include "data/session/user.h"
+#include "drill/runners/courserunnerstate.h"
+
+#include <QXmlStreamWriter>
+
+TLtiResult::TLtiResult(QSharedPointer<TUser> user, const QString &resourceLinkId,
+                       const TCourseRunnerState *state)
+    : user(std::move(user)), resourceLinkId(resourceLinkId), state(state)
+{
+}
+
+QString TLtiResult::toXml() const
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("lti_result"));
+    writer.writeAttribute(QStringLiteral("resource_link_id"), resourceLinkId);
+    writer.writeAttribute(QStringLiteral("user_num"),
+                          QString::number(user ? user->USER_NUM : 0));
+    const bool test = state->course->COURSE_TYPE == TCourse::TestType;
+    writer.writeStartElement(test ? QStringLiteral("test_result")
+                                  : QStringLiteral("course_result"));
+    writer.writeAttribute(QStringLiteral("attempt_num"), QString::number(state->attemptNum));
+    writer.writeAttribute(test ? QStringLiteral("test_num") : QStringLiteral("course_num"),
+                          QString::number(state->course->COURSE_NUM));
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
+}

@@ -1,0 +1,5 @@
+#include "drill/runners/task.h"
+
+TTask::~TTask() = default;
+
+void TTask::retranslate() {}
