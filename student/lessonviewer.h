@@ -33,12 +33,13 @@ public:
     QToolButton *previousButton() const { return m_btnPrevious; }
     int noteValueNaming() const { return m_noteValueNaming; }
 
+    void retranslate() override;
+
 signals:
     void nextLesson();
     void previousLesson();
 
 protected:
-    void retranslate() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
