@@ -324,6 +324,7 @@ void TestCourseRunner::previousOnEntryTwoStartsEntryOne()
     const int course = fixture().writeCourse(
         {CourseRunnerFixture::drillEntry(1), CourseRunnerFixture::displayEntry("Two")});
     QVERIFY(course > 0);
+    TMessageBoxRecorder boxes;
     QVERIFY(fixture().start(course));
     QVERIFY(fixture().submitAnswer());
     QTRY_VERIFY(viewer() && viewer()->isVisible());
