@@ -1,9 +1,11 @@
 #include "admin/coursedrillactionform.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,7 +17,7 @@ QPushButton *makeDrillActionButton(const char *objectName, const char *style, QW
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setProperty("style", QLatin1String(style));
+    button->setProperty("style", QString::fromLatin1(style));
     button->setAutoDefault(false);
     return button;
 }

@@ -7,6 +7,7 @@
 #include "data/topics/drill.h"
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
+#include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
 #include "student/frmmicsetup.h"
 
