@@ -44,6 +44,13 @@ CourseRunnerFixture::CourseRunnerFixture(SampleTopic &topic)
     }
     if (QSharedPointer<TClass> schoolClass = drillFixture.session.currentClass())
         schoolClass->RETRYWRONG = false;
+    // The student whose results the runs write.
+    m_errorText = seed.exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, "
+                                           "FIRST_NAME, LAST_NAME) values (%1, 'student', "
+                                           "'Sam', 'Student')")
+                                .arg(studentNum));
+    if (QSharedPointer<TUser> user = drillFixture.session.currentUser())
+        user->USER_NUM = studentNum;
     topic.makesForms = true;
 }
 

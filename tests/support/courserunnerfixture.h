@@ -52,6 +52,7 @@ public:
     // The seeded levels of interval comparison, in the default syllabus.
     static constexpr int firstLevel = 20101;
     static constexpr int firstCourseNum = 1000000;
+    static constexpr int studentNum = 1000001;
 
     explicit CourseRunnerFixture(SampleTopic &topic);
     ~CourseRunnerFixture();

@@ -206,7 +206,8 @@ void TestCourseRunner::timeOutsDuringAnEndWriteAndCloseOnce()
     QCoreApplication::processEvents();
     QCOMPARE(fixture().finishedCount, 1);
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.last().text, QStringLiteral("The course has timed-out, and will now finish."));
+    QVERIFY2(boxes.last().text == QStringLiteral("The course has timed-out, and will now finish."),
+             qPrintable(boxes.last().text + boxes.last().detail));
     QCOMPARE(fixture().rows(QStringLiteral("select ENTRY_NUM, ENTRY_ACTION from "
                                            "G_COURSE_RESULT")),
              QStringList{"1|5"});
