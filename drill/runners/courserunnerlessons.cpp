@@ -1,0 +1,249 @@
+// Lesson and display entries of the course runner, its reaction to the
+// course timer, the interruption of a running entry and the toolbar texts
+// while no drill runs.
+#include "drill/runners/courserunner.h"
+
+#include "core/messageroutines.h"
+#include "data/courses/course.h"
+#include "data/courses/courseentry.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "drill/runners/activitytoolbar.h"
+#include "drill/runners/courserunnerentry.h"
+#include "drill/runners/coursetestrunner.h"
+#include "drill/runners/coursetimer.h"
+#include "drill/runners/coursetree.h"
+#include "drill/runners/drillform.h"
+#include "drill/runners/questionrunner.h"
+#include "student/lessonviewer.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int warningSecondsPerMinute = 60;
+
+// The minutes of a warning time in a warning text: "1 minute" for 60 to
+// 119 seconds, else whole minutes.
+bool isOneMinuteWarning(int warningSeconds)
+{
+    return warningSeconds >= warningSecondsPerMinute && warningSeconds < 2 * warningSecondsPerMinute;
+}
+} // namespace
+
+void TCourseRunner::startLessonEntry()
+{
+    const QString title = currentEntry->displayTitle(TProgramSettings::instance()->LANG_RHYTHM);
+    showLessonToolBar(title);
+    emit showActivityToolBar();
+    showLessonViewer(title);
+}
+
+void TCourseRunner::startDisplayEntry()
+{
+    showPartToolBar();
+    emit showActivityToolBar();
+    showLessonViewer(currentEntry->displayTitle(TProgramSettings::instance()->LANG_RHYTHM));
+}
+
+void TCourseRunner::showLessonViewer(const QString &title)
+{
+    if (!lessonViewer) {
+        lessonViewer = new TLessonViewer(parentWidget, toolBar);
+        if (connect(lessonViewer, &TLessonViewer::finished, this, &TCourseRunner::lessonFinished,
+                    Qt::QueuedConnection)
+            && connect(lessonViewer, &TLessonViewer::nextLesson, this, &TCourseRunner::lessonNext,
+                       Qt::QueuedConnection))
+            connect(lessonViewer, &TLessonViewer::previousLesson, this,
+                    &TCourseRunner::lessonPrevious, Qt::QueuedConnection);
+    }
+    lessonViewer->showCourseLesson(title, currentEntry->pagePath(),
+                                   currentEntry->entry->DISPLAY_DESC,
+                                   entryNum >= entryCount ? tr("&Finish Course") : tr("&Next"),
+                                   entryNum > 1, TProgramSettings::instance()->LANG_RHYTHM);
+}
+
+void TCourseRunner::lessonNext()
+{
+    if (mayAct())
+        endEntry(ContinueAction);
+}
+
+void TCourseRunner::lessonPrevious()
+{
+    if (!mayAct())
+        return;
+    targetEntryNum = entryNum < 2 ? 1 : entryNum - 1;
+    if (endAction == ContinueAction)
+        endAction = GotoAction;
+    interruptEntry();
+}
+
+void TCourseRunner::lessonFinished(int result)
+{
+    if (mayAct())
+        endEntry(result == 1 ? ContinueAction : LeaveAction);
+}
+
+void TCourseRunner::interruptEntry()
+{
+    const int type = currentEntry->entryType();
+    if (type == LessonEntry || type == DisplayEntry) {
+        if (lessonViewer)
+            endEntry(LeaveAction);
+    } else if (type == TestEntry) {
+        TCourseTestRunner *test = testRunnerOf(currentEntry);
+        if (test && test->currentForm()) {
+            QPointer<QWidget> form = test->currentForm();
+            QTimer::singleShot(testCloseDelayMs, this, [form]() {
+                if (form)
+                    form->close();
+            });
+        }
+    } else if (!endingEntry) {
+        questionRunner->endQuestion(endAction);
+    }
+}
+
+void TCourseRunner::countdownExpired(int level)
+{
+    if (!mayAct(true))
+        return;
+    if (level == TCourseTimer::OverallLevel) {
+        if (endAction == CompleteAction || endAction == UnexpectedEndAction)
+            return;
+        endAction = CourseTimeOutAction;
+        taskResult.setError(QStringLiteral("You have run out of time!"),
+                            TTaskResult::TimerExpired, QString());
+    } else {
+        if (endAction != ContinueAction && endAction != RepeatAction
+            && endAction != LeaveAction && endAction != GotoAction)
+            return;
+        endAction = EntryTimeOutAction;
+        taskResult.setError(QStringLiteral("You have run out of time for this entry!"),
+                            TTaskResult::EntryTimerExpired, QString());
+    }
+    if (currentEntry)
+        interruptEntry();
+}
+
+void TCourseRunner::countdownShowWarning(int level)
+{
+    if (!mayAct(true))
+        return;
+    QString caption;
+    QString text;
+    if (level == TCourseTimer::OverallLevel) {
+        if (!(course->TIMER_ALERT_TYPE & popupAlert))
+            return;
+        const int warning = course->WARNING_TIME_SECS;
+        text = isOneMinuteWarning(warning)
+            ? tr("You have 1 minute remaining to complete the course!")
+            : tr("You have %1 minutes remaining to complete the course!")
+                  .arg(warning / warningSecondsPerMinute);
+        caption = tr("Course timer");
+    } else if (level == TCourseTimer::EntryLevel) {
+        if (!currentEntry || !(currentEntry->entry->TIMER_ALERT_TYPE & popupAlert))
+            return;
+        const int warning = currentEntry->entry->WARNING_TIME_SECS;
+        text = isOneMinuteWarning(warning)
+            ? tr("You have 1 minute remaining to complete this entry!")
+            : tr("You have %1 minutes remaining to complete this entry!")
+                  .arg(warning / warningSecondsPerMinute);
+        caption = tr("Course entry timer");
+    } else {
+        return;
+    }
+    bool shown = false;
+    if (currentEntry && !isDrillEntryType(currentEntry->entryType()))
+        shown = questionRunner->showMessageAndEnd(text);
+    if (!shown)
+        IMessageRoutines::showWarning(parentWidget, caption, text);
+}
+
+void TCourseRunner::countdownTicking()
+{
+    if (mayAct(true))
+        updateTimerTexts();
+}
+
+void TCourseRunner::updateTimerTexts()
+{
+    if (!toolBar)
+        return;
+    if (currentEntry && courseTimer) {
+        const bool courseTimed = course->TIME_LIMIT > 0;
+        toolBar->setActivityLine2(
+            courseTimed ? courseTimer->countdownText(TCourseTimer::OverallLevel) : QString(),
+            courseTimed);
+        const bool entryTimed = currentEntry->entry->TIME_LIMIT_SECS > 0;
+        toolBar->setTextBox1Line2(
+            entryTimed ? courseTimer->countdownText(TCourseTimer::EntryLevel) : QString(),
+            entryTimed);
+    } else {
+        toolBar->setActivityLine2(QString(), false);
+        toolBar->setTextBox1Line2(QString(), false);
+    }
+}
+
+void TCourseRunner::hideToolBarBoxes()
+{
+    toolBar->setTextBox1Visible(false);
+    toolBar->setTextBox2Visible(false);
+    toolBar->setTextBox3Visible(false);
+    toolBar->setLevelButtonsVisible(false);
+    toolBar->setTempoVisible(false);
+    toolBar->setMetronomeVisible(false);
+    toolBar->setControllerButtons(false, false, false, 0);
+    toolBar->setSpeakerVisible(false);
+    toolBar->setActivityLine1(course->COURSE_NAME);
+}
+
+void TCourseRunner::showStartingToolBar()
+{
+    if (!toolBar || !course || finished)
+        return;
+    hideToolBarBoxes();
+    toolBar->setTextBox1Line1(tr("Starting"));
+    updateTimerTexts();
+}
+
+void TCourseRunner::showPartToolBar()
+{
+    if (!toolBar || !course || finished)
+        return;
+    hideToolBarBoxes();
+    toolBar->setTextBox1Line1(tr("Part %1").arg(entryNum));
+    updateTimerTexts();
+}
+
+void TCourseRunner::showLessonToolBar(const QString &title)
+{
+    if (!toolBar)
+        return;
+    hideToolBarBoxes();
+    toolBar->setTextBox1Line1(tr("Part %1 - %2").arg(progressText(), title));
+    updateTimerTexts();
+}
+
+void TCourseRunner::refreshNavigator()
+{
+    if (courseTree)
+        courseTree->refresh(currentEntry && currentEntry->entryType() == TestEntry);
+}
+
+void TCourseRunner::activateEntryWindow()
+{
+    if (!mayAct())
+        return;
+    const int type = currentEntry->entryType();
+    if (type == LessonEntry || type == DisplayEntry) {
+        if (lessonViewer)
+            lessonViewer->activateWindow();
+    } else if (type == TestEntry) {
+        if (TCourseTestRunner *test = testRunnerOf(currentEntry))
+            test->activateEntryWindow();
+    } else if (QWidget *form = questionRunner->currentForm()) {
+        if (!form->isHidden())
+            form->activateWindow();
+    }
+}

@@ -1,0 +1,71 @@
+#ifndef DRILL_RUNNERS_TESTRUNNERBASE_H
+#define DRILL_RUNNERS_TESTRUNNERBASE_H
+
+#include "data/topics/topiclist.h"
+#include "drill/runners/courserunnerbase.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+class TActivityToolBar;
+class TSyllabusList;
+
+// The base of the runners that take a student through a test: a fixed
+// sequence of drill parts, each with its number of questions, timed as a
+// whole and per part. It reads and checks the test and the student's
+// restart point (prepare), begins it (start: media, countdown, navigator)
+// and runs its parts through the question runner, writing the results
+// after every part, until taskFinished().
+class TTestRunnerBase : public TCourseRunnerBase
+{
+    Q_OBJECT
+
+public:
+    // How the current question, part or test is ending.
+    enum EndReason {
+        Answered = 0,
+        ClosedByStudent = 3,
+        AllFinished = 4,
+        TestTimedOut = 5,
+        PartTimedOut = 6,
+        UnexpectedEnd = 8
+    };
+
+    TTestRunnerBase(TAppSession *session, QWidget *parentWidget, QWidget *anchor,
+                    TActivityToolBar *toolBar, TLtiTask *ltiTask, bool attemptLimits);
+
+    bool prepare(int testNum, const TTopicList &topics, QSharedPointer<TSyllabusList> syllabi,
+                 int parentCourseNum, int parentEntryNum, const QString &parentCourseName,
+                 bool parentResume);
+    // Fetches the media, starts the countdown with secondsLeft and runs the
+    // first part.
+    bool start(int secondsLeft, bool showNavigator);
+
+    QWidget *currentForm() const;
+    int endingReason() const { return endReason; }
+
+    virtual void updateToolBar() = 0;
+
+public slots:
+    void activateEntryWindow() override;
+
+protected slots:
+    virtual void countdownTicking() = 0;
+
+private slots:
+    void countdownExpired(int level);
+    void countdownShowWarning(int level);
+    void questionEnded(int reason);
+
+protected:
+    bool startEntry();
+    void scoreAnswer();
+    void entryFinished();
+    bool writeTestResults();
+    void endTest();
+
+    QPointer<TActivityToolBar> toolBar;
+    int endReason = Answered;
+};
+
+#endif // DRILL_RUNNERS_TESTRUNNERBASE_H
