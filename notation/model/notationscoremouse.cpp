@@ -49,13 +49,14 @@ void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightLi
 {
     if (clearHighlightList)
         clearHighlights();
+    const bool wasPlaced = m_prompt->positioned;
     // A beam preview borrows events; it never outlives the beam modes.
     if (!modeIn(mode, Mode::EditingBeamingHard, Mode::EditingBeamingEasy))
         m_prompt->clearBeamNeighbours();
     mouseMode = mode;
     m_prompt->visible = showsPrompt(mode);
     if (!m_prompt->visible) {
-        if (m_prompt->positioned)
+        if (wasPlaced)
             updateView();
         m_prompt->clearBeamNeighbours();
         return;
@@ -262,8 +263,10 @@ void TNotationScore::hitTest(int x, int y)
     hover.keySigSlot[1] = hover.hit.accidentalAfter ? 1 : 0;
     if (!hover.measure)
         return;
-    hover.partIndex = hover.hit.staffIndex;
-    hover.part = part(hover.partIndex);
+    // The bar holds its measures in part order.
+    hover.partIndex = hover.bar->indexOf(hover.measure);
+    hover.part = hover.partIndex >= 0 && hover.partIndex < partCount() ? part(hover.partIndex)
+                                                                        : nullptr;
     if (hover.part && hover.part->clefType == TClefTypeClass::ctPercussion
         && hover.measure->isSingleLine()) {
         hover.hit.noteName = static_cast<TNoteName>(mouseNoteC);
@@ -290,8 +293,10 @@ void TNotationScore::positionPrompt(int x, int y)
     prompt.clefType = measure->clefType;
     prompt.percussive = measure->isSingleLine();
     if (!prompt.rest) {
-        const int alteration = prompt.insertAccidental > 0 ? prompt.insertAccidental - 1 : 0;
-        prompt.setFirstNoteName(withAlteration(hover.noteName, alteration));
+        // An accidental type less one is the alteration of the letter.
+        prompt.setFirstNoteName(prompt.insertAccidental > 0
+                                    ? withAlteration(hover.noteName, prompt.insertAccidental - 1)
+                                    : static_cast<TNoteName>(hover.noteName));
         prompt.setFirstNoteOctave(hover.octave);
     }
     const TNotationBar *bar = hover.bar;
@@ -356,6 +361,9 @@ void TNotationScore::barLineHover(int x)
     const int barX = systemX + bar->position.x;
     prompt.insertTick = 0;
     if (hover.column && hover.barIndex >= 0) {
+        // Past the events the line after the bar is offered, whatever the
+        // snap column.
+        const bool afterEvents = hover.column->kind > kindOf(TNotationDivisionKind::Event);
         prompt.insertTick = hover.column->offset;
         TNotationDivision *snap = nullptr;
         if (snapToEvents) {
@@ -368,7 +376,7 @@ void TNotationScore::barLineHover(int x)
         const int d = hover.barIndex;
         const int barEnd = barX + bar->rightEdge;
         if (d < 1 || hover.column->offset != 0) {
-            if (d < barCount() - 1 && hover.column->kind > kindOf(TNotationDivisionKind::Event)) {
+            if (d < barCount() - 1 && afterEvents) {
                 x = barEnd;
                 removeIndex = d + 1;
             } else if (snap) {
@@ -494,34 +502,32 @@ void TNotationScore::answerPartClick()
 
 void TNotationScore::clearClick()
 {
+    const bool ready = (selectionLevel == pmAll && hover.system)
+        || (selectionLevel == pmPart && hover.part) || (selectionLevel == pmBar && hover.bar)
+        || (selectionLevel == pmMeasure && hover.measure);
+    if (!ready)
+        return;
+    // Highlighted symbols may be among what goes; the list must not keep
+    // them.
+    clearHighlights();
     switch (selectionLevel) {
     case pmAll:
-        if (!hover.system)
-            return;
         for (int p = 0; p < partCount(); ++p)
             part(p)->clear();
         for (int b = 0; b < barCount(); ++b)
             barAt(b)->clearChords();
         break;
     case pmPart:
-        if (!hover.part)
-            return;
         hover.part->clear();
         break;
     case pmBar:
-        if (!hover.bar)
-            return;
         for (int m = 0; m < hover.bar->measureCount(); ++m)
             hover.bar->measure(m)->clearVoices();
         hover.bar->clearChords();
         break;
-    case pmMeasure:
-        if (!hover.measure)
-            return;
+    default:
         hover.measure->clearVoices();
         break;
-    default:
-        return;
     }
     // The hover record points into what was just removed.
     clearHover();
@@ -566,10 +572,9 @@ bool TNotationScore::selectionHover(int x, int y, int levels)
     }
     bool onPartEdge = false;
     if (hover.part && hover.measure && hover.bar) {
-        const int top = line->position.y + hover.bar->position.y + hover.measure->position.y
-            + hover.measure->staffTop();
-        const int bottom = line->position.y + hover.bar->position.y + hover.measure->position.y
-            + hover.measure->staffBottom();
+        const int barY = line->position.y + hover.bar->position.y;
+        const int top = barY + hover.measure->staffTop();
+        const int bottom = barY + hover.measure->staffBottom();
         onPartEdge = (hover.partIndex > 0 && y >= top && y - top <= partEdgeReach)
             || (hover.partIndex < partCount() - 1 && y <= bottom && bottom - y <= partEdgeReach);
     }
