@@ -338,7 +338,9 @@ void TNotationScore::noteEntryClick()
     if (!hover.measure || !m_prompt->visible || m_prompt->duration <= 0
         || !hoveredPartEditable())
         return;
-    if (hover.measure->insertAtPrompt(hover.hit, *m_prompt, editOptions, showAllAccidentals)) {
+    // A refused value is explained in a box only over the view's window.
+    if (hover.measure->insertAtPrompt(hover.hit, *m_prompt, editOptions, showAllAccidentals,
+                                      hover.owner.data())) {
         clearPromptSelection();
         modified = true;
     }

@@ -2,6 +2,7 @@
 #include "notation/layout/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarchord.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
@@ -30,6 +31,7 @@ private slots:
     void keySigClickTogglesAccidental();
     void hardBeamingJoinsTwoEighths();
     void easyBeamingFollowsReference();
+    void easyBeamingStubsFollowValues();
     void selectToDeleteChangesNothing();
     void leaveClearsSelectionAndPrompt_data();
     void leaveClearsSelectionAndPrompt();
@@ -41,6 +43,9 @@ private slots:
     void clearClickByLevel_data();
     void clearClickByLevel();
     void highlightClickTogglesEvent();
+    void chordPositionPrompt_data();
+    void chordPositionPrompt();
+    void measureBeamForwards();
 };
 
 namespace {
@@ -392,6 +397,42 @@ void TestNotationScoreMouse::easyBeamingFollowsReference()
     QVERIFY(!score.prompt()->positioned);
 }
 
+void TestNotationScoreMouse::easyBeamingStubsFollowValues()
+{
+    TNotationScore score;
+    fill(score, 2, 1, QStringLiteral("O5 L8 C L16 DE L4 F L2 G"));
+    score.part(0)->beamAuto = false;
+    measureOf(score, 0, 0)->voiceAt(0)->clearBeams();
+    score.part(1)->editable = false;
+    score.beamReferencePart = score.part(1);
+    score.setMouseMode(TNotationMouseMode::EditingBeamingEasy, false);
+    score.relayout();
+    const auto event = [&score](int i) { return measureOf(score, 0, 0)->voiceAt(0)->event(i); };
+
+    // An eighth joined to a sixteenth: the sixteenth's second level is a
+    // stub toward the eighth.
+    release(score, betweenStems(score, 0, event(0), event(1)));
+    score.mouseLeave();
+    QCOMPARE(beamStyle(event(0), TNotationEvent::RightSide, 0), int(TNotationEvent::FullBeam));
+    QCOMPARE(beamStyle(event(0), TNotationEvent::RightSide, 1), int(TNotationEvent::NoBeam));
+    QCOMPARE(beamStyle(event(1), TNotationEvent::LeftSide, 1), int(TNotationEvent::BrokenBeam));
+
+    // Joining the two sixteenths joins their second level and removes the
+    // stub it replaces.
+    release(score, betweenStems(score, 0, event(1), event(2)));
+    score.mouseLeave();
+    QCOMPARE(beamStyle(event(1), TNotationEvent::RightSide, 1), int(TNotationEvent::FullBeam));
+    QCOMPARE(beamStyle(event(2), TNotationEvent::LeftSide, 1), int(TNotationEvent::FullBeam));
+    QCOMPARE(beamStyle(event(1), TNotationEvent::LeftSide, 1), int(TNotationEvent::NoBeam));
+
+    // Parting the eighth again leaves the sixteenths joined as before.
+    release(score, betweenStems(score, 0, event(0), event(1)));
+    score.mouseLeave();
+    QCOMPARE(beamStyle(event(0), TNotationEvent::RightSide, 0), int(TNotationEvent::NoBeam));
+    QCOMPARE(beamStyle(event(1), TNotationEvent::RightSide, 0), int(TNotationEvent::FullBeam));
+    QCOMPARE(beamStyle(event(1), TNotationEvent::RightSide, 1), int(TNotationEvent::FullBeam));
+}
+
 void TestNotationScoreMouse::selectToDeleteChangesNothing()
 {
     TCountingScore score;
@@ -584,6 +625,94 @@ void TestNotationScoreMouse::highlightClickTogglesEvent()
     release(score, point);
     QVERIFY(!item->highlighted);
     QVERIFY(!score.prompt()->visible);
+}
+
+void TestNotationScoreMouse::chordPositionPrompt_data()
+{
+    QTest::addColumn<TNotationMouseMode>("mode");
+    QTest::addColumn<bool>("withChord");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("jazz editing") << TNotationMouseMode::EditingJazzChords << false << true << true;
+    QTest::newRow("figured editing") << TNotationMouseMode::EditingFiguredChords << false << true
+                                     << false;
+    QTest::newRow("jazz drill without a chord") << TNotationMouseMode::DrillJazzChords << false
+                                                << false << true;
+    QTest::newRow("figured drill, chord without a frame")
+        << TNotationMouseMode::DrillFiguredChords << true << false << false;
+}
+
+void TestNotationScoreMouse::chordPositionPrompt()
+{
+    QFETCH(TNotationMouseMode, mode);
+    QFETCH(bool, withChord);
+    QFETCH(bool, placed);
+    QFETCH(bool, above);
+    TNotationScore score;
+    fill(score, 1, 1);
+    if (withChord) {
+        auto *chord = new TNotationBarChord;
+        chord->offset = 2400;
+        chord->isJazz = above;
+        score.addBarChord(0, chord);
+    }
+    score.setMouseMode(mode, false);
+    score.relayout();
+    move(score, columnPoint(score, 0, 1, 0));
+    QCOMPARE(score.prompt()->positioned, placed);
+    if (!placed)
+        return;
+    QCOMPARE(score.prompt()->duration, int(TNotationPrompt::ChordCursor));
+    const int staffMiddle = measureOrigin(score, 0, 0).y();
+    QCOMPARE(score.prompt()->position.y < staffMiddle, above);
+}
+
+void TestNotationScoreMouse::measureBeamForwards()
+{
+    TNotationScore score;
+    fill(score, 1, 1, QString());
+    score.part(0)->beamAuto = false;
+    TNotationMeasure *measure = measureOf(score, 0, 0);
+    TNotationPrompt &prompt = *score.prompt();
+    score.mouseMode = TNotationMouseMode::EditingBeamingHard;
+    // Without the prompt's voice there is nothing to preview.
+    QVERIFY(!measure->movePrompt(0, 0, score, prompt));
+    QVERIFY(!prompt.positioned);
+
+    measure->voice(0)->setMusicString(QStringLiteral("O5 L8 CDEF L2 G"), 0);
+    score.relayout();
+    TNotationVoice *voice = measure->voiceAt(0);
+    int lx = 0;
+    int ly = 0;
+    int rx = 0;
+    int ry = 0;
+    voice->event(1)->beamAnchor(0, 0, 0, lx, ly);
+    voice->event(2)->beamAnchor(0, 0, 0, rx, ry);
+    const bool up = voice->event(1)->stemDirection == static_cast<int>(TNotationStemDirection::Up);
+    const QPoint inBar(measure->position.x + (lx + rx) / 2,
+                       measure->position.y + ly + (up ? 2 : -2));
+    QVERIFY(measure->movePrompt(inBar.x(), inBar.y(), score, prompt));
+    QVERIFY(prompt.positioned);
+    QCOMPARE(prompt.beamNeighbour(0), voice->event(1));
+
+    // The hard mode commits the preview held by the neighbours even when
+    // the prompt names a voice the measure lacks.
+    prompt.voiceIndex = 1;
+    QVERIFY(measure->applyPromptBeam(score, prompt));
+    QCOMPARE(beamStyle(voice->event(1), TNotationEvent::RightSide, 0),
+             int(TNotationEvent::FullBeam));
+    QCOMPARE(prompt.beamNeighbour(0), static_cast<TNotationEvent *>(nullptr));
+
+    // The easy mode needs the voice: the preview is let go unchanged.
+    prompt.voiceIndex = 0;
+    score.mouseMode = TNotationMouseMode::EditingBeamingHard;
+    QVERIFY(measure->movePrompt(inBar.x(), inBar.y(), score, prompt));
+    score.mouseMode = TNotationMouseMode::EditingBeamingEasy;
+    prompt.voiceIndex = 1;
+    QVERIFY(!measure->applyPromptBeam(score, prompt));
+    QCOMPARE(prompt.beamNeighbour(0), static_cast<TNotationEvent *>(nullptr));
+    QCOMPARE(beamStyle(voice->event(1), TNotationEvent::RightSide, 0),
+             int(TNotationEvent::FullBeam));
 }
 
 QTEST_MAIN(TestNotationScoreMouse)
