@@ -51,6 +51,8 @@ void TNotationScore::clearHover()
 void TNotationScore::clear()
 {
     clearHighlights();
+    // A beam preview gives its borrowed events back before they go.
+    m_prompt->clearBeamNeighbours();
     m_selection.clear();
     updateView();
     clearHover();
@@ -260,22 +262,6 @@ void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
         return;
     symbol->setHighlighted(!symbol->highlighted, foreground, highlightColour, &highlights);
     updateView();
-}
-
-void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightList)
-{
-    if (clearHighlightList)
-        clearHighlights();
-    mouseMode = mode;
-    const int value = static_cast<int>(mode);
-    const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);
-    if (value >= firstEditing) {
-        m_prompt->visible = true;
-        return;
-    }
-    if (m_prompt->positioned)
-        updateView();
-    m_prompt->clearBeamNeighbours();
 }
 
 // Parts
