@@ -9,6 +9,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
+#include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
 #include "theory/taptally.h"
 #include "widgets/labelwidget.h"
@@ -138,12 +139,26 @@ int TNotation::contentWidthHint(bool withScrollBar) const
 
 void TNotation::setNotePalette(TfrmNotePalette *palette)
 {
-    Q_UNUSED(palette)
+    if (palette == m_notePalette)
+        return;
+    if (m_notePalette != nullptr)
+        disconnect(m_notePalette, &TfrmNotePalette::selectionChanged, this,
+                   &TNotation::NotePaletteSelectionChanged);
+    m_notePalette = palette;
+    if (palette == nullptr)
+        return;
+    connect(palette, &TfrmNotePalette::selectionChanged, this,
+            &TNotation::NotePaletteSelectionChanged);
+    const bool promptActive = prompt()->visible;
+    if (!palette->isStandAlone())
+        palette->setVisible(promptActive);
+    if (promptActive)
+        palette->emitSelection();
 }
 
 TfrmNotePalette *TNotation::notePalette() const
 {
-    return nullptr;
+    return m_notePalette;
 }
 
 void TNotation::setTapCountLabel(QLabel *label, const TTapTally &counts)
@@ -428,7 +443,14 @@ void TNotation::positionPrompt(int x, int y)
 
 void TNotation::setPromptDuration(int duration, int dots)
 {
-    TNotationScore::setPromptDuration(duration, dots);
+    if (m_notePalette == nullptr || viewGuard) {
+        TNotationScore::setPromptDuration(duration, dots);
+        return;
+    }
+    // The palette announces its new choice, which sets the prompt.
+    viewGuard = true;
+    m_notePalette->setDurationAndDots(duration, dots);
+    viewGuard = false;
 }
 
 TNotationBarChord *TNotation::selectFiguredChord()
@@ -539,6 +561,8 @@ QString TNotation::readMusicXml(QIODevice *device, const TKey &key)
 
 void TNotation::clearPromptSelection()
 {
+    if (m_notePalette != nullptr)
+        m_notePalette->clearTieAndTuplet();
     TNotationPrompt *cursor = prompt();
     if (cursor->tupletLeft > 0 || cursor->tieHint) {
         cursor->clearTuplet();
@@ -588,20 +612,34 @@ void TNotation::NotePaletteSelectionChanged(int voice, int duration, int dots, b
                                             int accidental, int tupletLeft, int tupletRight,
                                             bool tie)
 {
-    Q_UNUSED(voice)
-    Q_UNUSED(duration)
-    Q_UNUSED(dots)
-    Q_UNUSED(rest)
-    Q_UNUSED(accidental)
-    Q_UNUSED(tupletLeft)
-    Q_UNUSED(tupletRight)
-    Q_UNUSED(tie)
+    // A hidden palette offers nothing to enter.
+    if (m_notePalette != nullptr && m_notePalette->isHidden())
+        duration = -1;
+    TNotationPrompt *cursor = prompt();
+    cursor->visible = duration > 0;
+    if (duration > 0) {
+        constexpr int down = static_cast<int>(TNotationStemDirection::Down);
+        constexpr int up = static_cast<int>(TNotationStemDirection::Up);
+        if (voice == 1 && cursor->stemDirection == down)
+            cursor->stemDirection = up;
+        else if (voice == 2)
+            cursor->stemDirection = down;
+        cursor->voiceIndex = voice - 1;
+        cursor->duration = duration;
+        cursor->insertAccidental = accidental;
+        cursor->rest = rest;
+        cursor->dotCount = dots;
+        cursor->tieHint = tie;
+        cursor->setTupletRatio(tupletLeft, tupletRight);
+    }
+    refreshMousePosition();
 }
 
 bool TNotation::paletteTakesKey(QKeyEvent *event)
 {
-    Q_UNUSED(event)
-    return false;
+    if (!isEnabled() || m_notePalette == nullptr || m_notePalette->isHidden())
+        return false;
+    return m_notePalette->handleKey(event);
 }
 
 void TNotation::placePlayIndicator()
