@@ -23,6 +23,8 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -576,11 +578,31 @@ void TestNotation::referencePictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("tap legend") << "notation-tap-legend";
+    QTest::newRow("two-staff piano demo") << "notation-piano-demo";
+    QTest::newRow("note entry") << "notation-note-entry";
 }
 
 void TestNotation::referencePictures()
 {
     QFETCH(QString, name);
+    QTemporaryDir folder;
+    QString pianoDemo;
+    if (name == QLatin1String("notation-piano-demo")) {
+        const QStringList found =
+            QDir(QStringLiteral("/usr/share")).entryList({QStringLiteral("mscore3*")}, QDir::Dirs);
+        if (found.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("mscore3")).isEmpty())
+            QSKIP("musescore3 is not installed (scripts/install-deps.sh installs it)");
+        pianoDemo = folder.filePath(QStringLiteral("Reunion.musicxml"));
+        QProcess exporter;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        exporter.setProcessEnvironment(environment);
+        exporter.start(QStringLiteral("mscore3"),
+                       {QStringLiteral("-o"), pianoDemo,
+                        QStringLiteral("/usr/share/%1/demos/Reunion.mscz").arg(found.first())});
+        QVERIFY(exporter.waitForFinished(120000));
+        QVERIFY(QFileInfo::exists(pianoDemo));
+    }
     const StyleSheetInForce styleSheet;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -596,11 +618,31 @@ void TestNotation::referencePictures()
         tally.counts[TTapEnums::Tap_Missed] = 2;
         tally.counts[TTapEnums::Tap_Extra] = 1;
         notation->setTapCountLabel(label, tally);
+    } else if (name == QLatin1String("notation-piano-demo")) {
+        QCOMPARE(notation->readMusicXmlFile(pianoDemo), QString());
+        QCOMPARE(notation->partCount(), 2);
+        QVERIFY(notation->part(0)->hasBrace);
+        notation->justified = TNotationJustification::Multi;
+    } else {
+        // A triplet and a tie in the first bar; the prompt over the second.
+        fillParts(*notation, {{QStringLiteral("O5 T8:3:2 CDE L8 F L4 G L4 A_"),
+                               QStringLiteral("O5 L4 A")}});
+        notation->setAllPartsEditable(true);
+        auto *palette = new TfrmNotePalette(&window);
+        layout->addWidget(palette);
+        notation->setNotePalette(palette);
+        notation->setMouseMode(TNotationMouseMode::EditingNotes, false);
+        emit palette->selectionChanged(1, 4, 0, false, 0, 0, 0, false);
     }
     window.resize(windowSize);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     notation->relayout();
+    if (name == QLatin1String("notation-note-entry")) {
+        const QPoint at = barCentre(*notation, 1) + QPoint(notation->scaled(10), 0);
+        QTest::mouseMove(notation->contentWidget(), at);
+        QVERIFY(notation->prompt()->visible);
+    }
     const WidgetPicture picture(&window, name);
     picture.image().save(QDir::current().filePath(name + QStringLiteral(".png")));
     const QString error = TReferenceImage::check(
