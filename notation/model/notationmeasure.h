@@ -134,6 +134,11 @@ public:
     // one the refusal is quiet.
     bool insertAtPrompt(TNotationHover &hover, TNotationPrompt &prompt, int editOptions,
                         bool showAllAccidentals, QWidget *messageParent = nullptr);
+    // Beam editing by mouse over the prompt's voice, (x, y) relative to the
+    // measure's parent as for hitTest: the preview, false when there is
+    // none; then its commit, false when nothing changed.
+    bool movePrompt(int x, int y, const TNotationScore &score, TNotationPrompt &prompt);
+    bool applyPromptBeam(const TNotationScore &score, TNotationPrompt &prompt);
     bool hasHighlight() const { return highlighted || !selectedDivisions.isEmpty(); }
     bool hasSelection() const { return !selectedDivisions.isEmpty(); }
     int divisionSelected(int time, bool &selected) const;

@@ -7,6 +7,7 @@
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscore.h"
 
 #include <algorithm>
 
@@ -183,6 +184,27 @@ bool TNotationMeasure::insertAtPrompt(TNotationHover &hover, TNotationPrompt &pr
     if (voicesBefore == 0 && !result)
         clearVoices();
     return result;
+}
+
+bool TNotationMeasure::movePrompt(int x, int y, const TNotationScore &score,
+                                  TNotationPrompt &prompt)
+{
+    if (prompt.voiceIndex < 0 || prompt.voiceIndex >= voiceCount()) {
+        prompt.clearBeamNeighbours();
+        return false;
+    }
+    return voiceAt(prompt.voiceIndex)->hoverBeamEdit(x - position.x, y - position.y, score,
+                                                     prompt);
+}
+
+bool TNotationMeasure::applyPromptBeam(const TNotationScore &score, TNotationPrompt &prompt)
+{
+    if (prompt.voiceIndex >= 0 && prompt.voiceIndex < voiceCount())
+        return voiceAt(prompt.voiceIndex)->applyBeamEdit(score, prompt);
+    if (score.mouseMode == TNotationMouseMode::EditingBeamingHard)
+        return TNotationVoice::applyBeamEdit(prompt);
+    prompt.clearBeamNeighbours();
+    return false;
 }
 
 int TNotationMeasure::divisionIndexOf(int time) const

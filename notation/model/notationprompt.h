@@ -9,13 +9,14 @@ class TNotationEventDivision;
 
 // The grey insertion cursor of an edited score: the event a click would
 // insert, or a tool symbol for codes of 0 and below (0 note head,
-// -1 crosshair, -2 flat, -3 natural, -4 sharp, -5 bar-line cursor). It
-// previews beams by borrowing the facing beam sides of its neighbours.
+// -1 crosshair, -2 flat, -3 natural, -4 sharp, -5 bar-line cursor, -8 chord
+// position). It previews beams by borrowing the facing beam sides of its
+// neighbours.
 class TNotationPrompt : public TNotationEvent
 {
 public:
     enum Cursor { HeadCursor = 0, Crosshair = -1, FlatCursor = -2, NaturalCursor = -3,
-                  SharpCursor = -4, BarLineCursor = -5 };
+                  SharpCursor = -4, BarLineCursor = -5, ChordCursor = -8 };
 
     TNotationPrompt();
     ~TNotationPrompt() override;
@@ -49,6 +50,10 @@ public:
     int timeLimit = 0;
     bool tieHint = false;
     bool positioned = false;
+    // Bar-line editing: the tick of the bar a click would split at, and the
+    // index of the bar whose opening line a click would remove (0: none).
+    int insertTick = 0;
+    int removeBarLine = 0;
 
 private:
     bool inAllowedRange() const;

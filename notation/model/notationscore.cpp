@@ -91,6 +91,8 @@ void TNotationScore::clearHover()
 void TNotationScore::clear()
 {
     clearHighlights();
+    // A beam preview gives its borrowed events back before they go.
+    m_prompt->clearBeamNeighbours();
     m_selection.clear();
     updateView();
     clearHover();

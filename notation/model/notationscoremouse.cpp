@@ -1,24 +1,69 @@
 // The score's mouse modes: every move hit-tests the laid-out systems into
 // the hover record and lets the mode place the prompt or compute a
-// selection; a click acts on what the record holds.
+// selection; a click acts on what the record holds and then hovers again
+// at the same place, so that the prompt follows the edit.
 
+#include "notation/layout/notationsystem.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationdivision.h"
+#include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+
+namespace {
+
+using Mode = TNotationMouseMode;
+
+constexpr int mouseNoteC = 2;
+constexpr int mouseOctaveC5 = 5;
+// Pixels left of an event where a new bar line is offered.
+constexpr int newBarLineGap = 6;
+// The prompt left of the first event of an empty bar, after the header.
+constexpr int emptyBarPromptGap = 12;
+// Chord-position prompts: left of the column, and below or above the bar.
+constexpr int chordPromptLeft = 10;
+constexpr int figuredPromptBelow = 5;
+constexpr int jazzPromptBelowTop = 25;
+// Pixels inside a staff's edge that count as the edge between two parts.
+constexpr int partEdgeReach = 5;
+// Levels of SelectToDelete and SelectToClear.
+constexpr int deleteLevels = pmBar;
+constexpr int clearLevels = pmAll | pmPart | pmBar | pmMeasure;
+
+bool modeIn(Mode mode, Mode first, Mode last)
+{
+    return static_cast<int>(mode) >= static_cast<int>(first)
+        && static_cast<int>(mode) <= static_cast<int>(last);
+}
+
+bool showsPrompt(Mode mode)
+{
+    return static_cast<int>(mode) >= static_cast<int>(Mode::EditingNotes);
+}
+
+int kindOf(TNotationDivisionKind kind) { return static_cast<int>(kind); }
+
+} // namespace
 
 void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightList)
 {
     if (clearHighlightList)
         clearHighlights();
+    const bool wasPlaced = m_prompt->positioned;
+    // A beam preview borrows events; it never outlives the beam modes.
+    if (!modeIn(mode, Mode::EditingBeamingHard, Mode::EditingBeamingEasy))
+        m_prompt->clearBeamNeighbours();
     mouseMode = mode;
-    const int value = static_cast<int>(mode);
-    const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);
-    if (value >= firstEditing) {
-        m_prompt->visible = true;
+    m_prompt->visible = showsPrompt(mode);
+    if (!m_prompt->visible) {
+        if (wasPlaced)
+            updateView();
+        m_prompt->clearBeamNeighbours();
         return;
     }
-    if (m_prompt->positioned)
-        updateView();
-    m_prompt->clearBeamNeighbours();
+    if (hover.lastX >= 0 && hover.lastY >= 0)
+        hoverAt(hover.lastX, hover.lastY);
+    updateView();
 }
 
 void TNotationScore::mouseMoved(int x, int y)
@@ -26,7 +71,62 @@ void TNotationScore::mouseMoved(int x, int y)
     hoverAt(unscaled(x), unscaled(y));
 }
 
-void TNotationScore::mouseClick() {}
+void TNotationScore::mouseClick()
+{
+    switch (mouseMode) {
+    case Mode::Nothing:
+    case Mode::SelectToDelete:
+        break;
+    case Mode::HighlightEventFG:
+    case Mode::HighlightEventBG:
+        toggleHighlight(hover.event, mouseMode == Mode::HighlightEventFG);
+        break;
+    case Mode::EditingNotes:
+    case Mode::EditingChords:
+        noteEntryClick();
+        break;
+    case Mode::EditingBarLines:
+        barLineClick();
+        break;
+    case Mode::EditingKeySig:
+        keySigClick();
+        break;
+    case Mode::EditingBeamingHard:
+    case Mode::EditingBeamingEasy:
+        beamingClick();
+        break;
+    case Mode::SelectTimeSig:
+        selectTimeSigClick();
+        break;
+    case Mode::SelectToPlay:
+        playSelectionClick();
+        break;
+    case Mode::SelectToClear:
+        clearClick();
+        break;
+    case Mode::SelectSticky:
+        stickyClick();
+        break;
+    case Mode::EditingFiguredChords:
+        editFiguredChord();
+        break;
+    case Mode::EditingJazzChords:
+        editJazzChord();
+        break;
+    case Mode::DrillFiguredChords:
+        selectFiguredChord();
+        break;
+    case Mode::DrillJazzChords:
+        selectJazzChord();
+        break;
+    case Mode::DrillSelectAnswerPart:
+        answerPartClick();
+        break;
+    }
+    if (hover.lastX >= 0 && hover.lastY >= 0)
+        hoverAt(hover.lastX, hover.lastY);
+    updateView();
+}
 
 void TNotationScore::mouseRelease(int x, int y)
 {
@@ -34,19 +134,35 @@ void TNotationScore::mouseRelease(int x, int y)
     mouseClick();
 }
 
-void TNotationScore::mouseLeave() {}
+void TNotationScore::mouseLeave()
+{
+    if (modeIn(mouseMode, Mode::SelectToPlay, Mode::SelectSticky)) {
+        m_selection.clear();
+        selectionLevel = 0;
+        updateView();
+    }
+    m_prompt->clearBeamNeighbours();
+    updateView();
+    hover.lastX = -1;
+    hover.lastY = -1;
+    hover.singleSystem = false;
+}
 
 int TNotationScore::resetHover(int x, int y)
 {
     clearHover();
     hover.lastX = x;
     hover.lastY = y;
+    hover.singleSystem = systemCount() == 1;
     return systemCount();
 }
 
-void TNotationScore::refreshMousePosition() {}
-
-void TNotationScore::positionPrompt(int, int) {}
+void TNotationScore::refreshMousePosition()
+{
+    if (hover.lastX >= 0 && hover.lastY >= 0)
+        hoverAt(hover.lastX, hover.lastY);
+    updateView();
+}
 
 void TNotationScore::setPromptDuration(int duration, int dots)
 {
@@ -58,31 +174,459 @@ void TNotationScore::setPromptDuration(int duration, int dots)
 void TNotationScore::hoverAt(int x, int y)
 {
     hitTest(x, y);
+    hover.lastX = x;
+    hover.lastY = y;
+    if (!m_prompt->visible)
+        return;
+    switch (mouseMode) {
+    case Mode::EditingNotes:
+    case Mode::EditingChords:
+        positionPrompt(x, y);
+        break;
+    case Mode::EditingBarLines:
+        barLineHover(x);
+        break;
+    case Mode::EditingKeySig:
+        keySigHover(x);
+        break;
+    case Mode::EditingBeamingHard:
+    case Mode::EditingBeamingEasy:
+        beamingHover(x, y);
+        break;
+    case Mode::SelectToPlay:
+        selectionHover(x, y, playMode);
+        break;
+    case Mode::SelectToDelete:
+        selectionHover(x, y, deleteLevels);
+        break;
+    case Mode::SelectToClear:
+        selectionHover(x, y, clearLevels);
+        break;
+    case Mode::SelectSticky:
+        selectionHover(x, y,
+                       hover.part && !hover.part->editable ? 0 : stickyPlayMode);
+        break;
+    case Mode::EditingFiguredChords:
+        chordPositionHover(false, false);
+        break;
+    case Mode::EditingJazzChords:
+        chordPositionHover(true, false);
+        break;
+    case Mode::DrillFiguredChords:
+        chordPositionHover(false, true);
+        break;
+    case Mode::DrillJazzChords:
+        chordPositionHover(true, true);
+        break;
+    default:
+        break;
+    }
+    updateView();
+    if (!m_prompt->positioned)
+        m_prompt->clearBeamNeighbours();
 }
 
 void TNotationScore::hitTest(int x, int y)
 {
-    resetHover(x, y);
-}
-
-void TNotationScore::noteEntryClick() {}
-void TNotationScore::barLineHover(int) {}
-void TNotationScore::barLineClick() {}
-void TNotationScore::keySigHover(int) {}
-void TNotationScore::keySigClick() {}
-void TNotationScore::beamingHover(int, int) {}
-void TNotationScore::beamingClick() {}
-void TNotationScore::selectTimeSigClick() {}
-void TNotationScore::answerPartClick() {}
-void TNotationScore::clearClick() {}
-void TNotationScore::chordPositionHover(bool, bool) {}
-
-bool TNotationScore::selectionHover(int, int, int)
-{
-    return false;
+    if (resetHover(x, y) == 0)
+        return;
+    int index = -1;
+    if (hover.singleSystem) {
+        index = 0;
+    } else {
+        for (int s = 0; s < systemCount() && index < 0; ++s) {
+            const TNotationSystem *line = system(s);
+            if (y >= line->position.y + line->bounds.top
+                && y < line->position.y + line->bounds.bottom)
+                index = s;
+        }
+    }
+    if (index < 0)
+        return;
+    TNotationSystem *line = system(index);
+    hover.system = line;
+    hover.systemIndex = index;
+    hover.hit.mouseMode = static_cast<int>(mouseMode);
+    hover.hit.singleStaff = partCount() == 1;
+    const int localX = x - line->position.x;
+    line->hitTest(localX, y - line->position.y, hover, m_bars);
+    if (!hover.bar)
+        return;
+    hover.atBarStart = localX - hover.bar->position.x - hover.bar->bounds.left
+        < TNotationDivision::hitSlack;
+    hover.hit.column = hover.hit.division;
+    hover.column = static_cast<TNotationDivision *>(hover.hit.division);
+    hover.measure = static_cast<TNotationMeasure *>(hover.hit.measure);
+    hover.symbol = hover.hit.child;
+    hover.event = hover.hit.event;
+    hover.keySigSlot[0] = hover.hit.accidentalIndex;
+    hover.keySigSlot[1] = hover.hit.accidentalAfter ? 1 : 0;
+    if (!hover.measure)
+        return;
+    // The bar holds its measures in part order.
+    hover.partIndex = hover.bar->indexOf(hover.measure);
+    hover.part = hover.partIndex >= 0 && hover.partIndex < partCount() ? part(hover.partIndex)
+                                                                        : nullptr;
+    if (hover.part && hover.part->clefType == TClefTypeClass::ctPercussion
+        && hover.measure->isSingleLine()) {
+        hover.hit.noteName = static_cast<TNoteName>(mouseNoteC);
+        hover.hit.octave = mouseOctaveC5;
+    }
+    hover.noteName = hover.hit.noteName;
+    hover.octave = hover.hit.octave;
 }
 
 bool TNotationScore::hoveredPartEditable() const
 {
     return hover.part && hover.part->editable;
+}
+
+void TNotationScore::positionPrompt(int x, int y)
+{
+    Q_UNUSED(y)
+    TNotationMeasure *measure = hover.measure;
+    if (!measure || !hover.bar || !hoveredPartEditable()) {
+        m_prompt->clearBeamNeighbours();
+        return;
+    }
+    TNotationPrompt &prompt = *m_prompt;
+    prompt.clefType = measure->clefType;
+    prompt.percussive = measure->isSingleLine();
+    if (!prompt.rest) {
+        // An accidental type less one is the alteration of the letter.
+        prompt.setFirstNoteName(prompt.insertAccidental > 0
+                                    ? withAlteration(hover.noteName, prompt.insertAccidental - 1)
+                                    : static_cast<TNoteName>(hover.noteName));
+        prompt.setFirstNoteOctave(hover.octave);
+    }
+    const TNotationBar *bar = hover.bar;
+    const int barX = hover.system->position.x + bar->position.x;
+    TNotationDivision *snap = snapToEvents ? bar->promptColumn(hover.column, false) : nullptr;
+    if (snap) {
+        x = barX + snap->position.x;
+        const TNotationEventDivision *events = measure->eventDivisionAt(snap->offset);
+        if (promptFollowsDurations && events && events->offset == snap->offset
+            && events->count() > 0) {
+            const TNotationEvent *first = events->event(0);
+            if (first->duration != prompt.duration || first->dotCount != prompt.dotCount) {
+                prompt.duration = first->duration;
+                prompt.dotCount = first->dotCount;
+            }
+        }
+    } else if (justified == TNotationJustification::SingleMiddle) {
+        x = barX + measure->barRestX;
+    } else {
+        x = barX + bar->eventsStartX - prompt.bounds.left + emptyBarPromptGap;
+    }
+    if (prompt.voiceIndex >= 0 && prompt.voiceIndex < measure->voiceCount()) {
+        int promptX = x;
+        int eventIndex = 0;
+        int time = 0;
+        TNoteName name = TNoteNameClass::nnNone;
+        if (measure->promptTarget(hover.hit, prompt, editOptions, promptX, eventIndex, time, name,
+                                  showAllAccidentals)) {
+            x = promptX;
+            if (!prompt.rest)
+                prompt.setFirstNoteName(name);
+        }
+    }
+    prompt.moveTo(x, hover.system->position.y + bar->position.y + measure->position.y);
+}
+
+void TNotationScore::noteEntryClick()
+{
+    if (!hover.measure || !m_prompt->visible || m_prompt->duration <= 0
+        || !hoveredPartEditable())
+        return;
+    if (hover.measure->insertAtPrompt(hover.hit, *m_prompt, editOptions, showAllAccidentals)) {
+        clearPromptSelection();
+        modified = true;
+    }
+    relayout();
+}
+
+void TNotationScore::barLineHover(int x)
+{
+    if (!hover.measure || !hover.bar || !hoveredPartEditable()) {
+        m_prompt->clearBeamNeighbours();
+        return;
+    }
+    TNotationPrompt &prompt = *m_prompt;
+    TNotationBar *bar = hover.bar;
+    const int systemX = hover.system->position.x;
+    prompt.timeLimit = 0;
+    int removeIndex = 0;
+    bar->barLineExtent(prompt.cursorLineTop, prompt.cursorLineBottom);
+    const int y = hover.system->position.y + bar->position.y;
+    const int barX = systemX + bar->position.x;
+    prompt.insertTick = 0;
+    if (hover.column && hover.barIndex >= 0) {
+        // Past the events the line after the bar is offered, whatever the
+        // snap column.
+        const bool afterEvents = hover.column->kind > kindOf(TNotationDivisionKind::Event);
+        prompt.insertTick = hover.column->offset;
+        TNotationDivision *snap = nullptr;
+        if (snapToEvents) {
+            snap = bar->promptColumn(hover.column, true);
+            if (snap) {
+                prompt.insertTick = snap->offset;
+                hover.column = snap;
+            }
+        }
+        const int d = hover.barIndex;
+        const int barEnd = barX + bar->rightEdge;
+        if (d < 1 || hover.column->offset != 0) {
+            if (d < barCount() - 1 && afterEvents) {
+                x = barEnd;
+                removeIndex = d + 1;
+            } else if (snap) {
+                x = barX + snap->bounds.left + snap->position.x - newBarLineGap;
+            }
+        } else if (hover.atBarStart) {
+            const TNotationBar *previous = barAt(d - 1);
+            x = systemX + previous->position.x + previous->rightEdge - 1;
+            removeIndex = d;
+        } else {
+            x = barX - 1;
+            removeIndex = d;
+        }
+    }
+    prompt.removeBarLine = removeIndex;
+    prompt.deleteMarker = removeIndex > 0;
+    prompt.moveTo(x, y);
+}
+
+void TNotationScore::barLineClick()
+{
+    const TNotationPrompt &prompt = *m_prompt;
+    if (!hover.bar || m_prompt->duration != TNotationPrompt::BarLineCursor
+        || !hoveredPartEditable())
+        return;
+    if (hover.barIndex == 0 && prompt.removeBarLine < 1 && prompt.insertTick <= 0)
+        return;
+    if (prompt.removeBarLine >= 1) {
+        joinBars(prompt.removeBarLine);
+        modified = true;
+    } else if (prompt.insertTick > 0) {
+        splitBar(hover.barIndex, prompt.insertTick);
+        modified = true;
+    }
+    relayout();
+}
+
+void TNotationScore::keySigHover(int x)
+{
+    TNotationMeasure *measure = hover.measure;
+    if (!measure || !hover.bar || !hoveredPartEditable()) {
+        m_prompt->clearBeamNeighbours();
+        return;
+    }
+    TNotationPrompt &prompt = *m_prompt;
+    prompt.deleteMarker = false;
+    TNoteName name = static_cast<TNoteName>(hover.noteName);
+    int octave = hover.octave;
+    const bool accidentalPrompt = prompt.duration == TNotationPrompt::FlatCursor
+        || prompt.duration == TNotationPrompt::SharpCursor;
+    const int barX = hover.system->position.x + hover.bar->position.x + measure->position.x;
+    if (hover.symbol == &measure->keySig && accidentalPrompt
+        && measure->keySig.editMode == static_cast<int>(TNotationEditMode::Editable)) {
+        TNotationKeySig::clampEditPitch(name, octave, measure->clefType);
+        hover.noteName = name;
+        hover.octave = octave;
+        bool samePitch = false;
+        x = measure->keySig.position.x + barX
+            + measure->keySig.insertX(name, octave, hover.keySigSlot[0], hover.keySigSlot[1] != 0,
+                                      samePitch);
+        prompt.deleteMarker = samePitch;
+    }
+    const int y = hover.system->position.y + hover.bar->position.y + measure->position.y
+        + staffPosition(name, octave, false, measure->clefType, 0);
+    prompt.moveTo(x, y);
+}
+
+void TNotationScore::keySigClick()
+{
+    TNotationMeasure *measure = hover.measure;
+    if (!measure || hover.symbol != &measure->keySig || !hoveredPartEditable()
+        || measure->keySig.editMode != static_cast<int>(TNotationEditMode::Editable))
+        return;
+    if (measure->keySig.editAccidental(static_cast<TNoteName>(hover.noteName), hover.octave,
+                                       hover.keySigSlot[0], hover.keySigSlot[1] != 0))
+        modified = true;
+    relayout();
+}
+
+void TNotationScore::beamingHover(int x, int y)
+{
+    TNotationMeasure *measure = hover.measure;
+    if (!measure || !hover.bar || !hoveredPartEditable()) {
+        m_prompt->clearBeamNeighbours();
+        return;
+    }
+    m_prompt->positioned = false;
+    if (beamReferencePart && hover.barIndex >= 0
+        && hover.barIndex < beamReferencePart->measureCount()) {
+        const TNotationMeasure *reference = beamReferencePart->measureAt(hover.barIndex);
+        hover.beamVoice = reference->voiceAt(m_prompt->voiceIndex);
+    }
+    measure->movePrompt(x - hover.system->position.x - hover.bar->position.x,
+                        y - hover.system->position.y - hover.bar->position.y, *this, *m_prompt);
+}
+
+void TNotationScore::beamingClick()
+{
+    if (!hover.measure || !m_prompt->positioned || !hoveredPartEditable())
+        return;
+    if (hover.measure->applyPromptBeam(*this, *m_prompt))
+        modified = true;
+    relayout();
+}
+
+void TNotationScore::selectTimeSigClick()
+{
+    if (!hover.measure || !hover.symbol)
+        return;
+    clearHighlights();
+    toggleHighlight(hover.symbol, true);
+    relayout();
+}
+
+void TNotationScore::answerPartClick()
+{
+    if (!hoveredPartEditable())
+        return;
+    clearHighlights();
+    toggleHighlight(hover.part, false);
+    relayout();
+}
+
+void TNotationScore::clearClick()
+{
+    const bool ready = (selectionLevel == pmAll && hover.system)
+        || (selectionLevel == pmPart && hover.part) || (selectionLevel == pmBar && hover.bar)
+        || (selectionLevel == pmMeasure && hover.measure);
+    if (!ready)
+        return;
+    // Highlighted symbols may be among what goes; the list must not keep
+    // them.
+    clearHighlights();
+    switch (selectionLevel) {
+    case pmAll:
+        for (int p = 0; p < partCount(); ++p)
+            part(p)->clear();
+        for (int b = 0; b < barCount(); ++b)
+            barAt(b)->clearChords();
+        break;
+    case pmPart:
+        hover.part->clear();
+        break;
+    case pmBar:
+        for (int m = 0; m < hover.bar->measureCount(); ++m)
+            hover.bar->measure(m)->clearVoices();
+        hover.bar->clearChords();
+        break;
+    default:
+        hover.measure->clearVoices();
+        break;
+    }
+    // The hover record points into what was just removed.
+    clearHover();
+    m_prompt->clearBeamNeighbours();
+    modified = true;
+    relayout();
+}
+
+void TNotationScore::chordPositionHover(bool jazz, bool drill)
+{
+    TNotationBar *bar = hover.bar;
+    if (!bar || !hover.column || !hover.column->isEventColumn()) {
+        m_prompt->clearBeamNeighbours();
+        return;
+    }
+    if (drill) {
+        const TNotationBarChord *chord = bar->findChord(hover.column->offset, jazz, 0);
+        if (!chord || !chord->hasWidget() || !chord->widgetEnabled()) {
+            m_prompt->clearBeamNeighbours();
+            return;
+        }
+    }
+    m_prompt->duration = TNotationPrompt::ChordCursor;
+    const int x = hover.system->position.x + bar->position.x + hover.column->position.x
+        - chordPromptLeft;
+    const int top = hover.system->position.y + bar->position.y;
+    const int y = jazz ? top + bar->bounds.top + jazzPromptBelowTop
+                       : top + bar->bounds.bottom - figuredPromptBelow;
+    m_prompt->moveTo(x, y);
+}
+
+bool TNotationScore::selectionHover(int x, int y, int levels)
+{
+    if (!hover.system)
+        return false;
+    const auto allowed = [levels](int level) { return (levels & level) != 0; };
+    const TNotationSystem *line = hover.system;
+    bool inHeader = false;
+    if (!hover.atBarStart && hover.bar) {
+        const int indent = hover.systemIndex == 0 ? firstSystemIndent : otherSystemIndent;
+        inHeader = x < line->position.x + indent + hover.bar->eventsStartX;
+    }
+    bool onPartEdge = false;
+    if (hover.part && hover.measure && hover.bar) {
+        const int barY = line->position.y + hover.bar->position.y;
+        const int top = barY + hover.measure->staffTop();
+        const int bottom = barY + hover.measure->staffBottom();
+        onPartEdge = (hover.partIndex > 0 && y >= top && y - top <= partEdgeReach)
+            || (hover.partIndex < partCount() - 1 && y <= bottom && bottom - y <= partEdgeReach);
+    }
+    const bool onBarLine =
+        hover.column && hover.column->kind == kindOf(TNotationDivisionKind::BarLine);
+    const bool oneBarScore = partCount() == 1 && barCount() == 1;
+
+    int level = 0;
+    if (allowed(pmEvent) && hover.event && hover.column && hover.column->isEventColumn()) {
+        level = pmEvent;
+    } else if (allowed(pmMeasure) && hover.measure) {
+        if (allowed(pmAll) && ((onPartEdge && (inHeader || onBarLine)) || oneBarScore))
+            level = pmAll;
+        else if (allowed(pmPart) && (inHeader || onBarLine) && hover.part)
+            level = pmPart;
+        else if (allowed(pmBar) && (onPartEdge || onBarLine) && hover.bar)
+            level = pmBar;
+        else
+            level = pmMeasure;
+    } else if (allowed(pmBar) && hover.bar) {
+        if (!allowed(pmAll) || !(onPartEdge || oneBarScore))
+            level = allowed(pmPart) && hover.part && inHeader ? pmPart : pmBar;
+        else
+            level = pmAll;
+    } else if (allowed(pmPart) && hover.part) {
+        const bool anyTest = inHeader || onPartEdge || onBarLine;
+        level = !allowed(pmAll) || (!anyTest && partCount() > 1) ? pmPart : pmAll;
+    } else if (allowed(pmAll)) {
+        level = pmAll;
+    }
+
+    TNotationSelectionRange range;
+    if (level != 0) {
+        const bool onePart = level == pmPart || level == pmMeasure || level == pmEvent;
+        const bool oneBar = level == pmBar || level == pmMeasure || level == pmEvent;
+        range.firstPart = onePart ? hover.partIndex : 0;
+        range.lastPart = onePart ? hover.partIndex : partCount() - 1;
+        range.firstBar = oneBar ? hover.barIndex : 0;
+        range.lastBar = oneBar ? hover.barIndex : barCount() - 1;
+        const int tick = level == pmEvent ? hover.event->offset : 0;
+        range.firstTick = tick;
+        range.lastTick = level == pmEvent ? tick : -1;
+    }
+    const TNotationSelectionRange &old = m_selection;
+    const bool changed = level != selectionLevel || range.firstPart != old.firstPart
+        || range.lastPart != old.lastPart || range.firstBar != old.firstBar
+        || range.lastBar != old.lastBar || range.firstTick != old.firstTick
+        || range.lastTick != old.lastTick;
+    if (!changed)
+        return false;
+    selectionLevel = level;
+    m_selection = range;
+    updateView();
+    return true;
 }

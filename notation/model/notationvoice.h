@@ -113,12 +113,17 @@ public:
     // Same event count and beam styles on every side and level; each
     // differing event is a wrong event of the record.
     bool beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const;
-    // Beam editing by mouse (the hard mode: one level at a time). Hover
-    // previews the proposal at (x, y) in the neighbours of the prompt;
-    // false when there is none. Apply commits it; false when nothing
-    // changed.
+    // Beam editing by mouse: the hard mode one level at a time, the easy
+    // mode whole joins following the reference voice of the score's hover
+    // record. Hover previews the proposal at (x, y) in the neighbours of the
+    // prompt; false when there is none. Apply commits it; false when nothing
+    // changed. The preview lives in the prompt's neighbours, so the hard
+    // mode's commit needs no voice.
     bool hoverBeamEdit(int x, int y, const TNotationScore &score, TNotationPrompt &prompt);
-    bool applyBeamEdit(TNotationPrompt &prompt);
+    static bool applyBeamEdit(TNotationPrompt &prompt);
+    // The easy mode also completes the stubs and deeper levels of the joined
+    // runs.
+    bool applyBeamEdit(const TNotationScore &score, TNotationPrompt &prompt);
     // The last event's ties into the first event of the next measure's
     // voice; breakX > 0 when a system break lies between them.
     void tieToNextVoice(TNotationVoice *next, int breakX);
@@ -150,6 +155,9 @@ private:
     bool mayBeamAcrossBeats(int first, int last, int level, int code) const;
     bool findBeamGroup(int first, int last, int code, int span, int &end) const;
     void unifyStems(int first, int last);
+    // Deeper levels of every run joined at the first level: joined where
+    // both values need them and the reference joins them, else stubs.
+    void completeSecondaryLevels(const TNotationVoice &reference);
     bool splitTuplet(int start, int last, int &number);
     QString readAttribute(const QString &name, const QString &value);
     // Empty when every note of the voice has an octave a document can hold.

@@ -11,6 +11,10 @@ constexpr int levelBand = 6;
 constexpr int stubReach = 9;
 constexpr int wholeCode = 1;
 constexpr int breveCode = 5;
+constexpr int easyShortestCode = 8;
+// A stub toward the beat: inner events on a multiple of this many ticks
+// (half of it for thirty-seconds) point right.
+constexpr int stubBeatTicks = 1200;
 constexpr int leftNeighbour = 0;
 constexpr int rightNeighbour = 1;
 
@@ -23,6 +27,93 @@ bool takesPartHard(const TNotationEvent *item)
 {
     return item && !item->isEmptyOrRest() && item->duration != wholeCode
         && item->duration != breveCode;
+}
+
+// The easy mode joins only values shorter than a quarter.
+bool takesPartEasy(const TNotationEvent *item)
+{
+    return item && !item->isEmptyOrRest() && item->duration >= easyShortestCode;
+}
+
+// The duration code a beam level stands for: eighth, sixteenth,
+// thirty-second.
+int codeOfLevel(int level) { return easyShortestCode << level; }
+
+bool needsLevel(const TNotationEvent *item, int level) { return item->duration >= codeOfLevel(level); }
+
+bool beamedAt(const TNotationEvent *item, int level)
+{
+    return item->beams[TNotationEvent::LeftSide][level].style != TNotationEvent::NoBeam
+        || item->beams[TNotationEvent::RightSide][level].style != TNotationEvent::NoBeam;
+}
+
+bool joinedAt(const TNotationEvent *left, const TNotationEvent *right, int level)
+{
+    const TNotationEvent::Beam &beam = left->beams[TNotationEvent::RightSide][level];
+    return beam.style == TNotationEvent::FullBeam && beam.neighbour == right;
+}
+
+void join(TNotationEvent *left, TNotationEvent *right, int level, int colour)
+{
+    left->beams[TNotationEvent::RightSide][level] = {colour, TNotationEvent::FullBeam, right};
+    right->beams[TNotationEvent::LeftSide][level] = {colour, TNotationEvent::FullBeam, left};
+}
+
+void stub(TNotationEvent *item, int side, int level, int colour)
+{
+    item->beams[side][level] = {colour, TNotationEvent::BrokenBeam, nullptr};
+}
+
+// The easy mode's proposal between two joinable events: a join at the
+// first level is shown for removal with everything between them;
+// otherwise the pair is joined and the deeper levels follow the reference
+// pair or the note values.
+void proposeEasyJoin(TNotationEvent *left, TNotationEvent *right, const TNotationEvent *refLeft,
+                     const TNotationEvent *refRight)
+{
+    TNotationEvent::Beam(&fromLeft)[TNotationEvent::beamLevels] =
+        left->beams[TNotationEvent::RightSide];
+    TNotationEvent::Beam(&fromRight)[TNotationEvent::beamLevels] =
+        right->beams[TNotationEvent::LeftSide];
+    if (joinedAt(left, right, 0)) {
+        for (int level = 0; level < TNotationEvent::beamLevels; ++level) {
+            if (fromLeft[level].style != TNotationEvent::NoBeam)
+                fromLeft[level].colour = TNotationEvent::DeletingBeam;
+            if (fromRight[level].style != TNotationEvent::NoBeam)
+                fromRight[level].colour = TNotationEvent::DeletingBeam;
+        }
+        return;
+    }
+    join(left, right, 0, TNotationEvent::PromptBeam);
+    const bool followReference = left->beams[TNotationEvent::LeftSide][0].style
+            == TNotationEvent::FullBeam
+        && right->beams[TNotationEvent::RightSide][0].style == TNotationEvent::FullBeam
+        && refLeft->beams[TNotationEvent::RightSide][0].style == TNotationEvent::FullBeam;
+    for (int level = 1; level < TNotationEvent::beamLevels; ++level) {
+        if (followReference) {
+            const int leftStyle = refLeft->beams[TNotationEvent::RightSide][level].style;
+            const int rightStyle = refRight->beams[TNotationEvent::LeftSide][level].style;
+            if (leftStyle == TNotationEvent::FullBeam && rightStyle == TNotationEvent::FullBeam) {
+                join(left, right, level, TNotationEvent::PromptBeam);
+            } else {
+                fromLeft[level] = {TNotationEvent::PromptBeam, leftStyle == TNotationEvent::BrokenBeam
+                                       ? TNotationEvent::BrokenBeam
+                                       : TNotationEvent::NoBeam, nullptr};
+                fromRight[level] = {TNotationEvent::PromptBeam, rightStyle == TNotationEvent::BrokenBeam
+                                        ? TNotationEvent::BrokenBeam
+                                        : TNotationEvent::NoBeam, nullptr};
+            }
+            continue;
+        }
+        const bool leftNeeds = needsLevel(left, level);
+        const bool rightNeeds = needsLevel(right, level);
+        if (leftNeeds && rightNeeds)
+            join(left, right, level, TNotationEvent::PromptBeam);
+        else if (leftNeeds && !beamedAt(left, level))
+            stub(left, TNotationEvent::RightSide, level, TNotationEvent::PromptBeam);
+        else if (rightNeeds && !beamedAt(right, level))
+            stub(right, TNotationEvent::LeftSide, level, TNotationEvent::PromptBeam);
+    }
 }
 
 void stemTip(const TNotationEvent *item, int &x, int &y) { item->beamAnchor(0, 0, 0, x, y); }
@@ -46,21 +137,29 @@ void proposeStub(TNotationEvent *item, int side, int level, TNotationEvent *othe
 bool TNotationVoice::hoverBeamEdit(int x, int y, const TNotationScore &score,
                                    TNotationPrompt &prompt)
 {
+    const bool hard = score.mouseMode == TNotationMouseMode::EditingBeamingHard;
+    const bool easy = score.mouseMode == TNotationMouseMode::EditingBeamingEasy;
+    // The easy mode follows a reference voice of the same events.
+    const TNotationVoice *reference = easy ? score.hover.beamVoice : nullptr;
+    const bool usable = hard || (reference && reference->count() == count());
+    const auto takesPart = [easy](const TNotationEvent *item) {
+        return easy ? takesPartEasy(item) : takesPartHard(item);
+    };
     TNotationEvent *left = nullptr;
     TNotationEvent *right = nullptr;
+    int rightIndex = count();
     int level = -1;
-    if (score.mouseMode == TNotationMouseMode::EditingBeamingHard && count() > 0) {
-        int rightIndex = count();
+    if (usable && count() > 0) {
         for (int i = 0; i < count(); ++i) {
             if (eventX(event(i)) >= x) {
                 rightIndex = i;
                 break;
             }
         }
-        left = rightIndex > 0 && takesPartHard(event(rightIndex - 1)) ? event(rightIndex - 1)
-                                                                      : nullptr;
-        right = rightIndex < count() && takesPartHard(event(rightIndex)) ? event(rightIndex)
-                                                                        : nullptr;
+        left = rightIndex > 0 && takesPart(event(rightIndex - 1)) ? event(rightIndex - 1)
+                                                                  : nullptr;
+        right = rightIndex < count() && takesPart(event(rightIndex)) ? event(rightIndex)
+                                                                    : nullptr;
         const TNotationEvent *anchor = left ? left : right;
         if (anchor) {
             int tipX = 0;
@@ -72,7 +171,7 @@ bool TNotationVoice::hoverBeamEdit(int x, int y, const TNotationScore &score,
                 level = towardNotes / levelBand;
         }
     }
-    if (level < 0) {
+    if (level < 0 || (easy && (!left || !right))) {
         prompt.clearBeamNeighbours();
         return false;
     }
@@ -91,7 +190,10 @@ bool TNotationVoice::hoverBeamEdit(int x, int y, const TNotationScore &score,
         stemTip(left, leftStem, tipY);
     if (right)
         stemTip(right, rightStem, tipY);
-    if (left && x - leftStem < stubReach) {
+    if (easy) {
+        proposeEasyJoin(left, right, reference->event(rightIndex - 1),
+                        reference->event(rightIndex));
+    } else if (left && x - leftStem < stubReach) {
         proposeStub(left, TNotationEvent::RightSide, level, right);
     } else if (right && rightStem - x < stubReach) {
         proposeStub(right, TNotationEvent::LeftSide, level, left);
@@ -139,4 +241,74 @@ bool TNotationVoice::applyBeamEdit(TNotationPrompt &prompt)
     }
     prompt.clearBeamNeighbours();
     return changed;
+}
+
+bool TNotationVoice::applyBeamEdit(const TNotationScore &score, TNotationPrompt &prompt)
+{
+    if (score.mouseMode != TNotationMouseMode::EditingBeamingEasy)
+        return applyBeamEdit(prompt);
+    TNotationEvent *neighbours[2] = {prompt.beamNeighbour(leftNeighbour),
+                                     prompt.beamNeighbour(rightNeighbour)};
+    if (!applyBeamEdit(prompt))
+        return false;
+    for (int index = leftNeighbour; index <= rightNeighbour; ++index) {
+        TNotationEvent *item = neighbours[index];
+        if (!item)
+            continue;
+        const int facing = index == leftNeighbour ? TNotationEvent::RightSide
+                                                  : TNotationEvent::LeftSide;
+        const int other = 1 - facing;
+        const bool freed = item->beams[facing][0].style == TNotationEvent::NoBeam;
+        // A short value left at the end of its group keeps its own levels as
+        // stubs toward the group.
+        if (freed && item->beams[other][0].style == TNotationEvent::FullBeam) {
+            for (int level = 1; level < TNotationEvent::beamLevels; ++level) {
+                if (needsLevel(item, level) && !beamedAt(item, level))
+                    stub(item, other, level, TNotationEvent::NormalBeam);
+            }
+        }
+        for (int level = 0; level < TNotationEvent::beamLevels; ++level) {
+            if (item->beams[facing][level].style == TNotationEvent::FullBeam
+                && item->beams[other][level].style == TNotationEvent::BrokenBeam)
+                item->beams[other][level] = TNotationEvent::Beam();
+        }
+        item->updateHasFlag();
+    }
+    const TNotationVoice *reference = score.hover.beamVoice;
+    if (reference && reference->count() == count())
+        completeSecondaryLevels(*reference);
+    return true;
+}
+
+void TNotationVoice::completeSecondaryLevels(const TNotationVoice &reference)
+{
+    int first = 0;
+    while (first < count()) {
+        int last = first;
+        while (last + 1 < count() && joinedAt(event(last), event(last + 1), 0))
+            ++last;
+        for (int level = 1; level < TNotationEvent::beamLevels && last > first; ++level) {
+            for (int i = first; i < last; ++i) {
+                TNotationEvent *item = event(i);
+                TNotationEvent *next = event(i + 1);
+                if (needsLevel(item, level) && needsLevel(next, level)
+                    && joinedAt(reference.event(i), reference.event(i + 1), level))
+                    join(item, next, level, TNotationEvent::NormalBeam);
+            }
+            const int unit = level == TNotationEvent::beamLevels - 1 ? stubBeatTicks / 2
+                                                                     : stubBeatTicks;
+            for (int i = first; i <= last; ++i) {
+                TNotationEvent *item = event(i);
+                if (!needsLevel(item, level) || beamedAt(item, level))
+                    continue;
+                const bool toRight = i == first
+                    || (i != last && item->offset % unit == 0);
+                stub(item, toRight ? TNotationEvent::RightSide : TNotationEvent::LeftSide, level,
+                     TNotationEvent::NormalBeam);
+            }
+        }
+        for (int i = first; i <= last; ++i)
+            event(i)->updateHasFlag();
+        first = last + 1;
+    }
 }
