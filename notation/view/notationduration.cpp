@@ -1,60 +1,36 @@
 #include "notation/view/notationduration.h"
 
 #include "notation/layout/notationfonts.h"
+#include "notation/layout/notationglyphtable.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventdivision.h"
 #include "notation/view/canvasqt.h"
 #include "widgets/popuptempo.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
-// A staff space of 10 pixels at zoom 100.
-constexpr int musicPixelSize = 40;
-constexpr qreal staffSpace = musicPixelSize / 4.0;
+// B5 lies on the middle line of a treble staff.
+constexpr TNoteName shownNoteName = TNoteNameClass::nnB;
+constexpr int shownOctave = 5;
 
-// Metronome-mark notes (stem up) and rests of the standard music font
-// layout, by duration code; triplet codes show their written value.
-QChar noteCharacter(int duration)
+// The codes of the values the widget shows: breve to thirty-second.
+bool isNoteValue(int duration)
 {
     switch (duration) {
-    case 5: return QChar(0xECA0);
-    case 1: return QChar(0xECA2);
+    case 5:
+    case 1:
     case 2:
-    case 3: return QChar(0xECA3);
     case 4:
-    case 6: return QChar(0xECA5);
     case 8:
-    case 12: return QChar(0xECA7);
-    case 16: return QChar(0xECA9);
-    case 32: return QChar(0xECAB);
-    case 64: return QChar(0xECAD);
-    default: return QChar();
+    case 16:
+    case 32: return true;
+    default: return false;
     }
 }
-
-QChar restCharacter(int duration)
-{
-    switch (duration) {
-    case 5: return QChar(0xE4E2);
-    case 1: return QChar(0xE4E3);
-    case 2:
-    case 3: return QChar(0xE4E4);
-    case 4:
-    case 6: return QChar(0xE4E5);
-    case 8:
-    case 12: return QChar(0xE4E6);
-    case 16: return QChar(0xE4E7);
-    case 32: return QChar(0xE4E8);
-    case 64: return QChar(0xE4E9);
-    default: return QChar();
-    }
-}
-
-const QChar noteDot(0xECB7);
-const QChar restDot(0xE1E7);
 
 } // namespace
 
@@ -62,12 +38,18 @@ TNotationDuration::TNotationDuration(QWidget *parent, int glyph, int bottomMargi
                                      int duration, bool centreInParent)
     : QWidget(parent),
       m_glyph(glyph),
+      m_division(std::make_unique<TNotationEventDivision>()),
+      m_event(std::make_unique<TNotationEvent>()),
       m_zoom(zoom)
 {
     setContentsMargins(0, 0, 0, bottomMargin);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     initNotationFonts();
+    m_event->addNote(shownNoteName, shownOctave);
+    m_event->division = m_division.get();
+    m_division->addEvent(m_event.get());
+    m_event->currentColour = QColor();
     if (m_glyph != 0) {
         updateSize();
         update();
@@ -78,83 +60,89 @@ TNotationDuration::TNotationDuration(QWidget *parent, int glyph, int bottomMargi
         parent->installEventFilter(this);
 }
 
+// The division only refers to the event; both go with the widget.
+TNotationDuration::~TNotationDuration() = default;
+
+int TNotationDuration::duration() const
+{
+    return m_event->duration;
+}
+
+int TNotationDuration::dots() const
+{
+    return m_event->dotCount;
+}
+
+bool TNotationDuration::isRest() const
+{
+    return m_event->rest;
+}
+
 void TNotationDuration::setDuration(int duration, int dots, bool rest)
 {
     m_glyph = 0;
-    m_duration = duration;
-    m_dots = qMax(0, dots);
-    m_rest = rest;
+    m_event->duration = duration;
+    m_event->dotCount = qMax(0, dots);
+    m_event->rest = rest;
+    layoutEvent();
     updateSize();
     update();
 }
 
 void TNotationDuration::setColour(const QColor &colour)
 {
-    m_colour = colour;
+    m_event->currentColour = colour;
     update();
 }
 
-QList<TNotationDuration::Placed> TNotationDuration::layoutSymbol() const
+void TNotationDuration::layoutEvent()
 {
-    QList<Placed> placed;
-    if (m_glyph != 0)
-        return placed;
-    const QChar symbol = m_rest ? restCharacter(m_duration) : noteCharacter(m_duration);
-    if (symbol.isNull())
-        return placed;
-    const QFontMetricsF metrics(notationMusicFont(musicPixelSize));
-    // Dots of a rest sit in the space above its middle line; the dots of a
-    // metronome note are drawn at the height of its head.
-    const QChar dot = m_rest ? restDot : noteDot;
-    const qreal dotY = m_rest ? -staffSpace / 2 : 0;
-    const qreal gap = m_rest ? staffSpace / 2 : staffSpace / 4;
-    placed.append({symbol, QPointF(0, 0)});
-    qreal x = metrics.horizontalAdvance(symbol) + gap;
-    for (int i = 0; i < m_dots; ++i) {
-        placed.append({dot, QPointF(x, dotY)});
-        x += metrics.horizontalAdvance(dot) + staffSpace / 4;
+    m_event->prepareLayout(false, true, true, false);
+    m_event->placeParts();
+    m_event->layout(true);
+    m_division->layoutDivision(false);
+}
+
+QRect TNotationDuration::symbolRect() const
+{
+    if (m_glyph != 0) {
+        const TNotationRect rect = notationGlyphRect(m_glyph);
+        return QRect(rect.left, rect.top, rect.width(), rect.height());
     }
-    return placed;
+    const TNotationRect &bounds = m_division->bounds;
+    if (!bounds.isValid() || !isNoteValue(m_event->duration))
+        return QRect();
+    return QRect(bounds.left, bounds.top, bounds.width(), bounds.height());
 }
 
 bool TNotationDuration::isLongNote() const
 {
-    return m_glyph == 0 && (m_duration == 1 || m_duration == 5);
+    return m_glyph == 0 && (m_event->duration == 1 || m_event->duration == 5);
 }
 
 void TNotationDuration::updateSize()
 {
-    if (m_glyph != 0) {
-        const TNotationRect rect = notationGlyphRect(m_glyph);
-        m_symbolRect = QRect(rect.left, rect.top, rect.width(), rect.height());
-    } else {
-        const QFontMetricsF metrics(notationMusicFont(musicPixelSize));
-        QRectF bounds;
-        for (const Placed &item : layoutSymbol())
-            bounds |= metrics.boundingRect(item.character).translated(item.position);
-        m_symbolRect = bounds.toAlignedRect();
-    }
-
+    const QRect symbol = symbolRect();
     const QMargins margins = contentsMargins();
     const int zoom = qMax(0, m_zoom);
-    int width = (m_symbolRect.width() * zoom + 99) / 100 + margins.left() + margins.right();
-    int height = (m_symbolRect.height() * zoom + 99) / 100 + margins.top() + margins.bottom();
+    const int width = (symbol.width() * zoom + 99) / 100 + margins.left() + margins.right();
+    int height = (symbol.height() * zoom + 99) / 100 + margins.top() + margins.bottom();
     if (isLongNote())
-        height += 4;
+        height += longNoteDrop;
     setFixedSize(width, height);
 }
 
-void TNotationDuration::drawSymbol(QPainter &painter, const QPointF &origin,
-                                   const QColor &colour) const
+void TNotationDuration::drawSymbol(QPainter &painter, const QPoint &origin, const QColor &colour)
 {
+    TCanvasQt canvas(&painter);
     if (m_glyph != 0) {
-        TCanvasQt canvas(&painter);
-        canvas.drawGlyph(qRound(origin.x()), qRound(origin.y()), m_glyph, colour);
+        canvas.drawGlyph(origin.x(), origin.y(), m_glyph, colour);
         return;
     }
-    painter.setPen(colour);
-    for (const Placed &item : layoutSymbol())
-        painter.drawText(origin + item.position, QString(item.character));
+    if (symbolRect().isEmpty())
+        return;
+    m_event->overrideColour = colour;
+    m_division->draw(&canvas, origin.x(), origin.y());
 }
 
 void TNotationDuration::paintEvent(QPaintEvent *)
@@ -166,14 +154,15 @@ void TNotationDuration::paintEvent(QPaintEvent *)
     painter.translate(margins.left(), margins.top());
     const qreal scale = m_zoom > 0 ? m_zoom / 100.0 : 1.0;
     painter.scale(scale, scale);
-    painter.setFont(notationMusicFont(musicPixelSize));
 
-    const QPointF origin(-m_symbolRect.left(), -m_symbolRect.top() + (isLongNote() ? 4 : 0));
+    const QRect symbol = symbolRect();
+    const QPoint origin(-symbol.left(), -symbol.top() + (isLongNote() ? longNoteDrop : 0));
     if (isEnabled()) {
-        drawSymbol(painter, origin, m_colour.isValid() ? m_colour : QColor(Qt::black));
+        const QColor colour = m_event->currentColour;
+        drawSymbol(painter, origin, colour.isValid() ? colour : QColor(Qt::black));
     } else {
         // Engraved look: a white copy one pixel down and right behind grey.
-        drawSymbol(painter, origin + QPointF(1, 1), Qt::white);
+        drawSymbol(painter, origin + QPoint(1, 1), Qt::white);
         drawSymbol(painter, origin, Qt::darkGray);
     }
 }

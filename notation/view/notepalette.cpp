@@ -20,8 +20,8 @@ using Bit = TNotePaletteOptions::Bit;
 constexpr int standAloneMask =
     Bit::Voice1 | Bit::Natural | Bit::Sharp | Bit::Flat | Bit::DoubleSharp | Bit::DoubleFlat
     | Bit::Whole;
-constexpr int formWidth = 116;
-constexpr int formHeight = 162;
+constexpr int paletteWidth = 116;
+constexpr int paletteHeight = 162;
 
 // Accidental numbers of the selection.
 enum Accidental { DoubleFlat = 1, Flat = 2, Natural = 3, Sharp = 4, DoubleSharp = 5 };
@@ -213,7 +213,7 @@ void TfrmNotePalette::construct(const TNotePaletteOptions &options)
 void TfrmNotePalette::buildForm()
 {
     setObjectName(QStringLiteral("frmNotePalette"));
-    resize(formWidth, formHeight);
+    resize(paletteWidth, paletteHeight);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     // Kept from the designer: a style sheet that is only a comment.

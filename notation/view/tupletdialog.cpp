@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int formWidth = 431;
-constexpr int formHeight = 90;
+constexpr int dialogWidth = 431;
+constexpr int dialogHeight = 90;
 // A title bar with only a close button, at a fixed size.
 constexpr Qt::WindowFlags tupletWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -32,7 +32,7 @@ TfrmInputTuplet::TfrmInputTuplet(QWidget *parent)
     : TKorvelForm(parent, tupletWindowFlags)
 {
     setObjectName(QStringLiteral("frmInputTuplet"));
-    resize(formWidth, formHeight);
+    resize(dialogWidth, dialogHeight);
     setWindowTitle(QStringLiteral(" "));
 
     auto *column = new QVBoxLayout(this);

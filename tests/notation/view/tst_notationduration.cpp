@@ -1,8 +1,14 @@
 #include "notation/layout/notationfonts.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventdivision.h"
+#include "notation/model/notationnote.h"
 #include "notation/view/notationduration.h"
+#include "support/referenceimage.h"
+#include "support/stylesheetinforce.h"
 #include "support/widgetpicture.h"
 
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QtTest>
 
@@ -31,6 +37,9 @@ private slots:
     void glyphModesDrawInsideTheirRectangle_data();
     void glyphModesDrawInsideTheirRectangle();
     void everyValueShowsItsOwnSymbol();
+    void valueIsAnEventOfTheModel_data();
+    void valueIsAnEventOfTheModel();
+    void sheetOfValues();
 };
 
 void TestNotationDuration::musicFontIsEmbedded()
@@ -91,13 +100,13 @@ void TestNotationDuration::wholeNoteIsTaller()
 
 void TestNotationDuration::dotsAndRests()
 {
-    TNotationDuration beat(nullptr, 0, 0, 100, 8, false);
+    TNotationDuration beat(nullptr, 0, 0, 100, 4, false);
     const int plainWidth = beat.width();
     const QRect plainSymbol = beat.symbolRect();
-    beat.setDuration(8, 1, false);
+    beat.setDuration(4, 1, false);
     QCOMPARE(beat.dots(), 1);
     QVERIFY(beat.width() > plainWidth);
-    beat.setDuration(8, 2, false);
+    beat.setDuration(4, 2, false);
     QVERIFY(beat.width() > plainWidth + 4);
     beat.setDuration(4, 0, true);
     QVERIFY(beat.isRest());
@@ -225,6 +234,96 @@ void TestNotationDuration::everyValueShowsItsOwnSymbol()
         QVERIFY2(!symbols.contains(symbol), qPrintable(QString::number(symbols.size())));
         symbols.append(symbol);
     }
+}
+
+void TestNotationDuration::valueIsAnEventOfTheModel_data()
+{
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<bool>("rest");
+    for (int duration : {5, 1, 2, 4, 8, 16, 32}) {
+        for (int dots : {0, 1}) {
+            for (bool rest : {false, true}) {
+                QTest::addRow("%d%s%s", duration, dots ? " dotted" : "", rest ? " rest" : "")
+                    << duration << dots << rest;
+            }
+        }
+    }
+}
+
+void TestNotationDuration::valueIsAnEventOfTheModel()
+{
+    QFETCH(int, duration);
+    QFETCH(int, dots);
+    QFETCH(bool, rest);
+    TNotationDuration value(nullptr, 0, 3, 80, 4, false);
+    value.setDuration(duration, dots, rest);
+    const TNotationEvent &event = value.notationEvent();
+    QCOMPARE(event.duration, duration);
+    QCOMPARE(event.dotCount, dots);
+    QCOMPARE(event.rest, rest);
+    QCOMPARE(event.noteCount(), 1);
+    QCOMPARE(event.firstNoteName(), TNoteNameClass::nnB);
+    QCOMPARE(event.firstNoteOctave(), 5);
+    // The event sits in a division of its own, which the model laid out.
+    const auto *division = dynamic_cast<const TNotationEventDivision *>(event.division);
+    QVERIFY(division);
+    QCOMPARE(division->count(), 1);
+    QCOMPARE(division->event(0), &event);
+    QVERIFY(division->bounds.isValid());
+    const QRect symbol = value.symbolRect();
+    QCOMPARE(symbol, QRect(division->bounds.left, division->bounds.top, division->bounds.width(),
+                           division->bounds.height()));
+    const int drop = duration == 1 || duration == 5 ? TNotationDuration::longNoteDrop : 0;
+    QCOMPARE(value.size(), QSize((symbol.width() * 80 + 99) / 100,
+                                 (symbol.height() * 80 + 99) / 100 + 3 + drop));
+
+    // The dot lies right of the head or rest (under the flag of a short
+    // note); the plain value is no wider.
+    TNotationDuration plain(nullptr, 0, 0, 100, 4, false);
+    plain.setDuration(duration, 0, rest);
+    if (dots > 0) {
+        QVERIFY(symbol.width() >= plain.symbolRect().width());
+        if (!rest)
+            QCOMPARE(event.note(0)->dotCount, dots);
+    } else {
+        QCOMPARE(symbol, plain.symbolRect());
+    }
+}
+
+void TestNotationDuration::sheetOfValues()
+{
+    StyleSheetInForce styleSheet;
+    QWidget sheet;
+    sheet.setObjectName(QStringLiteral("notationDurationSheet"));
+    sheet.setAutoFillBackground(true);
+    sheet.setPalette(QPalette(QColor(0xe8, 0xe8, 0xe8)));
+    auto *grid = new QGridLayout(&sheet);
+    const int values[] = {5, 1, 2, 4, 8, 16, 32};
+    // Rows: notes, dotted notes, rests, dotted rests, disabled notes.
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            auto *value = new TNotationDuration(&sheet, 0, 2, 100, 4, false);
+            value->setDuration(values[column], row == 1 || row == 3 ? 1 : 0, row == 2 || row == 3);
+            value->setEnabled(row != 4);
+            grid->addWidget(value, row, column, Qt::AlignCenter);
+        }
+    }
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    const WidgetPicture picture(&sheet, QStringLiteral("notationduration-sheet"));
+    QVERIFY(picture.image().save(QStringLiteral("notationduration-sheet.png")));
+    for (const TNotationDuration *value : sheet.findChildren<TNotationDuration *>()) {
+        const QImage part = picture.part(value);
+        // Black, or the dark grey of the engraved look.
+        QVERIFY(WidgetPicture::darkest(part) < 160);
+        if (!value->isEnabled())
+            QVERIFY(WidgetPicture::shows(part, Qt::white, 16));
+    }
+    const QString error = TReferenceImage::check(
+        picture.image(),
+        QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/notationduration-sheet.pgm"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(TestNotationDuration)
