@@ -3,6 +3,9 @@
 // progress and the mouse reaching the score.
 
 #include "core/tapcolours.h"
+#include "notation/layout/notationsystem.h"
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -73,6 +76,22 @@ QPoint barCentre(const TNotation &notation, int b)
     const int x = notation.scaled(bar->position.x + bar->width() / 2);
     const int y = (notation.scaledSystemTop(0) + notation.scaledSystemBottom(0)) / 2;
     return QPoint(x, y);
+}
+
+// The content-widget point over event column n of a bar (just after the
+// bar's header when it has no events) at a treble-staff note's height.
+QPoint noteEntryPoint(const TNotation &notation, int barIndex, int column, TNoteName name,
+                      int octave)
+{
+    const TNotationBar *bar = notation.barAt(barIndex);
+    const TNotationSystem *line = bar->system();
+    const TNotationMeasure *m = bar->measure(0);
+    const TNotationDivision *division = bar->eventColumn(column);
+    const int x = line->position.x + bar->position.x
+                  + (division ? division->position.x : bar->eventsStartX + 4);
+    const int y = line->position.y + bar->position.y + m->position.y
+                  + staffPosition(name, octave, false, TClefTypeClass::ctTreble, 0);
+    return QPoint(notation.scaled(x), notation.scaled(y));
 }
 
 // Counts paint events of one widget.
@@ -209,6 +228,7 @@ private slots:
     void disabledWidgetIgnoresTheMouse();
     void selectToDeleteChangesNothing();
     void selectToPlayPlaysTheBar();
+    void clicksEnterQuartersIntoAnEmptyBar();
     void leavingClearsSelectionAndPrompt();
     void hiddenPaletteSwitchesThePromptOff_data();
     void hiddenPaletteSwitchesThePromptOff();
@@ -383,13 +403,36 @@ void TestNotation::selectToPlayPlaysTheBar()
     output->forget();
     TNotation notation;
     notation.playTempo = 240;
+    notation.playMode = pmBar;
     showWith(notation, {{QStringLiteral("O4 L4 CDEF"), QStringLiteral("O4 L4 GAB O5 C")}});
     notation.setMouseMode(TNotationMouseMode::SelectToPlay, false);
     const QPoint at = barCentre(notation, 1);
     QTest::mouseMove(notation.contentWidget(), at);
     QTest::mouseRelease(notation.contentWidget(), Qt::LeftButton, {}, at);
-    QTRY_COMPARE_WITH_TIMEOUT(notesOn(*output), (QList<int>{67, 69, 71, 72}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(notesOn(*output), (QList<int>{55, 57, 59, 60}), 5000);
     sound->stopAll();
+}
+
+void TestNotation::clicksEnterQuartersIntoAnEmptyBar()
+{
+    TNotation notation;
+    notation.zoom = 150;
+    showWith(notation, {{QString()}});
+    notation.setAllPartsEditable(true);
+    notation.setMouseMode(TNotationMouseMode::EditingNotes, false);
+    notation.setPromptDuration(4, 0);
+    QSignalSpy clicked(&notation, &TNotation::Clicked);
+    const QList<TNoteName> names = {TNoteNameClass::nnC, TNoteNameClass::nnD,
+                                    TNoteNameClass::nnE, TNoteNameClass::nnF};
+    for (int i = 0; i < names.size(); ++i) {
+        const QPoint at = noteEntryPoint(notation, 0, i, names.at(i), 5);
+        QTest::mouseMove(notation.contentWidget(), at);
+        QTest::mouseRelease(notation.contentWidget(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(clicked.count(), names.size());
+    TNotationVoice expected;
+    expected.setMusicString(QStringLiteral("O5 L4 CDEF"), 0);
+    QCOMPARE(notation.part(0)->measureAt(0)->voiceAt(0)->musicString(), expected.musicString());
 }
 
 void TestNotation::leavingClearsSelectionAndPrompt()
