@@ -1,6 +1,10 @@
 #include "notation/view/notationcellgrid.h"
 
-#include <QWidget>
+#include "notation/view/chordframefactory.h"
+#include "widgets/ledwidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 TNotationCellGrid::TNotationCellGrid(const TNotationCellGrid &other)
 {
@@ -51,9 +55,32 @@ void TNotationCellGrid::copyOptions(const TNotationCellGrid &other)
 
 QWidget *createCellWidget(QWidget *parent, int kind, int height, int width)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(kind)
-    Q_UNUSED(height)
-    Q_UNUSED(width)
-    return nullptr;
+    QWidget *cell = nullptr;
+    switch (kind) {
+    case TNotationCellGrid::Label:
+        cell = new QLabel(parent);
+        break;
+    case TNotationCellGrid::LineEdit: {
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(1);
+        cell = edit;
+        break;
+    }
+    case TNotationCellGrid::Led:
+        cell = new TLedWidget(parent);
+        break;
+    case TNotationCellGrid::ChordFrame:
+        cell = createChordFrame(parent, TChordFrameKind::CellChord);
+        break;
+    case TNotationCellGrid::JazzChordFrame:
+        cell = createChordFrame(parent, TChordFrameKind::CellJazzChord);
+        break;
+    default:
+        break;
+    }
+    if (cell) {
+        cell->resize(width, height);
+        cell->show();
+    }
+    return cell;
 }

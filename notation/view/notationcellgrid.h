@@ -18,6 +18,19 @@ public:
     static constexpr int defaultCellSize = 20;
     static constexpr int defaultGap = 2;
 
+    // The widget kinds of createCellWidget.
+    enum Kind { Label = 0, LineEdit = 1, Led = 2, ChordFrame = 3, JazzChordFrame = 4 };
+
+    // What a build added to the score's system margin on one side, and the
+    // margin it left there; the next build takes it back first, so that a
+    // drill that builds a grid for every question keeps its staves in place.
+    struct AddedMargin
+    {
+        int position = positionBottom;
+        int extent = 0;
+        int marginAfter = 0;
+    };
+
     TNotationCellGrid() = default;
     TNotationCellGrid(const TNotationCellGrid &other);
     // Releases this grid's cells first; cells are never shared.
@@ -27,6 +40,7 @@ public:
     int extent() const;
     // Every cell is hidden and scheduled for deletion; no rows remain.
     void releaseCells();
+    static bool isKnownKind(int kind) { return kind >= Label && kind <= JazzChordFrame; }
 
     int position = positionBottom;
     bool underNotes = true;
@@ -35,7 +49,7 @@ public:
     int cellWidth = defaultCellSize;
     int cellHeight = defaultCellSize;
     int gap = defaultGap;
-    int kind = 0;
+    int kind = Label;
     int rows = 1;
     // The same index in every row is the same column.
     QList<QList<QWidget *>> cells;
@@ -43,13 +57,17 @@ public:
     int part = -1;
     // Out of range: the measure's last voice.
     int voice = 0;
+    // Stays with the grid it was added for: not copied with the options.
+    AddedMargin addedMargin;
 
 private:
     void copyOptions(const TNotationCellGrid &other);
 };
 
 // A cell of that kind (0 label, 1 one-character line edit, 2 lamp, 3 chord
-// frame, 4 jazz chord frame), width x height, shown; null for another kind.
+// frame, 4 jazz chord frame), width x height, shown; null for another kind,
+// and for the chord frames while the answer instruments have installed no
+// maker (notation/view/chordframefactory.h).
 QWidget *createCellWidget(QWidget *parent, int kind, int height, int width);
 
 #endif // NOTATION_VIEW_NOTATIONCELLGRID_H
