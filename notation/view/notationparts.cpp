@@ -144,16 +144,6 @@ void releaseButtons(TNotationPart *part, int which)
     part->labelButtons[which].clear();
 }
 
-bool isMarked(const TNotationMeasure *measure)
-{
-    return measure->highlighted;
-}
-
-bool hasEventMarks(const TNotationMeasure *measure)
-{
-    return measure->hasSelection();
-}
-
 } // namespace
 
 QList<QWidget *> TNotation::setCellGrid(const TNotationCellGrid &options)
@@ -338,7 +328,8 @@ void TNotation::fillSelections(TNotationSelections &selections) const
         };
         for (int m = 0; m < target->measureCount(); ++m) {
             const TNotationMeasure *measure = target->measureAt(m);
-            if (hasEventMarks(measure)) {
+            // A measure with marked events ends a run and gives its events.
+            if (measure->hasSelection()) {
                 closeRun(m - 1);
                 TNotationAnswerRanges marked;
                 measure->collectSelectionRanges(p, m, marked, selectionStyle);
@@ -346,7 +337,9 @@ void TNotation::fillSelections(TNotationSelections &selections) const
                     selections.addRange(range.part, range.bar, range.from, range.to);
                 continue;
             }
-            const bool inRun = (bars && !isMarked(measure)) || (marks && isMarked(measure));
+            // A measure's own mark is its highlight.
+            const bool inRun =
+                (bars && !measure->highlighted) || (marks && measure->highlighted);
             if (inRun && runStart < 0)
                 runStart = m;
             else if (!inRun)
