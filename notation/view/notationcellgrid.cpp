@@ -29,13 +29,33 @@ void TNotationCellGrid::releaseCells()
 {
     for (const QList<QWidget *> &row : qAsConst(cells)) {
         for (QWidget *cell : row) {
-            if (cell != nullptr) {
-                cell->hide();
-                cell->deleteLater();
-            }
+            // A made cell that is gone already went with the widget it lay on.
+            const auto watched = m_watched.constFind(cell);
+            if (cell == nullptr || (watched != m_watched.cend() && watched->isNull()))
+                continue;
+            cell->hide();
+            cell->deleteLater();
         }
     }
+    m_watched.clear();
     cells.clear();
+}
+
+void TNotationCellGrid::appendColumn(const QList<QWidget *> &column)
+{
+    for (int r = 0; r < cells.size() && r < column.size(); ++r) {
+        cells[r].append(column.at(r));
+        m_watched.insert(column.at(r), column.at(r));
+    }
+}
+
+bool TNotationCellGrid::hasLostCells() const
+{
+    for (const QPointer<QWidget> &cell : m_watched) {
+        if (cell.isNull())
+            return true;
+    }
+    return false;
 }
 
 void TNotationCellGrid::copyOptions(const TNotationCellGrid &other)

@@ -1,9 +1,10 @@
 #ifndef NOTATION_VIEW_NOTATIONCELLGRID_H
 #define NOTATION_VIEW_NOTATIONCELLGRID_H
 
+#include <QHash>
 #include <QList>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // The options and the widgets of a grid of small cells that a drill places
 // along one voice of a score, one column per event (or per gap between
@@ -40,6 +41,11 @@ public:
     int extent() const;
     // Every cell is hidden and scheduled for deletion; no rows remain.
     void releaseCells();
+    // Adds one cell to each row, in order.
+    void appendColumn(const QList<QWidget *> &column);
+    // Some cell was deleted behind the grid's back (with the widget it
+    // lies on): the rows no longer stand for live widgets.
+    bool hasLostCells() const;
     static bool isKnownKind(int kind) { return kind >= Label && kind <= JazzChordFrame; }
 
     int position = positionBottom;
@@ -62,6 +68,9 @@ public:
 
 private:
     void copyOptions(const TNotationCellGrid &other);
+
+    // The cells this grid made, watched.
+    QHash<QWidget *, QPointer<QWidget>> m_watched;
 };
 
 // A cell of that kind (0 label, 1 one-character line edit, 2 lamp, 3 chord

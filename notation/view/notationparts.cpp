@@ -170,7 +170,7 @@ QList<QList<QWidget *>> &TNotation::setCellGridRows(const TNotationCellGrid &opt
         previousMargin -= added.extent;
     added = TNotationCellGrid::AddedMargin();
     // A kind the factory does not know makes no cells and needs no room.
-    if (!TNotationCellGrid::isKnownKind(m_cellGrid.kind))
+    if (!TNotationCellGrid::isKnownKind(m_cellGrid.kind) || m_cellGrid.rows < 1)
         return m_cellGrid.cells;
     int &margin = systemMargin(*this, m_cellGrid.position);
     margin += m_cellGrid.extent();
@@ -192,8 +192,7 @@ QList<QList<QWidget *>> &TNotation::setCellGridRows(const TNotationCellGrid &opt
             qDeleteAll(column);
             return;
         }
-        for (int r = 0; r < m_cellGrid.rows; ++r)
-            m_cellGrid.cells[r].append(column.at(r));
+        m_cellGrid.appendColumn(column);
     });
     return m_cellGrid.cells;
 }
@@ -206,7 +205,7 @@ void TNotation::clearCellGrid()
 void TNotation::placeCellGrid()
 {
     TNotationCellGrid &grid = m_cellGrid;
-    if (grid.rows < 1 || grid.cells.size() != grid.rows)
+    if (grid.rows < 1 || grid.cells.size() != grid.rows || grid.hasLostCells())
         return;
     const int columns = grid.cells.first().size();
     const int rowStep = grid.cellHeight + grid.gap;
