@@ -1,5 +1,6 @@
 #include "student/longrunningtask.h"
 
+#include "core/longtaskprogress.h"
 #include "core/messageroutines.h"
 #include "sound/audiosystem.h"
 #include "student/progressform.h"
@@ -32,10 +33,23 @@ void installMediaConversionProgress()
     TAudioSystem::installConversionProgress(conversionProgress);
 }
 
+std::unique_ptr<QObject> longTask(bool showProgress, QWidget *parent, const QString &message,
+                                  bool busy, int animation, int showDelayMs)
+{
+    return std::make_unique<TLongRunningTask>(showProgress, parent, message, busy, animation,
+                                              showDelayMs);
+}
+
+void installLongTaskProgress()
+{
+    TLongTaskProgress::install(longTask);
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installSharedProgressHider)
 Q_COREAPP_STARTUP_FUNCTION(installMediaConversionProgress)
+Q_COREAPP_STARTUP_FUNCTION(installLongTaskProgress)
 
 QPointer<TProgressForm> TLongRunningTask::sharedProgressForm;
 

@@ -80,7 +80,7 @@ int TTimeSigItem::indexOfGrouping(const QString &grouping) const
     return -1;
 }
 
-bool TTimeSigItem::groupTicksFor(const QString &grouping, QList<int> &out) const
+bool TTimeSigItem::groupingLengths(const QString &grouping, QList<int> &out) const
 {
     const int index = indexOfGrouping(grouping);
     if (index >= 0) {
@@ -91,6 +91,13 @@ bool TTimeSigItem::groupTicksFor(const QString &grouping, QList<int> &out) const
     if (parsed)
         multiplyAll(out, beatTicks);
     return parsed;
+}
+
+bool TTimeSigItem::acceptsLength(int ticks, const QList<int> &lengths) const
+{
+    if (lengths.contains(ticks))
+        return true;
+    return (compound || compoundPulse) && ticks % 2 == 0 && lengths.contains(ticks * 3 / 2);
 }
 
 bool TTimeSigItem::fitsGrouping(int ticks, const QList<int> &groupTicks) const

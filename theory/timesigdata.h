@@ -62,9 +62,12 @@ public:
 
     // Empty or "S" stands for the default grouping; -1 when not found.
     int indexOfGrouping(const QString &grouping) const;
-    // The groups in ticks of a grouping of this item, or of any grouping
-    // text that fits the bar.
-    bool groupTicksFor(const QString &grouping, QList<int> &out) const;
+    // The beat lengths in ticks of a grouping of this item, or of any
+    // grouping text that fits the bar.
+    bool groupingLengths(const QString &grouping, QList<int> &out) const;
+    // A note of ticks fills one of the lengths, or, in a compound meter,
+    // two thirds of one.
+    bool acceptsLength(int ticks, const QList<int> &lengths) const;
     bool fitsGrouping(int ticks, const QList<int> &groupTicks) const;
     bool anyGroupingHolds(int ticks) const;
     bool setGrouping(TTimeSigGrouping &record, const QString &grouping) const;

@@ -302,22 +302,6 @@ void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
     updateView();
 }
 
-void TNotationScore::setMouseMode(TNotationMouseMode mode, bool clearHighlightList)
-{
-    if (clearHighlightList)
-        clearHighlights();
-    mouseMode = mode;
-    const int value = static_cast<int>(mode);
-    const int firstEditing = static_cast<int>(TNotationMouseMode::EditingNotes);
-    if (value >= firstEditing) {
-        m_prompt->visible = true;
-        return;
-    }
-    if (m_prompt->positioned)
-        updateView();
-    m_prompt->clearBeamNeighbours();
-}
-
 // Parts
 
 TNotationPart *TNotationScore::addPart(int index)

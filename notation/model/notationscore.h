@@ -161,8 +161,31 @@ public:
     // Switches the symbol's highlight: in the highlight colour itself when
     // foreground, else over a background of it; the highlight list follows.
     virtual void toggleHighlight(TNotationSymbol *symbol, bool foreground);
-    // The prompt shows while notes are edited (modes from EditingNotes on).
+    // ---- Mouse modes and editing (notationscoremouse.cpp) ----
+    // The view passes scaled (view) pixels; everything after mouseMoved
+    // works in unscaled score coordinates.
+
+    // The prompt shows while notes are edited (modes from EditingNotes on);
+    // the hover runs again at the last mouse position.
     virtual void setMouseMode(TNotationMouseMode mode, bool flag);
+    virtual void mouseMoved(int x, int y);
+    // The click of the current mouse mode, then the hover again at the last
+    // position so that the prompt follows the edit.
+    virtual void mouseClick();
+    // A move to (x, y), then a click.
+    void mouseRelease(int x, int y);
+    // Selection and prompt cleared; the last position forgotten.
+    void mouseLeave();
+    // The hover record back to its initial values for a hit test at (x, y),
+    // unscaled; returns the system count. A view adds its grid extent.
+    virtual int resetHover(int x, int y);
+    // The hover again at the last known position.
+    void refreshMousePosition();
+    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
+    // unscaled, or clears it.
+    virtual void positionPrompt(int x, int y);
+    // A duration code of 1 or more, or a tool cursor (see TNotationPrompt).
+    virtual void setPromptDuration(int duration, int dots);
 
     // Parts.
     int partCount() const { return m_parts.count(); }
@@ -522,6 +545,27 @@ private:
     TNotationBarChord *editHoveredChord(bool jazz);
     // One play part holding the event's notes in the part's sound.
     TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
+    // Mouse modes (notationscoremouse.cpp); coordinates unscaled.
+    void hoverAt(int x, int y);
+    void hitTest(int x, int y);
+    void noteEntryClick();
+    void barLineHover(int x);
+    void barLineClick();
+    void keySigHover(int x);
+    void keySigClick();
+    void beamingHover(int x, int y);
+    void beamingClick();
+    void selectTimeSigClick();
+    void answerPartClick();
+    void clearClick();
+    // The chord-position prompt below (figured) or above (jazz) the staff;
+    // in the drill modes only where an available answer chord stands.
+    void chordPositionHover(bool jazz, bool drill);
+    // Levels: TNotationPlayMode bits allowed; true when the level or the
+    // range changed.
+    bool selectionHover(int x, int y, int levels);
+    // The hovered part exists and may be edited.
+    bool hoveredPartEditable() const;
 
     QPointer<QObject> m_playbackReceiver;
     std::unique_ptr<TNotationPrompt> m_prompt;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
+class QKeyEvent;
 class QLabel;
 class TCanvas;
 class TLabelWidget;
@@ -86,6 +87,13 @@ public:
     void layout(int &height, int &width) override;
     double devicePixelRatio() const override;
     void updateView() override;
+    // Tells the score's hit test the height of the cell grid.
+    int resetHover(int x, int y) override;
+    // Moves and clicks are ignored while the widget is disabled.
+    void mouseMoved(int x, int y) override;
+    void positionPrompt(int x, int y) override;
+    // With a palette attached the palette chooses, and its choice comes back.
+    void setPromptDuration(int duration, int dots) override;
     void setBarChordRows(bool showJazz, bool showFigured, bool keepFirst,
                          bool firstIsJazz) override;
     TNotationBarChord *selectFiguredChord() override;
@@ -98,6 +106,8 @@ public:
     void reset() override;
     void toggleHighlight(TNotationSymbol *symbol, bool foreground) override;
     void setViewMargin(int margin) override;
+    // Emits Clicked after the score's click.
+    void mouseClick() override;
     void setMouseMode(TNotationMouseMode mode, bool flag) override;
     QString readCompressedMusicXml(QIODevice *device, const TKey &key) override;
     QString readMusicXml(QIODevice *device, const TKey &key) override;
@@ -134,6 +144,8 @@ private:
     void placeCellGrid();
     // Moves the bar-chord frames and the row buttons after a layout.
     void placeBarChordWidgets();
+    // True when an attached, visible palette takes the key.
+    bool paletteTakesKey(QKeyEvent *event);
     void placePlayIndicator();
     void paintTapLegend();
     // The bar chord the mouse operation returned, reported with the bar

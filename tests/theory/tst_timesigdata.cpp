@@ -27,6 +27,8 @@ private slots:
     void beatStrengths();
     void groupingsOfFourFour();
     void groupTicksAndFits();
+    void acceptedLengths_data();
+    void acceptedLengths();
     void groupingPairs();
     void mixedItemAndLookUps();
     void choices();
@@ -221,11 +223,11 @@ void TestTimeSigData::groupTicksAndFits()
     QVERIFY(loadSeed());
     const TTimeSigItem &fourFour = TTimeSigData::timeSigItem(T::ts44);
     QList<int> ticks;
-    QVERIFY(fourFour.groupTicksFor(QStringLiteral("S"), ticks));
+    QVERIFY(fourFour.groupingLengths(QStringLiteral("S"), ticks));
     QCOMPARE(ticks, QList<int>({512, 512}));
-    QVERIFY(fourFour.groupTicksFor(QStringLiteral("3,1"), ticks));
+    QVERIFY(fourFour.groupingLengths(QStringLiteral("3,1"), ticks));
     QCOMPARE(ticks, QList<int>({768, 256}));
-    QVERIFY(!fourFour.groupTicksFor(QStringLiteral("5"), ticks));
+    QVERIFY(!fourFour.groupingLengths(QStringLiteral("5"), ticks));
 
     // A dotted minim crosses the middle of a 4/4 bar but fits a 6/8 bar
     // once counted as its dotted pulse.
@@ -245,6 +247,53 @@ void TestTimeSigData::groupTicksAndFits()
     QVERIFY(!record.allThrees);
     QVERIFY(!fourFour.setGrouping(record, QStringLiteral("2,3")));
     QCOMPARE(record.grouping, QStringLiteral("3,1"));
+}
+
+void TestTimeSigData::acceptedLengths_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<QList<int>>("accepted");
+    QTest::addColumn<QList<int>>("refused");
+
+    // Lengths at 1024 ticks to the whole note.
+    QTest::newRow("4/4 in crotchets") << int(T::ts44) << "1,1,1,1"
+                                      << QList<int>({256, 256, 256, 256}) << QList<int>({256})
+                                      << QList<int>({128, 512, 384, 170});
+    QTest::newRow("4/4 default in halves") << int(T::ts44) << "S" << QList<int>({512, 512})
+                                           << QList<int>({512}) << QList<int>({256, 1024});
+    QTest::newRow("4/4 as 3+1") << int(T::ts44) << "3,1" << QList<int>({768, 256})
+                                << QList<int>({768, 256}) << QList<int>({512});
+    // A compound beat also takes the plain value two thirds of it.
+    QTest::newRow("6/8 compound") << int(T::ts68) << "3,3" << QList<int>({384, 384})
+                                  << QList<int>({384, 256}) << QList<int>({128, 512, 192});
+    QTest::newRow("12/8 compound") << int(T::ts128) << "3,3,3,3"
+                                   << QList<int>({384, 384, 384, 384}) << QList<int>({256})
+                                   << QList<int>({128});
+    QTest::newRow("3/4 is not compound") << int(T::ts34) << "3" << QList<int>({768})
+                                         << QList<int>({768}) << QList<int>({512});
+    QTest::newRow("grouping beyond the bar") << int(T::ts44) << "5" << QList<int>()
+                                             << QList<int>() << QList<int>({256, 1024});
+}
+
+void TestTimeSigData::acceptedLengths()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QString, grouping);
+    QFETCH(QList<int>, lengths);
+    QFETCH(QList<int>, accepted);
+    QFETCH(QList<int>, refused);
+    QVERIFY(loadSeed());
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    QList<int> read{1};
+    QCOMPARE(item.groupingLengths(grouping, read), !lengths.isEmpty());
+    if (!lengths.isEmpty())
+        QCOMPARE(read, lengths);
+    for (int ticks : accepted)
+        QVERIFY2(item.acceptsLength(ticks, lengths), qPrintable(QString::number(ticks)));
+    for (int ticks : refused)
+        QVERIFY2(!item.acceptsLength(ticks, lengths), qPrintable(QString::number(ticks)));
 }
 
 void TestTimeSigData::groupingPairs()

@@ -241,7 +241,7 @@ void TSMF::accentBeats(int track, int accent, int timeSig, const QString &groupi
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
     QList<int> groupTicks;
-    if (item.barTicks <= 0 || !item.groupTicksFor(grouping, groupTicks))
+    if (item.barTicks <= 0 || !item.groupingLengths(grouping, groupTicks))
         return;
     QList<int> groupStarts = {0};
     for (const int ticks : qAsConst(groupTicks))
