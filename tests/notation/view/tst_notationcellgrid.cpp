@@ -5,8 +5,12 @@
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "support/recordingcanvas.h"
+#include "support/referenceimage.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 #include "widgets/ledwidget.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -34,6 +38,8 @@ private slots:
     void unknownKindAddsNoCells_data();
     void unknownKindAddsNoCells();
     void copiesTakeTheOptionsOnly();
+    void newContentWidgetTakesTheCells();
+    void lineEditRowsAtZoom160Picture();
 };
 
 namespace {
@@ -450,6 +456,70 @@ void TestNotationCellGrid::copiesTakeTheOptionsOnly()
     QVERIFY(first->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
+}
+
+void TestNotationCellGrid::newContentWidgetTakesTheCells()
+{
+    GridScore score(QList<QStringList>{{"L4 CDEF"}});
+    TNotation &notation = score.notation;
+    TNotationCellGrid options;
+    options.rows = 2;
+    const QPointer<QWidget> cell = score.build(options).first().first();
+    // The old content widget goes, and its cells with it.
+    notation.setContentWidget(new QWidget);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(cell.isNull());
+    // Later layouts and the next build leave the lost cells alone.
+    notation.relayout();
+    const QList<QList<QWidget *>> rows = score.build(options);
+    QCOMPARE(rows.first().size(), 4);
+    QCOMPARE(rows.last().first()->parentWidget(), notation.contentWidget());
+}
+
+void TestNotationCellGrid::lineEditRowsAtZoom160Picture()
+{
+    StyleSheetInForce styleSheet;
+    GridScore score(QList<QStringList>{{"L4 CDEF", "L8 GFED L4 CR"}});
+    QVERIFY(score.exposed);
+    TNotation &notation = score.notation;
+    notation.resize(760, 300);
+    notation.setZoom(160);
+    TNotationCellGrid options;
+    options.kind = TNotationCellGrid::LineEdit;
+    options.rows = 2;
+    options.cellWidth = 22;
+    options.cellHeight = 22;
+    const QList<QList<QWidget *>> &rows = notation.setCellGridRows(options);
+    notation.relayout();
+    QCOMPARE(rows.first().size(), 9);
+    // The syllable row and the letter row a singing drill fills.
+    const QString syllables = QStringLiteral("drmfsfmrd");
+    const QString letters = QStringLiteral("CDEFGFEDC");
+    for (int c = 0; c < 9; ++c) {
+        qobject_cast<QLineEdit *>(rows.at(0).at(c))->setText(syllables.mid(c, 1));
+        qobject_cast<QLineEdit *>(rows.at(1).at(c))->setText(letters.mid(c, 1));
+    }
+
+    const WidgetPicture picture(&notation, QStringLiteral("cellgrid-lineedits-zoom160"));
+    picture.image().save(QDir::current().filePath(QStringLiteral("cellgrid-lineedits-zoom160.png")));
+    const QRect view = notation.viewport()->rect();
+    for (const QList<QWidget *> &row : rows) {
+        for (QWidget *cell : row) {
+            // Every cell shows inside the view, under the staff, with its letter.
+            const QRect shown(cell->mapTo(notation.viewport(), QPoint()), cell->size());
+            QVERIFY(view.contains(shown));
+            QVERIFY(cell->y() > notation.scaled(20) + notation.scaledSystemTop(0));
+            QVERIFY(WidgetPicture::darkest(picture.part(cell)) < 100);
+        }
+    }
+    // The cells of one column never overlap, nor do neighbouring columns.
+    for (int c = 1; c < 9; ++c)
+        QVERIFY(rows.first().at(c - 1)->geometry().right() < rows.first().at(c)->x());
+    QVERIFY(rows.at(0).first()->geometry().bottom() < rows.at(1).first()->y());
+    const QString error = TReferenceImage::check(
+        picture.image(),
+        QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/cellgrid-lineedits-zoom160.pgm"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(TestNotationCellGrid)

@@ -7,7 +7,11 @@
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "notation/view/partlabelbuttons.h"
+#include "support/referenceimage.h"
+#include "support/stylesheetinforce.h"
+#include "support/widgetpicture.h"
 
+#include <QDir>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -48,6 +52,7 @@ private slots:
     void barChordFramesStandInTheirRows();
     void collectedSelections_data();
     void collectedSelections();
+    void chordQuestionPicture();
 };
 
 namespace {
@@ -752,6 +757,61 @@ void TestPartLabelButtons::collectedSelections()
     fresh.notation.fillSelections(again);
     QCOMPARE(again.toString(), expected);
     QCOMPARE(fresh.notation.partCount(), 3);
+}
+
+void TestPartLabelButtons::chordQuestionPicture()
+{
+    StyleSheetInForce styleSheet;
+    PartsScore score;
+    score.addChords(true, true);
+    TNotation &notation = score.notation;
+    const QStringList jazzTexts{QStringLiteral("C|maj7|"), QStringLiteral("G|7|")};
+    const QStringList figuredTexts{QStringLiteral("I"), QStringLiteral("V|7")};
+    for (int c = 0; c < 2; ++c) {
+        score.chords(true).at(c)->setText(jazzTexts.at(c));
+        score.chords(false).at(c)->setText(figuredTexts.at(c));
+    }
+    notation.createPartButtons(true, true, true, true, true, false, false);
+    notation.createBarChordRowButtons(false, false, true);
+    notation.setBarChordRows(true, true, false, false);
+    notation.resize(760, 420);
+    notation.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notation));
+    notation.relayout();
+
+    const WidgetPicture picture(&notation, QStringLiteral("notation-chord-question"));
+    picture.image().save(QDir::current().filePath(QStringLiteral("notation-chord-question.png")));
+    // The frames stand boxed in their rows: jazz above the first staff,
+    // figured below the last.
+    const int firstStaffTop = notation.scaledSystemTop(0) + notation.systemMarginTop;
+    for (const TNotationBarChord *chord : score.chords(true)) {
+        QFrame *frame = chord->widget()->frame();
+        QVERIFY(frame->isVisible() && frame->isEnabled());
+        QCOMPARE(frame->frameShape(), QFrame::Box);
+        QVERIFY(frame->geometry().bottom() < firstStaffTop);
+        QVERIFY(WidgetPicture::darkest(picture.part(frame)) < 160);
+    }
+    const int lastStaffBottom = notation.scaledSystemBottom(0) - notation.systemMarginBottom;
+    for (const TNotationBarChord *chord : score.chords(false)) {
+        QFrame *frame = chord->widget()->frame();
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->y() > lastStaffBottom);
+        QVERIFY(WidgetPicture::darkest(picture.part(frame)) < 160);
+    }
+    // Every row of buttons shows its pictures, left of the music.
+    const int musicLeft = notation.scaled(notation.barAt(0)->position.x);
+    for (TPartLabelButtons *row : {score.row(0), score.row(1), score.row(2), score.row(0, 1),
+                                   score.row(2, 2)}) {
+        QVERIFY(row->isVisible());
+        QVERIFY(row->geometry().right() < musicLeft);
+        QVERIFY(WidgetPicture::darkest(picture.part(row->viewButton())) < 128);
+    }
+    QVERIFY(score.row(0, 1)->y() < score.row(0)->y());
+    QVERIFY(score.row(2, 2)->y() > score.row(2)->y());
+    const QString error = TReferenceImage::check(
+        picture.image(),
+        QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/notation-chord-question.pgm"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(TestPartLabelButtons)
