@@ -34,6 +34,14 @@ void TChordFrame::setSelected(bool selected)
     repolish();
 }
 
+void TChordFrame::setLeftAligned(bool leftAligned)
+{
+    if (m_leftAligned == leftAligned)
+        return;
+    m_leftAligned = leftAligned;
+    update();
+}
+
 void TChordFrame::setHeightHint(int height)
 {
     m_heightHint = height;

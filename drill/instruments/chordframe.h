@@ -14,6 +14,7 @@ class TChordFrame : public QFrame, public INotationChordWidget
     Q_PROPERTY(bool jazz READ isJazz WRITE setJazz)
     Q_PROPERTY(QString chord READ chord WRITE setChord)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected)
+    Q_PROPERTY(bool leftAligned READ isLeftAligned WRITE setLeftAligned)
 
 public:
     explicit TChordFrame(QWidget *parent = nullptr);
@@ -25,6 +26,9 @@ public:
     void setChord(const QString &chord) override;
     bool isSelected() const override { return m_selected; }
     void setSelected(bool selected) override;
+    // The symbol stands 2 pixels from the left edge instead of centred.
+    bool isLeftAligned() const { return m_leftAligned; }
+    void setLeftAligned(bool leftAligned);
     int heightHint() const { return m_heightHint; }
     void setHeightHint(int height) override;
 
@@ -37,6 +41,7 @@ private:
     bool m_jazz = false;
     QString m_chord;
     bool m_selected = false;
+    bool m_leftAligned = false;
     int m_heightHint = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
+#include "notation/view/chordframefactory.h"
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
 #include "theory/taptally.h"
@@ -37,11 +38,6 @@ constexpr int initialContentSize = 10;
 constexpr int denseScreenExtra = 10;
 constexpr int fixedSizeHint = 20;
 constexpr int playIndicatorTop = 4;
-// Bar-chord frames: jazz chords stand above the systems, figured below.
-constexpr int chordFrameWidth = 20;
-constexpr int jazzFrameHeight = 30;
-constexpr int figuredFrameHeight = 32;
-constexpr int chordFrameKind = 3;
 
 // Tap-result legend.
 constexpr int legendGap = 20;
@@ -364,16 +360,11 @@ void TNotation::barChordCreated(TNotationBarChord *chord)
 {
     if (chord == nullptr || chord->hasWidget() || m_contentWidget == nullptr)
         return;
-    const int height = chord->isJazz ? jazzFrameHeight : figuredFrameHeight;
-    QWidget *cell = createCellWidget(m_contentWidget, chordFrameKind, height, chordFrameWidth);
-    auto *frameWidget = dynamic_cast<INotationChordWidget *>(cell);
-    if (frameWidget == nullptr) {
-        delete cell;
+    // Centred, frameless and transparent for the mouse: the score takes the clicks.
+    INotationChordWidget *frameWidget = createBarChordFrame(m_contentWidget, chord->isJazz);
+    if (frameWidget == nullptr)
         return;
-    }
     QFrame *frame = frameWidget->frame();
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setFrameShape(QFrame::NoFrame);
     frame->style()->unpolish(frame);
     frame->style()->polish(frame);
     chord->setWidget(frameWidget);
