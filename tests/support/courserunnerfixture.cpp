@@ -102,26 +102,26 @@ int CourseRunnerFixture::writeCourse(const QList<Entry> &entries, int courseType
     TSqlQuery query(seed.database());
     bool ok = course.save(result, query);
     for (int i = 0; ok && i < entries.size(); ++i) {
-        const Entry &spec = entries.at(i);
+        const Entry &wanted = entries.at(i);
         TCourseEntry entry;
         entry.isNew = true;
-        entry.setEntryType(spec.type);
+        entry.setEntryType(wanted.type);
         entry.COURSE_NUM = course.COURSE_NUM;
-        entry.ENTRY_NUM = spec.entryNum > 0 ? spec.entryNum : i + 1;
-        entry.ENTRY_TITLE = spec.title.isEmpty() ? QStringLiteral("Entry %1").arg(i + 1)
-                                                 : spec.title;
+        entry.ENTRY_NUM = wanted.entryNum > 0 ? wanted.entryNum : i + 1;
+        entry.ENTRY_TITLE = wanted.title.isEmpty() ? QStringLiteral("Entry %1").arg(i + 1)
+                                                 : wanted.title;
         entry.ENTRY_TITLE_IS_AUTO = false;
-        entry.TIME_LIMIT_SECS = spec.timeLimitSecs;
-        entry.WARNING_TIME_SECS = spec.warningSecs;
-        entry.TIMER_ALERT_TYPE = spec.alertType;
-        entry.TEST_NUM = spec.testNum;
+        entry.TIME_LIMIT_SECS = wanted.timeLimitSecs;
+        entry.WARNING_TIME_SECS = wanted.warningSecs;
+        entry.TIMER_ALERT_TYPE = wanted.alertType;
+        entry.TEST_NUM = wanted.testNum;
         entry.DISPLAY_DESC = QStringLiteral("<p>%1</p>").arg(entry.ENTRY_TITLE);
         if (TCourseEntryDrill *drill = entry.drill()) {
             drill->isNew = true;
             drill->COURSE_NUM = course.COURSE_NUM;
             drill->ENTRY_NUM = entry.ENTRY_NUM;
-            drill->LEVEL_DEF_NUM = spec.level;
-            drill->QUESTIONS = spec.questions;
+            drill->LEVEL_DEF_NUM = wanted.level;
+            drill->QUESTIONS = wanted.questions;
         }
         ok = entry.save(result, query);
     }
