@@ -12,6 +12,7 @@ class TCourseTimer;
 class TCourseTree;
 class TDrill;
 class TQuestionRunner;
+class TTopicLevelBatch;
 
 // The common base of the runners that take a user through a course or a
 // test (course, course-test, lesson and test runners): to the runner state
@@ -39,6 +40,20 @@ public:
     // Kilobytes of library media the rest of the run still has to fetch;
     // fills the two media sets. Needs a current entry number.
     int mediaDownloadKb(bool withAnswerMedia);
+    // One line for each drill entry whose level the executed batch found
+    // short of content, at most maxLevelProblems of them and then a line
+    // saying the rest went unchecked; empty when every level is usable.
+    QString levelProblems(TTopicLevelBatch &batch);
+    // Reads where the user's last attempt stopped and makes its entry the
+    // current one. False, with the task result set, when the restart point
+    // cannot be read (restartError wraps it) or points past the entries
+    // (changedError, with the name and the entry number, under changedCode).
+    bool restoreRestartPoint(const QString &restartError, const QString &changedError,
+                             TTaskResult::Code changedCode);
+    // Hands the drill of the current entry to the question runner: the
+    // standard syllabus's chord symbols where the drill names none, and the
+    // entry's counts, kept once after a resume and reset otherwise.
+    void handDrillToQuestionRunner();
 
     QWidget *parentWidget = nullptr;
     TQuestionRunner *questionRunner = nullptr;
@@ -47,6 +62,9 @@ public:
     TDrill *drill = nullptr;
     QSet<QUuid> currentEntryMedia;
     QSet<QUuid> laterEntriesMedia;
+
+    // How many level problems a start lists before it stops checking.
+    static constexpr int maxLevelProblems = 10;
 
 signals:
     void showActivityToolBar();

@@ -9,7 +9,6 @@
 #include "data/session/class.h"
 #include "data/session/user.h"
 #include "data/topics/drill.h"
-#include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topic.h"
 #include "data/topics/topicmanager.h"
@@ -63,20 +62,7 @@ bool TCourseRunner::setupDrillEntry()
             drill->options = course->drillOptions;
         drill->setTopicLevel(currentEntry->topicLevel, currentEntry->questionNumbers);
     }
-    if (drill->options.chordSymbolsEnabled.isEmpty() && session->syllabi()) {
-        if (const TSyllabus *standard =
-                session->syllabi()->findSyllabus(TDrill::defaultSyllabusNum))
-            drill->options.chordSymbolsEnabled = standard->drillOptions.chordSymbolsEnabled;
-    }
-
-    // The first set-up after a resume keeps the counts of the restart point.
-    if (currentEntry->isFreshStart())
-        currentEntry->resetScore();
-    else
-        currentEntry->setFreshStart(true);
-
-    drill->score = currentEntry->score;
-    questionRunner->setDrill(drill);
+    handDrillToQuestionRunner();
     updateDrillToolBar();
     emit showActivityToolBar();
     if (!questionRunner->run(taskResult))

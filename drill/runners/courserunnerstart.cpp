@@ -25,8 +25,6 @@
 #include <memory>
 
 namespace {
-// Level problems listed before the course is refused.
-constexpr int courseLevelProblems = 10;
 constexpr int startMsPerSecond = 1000;
 } // namespace
 
@@ -138,22 +136,7 @@ bool TCourseRunner::prepareEntries(const TTopicList &topics, QSharedPointer<TSyl
             taskResult.wrap(tr("Course %1 unable to read levels.").arg(name));
             return false;
         }
-        QString problems;
-        int problemCount = 0;
-        for (int i = 0; i < entries.size(); ++i) {
-            TCourseRunnerEntry *runnerEntry = entries.at(i);
-            if (!isDrillEntryType(runnerEntry->entryType()))
-                continue;
-            TTaskResult levelResult;
-            if (runnerEntry->readLevel(levelResult, batch, voiceRange))
-                continue;
-            problems += tr("Entry %1:").arg(i + 1) + QLatin1Char(' ') + levelResult.fullText()
-                + QLatin1Char('\n');
-            if (++problemCount >= courseLevelProblems) {
-                problems += tr("Too many problems in the entries, not checking the remainder.");
-                break;
-            }
-        }
+        const QString problems = levelProblems(batch);
         if (!problems.isEmpty()) {
             const QString paragraphs = QStringLiteral("\n\n");
             taskResult.setError(
@@ -172,22 +155,11 @@ bool TCourseRunner::prepareEntries(const TTopicList &topics, QSharedPointer<TSyl
         }
     }
 
-    currentEntry = nullptr;
-    if (!loadUserRestart()) {
-        taskResult.wrap(tr("Unable to get course %1 user restart.").arg(name));
+    if (!restoreRestartPoint(tr("Unable to get course %1 user restart.").arg(name),
+                             tr("Course '%1' has changed since your last attempt, and the "
+                                "current entry number %2 is invalid."),
+                             TTaskResult::CannotRun))
         return false;
-    }
-    if (attemptNum >= 1) {
-        if (entryNum > entryCount) {
-            taskResult.setError(tr("Course '%1' has changed since your last attempt, and the "
-                                   "current entry number %2 is invalid.")
-                                    .arg(name)
-                                    .arg(entryNum),
-                                TTaskResult::CannotRun, QString());
-            return false;
-        }
-        currentEntry = entryAt(entryNum);
-    }
     if (singing)
         ensureMicrophoneSetup();
     return true;

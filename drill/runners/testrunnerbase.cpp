@@ -12,7 +12,6 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
-#include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topic.h"
 #include "data/topics/topicmanager.h"
@@ -26,7 +25,6 @@
 #include "student/longrunningtask.h"
 
 namespace {
-constexpr int testLevelProblems = 10;
 constexpr int testSecondsPerMinute = 60;
 constexpr int fetchShowDelayMs = 100;
 constexpr int popupAlertBit = 2;
@@ -115,19 +113,7 @@ bool TTestRunnerBase::prepare(int testNum, const TTopicList &topics,
             taskResult.wrap(tr("Test %1 unable to read levels.").arg(name));
             return false;
         }
-        QString problems;
-        int problemCount = 0;
-        for (int i = 0; i < entries.size(); ++i) {
-            TTaskResult levelResult;
-            if (entries.at(i)->readLevel(levelResult, batch, voiceRange))
-                continue;
-            problems += tr("Entry %1:").arg(i + 1) + QLatin1Char(' ') + levelResult.fullText()
-                + QLatin1Char('\n');
-            if (++problemCount >= testLevelProblems) {
-                problems += tr("Too many problems in the entries, not checking the remainder.");
-                break;
-            }
-        }
+        const QString problems = levelProblems(batch);
         if (!problems.isEmpty()) {
             taskResult.setError(
                 tr("The '%1' test has one or more drills with levels that do not have enough "
@@ -141,22 +127,11 @@ bool TTestRunnerBase::prepare(int testNum, const TTopicList &topics,
             return false;
         }
     }
-    currentEntry = nullptr;
-    if (!loadUserRestart()) {
-        taskResult.wrap(tr("Unable to get test %1 user restart.").arg(name));
+    if (!restoreRestartPoint(tr("Unable to get test %1 user restart.").arg(name),
+                             tr("Test %1 has changed since your last attempt, and the current "
+                                "entry number %2 is invalid."),
+                             TTaskResult::GeneralError))
         return false;
-    }
-    if (attemptNum >= 1) {
-        if (entryNum > entryCount) {
-            taskResult.setError(tr("Test %1 has changed since your last attempt, and the current "
-                                   "entry number %2 is invalid.")
-                                    .arg(name)
-                                    .arg(entryNum),
-                                TTaskResult::GeneralError, QString());
-            return false;
-        }
-        currentEntry = entryAt(entryNum);
-    }
     if (singing)
         ensureMicrophoneSetup();
     return true;
@@ -285,17 +260,7 @@ bool TTestRunnerBase::startEntry()
         drill->options = course->drillOptions;
         drill->setLibraryQuestions(currentEntry->questionNumbers);
     }
-    if (drill->options.chordSymbolsEnabled.isEmpty() && session->syllabi()) {
-        if (const TSyllabus *standard =
-                session->syllabi()->findSyllabus(TDrill::defaultSyllabusNum))
-            drill->options.chordSymbolsEnabled = standard->drillOptions.chordSymbolsEnabled;
-    }
-    if (currentEntry->isFreshStart())
-        currentEntry->resetScore();
-    else
-        currentEntry->setFreshStart(true);
-    drill->score = currentEntry->score;
-    questionRunner->setDrill(drill);
+    handDrillToQuestionRunner();
     updateToolBar();
     if (courseTree)
         courseTree->runnerChanged(false);
