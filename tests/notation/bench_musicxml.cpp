@@ -8,6 +8,7 @@
 
 #include "notation/model/notationscore.h"
 #include "notation/view/canvasqt.h"
+#include "support/musescoredemos.h"
 #include "support/notationelement.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -25,21 +25,8 @@ namespace {
 
 constexpr int viewportWidth = 1100;
 constexpr int repetitions = 4;
-constexpr int programTimeout = 300000;
 
 QString g_score;
-
-bool runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    return process.waitForFinished(programTimeout) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
 
 // Reads, lays out and draws every system; the number of systems.
 int readLayOutAndDraw(const QString &path)
@@ -85,18 +72,13 @@ int main(int argc, char *argv[])
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
 
-    const QStringList installed =
-        QDir(QStringLiteral("/usr/share")).entryList({QStringLiteral("mscore3*")}, QDir::Dirs);
-    if (installed.isEmpty())
-        qFatal("musescore3 is not installed (scripts/install-deps.sh installs it)");
-    const QString demo = QStringLiteral("/usr/share/%1/demos/Brassed_Up.mscx").arg(installed.first());
     QTemporaryDir folder;
-    const QString exported = folder.filePath(QStringLiteral("brass.musicxml"));
     g_score = folder.filePath(QStringLiteral("brass108.musicxml"));
-    const QString tool = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KORVEL_REPEAT_MUSICXML));
-    if (!runProgram(QStringLiteral("mscore3"), {QStringLiteral("-o"), exported, demo})
-        || !runProgram(tool, {exported, QString::number(repetitions), g_score}))
-        qFatal("cannot make the 108-bar score (musescore3 and tools/repeatmusicxml)");
+    const QString tool = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral(KORVEL_REPEAT_MUSICXML));
+    const QString scoreError = makeRepeatedBrassQuartet(tool, repetitions, g_score);
+    if (!scoreError.isEmpty())
+        qFatal("cannot make the 108-bar score: %s", qPrintable(scoreError));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -107,8 +89,10 @@ int main(int argc, char *argv[])
     const qint64 oursMs = ours.elapsed();
     QElapsedTimer theirs;
     theirs.start();
-    if (!runProgram(QStringLiteral("mscore3"), {QStringLiteral("-o"), folder.filePath(QStringLiteral("out.pdf")), g_score}))
-        qFatal("musescore3 could not convert the score to PDF");
+    const QString pdfError =
+        exportWithMuseScore(g_score, folder.filePath(QStringLiteral("out.pdf")));
+    if (!pdfError.isEmpty())
+        qFatal("musescore3 could not convert the score to PDF: %s", qPrintable(pdfError));
     const qint64 theirsMs = theirs.elapsed();
     out << "108 bars, 4 parts, " << systems << " systems: read, layout and drawing " << oursMs
         << " ms; mscore3 -o out.pdf " << theirsMs << " ms\n";

@@ -9,12 +9,12 @@
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
+#include "support/musescoredemos.h"
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,34 +36,6 @@ private:
 namespace {
 
 const TKey noKey(TTonalityClass::tonNone, TKeySignature());
-constexpr int programTimeout = 120000;
-
-// Runs a program headless; its exit status and output for messages.
-QString run(const QString &program, const QStringList &arguments, const QString &folder = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(programTimeout))
-        return program + QStringLiteral(" did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll());
-    return QString();
-}
-
-QString exportWithMuseScore(const QString &source, const QString &target)
-{
-    const QString error = run(QStringLiteral("mscore3"), {QStringLiteral("-o"), target, source});
-    if (!error.isEmpty())
-        return error;
-    return QFile::exists(target) ? QString() : target + QStringLiteral(" was not written");
-}
-
 bool hasTriplet(const TNotationScore &score)
 {
     for (int p = 0; p < score.partCount(); ++p) {
@@ -92,12 +64,9 @@ QByteArray contents(const QString &path)
 
 void TestMusicXmlDemos::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("mscore3")).isEmpty())
+    m_demos = museScoreDemosFolder();
+    if (m_demos.isEmpty())
         QSKIP("musescore3 is not installed (scripts/install-deps.sh installs it)");
-    const QStringList found =
-        QDir(QStringLiteral("/usr/share")).entryList({QStringLiteral("mscore3*")}, QDir::Dirs);
-    QVERIFY(!found.isEmpty());
-    m_demos = QStringLiteral("/usr/share/%1/demos").arg(found.first());
     QVERIFY(m_folder.isValid());
     QCOMPARE(loadTimeSigCatalogue(), QString());
 }
@@ -212,8 +181,9 @@ void TestMusicXmlDemos::demos()
         QVERIFY(backText.contains("symbol=\"common\""));
 
     if (!QStandardPaths::findExecutable(QStringLiteral("musicxml2ly")).isEmpty())
-        QCOMPARE(run(QStringLiteral("musicxml2ly"), {QStringLiteral("-o"), name + QStringLiteral(".ly"), ours},
-                     m_folder.path()),
+        QCOMPARE(runHeadless(QStringLiteral("musicxml2ly"),
+                             {QStringLiteral("-o"), name + QStringLiteral(".ly"), ours},
+                             m_folder.path()),
                  QString());
 }
 

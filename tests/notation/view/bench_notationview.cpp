@@ -8,6 +8,7 @@
 
 #include "notation/view/canvasqt.h"
 #include "notation/view/notation.h"
+#include "support/musescoredemos.h"
 #include "support/notationelement.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -24,21 +24,8 @@ namespace {
 
 const QSize viewportSize(1100, 700);
 constexpr int repetitions = 4;
-constexpr int programTimeout = 300000;
 
 QString g_score;
-
-bool runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    return process.waitForFinished(programTimeout) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
 
 // A shown widget holding the score, scrolled to its middle.
 std::unique_ptr<TNotation> shownScore()
@@ -104,19 +91,13 @@ int main(int argc, char *argv[])
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
 
-    const QStringList installed =
-        QDir(QStringLiteral("/usr/share")).entryList({QStringLiteral("mscore3*")}, QDir::Dirs);
-    if (installed.isEmpty())
-        qFatal("musescore3 is not installed (scripts/install-deps.sh installs it)");
-    const QString demo = QStringLiteral("/usr/share/%1/demos/Brassed_Up.mscx").arg(installed.first());
     QTemporaryDir folder;
-    const QString exported = folder.filePath(QStringLiteral("brass.musicxml"));
     g_score = folder.filePath(QStringLiteral("brass108.musicxml"));
     const QString tool = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QStringLiteral(KORVEL_REPEAT_MUSICXML));
-    if (!runProgram(QStringLiteral("mscore3"), {QStringLiteral("-o"), exported, demo})
-        || !runProgram(tool, {exported, QString::number(repetitions), g_score}))
-        qFatal("cannot make the 108-bar score (musescore3 and tools/repeatmusicxml)");
+    const QString scoreError = makeRepeatedBrassQuartet(tool, repetitions, g_score);
+    if (!scoreError.isEmpty())
+        qFatal("cannot make the 108-bar score: %s", qPrintable(scoreError));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

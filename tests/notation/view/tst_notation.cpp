@@ -14,6 +14,7 @@
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
+#include "support/musescoredemos.h"
 #include "support/notationelement.h"
 #include "support/recordingmidioutput.h"
 #include "support/referenceimage.h"
@@ -26,7 +27,6 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -631,20 +631,13 @@ void TestNotation::referencePictures()
     QTemporaryDir folder;
     QString pianoDemo;
     if (name == QLatin1String("notation-piano-demo")) {
-        const QStringList found =
-            QDir(QStringLiteral("/usr/share")).entryList({QStringLiteral("mscore3*")}, QDir::Dirs);
-        if (found.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("mscore3")).isEmpty())
+        const QString demos = museScoreDemosFolder();
+        if (demos.isEmpty())
             QSKIP("musescore3 is not installed (scripts/install-deps.sh installs it)");
         pianoDemo = folder.filePath(QStringLiteral("Reunion.musicxml"));
-        QProcess exporter;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        exporter.setProcessEnvironment(environment);
-        exporter.start(QStringLiteral("mscore3"),
-                       {QStringLiteral("-o"), pianoDemo,
-                        QStringLiteral("/usr/share/%1/demos/Reunion.mscz").arg(found.first())});
-        QVERIFY(exporter.waitForFinished(120000));
-        QVERIFY(QFileInfo::exists(pianoDemo));
+        QCOMPARE(exportWithMuseScore(QDir(demos).filePath(QStringLiteral("Reunion.mscz")),
+                                     pianoDemo),
+                 QString());
     }
     const StyleSheetInForce styleSheet;
     QWidget window;
