@@ -200,6 +200,19 @@ int beamStyle(const TNotationEvent *item, int side, int level)
     return item->beams[side][level].style;
 }
 
+// Two parts of one bar in easy beam editing: the first, unbeamed and
+// editable, follows the second as its reference.
+void setUpEasyBeaming(TNotationScore &score, const QString &music)
+{
+    fill(score, 2, 1, music);
+    score.part(0)->beamAuto = false;
+    measureOf(score, 0, 0)->voiceAt(0)->clearBeams();
+    score.part(1)->editable = false;
+    score.beamReferencePart = score.part(1);
+    score.setMouseMode(TNotationMouseMode::EditingBeamingEasy, false);
+    score.relayout();
+}
+
 } // namespace
 
 void TestNotationScoreMouse::initTestCase()
@@ -356,13 +369,7 @@ void TestNotationScoreMouse::hardBeamingJoinsTwoEighths()
 void TestNotationScoreMouse::easyBeamingFollowsReference()
 {
     TNotationScore score;
-    fill(score, 2, 1, QStringLiteral("O5 L16 CDEF L4 G L2 A"));
-    score.part(0)->beamAuto = false;
-    measureOf(score, 0, 0)->voiceAt(0)->clearBeams();
-    score.part(1)->editable = false;
-    score.beamReferencePart = score.part(1);
-    score.setMouseMode(TNotationMouseMode::EditingBeamingEasy, false);
-    score.relayout();
+    setUpEasyBeaming(score, QStringLiteral("O5 L16 CDEF L4 G L2 A"));
     const auto voice = [&score]() { return measureOf(score, 0, 0)->voiceAt(0); };
     QVERIFY(!voice()->hasBeams());
 
@@ -400,13 +407,7 @@ void TestNotationScoreMouse::easyBeamingFollowsReference()
 void TestNotationScoreMouse::easyBeamingStubsFollowValues()
 {
     TNotationScore score;
-    fill(score, 2, 1, QStringLiteral("O5 L8 C L16 DE L4 F L2 G"));
-    score.part(0)->beamAuto = false;
-    measureOf(score, 0, 0)->voiceAt(0)->clearBeams();
-    score.part(1)->editable = false;
-    score.beamReferencePart = score.part(1);
-    score.setMouseMode(TNotationMouseMode::EditingBeamingEasy, false);
-    score.relayout();
+    setUpEasyBeaming(score, QStringLiteral("O5 L8 C L16 DE L4 F L2 G"));
     const auto event = [&score](int i) { return measureOf(score, 0, 0)->voiceAt(0)->event(i); };
 
     // An eighth joined to a sixteenth: the sixteenth's second level is a
