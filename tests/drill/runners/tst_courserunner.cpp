@@ -45,6 +45,7 @@ private slots:
     void mediaPromptTexts_data();
     void mediaPromptTexts();
     void cancellingTheNestedResumeEndsWithoutAnErrorBox();
+    void timedOutNestedTestClosesTheCourse();
 
 private:
     CourseRunnerFixture &fixture() { return *m_fixture; }
@@ -430,6 +431,40 @@ void TestCourseRunner::cancellingTheNestedResumeEndsWithoutAnErrorBox()
     QCOMPARE(boxes.count(), before + 1);
     QVERIFY(boxes.last().text.startsWith(QStringLiteral("You have already started")));
     QCOMPARE(fixture().finishedCount, 2);
+}
+
+void TestCourseRunner::timedOutNestedTestClosesTheCourse()
+{
+    using Fixture = CourseRunnerFixture;
+    const int test = fixture().writeCourse({Fixture::drillEntry(2)}, TCourse::TestType,
+                                           [](TCourse &c) { c.TIME_LIMIT = 1; });
+    QVERIFY(test > 0);
+    const int course = fixture().writeCourse({Fixture::testEntry(test), Fixture::drillEntry(1)});
+    QVERIFY(course > 0);
+    TMessageBoxRecorder boxes;
+    QVERIFY(fixture().start(course));
+    QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+    // Only the nested test keeps time; its second runs out.
+    QVERIFY(!fixture().runner->timer());
+    QVERIFY(fixture().runner->currentEntry->testRunner);
+    const QList<TCourseTimer *> timers =
+        fixture().runner->currentEntry->testRunner->findChildren<TCourseTimer *>();
+    QCOMPARE(timers.size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(timers.first(), "timerTick"));
+
+    // The test ended out of time, unfinished but not running: the course
+    // closes after the test's own box, without one of its own.
+    QTRY_COMPARE(fixture().finishedCount, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(fixture().finishedCount, 1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("You have run out of time!"));
+    QCOMPARE(fixture().rows(QStringLiteral("select r.ENTRY_NUM, r.ENTRY_ACTION from "
+                                           "G_COURSE_RESULT r join G_COURSE_USER u on "
+                                           "u.COURSE_USER_NUM = r.COURSE_USER_NUM where "
+                                           "u.COURSE_ENTRY_NUM is null")),
+             QStringList{"1|9"});
+    QVERIFY(fixture().runner->isFinished());
 }
 
 QTEST_MAIN(TestCourseRunner)
