@@ -52,20 +52,43 @@ const char chordFallbackFamily[] = "DejaVu Sans";
 
 const QString qualityLetters = QStringLiteral("TKJ");
 
-// Faces indexed by run style, made on first use and kept for the process.
-const std::array<QFont, faceCount> &faceTable()
+// Faces indexed by run style with their metrics, and the heights of the
+// letters that place a symbol, made on first use and kept for the process.
+struct ChordFaceTable
 {
-    static const std::array<QFont, faceCount> faces = [] {
-        initNotationFonts();
-        const QString preferred = QString::fromLatin1(chordPreferredFamily);
-        const QString family = QFontDatabase().families().contains(preferred)
-            ? preferred
-            : QString::fromLatin1(chordFallbackFamily);
-        return std::array<QFont, faceCount>{
-            QFont(family, mainPointSize), QFont(family, smallPointSize),
-            QFont(family, mainPointSize), QFont(family, smallPointSize)};
-    }();
-    return faces;
+    std::array<QFont, faceCount> fonts;
+    std::array<QFontMetrics, faceCount> metrics;
+    // Tight heights of "V" and "M" in the large face, "7" and "M" in the
+    // small one.
+    int heightV;
+    int heightM;
+    int height7;
+    int heightSmallM;
+};
+
+ChordFaceTable makeChordFaceTable()
+{
+    initNotationFonts();
+    const QString preferred = QString::fromLatin1(chordPreferredFamily);
+    const QString family = QFontDatabase().families().contains(preferred)
+        ? preferred
+        : QString::fromLatin1(chordFallbackFamily);
+    const QFont large(family, mainPointSize);
+    const QFont small(family, smallPointSize);
+    const QFontMetrics largeMetrics(large);
+    const QFontMetrics smallMetrics(small);
+    return ChordFaceTable{{large, small, large, small},
+                          {largeMetrics, smallMetrics, largeMetrics, smallMetrics},
+                          largeMetrics.tightBoundingRect(QStringLiteral("V")).height(),
+                          largeMetrics.tightBoundingRect(QStringLiteral("M")).height(),
+                          smallMetrics.tightBoundingRect(QStringLiteral("7")).height(),
+                          smallMetrics.tightBoundingRect(QStringLiteral("M")).height()};
+}
+
+const ChordFaceTable &faceTable()
+{
+    static const ChordFaceTable table = makeChordFaceTable();
+    return table;
 }
 
 int accidentalGlyph(QChar c, int face)
@@ -139,16 +162,16 @@ void installChordSymbolRenderer()
 
 Q_COREAPP_STARTUP_FUNCTION(installChordSymbolRenderer)
 
-TChordSymbolRenderer::TChordSymbolRenderer() : m_metrics(faceTable()[largeFace]) {}
+TChordSymbolRenderer::TChordSymbolRenderer() : m_metrics(faceTable().metrics[largeFace]) {}
 
 TChordSymbolRenderer::TChordSymbolRenderer(QPaintDevice *device)
     : m_ownPainter(std::make_unique<QPainter>(device)), m_painter(m_ownPainter.get()),
-      m_metrics(faceTable()[largeFace])
+      m_metrics(faceTable().metrics[largeFace])
 {
 }
 
 TChordSymbolRenderer::TChordSymbolRenderer(QPainter *painter)
-    : m_painter(painter), m_metrics(faceTable()[largeFace])
+    : m_painter(painter), m_metrics(faceTable().metrics[largeFace])
 {
 }
 
@@ -160,7 +183,7 @@ TChordSymbolRenderer::~TChordSymbolRenderer()
 
 QFont TChordSymbolRenderer::face(int index)
 {
-    return faceTable().at(static_cast<std::size_t>(index));
+    return faceTable().fonts.at(static_cast<std::size_t>(index));
 }
 
 void TChordSymbolRenderer::selectFont(int face)
@@ -168,19 +191,13 @@ void TChordSymbolRenderer::selectFont(int face)
     if (face == m_face)
         return;
     m_face = face;
-    const QFont &font = faceTable()[static_cast<std::size_t>(face)];
+    const auto index = static_cast<std::size_t>(face);
     if (m_painter) {
-        m_painter->setFont(font);
+        m_painter->setFont(faceTable().fonts[index]);
         m_metrics = m_painter->fontMetrics();
     } else {
-        m_metrics = QFontMetrics(font);
+        m_metrics = faceTable().metrics[index];
     }
-}
-
-int TChordSymbolRenderer::tightHeight(const QString &text, int face)
-{
-    selectFont(face);
-    return m_metrics.tightBoundingRect(text).height();
 }
 
 int TChordSymbolRenderer::runWidth(const QString &text, int style)
@@ -290,8 +307,8 @@ QSize TChordSymbolRenderer::drawFigured(const QString &text, const QRect &rect, 
     if (wA > 0)
         total += runWidth(slashText, runNumeral) + wA + appliedGap;
 
-    const int hV = tightHeight(QStringLiteral("V"), largeFace);
-    const int h7 = tightHeight(QStringLiteral("7"), smallSuperscriptFace);
+    const int hV = faceTable().heightV;
+    const int h7 = faceTable().height7;
     const int n = figures.size();
     const int height = n == 0 ? hV : n == 1 ? hV + h7 / 2 : (h7 + 1) * n;
 
@@ -342,8 +359,8 @@ QSize TChordSymbolRenderer::drawJazz(const QString &text, const QRect &rect, boo
     const int wR = runWidth(root, runJazzMain);
     const int wQ = runWidth(quality, runJazzSuperscript);
     const int total = wR + wQ + runWidth(suffix, runJazzMain);
-    const int hM = tightHeight(QStringLiteral("M"), largeFace);
-    const int hm = tightHeight(QStringLiteral("M"), smallSuperscriptFace);
+    const int hM = faceTable().heightM;
+    const int hm = faceTable().heightSmallM;
 
     if (m_painter) {
         const int x = leftAligned ? jazzLeftMargin : (rect.width() - total) / 2;

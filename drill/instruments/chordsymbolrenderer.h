@@ -56,8 +56,6 @@ public:
     static QFont face(int index);
 
 private:
-    int tightHeight(const QString &text, int face);
-
     // The painter of the device constructor, which the renderer ends.
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter *m_painter = nullptr;
