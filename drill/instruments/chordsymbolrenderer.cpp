@@ -188,7 +188,7 @@ QFont TChordSymbolRenderer::face(int index)
 
 void TChordSymbolRenderer::selectFont(int face)
 {
-    if (face == m_face)
+    if (face == m_face || face < 0 || face >= faceCount)
         return;
     m_face = face;
     const auto index = static_cast<std::size_t>(face);

@@ -370,6 +370,13 @@ void TestChordSymbolRenderer::drawnAsItsParts_data()
                const int figure = sheet.text(small, sign, at.middle, QStringLiteral("o"));
                sheet.text(small, figure, at.middle + at.h7 + 1, QStringLiteral("7"));
            });
+    QTest::newRow("ø alone like o alone")
+        << false << QStringLiteral("V|\u00f8") << false << SheetDrawing([=](Sheet &sheet) {
+               const QString sign = QStringLiteral("\u00f8");
+               const int x = SheetLines::centred(wV + advance(smallFace(), sign));
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, sign);
+           });
     QTest::newRow("ø like o")
         << false << QStringLiteral("V|\u00f87") << false << SheetDrawing([=](Sheet &sheet) {
                const QString figure = QStringLiteral("\u00f87");
