@@ -2,23 +2,40 @@
 #include "drill/instruments/jazzchordframe.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
+#include "notation/view/canvasqt.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
-// The renderer's faces: "Lucida Grande" at 14 and 11 points.
+// The renderer's faces: "DejaVu Sans" (standing in for "Lucida Grande",
+// which is not installed) at 14 and 11 points.
+QFont mainFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"), 14);
+}
+
+QFont smallFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans"), 11);
+}
+
 QFontMetrics mainFace()
 {
-    return QFontMetrics(QFont(QStringLiteral("Lucida Grande"), 14));
+    return QFontMetrics(mainFont());
 }
 
 QFontMetrics smallFace()
 {
-    return QFontMetrics(QFont(QStringLiteral("Lucida Grande"), 11));
+    return QFontMetrics(smallFont());
 }
 
 // The renderer advances character by character.
@@ -42,7 +59,108 @@ int accidentalAdvance(int glyph)
     return ((w + 1) * 60 + 50) / 100 - (glyph == 2 ? 2 : 0);
 }
 
+constexpr int sheetWidth = 160;
+constexpr int sheetHeight = 60;
+
+// A white picture with a painter set up as the renderer draws its runs, on
+// which a test draws the parts of a symbol one by one where they belong.
+class Sheet
+{
+public:
+    Sheet() : m_image(sheetWidth, sheetHeight, QImage::Format_ARGB32_Premultiplied)
+    {
+        m_image.fill(Qt::white);
+        m_painter.begin(&m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setPen(QColor(Qt::black));
+    }
+
+    // Text a character at a time, as the renderer advances; returns the
+    // x after it.
+    int text(const QFont &font, int x, int y, const QString &text)
+    {
+        m_painter.setFont(font);
+        const QFontMetrics metrics = m_painter.fontMetrics();
+        for (const QChar c : text) {
+            m_painter.drawText(x, y, QString(c));
+            x += metrics.horizontalAdvance(c);
+        }
+        return x;
+    }
+
+    // A quality sign of the glyph table drawn alone, its left edge at x.
+    void sign(int glyph, int x, int y)
+    {
+        TCanvasQt canvas(&m_painter);
+        canvas.drawGlyph(x - notationGlyphRect(glyph).left, y, glyph, Qt::black);
+    }
+
+    // An accidental glyph alone, shrunk to 60 by 50 per cent, its bottom
+    // left corner at (x, y).
+    void accidental(int glyph, int x, int y)
+    {
+        const TNotationRect box = notationGlyphRect(glyph);
+        m_painter.save();
+        m_painter.translate(x, y);
+        m_painter.scale(0.6, 0.5);
+        m_painter.translate(-box.left, -box.bottom);
+        TCanvasQt canvas(&m_painter);
+        canvas.drawGlyph(0, 0, glyph, Qt::black);
+        m_painter.restore();
+    }
+
+    QImage image()
+    {
+        m_painter.end();
+        return m_image;
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};
+
+using SheetDrawing = std::function<void(Sheet &)>;
+
+// A symbol drawn by a renderer on its own painter over the whole picture.
+QImage rendered(bool jazz, const QString &text, bool leftAligned, bool disabled = false,
+                const QColor &colour = Qt::black)
+{
+    QImage image(sheetWidth, sheetHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    TChordSymbolRenderer renderer(&image);
+    renderer.draw(jazz, text, disabled, image.rect(), leftAligned, colour);
+    return image;
+}
+
+// Where the parts of symbols stand on the sheet.
+struct SheetLines
+{
+    SheetLines()
+    {
+        const int hV = tightHeight(mainFace(), QStringLiteral("V"));
+        figuredBaseline = (hV + sheetHeight) / 2;
+        middle = sheetHeight / 2;
+        h7 = tightHeight(smallFace(), QStringLiteral("7"));
+        const int hM = tightHeight(mainFace(), QStringLiteral("M"));
+        const int hm = tightHeight(smallFace(), QStringLiteral("M"));
+        const int top = (sheetHeight - hM) / 2;
+        jazzBaseline = top + hM;
+        superscript = top + hm - hm / 3;
+    }
+
+    static int centred(int width) { return (sheetWidth - width) / 2; }
+
+    int figuredBaseline;
+    int middle;
+    int h7;
+    int jazzBaseline;
+    int superscript;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(SheetDrawing)
 
 // Measuring chord symbols: the layout rules of figured and jazz symbols,
 // and the score's measuring hook going through the renderer.
@@ -59,11 +177,20 @@ private slots:
     void scoreMeasuresThroughTheRenderer_data();
     void scoreMeasuresThroughTheRenderer();
     void jazzFrameSizesToItsSymbol();
+    void drawnAsItsParts_data();
+    void drawnAsItsParts();
+    void disabledTakesTheSkinGrey();
 };
 
 void TestChordSymbolRenderer::initTestCase()
 {
     QVERIFY2(initNotationFonts().isEmpty(), qPrintable(notationFontError()));
+    // Without the Mac's face the renderer takes DejaVu Sans.
+    QVERIFY(!QFontDatabase().families().contains(QStringLiteral("Lucida Grande")));
+    QCOMPARE(TChordSymbolRenderer::face(TChordSymbolRenderer::runJazzMain), mainFont());
+    QCOMPARE(TChordSymbolRenderer::face(TChordSymbolRenderer::runNumeral), mainFont());
+    QCOMPARE(TChordSymbolRenderer::face(TChordSymbolRenderer::runJazzSuperscript), smallFont());
+    QCOMPARE(TChordSymbolRenderer::face(TChordSymbolRenderer::runFigure), smallFont());
 }
 
 void TestChordSymbolRenderer::figuredSizes_data()
@@ -201,6 +328,152 @@ void TestChordSymbolRenderer::jazzFrameSizesToItsSymbol()
     frame.setSelected(false);
     QCOMPARE(frame.frameShadow(), QFrame::Sunken);
     QCOMPARE(frame.margin(), 1);
+}
+
+void TestChordSymbolRenderer::drawnAsItsParts_data()
+{
+    QTest::addColumn<bool>("jazz");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("leftAligned");
+    QTest::addColumn<SheetDrawing>("parts");
+
+    const QFont main = mainFont();
+    const QFont small = smallFont();
+    const SheetLines at;
+    const int wV = advance(mainFace(), QStringLiteral("V"));
+    const int wo = advance(smallFace(), QStringLiteral("o"));
+    const int w7 = advance(smallFace(), QStringLiteral("7"));
+    const int wMin = advance(mainFace(), QStringLiteral("min"));
+
+    QTest::newRow("jazz without |: normal, then superscript after !")
+        << true << "min!7" << false << SheetDrawing([=](Sheet &sheet) {
+               const int x = SheetLines::centred(wMin + w7);
+               sheet.text(small, sheet.text(main, x, at.jazzBaseline, QStringLiteral("min")),
+                          at.superscript, QStringLiteral("7"));
+           });
+    QTest::newRow("o alone: the sign on the middle line, no figure")
+        << false << "V|o" << false << SheetDrawing([=](Sheet &sheet) {
+               const int x = SheetLines::centred(wV + wo);
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, QStringLiteral("o"));
+           });
+    QTest::newRow("o7: sign and figure on the middle line")
+        << false << "V|o7" << false << SheetDrawing([=](Sheet &sheet) {
+               const int x = SheetLines::centred(wV + wo + w7);
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, QStringLiteral("o7"));
+           });
+    QTest::newRow("o and 7 as two figures: the 7 one row lower")
+        << false << "V|o|7" << false << SheetDrawing([=](Sheet &sheet) {
+               const int x = SheetLines::centred(wV + wo + w7);
+               const int sign = sheet.text(main, x, at.figuredBaseline, QStringLiteral("V"));
+               const int figure = sheet.text(small, sign, at.middle, QStringLiteral("o"));
+               sheet.text(small, figure, at.middle + at.h7 + 1, QStringLiteral("7"));
+           });
+    QTest::newRow("ø alone like o alone")
+        << false << QStringLiteral("V|\u00f8") << false << SheetDrawing([=](Sheet &sheet) {
+               const QString sign = QStringLiteral("\u00f8");
+               const int x = SheetLines::centred(wV + advance(smallFace(), sign));
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, sign);
+           });
+    QTest::newRow("ø like o")
+        << false << QStringLiteral("V|\u00f87") << false << SheetDrawing([=](Sheet &sheet) {
+               const QString figure = QStringLiteral("\u00f87");
+               const int x = SheetLines::centred(wV + advance(smallFace(), figure));
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, figure);
+           });
+    QTest::newRow("b in a figure: the letter")
+        << false << "V|b7" << false << SheetDrawing([=](Sheet &sheet) {
+               const int x = SheetLines::centred(wV + advance(smallFace(), QStringLiteral("b7")));
+               sheet.text(small, sheet.text(main, x, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, QStringLiteral("b7"));
+           });
+    QTest::newRow("b in a numeral: the flat")
+        << false << "bVI" << false << SheetDrawing([=](Sheet &sheet) {
+               const int flat = accidentalAdvance(2);
+               const int x =
+                   SheetLines::centred(flat + advance(mainFace(), QStringLiteral("VI")));
+               sheet.accidental(2, x, at.figuredBaseline + 1);
+               sheet.text(main, x + flat, at.figuredBaseline, QStringLiteral("VI"));
+           });
+    QTest::newRow("b in a jazz superscript: the flat, lower")
+        << true << "C|min!7(b5)" << false << SheetDrawing([=](Sheet &sheet) {
+               const int flat = accidentalAdvance(2);
+               const int x = SheetLines::centred(
+                   advance(mainFace(), QStringLiteral("Cmin")) + flat
+                   + advance(smallFace(), QStringLiteral("7(5)")));
+               int right = sheet.text(main, x, at.jazzBaseline, QStringLiteral("Cmin"));
+               right = sheet.text(small, right, at.superscript, QStringLiteral("7("));
+               sheet.accidental(2, right, at.superscript + 3);
+               sheet.text(small, right + flat, at.superscript, QStringLiteral("5)"));
+           });
+    QTest::newRow("four figures: room for them, none drawn")
+        << false << "I|9|7|5|3" << false << SheetDrawing([=](Sheet &sheet) {
+               const int wI = advance(mainFace(), QStringLiteral("I"));
+               const int x = SheetLines::centred(wI + advance(smallFace(), QStringLiteral("9")));
+               sheet.text(main, x, at.figuredBaseline, QStringLiteral("I"));
+           });
+    QTest::newRow("figured left-aligned: 4 pixels in")
+        << false << "V|7" << true << SheetDrawing([=](Sheet &sheet) {
+               sheet.text(small, sheet.text(main, 4, at.figuredBaseline, QStringLiteral("V")),
+                          at.middle, QStringLiteral("7"));
+           });
+    QTest::newRow("jazz left-aligned: 2 pixels in")
+        << true << "C|maj" << true << SheetDrawing([=](Sheet &sheet) {
+               sheet.text(main, 2, at.jazzBaseline, QStringLiteral("Cmaj"));
+           });
+    // The quality signs: large at normal size, small in the superscript,
+    // K and J raised.
+    const struct
+    {
+        const char *text;
+        int glyph;
+        bool superscript;
+        int raise;
+    } signs[] = {{"T", 56, false, 0}, {"K", 57, false, 2}, {"J", 58, false, 2},
+                 {"!T", 44, true, 0}, {"!K", 45, true, 3}, {"!J", 46, true, 3}};
+    for (const auto &sign : signs) {
+        const int glyph = sign.glyph;
+        const int y = (sign.superscript ? at.superscript : at.jazzBaseline) - sign.raise;
+        QTest::addRow("sign %s: glyph %d", sign.text, glyph)
+            << true << QString::fromLatin1(sign.text) << false
+            << SheetDrawing([=](Sheet &sheet) {
+                   sheet.sign(glyph, SheetLines::centred(notationGlyphRect(glyph).width() + 1), y);
+               });
+    }
+}
+
+void TestChordSymbolRenderer::drawnAsItsParts()
+{
+    QFETCH(bool, jazz);
+    QFETCH(QString, text);
+    QFETCH(bool, leftAligned);
+    QFETCH(SheetDrawing, parts);
+    Sheet sheet;
+    parts(sheet);
+    const QImage expected = sheet.image();
+    const QImage drawn = rendered(jazz, text, leftAligned);
+    QVERIFY(drawn != rendered(false, QString(), false));
+    QCOMPARE(drawn, expected);
+}
+
+void TestChordSymbolRenderer::disabledTakesTheSkinGrey()
+{
+    const QImage drawn = rendered(false, QStringLiteral("bVII|6|4/V"), false, true, Qt::red);
+    QCOMPARE(drawn, rendered(false, QStringLiteral("bVII|6|4/V"), false, false,
+                             QColor(0xA0, 0xA0, 0xA0)));
+    bool solid = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            QVERIFY2(pixel.red() == pixel.green() && pixel.green() == pixel.blue(),
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel.name())));
+            solid = solid || pixel == QColor(0xA0, 0xA0, 0xA0);
+        }
+    }
+    QVERIFY(solid);
 }
 
 QTEST_MAIN(TestChordSymbolRenderer)

@@ -80,6 +80,17 @@ struct ShownButtons
     bool exposed = false;
 };
 
+// Whether a chord frame holds its chord's text and shows it: dark ink
+// inside its contents.
+bool symbolDrawnInside(const WidgetPicture &picture, const TNotationBarChord *chord)
+{
+    QFrame *frame = chord->widget()->frame();
+    const QImage contents = picture.part(frame, frame->contentsRect());
+    return frame->property("chord").toString() == chord->text()
+        && !WidgetPicture::inkBounds(contents, Qt::white).isNull()
+        && WidgetPicture::darkest(contents) < 64;
+}
+
 // Three parts of four bars in a shown notation widget.
 class PartsScore
 {
@@ -790,6 +801,7 @@ void TestPartLabelButtons::chordQuestionPicture()
         QCOMPARE(frame->frameShape(), QFrame::Box);
         QVERIFY(frame->geometry().bottom() < firstStaffTop);
         QVERIFY(WidgetPicture::darkest(picture.part(frame)) < 160);
+        QVERIFY(symbolDrawnInside(picture, chord));
     }
     const int lastStaffBottom = notation.scaledSystemBottom(0) - notation.systemMarginBottom;
     for (const TNotationBarChord *chord : score.chords(false)) {
@@ -797,6 +809,7 @@ void TestPartLabelButtons::chordQuestionPicture()
         QVERIFY(frame->isVisible());
         QVERIFY(frame->y() > lastStaffBottom);
         QVERIFY(WidgetPicture::darkest(picture.part(frame)) < 160);
+        QVERIFY(symbolDrawnInside(picture, chord));
     }
     // Every row of buttons shows its pictures, left of the music.
     const int musicLeft = notation.scaled(notation.barAt(0)->position.x);
