@@ -134,6 +134,7 @@ void TResultPageMobile::btnYes_clicked()
 {
     TAudioSystem::instance()->stopAll();
     emit finished(1);
+}
 
 // ---- Score pages ----
 

@@ -1,6 +1,7 @@
 // The result scores of the figured chord-progression drills.
 
 #include "core/formutilities.h"
+#include "data/topics/drill.h"
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/chordgridnotation.h"
 #include "notation/model/notationcompare.h"
@@ -156,5 +157,5 @@ void TChordGridNotation::showResultScores(const THar_Generator &generator, bool 
         height = int(height + studentScore->contentHeightHint(true)
                      + resultSecondScoreExtraHeight * scale);
     }
-    page->setRequestedSize(QSize(int(width + resultExtraWidth * scale), height));
+    page->setPreferredDialogSize(QSize(int(width + resultExtraWidth * scale), height));
 }

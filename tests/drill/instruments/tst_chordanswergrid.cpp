@@ -15,6 +15,7 @@
 #include "theory/catalogues/jazzprogression.h"
 #include "theory/generators/harmony/hargenerator.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -279,14 +280,22 @@ void TestChordAnswerGrid::clearingTheCellsKeepsTheNotes()
 
 void TestChordAnswerGrid::selectionPastTheEndSelectsNothing()
 {
+    // Sixteen chords on one line, wider than the view.
     THar_Generator generator;
-    QVERIFY(SeededHarmony::generate(generator, 2, 4));
+    QVERIFY(SeededHarmony::generate(generator, 2, 16));
     Grid grid;
+    QVERIFY(grid.exposed);
     TChordGridNotation &view = grid.view;
+    view.resize(500, 420);
     view.setupQuestion(generator, false, false, false, {shown, shown, shown, shown, asked},
                        nullptr);
-    view.selectAnswer(2, true);
-    QCOMPARE(view.currentIndex(), 2);
+    QApplication::processEvents();
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
+    view.selectAnswer(14, true);
+    QCOMPARE(view.currentIndex(), 14);
+    QVERIFY(view.horizontalScrollBar()->value() > 0);
+    view.selectAnswer(1, true);
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
     view.selectAnswer(view.answerFrames().size(), true);
     QCOMPARE(view.currentIndex(), -1);
     for (TChordFrame *frame : view.answerFrames())

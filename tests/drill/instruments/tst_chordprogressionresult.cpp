@@ -1,4 +1,5 @@
 #include "core/formutilities.h"
+#include "data/topics/drill.h"
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/chordgridnotation.h"
 #include "drill/instruments/chordsymbolrenderer.h"
@@ -206,7 +207,7 @@ void TestChordProgressionResult::figuredResults()
     const qreal scale = formSizeScale();
     const int width = qMax(int(800 * scale), score->contentWidthHint(true));
     const int height = int(qMax(int(300 * scale), score->contentHeightHint(true)) + 150 * scale);
-    QCOMPARE(page.requestedSize(), QSize(int(width + 100 * scale), height));
+    QCOMPARE(page.preferredDialogSize(), QSize(int(width + 100 * scale), height));
 
     QApplication::processEvents();
     const WidgetPicture picture(&page, QStringLiteral("chordresult-figured"));
@@ -273,7 +274,7 @@ void TestChordProgressionResult::wrongNotesShowTwoScores()
     int height = int(qMax(int(300 * scale), correct->contentHeightHint(true)) + 150 * scale);
     width = qMax(width, student->contentWidthHint(true));
     height = int(height + student->contentHeightHint(true) + 100 * scale);
-    QCOMPARE(page.requestedSize(), QSize(int(width + 100 * scale), height));
+    QCOMPARE(page.preferredDialogSize(), QSize(int(width + 100 * scale), height));
 }
 
 void TestChordProgressionResult::jazzResults_data()
