@@ -21,8 +21,8 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QVariant>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int chooserWidth = 509;

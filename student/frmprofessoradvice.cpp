@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QVBoxLayout>
 #include <QVariant>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int adviceFormWidth = 595;
