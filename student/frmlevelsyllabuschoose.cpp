@@ -167,14 +167,20 @@ void TfrmLevelSyllabusChoose::on_levelListBox_currentRowChanged(int row)
 
 void TfrmLevelSyllabusChoose::on_levelListBox_itemDoubleClicked()
 {
+    // The list emits no click for the release after a double click, so the
+    // start follows the double click itself, once the list's mouse handling
+    // is over, and only while the row stays current.
     m_doubleClickedRow = m_levelListBox->currentRow();
+    QTimer::singleShot(doubleClickStartDelayMs, this,
+                       &TfrmLevelSyllabusChoose::startDoubleClickedRow);
 }
 
-void TfrmLevelSyllabusChoose::on_levelListBox_clicked()
+void TfrmLevelSyllabusChoose::startDoubleClickedRow()
 {
     if (m_doubleClickedRow < 0 || m_doubleClickedRow != m_levelListBox->currentRow())
         return;
-    QTimer::singleShot(doubleClickStartDelayMs, this, &TfrmLevelSyllabusChoose::on_btnStart_clicked);
+    m_doubleClickedRow = -1;
+    on_btnStart_clicked();
 }
 
 void TfrmLevelSyllabusChoose::on_btnStart_clicked()

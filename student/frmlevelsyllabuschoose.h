@@ -69,10 +69,10 @@ protected:
 private slots:
     void on_btnLessons_clicked();
     void on_btnStart_clicked();
-    void on_levelListBox_clicked();
     void on_levelListBox_currentRowChanged(int row);
     void on_levelListBox_itemDoubleClicked();
     void topicLessonFinished();
+    void startDoubleClickedRow();
 
 private:
     void setupUi();
