@@ -1,8 +1,6 @@
 #include "drill/runners/practicerunner.h"
 
 #include "core/messageroutines.h"
-#include "data/content/contentfilestore.h"
-#include "data/content/contentquestiondata.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
 #include "data/session/user.h"
@@ -13,21 +11,16 @@
 #include "data/topics/topicmanager.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/drillform.h"
+#include "drill/runners/questionmedia.h"
 #include "drill/runners/questionrunner.h"
 #include "drill/runners/runnerclock.h"
 #include "sound/audiosystem.h"
 #include "student/frmlevelsyllabuschoose.h"
 #include "student/frmmicsetup.h"
 #include "student/frmprofessoradvice.h"
-#include "student/longrunningtask.h"
 #include "student/retryform.h"
 
-#include <QSet>
-#include <QUuid>
-
 namespace {
-constexpr int practiceFetchShowDelayMs = 100;
-
 // The score lines of the toolbar, by the settings' SCORE_DISPLAY.
 constexpr int practiceScorePercent = 0;
 constexpr int practiceScoreDetailed = 1;
@@ -144,22 +137,7 @@ bool TPractiseRunner::startLevel()
 
 bool TPractiseRunner::fetchContent(TTopicLevel *level)
 {
-    if (!level)
-        return true;
-    const QList<int> &questionNums = level->questionNums;
-    QSet<QUuid> items;
-    int bytes = 0;
-    TContentQuestionData::instance()->collectMediaFiles(
-        QSet<int>(questionNums.cbegin(), questionNums.cend()), QSet<QUuid>(), true, items,
-        bytes);
-    if (items.isEmpty())
-        return true;
-    TContentFileStore *store = contentFileStore();
-    TLongRunningTask fetching(true, m_messageParent, tr("Fetching media"), true, 0,
-                              practiceFetchShowDelayMs);
-    connect(store, &TContentFileStore::batchTransferProgress, &fetching,
-            &TLongRunningTask::setProgressPercent, Qt::QueuedConnection);
-    return store->fetchBatch(items, QSet<QUuid>(), taskResult);
+    return !level || TQuestionMedia::fetch(taskResult, level->questionNums, m_messageParent);
 }
 
 void TPractiseRunner::runQuestion()

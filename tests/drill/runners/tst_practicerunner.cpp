@@ -8,6 +8,7 @@
 #include "drill/runners/runnerclock.h"
 #include "student/frmlevelsyllabuschoose.h"
 #include "student/frmprofessoradvice.h"
+#include "student/resultform.h"
 #include "student/retryform.h"
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
@@ -64,7 +65,27 @@ private:
 };
 
 namespace {
-SampleTopic intervalTopic(201, "V_INTCOM");
+// The sample drill with the program's result page after every answer.
+class FeedbackDrill : public SampleDrill
+{
+public:
+    using SampleDrill::SampleDrill;
+
+    QWidget *createResultWidget(QWidget *parent) override
+    {
+        return TResultForm::instance(this, parent);
+    }
+};
+
+class FeedbackTopic : public SampleTopic
+{
+public:
+    using SampleTopic::SampleTopic;
+
+    TDrill *createDrill(QObject *parent) override { return new FeedbackDrill(this, parent); }
+};
+
+FeedbackTopic intervalTopic(201, "V_INTCOM");
 constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
 
 // Answers every modal dialog of a practice while it lives: it notes each
@@ -73,9 +94,11 @@ constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
 class DialogAnswerer
 {
 public:
-    explicit DialogAnswerer(bool retry = true, bool takeAdvice = true)
+    explicit DialogAnswerer(bool retry = true, bool takeAdvice = true,
+                            bool continueAfterFeedback = true)
         : m_retry(retry),
-          m_takeAdvice(takeAdvice)
+          m_takeAdvice(takeAdvice),
+          m_continue(continueAfterFeedback)
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { answerOpenDialog(); });
@@ -83,6 +106,7 @@ public:
     }
 
     QStringList shown;
+    QStringList continueTexts;
 
 private:
     void answerOpenDialog()
@@ -100,14 +124,25 @@ private:
                                                     : advice->previousButton();
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (open && open->inherits("TResultDesktopForm")) {
+            // The page says whether it played the answer's sound and what
+            // its continue buttons read.
+            auto *page = open->findChild<TResultPageMobile *>();
             shown << QStringLiteral("feedback");
-            QMetaObject::invokeMethod(open, "accept", Qt::QueuedConnection);
+            if (page && !page->playFeedbackSound())
+                shown.last() += QStringLiteral(", silent");
+            if (page) {
+                for (const QPushButton *button : page->findChildren<QPushButton *>())
+                    continueTexts << button->text();
+            }
+            QMetaObject::invokeMethod(open, m_continue ? "accept" : "reject",
+                                      Qt::QueuedConnection);
         }
     }
 
     QTimer m_timer;
     bool m_retry;
     bool m_takeAdvice;
+    bool m_continue;
 };
 
 QDateTime localTime(int day, const QTime &time)
@@ -242,6 +277,7 @@ void TestPracticeRunner::resultsOfAPractice()
         user->USER_NUM = 0;
 
     TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
     QDateTime firstEnd;
     for (int practice = 0; practice < practices; ++practice) {
         TRunnerClock::setTime(start);
@@ -298,6 +334,7 @@ void TestPracticeRunner::resultsOfAPractice()
 
 void TestPracticeRunner::closingTheChooserEndsAtOnce()
 {
+    DialogAnswerer answerer;
     TPractiseRunner *runner = newRunner();
     QVERIFY(runner->start(0, intervalTopic.topicNum));
     QVERIFY(runner->levelChooser());
@@ -322,25 +359,32 @@ void TestPracticeRunner::retryFeedbackAndAdvice_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("showCorrect");
     QTest::addColumn<bool>("takeRetry");
+    QTest::addColumn<bool>("continueAfterFeedback");
     QTest::addColumn<QStringList>("dialogs");
     // Attempted and right after the answer.
     QTest::addColumn<int>("attempted");
     QTest::addColumn<int>("correct");
 
     const QStringList none;
+    const QStringList feedback{QStringLiteral("feedback")};
     const QStringList retry{QStringLiteral("retry")};
-    QTest::newRow("right, no feedback wanted") << false << false << true << false << true
-                                               << none << 1 << 1;
-    QTest::newRow("wrong, no retry") << false << false << false << false << true << none << 1
-                                     << 0;
+    QTest::newRow("right, feedback wanted")
+        << false << false << true << true << true << true << feedback << 1 << 1;
+    QTest::newRow("right, no feedback wanted")
+        << false << false << true << false << true << true << none << 1 << 1;
+    QTest::newRow("right, retries on")
+        << true << true << true << true << true << true << feedback << 1 << 1;
+    QTest::newRow("wrong, no retry")
+        << false << false << false << false << true << true << feedback << 1 << 0;
     QTest::newRow("wrong, retry taken, not scored")
-        << true << false << false << true << true << retry << 0 << 0;
+        << true << false << false << true << true << true << retry << 0 << 0;
     QTest::newRow("wrong, retry taken, scored")
-        << true << true << false << true << true << retry << 1 << 0;
+        << true << true << false << true << true << true << retry << 1 << 0;
     QTest::newRow("wrong, retry declined")
-        << true << false << false << true << false << retry << 1 << 0;
-    QTest::newRow("right, retries on") << true << true << true << true << true << none << 1
-                                       << 1;
+        << true << false << false << true << false << true
+        << QStringList({"retry", "feedback, silent"}) << 1 << 0;
+    QTest::newRow("wrong, feedback declined")
+        << false << false << false << true << true << false << feedback << 1 << 0;
 }
 
 void TestPracticeRunner::retryFeedbackAndAdvice()
@@ -350,6 +394,7 @@ void TestPracticeRunner::retryFeedbackAndAdvice()
     QFETCH(bool, right);
     QFETCH(bool, showCorrect);
     QFETCH(bool, takeRetry);
+    QFETCH(bool, continueAfterFeedback);
     QFETCH(QStringList, dialogs);
     QFETCH(int, attempted);
     QFETCH(int, correct);
@@ -360,13 +405,22 @@ void TestPracticeRunner::retryFeedbackAndAdvice()
     TProgramSettings::instance()->SCORE_RETRY_WRONG = scoreRetryWrong;
 
     TMessageBoxRecorder boxes;
-    DialogAnswerer answerer(takeRetry);
+    DialogAnswerer answerer(takeRetry, true, continueAfterFeedback);
     QVERIFY(startLevel(0));
     SampleDrillForm *form = fixture().form();
     QVERIFY(answer(right));
     QTRY_COMPARE(answerer.shown, dialogs);
     QTRY_COMPARE(drill()->score.attempted, attempted);
     QCOMPARE(drill()->score.correct, correct);
+    if (dialogs.contains(QStringLiteral("feedback")))
+        QVERIFY(answerer.continueTexts.contains(QStringLiteral("Continue")));
+    if (!continueAfterFeedback) {
+        // Declining the feedback ends the level and the practice.
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
+        QCOMPARE(rows(QStringLiteral("select PRAC_ATTEMPTED from G_STATS")), QStringList{"1"});
+        return;
+    }
     // A retry goes on with the same question in the same form.
     const bool retried = retryWrong && !right && takeRetry;
     QCOMPARE(drill()->retriesUsed, retried ? 1 : 0);
@@ -374,6 +428,7 @@ void TestPracticeRunner::retryFeedbackAndAdvice()
     QTRY_VERIFY(form->isVisible());
     QCOMPARE(drill()->generated, retried ? 1 : 2);
     QCOMPARE(boxes.count(), 0);
+    QCOMPARE(m_finished, 0);
 }
 
 void TestPracticeRunner::declinedAdviceIsNotRepeatedAtThatLevel()
@@ -392,7 +447,7 @@ void TestPracticeRunner::declinedAdviceIsNotRepeatedAtThatLevel()
         for (int i = 0; i < 4; ++i)
             QVERIFY(answer(true));
         QTRY_COMPARE(drill()->score.attempted, 4);
-        QCOMPARE(decline.shown, QStringList{QStringLiteral("advice")});
+        QCOMPARE(decline.shown.filter(QStringLiteral("advice")).size(), 1);
         QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel);
     }
     // Another level may give the advice again; taken, it ends the level
@@ -402,7 +457,7 @@ void TestPracticeRunner::declinedAdviceIsNotRepeatedAtThatLevel()
     DialogAnswerer take;
     QVERIFY(answer(true));
     QVERIFY(answer(true));
-    QTRY_COMPARE(take.shown, QStringList{QStringLiteral("advice")});
+    QTRY_COMPARE(take.shown.filter(QStringLiteral("advice")).size(), 1);
     QTRY_COMPARE(drill()->currentTopicLevel()->levelDefNum, secondLevel + 1);
     QCOMPARE(boxCaptions(boxes), QStringList({"Practice Score", "Practice Score"}));
     QCOMPARE(rows(QStringLiteral("select LEVEL_DEF_NUM, PRAC_ATTEMPTED from G_STATS order by 1")),
@@ -423,6 +478,7 @@ void TestPracticeRunner::levelButtonsMoveBetweenLevels()
     toolBar.show();
 
     TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
     QVERIFY(startLevel(2));
     QVERIFY(next->isEnabled());
     QVERIFY(previous->isEnabled());
@@ -466,7 +522,7 @@ void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
     QVERIFY(answer(true));
     fixture().form()->close();
     QTRY_COMPARE(m_finished, 1);
-    QCOMPARE(answerer.shown, QStringList());
+    QCOMPARE(answerer.shown, QStringList({"feedback", "feedback"}));
     QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
     QCOMPARE(rows(QStringLiteral("select (select count(*) from G_STATS) + (select count(*) from "
                                  "G_PROGRESS) from RDB$DATABASE")),
