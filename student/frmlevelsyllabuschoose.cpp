@@ -1,0 +1,259 @@
+#include "student/frmlevelsyllabuschoose.h"
+
+#include "core/base/taskresult.h"
+#include "core/formutilities.h"
+#include "core/longtaskprogress.h"
+#include "data/session/appsession.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "data/topics/level.h"
+#include "data/topics/registeredtopic.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topiclevel.h"
+#include "widgets/listwidget.h"
+#include "widgets/textedit.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariant>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int chooserWidth = 509;
+constexpr int chooserHeight = 380;
+constexpr int toolIconSize = 20;
+constexpr int listMinimumSide = 250;
+// The list's release after a double click ends before the start runs.
+constexpr int doubleClickStartDelayMs = 10;
+constexpr int loadingShowDelayMs = 500;
+
+TfrmLevelSyllabusChoose::LessonStarter &lessonStarter()
+{
+    static TfrmLevelSyllabusChoose::LessonStarter starter;
+    return starter;
+}
+} // namespace
+
+void TfrmLevelSyllabusChoose::setLessonStarter(const LessonStarter &starter)
+{
+    lessonStarter() = starter;
+}
+
+TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNumber, TDrill *drill,
+                                                 QObject *lessonRunner, TAppSession *session,
+                                                 QWidget *parent)
+    : TKorvelShowForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+                                  | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+                                  | Qt::WindowCloseButtonHint),
+      m_drill(drill),
+      m_session(session),
+      m_lessonRunner(lessonRunner),
+      m_syllabusNum(syllabusNumber)
+{
+    // The runner's end shows the chooser again once the runner has cleaned up.
+    if (lessonRunner && lessonRunner->metaObject()->indexOfSignal("taskFinished()") >= 0)
+        connect(lessonRunner, SIGNAL(taskFinished()), this, SLOT(topicLessonFinished()),
+                Qt::QueuedConnection);
+    m_topicNum = m_drill->topic ? m_drill->topic->topicNum : 0;
+    if (m_syllabusNum <= 0)
+        m_syllabusNum = m_drill->classSyllabusNum();
+
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+    m_levelListBox->setAttribute(Qt::WA_MacShowFocusRect, false);
+    loadSyllabus(m_syllabusNum);
+    retranslate();
+    m_btnLessons->setEnabled(m_drill->topic && m_drill->topic->lessonCourseNum > 0);
+    m_levelListBox->setFocus(Qt::OtherFocusReason);
+}
+
+TfrmLevelSyllabusChoose::~TfrmLevelSyllabusChoose() = default;
+
+void TfrmLevelSyllabusChoose::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("frmLevelSyllabusChoose"));
+    resize(chooserWidth, chooserHeight);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *headingRow = new QHBoxLayout;
+    m_topicName = new QLabel(this);
+    m_topicName->setObjectName(QStringLiteral("topicName"));
+    m_topicName->setProperty("style", QStringLiteral("heading1"));
+    headingRow->addWidget(m_topicName);
+    headingRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnLessons = new QToolButton(this);
+    m_btnLessons->setObjectName(QStringLiteral("btnLessons"));
+    m_btnLessons->setIconSize(QSize(toolIconSize, toolIconSize));
+    m_btnLessons->setProperty("style", QStringLiteral("btnTool"));
+    headingRow->addWidget(m_btnLessons);
+    layout->addLayout(headingRow);
+
+    auto *levelRow = new QHBoxLayout;
+    m_levelListBox = new TListWidget(this);
+    m_levelListBox->setObjectName(QStringLiteral("levelListBox"));
+    m_levelListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    levelRow->addWidget(m_levelListBox);
+    m_memoLevelInfo = new TTextEdit(this);
+    m_memoLevelInfo->setObjectName(QStringLiteral("memoLevelInfo"));
+    m_memoLevelInfo->setFocusPolicy(Qt::NoFocus);
+    m_memoLevelInfo->setTabChangesFocus(true);
+    m_memoLevelInfo->setReadOnly(true);
+    m_memoLevelInfo->setTextInteractionFlags(Qt::NoTextInteraction);
+    levelRow->addWidget(m_memoLevelInfo);
+    layout->addLayout(levelRow);
+
+    auto *startRow = new QHBoxLayout;
+    startRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnStart = new QPushButton(this);
+    m_btnStart->setObjectName(QStringLiteral("btnStart"));
+    m_btnStart->setProperty("style", QStringLiteral("btnStart"));
+    m_btnStart->setDefault(true);
+    startRow->addWidget(m_btnStart);
+    layout->addLayout(startRow);
+
+    addButtonImages(this);
+}
+
+void TfrmLevelSyllabusChoose::retranslate()
+{
+    m_btnLessons->setToolTip(QCoreApplication::translate("frmLevelSyllabusChoose", "Lessons"));
+    m_btnStart->setText(QCoreApplication::translate("frmLevelSyllabusChoose", "&Start"));
+    // The heading carries the topic's name.
+    setWindowTitle(QStringLiteral(" "));
+    m_topicName->setText(m_drill->topicName());
+}
+
+void TfrmLevelSyllabusChoose::loadSyllabus(int syllabusNumber)
+{
+    const QSharedPointer<TSyllabusList> syllabi = m_session->syllabi();
+    const TSyllabus *syllabus = syllabi ? syllabi->findSyllabus(syllabusNumber) : nullptr;
+    if (!syllabus || syllabusNumber <= 0) {
+        m_syllabusNum = -1;
+        return;
+    }
+    m_syllabusNum = syllabusNumber;
+    m_drill->setSyllabus(*syllabus);
+    const int selectRow = m_drill->loadSyllabusLevels(*syllabus);
+
+    m_levelListBox->clear();
+    for (const TLevel *level : qAsConst(m_drill->levels))
+        m_levelListBox->addItem(level->levelName, 0);
+    if (m_levelListBox->currentRow() == selectRow)
+        on_levelListBox_currentRowChanged(selectRow);
+    else
+        m_levelListBox->selectRow(selectRow);
+}
+
+void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
+{
+    const int side = qRound(listMinimumSide * pixelScale());
+    m_levelListBox->setMinimumSize(side, side);
+    m_memoLevelInfo->setMinimumSize(side, side);
+    TKorvelShowForm::showEvent(event);
+}
+
+void TfrmLevelSyllabusChoose::on_levelListBox_currentRowChanged(int row)
+{
+    m_memoLevelInfo->setText(m_drill->levelDescription(row));
+    m_doubleClickedRow = -1;
+}
+
+void TfrmLevelSyllabusChoose::on_levelListBox_itemDoubleClicked()
+{
+    // The list emits no click for the release after a double click, so the
+    // start follows the double click itself, once the list's mouse handling
+    // is over, and only while the row stays current.
+    m_doubleClickedRow = m_levelListBox->currentRow();
+    QTimer::singleShot(doubleClickStartDelayMs, this,
+                       &TfrmLevelSyllabusChoose::startDoubleClickedRow);
+}
+
+void TfrmLevelSyllabusChoose::startDoubleClickedRow()
+{
+    if (m_doubleClickedRow < 0 || m_doubleClickedRow != m_levelListBox->currentRow())
+        return;
+    m_doubleClickedRow = -1;
+    on_btnStart_clicked();
+}
+
+void TfrmLevelSyllabusChoose::on_btnStart_clicked()
+{
+    if (m_syllabusNum < 0) {
+        showWarning(tr("You must pick a syllabus before you can start practising!"));
+        return;
+    }
+    if (m_drill->levels.isEmpty()) {
+        showWarning(tr("There are no levels defined for this syllabus and topic to practise "
+                       "with!"));
+        return;
+    }
+    const int row = m_levelListBox->currentRow();
+    if (row < 0) {
+        showWarning(tr("You must pick a level before you can start practising!"));
+        return;
+    }
+    const int levelDefNum = m_drill->levels.at(row)->levelDefNum;
+
+    TTaskResult result;
+    bool read = false;
+    {
+        const bool cloud = TProgramSettings::instance()->cloudMode();
+        const std::unique_ptr<QObject> loading = TLongTaskProgress::begin(
+            cloud, this, tr("Loading information"), true, TLongTaskProgress::animationHourglass,
+            loadingShowDelayMs);
+        read = m_drill->readTopicLevel(result, m_session->database());
+    }
+    if (!read) {
+        showError(tr("There was a problem loading the level information for this topic.\nYou "
+                     "may be able to use other topics though."),
+                  result, false);
+        reject();
+        return;
+    }
+
+    QString problem;
+    if (m_drill->hasLevel(levelDefNum)) {
+        m_drill->setCurrentLevel(levelDefNum);
+        problem = m_drill->currentTopicLevel()->errorText();
+    } else {
+        problem = tr("Start level number %1 no longer on file.").arg(levelDefNum);
+    }
+    if (!problem.isEmpty()) {
+        showError(tr("The level you have chosen has been created, but does not contain enough "
+                     "content.\n\nIt is most likely that the level hasn't yet had its content "
+                     "added.  It is also possible that customisable content (such as chords and "
+                     "scales) that has been added to this level, might have been deleted using "
+                     "one of the editors.")
+                      + QStringLiteral("\n\n") + problem,
+                  TTaskResult(), false);
+        return;
+    }
+    accept();
+}
+
+void TfrmLevelSyllabusChoose::on_btnLessons_clicked()
+{
+    if (!m_lessonRunner || !lessonStarter())
+        return;
+    const int userNum = m_drill->user ? m_drill->user->USER_NUM : 0;
+    TTaskResult result;
+    if (lessonStarter()(m_lessonRunner, m_topicNum, userNum, m_drill->database, result)) {
+        hide();
+        return;
+    }
+    IMessageRoutines::showError(this, tr("Start lesson"), tr("Problem in start lesson."), result,
+                                false);
+    show();
+}
+
+void TfrmLevelSyllabusChoose::topicLessonFinished()
+{
+    show();
+}

@@ -1,0 +1,534 @@
+#include "core/base/applicationidentity.h"
+#include "data/session/class.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topiclevel.h"
+#include "drill/runners/practicerunner.h"
+#include "drill/runners/runnerclock.h"
+#include "student/frmlevelsyllabuschoose.h"
+#include "student/frmprofessoradvice.h"
+#include "student/resultform.h"
+#include "student/retryform.h"
+#include "support/courserunnerfixture.h"
+#include "support/messageboxrecorder.h"
+#include "support/sampledrill.h"
+#include "support/sampledrillform.h"
+#include "support/sampletopic.h"
+#include "widgets/listwidget.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// Practices of the interval-comparison levels of a seed copy: the level
+// chosen and started by clicks in the chooser, answers given through the
+// sample form's Submit, the dialogs answered by clicks and the boxes by the
+// recorder, the runners' clock set and advanced, and the rows read back
+// from the Firebird file.
+class TestPracticeRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resultsOfAPractice_data();
+    void resultsOfAPractice();
+    void closingTheChooserEndsAtOnce();
+    void retryFeedbackAndAdvice_data();
+    void retryFeedbackAndAdvice();
+    void declinedAdviceIsNotRepeatedAtThatLevel();
+    void levelButtonsMoveBetweenLevels();
+    void fixedLevelGivesNoAdviceAndWritesNothing();
+
+private:
+    CourseRunnerFixture &fixture() { return *m_fixture; }
+    TPractiseRunner *newRunner();
+    // Starts a practice and starts the level of that row with clicks.
+    bool startLevel(int row);
+    SampleDrill *drill() const;
+    // Marks the next answer, records the library question it asks (as the
+    // library engine does) and submits it.
+    bool answer(bool right, int libraryQuestion = 0);
+    QStringList rows(const QString &sql) const { return m_fixture->rows(sql); }
+
+    std::unique_ptr<CourseRunnerFixture> m_fixture;
+    std::unique_ptr<TPractiseRunner> m_runner;
+    int m_finished = 0;
+};
+
+namespace {
+// The sample drill with the program's result page after every answer.
+class FeedbackDrill : public SampleDrill
+{
+public:
+    using SampleDrill::SampleDrill;
+
+    QWidget *createResultWidget(QWidget *parent) override
+    {
+        return TResultForm::instance(this, parent);
+    }
+};
+
+class FeedbackTopic : public SampleTopic
+{
+public:
+    using SampleTopic::SampleTopic;
+
+    TDrill *createDrill(QObject *parent) override { return new FeedbackDrill(this, parent); }
+};
+
+FeedbackTopic intervalTopic(201, "V_INTCOM");
+constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
+
+// Answers every modal dialog of a practice while it lives: it notes each
+// by kind ("retry", "advice", "feedback") and answers it with the answer
+// given for that kind, clicking the dialog's own buttons.
+class DialogAnswerer
+{
+public:
+    explicit DialogAnswerer(bool retry = true, bool takeAdvice = true,
+                            bool continueAfterFeedback = true)
+        : m_retry(retry),
+          m_takeAdvice(takeAdvice),
+          m_continue(continueAfterFeedback)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answerOpenDialog(); });
+        m_timer.start();
+    }
+
+    QStringList shown;
+    QStringList continueTexts;
+
+private:
+    void answerOpenDialog()
+    {
+        QWidget *open = QApplication::activeModalWidget();
+        if (auto *retry = qobject_cast<TRetryForm *>(open)) {
+            shown << QStringLiteral("retry");
+            QTest::mouseClick(retry->buttons()->button(m_retry ? QDialogButtonBox::Yes
+                                                               : QDialogButtonBox::No),
+                              Qt::LeftButton);
+        } else if (auto *advice = qobject_cast<TfrmProfessorAdvice *>(open)) {
+            shown << QStringLiteral("advice");
+            QPushButton *button = !m_takeAdvice                  ? advice->declineButton()
+                : advice->nextButton()->isVisible() ? advice->nextButton()
+                                                    : advice->previousButton();
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (open && open->inherits("TResultDesktopForm")) {
+            // The page says whether it played the answer's sound and what
+            // its continue buttons read.
+            auto *page = open->findChild<TResultPageMobile *>();
+            shown << QStringLiteral("feedback");
+            if (page && !page->playFeedbackSound())
+                shown.last() += QStringLiteral(", silent");
+            if (page) {
+                for (const QPushButton *button : page->findChildren<QPushButton *>())
+                    continueTexts << button->text();
+            }
+            QMetaObject::invokeMethod(open, m_continue ? "accept" : "reject",
+                                      Qt::QueuedConnection);
+        }
+    }
+
+    QTimer m_timer;
+    bool m_retry;
+    bool m_takeAdvice;
+    bool m_continue;
+};
+
+QDateTime localTime(int day, const QTime &time)
+{
+    return QDateTime(QDate(2027, 2, day), time, Qt::LocalTime);
+}
+
+QStringList boxCaptions(const TMessageBoxRecorder &boxes)
+{
+    QStringList captions;
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        captions << box.caption;
+    return captions;
+}
+} // namespace
+
+void TestPracticeRunner::init()
+{
+    TRunnerClock::setTime(localTime(1, QTime(9, 0)));
+    m_fixture = std::make_unique<CourseRunnerFixture>(intervalTopic);
+    QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
+    m_finished = 0;
+    // The syllabi hold the levels of the topics of the running application.
+    TProgramSettings::instance()->setApplication(TApplicationIdentity::velmoraApplication);
+    TAppSession &session = m_fixture->drillFixture.session;
+    TTaskResult result;
+    QVERIFY2(m_fixture->syllabi->reload(result, session.database(), session.topicManager(), false),
+             qPrintable(result.fullText()));
+}
+
+void TestPracticeRunner::cleanup()
+{
+    m_runner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fixture.reset();
+    TRunnerClock::useSystemClock();
+}
+
+TPractiseRunner *TestPracticeRunner::newRunner()
+{
+    m_runner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_finished = 0;
+    m_runner = std::make_unique<TPractiseRunner>(&fixture().drillFixture.session, nullptr,
+                                                 &fixture().drillFixture.anchor, nullptr,
+                                                 &fixture().toolBar);
+    connect(m_runner.get(), &TAsyncTask::taskFinished, [this] { ++m_finished; });
+    return m_runner.get();
+}
+
+bool TestPracticeRunner::startLevel(int row)
+{
+    TPractiseRunner *runner = newRunner();
+    if (!runner->start(0, intervalTopic.topicNum))
+        return false;
+    TfrmLevelSyllabusChoose *chooser = runner->levelChooser();
+    if (!chooser || !QTest::qWaitForWindowExposed(chooser))
+        return false;
+    TListWidget *list = chooser->levelList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(chooser->startButton(), Qt::LeftButton);
+    return QTest::qWaitFor([this] { return fixture().form() && fixture().form()->isVisible(); });
+}
+
+SampleDrill *TestPracticeRunner::drill() const
+{
+    return m_runner ? qobject_cast<SampleDrill *>(m_runner->drill()) : nullptr;
+}
+
+bool TestPracticeRunner::answer(bool right, int libraryQuestion)
+{
+    if (!drill())
+        return false;
+    drill()->markText = right ? QString() : QStringLiteral("Wrong");
+    TTopicLevel *level = drill()->currentTopicLevel();
+    if (libraryQuestion > 0 && level && !level->usedQuestionNums.contains(libraryQuestion))
+        level->usedQuestionNums << libraryQuestion;
+    return fixture().submitAnswer();
+}
+
+void TestPracticeRunner::resultsOfAPractice_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<qint64>("advanceMs");
+    QTest::addColumn<int>("practices");
+    QTest::addColumn<bool>("anonymous");
+    QTest::addColumn<bool>("dropQuestionTable");
+    QTest::addColumn<QString>("statsDate");
+    QTest::addColumn<QString>("statsRow");
+    QTest::addColumn<QStringList>("captions");
+
+    const QDateTime morning = localTime(1, QTime(9, 0));
+    const QStringList score{QStringLiteral("Practice Score")};
+    // Attempted, right, complex expected, right and wrong, time spent.
+    QTest::newRow("one practice") << morning << qint64(4500) << 1 << false << false
+                                  << "2027-02-01" << "3|2|3|2|1|4500" << score;
+    QTest::newRow("second practice adds to the day")
+        << morning << qint64(4500) << 2 << false << false << "2027-02-01"
+        << "6|4|6|4|2|9000" << (score + score);
+    QTest::newRow("level across midnight")
+        << localTime(1, QTime(23, 59, 58)) << qint64(4500) << 1 << false << false
+        << "2027-02-02" << "3|2|3|2|1|4500" << score;
+    QTest::newRow("clock set back") << morning << qint64(-60000) << 1 << false << false
+                                    << "2027-02-01" << "3|2|3|2|1|0" << score;
+    QTest::newRow("asked-question table dropped")
+        << morning << qint64(4500) << 1 << false << true << QString() << QString()
+        << QStringList{QStringLiteral("Write practice results")};
+    QTest::newRow("anonymous user") << morning << qint64(4500) << 1 << true << false
+                                    << QString() << QString() << score;
+}
+
+void TestPracticeRunner::resultsOfAPractice()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(qint64, advanceMs);
+    QFETCH(int, practices);
+    QFETCH(bool, anonymous);
+    QFETCH(bool, dropQuestionTable);
+    QFETCH(QString, statsDate);
+    QFETCH(QString, statsRow);
+    QFETCH(QStringList, captions);
+
+    if (dropQuestionTable) {
+        for (const char *sql : {"drop procedure CLEARRES_PRAC_CLASS",
+                                "drop procedure CLEARRES_PRAC_USER", "drop procedure CLEARRES_PRAC",
+                                "drop table G_STATS_QUESTION"})
+            QCOMPARE(fixture().seed.exec(QLatin1String(sql)), QString());
+    }
+    const QSharedPointer<TUser> user = fixture().drillFixture.session.currentUser();
+    if (anonymous)
+        user->USER_NUM = 0;
+
+    TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
+    QDateTime firstEnd;
+    for (int practice = 0; practice < practices; ++practice) {
+        TRunnerClock::setTime(start);
+        QVERIFY(startLevel(1));
+        QVERIFY(answer(true, 501));
+        QVERIFY(answer(false, 502));
+        QVERIFY(answer(true, 501));
+        TRunnerClock::advance(advanceMs);
+        if (practice == 0)
+            firstEnd = TRunnerClock::now();
+        const QString summary = m_runner->drill()->scoreText();
+        fixture().form()->close();
+        QTRY_COMPARE(m_finished, 1);
+        QVERIFY(!fixture().form()->isVisible());
+        if (!dropQuestionTable)
+            QCOMPARE(boxes.last().text, summary);
+    }
+    QCOMPARE(boxCaptions(boxes), captions);
+
+    const QString statsSql = QStringLiteral(
+        "select PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, "
+        "COMPLEX_INCORRECT, TIME_SPENT_MSECS from G_STATS where LEVEL_DEF_NUM = %1 and "
+        "USER_NUM = %2 and STATS_DATE = '%3'");
+    const QString firstResultSql =
+        QStringLiteral("select FIRST_RESULT_TIME from G_USER where USER_NUM = %1")
+            .arg(CourseRunnerFixture::studentNum);
+    if (statsRow.isEmpty()) {
+        QCOMPARE(rows(QStringLiteral("select count(*) from G_STATS")), QStringList{"0"});
+        QCOMPARE(rows(QStringLiteral("select count(*) from G_PROGRESS")), QStringList{"0"});
+        QCOMPARE(rows(firstResultSql), QStringList{QString()});
+        // The topic stays noted when only a later step failed.
+        QCOMPARE(m_runner->lastResultTopicNum(), anonymous ? 0 : intervalTopic.topicNum);
+        if (dropQuestionTable)
+            QCOMPARE(boxes.last().text, QStringLiteral("An error has occured while saving your "
+                                                       "practice score."));
+        return;
+    }
+    QCOMPARE(rows(QStringLiteral("select count(*) from G_STATS")), QStringList{"1"});
+    QCOMPARE(rows(statsSql.arg(secondLevel).arg(CourseRunnerFixture::studentNum).arg(statsDate)),
+             QStringList{statsRow});
+    QCOMPARE(rows(QStringLiteral("select QUESTION_NUM, STATS_DATE from G_STATS_QUESTION "
+                                 "order by 1")),
+             QStringList({"501|" + statsDate, "502|" + statsDate}));
+    QCOMPARE(rows(QStringLiteral("select USER_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM from "
+                                 "G_PROGRESS")),
+             QStringList{QStringLiteral("%1|201|15|%2")
+                             .arg(CourseRunnerFixture::studentNum)
+                             .arg(secondLevel)});
+    QSqlQuery firstResult(fixture().database());
+    QVERIFY(firstResult.exec(firstResultSql) && firstResult.next());
+    QCOMPARE(firstResult.value(0).toDateTime(), firstEnd);
+    QCOMPARE(m_runner->lastResultTopicNum(), intervalTopic.topicNum);
+}
+
+void TestPracticeRunner::closingTheChooserEndsAtOnce()
+{
+    DialogAnswerer answerer;
+    TPractiseRunner *runner = newRunner();
+    QVERIFY(runner->start(0, intervalTopic.topicNum));
+    QVERIFY(runner->levelChooser());
+    QVERIFY(QTest::qWaitForWindowExposed(runner->levelChooser()));
+    TMessageBoxRecorder boxes;
+    runner->levelChooser()->close();
+    QCOMPARE(m_finished, 1);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(runner->lastResultTopicNum(), 0);
+    QVERIFY(!fixture().form());
+    QCOMPARE(rows(QStringLiteral("select count(*) from G_PROGRESS")), QStringList{"0"});
+
+    // A topic without a drill cannot be practised.
+    QVERIFY(!newRunner()->start(0, 999));
+    QCOMPARE(m_runner->taskResult.message(), QStringLiteral("Unimplemented drill for topic 999"));
+}
+
+void TestPracticeRunner::retryFeedbackAndAdvice_data()
+{
+    QTest::addColumn<bool>("retryWrong");
+    QTest::addColumn<bool>("scoreRetryWrong");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("showCorrect");
+    QTest::addColumn<bool>("takeRetry");
+    QTest::addColumn<bool>("continueAfterFeedback");
+    QTest::addColumn<QStringList>("dialogs");
+    // Attempted and right after the answer.
+    QTest::addColumn<int>("attempted");
+    QTest::addColumn<int>("correct");
+
+    const QStringList none;
+    const QStringList feedback{QStringLiteral("feedback")};
+    const QStringList retry{QStringLiteral("retry")};
+    QTest::newRow("right, feedback wanted")
+        << false << false << true << true << true << true << feedback << 1 << 1;
+    QTest::newRow("right, no feedback wanted")
+        << false << false << true << false << true << true << none << 1 << 1;
+    QTest::newRow("right, retries on")
+        << true << true << true << true << true << true << feedback << 1 << 1;
+    QTest::newRow("wrong, no retry")
+        << false << false << false << false << true << true << feedback << 1 << 0;
+    QTest::newRow("wrong, retry taken, not scored")
+        << true << false << false << true << true << true << retry << 0 << 0;
+    QTest::newRow("wrong, retry taken, scored")
+        << true << true << false << true << true << true << retry << 1 << 0;
+    QTest::newRow("wrong, retry declined")
+        << true << false << false << true << false << true
+        << QStringList({"retry", "feedback, silent"}) << 1 << 0;
+    QTest::newRow("wrong, feedback declined")
+        << false << false << false << true << true << false << feedback << 1 << 0;
+}
+
+void TestPracticeRunner::retryFeedbackAndAdvice()
+{
+    QFETCH(bool, retryWrong);
+    QFETCH(bool, scoreRetryWrong);
+    QFETCH(bool, right);
+    QFETCH(bool, showCorrect);
+    QFETCH(bool, takeRetry);
+    QFETCH(bool, continueAfterFeedback);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, attempted);
+    QFETCH(int, correct);
+
+    TAppSession &session = fixture().drillFixture.session;
+    session.currentClass()->RETRYWRONG = retryWrong;
+    session.currentUser()->SHOW_CORRECT_FEEDBACK = showCorrect;
+    TProgramSettings::instance()->SCORE_RETRY_WRONG = scoreRetryWrong;
+
+    TMessageBoxRecorder boxes;
+    DialogAnswerer answerer(takeRetry, true, continueAfterFeedback);
+    QVERIFY(startLevel(0));
+    SampleDrillForm *form = fixture().form();
+    QVERIFY(answer(right));
+    QTRY_COMPARE(answerer.shown, dialogs);
+    QTRY_COMPARE(drill()->score.attempted, attempted);
+    QCOMPARE(drill()->score.correct, correct);
+    if (dialogs.contains(QStringLiteral("feedback")))
+        QVERIFY(answerer.continueTexts.contains(QStringLiteral("Continue")));
+    if (!continueAfterFeedback) {
+        // Declining the feedback ends the level and the practice.
+        QTRY_COMPARE(m_finished, 1);
+        QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
+        QCOMPARE(rows(QStringLiteral("select PRAC_ATTEMPTED from G_STATS")), QStringList{"1"});
+        return;
+    }
+    // A retry goes on with the same question in the same form.
+    const bool retried = retryWrong && !right && takeRetry;
+    QCOMPARE(drill()->retriesUsed, retried ? 1 : 0);
+    QCOMPARE(fixture().form(), form);
+    QTRY_VERIFY(form->isVisible());
+    QCOMPARE(drill()->generated, retried ? 1 : 2);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(m_finished, 0);
+}
+
+void TestPracticeRunner::declinedAdviceIsNotRepeatedAtThatLevel()
+{
+    const QSharedPointer<TClass> schoolClass = fixture().drillFixture.session.currentClass();
+    schoolClass->MIN_ATTEMPTED = 2;
+    schoolClass->PERC_UP = 100;
+    schoolClass->IGNORE_PROFESSOR = true;
+    auto *next = fixture().toolBar.findChild<QToolButton *>(QStringLiteral("btnNextLevel"));
+    QVERIFY(next);
+    fixture().toolBar.show();
+    TMessageBoxRecorder boxes;
+    {
+        DialogAnswerer decline(true, false);
+        QVERIFY(startLevel(0));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(answer(true));
+        QTRY_COMPARE(drill()->score.attempted, 4);
+        QCOMPARE(decline.shown.filter(QStringLiteral("advice")).size(), 1);
+        QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel);
+    }
+    // Another level may give the advice again; taken, it ends the level
+    // (results written, score shown) and starts the next one.
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(drill()->currentTopicLevel()->levelDefNum, secondLevel);
+    DialogAnswerer take;
+    QVERIFY(answer(true));
+    QVERIFY(answer(true));
+    QTRY_COMPARE(take.shown.filter(QStringLiteral("advice")).size(), 1);
+    QTRY_COMPARE(drill()->currentTopicLevel()->levelDefNum, secondLevel + 1);
+    QCOMPARE(boxCaptions(boxes), QStringList({"Practice Score", "Practice Score"}));
+    QCOMPARE(rows(QStringLiteral("select LEVEL_DEF_NUM, PRAC_ATTEMPTED from G_STATS order by 1")),
+             QStringList({QStringLiteral("%1|4").arg(CourseRunnerFixture::firstLevel),
+                          QStringLiteral("%1|2").arg(secondLevel)}));
+    QTRY_VERIFY(fixture().form()->isVisible());
+    QCOMPARE(drill()->score.attempted, 0);
+    QCOMPARE(m_finished, 0);
+}
+
+void TestPracticeRunner::levelButtonsMoveBetweenLevels()
+{
+    TActivityToolBar &toolBar = fixture().toolBar;
+    auto *next = toolBar.findChild<QToolButton *>(QStringLiteral("btnNextLevel"));
+    auto *previous = toolBar.findChild<QToolButton *>(QStringLiteral("btnPreviousLevel"));
+    auto *levelLine = toolBar.findChild<QLabel *>(QStringLiteral("activityLine2"));
+    QVERIFY(next && previous && levelLine);
+    toolBar.show();
+
+    TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
+    QVERIFY(startLevel(2));
+    QVERIFY(next->isEnabled());
+    QVERIFY(previous->isEnabled());
+    QCOMPARE(levelLine->text(), drill()->currentTopicLevel()->levelName);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel + 3);
+    QVERIFY(!next->isEnabled());
+    QVERIFY(previous->isEnabled());
+    // Nothing was answered: no score box.
+    QCOMPARE(boxes.count(), 0);
+    QTRY_VERIFY(fixture().form()->isVisible());
+
+    QVERIFY(answer(true));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel);
+    QVERIFY(next->isEnabled());
+    QVERIFY(!previous->isEnabled());
+    QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
+    QCOMPARE(m_finished, 0);
+}
+
+void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
+{
+    const QSharedPointer<TClass> schoolClass = fixture().drillFixture.session.currentClass();
+    schoolClass->MIN_ATTEMPTED = 1;
+    schoolClass->PERC_UP = 0;
+    TActivityToolBar &toolBar = fixture().toolBar;
+    toolBar.show();
+
+    TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
+    QVERIFY(startLevel(1));
+    drill()->fixedLevel = true;
+    m_runner->retranslate();
+    QCOMPARE(toolBar.findChild<QLabel *>(QStringLiteral("activityLine2"))->text(),
+             QStringLiteral("Custom Level"));
+    QVERIFY(!toolBar.findChild<QToolButton *>(QStringLiteral("btnNextLevel"))->isEnabled());
+    QVERIFY(!toolBar.findChild<QToolButton *>(QStringLiteral("btnPreviousLevel"))->isEnabled());
+    QVERIFY(answer(true));
+    QVERIFY(answer(true));
+    fixture().form()->close();
+    QTRY_COMPARE(m_finished, 1);
+    QCOMPARE(answerer.shown, QStringList({"feedback", "feedback"}));
+    QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
+    QCOMPARE(rows(QStringLiteral("select (select count(*) from G_STATS) + (select count(*) from "
+                                 "G_PROGRESS) from RDB$DATABASE")),
+             QStringList{"0"});
+    QCOMPARE(m_runner->lastResultTopicNum(), 0);
+}
+
+QTEST_MAIN(TestPracticeRunner)
+#include "tst_practicerunner.moc"
