@@ -2,36 +2,65 @@
 #define DRILL_INSTRUMENTS_CHORDSYMBOLRENDERER_H
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-// Lays out one chord symbol text, a figured symbol (numeral, stacked
-// figures, applied numeral) or a jazz symbol (root, quality with
-// superscript parts, slash bass), and gives its size. It lives for one
-// measurement; the faces come from a table built once per process.
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+
+// Draws one chord symbol text, a figured symbol (numeral, stacked figures,
+// applied numeral) or a jazz symbol (root, quality with superscript parts,
+// slash bass), or only measures it. It lives for one measurement or one
+// paint; the faces come from a table built once per process.
 class TChordSymbolRenderer
 {
 public:
     enum RunStyle { runJazzMain = 0, runJazzSuperscript = 1, runNumeral = 2, runFigure = 3 };
 
+    // Measures only: the metrics come from the faces alone.
     TChordSymbolRenderer();
+    // Paints on the device through a painter of its own, begun here and
+    // ended by the destructor.
+    explicit TChordSymbolRenderer(QPaintDevice *device);
+    // Paints with the caller's active painter, which it never ends.
+    explicit TChordSymbolRenderer(QPainter *painter);
+    ~TChordSymbolRenderer();
+    TChordSymbolRenderer(const TChordSymbolRenderer &) = delete;
+    TChordSymbolRenderer &operator=(const TChordSymbolRenderer &) = delete;
 
-    // The symbol's size; rect, colour and alignment play no part while
-    // the renderer only measures.
+    // Draws the symbol in rect (when there is a painter) and returns its
+    // size. A disabled symbol takes the skin's disabled colour whatever
+    // colour is passed. Without a painter rect, colour and alignment play
+    // no part.
     QSize draw(bool jazz, const QString &text, bool disabled, const QRect &rect, bool leftAligned,
                const QColor &colour);
+    // The two layouts, relative to the rect's top-left corner; they draw
+    // only when there is a painter.
     QSize drawFigured(const QString &text, const QRect &rect, bool leftAligned);
     QSize drawJazz(const QString &text, const QRect &rect, bool leftAligned);
 
     // The advance width of a run of one style.
     int runWidth(const QString &text, int style);
+    // Draws a run in the painter's pen colour with its left end at x.
+    void drawRun(const QString &text, int style, int x, int baseline, int superscriptBaseline);
+    // Makes a face of the table current, on the painter too when there is one.
+    void selectFont(int face);
+
+    // The face of the table at an index (a run style): the family is
+    // "Lucida Grande" where it is installed, "DejaVu Sans" elsewhere.
+    static QFont face(int index);
 
 private:
-    void selectFont(int face);
     int tightHeight(const QString &text, int face);
 
+    // The painter of the device constructor, which the renderer ends.
+    std::unique_ptr<QPainter> m_ownPainter;
+    QPainter *m_painter = nullptr;
     int m_face = -1;
     QFontMetrics m_metrics;
 };

@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVariant>
 
 namespace {
 
 constexpr int frameHeight = 30;
+constexpr int jazzChordFrameSelectedLine = 2;
+
+const char jazzChordFrameHighlighted[] = "highlighted";
 
 } // namespace
 
@@ -41,12 +45,29 @@ void TJazzChordFrame::setSelected(bool selected)
 {
     setFrameShape(QFrame::Box);
     setFrameShadow(selected ? QFrame::Plain : QFrame::Sunken);
-    setLineWidth(selected ? 2 : 1);
+    setLineWidth(selected ? jazzChordFrameSelectedLine : 1);
     setMargin(selected ? 0 : 1);
     TLabelWidget::setSelected(selected);
+}
+
+void TJazzChordFrame::setHighlighted()
+{
+    setProperty(jazzChordFrameHighlighted, true);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 QSize TJazzChordFrame::minimumSizeHint() const
 {
     return QSize(qMax(TLabelWidget::minimumSizeHint().width(), m_symbolWidth), frameHeight);
+}
+
+void TJazzChordFrame::paintEvent(QPaintEvent *event)
+{
+    TLabelWidget::paintEvent(event);
+    if (m_chord.isEmpty())
+        return;
+    TChordSymbolRenderer renderer(this);
+    renderer.draw(true, m_chord, !isEnabled(), contentsRect(), alignment().testFlag(Qt::AlignLeft),
+                  Qt::black);
 }

@@ -4,7 +4,8 @@
 #include "widgets/labelwidget.h"
 
 // A clickable label frame holding one jazz chord symbol, sized from the
-// symbol's measured width. Selection shows as a thicker plain frame.
+// symbol's measured width. Selection shows as a thicker plain frame; the
+// style sheet selects on the dynamic property "highlighted".
 class TJazzChordFrame : public TLabelWidget
 {
     Q_OBJECT
@@ -14,11 +15,17 @@ public:
     explicit TJazzChordFrame(QWidget *parent = nullptr);
 
     QString chord() const { return m_chord; }
+    // An equal text changes nothing: no measuring, no repaint.
     void setChord(const QString &chord);
     void setSelected(bool selected) override;
+    // Marks the frame for the style sheet; there is no way back.
+    void setHighlighted();
     int symbolWidth() const { return m_symbolWidth; }
 
     QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_chord;
