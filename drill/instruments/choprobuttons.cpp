@@ -151,7 +151,9 @@ void TChoProButtons::setupChords(const QList<int> &allowed, const QList<int> &ex
                 text = chordEntry.chord->label(true, options, tonality);
         }
         chordEntry.button->show();
-        chordEntry.button->setChord(text);
+        // A button keeping its symbol is not measured and laid out again.
+        if (chordEntry.button->chord() != text)
+            chordEntry.button->setChord(text);
         chordEntry.button->setEnabled(!text.isEmpty());
     }
 
