@@ -3,51 +3,31 @@
 #include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSlider>
+#include "ui_toolbartempo.h"
 
 namespace {
 
-constexpr int startTempo = 90;
-constexpr int rowMinimumHeight = 24;
-constexpr int beatZoomPercent = 40;
-constexpr int crotchet = 4;
+constexpr int toolBarBeatZoom = 40;
+constexpr int toolBarStartBeat = 4;
 
 } // namespace
 
-TToolBarTempo::TToolBarTempo(QWidget *parent) : QWidget(parent)
+TToolBarTempo::TToolBarTempo(QWidget *parent) : QWidget(parent), ui(new Ui::toolBarTempo)
 {
-    setObjectName(QStringLiteral("toolBarTempo"));
-    setMinimumHeight(rowMinimumHeight);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    m_label = new QLabel(QCoreApplication::translate("toolBarTempo", "Tempo:"), this);
-    m_label->setObjectName(QStringLiteral("label"));
-    row->addWidget(m_label);
-
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("tempoSlider"));
-    m_slider->setFocusPolicy(Qt::NoFocus);
-    m_slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    m_slider->setRange(minimumTempo, maximumTempo);
-    m_slider->setValue(startTempo);
-    row->addWidget(m_slider);
-
-    m_beat = new TNotationDuration(this, 0, 0, beatZoomPercent, crotchet, false);
+    ui->setupUi(this);
+    m_beat = new TNotationDuration(this, 0, 0, toolBarBeatZoom, toolBarStartBeat, false);
     m_beat->setColour(Qt::white);
-    row->addWidget(m_beat);
-
-    m_tempoText = new QLabel(QStringLiteral("= %1").arg(startTempo), this);
-    m_tempoText->setObjectName(QStringLiteral("tempoText"));
-    row->addWidget(m_tempoText);
-
-    connect(m_slider, &QSlider::valueChanged, this, &TToolBarTempo::on_tempoSlider_valueChanged);
+    ui->horizontalLayout->insertWidget(ui->horizontalLayout->indexOf(ui->tempoText), m_beat);
+    // The form's range is narrower than the player's; the value stays.
+    ui->tempoSlider->setRange(minimumTempo, maximumTempo);
+    // Automatic: a tempo change met while playing arrives from the player's
+    // timer thread and is then queued to this thread.
     connect(&TAudioSystem::instance()->midiPlay, &TMidiPlay::TempoChanged, this,
             &TToolBarTempo::midi_tempoChanged);
     m_following = false;
 }
+
+TToolBarTempo::~TToolBarTempo() = default;
 
 bool TToolBarTempo::beatVisible() const
 {
@@ -61,17 +41,22 @@ void TToolBarTempo::setBeatVisible(bool visible)
 
 bool TToolBarTempo::labelVisible() const
 {
-    return !m_label->isHidden();
+    return !ui->label->isHidden();
 }
 
 void TToolBarTempo::setLabelVisible(bool visible)
 {
-    m_label->setVisible(visible);
+    ui->label->setVisible(visible);
+}
+
+QSlider *TToolBarTempo::slider() const
+{
+    return ui->tempoSlider;
 }
 
 QString TToolBarTempo::tempoText() const
 {
-    return m_tempoText->text();
+    return ui->tempoText->text();
 }
 
 void TToolBarTempo::on_tempoSlider_valueChanged(int value)
@@ -85,8 +70,8 @@ void TToolBarTempo::on_tempoSlider_valueChanged(int value)
 void TToolBarTempo::midi_tempoChanged(int tempo, int duration, int dotCount)
 {
     m_following = true;
-    m_slider->setValue(tempo);
+    ui->tempoSlider->setValue(tempo);
     m_following = false;
-    m_tempoText->setText(tr("= %1").arg(tempo));
+    ui->tempoText->setText(tr("= %1").arg(tempo));
     m_beat->setDuration(duration, dotCount, false);
 }

@@ -3,13 +3,19 @@
 
 #include <QWidget>
 
-class QLabel;
+#include <memory>
+
 class QSlider;
 class TNotationDuration;
 
+namespace Ui {
+class toolBarTempo;
+}
+
 // The tempo slider of the activity toolbar. It follows the MIDI player's
-// tempo and beat unit; when the student moves it, it reports the tempo and
-// sets the player's tempo itself.
+// tempo and beat unit, also when the player changes tempo on its timer
+// thread; when the student moves it, it reports the tempo and sets the
+// player's tempo itself. The row reads "Tempo:", slider, beat note, "= n".
 class TToolBarTempo : public QWidget
 {
     Q_OBJECT
@@ -21,13 +27,14 @@ public:
     static constexpr int maximumTempo = 360;
 
     explicit TToolBarTempo(QWidget *parent = nullptr);
+    ~TToolBarTempo() override;
 
     bool beatVisible() const;
     void setBeatVisible(bool visible);
     bool labelVisible() const;
     void setLabelVisible(bool visible);
 
-    QSlider *slider() const { return m_slider; }
+    QSlider *slider() const;
     QString tempoText() const;
     const TNotationDuration *beat() const { return m_beat; }
 
@@ -42,11 +49,9 @@ private slots:
     void on_tempoSlider_valueChanged(int value);
 
 private:
-    QLabel *m_label;
-    QSlider *m_slider;
-    TNotationDuration *m_beat;
-    QLabel *m_tempoText;
-    // Set while the widget moves the slider itself.
+    std::unique_ptr<Ui::toolBarTempo> ui;
+    TNotationDuration *m_beat = nullptr;
+    // Set while the widget moves the slider itself, and while it is built.
     bool m_following = true;
 };
 
