@@ -22,8 +22,8 @@ TResultDesktopForm::TResultDesktopForm(QWidget *page, bool closeButton, QWidget 
 
 Qt::WindowFlags TResultDesktopForm::windowFlagsFor(bool closeButton)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-        | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags
+        = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint;
     if (closeButton)
         flags |= Qt::WindowCloseButtonHint;
     return flags;

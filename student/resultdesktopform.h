@@ -19,8 +19,7 @@ public:
     TResultDesktopForm(QWidget *page, bool closeButton, QWidget *parent);
 
     // Runs the dialog around the page; true when the student went on.
-    static bool showResult(const QString &title, QWidget *page, bool closeButton,
-                           QWidget *parent);
+    static bool showResult(const QString &title, QWidget *page, bool closeButton, QWidget *parent);
 
     static Qt::WindowFlags windowFlagsFor(bool closeButton);
 

@@ -47,6 +47,11 @@ void TDrillButtonBox::setDrillButtons(DrillButtons buttons)
         pushButton->setObjectName(QLatin1String(look.objectName));
         pushButton->setProperty("style", QString::fromLatin1(look.style));
         addButton(pushButton, AcceptRole);
+        // The style sheet's least width becomes the button's minimum size,
+        // below its text's width, so a narrow form would cut the text off.
+        pushButton->ensurePolished();
+        pushButton->setMinimumWidth(
+            qMax(pushButton->minimumWidth(), pushButton->sizeHint().width()));
         m_buttons.insert(pushButton, look.value);
     }
 }

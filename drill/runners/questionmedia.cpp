@@ -18,8 +18,7 @@ bool TQuestionMedia::fetch(TTaskResult &result, const QList<int> &questionNums, 
     if (media.isEmpty())
         return true;
     TContentFileStore *store = contentFileStore();
-    TLongRunningTask fetching(true, parent, tr("Fetching media"), true, 0,
-                              fetchShowDelayMs);
+    TLongRunningTask fetching(true, parent, tr("Fetching media"), true, 0, fetchShowDelayMs);
     QObject::connect(store, &TContentFileStore::batchTransferProgress, &fetching,
                      &TLongRunningTask::setProgressPercent, Qt::QueuedConnection);
     return store->fetchBatch(media, QSet<QUuid>(), result);

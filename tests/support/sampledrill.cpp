@@ -1,5 +1,7 @@
 #include "support/sampledrill.h"
 
+#include "student/resultform.h"
+
 QString SampleDrill::generateQuestion()
 {
     ++generated;
@@ -10,4 +12,9 @@ QString SampleDrill::isAnswerCorrect()
 {
     evaluateAnswerLater = markLater;
     return markText;
+}
+
+QWidget *SampleDrill::createResultWidget(QWidget *parent)
+{
+    return resultPage ? TResultForm::instance(this, parent) : nullptr;
 }

@@ -5,23 +5,27 @@
 
 // A drill whose question is trivial: generating answers generationError
 // (empty by default) and counts the calls; marking answers markText and,
-// with markLater, leaves the answer to the teacher.
+// with markLater, leaves the answer to the teacher. With resultPage set its
+// result page is the program's one result page (TResultForm), so a runner
+// shows the result dialog after each answer.
 class SampleDrill : public TDrill
 {
     Q_OBJECT
 
 public:
-    SampleDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent) {}
+    SampleDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent) { }
 
     QString generateQuestion() override;
     QString answerText() override { return correctAnswer; }
     QString isAnswerCorrect() override;
+    QWidget *createResultWidget(QWidget *parent) override;
 
     QString generationError;
     int generated = 0;
     QString markText;
     bool markLater = false;
     QString correctAnswer;
+    bool resultPage = false;
 };
 
 #endif // TESTS_SUPPORT_SAMPLEDRILL_H

@@ -1,16 +1,26 @@
 #include "core/base/taskresult.h"
+#include "data/topics/drillhooks.h"
+#include "data/topics/libraryquestionengine.h"
 #include "drill/instruments/guitarwidget.h"
 #include "drill/instruments/pianowidget.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/instruments/solfegewidget.h"
+#include "drill/kit/genericdrillform.h"
 #include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
+#include "student/resultdesktopform.h"
+#include "student/resultpagemobile.h"
 #include "support/drillformfixture.h"
+#include "support/modalwidget.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
+#include "support/samplelevel.h"
 #include "support/sampletopic.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The question runner: it makes the topic's form once per drill, starts
@@ -30,12 +40,57 @@ private slots:
     void endOfQuestionIsRelayedFromTheEventLoop();
     void requestsReachTheCurrentForm();
     void metronomeAndSoundSettingsNeedTheDrill();
+    void libraryQuestionsHaveTheirOwnForm();
+    void libraryQuestionWithoutEngineFails();
+    void feedback_data();
+    void feedback();
 };
 
 namespace {
 
 SampleTopic runnerTopic(932, "V_SAMPLERUNNER");
 SampleTopic formlessTopic(933, "V_SAMPLEFORMLESS");
+
+// A library-question engine whose questions are "Library question <n>",
+// n counting the questions it made.
+class ScriptedEngine : public TLibraryQuestionEngine
+{
+public:
+    explicit ScriptedEngine(TDrill *drill) : TLibraryQuestionEngine(drill), drill(drill) { }
+
+    QString generateQuestion() override
+    {
+        drill->questionText = QStringLiteral("Library question %1").arg(++made);
+        return QString();
+    }
+    QString answerText() override { return QString(); }
+    QString isAnswerCorrect() override { return QString(); }
+    QWidget *resultWidget(QWidget *parent) override { return nullptr; }
+
+    TDrill *const drill;
+    int made = 0;
+};
+
+// The drill hooks with another engine factory while it lives.
+class EngineHooks
+{
+public:
+    explicit EngineHooks(TLibraryQuestionEngine *(*factory)(TDrill *))
+    {
+        TDrillHooks hooks = TDrillHooks::installed();
+        hooks.createLibraryEngine = factory;
+        saved = TDrillHooks::install(hooks);
+    }
+    ~EngineHooks() { TDrillHooks::install(saved); }
+
+private:
+    TDrillHooks saved;
+};
+
+TLibraryQuestionEngine *scriptedEngine(TDrill *drill)
+{
+    return new ScriptedEngine(drill);
+}
 
 } // namespace
 
@@ -182,6 +237,143 @@ void TestQuestionRunner::metronomeAndSoundSettingsNeedTheDrill()
     fixture.runner.setMetronome(true);
     fixture.runner.openSoundSettings();
     QVERIFY(!fixture.runner.currentDrill());
+}
+
+void TestQuestionRunner::libraryQuestionsHaveTheirOwnForm()
+{
+    const EngineHooks hooks(scriptedEngine);
+    SampleLevel level;
+    DrillFormFixture fixture(runnerTopic);
+    TQuestionRunner &runner = fixture.runner;
+    // Library, library, topic, library question, by the questions asked.
+    fixture.drill.setTopicLevel(&level, {501, 502, -1, 503});
+    const int madeBefore = runnerTopic.formsMade;
+    TTaskResult result;
+    const auto ask = [&](int asked) {
+        fixture.drill.score.questions = asked;
+        return runner.run(result);
+    };
+
+    QVERIFY2(ask(0), qPrintable(result.fullText()));
+    QPointer<TGenericDrillForm> library = runner.libraryDrillForm();
+    QVERIFY(library);
+    QCOMPARE(runner.currentForm(), library.data());
+    QCOMPARE(library->anchorWidget(), &fixture.anchor);
+    QVERIFY(library->isVisible());
+    QVERIFY(library->isInputConnected());
+    auto *question = library->findChild<QLabel *>(QStringLiteral("questionText"));
+    QVERIFY(question);
+    QCOMPARE(question->text(), QStringLiteral("Library question 1"));
+    QVERIFY(ask(1));
+    QCOMPARE(runner.libraryDrillForm(), library.data());
+    QCOMPARE(question->text(), QStringLiteral("Library question 2"));
+    QVERIFY(!runner.topicDrillForm());
+
+    // A topic question puts the library form aside and makes the topic's
+    // form, once.
+    QVERIFY(ask(2));
+    QPointer<SampleDrillForm> topicForm = fixture.form();
+    QVERIFY(topicForm);
+    QVERIFY(topicForm->isVisible());
+    QVERIFY(!library->isVisible());
+    QVERIFY(!library->isInputConnected());
+    QCOMPARE(runnerTopic.formsMade, madeBefore + 1);
+    QVERIFY(ask(3));
+    QCOMPARE(runner.currentForm(), library.data());
+    QVERIFY(library->isVisible());
+    QVERIFY(!topicForm->isVisible());
+    QVERIFY(!topicForm->isInputConnected());
+    QCOMPARE(runnerTopic.formsMade, madeBefore + 1);
+
+    // The library form's end of question reaches the owner as well; hiding
+    // hides both forms.
+    QSignalSpy ended(&runner, &TQuestionRunner::questionEnded);
+    QVERIFY(runner.endQuestion(TDrillForm::EntryTimeOut));
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toInt(), int(TDrillForm::EntryTimeOut));
+    runner.hideForms();
+    QVERIFY(!library->isVisible());
+
+    // Another drill: both forms go from the event loop.
+    runner.clearDrill();
+    QVERIFY(library && topicForm);
+    QVERIFY(!runner.currentForm());
+    QTRY_VERIFY(!library && !topicForm);
+}
+
+void TestQuestionRunner::libraryQuestionWithoutEngineFails()
+{
+    // The program's own engine cannot make library questions yet: the
+    // start fails with its reason and no form shows.
+    SampleLevel level;
+    DrillFormFixture fixture(runnerTopic);
+    fixture.drill.setTopicLevel(&level, {501});
+    TTaskResult result;
+    QVERIFY(!fixture.runner.run(result));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    QCOMPARE(result.message(),
+             QStringLiteral("Questions from the question library cannot be asked "
+                            "in this version."));
+    QVERIFY(fixture.runner.libraryDrillForm());
+    QVERIFY(!fixture.runner.libraryDrillForm()->isVisible());
+    QCOMPARE(fixture.drill.generated, 0);
+}
+
+void TestQuestionRunner::feedback_data()
+{
+    QTest::addColumn<bool>("resultPage");
+    QTest::addColumn<bool>("closeDialog");
+    QTest::addColumn<bool>("goesOn");
+
+    QTest::newRow("no result page") << false << false << true;
+    QTest::newRow("continue") << true << false << true;
+    QTest::newRow("dialog closed") << true << true << false;
+}
+
+void TestQuestionRunner::feedback()
+{
+    QFETCH(bool, resultPage);
+    QFETCH(bool, closeDialog);
+    QFETCH(bool, goesOn);
+
+    DrillFormFixture fixture(runnerTopic);
+    fixture.drill.resultPage = resultPage;
+    TTaskResult result;
+    QVERIFY(fixture.runner.run(result));
+    fixture.drill.answerCorrect = false;
+
+    int dialogs = 0;
+    QString title;
+    QWidget *dialogParent = nullptr;
+    QString continueText;
+    QString caption;
+    QPointer<TResultPageMobile> page;
+    if (resultPage)
+        onNextModal<TResultDesktopForm>([&](TResultDesktopForm *dialog) {
+            ++dialogs;
+            title = dialog->windowTitle();
+            dialogParent = dialog->parentWidget();
+            page = dialog->findChild<TResultPageMobile *>();
+            QVERIFY(page);
+            continueText = page->continueButton()->text();
+            caption = page->correctText()->text();
+            if (closeDialog)
+                dialog->close();
+            else
+                QTest::mouseClick(page->continueButton(), Qt::LeftButton);
+        });
+    QCOMPARE(fixture.runner.showFeedback(QStringLiteral("Run again"), false, false), goesOn);
+    QCOMPARE(dialogs, resultPage ? 1 : 0);
+    if (!resultPage)
+        return;
+    QCOMPARE(title, QStringLiteral(" "));
+    QCOMPARE(dialogParent, fixture.form());
+    QCOMPARE(continueText, QStringLiteral("Run again"));
+    QCOMPARE(caption, QStringLiteral("Incorrect Answer"));
+    // The page outlives the dialog, on its own.
+    QVERIFY(page);
+    QVERIFY(!page->parentWidget());
+    QVERIFY(!page->isVisible());
 }
 
 QTEST_MAIN(TestQuestionRunner)
