@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 Q_DECLARE_METATYPE(QMouseEvent *)
 
@@ -113,6 +114,7 @@ private slots:
     void flatSoundsDrawTheirZeroLine_data();
     void flatSoundsDrawTheirZeroLine();
     void envelopeWithoutPointsIsNoData();
+    void damagedValuesStayInTheChart();
     void clearLeavesTheLines();
     void cursorRepaintsOnlyItsStrip();
     void pictureOfASignalWithRangeAndCursor();
@@ -356,6 +358,45 @@ void TestSignalChart::envelopeWithoutPointsIsNoData()
     QCOMPARE(milliseconds.first().at(0).toInt(), 0);
     chart.setPositionMs(500);
     QCOMPARE(chart.positionMs(), 0);
+}
+
+// Points without frames (peaks of -1e10 and 1e10, an overall minimum above
+// the maximum) and values no sound has, as a damaged cache file may hold
+// them: drawn at the chart's edges, nothing outside it.
+void TestSignalChart::damagedValuesStayInTheChart()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const QVector<float> odd{nan, infinity, -infinity, 1e30F, -1e10F, 0.5F};
+    TWaveEnvelope envelope = handBuiltEnvelope(
+        1000, tenSeconds, [&](int point) { return odd.at(point % odd.size()); },
+        [&](int point) { return -odd.at((point + 1) % odd.size()); });
+    envelope.minimumValue = 1e10F;
+    envelope.maximumValue = -1e10F;
+
+    TChartSignal chart;
+    chart.resize(3000, chartHeight);
+    chart.setEnvelope(envelope);
+    QCOMPARE(chart.bottomValue(), -1.0F);
+    QCOMPARE(chart.topValue(), 1.0F);
+    chart.setStartPos(tenSeconds / 4);
+    chart.setEndPos(tenSeconds / 2);
+    chart.setPositionMs(7000);
+    const QImage wide = shownPicture(chart);
+    chart.resize(502, chartHeight);
+    chart.invalidatePixmap();
+    const QImage narrow = shownPicture(chart);
+    for (const QImage &image : {wide, narrow}) {
+        // The band reaches the top and the bottom, and the zero line lies
+        // mid-height.
+        for (int y : {1, 200}) {
+            int ink = 0;
+            for (int x = 2; x < image.width() - 2; ++x)
+                ink += image.pixelColor(x, y) != white ? 1 : 0;
+            QVERIFY2(ink > image.width() / 4, qPrintable(QString::number(y)));
+        }
+        QVERIFY(isGreyOver(image.pixelColor(image.width() - 3, 100), white));
+    }
 }
 
 // Without data only the top line and the zero line are drawn, the zero
