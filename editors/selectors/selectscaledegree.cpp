@@ -39,6 +39,8 @@ constexpr int selectorFlatDrop = 4;
 TSelectScaleDegree::TSelectScaleDegree(QWidget *parent)
     : QWidget(parent), ui(new Ui::select_scale_degree)
 {
+    // The accidental pictures come from the music font.
+    initNotationFonts();
     ui->setupUi(this);
     addButtonImages(this);
 
