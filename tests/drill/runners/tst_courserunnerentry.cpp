@@ -9,6 +9,10 @@
 #include "data/topics/topic.h"
 #include "drill/runners/courserunnerbase.h"
 #include "drill/runners/courserunnerentry.h"
+#include "data/topics/topiclevel.h"
+#include "data/topics/topicmanager.h"
+#include "support/courserunnerfixture.h"
+#include "support/sampletopic.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +23,8 @@
 #include <memory>
 
 namespace {
+SampleTopic entryTopic(201, "V_INTCOM");
+
 // The nested run of a test entry.
 class NestedRun : public TCourseRunnerBase
 {
@@ -56,6 +62,8 @@ private slots:
     void libraryDrillQuestions_data();
     void libraryDrillQuestions();
     void libraryDrillErrors();
+    void contentShareOfALevel_data();
+    void contentShareOfALevel();
     void setUpFailures_data();
     void setUpFailures();
     void nestedTestRun_data();
@@ -286,6 +294,64 @@ void TestCourseRunnerEntry::libraryDrillErrors()
     QVERIFY(!runnerEntry.setUpDrill(result, batch, {}, {}, {}, singing));
     QCOMPARE(result.message(), QString("Unknown library question number 99."));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+}
+
+void TestCourseRunnerEntry::contentShareOfALevel_data()
+{
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("libraryQuestions");
+
+    // 30 x 3 = 90 stays below one whole question.
+    QTest::newRow("30 percent of 3") << 30 << 0;
+    QTest::newRow("40 percent of 3") << 40 << 1;
+    QTest::newRow("all from the library") << 100 << 3;
+}
+
+// A level drill of a course on a seed copy whose level lists library
+// questions 11, 12 and 13.
+void TestCourseRunnerEntry::contentShareOfALevel()
+{
+    QFETCH(int, percentage);
+    QFETCH(int, libraryQuestions);
+
+    CourseRunnerFixture fixture(entryTopic);
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
+    const int level = CourseRunnerFixture::firstLevel;
+    for (int seq = 1; seq <= 3; ++seq)
+        QCOMPARE(fixture.seed.exec(QStringLiteral("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, "
+                                                  "QUESTION_SEQ_NUM, QUESTION_NUM) values "
+                                                  "(%1, %2, %3)")
+                                       .arg(level)
+                                       .arg(seq)
+                                       .arg(10 + seq)),
+                 QString());
+    const QStringList owner = fixture.rows(
+        QStringLiteral("select SYLLABUS_NUM from G_LEVEL where LEVEL_DEF_NUM = %1").arg(level));
+    QCOMPARE(owner.count(), 1);
+    const int syllabusNum = owner.first().toInt();
+
+    auto entry = drillEntry(LevelDrillEntry, 3);
+    entry->drill()->topicNum = entryTopic.topicNum;
+    entry->drill()->syllabusNum = syllabusNum;
+    entry->drill()->LEVEL_DEF_NUM = level;
+    TCourseRunnerEntry runnerEntry(entry.get());
+    TTaskResult result;
+    bool singing = false;
+    TTopicLevelBatch batch(fixture.database());
+    QVERIFY2(runnerEntry.setUpDrill(result, batch, fixture.topics, fixture.syllabi,
+                                    fixture.drillFixture.session.topicManager(), singing),
+             qPrintable(result.fullText()));
+    QVERIFY(runnerEntry.topicLevel);
+    // The share the syllabus gives the level in this course.
+    runnerEntry.topicLevel->contentPercentage = percentage;
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+    seedRandom(11);
+    QVERIFY2(runnerEntry.readLevel(result, batch, TPitchRange()), qPrintable(result.fullText()));
+    QCOMPARE(runnerEntry.topicLevel->questionNums, (QList<int>{11, 12, 13}));
+    QCOMPARE(runnerEntry.questionNumbers.count(), 3);
+    QCOMPARE(runnerEntry.questionNumbers.count(0), 3 - libraryQuestions);
+    for (int number : runnerEntry.questionNumbers)
+        QVERIFY(number == 0 || (number >= 11 && number <= 13));
 }
 
 void TestCourseRunnerEntry::setUpFailures_data()
