@@ -123,7 +123,7 @@ int TCourseRunnerEntry::testFeedback(int lessonIndex, QWidget *parent)
 
     const TDrillScore total = testRunner->drillScoreTotal();
     QString message;
-    if (testRunner->course->RESULTS_SHOW_END)
+    if (testRunner->course && testRunner->course->RESULTS_SHOW_END)
         message = tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
                       .arg(shownPercent(total, false, entry->TEST_PASS_PERCENTAGE),
                            QString::number(total.complexCorrect),

@@ -2,6 +2,7 @@
 #include "core/base/taskresult.h"
 #include "cloud/topiclevelbatch.h"
 #include "data/content/contentquestionlist.h"
+#include "data/courses/course.h"
 #include "data/courses/courseentry.h"
 #include "data/session/appsession.h"
 #include "data/topics/syllabus.h"
@@ -35,6 +36,38 @@ public:
     }
     void activateEntryWindow() override {}
 };
+
+// What the drill action dialog showed before the click that answered it.
+struct DialogSeen
+{
+    bool asked = false;
+    QString heading;
+    QString message;
+    QStringList buttons;
+    QString defaultButton;
+};
+
+void answerWhenShown(const QString &click, DialogSeen &seen)
+{
+    if (click.isEmpty())
+        return;
+    QTimer::singleShot(0, [click, &seen] {
+        QWidget *form = QApplication::activeModalWidget();
+        QVERIFY(form);
+        seen.asked = true;
+        auto *headingLabel = form->findChild<QLabel *>("heading");
+        seen.heading = headingLabel->isVisible() ? headingLabel->text() : QString();
+        seen.message = form->findChild<QLabel *>("scoreMessage")->text();
+        for (const char *name : {"btnLessonsReview", "btnRepeat", "btnContinue"}) {
+            auto *button = form->findChild<QPushButton *>(name);
+            if (button->isVisible())
+                seen.buttons << QLatin1String(name);
+            if (button->isDefault())
+                seen.defaultButton = QLatin1String(name);
+        }
+        QTest::mouseClick(form->findChild<QPushButton *>(click), Qt::LeftButton);
+    });
+}
 
 QList<int> sorted(const QSet<int> &set)
 {
@@ -70,6 +103,8 @@ private slots:
     void nestedTestRun();
     void drillFeedback_data();
     void drillFeedback();
+    void testFeedback_data();
+    void testFeedback();
     void lessonFeedbackMarksTheEntryDone();
     void displayPages_data();
     void displayPages();
@@ -535,36 +570,84 @@ void TestCourseRunnerEntry::drillFeedback()
     runnerEntry.score.complexCorrect = correct;
     runnerEntry.score.complexIncorrect = incorrect;
 
-    QString shownHeading;
-    QString shownMessage;
-    QStringList shownButtons;
-    QString shownDefault;
-    bool asked = false;
-    if (!click.isEmpty()) {
-        QTimer::singleShot(0, [&] {
-            QWidget *form = QApplication::activeModalWidget();
-            QVERIFY(form);
-            asked = true;
-            auto *headingLabel = form->findChild<QLabel *>("heading");
-            shownHeading = headingLabel->isVisible() ? headingLabel->text() : QString();
-            shownMessage = form->findChild<QLabel *>("scoreMessage")->text();
-            for (const char *name : {"btnLessonsReview", "btnRepeat", "btnContinue"}) {
-                auto *button = form->findChild<QPushButton *>(name);
-                if (button->isVisible())
-                    shownButtons << QLatin1String(name);
-                if (button->isDefault())
-                    shownDefault = QLatin1String(name);
-            }
-            QTest::mouseClick(form->findChild<QPushButton *>(click), Qt::LeftButton);
-        });
-    }
+    DialogSeen seen;
+    answerWhenShown(click, seen);
     QWidget parent;
     QCOMPARE(runnerEntry.feedback(lessonIndex, &parent), action);
-    QCOMPARE(asked, !click.isEmpty());
-    QCOMPARE(shownHeading, heading);
-    QCOMPARE(shownMessage, message);
-    QCOMPARE(shownButtons, buttons);
-    QCOMPARE(shownDefault, defaultButton);
+    QCOMPARE(seen.asked, !click.isEmpty());
+    QCOMPARE(seen.heading, heading);
+    QCOMPARE(seen.message, message);
+    QCOMPARE(seen.buttons, buttons);
+    QCOMPARE(seen.defaultButton, defaultButton);
+}
+
+void TestCourseRunnerEntry::testFeedback_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<bool>("resultsShown");
+    QTest::addColumn<int>("lessonIndex");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("countedCorrect");
+
+    QTest::newRow("passed goes on") << 8 << true << 0 << "" << "" << QStringList() << 0 << 1;
+    QTest::newRow("failed, score shown")
+        << 3 << true << 0 << "btnRepeat"
+        << "You scored 30% (3 out of 10) but you needed to score 60% to move on!"
+        << QStringList{"btnRepeat"} << 1 << 0;
+    QTest::newRow("failed, score hidden, lessons before")
+        << 3 << false << 2 << "btnLessonsReview"
+        << "You did not score well enough to continue!  You may review the lessons."
+        << QStringList{"btnLessonsReview", "btnRepeat"} << 2 << 0;
+}
+
+// A test entry of a course whose nested run has finished its one drill.
+void TestCourseRunnerEntry::testFeedback()
+{
+    QFETCH(int, correct);
+    QFETCH(bool, resultsShown);
+    QFETCH(int, lessonIndex);
+    QFETCH(QString, click);
+    QFETCH(QString, message);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, action);
+    QFETCH(int, countedCorrect);
+
+    TAppSession session(true);
+    auto drill = drillEntry(LibraryDrillEntry, 10);
+    TCourseEntry testEntry;
+    testEntry.setEntryType(TestEntry);
+    testEntry.TEST_PASS_REQUIRED = true;
+    testEntry.TEST_PASS_PERCENTAGE = 60;
+    TCourseRunnerEntry runnerEntry(&testEntry);
+    auto *nested = new NestedRun(&session);
+    runnerEntry.testRunner = nested;
+    nested->course = new TCourse;
+    nested->course->RESULTS_SHOW_END = resultsShown;
+    auto *nestedEntry = new TCourseRunnerEntry(drill.get());
+    nestedEntry->resetScore();
+    nestedEntry->score.attempted = 10;
+    nestedEntry->score.complexCorrect = correct;
+    nestedEntry->score.complexIncorrect = 10 - correct;
+    nested->entries.append(nestedEntry);
+    nested->entryCount = 1;
+    // Past its last entry: the nested run is over.
+    nested->entryNum = 2;
+    nested->attemptNum = 1;
+    runnerEntry.attemptNum = 1;
+
+    DialogSeen seen;
+    answerWhenShown(click, seen);
+    QWidget parent;
+    QCOMPARE(runnerEntry.feedback(lessonIndex, &parent), action);
+    QCOMPARE(seen.asked, !click.isEmpty());
+    QCOMPARE(seen.heading, click.isEmpty() ? QString() : QStringLiteral("Keep trying!"));
+    QCOMPARE(seen.message, message);
+    QCOMPARE(seen.buttons, buttons);
+    QCOMPARE(runnerEntry.score.attempted, 1);
+    QCOMPARE(runnerEntry.score.correct, countedCorrect);
 }
 
 void TestCourseRunnerEntry::lessonFeedbackMarksTheEntryDone()
@@ -589,6 +672,7 @@ void TestCourseRunnerEntry::displayPages_data()
     QTest::addColumn<bool>("page");
 
     QTest::newRow("html file in capitals") << "Intro.HTML" << true;
+    QTest::newRow("htm file in capitals") << "Summary.HTM" << true;
     QTest::newRow("htm file") << "notes.htm" << true;
     QTest::newRow("plain text") << "Listen to the next pieces." << false;
 }
