@@ -1,4 +1,6 @@
+#include "data/session/class.h"
 #include "data/topics/drill.h"
+#include "data/topics/syllabus.h"
 #include "drill/runners/topicrunner.h"
 #include "sound/audiosystem.h"
 #include "support/drillformfixture.h"
@@ -59,6 +61,8 @@ private slots:
     void submission();
     void replayCount_data();
     void replayCount();
+    void createDrill_data();
+    void createDrill();
 
 private:
     SeedDatabase seed;
@@ -209,6 +213,39 @@ void TestTopicRunner::replayCount()
     QCOMPARE(runner.played, 1);
     QCOMPARE(replays.count(), 1);
     QCOMPARE(replays.first().first().toInt(), reported);
+}
+
+void TestTopicRunner::createDrill_data()
+{
+    QTest::addColumn<int>("topicNum");
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("registered topic") << 201 << true;
+    QTest::newRow("no drill registered") << 99999 << false;
+}
+
+void TestTopicRunner::createDrill()
+{
+    QFETCH(int, topicNum);
+    QFETCH(bool, made);
+
+    DrillFormFixture fixture(runnerTopic);
+    QSharedPointer<TClass> studentClass = fixture.session.currentClass();
+    QVERIFY(studentClass);
+    studentClass->USE_METRO = false;
+    TSyllabus syllabus;
+    syllabus.syllabusNum = 7;
+    QObject owner;
+    TDrill *drill = TTopicRunner::createDrill(topicNum, syllabus, &fixture.session, &owner);
+    QCOMPARE(drill != nullptr, made);
+    if (!drill)
+        return;
+    QCOMPARE(drill->parent(), &owner);
+    QCOMPARE(drill->syllabusNum, 7);
+    QCOMPARE(drill->user, fixture.session.currentUser());
+    QCOMPARE(drill->schoolClass, studentClass);
+    QVERIFY(!drill->metronomeOn);
+    QVERIFY(!drill->metronomeDefault);
 }
 
 QTEST_MAIN(TestTopicRunner)
