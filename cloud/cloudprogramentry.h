@@ -18,6 +18,10 @@ public:
     bool show_help = true;
     // The school's own syllabi may be used.
     bool custom_syllabi = true;
+    // A test's results form may be shown when the test ends.
+    bool show_testres_completion = true;
+    // Students may review their test results on the Home page.
+    bool checkres_test = true;
     // Audio files may be imported into the media library; a value of the
     // settings file, not of the login answer.
     bool enable_audio_import = false;

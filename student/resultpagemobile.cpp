@@ -1,11 +1,57 @@
 #include "student/resultpagemobile.h"
 
-#include <QChildEvent>
-#include <QKeyEvent>
+#include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "sound/audiosystem.h"
 
-TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
+#include <QChildEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The title's least width after a reset, so that "Correct!" and "Incorrect
+// Answer" do not make the page jump.
+constexpr int correctTextResetMinWidth = 400;
+
+} // namespace
+
+TResultPageMobile::TResultPageMobile(QWidget *parent)
+    : QFrame(parent),
+      m_correctText(new QLabel(this)),
+      m_pages(new QStackedWidget(this)),
+      m_continue(new QPushButton(this))
 {
     installEventFilter(this);
+    setObjectName(QStringLiteral("TResultPageMobile"));
+    setProperty("mobile", false);
+    m_correctText->setObjectName(QStringLiteral("correctText"));
+    QFont bold = m_correctText->font();
+    bold.setBold(true);
+    m_correctText->setFont(bold);
+    m_correctText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_continue->setObjectName(QStringLiteral("btnYesDesktop"));
+    m_continue->setProperty("style", QStringLiteral("btnSubmit"));
+    m_continue->setProperty("no-add-image", true);
+    m_continue->setAutoDefault(true);
+    m_continue->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_continue);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_correctText);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(buttons);
+    connect(m_continue, &QPushButton::clicked, this, &TResultPageMobile::btnYes_clicked);
+    retranslateUi();
+    reset(nullptr);
 }
 
 bool TResultPageMobile::eventFilter(QObject *watched, QEvent *event)
@@ -26,4 +72,64 @@ bool TResultPageMobile::event(QEvent *event)
             child->installEventFilter(this);
     }
     return QFrame::event(event);
+}
+
+void TResultPageMobile::reset(TDrill *drill)
+{
+    m_drill = drill;
+    m_playFeedbackSound = true;
+    m_correctTextMinWidth = correctTextResetMinWidth;
+    m_preferredDialogSize = QSize(-1, -1);
+}
+
+void TResultPageMobile::setContinueText(const QString &text)
+{
+    m_continue->setText(text);
+}
+
+void TResultPageMobile::present()
+{
+    if (!m_drill)
+        return;
+    const bool correct = m_drill->answerCorrect;
+    const bool teacherEvaluates = m_drill->evaluateAnswerLater;
+    const bool positive = correct || teacherEvaluates;
+    const QVariant shown = property("correct");
+    if (!shown.isValid() || shown.toBool() != positive) {
+        setProperty("correct", positive);
+        // The style sheet's colour follows the property.
+        m_correctText->style()->unpolish(m_correctText);
+        m_correctText->style()->polish(m_correctText);
+    }
+    if (m_playFeedbackSound && !teacherEvaluates) {
+        const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(correct);
+        if (!sound.isEmpty())
+            TAudioSystem::instance()->playSoundData(sound);
+    }
+    if (m_correctTextMinWidth > 0)
+        m_correctText->setMinimumWidth(m_correctTextMinWidth);
+    if (correct)
+        m_correctText->setText(tr("Correct!"));
+    else if (teacherEvaluates)
+        m_correctText->setText(tr("Teacher will evaluate"));
+    else
+        m_correctText->setText(tr("Incorrect Answer"));
+    m_continue->setFocus(Qt::OtherFocusReason);
+    m_continue->setDefault(true);
+    if (m_preferredDialogSize != QSize(0, 0))
+        adjustSize();
+    emit active();
+}
+
+void TResultPageMobile::retranslateUi()
+{
+    m_correctText->setText(tr("Incorrect Answer"));
+    m_continue->setText(tr("&Continue"));
+    m_continue->setShortcut(QKeySequence(tr("Y")));
+}
+
+void TResultPageMobile::btnYes_clicked()
+{
+    TAudioSystem::instance()->stopAll();
+    emit finished(1);
 }

@@ -5,11 +5,11 @@
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topicmanager.h"
-#include "drill/instruments/guitarwidget.h"
-#include "drill/instruments/pianowidget.h"
 #include "drill/instruments/screendevices.h"
-#include "drill/instruments/solfegewidget.h"
+#include "drill/kit/genericdrillform.h"
 #include "drill/runners/drillform.h"
+#include "student/resultdesktopform.h"
+#include "student/resultpagemobile.h"
 
 TQuestionRunner::TQuestionRunner(TAppSession *session, QWidget *formParent, QWidget *anchor,
                                  QObject *parent)
@@ -40,53 +40,78 @@ void TQuestionRunner::clearDrill()
 
 bool TQuestionRunner::run(TTaskResult &result)
 {
-    if (!topicForm) {
-        if (!drill || !drill->topic)
-            return result.setError(tr("Topic number not set."), TTaskResult::GeneralError,
-                                   QString());
-        const QSharedPointer<TTopicManager> manager = session->topicManager();
-        TDrillForm *form = manager ? manager->createDrillForm(drill, parentWidget) : nullptr;
-        if (!form)
-            return result.setError(tr("Unimplemented drill form for topic %1 (number %2).")
-                                       .arg(drill->topicName())
-                                       .arg(drill->topic->topicNum),
-                                   TTaskResult::GeneralError, QString());
-        form->setAnchorWidget(anchor);
-        form->setScreenDevices(devices);
-        connect(form, &TDrillForm::questionEnded, this, &TQuestionRunner::questionEnded,
-                Qt::QueuedConnection);
-        topicForm = form;
+    if (!drill)
+        return result.setError(tr("Topic number not set."), TTaskResult::GeneralError, QString());
+    if (drill->chooseLibraryQuestion()) {
+        setAside(topicForm);
+        if (!genericForm) {
+            genericForm = new TGenericDrillForm(drill, parentWidget);
+            adoptForm(genericForm);
+        }
+        genericCurrent = true;
+    } else {
+        setAside(genericForm);
+        if (!topicForm) {
+            if (!drill->topic)
+                return result.setError(tr("Topic number not set."), TTaskResult::GeneralError,
+                                       QString());
+            const QSharedPointer<TTopicManager> manager = session->topicManager();
+            TDrillForm *form = manager ? manager->createDrillForm(drill, parentWidget) : nullptr;
+            if (!form)
+                return result.setError(tr("Unimplemented drill form for topic %1 (number %2).")
+                                           .arg(drill->topicName())
+                                           .arg(drill->topic->topicNum),
+                                       TTaskResult::GeneralError, QString());
+            topicForm = form;
+            adoptForm(form);
+        }
+        genericCurrent = false;
     }
-    topicForm->setInputConnected(true);
-    return topicForm->startQuestion(result);
+    TDrillForm *form = currentForm();
+    form->setInputConnected(true);
+    return form->startQuestion(result);
+}
+
+TDrillForm *TQuestionRunner::currentForm() const
+{
+    if (genericCurrent)
+        return genericForm;
+    return topicForm;
+}
+
+TGenericDrillForm *TQuestionRunner::libraryDrillForm() const
+{
+    return genericForm;
 }
 
 bool TQuestionRunner::endQuestion(int reason)
 {
-    return topicForm && topicForm->endQuestion(reason);
+    TDrillForm *form = currentForm();
+    return form && form->endQuestion(reason);
 }
 
 bool TQuestionRunner::showMessageAndEnd(const QString &text)
 {
-    return topicForm && topicForm->showMessageAndEnd(text);
+    TDrillForm *form = currentForm();
+    return form && form->showMessageAndEnd(text);
 }
 
 void TQuestionRunner::restartAnswer(bool play)
 {
-    if (topicForm)
-        topicForm->restartAnswer(play);
+    if (TDrillForm *form = currentForm())
+        form->restartAnswer(play);
 }
 
 void TQuestionRunner::retryQuestion()
 {
-    if (topicForm)
-        topicForm->retryQuestion();
+    if (TDrillForm *form = currentForm())
+        form->retryQuestion();
 }
 
 void TQuestionRunner::hideToolWindows()
 {
-    if (topicForm)
-        topicForm->hideToolWindows();
+    if (TDrillForm *form = currentForm())
+        form->hideToolWindows();
 }
 
 void TQuestionRunner::hideForms()
@@ -94,21 +119,32 @@ void TQuestionRunner::hideForms()
     hideToolWindows();
     if (topicForm)
         topicForm->hide();
+    if (genericForm)
+        genericForm->hide();
 }
 
 void TQuestionRunner::resetTempo()
 {
     if (topicForm)
         topicForm->resetTempo();
+    if (genericForm)
+        genericForm->resetTempo();
 }
 
 bool TQuestionRunner::showFeedback(const QString &caption, bool playSound, bool closeButton)
 {
-    Q_UNUSED(caption)
-    Q_UNUSED(playSound)
-    Q_UNUSED(closeButton)
     hideToolWindows();
-    return true;
+    TDrillForm *form = currentForm();
+    QWidget *page = drill ? drill->resultWidget(form) : nullptr;
+    if (!page)
+        return true;
+    if (auto *resultPage = qobject_cast<TResultPageMobile *>(page)) {
+        resultPage->setContinueText(caption);
+        resultPage->setPlayFeedbackSound(playSound);
+        resultPage->present();
+    }
+    // A single space: the dialog's caption bar shows no text.
+    return TResultDesktopForm::showResult(QStringLiteral(" "), page, closeButton, form);
 }
 
 void TQuestionRunner::resetScore()
@@ -119,27 +155,50 @@ void TQuestionRunner::resetScore()
 
 void TQuestionRunner::userSetTempo(int tempo)
 {
-    if (topicForm)
-        topicForm->userSetTempo(tempo);
+    if (TDrillForm *form = currentForm())
+        form->userSetTempo(tempo);
 }
 
 void TQuestionRunner::setMetronome(bool on)
 {
-    if (!drill || !topicForm)
+    TDrillForm *form = currentForm();
+    if (!drill || !form)
         return;
     drill->metronomeOn = on;
-    topicForm->activateWindow();
+    form->activateWindow();
 }
 
 void TQuestionRunner::openSoundSettings()
 {
-    if (drill && topicForm)
-        topicForm->openSoundSettings();
+    TDrillForm *form = currentForm();
+    if (drill && form)
+        form->openSoundSettings();
+}
+
+void TQuestionRunner::setAside(TDrillForm *form)
+{
+    if (!form)
+        return;
+    form->setInputConnected(false);
+    form->hide();
+}
+
+void TQuestionRunner::adoptForm(TDrillForm *form)
+{
+    form->setAnchorWidget(anchor);
+    form->setScreenDevices(devices);
+    connect(form, &TDrillForm::questionEnded, this, &TQuestionRunner::questionEnded,
+            Qt::QueuedConnection);
 }
 
 void TQuestionRunner::dropForms()
 {
+    // The library-question form first, then the topic's form.
+    if (genericForm)
+        genericForm->deleteLater();
+    genericForm = nullptr;
     if (topicForm)
         topicForm->deleteLater();
     topicForm = nullptr;
+    genericCurrent = false;
 }

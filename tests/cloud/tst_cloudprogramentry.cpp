@@ -20,6 +20,8 @@ void TestCloudProgramEntry::defaultEntryPermitsEverything()
     QCOMPARE(entry.programId, -1);
     QVERIFY(entry.show_help);
     QVERIFY(entry.custom_syllabi);
+    QVERIFY(entry.show_testres_completion);
+    QVERIFY(entry.checkres_test);
     QVERIFY(!entry.hasAllowedLanguages());
     // A switch of the settings file, not a right of the answer.
     QVERIFY(!entry.enable_audio_import);

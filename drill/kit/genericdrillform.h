@@ -1,0 +1,32 @@
+#ifndef DRILL_KIT_GENERICDRILLFORM_H
+#define DRILL_KIT_GENERICDRILLFORM_H
+
+#include "drill/runners/drillform.h"
+
+class QLabel;
+class TDrillButtonBox;
+
+// The drill form that asks questions from the question library, for every
+// drill whose question in hand is a library question (the question runner
+// keeps it beside the topic's own form). Each question comes from the
+// drill's library-question engine; while the engine can make no question,
+// the start fails with the engine's reason and the form stays hidden.
+class TGenericDrillForm : public TDrillForm
+{
+    Q_OBJECT
+
+public:
+    TGenericDrillForm(TDrill *drill, QWidget *parent);
+
+    bool startQuestion(TTaskResult &result) override;
+
+protected:
+    void retranslate() override;
+    void showQuestion() override;
+
+private:
+    QLabel *m_question;
+    TDrillButtonBox *m_drillButtons;
+};
+
+#endif // DRILL_KIT_GENERICDRILLFORM_H

@@ -1,0 +1,34 @@
+#include "student/resultform.h"
+
+#include <QPointer>
+
+namespace {
+
+QPointer<TResultForm> &storedInstance()
+{
+    static QPointer<TResultForm> form;
+    return form;
+}
+
+} // namespace
+
+TResultForm::TResultForm(QWidget *parent) : TResultPageMobile(parent)
+{
+}
+
+TResultForm *TResultForm::instance(TDrill *drill, QWidget *parent)
+{
+    Q_UNUSED(parent)
+    QPointer<TResultForm> &form = storedInstance();
+    // Made without a parent on purpose: it outlives every form it is
+    // shown over.
+    if (!form)
+        form = new TResultForm(nullptr);
+    form->reset(drill);
+    return form;
+}
+
+void TResultForm::setInstance(TResultForm *form)
+{
+    storedInstance() = form;
+}
