@@ -7,6 +7,7 @@
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topicmanager.h"
 #include "sound/audiosystem.h"
+#include "student/resultpagemobile.h"
 #include "student/retrypagemobile.h"
 #include "theory/midifile/smf.h"
 #include "theory/timesigdata.h"
@@ -184,6 +185,19 @@ void TTopicRunner::submitAnswer()
 }
 
 void TTopicRunner::startAnswer() {}
+
+bool TTopicRunner::showResult(const QString &continueText, bool playSound)
+{
+    auto *page = qobject_cast<TResultPageMobile *>(drill ? drill->resultWidget(nullptr) : nullptr);
+    if (!page)
+        return false;
+    connect(page, &TResultPageMobile::finished, this, &TTopicRunner::resultFinished,
+            Qt::UniqueConnection);
+    page->setContinueText(continueText);
+    page->setPlayFeedbackSound(playSound);
+    page->present();
+    return true;
+}
 
 void TTopicRunner::showRetry(QWidget *parent)
 {

@@ -64,6 +64,10 @@ public:
     void retryQuestion();
     void stopQuestion();
 
+    // The drill's result page of the answered question, its Continue text
+    // and feedback sound set; its finished becomes resultFinished. False
+    // when the drill has no such page.
+    bool showResult(const QString &continueText, bool playSound);
     // The retry question, full-window; retryFinished tells the answer.
     void showRetry(QWidget *parent);
 

@@ -3,6 +3,8 @@
 #include "data/topics/syllabus.h"
 #include "drill/runners/topicrunner.h"
 #include "sound/audiosystem.h"
+#include "student/resultpagemobile.h"
+#include "support/sampledrill.h"
 #include "support/drillformfixture.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
@@ -10,6 +12,8 @@
 #include "theory/timesigdata.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,6 +46,17 @@ protected:
     void storeAnswer() override { stored << QStringLiteral("answer"); }
     void questionFinished() override { ++finished; }
 };
+// A drill whose answered question has a result page.
+class ResultDrill : public SampleDrill
+{
+public:
+    using SampleDrill::SampleDrill;
+
+    QPointer<TResultPageMobile> page;
+
+protected:
+    QWidget *createResultWidget(QWidget *) override { return page; }
+};
 } // namespace
 
 // The question cycle of a topic runner: the tempo a student chose carried
@@ -63,6 +78,8 @@ private slots:
     void replayCount();
     void createDrill_data();
     void createDrill();
+    void resultPage_data();
+    void resultPage();
 
 private:
     SeedDatabase seed;
@@ -246,6 +263,40 @@ void TestTopicRunner::createDrill()
     QCOMPARE(drill->schoolClass, studentClass);
     QVERIFY(!drill->metronomeOn);
     QVERIFY(!drill->metronomeDefault);
+}
+
+void TestTopicRunner::resultPage_data()
+{
+    QTest::addColumn<bool>("hasPage");
+
+    QTest::newRow("drill with a result page") << true;
+    QTest::newRow("drill without one") << false;
+}
+
+void TestTopicRunner::resultPage()
+{
+    QFETCH(bool, hasPage);
+
+    DrillFormFixture fixture(runnerTopic);
+    ResultDrill drill(&runnerTopic, nullptr);
+    TResultPageMobile page(nullptr);
+    if (hasPage) {
+        page.reset(&drill);
+        drill.page = &page;
+    }
+    PhraseRunner runner(nullptr);
+    runner.setDrill(&drill);
+    QSignalSpy finished(&runner, &TTopicRunner::resultFinished);
+    QCOMPARE(runner.showResult(QStringLiteral("Next question"), false), hasPage);
+    if (!hasPage)
+        return;
+    QVERIFY(!page.playFeedbackSound());
+    QCOMPARE(page.continueButton()->text(), QStringLiteral("Next question"));
+    // Shown twice, the page still ends the result once.
+    QVERIFY(runner.showResult(QStringLiteral("Next question"), false));
+    page.show();
+    QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(TestTopicRunner)
