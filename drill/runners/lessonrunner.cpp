@@ -120,8 +120,13 @@ bool TLessonRunner::readLessonsCourse(int courseNum)
     for (int index = 0; index < course->entries.size(); ++index) {
         auto *runnerEntry = new TCourseRunnerEntry(course->entries.at(index));
         entries.append(runnerEntry);
-        if (!runnerEntry->prepareEntry(taskResult))
-            return taskResult.wrap(tr("Lessons %1 has invalid entries.").arg(name));
+        if (!runnerEntry->prepareEntry(taskResult)) {
+            const QString invalid = tr("Lessons %1 has invalid entries.").arg(name);
+            // An entry of no known type fails without a reason of its own.
+            if (taskResult.isOk())
+                return taskResult.setError(invalid, TTaskResult::GeneralError, QString());
+            return taskResult.wrap(invalid);
+        }
         lessonList.append(TIntText(index, runnerEntry->displayTitle(rhythmLanguage)));
     }
     entryCount = entries.size();

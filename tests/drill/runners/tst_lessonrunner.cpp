@@ -56,6 +56,7 @@ private slots:
     void topicsWithoutLessons_data();
     void topicsWithoutLessons();
     void startAfterAFailedOne();
+    void entryOfNoKnownType();
     void levelChooserWaitsForTheLessons();
     void viewerOnScreen();
 
@@ -72,6 +73,8 @@ private:
     int topicNum = 0;
     int otherTopicNum = 0;
     int brokenTopicNum = 0;
+    // Its lessons course holds an entry of no known type.
+    int oddTopicNum = 0;
 };
 
 void TestLessonRunner::settle()
@@ -124,9 +127,10 @@ void TestLessonRunner::init()
         if (topic->topicNum != topicNum && topic->lessonCourseNum == 0)
             spare.append(topic->topicNum);
     }
-    QVERIFY(spare.count() >= 2);
+    QVERIFY(spare.count() >= 3);
     otherTopicNum = spare.at(0);
     brokenTopicNum = spare.at(1);
+    oddTopicNum = spare.at(2);
 
     for (int number : {firstLessonNum, secondLessonNum, lateLessonNum})
         QCOMPARE(fixture->seed.exec(
@@ -166,6 +170,16 @@ void TestLessonRunner::init()
             course.LESSON_TOPIC_NUM = brokenTopicNum;
         });
     QVERIFY2(brokenCourse > 0, qPrintable(fixture->errorText()));
+    CourseRunnerFixture::Entry odd = CourseRunnerFixture::lessonEntry(firstLessonNum);
+    odd.type = 9;
+    QVERIFY2(fixture->writeCourse({CourseRunnerFixture::lessonEntry(firstLessonNum), odd},
+                                  TCourse::LessonsType,
+                                  [this](TCourse &course) {
+                                      course.APP_NUM = 1;
+                                      course.LESSON_TOPIC_NUM = oddTopicNum;
+                                  })
+                 > 0,
+             qPrintable(fixture->errorText()));
     QSharedPointer<TTopicManager> manager = fixture->drillFixture.session.topicManager();
     QVERIFY2(manager->load(result, fixture->database(), 1, false), qPrintable(result.fullText()));
     QCOMPARE(findTopic(manager->topics(), topicNum)->lessonCourseNum, lessonsCourse);
@@ -334,6 +348,18 @@ void TestLessonRunner::startAfterAFailedOne()
     QTest::keyClick(viewer->lessonList(), Qt::Key_Down);
     settle();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Lesson 9003"));
+}
+
+void TestLessonRunner::entryOfNoKnownType()
+{
+    QSignalSpy toolBarShown(runner.get(), &TLessonRunner::showActivityToolBar);
+    QVERIFY(!runner->start(oddTopicNum, CourseRunnerFixture::studentNum, fixture->database()));
+    QCOMPARE(runner->taskResult.code(), int(TTaskResult::GeneralError));
+    QVERIFY(runner->taskResult.message().endsWith(" has invalid entries."));
+    QVERIFY(runner->taskResult.detail().isEmpty());
+    settle();
+    QVERIFY(!runner->lessonViewer()->isVisible());
+    QCOMPARE(toolBarShown.count(), 0);
 }
 
 void TestLessonRunner::levelChooserWaitsForTheLessons()
