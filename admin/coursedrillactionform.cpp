@@ -1,6 +1,7 @@
 #include "admin/coursedrillactionform.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -76,8 +77,10 @@ TCourseDrillActionForm::TCourseDrillActionForm(const QString &heading, const QSt
     if (heading.isEmpty()) {
         headingLabel->hide();
     } else {
+        // The size as displayed: a font given in pixels has no point size
+        // of its own.
         QFont font = headingLabel->font();
-        font.setPointSizeF(font.pointSizeF() + drillActionHeadingExtraPoints);
+        font.setPointSizeF(QFontInfo(font).pointSizeF() + drillActionHeadingExtraPoints);
         headingLabel->setFont(font);
         headingLabel->setText(heading);
     }

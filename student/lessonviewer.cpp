@@ -1,11 +1,14 @@
 #include "student/lessonviewer.h"
 
+#include "core/formutilities.h"
 #include "sound/audiosystem.h"
+#include "student/lessonwidget.h"
+#include "widgets/combobox.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,43 +22,106 @@ constexpr QSize viewerTextMinimum(600, 250);
 constexpr int viewerHeightNumerator = 16 * 5;
 constexpr int viewerHeightDenominator = 100;
 constexpr int viewerBelowAnchor = 10;
+constexpr int viewerListMinimumWidth = 250;
+constexpr QSize viewerButtonIcon(20, 20);
+
+QToolButton *makeViewerButton(const char *objectName, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setProperty("style", QStringLiteral("btnTool"));
+    button->setIconSize(viewerButtonIcon);
+    return button;
+}
 } // namespace
 
 TLessonViewer::TLessonViewer(QWidget *parent, QObject *anchor)
     : TKorvelShowForm(parent,
                       Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                           | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
-      m_anchor(qobject_cast<QWidget *>(anchor)),
-      m_btnPrevious(new QToolButton(this)),
-      m_btnNext(new QToolButton(this)),
-      m_lesson(new QTextBrowser(this))
+      m_anchor(qobject_cast<QWidget *>(anchor))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TLessonViewer"));
     resize(viewerWidth, viewerHeight);
-    m_btnPrevious->setObjectName(QStringLiteral("btnPrevious"));
-    m_btnNext->setObjectName(QStringLiteral("btnNext"));
-    m_btnPrevious->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_btnNext->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_comboLessons = new TComboBox(buttons);
+    m_comboLessons->setObjectName(QStringLiteral("comboLessons"));
+    m_comboLessons->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_comboLessons->setMinimumWidth(viewerListMinimumWidth);
+    m_comboLessons->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_btnPrint = makeViewerButton("btnPrint", buttons);
+    m_btnZoomOut = makeViewerButton("btnZoomOut", buttons);
+    m_btnZoomOut->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_btnZoomIn = makeViewerButton("btnZoomIn", buttons);
+    m_btnZoomIn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_btnPrevious = makeViewerButton("btnPrevious", buttons);
+    m_btnNext = makeViewerButton("btnNext", buttons);
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(m_comboLessons);
+    buttonRow->addStretch();
+    for (QToolButton *button : {m_btnPrint, m_btnZoomOut, m_btnZoomIn, m_btnPrevious, m_btnNext})
+        buttonRow->addWidget(button);
+    m_lesson = new TLessonWidget(this);
     m_lesson->setObjectName(QStringLiteral("lesson"));
+    m_lesson->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    m_lesson->setMinimumWidth(viewerPageMinimum.width());
     m_lesson->setFrameShape(QFrame::Box);
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    buttons->addWidget(m_btnPrevious);
-    buttons->addWidget(m_btnNext);
+    m_lesson->setLineWidth(1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->addWidget(buttons);
     layout->addWidget(m_lesson);
-    setNoAdjustSize();
     retranslate();
+    addButtonImages(this);
+    setNoAdjustSize();
+    m_btnZoomIn->hide();
+    m_btnZoomOut->hide();
+    connect(m_btnPrint, &QToolButton::clicked, m_lesson, &TLessonWidget::pagePrint);
+    connect(m_btnZoomIn, &QToolButton::clicked, m_lesson, &TLessonWidget::zoomIn);
+    connect(m_btnZoomOut, &QToolButton::clicked, m_lesson, &TLessonWidget::zoomOut);
     QMetaObject::connectSlotsByName(this);
+}
+
+void TLessonViewer::showSingleLesson(const QString &title, const QString &url,
+                                     const QString &html, int noteValueNaming)
+{
+    m_comboLessons->hide();
+    m_btnNext->hide();
+    m_btnPrevious->hide();
+    showLesson(title, url, html, noteValueNaming);
+}
+
+void TLessonViewer::setLessons(const QList<TIntText> &lessons)
+{
+    {
+        const QSignalBlocker blocker(m_comboLessons);
+        m_comboLessons->setItems(lessons, lessons.isEmpty() ? 0 : lessons.first().value, -1);
+    }
+    m_comboLessons->setEnabled(lessons.count() > 1);
+    m_comboLessons->show();
+    m_btnNext->setText(tr("&Next"));
+    m_btnPrevious->setText(tr("&Previous"));
+}
+
+void TLessonViewer::showLesson(const QString &title, const QString &url, const QString &html,
+                               bool nextEnabled, bool previousEnabled, int listIndex,
+                               int noteValueNaming)
+{
+    m_comboLessons->setCurrentIndex(listIndex);
+    m_btnNext->setEnabled(nextEnabled);
+    m_btnPrevious->setEnabled(previousEnabled);
+    showLesson(title, url, html, noteValueNaming);
 }
 
 void TLessonViewer::showCourseLesson(const QString &title, const QString &url, const QString &html,
                                      const QString &nextText, bool previousEnabled,
                                      int noteValueNaming)
 {
+    m_comboLessons->hide();
     m_btnNext->setText(nextText);
     m_btnPrevious->setEnabled(previousEnabled);
     showLesson(title, url, html, noteValueNaming);
@@ -65,7 +131,7 @@ void TLessonViewer::showLesson(const QString &title, const QString &url, const Q
                                int noteValueNaming)
 {
     setWindowTitle(title);
-    m_noteValueNaming = qMax(0, noteValueNaming);
+    m_lesson->setNoteValueNaming(noteValueNaming);
     if (!url.isEmpty()) {
         m_lesson->setMinimumSize(viewerPageMinimum);
         if (m_firstShowing) {
@@ -74,7 +140,7 @@ void TLessonViewer::showLesson(const QString &title, const QString &url, const Q
                    (area.bottom() - area.top()) * viewerHeightNumerator / viewerHeightDenominator);
             m_firstShowing = false;
         }
-        m_lesson->setSource(QUrl(url));
+        m_lesson->setSource(url);
     } else {
         m_lesson->setMinimumSize(viewerTextMinimum);
         if (m_firstShowing) {
@@ -88,10 +154,17 @@ void TLessonViewer::showLesson(const QString &title, const QString &url, const Q
     activateWindow();
 }
 
+int TLessonViewer::noteValueNaming() const
+{
+    return m_lesson->noteValueNaming();
+}
+
 void TLessonViewer::retranslate()
 {
-    if (windowTitle().isEmpty())
-        setWindowTitle(tr("View lesson"));
+    setWindowTitle(tr("View lesson"));
+    m_btnPrint->setText(QString());
+    m_btnPrevious->setText(QString());
+    m_btnNext->setText(QString());
 }
 
 void TLessonViewer::showEvent(QShowEvent *event)
@@ -124,4 +197,10 @@ void TLessonViewer::on_btnPrevious_clicked()
 {
     TAudioSystem::instance()->stopAll();
     emit previousLesson();
+}
+
+void TLessonViewer::on_comboLessons_currentIndexChanged(int index)
+{
+    TAudioSystem::instance()->stopAll();
+    emit selectLesson(index);
 }

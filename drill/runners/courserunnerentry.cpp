@@ -178,9 +178,10 @@ void TCourseRunnerEntry::collectQuestionNumbers(QSet<int> &current, QSet<int> &l
                                                 bool isCurrent) const
 {
     if (entryType() == TestEntry) {
-        if (testRunner) {
+        // A nested run that has not reached an entry needs nothing yet.
+        if (testRunner && testRunner->entryNum >= 1) {
             const int nestedNum = testRunner->entryNum;
-            for (int number = qMax(nestedNum, 1); number <= testRunner->entryCount; ++number) {
+            for (int number = nestedNum; number <= testRunner->entryCount; ++number) {
                 if (const TCourseRunnerEntry *nested = testRunner->entryAt(number))
                     nested->collectQuestionNumbers(current, later, number == nestedNum);
             }
@@ -195,9 +196,13 @@ void TCourseRunnerEntry::collectQuestionNumbers(QSet<int> &current, QSet<int> &l
         return;
     }
     const int remaining = score.drillQuestions - score.attempted;
+    if (remaining <= 0)
+        return;
     const QList<int> &plan = score.attempted < 1 || storedQuestionNumbers.isEmpty()
                                  ? questionNumbers
                                  : storedQuestionNumbers;
+    // A stored plan may be shorter than what remains (the drill gained
+    // questions since): it gives what it holds.
     const int from = qMax(plan.count() - remaining, 0);
     for (int index = from; index < plan.count(); ++index)
         current.insert(plan.at(index));

@@ -85,8 +85,11 @@ int TCourseRunnerEntry::drillFeedback(int lessonIndex, QWidget *parent)
         if (lessonIndex > 0)
             message += QStringLiteral("  ") + tr("You may also review the lessons.");
     }
+    // Without repeat, continue or lessons to review the dialog would have
+    // no way out: the student continues.
+    const bool offersContinue = continues || (!repeat && lessonIndex == 0);
     return TCourseDrillActionForm::ask(heading, message,
-                                       continues ? tr("Continue") : QString(),
+                                       offersContinue ? tr("Continue") : QString(),
                                        repeat ? tr("Repeat drill") : QString(),
                                        lessonIndex > 0 ? tr("Review lessons") : QString(),
                                        parent);
@@ -120,7 +123,7 @@ int TCourseRunnerEntry::testFeedback(int lessonIndex, QWidget *parent)
 
     const TDrillScore total = testRunner->drillScoreTotal();
     QString message;
-    if (testRunner->course->RESULTS_SHOW_END)
+    if (testRunner->course && testRunner->course->RESULTS_SHOW_END)
         message = tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
                       .arg(shownPercent(total, false, entry->TEST_PASS_PERCENTAGE),
                            QString::number(total.complexCorrect),

@@ -14,6 +14,7 @@ private slots:
     void buttons_data();
     void buttons();
     void emptyHeadingIsHidden();
+    void pictureOnScreen();
 };
 
 namespace {
@@ -107,6 +108,55 @@ void TestCourseDrillActionForm::emptyHeadingIsHidden()
     QCOMPARE(form.findChild<QLabel *>("scoreMessage")->text(), QString("Keep going"));
     QVERIFY(form.findChild<QLabel *>("scoreMessage")->isVisible());
     QVERIFY(!form.findChild<QLabel *>("instruction")->wordWrap());
+}
+
+// Under a real display server (the Xvfb run of CTest) the fonts are real:
+// the heading stands 4 points above the dialog's text and nothing is cut.
+void TestCourseDrillActionForm::pictureOnScreen()
+{
+    QWidget parent;
+    TCourseDrillActionForm form(
+        "Keep trying!",
+        "You scored 79.60% (796 out of 1000) but you needed to score at least 80% to move on!  "
+        "You may also review the lessons.",
+        "Continue", "Repeat drill", "Review lessons", &parent);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage picture = form.grab().toImage();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(QDir::temp().filePath("coursedrillactionform.png")));
+
+    auto *heading = form.findChild<QLabel *>("heading");
+    auto *message = form.findChild<QLabel *>("scoreMessage");
+    auto *instruction = form.findChild<QLabel *>("instruction");
+    const qreal larger = QFontInfo(heading->font()).pointSizeF()
+                         - QFontInfo(instruction->font()).pointSizeF();
+    QVERIFY2(qAbs(larger - 4) < 0.5, qPrintable(QString::number(larger)));
+    auto *professor = form.findChild<QLabel *>("label");
+    QCOMPARE(professor->pixmap(Qt::ReturnByValue).size(), QSize(250, 300));
+    QVERIFY(professor->width() >= 250 && professor->height() >= 300);
+    for (QLabel *label : {heading, instruction}) {
+        const QSize text = label->fontMetrics().size(0, label->text());
+        QVERIFY2(text.width() <= label->contentsRect().width()
+                     && text.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName()));
+    }
+    QVERIFY(message->heightForWidth(message->contentsRect().width())
+            <= message->contentsRect().height());
+    for (const char *name : {"btnLessonsReview", "btnRepeat", "btnContinue"}) {
+        auto *button = form.findChild<QPushButton *>(name);
+        QVERIFY2(button->isVisible() && button->width() >= button->sizeHint().width(), name);
+        QVERIFY(form.rect().contains(QRect(button->mapTo(&form, QPoint()), button->size())));
+    }
+    // The heading's text is drawn: its area holds more than one colour.
+    const QRect area(heading->mapTo(&form, QPoint()), heading->size());
+    const QColor first = picture.pixelColor(area.topLeft());
+    bool drawn = false;
+    for (int y = area.top(); y <= area.bottom() && !drawn; ++y) {
+        for (int x = area.left(); x <= area.right() && !drawn; ++x)
+            drawn = picture.pixelColor(x, y) != first;
+    }
+    QVERIFY(drawn);
 }
 
 QTEST_MAIN(TestCourseDrillActionForm)

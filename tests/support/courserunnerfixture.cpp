@@ -77,6 +77,14 @@ CourseRunnerFixture::Entry CourseRunnerFixture::displayEntry(const QString &titl
     return entry;
 }
 
+CourseRunnerFixture::Entry CourseRunnerFixture::lessonEntry(int lessonNum)
+{
+    Entry entry;
+    entry.type = LessonEntry;
+    entry.lessonNum = lessonNum;
+    return entry;
+}
+
 CourseRunnerFixture::Entry CourseRunnerFixture::testEntry(int testNum)
 {
     Entry entry;
@@ -115,7 +123,10 @@ int CourseRunnerFixture::writeCourse(const QList<Entry> &entries, int courseType
         entry.WARNING_TIME_SECS = wanted.warningSecs;
         entry.TIMER_ALERT_TYPE = wanted.alertType;
         entry.TEST_NUM = wanted.testNum;
-        entry.DISPLAY_DESC = QStringLiteral("<p>%1</p>").arg(entry.ENTRY_TITLE);
+        entry.LESSON_NUM = wanted.lessonNum;
+        entry.DISPLAY_DESC = wanted.description.isEmpty()
+                                 ? QStringLiteral("<p>%1</p>").arg(entry.ENTRY_TITLE)
+                                 : wanted.description;
         if (TCourseEntryDrill *drill = entry.drill()) {
             drill->isNew = true;
             drill->COURSE_NUM = course.COURSE_NUM;

@@ -44,7 +44,11 @@ public:
         int alertType = 0;
         // Of a test entry.
         int testNum = 0;
+        // Of a lesson entry.
+        int lessonNum = 0;
         QString title;
+        // Of a display entry: its text or page; empty for the title as text.
+        QString description;
         // 0: the entry's position.
         int entryNum = 0;
     };
@@ -64,6 +68,7 @@ public:
     static Entry drillEntry(int questions = 1, int level = firstLevel);
     static Entry displayEntry(const QString &title);
     static Entry testEntry(int testNum);
+    static Entry lessonEntry(int lessonNum);
 
     // Writes a course (or, with type 1, a test) with the entries; its
     // number, or 0 with errorText set. adjust changes the course first.

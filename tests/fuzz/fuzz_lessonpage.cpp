@@ -1,0 +1,37 @@
+// Lesson pages as a lesson pack or the file dialog hands them to the lesson
+// page widget: bytes in any declared or undeclared encoding, with the
+// note-value markup worded, read from a file and shown.
+
+#include "fuzzinput.h"
+#include "student/lessonwidget.h"
+#include "support/temporaryhome.h"
+
+#include <QApplication>
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    application();
+    static TemporaryHome home;
+    const TFuzzInput input(data, size);
+    const QString path = home.path() + QStringLiteral("/page.html");
+    writeFuzzFile(path, input.bytes());
+    TLessonWidget widget(nullptr);
+    widget.setNoteValueNaming(int(size % 3));
+    widget.setSource(QStringLiteral("file:///") + path);
+    widget.setHtml(input.text());
+    return 0;
+}
