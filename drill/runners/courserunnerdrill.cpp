@@ -160,7 +160,6 @@ void TCourseRunner::questionAnswered(int reason)
         if (finished)
             return;
         if (endAction == ContinueAction && retry) {
-            drill->startRetry();
             questionRunner->retryQuestion();
             return;
         }

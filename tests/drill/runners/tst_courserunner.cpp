@@ -1,4 +1,5 @@
 #include "data/courses/course.h"
+#include "data/session/class.h"
 #include "data/courses/courseentry.h"
 #include "drill/runners/courserunner.h"
 #include "drill/runners/courserunnerentry.h"
@@ -6,12 +7,16 @@
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/runnerclock.h"
 #include "student/lessonviewer.h"
+#include "student/retryform.h"
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/modalwidget.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -46,6 +51,7 @@ private slots:
     void mediaPromptTexts();
     void cancellingTheNestedResumeEndsWithoutAnErrorBox();
     void timedOutNestedTestClosesTheCourse();
+    void retryOfAWrongAnswerCountsOnce();
 
 private:
     CourseRunnerFixture &fixture() { return *m_fixture; }
@@ -465,6 +471,30 @@ void TestCourseRunner::timedOutNestedTestClosesTheCourse()
                                            "u.COURSE_ENTRY_NUM is null")),
              QStringList{"1|9"});
     QVERIFY(fixture().runner->isFinished());
+}
+
+void TestCourseRunner::retryOfAWrongAnswerCountsOnce()
+{
+    const int course = fixture().writeCourse({CourseRunnerFixture::drillEntry(2)});
+    QVERIFY(course > 0);
+    fixture().drillFixture.session.currentClass()->RETRYWRONG = true;
+    TMessageBoxRecorder boxes;
+    QVERIFY(fixture().start(course));
+    QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic.formDrill));
+    QVERIFY(drill);
+    QVERIFY(drill->topicRules.numRetries > 0);
+    drill->markText = QStringLiteral("Wrong.");
+    bool asked = false;
+    onNextModal<TRetryForm>([&asked](TRetryForm *form) {
+        asked = true;
+        QTest::mouseClick(form->buttons()->button(QDialogButtonBox::Yes), Qt::LeftButton);
+    });
+    QVERIFY(fixture().submitAnswer());
+    QTRY_VERIFY(asked);
+    QTRY_VERIFY(fixture().form()->isVisible());
+    QCOMPARE(drill->retriesUsed, 1);
+    QCOMPARE(drill->generated, 1);
 }
 
 QTEST_MAIN(TestCourseRunner)
