@@ -133,6 +133,7 @@ int CourseRunnerFixture::writeCourse(const QList<Entry> &entries, int courseType
             drill->ENTRY_NUM = entry.ENTRY_NUM;
             drill->LEVEL_DEF_NUM = wanted.level;
             drill->QUESTIONS = wanted.questions;
+            drill->USE_ASSESSMENT_PERCENTAGES = wanted.assessed;
         }
         ok = entry.save(result, query);
     }

@@ -42,6 +42,8 @@ public:
         int timeLimitSecs = 0;
         int warningSecs = 0;
         int alertType = 0;
+        // The drill is assessed by its percentages, with the default actions.
+        bool assessed = false;
         // Of a test entry.
         int testNum = 0;
         // Of a lesson entry.

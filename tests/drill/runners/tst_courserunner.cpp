@@ -1,3 +1,5 @@
+#include "admin/coursedrillactionform.h"
+#include "data/content/lessonlist.h"
 #include "data/courses/course.h"
 #include "data/session/class.h"
 #include "data/courses/courseentry.h"
@@ -52,12 +54,21 @@ private slots:
     void cancellingTheNestedResumeEndsWithoutAnErrorBox();
     void timedOutNestedTestClosesTheCourse();
     void retryOfAWrongAnswerCountsOnce();
+    void reviewLessonsReturnsToTheFirstLessonOfTheRun();
+    void timeOutsDuringTheResultChoice_data();
+    void timeOutsDuringTheResultChoice();
 
 private:
     CourseRunnerFixture &fixture() { return *m_fixture; }
     // Ticks the course timer once, as its QTimer would.
     void tick();
     TLessonViewer *viewer() const { return m_fixture->runner->lessonWindow(); }
+    // Makes the next answer of the form's drill wrong.
+    static void answerWrongly();
+    // Answers the next choice dialog of an assessed drill with the named
+    // button, first running during it what the test asks.
+    static void chooseAfterDrill(const QString &buttonName,
+                                 const std::function<void()> &during = {});
 
     std::unique_ptr<CourseRunnerFixture> m_fixture;
 };
@@ -495,6 +506,123 @@ void TestCourseRunner::retryOfAWrongAnswerCountsOnce()
     QTRY_VERIFY(fixture().form()->isVisible());
     QCOMPARE(drill->retriesUsed, 1);
     QCOMPARE(drill->generated, 1);
+}
+
+void TestCourseRunner::answerWrongly()
+{
+    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic.formDrill));
+    QVERIFY(drill);
+    drill->markText = QStringLiteral("Wrong.");
+}
+
+void TestCourseRunner::chooseAfterDrill(const QString &buttonName,
+                                        const std::function<void()> &during)
+{
+    onNextModal<TCourseDrillActionForm>([buttonName, during](TCourseDrillActionForm *form) {
+        if (during)
+            during();
+        QPushButton *button = form->findChild<QPushButton *>(buttonName);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+void TestCourseRunner::reviewLessonsReturnsToTheFirstLessonOfTheRun()
+{
+    constexpr int firstLesson = 9101;
+    constexpr int secondLesson = 9102;
+    for (int lesson : {firstLesson, secondLesson})
+        QCOMPARE(fixture().seed.exec(QStringLiteral("insert into G_LESSON (LESSON_NUM, "
+                                                    "LESSON_NAME, LESSON_FILENAME) values "
+                                                    "(%1, 'Lesson %1', 'lesson%1.html')")
+                                         .arg(lesson)),
+                 QString());
+    TTaskResult result;
+    lessons().clear();
+    QVERIFY2(lessons().load(result, fixture().database()), qPrintable(result.fullText()));
+
+    using Fixture = CourseRunnerFixture;
+    Fixture::Entry drill = Fixture::drillEntry(1);
+    drill.assessed = true;
+    const int course = fixture().writeCourse({Fixture::displayEntry(QStringLiteral("Intro")),
+                                              Fixture::lessonEntry(firstLesson),
+                                              Fixture::lessonEntry(secondLesson), drill});
+    QVERIFY(course > 0);
+    TMessageBoxRecorder boxes;
+    QVERIFY(fixture().start(course));
+    for (const QString &title : {QStringLiteral("Intro"), QStringLiteral("Lesson 9101"),
+                                 QStringLiteral("Lesson 9102")}) {
+        QTRY_VERIFY(viewer() && viewer()->isVisible());
+        QTRY_COMPARE(viewer()->windowTitle(), title);
+        QTest::mouseClick(viewer()->nextButton(), Qt::LeftButton);
+    }
+    QTRY_COMPARE(fixture().runner->entryNum, 4);
+    QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+    answerWrongly();
+    chooseAfterDrill(QStringLiteral("btnLessonsReview"));
+    QVERIFY(fixture().submitAnswer());
+
+    // The lessons start again at the first of the two, not at the page.
+    QTRY_COMPARE(fixture().runner->entryNum, 2);
+    QTRY_VERIFY(viewer() && viewer()->isVisible());
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Lesson 9101"));
+    QCOMPARE(fixture().rows(QStringLiteral("select ENTRY_NUM, ENTRY_ACTION from G_COURSE_RESULT "
+                                           "order by ENTRY_NUM, ENTRY_ATTEMPT_NUM")),
+             QStringList({"1|0", "2|0", "3|0", "4|2"}));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestCourseRunner::timeOutsDuringTheResultChoice_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("lastBox");
+
+    // The entry's time-out yields to the student's choice to repeat it.
+    QTest::newRow("entry") << int(TCourseTimer::EntryLevel) << QStringList({"1|1", "1|1"})
+                           << QString();
+    // The course's does not: the course closes.
+    QTest::newRow("course") << int(TCourseTimer::OverallLevel) << QStringList{"1|5"}
+                            << QStringLiteral("The course has timed-out, and will now finish.");
+}
+
+void TestCourseRunner::timeOutsDuringTheResultChoice()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, results);
+    QFETCH(QString, lastBox);
+
+    using Fixture = CourseRunnerFixture;
+    Fixture::Entry drill = Fixture::drillEntry(1);
+    drill.assessed = true;
+    drill.timeLimitSecs = 60;
+    const int course = fixture().writeCourse({drill, Fixture::drillEntry(1)}, TCourse::CourseType,
+                                             [](TCourse &c) { c.TIME_LIMIT = 600; });
+    QVERIFY(course > 0);
+    TMessageBoxRecorder boxes;
+    QVERIFY(fixture().start(course));
+    QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+    answerWrongly();
+    TCourseRunner *runner = fixture().runner.get();
+    chooseAfterDrill(QStringLiteral("btnRepeat"), [runner, level] {
+        QVERIFY(QMetaObject::invokeMethod(runner, "countdownExpired", Q_ARG(int, level)));
+    });
+    QVERIFY(fixture().submitAnswer());
+
+    if (lastBox.isEmpty()) {
+        QTRY_COMPARE(fixture().runner->currentEntry->attemptNum, 2);
+        QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+        QCOMPARE(fixture().runner->entryNum, 1);
+        QCOMPARE(fixture().finishedCount, 0);
+        QCOMPARE(boxes.count(), 0);
+        results.removeLast();
+    } else {
+        QTRY_COMPARE(fixture().finishedCount, 1);
+        QCOMPARE(boxes.last().text, lastBox);
+    }
+    QCOMPARE(fixture().rows(QStringLiteral("select ENTRY_NUM, ENTRY_ACTION from G_COURSE_RESULT "
+                                           "order by ENTRY_NUM, ENTRY_ATTEMPT_NUM")),
+             results);
 }
 
 QTEST_MAIN(TestCourseRunner)
