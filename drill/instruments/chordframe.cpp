@@ -1,6 +1,7 @@
 #include "drill/instruments/chordframe.h"
 
 #include "drill/instruments/chordsymbolrenderer.h"
+#include "widgets/pointerinput.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,27 +17,6 @@ constexpr int chordFrameFiguredHeight = 32;
 
 const char chordFrameSelected[] = "selected";
 const char chordFrameHighlighted[] = "highlighted";
-
-bool isChordFramePointerEvent(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -123,7 +103,7 @@ QSize TChordFrame::sizeHint() const
 
 bool TChordFrame::event(QEvent *event)
 {
-    if (!isEnabled() && isChordFramePointerEvent(event->type())) {
+    if (!isEnabled() && isPointerInput(event->type())) {
         event->accept();
         return true;
     }
