@@ -49,9 +49,6 @@ bool TPractiseRunner::writeResults()
     const TDrillScore &score = m_drill->score;
 
     if (score.attempted > 0) {
-        if (!user->recordFirstResultTime(taskResult, query, now))
-            return false;
-
         if (!query.prepare(taskResult,
                            QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT, "
                                           "COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, "
@@ -111,11 +108,17 @@ bool TPractiseRunner::writeResults()
         }
     }
 
-    if (!user->setProgress(taskResult, query, m_drill->syllabusNum, topicNum, levelDefNum))
-        return false;
-    if (!transaction.commit(taskResult)) {
+    // The user's record in memory changes with the rows: when they do not
+    // commit it goes back, so that the next write records them again.
+    const QDateTime firstResultTime = user->FIRST_RESULT_TIME;
+    const int progressLevel = user->progressLevel(m_drill->syllabusNum, topicNum);
+    if ((score.attempted <= 0 || user->recordFirstResultTime(taskResult, query, now))
+        && user->setProgress(taskResult, query, m_drill->syllabusNum, topicNum, levelDefNum)) {
+        if (transaction.commit(taskResult))
+            return true;
         taskResult.wrap(tr("Unable to commit changes to stats and progress"));
-        return false;
     }
-    return true;
+    user->FIRST_RESULT_TIME = firstResultTime;
+    user->progress[m_drill->syllabusNum][topicNum] = progressLevel;
+    return false;
 }

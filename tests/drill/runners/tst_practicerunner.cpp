@@ -308,6 +308,9 @@ void TestPracticeRunner::resultsOfAPractice()
         QCOMPARE(rows(QStringLiteral("select count(*) from G_STATS")), QStringList{"0"});
         QCOMPARE(rows(QStringLiteral("select count(*) from G_PROGRESS")), QStringList{"0"});
         QCOMPARE(rows(firstResultSql), QStringList{QString()});
+        // The user in memory stays as the database has it.
+        QVERIFY(user->FIRST_RESULT_TIME.isNull());
+        QCOMPARE(user->progressLevel(15, intervalTopic.topicNum), 0);
         // The topic stays noted when only a later step failed.
         QCOMPARE(m_runner->lastResultTopicNum(), anonymous ? 0 : intervalTopic.topicNum);
         if (dropQuestionTable)
