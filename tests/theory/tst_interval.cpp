@@ -41,6 +41,7 @@ private slots:
     void pitchAtIntervalSpellsStandardIntervals();
     void pitchAtIntervalByTable_data();
     void pitchAtIntervalByTable();
+    void pitchAtIntervalByTableOverTheWholeTable();
     void transposeNoteName_data();
     void transposeNoteName();
     void transposeTritone();
@@ -387,6 +388,19 @@ void TestInterval::pitchAtIntervalByTable_data()
     QTest::newRow("beyond octave 9") << TPitch(N::nnC, 9) << int(I::intPer8) << up << TPitch();
     QTest::newRow("below octave 1") << TPitch(N::nnC, 1) << int(I::intMin2) << down << TPitch();
     QTest::newRow("beyond double sharp") << TPitch(N::nnBshsh, 5) << int(I::intAug1) << up << TPitch();
+    QTest::newRow("beyond double flat") << TPitch(N::nnDflfl, 5) << int(I::intMaj3) << down << TPitch();
+    QTest::newRow("B#4 up minor 2nd") << TPitch(N::nnBsh, 4) << int(I::intMin2) << up << TPitch(N::nnCsh, 5);
+    QTest::newRow("Cb5 down minor 2nd") << TPitch(N::nnCfl, 5) << int(I::intMin2) << down << TPitch(N::nnBfl, 4);
+    QTest::newRow("C4 up tritone") << TPitch(N::nnC, 4) << int(I::intTritone) << up << TPitch(N::nnFsh, 4);
+    QTest::newRow("C4 down tritone") << TPitch(N::nnC, 4) << int(I::intTritone) << down << TPitch(N::nnGfl, 3);
+    QTest::newRow("F4 up compound tritone") << TPitch(N::nnF, 4) << int(I::intCompTritone) << up << TPitch(N::nnB, 5);
+    QTest::newRow("Eb4 down fifteenth") << TPitch(N::nnEfl, 4) << int(I::intPer15) << down << TPitch(N::nnEfl, 2);
+    QTest::newRow("B8 up minor 2nd into octave 9") << TPitch(N::nnB, 8) << int(I::intMin2) << up << TPitch(N::nnC, 9);
+    QTest::newRow("D1 down major 2nd stays in octave 1") << TPitch(N::nnD, 1) << int(I::intMaj2) << down << TPitch(N::nnC, 1);
+    QTest::newRow("start in octave 0") << TPitch(N::nnC, 0) << int(I::intMaj2) << up << TPitch();
+    QTest::newRow("start in octave 10") << TPitch(N::nnD, 10) << int(I::intMaj2) << down << TPitch();
+    QTest::newRow("no start") << TPitch() << int(I::intMaj2) << up << TPitch();
+    QTest::newRow("no interval") << TPitch(N::nnC, 5) << int(I::intNone) << up << TPitch();
 }
 
 void TestInterval::pitchAtIntervalByTable()
@@ -396,6 +410,55 @@ void TestInterval::pitchAtIntervalByTable()
     QFETCH(int, direction);
     QFETCH(TPitch, result);
     QCOMPARE(::pitchAtIntervalByTable(start, Interval(interval), TDirectionClass::Type(direction)), result);
+}
+
+// Every interval of the table from every note name, in the middle and at
+// both ends of the octaves, both ways: a spelled note lies the interval's
+// steps and semitones away; nnNone only where the letter that far away
+// would need more than a double accidental or lies outside octaves 1 to 9.
+void TestInterval::pitchAtIntervalByTableOverTheWholeTable()
+{
+    const int octaves[] = {1, 2, 5, 8, 9};
+    int spelled = 0;
+    int refused = 0;
+    for (int value = 0; value < I::NUM_INTERVALS; ++value) {
+        const auto interval = Interval(value);
+        for (int name = 0; name < N::nnNone; ++name) {
+            for (int octave : octaves) {
+                const TPitch start(TNoteName(name), octave);
+                for (int sign : {1, -1}) {
+                    const auto direction =
+                        sign > 0 ? TDirectionClass::dirUp : TDirectionClass::dirDown;
+                    const TPitch result = ::pitchAtIntervalByTable(start, interval, direction);
+                    // Letters counted from C of octave 0.
+                    const int letters =
+                        start.octave * 7 + start.noteName / 5 + sign * intervalSteps(interval);
+                    const int targetOctave = letters >= 0 ? letters / 7 : (letters - 6) / 7;
+                    const auto natural = TNoteName((letters - targetOctave * 7) * 5 + 2);
+                    const int size = sign * intervalSemitones(interval);
+                    const int accidental =
+                        start.midiNumber() + size - noteMidiNumber(natural, targetOctave);
+                    const bool spellable =
+                        qAbs(accidental) <= 2 && targetOctave >= 1 && targetOctave <= 9;
+                    const QByteArray where = QStringLiteral("%1 %2 %3")
+                                                 .arg(start.displayText(), intervalName(interval),
+                                                      sign > 0 ? "up" : "down")
+                                                 .toUtf8();
+                    QVERIFY2(result.isNone() != spellable, where.constData());
+                    if (result.isNone()) {
+                        ++refused;
+                        continue;
+                    }
+                    ++spelled;
+                    QVERIFY2(result.octave * 7 + result.noteName / 5 == letters, where.constData());
+                    QVERIFY2(result.midiNumber() - start.midiNumber() == size, where.constData());
+                }
+            }
+        }
+    }
+    // Both outcomes occur: the table is neither all spelled nor all refused.
+    QVERIFY(spelled > 0);
+    QVERIFY(refused > 0);
 }
 
 void TestInterval::transposeNoteName_data()

@@ -1,0 +1,271 @@
+#include "data/levels/levelstartnoterange.h"
+#include "editors/selectors/selectnotewidget.h"
+#include "student/frminputrangestartnote.h"
+#include "support/messageboxrecorder.h"
+#include "support/modalwidget.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using N = TNoteNameClass;
+
+namespace {
+
+const QString kSuffix = QStringLiteral("\nPlease select a different starting note.");
+
+TLevelStartNoteRange customRange(const TPitch &bottom, const TPitch &top)
+{
+    TLevelStartNoteRange range;
+    range.range.rangeType = TPitchRange::Custom;
+    range.range.bottom = bottom;
+    range.range.top = top;
+    range.startNote = TPitch();
+    return range;
+}
+
+void pickNote(TSelectNoteWidget *picker, TNoteName name, int octave)
+{
+    QComboBox *names = picker->noteNames();
+    names->setFocus();
+    QTest::keyClick(names, Qt::Key_Home);
+    while (names->currentData().toInt() != name)
+        QTest::keyClick(names, Qt::Key_Down);
+    QSpinBox *octaves = picker->octaves();
+    octaves->setFocus();
+    while (octaves->value() != octave)
+        QTest::keyClick(octaves, octaves->value() < octave ? Qt::Key_Up : Qt::Key_Down);
+}
+
+void clickOk(TfrmInputRangeStartNote *dialog)
+{
+    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void clickRadio(QRadioButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+}
+
+} // namespace
+
+// The range and starting-note dialog: the range kinds, the live check and
+// its colours, and what OK and Cancel give back.
+class TestFrmInputRangeStartNote : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void vocalRangeAcceptsAtOnce_data();
+    void vocalRangeAcceptsAtOnce();
+    void customThenFixed();
+    void fixedStartBelowTheBottom();
+    void randomStartDropsTheNote();
+    void rangeTooNarrow_data();
+    void rangeTooNarrow();
+    void cancelKeepsTheRange();
+};
+
+void TestFrmInputRangeStartNote::initTestCase()
+{
+    qRegisterMetaType<TNoteName>("TNoteName");
+}
+
+void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce_data()
+{
+    QTest::addColumn<bool>("clickVocal");
+    QTest::newRow("opened as vocal") << false;
+    QTest::newRow("custom switched to vocal") << true;
+}
+
+void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce()
+{
+    QFETCH(bool, clickVocal);
+    TLevelStartNoteRange range;
+    if (clickVocal) {
+        range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 4));
+        range.fixedStart = true;
+        range.startNote = TPitch(N::nnC, 4);
+    }
+    TMessageBoxRecorder boxes;
+    bool disabled = false;
+    bool empty = false;
+    QString error;
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        if (clickVocal)
+            clickRadio(dialog->rangeVocal());
+        disabled = !dialog->rangeBottom()->isEnabled() && !dialog->rangeTop()->isEnabled()
+            && !dialog->startGroup()->isEnabled() && dialog->startRandom()->isChecked()
+            && dialog->rangeVocal()->isChecked();
+        empty = dialog->rangeBottom()->selectedNote().isNone()
+            && dialog->rangeTop()->selectedNote().isNone()
+            && dialog->startNote()->selectedNote().isNone();
+        error = dialog->errorMessage()->text();
+        clickOk(dialog);
+    });
+    QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
+    QVERIFY(disabled);
+    QVERIFY(empty);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(range.range.rangeType, int(TPitchRange::Vocal));
+    QVERIFY(!range.fixedStart);
+    QVERIFY(range.startNote.isNone());
+    QVERIFY(range.range.bottom.isNone());
+    QVERIFY(range.range.top.isNone());
+}
+
+void TestFrmInputRangeStartNote::customThenFixed()
+{
+    TLevelStartNoteRange range;
+    range.semis = 7;
+    range.up = true;
+    TPitch shownStart;
+    bool randomFirst = false;
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        clickRadio(dialog->rangeCustom());
+        randomFirst = dialog->startRandom()->isChecked()
+            && dialog->startNote()->selectedNote().isNone() && dialog->rangeBottom()->isEnabled()
+            && !dialog->startNote()->isEnabled();
+        clickRadio(dialog->startFixed());
+        shownStart = dialog->startNote()->selectedNote();
+        pickNote(dialog->startNote(), N::nnF, 5);
+        clickOk(dialog);
+    });
+    QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
+    QVERIFY(randomFirst);
+    QCOMPARE(shownStart, TPitch(N::nnC, 5));
+    QCOMPARE(range.range.rangeType, int(TPitchRange::Custom));
+    QCOMPARE(range.range.bottom, TPitch(N::nnC, 4));
+    QCOMPARE(range.range.top, TPitch(N::nnC, 6));
+    QVERIFY(range.fixedStart);
+    QCOMPARE(range.startNote, TPitch(N::nnF, 5));
+    // The content span passes through.
+    QCOMPARE(range.semis, 7);
+}
+
+void TestFrmInputRangeStartNote::fixedStartBelowTheBottom()
+{
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    range.fixedStart = true;
+    range.startNote = TPitch(N::nnC, 5);
+    TMessageBoxRecorder boxes;
+    QString error;
+    QColor startColour;
+    bool stayedOpen = false;
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        pickNote(dialog->startNote(), N::nnA, 3);
+        error = dialog->errorMessage()->text();
+        startColour = dialog->startNote()->noteColour();
+        clickOk(dialog);
+        stayedOpen = dialog->isVisible();
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
+    const QString tooLow = "Your starting note is too LOW - it's out of range." + kSuffix;
+    QCOMPARE(error, tooLow);
+    QCOMPARE(startColour, QColor(Qt::red));
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, tooLow);
+    QCOMPARE(range.startNote, TPitch(N::nnC, 5));
+}
+
+void TestFrmInputRangeStartNote::randomStartDropsTheNote()
+{
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    range.fixedStart = true;
+    range.startNote = TPitch(N::nnD, 5);
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        pickNote(dialog->startNote(), N::nnE, 5);
+        clickRadio(dialog->startRandom());
+        pickNote(dialog->rangeTop(), N::nnG, 6);
+        clickOk(dialog);
+    });
+    QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
+    QVERIFY(!range.fixedStart);
+    QVERIFY(range.startNote.isNone());
+    QCOMPARE(range.range.top, TPitch(N::nnG, 6));
+}
+
+void TestFrmInputRangeStartNote::rangeTooNarrow_data()
+{
+    QTest::addColumn<bool>("intervalLimits");
+    QTest::addColumn<QString>("instructions");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("startRed");
+    QTest::newRow("content span up and down")
+        << false
+        << "If a single note turns red, your notes are either the same, or overlapping.  If both "
+           "notes go red, your range is too small for the content you have specified."
+        << "Your range is not wide enough for the content that you have already selected!\nYou "
+           "will need to enlarge your range, or select Vocal Range."
+        << false;
+    QTest::newRow("room below and above")
+        << true << "If notes turn red,  your range is too small for the smallest interval required."
+        << "The range is not wide enough to hold the required content." << true;
+}
+
+void TestFrmInputRangeStartNote::rangeTooNarrow()
+{
+    QFETCH(bool, intervalLimits);
+    QFETCH(QString, instructions);
+    QFETCH(QString, warning);
+    QFETCH(bool, startRed);
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    if (intervalLimits) {
+        range.intUp = 12;
+        range.intDown = 12;
+    } else {
+        range.semis = 12;
+        range.up = true;
+        range.down = true;
+    }
+    TMessageBoxRecorder boxes;
+    QString shownInstructions;
+    QString error;
+    QColor bottom, top, start;
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        shownInstructions = dialog->rangeInstructions()->text();
+        pickNote(dialog->rangeTop(), N::nnB, 4);
+        error = dialog->errorMessage()->text();
+        bottom = dialog->rangeBottom()->noteColour();
+        top = dialog->rangeTop()->noteColour();
+        clickRadio(dialog->startFixed());
+        if (intervalLimits)
+            pickNote(dialog->startNote(), N::nnG, 4);
+        start = dialog->startNote()->noteColour();
+        dialog->close();
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
+    QCOMPARE(shownInstructions, instructions);
+    QCOMPARE(error, warning);
+    QCOMPARE(bottom, QColor(Qt::red));
+    QCOMPARE(top, QColor(Qt::red));
+    QCOMPARE(start == QColor(Qt::red), startRed);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(range.range.top, TPitch(N::nnC, 6));
+}
+
+void TestFrmInputRangeStartNote::cancelKeepsTheRange()
+{
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    const TLevelStartNoteRange before = range;
+    onNextModal<TfrmInputRangeStartNote>([](TfrmInputRangeStartNote *dialog) {
+        clickRadio(dialog->rangeVocal());
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
+    QCOMPARE(range.range, before.range);
+    QCOMPARE(range.startNote, before.startNote);
+}
+
+QTEST_MAIN(TestFrmInputRangeStartNote)
+#include "tst_frminputrangestartnote.moc"
