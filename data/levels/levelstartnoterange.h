@@ -37,8 +37,10 @@ public:
     void bindStart(TSqlQuery &query) const;
 
     // The first note of a question spanning span semitones upward or
-    // downward: the fixed starting note, else a note of the range leaving
-    // room for the span when the range is at least span + 5 semitones wide.
+    // downward: the fixed starting note, else a random note of the range
+    // that leaves room for the span (TPitchRange::randomPitch), so the whole
+    // question stays in the range; a range narrower than the span starts on
+    // its bottom (upward) or top (downward).
     TPitch startingPitch(int span, bool upward, bool sharps) const;
 
     // Empty when the stored range and starting note were read without error.

@@ -266,9 +266,13 @@ void TestLevelStartNoteRange::startingPitchOffsets_data()
     QTest::newRow("span + 5 wide, up") << 60 << 72 << 7 << true << QList<int>{60, 61, 62, 63, 64};
     QTest::newRow("span + 5 wide, down") << 60 << 72 << 7 << false
                                          << QList<int>{68, 69, 70, 71, 72};
-    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << QList<int>{58, 59, 60, 61, 62};
+    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << QList<int>{60, 61, 62, 63};
     QTest::newRow("one narrower, down") << 60 << 71 << 7 << false
-                                        << QList<int>{69, 70, 71, 72, 73};
+                                        << QList<int>{68, 69, 70, 71};
+    // A fifteenth that fills the range can only start on an end.
+    QTest::newRow("fifteenth filling the range, up") << 60 << 84 << 24 << true << QList<int>{60};
+    QTest::newRow("fifteenth filling the range, down") << 60 << 84 << 24 << false << QList<int>{84};
+    QTest::newRow("wider than the range, up") << 60 << 67 << 12 << true << QList<int>{60};
 }
 
 void TestLevelStartNoteRange::startingPitchOffsets()
