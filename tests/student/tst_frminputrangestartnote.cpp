@@ -70,6 +70,8 @@ private slots:
     void rangeTooNarrow_data();
     void rangeTooNarrow();
     void cancelKeepsTheRange();
+    void otherKindsPassThrough_data();
+    void otherKindsPassThrough();
 };
 
 void TestFrmInputRangeStartNote::initTestCase()
@@ -265,6 +267,55 @@ void TestFrmInputRangeStartNote::cancelKeepsTheRange()
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(range.range, before.range);
     QCOMPARE(range.startNote, before.startNote);
+}
+
+void TestFrmInputRangeStartNote::otherKindsPassThrough_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<TPitch>("bottom");
+    QTest::addColumn<TPitch>("top");
+    QTest::addColumn<TPitch>("shownBottom");
+    QTest::addColumn<TPitch>("shownTop");
+    QTest::newRow("default range of the topic")
+        << int(TPitchRange::Default) << TPitch(N::nnG, 3) << TPitch(N::nnE, 6)
+        << TPitch(N::nnG, 3) << TPitch(N::nnE, 6);
+    QTest::newRow("unused range without ends")
+        << int(TPitchRange::Unused) << TPitch() << TPitch() << TStartNoteRange::defaultBottom()
+        << TStartNoteRange::defaultTop();
+}
+
+// A range that is neither vocal nor custom keeps its kind and ends through
+// OK; its start becomes random.
+void TestFrmInputRangeStartNote::otherKindsPassThrough()
+{
+    QFETCH(int, kind);
+    QFETCH(TPitch, bottom);
+    QFETCH(TPitch, top);
+    QFETCH(TPitch, shownBottom);
+    QFETCH(TPitch, shownTop);
+    TLevelStartNoteRange range;
+    range.range.rangeType = kind;
+    range.range.bottom = bottom;
+    range.range.top = top;
+    range.fixedStart = true;
+    range.startNote = TPitch(N::nnA, 4);
+    TPitch bottomShown, topShown;
+    bool pickersDisabled = false;
+    onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
+        bottomShown = dialog->rangeBottom()->selectedNote();
+        topShown = dialog->rangeTop()->selectedNote();
+        pickersDisabled = !dialog->rangeBottom()->isEnabled() && !dialog->startGroup()->isEnabled();
+        clickOk(dialog);
+    });
+    QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
+    QCOMPARE(bottomShown, shownBottom);
+    QCOMPARE(topShown, shownTop);
+    QVERIFY(pickersDisabled);
+    QCOMPARE(range.range.rangeType, kind);
+    QCOMPARE(range.range.bottom, shownBottom);
+    QCOMPARE(range.range.top, shownTop);
+    QVERIFY(!range.fixedStart);
+    QVERIFY(range.startNote.isNone());
 }
 
 QTEST_MAIN(TestFrmInputRangeStartNote)
