@@ -1,12 +1,38 @@
 #include "data/topics/drill.h"
+#include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultpagemobile.h"
+#include "theory/notes/musicstring.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QtTest>
 
-// The result page's one- and two-score pages: which page shows, and the
-// state the one-score page gives its score.
+namespace {
+
+QList<TMidiPlayNote> notesOf(const QString &musicString)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, musicString, true);
+    return notes;
+}
+
+QList<int> noteNumbers(const TNotation *score)
+{
+    QList<TMidiPlayNote> events;
+    score->part(0)->voiceMusicEvents(events, 0);
+    QList<int> numbers;
+    for (const TMidiPlayNote &event : events)
+        numbers << event.noteNum;
+    return numbers;
+}
+
+} // namespace
+
+// The result page's one- and two-score pages: which page shows, the state
+// the one-score page gives its score, and what the topics set on the
+// two-score page: captions, icons, the lower score, the drill's message and
+// the two scores filled from note lists.
 class TestResultPageScores : public QObject
 {
     Q_OBJECT
@@ -14,6 +40,10 @@ class TestResultPageScores : public QObject
 private slots:
     void oneScorePageResetsItsScore();
     void twoScorePageShowsBothScores();
+    void twoScoreCaptionsIconsAndLowerScore();
+    void drillMessageShowsOnlyWithText();
+    void fillTwoScoresChoosesTheClefFromTheNotes_data();
+    void fillTwoScoresChoosesTheClefFromTheNotes();
 };
 
 void TestResultPageScores::oneScorePageResetsItsScore()
@@ -58,6 +88,106 @@ void TestResultPageScores::twoScorePageShowsBothScores()
     page.showOneScorePage(TTimeSigClass::ts44, 0, QString(), QString());
     QCOMPARE(page.pages()->count(), count);
     QVERIFY(page.scoreOne()->isVisible());
+}
+
+void TestResultPageScores::twoScoreCaptionsIconsAndLowerScore()
+{
+    TResultPageMobile page(nullptr);
+    page.show();
+    page.showTwoScorePage();
+    QCOMPARE(page.scoreTwoTopCaption()->text(), QStringLiteral("Correct Answer"));
+    QCOMPARE(page.scoreTwoBottomCaption()->text(), QStringLiteral("Your Answer"));
+    QVERIFY(page.scoreTwoTopIcon()->isVisible());
+    QVERIFY(page.scoreTwoBottomIcon()->isVisible());
+
+    page.setScoreTwoCaptions(QStringLiteral("Correct answer - Major 3rd"), QString());
+    QCOMPARE(page.scoreTwoTopCaption()->text(), QStringLiteral("Correct answer - Major 3rd"));
+    QVERIFY(!page.scoreTwoBottomCaption()->isVisible());
+    QVERIFY(page.scoreTwoBottom()->isVisible());
+    page.setScoreTwoCaptions(QStringLiteral("Correct answer"), QStringLiteral("Your answer"));
+    QVERIFY(page.scoreTwoBottomCaption()->isVisible());
+
+    page.setScoreTwoIconsVisible(false);
+    QVERIFY(!page.scoreTwoTopIcon()->isVisible());
+    QVERIFY(!page.scoreTwoBottomIcon()->isVisible());
+    page.setScoreTwoIconsVisible(true);
+
+    page.setScoreTwoBottomVisible(false);
+    QVERIFY(!page.scoreTwoBottom()->isVisible());
+    QVERIFY(!page.scoreTwoBottomCaption()->isVisible());
+    QVERIFY(!page.scoreTwoBottomIcon()->isVisible());
+    QVERIFY(page.scoreTwoTop()->isVisible());
+    QVERIFY(page.scoreTwoTopIcon()->isVisible());
+
+    // The next question shows all again with the default captions.
+    page.reset(nullptr);
+    QVERIFY(page.scoreTwoBottom()->isVisible());
+    QVERIFY(page.scoreTwoBottomIcon()->isVisible());
+    QVERIFY(page.scoreTwoBottomCaption()->isVisible());
+    QCOMPARE(page.scoreTwoBottomCaption()->text(), QStringLiteral("Your Answer"));
+}
+
+void TestResultPageScores::drillMessageShowsOnlyWithText()
+{
+    TResultPageMobile page(nullptr);
+    page.show();
+    page.showTwoScorePage();
+    QVERIFY(!page.drillMessageLabel()->isVisible());
+    page.setDrillMessage(QStringLiteral("Answer not fully entered."));
+    QVERIFY(page.drillMessageLabel()->isVisible());
+    QCOMPARE(page.drillMessageLabel()->text(), QStringLiteral("Answer not fully entered."));
+    // It stands above the two scores.
+    QVERIFY(page.drillMessageLabel()->mapTo(&page, QPoint(0, 0)).y()
+            < page.scoreTwoTop()->mapTo(&page, QPoint(0, 0)).y());
+    page.setDrillMessage(QString());
+    QVERIFY(!page.drillMessageLabel()->isVisible());
+}
+
+void TestResultPageScores::fillTwoScoresChoosesTheClefFromTheNotes_data()
+{
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("topClef");
+    QTest::addColumn<int>("bottomClef");
+    QTest::addColumn<QList<int>>("topNotes");
+    const int treble = TClefTypeClass::ctTreble;
+    const int bass = TClefTypeClass::ctBass;
+    QTest::newRow("both high") << "L1CE" << "L1CF" << int(TClefTypeClass::ctNone) << treble
+                               << treble << QList<int>{60, 64};
+    QTest::newRow("low answer") << "L1CG" << "L1N36N38" << int(TClefTypeClass::ctNone) << treble
+                                << bass << QList<int>{60, 67};
+    QTest::newRow("low question") << "L1N41N45" << "L1GB" << int(TClefTypeClass::ctNone) << bass
+                                  << treble << QList<int>{41, 45};
+    QTest::newRow("clef given") << "L1N41N45" << "L1N41N47" << treble << treble << treble
+                                << QList<int>{41, 45};
+}
+
+void TestResultPageScores::fillTwoScoresChoosesTheClefFromTheNotes()
+{
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    QFETCH(int, clef);
+    QFETCH(int, topClef);
+    QFETCH(int, bottomClef);
+    QFETCH(QList<int>, topNotes);
+    TResultPageMobile page(nullptr);
+    page.show();
+    page.showTwoScorePage();
+    // An earlier question's parts are replaced.
+    page.scoreTwoTop()->addPart(-1);
+    page.fillTwoScores(notesOf(top), notesOf(bottom), TKeySignature(2, true), clef,
+                       TTimeSigClass::ts44);
+    for (TNotation *score : {page.scoreTwoTop(), page.scoreTwoBottom()}) {
+        QCOMPARE(score->partCount(), 1);
+        QCOMPARE(score->part(0)->keySignature().getAccidentals(), 2);
+        QCOMPARE(score->defaultTimeSignature, int(TTimeSigClass::ts44));
+        QCOMPARE(int(score->justified), int(TNotationJustification::SingleMiddle));
+    }
+    QCOMPARE(int(page.scoreTwoTop()->part(0)->clefType), topClef);
+    QCOMPARE(int(page.scoreTwoBottom()->part(0)->clefType), bottomClef);
+    QCOMPARE(noteNumbers(page.scoreTwoTop()), topNotes);
+    QCOMPARE(noteNumbers(page.scoreTwoBottom()).size(), 2);
 }
 
 QTEST_MAIN(TestResultPageScores)

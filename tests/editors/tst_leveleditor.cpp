@@ -1,0 +1,120 @@
+#include "editors/leveleditor.h"
+#include "data/topics/drill.h"
+#include "data/topics/topiclevel.h"
+#include "support/sampletopic.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+SampleTopic editorTopic(936, nullptr);
+
+// An editor with one control that shows and takes the level's number of
+// repetitions, as a topic's editor does with its own level class.
+class CountingEditor : public TLevelEditor
+{
+public:
+    explicit CountingEditor(QWidget *parent) : TLevelEditor(parent) {}
+
+    void retranslate() override { ++retranslated; }
+    void loadLevel() override
+    {
+        if (level())
+            shown = level()->levelDefNum;
+    }
+    void storeLevel() override
+    {
+        if (level())
+            level()->levelDefNum = shown;
+    }
+
+    int retranslated = 0;
+    int shown = -1;
+};
+
+} // namespace
+
+// The level editor base: the level it edits follows the drill's current
+// level at each setTopic, and the subclass's load and store work on that
+// same level object.
+class TestLevelEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void levelFollowsTheDrillsCurrentLevel();
+    void storeWritesIntoTheDrillsLevelObject();
+    void baseIsValidAndOwnsNothing();
+};
+
+void TestLevelEditor::levelFollowsTheDrillsCurrentLevel()
+{
+    std::unique_ptr<TDrill> drill(editorTopic.createDrill(nullptr));
+    auto *first = new TTopicLevel;
+    first->levelDefNum = 101;
+    auto *second = new TTopicLevel;
+    second->levelDefNum = 102;
+    drill->topicLevels.append(first);
+    drill->topicLevels.append(second);
+
+    CountingEditor editor(nullptr);
+    QCOMPARE(editor.level(), nullptr);
+    drill->currentLevel = -1;
+    editor.setTopic(drill.get());
+    QCOMPARE(editor.drill(), drill.get());
+    QCOMPARE(editor.level(), nullptr);
+
+    drill->currentLevel = 1;
+    editor.setTopic(drill.get());
+    QCOMPARE(editor.level(), second);
+    editor.loadLevel();
+    QCOMPARE(editor.shown, 102);
+
+    // The host changes the level, then attaches the drill again.
+    drill->setCurrentLevel(101);
+    QCOMPARE(editor.level(), second);
+    editor.setTopic(drill.get());
+    QCOMPARE(editor.level(), first);
+
+    drill->currentLevel = 5;
+    editor.setTopic(drill.get());
+    QCOMPARE(editor.level(), nullptr);
+}
+
+void TestLevelEditor::storeWritesIntoTheDrillsLevelObject()
+{
+    std::unique_ptr<TDrill> drill(editorTopic.createDrill(nullptr));
+    auto *level = new TTopicLevel;
+    level->levelDefNum = 7;
+    drill->topicLevels.append(level);
+    drill->currentLevel = 0;
+
+    CountingEditor editor(nullptr);
+    editor.setTopic(drill.get());
+    editor.loadLevel();
+    editor.shown = 8;
+    editor.storeLevel();
+    QCOMPARE(drill->currentTopicLevel()->levelDefNum, 8);
+}
+
+void TestLevelEditor::baseIsValidAndOwnsNothing()
+{
+    QPointer<TDrill> drill = editorTopic.createDrill(nullptr);
+    {
+        CountingEditor editor(nullptr);
+        QSignalSpy valid(&editor, &TLevelEditor::valid);
+        QVERIFY(valid.isValid());
+        editor.setTopic(drill);
+        QVERIFY(editor.isValid());
+        editor.retranslate();
+        QCOMPARE(editor.retranslated, 1);
+        QCOMPARE(valid.count(), 0);
+    }
+    // The editor leaves the drill (and its levels) to their owner.
+    QVERIFY(drill);
+    delete drill;
+}
+
+QTEST_MAIN(TestLevelEditor)
+#include "tst_leveleditor.moc"
