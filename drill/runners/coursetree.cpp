@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -40,7 +41,10 @@ TCourseTree::TCourseTree(QWidget *parent)
     m_navigatorAction->setCheckable(true);
     m_navigatorAction->setChecked(true);
     TButtonImages::instance()->applyToAction(m_navigatorAction, QStringLiteral("btnNavigator"));
+    ui->entryTree->setToolTipLength(tooltipLength);
     m_htmlDelegate = new THtmlDelegate(treeHtmlMargin, ui->entryTree);
+    connect(ui->entryTree->header(), &QHeaderView::sectionResized, this,
+            &TCourseTree::textColumnResized);
     connect(&m_visibilityAnimation, &QPropertyAnimation::finished, this,
             &TCourseTree::courseNavAnimFinished);
     connect(m_navigatorAction, &QAction::toggled, this, &TCourseTree::courseNavVisToggled);
@@ -93,6 +97,21 @@ void TCourseTree::showEvent(QShowEvent *event)
         setWindowOpacity(opaque);
     }
     QWidget::showEvent(event);
+}
+
+void TCourseTree::textColumnResized(int column, int /*oldWidth*/, int newWidth)
+{
+    if (column != treeTextColumn)
+        return;
+    // The delegate paints a text wrapped at the column's text width; the
+    // rows must be measured at that width too, or a wrapped line is cut off.
+    const int textMargin =
+        ui->entryTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->entryTree) + 1;
+    const int textWidth = qMax(0, newWidth - 2 * textMargin);
+    if (textWidth == m_htmlDelegate->textWidth)
+        return;
+    m_htmlDelegate->textWidth = textWidth;
+    QMetaObject::invokeMethod(ui->entryTree, "doItemsLayout", Qt::QueuedConnection);
 }
 
 void TCourseTree::setupColumns()
@@ -148,8 +167,7 @@ void TCourseTree::updateEntriesInTree()
         QIcon icon;
         m_runner->entryTreeItem(i, text, icon);
         item->setIcon(treeIconColumn, icon);
-        item->setText(treeTextColumn, text);
-        item->setToolTip(treeTextColumn, text.size() > tooltipLength ? text : QString());
+        ui->entryTree->setItemText(item, treeTextColumn, text);
         const bool completed =
             i < furthest && m_runner->entries.at(i)->entryState() == TCourseRunnerEntry::Complete;
         const bool isCurrent = i == current - 1;

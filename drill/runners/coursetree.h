@@ -67,6 +67,7 @@ private slots:
     void updateEntriesInTree();
 
 private:
+    void textColumnResized(int column, int oldWidth, int newWidth);
     void setupColumns();
     void loadEntries();
     void updateActionToolTip(bool shown);
