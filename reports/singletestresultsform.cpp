@@ -82,9 +82,8 @@ TSingleTestResultsForm::TSingleTestResultsForm(
       m_scoreDisplay(scoreDisplay)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral(" "));
-    ui->windowCaption->setText(tr("Test Results - %1").arg(m_testName));
     loadResults();
+    showTexts();
 }
 
 TSingleTestResultsForm::~TSingleTestResultsForm() = default;
@@ -108,6 +107,7 @@ void TSingleTestResultsForm::showResults(TClass *currentClass, TUser *currentUse
 void TSingleTestResultsForm::retranslate()
 {
     ui->retranslateUi(this);
+    showTexts();
 }
 
 void TSingleTestResultsForm::fillReportParams()
@@ -120,9 +120,11 @@ void TSingleTestResultsForm::fillReportParams()
     params.testNum = m_testNum;
     params.courseNum = m_courseNum;
     params.courseEntryNum = m_courseEntryNum;
-    // A test inside a course reports its course results as well; the
-    // regular results stay on in both cases.
+    // A test taken inside a course shows that run's results alone: the
+    // totals are summed over every row, so the student's own attempts at
+    // the same test would be added to the attempt just made.
     params.includeCourse = m_courseNum > 0;
+    params.includeRegular = m_courseNum <= 0;
     params.testAttemptLatest = true;
 }
 
@@ -131,12 +133,12 @@ void TSingleTestResultsForm::loadResults()
     fillReportParams();
     TTaskResult result;
     TTestTotals totals;
-    QString errorText;
     bool loaded = m_reportParams->prepareReport(result);
     if (loaded) {
         NCReportSQLDataSourceKS source;
         source.setIdentifier(resultsIdentifier);
         source.setReportParams(m_reportParams.get(), m_database.connectionName());
+        QString errorText;
         loaded = readTotals(source, totals, errorText);
         if (!loaded)
             result.setError(errorText, TTaskResult::GeneralError, QString());
@@ -145,14 +147,27 @@ void TSingleTestResultsForm::loadResults()
         showError(tr("Error running test entries"), result);
         return;
     }
+    m_loaded = true;
+    m_questionPercent = wholePercentText(totals.correctMarks, totals.marks);
+    m_detailedPercent = wholePercentText(totals.complexMarks, totals.marks);
+}
+
+void TSingleTestResultsForm::showTexts()
+{
+    setWindowTitle(QStringLiteral(" "));
+    ui->windowCaption->setText(tr("Test Results - %1").arg(m_testName));
+    // Without figures the layout's sample percentages would pass for the
+    // student's scores.
+    ui->frameQuestion->setVisible(m_loaded && m_scoreDisplay == QuestionAndDetailedScores);
+    ui->frameDetailed->setVisible(m_loaded);
+    if (!m_loaded)
+        return;
     if (m_scoreDisplay == QuestionAndDetailedScores) {
-        ui->frameQuestion->show();
         ui->lblQuestionTitle->setText(tr("Question Score"));
         ui->lblDetailedTitle->setText(tr("Detailed Score"));
-        ui->lblPercQuestions->setText(wholePercentText(totals.correctMarks, totals.marks));
+        ui->lblPercQuestions->setText(m_questionPercent);
     } else {
-        ui->frameQuestion->hide();
         ui->lblDetailedTitle->hide();
     }
-    ui->lblPercDetailed->setText(wholePercentText(totals.complexMarks, totals.marks));
+    ui->lblPercDetailed->setText(m_detailedPercent);
 }

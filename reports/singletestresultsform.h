@@ -59,6 +59,8 @@ protected:
 private:
     void fillReportParams();
     void loadResults();
+    // The texts worked out here, again after a language change.
+    void showTexts();
 
     std::unique_ptr<Ui::SingleTestResultsForm> ui;
     TClass *m_class;
@@ -71,6 +73,9 @@ private:
     QString m_testName;
     int m_testNum;
     int m_scoreDisplay;
+    bool m_loaded = false;
+    QString m_questionPercent;
+    QString m_detailedPercent;
 };
 
 #endif // REPORTS_SINGLETESTRESULTSFORM_H
