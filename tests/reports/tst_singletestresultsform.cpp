@@ -1,0 +1,292 @@
+#include "data/db/databaseconstants.h"
+#include "data/session/class.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "reports/singletestresultsform.h"
+#include "support/messageboxrecorder.h"
+#include "support/modalwidget.h"
+#include "support/seeddatabase.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+// The end-of-test results on a copy of the seed database holding a student's
+// attempts at a test of two entries (5 questions of 2 marks, 3 of 1): two
+// attempts of the test taken on its own and one taken as entry 2 of a
+// course. The form runs modally and is closed as its window's close button
+// closes it.
+class TestSingleTestResultsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void percentagesOfTheLatestAttempt_data();
+    void percentagesOfTheLatestAttempt();
+    void wholeNumberPartOfTheTotals_data();
+    void wholeNumberPartOfTheTotals();
+    void failedReportShowsNoFigures();
+
+private:
+    // The texts of the form as it shows them, read while it is open.
+    struct Shown
+    {
+        QString title;
+        QString caption;
+        bool questionFrame = false;
+        QString questionPercent;
+        QString questionTitle;
+        bool detailedFrame = false;
+        QString detailedPercent;
+        bool detailedTitleShown = false;
+        QString detailedTitle;
+        bool opened = false;
+        // Once the form's deferred deletion ran.
+        bool deleted = false;
+    };
+
+    // Runs showResults for the student and the test, reads the open form and
+    // closes it; the form is gone afterwards.
+    Shown showResults(int testNum, int scoreDisplay, int courseNum = 0, int courseEntryNum = 0);
+    void exec(const QString &sql);
+    void insertAttempt(int courseUserNum, int attemptNum, int entryNum, int correct,
+                       int complexCorrect);
+
+    std::unique_ptr<SeedDatabase> m_seed;
+    TUser m_user;
+    TClass m_class;
+};
+
+namespace {
+
+const int testNum = 1000002;
+const int courseNum = 1000001;
+const int student = 1000010;
+const int studentClass = 1;
+
+} // namespace
+
+void TestSingleTestResultsForm::initTestCase()
+{
+    TProgramSettings::instance()->setApplication(1);
+    m_user.USER_NUM = student;
+    m_user.LOGIN_NAME = QStringLiteral("pat");
+    m_class.CLASS_NUM = studentClass;
+    m_class.CLASS_NAME = QStringLiteral("Year 9");
+}
+
+void TestSingleTestResultsForm::exec(const QString &sql)
+{
+    const QString error = m_seed->exec(sql);
+    QVERIFY2(error.isEmpty(), qPrintable(sql + QLatin1Char('\n') + error));
+}
+
+void TestSingleTestResultsForm::insertAttempt(int courseUserNum, int attemptNum, int entryNum,
+                                              int correct, int complexCorrect)
+{
+    exec(QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                        "ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_CORRECT, COMPLEX_CORRECT) values "
+                        "(%1, %2, %3, 1, %4, %5)")
+             .arg(courseUserNum)
+             .arg(attemptNum)
+             .arg(entryNum)
+             .arg(correct)
+             .arg(complexCorrect));
+}
+
+void TestSingleTestResultsForm::init()
+{
+    m_seed = std::make_unique<SeedDatabase>(mainConnectionName);
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "values (%1, 1, 1, 'Quiz')")
+             .arg(testNum));
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "values (%1, 0, 1, 'Ears')")
+             .arg(courseNum));
+    for (const auto &entry : {qMakePair(1, 5), qMakePair(2, 3)}) {
+        exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, "
+                            "ENTRY_TITLE) values (%1, %2, 0, 'Part %2')")
+                 .arg(testNum)
+                 .arg(entry.first));
+        exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, "
+                            "MARKS_PER_QUESTION) values (%1, %2, %3, %4)")
+                 .arg(testNum)
+                 .arg(entry.first)
+                 .arg(entry.second)
+                 .arg(entry.first == 1 ? 2 : 1));
+    }
+    exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) values (%1, 'pat', "
+                        "%2)")
+             .arg(student)
+             .arg(studentClass));
+    exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, "
+                        "LAST_ATTEMPT_NUM) values (1, %1, %2, 2)")
+             .arg(student)
+             .arg(testNum));
+    exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, "
+                        "COURSE_ENTRY_NUM, TEST_NUM, LAST_ATTEMPT_NUM) values (2, %1, %2, 2, %3, "
+                        "1)")
+             .arg(student)
+             .arg(courseNum)
+             .arg(testNum));
+    // On its own: a weak first attempt, then 4 and 2 right (10 of 13 marks)
+    // with detailed scores of 3 and 2 (8 of 13 marks).
+    insertAttempt(1, 1, 1, 1, 1);
+    insertAttempt(1, 1, 2, 0, 0);
+    insertAttempt(1, 2, 1, 4, 3);
+    insertAttempt(1, 2, 2, 2, 2);
+    // In the course: all right, detailed 5 and 1 (11 of 13 marks).
+    insertAttempt(2, 1, 1, 5, 5);
+    insertAttempt(2, 1, 2, 3, 1);
+}
+
+void TestSingleTestResultsForm::cleanup()
+{
+    m_seed.reset();
+}
+
+TestSingleTestResultsForm::Shown TestSingleTestResultsForm::showResults(int testNum,
+                                                                        int scoreDisplay,
+                                                                        int courseNum,
+                                                                        int courseEntryNum)
+{
+    Shown shown;
+    QPointer<TSingleTestResultsForm> opened;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        opened = form;
+        const auto label = [form](const char *name) {
+            return form->findChild<QLabel *>(QLatin1String(name));
+        };
+        shown.title = form->windowTitle();
+        shown.caption = label("windowCaption")->text();
+        shown.questionFrame = form->findChild<QFrame *>(QStringLiteral("frameQuestion"))->isVisible();
+        shown.questionPercent = label("lblPercQuestions")->text();
+        shown.questionTitle = label("lblQuestionTitle")->text();
+        shown.detailedFrame = form->findChild<QFrame *>(QStringLiteral("frameDetailed"))->isVisible();
+        shown.detailedPercent = label("lblPercDetailed")->text();
+        shown.detailedTitleShown = label("lblDetailedTitle")->isVisible();
+        shown.detailedTitle = label("lblDetailedTitle")->text();
+        // The title bar's close button.
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                        QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
+                                        false, courseNum, courseEntryNum,
+                                        courseNum ? QStringLiteral("Ears") : QString(),
+                                        scoreDisplay, &parent);
+    shown.opened = opened;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shown.deleted = shown.opened && !opened;
+    return shown;
+}
+
+void TestSingleTestResultsForm::percentagesOfTheLatestAttempt_data()
+{
+    QTest::addColumn<int>("scoreDisplay");
+    QTest::addColumn<int>("course");
+    QTest::addColumn<QString>("questionPercent");
+    QTest::addColumn<QString>("detailedPercent");
+
+    // 76.92% and 61.54%: the decimals are dropped, not rounded.
+    QTest::newRow("on its own, both scores") << 1 << 0 << "76%" << "61%";
+    QTest::newRow("on its own, detailed score") << 2 << 0 << QString() << "61%";
+    QTest::newRow("scores not shown") << 3 << 0 << QString() << "61%";
+    // The course's run alone, not the attempts on its own as well.
+    QTest::newRow("inside a course") << 1 << courseNum << "100%" << "84%";
+}
+
+void TestSingleTestResultsForm::percentagesOfTheLatestAttempt()
+{
+    QFETCH(int, scoreDisplay);
+    QFETCH(int, course);
+    QFETCH(QString, questionPercent);
+    QFETCH(QString, detailedPercent);
+
+    TMessageBoxRecorder boxes;
+    const Shown shown = showResults(testNum, scoreDisplay, course, course ? 2 : 0);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(shown.deleted);
+    QCOMPARE(shown.title, QStringLiteral(" "));
+    QCOMPARE(shown.caption, QStringLiteral("Test Results - Quiz"));
+    QVERIFY(shown.detailedFrame);
+    QCOMPARE(shown.detailedPercent, detailedPercent);
+    const bool both = scoreDisplay == 1;
+    QCOMPARE(shown.questionFrame, both);
+    QCOMPARE(shown.detailedTitleShown, both);
+    if (both) {
+        QCOMPARE(shown.questionPercent, questionPercent);
+        QCOMPARE(shown.questionTitle, QStringLiteral("Question Score"));
+        QCOMPARE(shown.detailedTitle, QStringLiteral("Detailed Score"));
+    }
+}
+
+void TestSingleTestResultsForm::wholeNumberPartOfTheTotals_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("percent");
+
+    QTest::newRow("two of three") << 3 << 2 << "66%";
+    QTest::newRow("no marks to earn") << 0 << 0 << "0%";
+    // 99.996 reads 100.00 with two decimals.
+    QTest::newRow("just below all") << 25000 << 24999 << "100%";
+}
+
+// A test of one entry, one mark a question.
+void TestSingleTestResultsForm::wholeNumberPartOfTheTotals()
+{
+    QFETCH(int, questions);
+    QFETCH(int, correct);
+    QFETCH(QString, percent);
+
+    const int single = testNum + 10;
+    exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "values (%1, 1, 1, 'Quiz')")
+             .arg(single));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, "
+                        "ENTRY_TITLE) values (%1, 1, 0, 'All')")
+             .arg(single));
+    exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, "
+                        "MARKS_PER_QUESTION) values (%1, 1, %2, 1)")
+             .arg(single)
+             .arg(questions));
+    exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) values "
+                        "(3, %1, %2)")
+             .arg(student)
+             .arg(single));
+    insertAttempt(3, 1, 1, correct, correct);
+    const Shown shown = showResults(single, 1);
+    QVERIFY(shown.opened);
+    QCOMPARE(shown.questionPercent, percent);
+    QCOMPARE(shown.detailedPercent, percent);
+}
+
+// Without the main connection the report cannot run: the error is shown
+// and the form opens without the layout's sample figures.
+void TestSingleTestResultsForm::failedReportShowsNoFigures()
+{
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY(m_seed->isValid());
+    TMessageBoxRecorder boxes;
+    const Shown shown = showResults(testNum, 1);
+    QVERIFY(shown.opened);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Error running test entries"));
+    QVERIFY(!boxes.last().detail.isEmpty());
+    QCOMPARE(shown.caption, QStringLiteral("Test Results - Quiz"));
+    QVERIFY(!shown.questionFrame);
+    QVERIFY(!shown.detailedFrame);
+}
+
+QTEST_MAIN(TestSingleTestResultsForm)
+#include "tst_singletestresultsform.moc"
