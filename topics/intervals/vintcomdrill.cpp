@@ -211,9 +211,14 @@ QWidget *TVIntComDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = TResultForm::instance(this, parent);
     page->showTwoScorePage();
+    page->setScoreTwoIconsVisible(false);
     makeBlockChord(notesInt1);
     makeBlockChord(notesInt2);
     fillResultScore(page->scoreTwoTop(), notesInt1);
     fillResultScore(page->scoreTwoBottom(), notesInt2);
+    page->setQuestionNotation(page->scoreTwoTop(), 0);
+    page->setUserAnswerNotation(page->scoreTwoBottom(), 0);
+    page->setScoreTwoCaptions(intMessage1, intMessage2);
+    page->setPlaySmfs(&questionSMFInt2, &questionSMFInt1, nullptr, false);
     return page;
 }

@@ -3,6 +3,7 @@
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomdrillform.h"
 #include "topics/intervals/vintcomlevel.h"
+#include "topics/intervals/vintcomleveleditor.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TDrillForm *TVIntComTopic::createDrillForm(TDrill *drill, QWidget *parent)
 
 TLevelEditor *TVIntComTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TVIntComLevelEditor(parent);
 }
 
 int TVIntComTopic::featureMask() const

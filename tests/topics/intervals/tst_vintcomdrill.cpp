@@ -11,6 +11,8 @@
 #include "topics/intervals/vintcomlevel.h"
 #include "topics/intervals/vintcomtopic.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -386,7 +388,6 @@ void TestVIntComDrill::resultPageShowsBothIntervals()
         QCOMPARE(drill.generateQuestion(), QString());
         auto *page = qobject_cast<TResultForm *>(drill.createResultWidget(&parent));
         QVERIFY(page);
-        QCOMPARE(page, TResultForm::instance(&drill, &parent));
         const QList<QPair<TNotation *, QList<int>>> scores{
             {page->scoreTwoTop(), {drill.startNote1.midiNumber(), drill.endNote1.midiNumber()}},
             {page->scoreTwoBottom(), {drill.startNote2.midiNumber(), drill.endNote2.midiNumber()}}};
@@ -396,6 +397,16 @@ void TestVIntComDrill::resultPageShowsBothIntervals()
             QVERIFY(!score.first->timeSigDraw);
             QCOMPARE(score.first->justified, TNotationJustification::SingleMiddle);
         }
+        QCOMPARE(page->scoreTwoTopCaption()->text(), drill.intMessage1);
+        QCOMPARE(page->scoreTwoBottomCaption()->text(), drill.intMessage2);
+        QVERIFY(drill.intMessage1.startsWith(QLatin1String("First Interval - ")));
+        QVERIFY(drill.intMessage2.contains(intervalName(drill.interval2)));
+        QVERIFY(!page->scoreTwoTopIcon()->isVisibleTo(page));
+        QVERIFY(!page->scoreTwoBottomIcon()->isVisibleTo(page));
+        // The question button plays the first interval, my answer the second.
+        QVERIFY(!page->playQuestionButton()->isHidden());
+        QVERIFY(!page->playUserAnswerButton()->isHidden());
+        QVERIFY(page->playCorrectAnswerButton()->isHidden());
         QList<int> pitched;
         for (const TMidiPlayNote &note : drill.notesInt1) {
             if (note.isPitched())
