@@ -93,8 +93,11 @@ QString TVIntComDrill::generateQuestion()
     if (level->STARTNOTE_SAME) {
         startNote2 = startNote1;
     } else {
-        const Interval distance =
-            intervalFromSemitones(randomBetween(1, level->STARTNOTE_INTERVAL));
+        // Stored data may hold any number: the notes stay an octave apart
+        // at most.
+        const int widest =
+            qBound(1, level->STARTNOTE_INTERVAL, TVIntComLevel::maxStartNoteInterval);
+        const Interval distance = intervalFromSemitones(randomBetween(1, widest));
         const TDirectionClass::Type way =
             randomBool() ? TDirectionClass::dirUp : TDirectionClass::dirDown;
         startNote2 = pitchAtInterval(startNote1, distance, way);

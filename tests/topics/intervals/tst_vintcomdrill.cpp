@@ -127,7 +127,7 @@ QString questionFault(const TVIntComDrill &drill, const TVIntComLevel &level)
         return QStringLiteral("first starting note outside the table");
     const int apart = qAbs(drill.startNote2.midiNumber() - drill.startNote1.midiNumber());
     if (level.STARTNOTE_SAME ? drill.startNote2 != drill.startNote1
-                             : apart < 1 || apart > level.STARTNOTE_INTERVAL)
+                             : apart < 1 || apart > qBound(1, level.STARTNOTE_INTERVAL, 12))
         return QStringLiteral("starting notes %1 apart").arg(apart);
     const QList<int> expected{-1,
                               drill.startNote1.midiNumber(),
@@ -309,6 +309,9 @@ void TestVIntComDrill::startNotesFollowTheDistance_data()
     QTest::newRow("same note") << true << 7;
     QTest::newRow("a minor second apart") << false << 1;
     QTest::newRow("up to an octave apart") << false << 12;
+    // Stored numbers outside 1 to 12 keep the notes at most an octave apart.
+    QTest::newRow("no distance stored") << false << 0;
+    QTest::newRow("forty semitones stored") << false << 40;
 }
 
 void TestVIntComDrill::startNotesFollowTheDistance()
@@ -340,7 +343,7 @@ void TestVIntComDrill::startNotesFollowTheDistance()
     if (sameStart)
         QCOMPARE(distances, QSet<int>{0});
     else
-        QCOMPARE(distances.count(), 2 * distance);
+        QCOMPARE(distances.count(), 2 * qBound(1, distance, 12));
 }
 
 void TestVIntComDrill::tritoneIsAskedAsAnAugmentedFourth()
