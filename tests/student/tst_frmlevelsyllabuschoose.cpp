@@ -55,7 +55,7 @@ private:
 
 namespace {
 SampleTopic intervalTopic(201, "V_INTCOM");
-constexpr int seededLevelCount = 4;
+constexpr int seededLevelCount = 6;
 } // namespace
 
 void TestFrmLevelSyllabusChoose::init()

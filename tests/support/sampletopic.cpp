@@ -4,8 +4,22 @@
 #include "support/samplelevel.h"
 
 SampleTopic::SampleTopic(int topicNum, const char *levelTableName)
-    : TRegisteredTopic(topicNum, levelTableName)
+    : TRegisteredTopic(topicNum, nullptr)
 {
+    registeredTable = QString::fromUtf8(levelTableName);
+    if (registeredTable.isEmpty())
+        return;
+    // The sample stands in for a topic of the program under its number; a
+    // second sample under one number is left out as the registry does.
+    TTopicList &registry = TRegisteredTopic::registry();
+    const QSharedPointer<TTopic> sample(this, [](TTopic *) {});
+    for (QSharedPointer<TTopic> &registered : registry) {
+        if (registered->topicNum == topicNum && !dynamic_cast<SampleTopic *>(registered.data())) {
+            registered = sample;
+            return;
+        }
+    }
+    registerTopic(registry, sample);
 }
 
 TDrill *SampleTopic::createDrill(QObject *parent)

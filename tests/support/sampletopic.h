@@ -7,7 +7,8 @@
 #include <QPointer>
 
 // A topic class of a test executable: a static object registers under its
-// number and table, as a product topic does. Its drill and level are a
+// number and table, as a product topic does, in place of the program's own
+// topic of that number. Its drill and level are a
 // SampleDrill and a SampleLevel. Its editor factory answers null; its form
 // factory notes the drill it was asked for and answers null, or, with
 // makesForms set, a new SampleDrillForm, which it keeps in lastForm.

@@ -482,12 +482,12 @@ void TestPracticeRunner::levelButtonsMoveBetweenLevels()
 
     TMessageBoxRecorder boxes;
     DialogAnswerer answerer;
-    QVERIFY(startLevel(2));
+    QVERIFY(startLevel(4));
     QVERIFY(next->isEnabled());
     QVERIFY(previous->isEnabled());
     QCOMPARE(levelLine->text(), drill()->currentTopicLevel()->levelName);
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel + 3);
+    QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel + 5);
     QVERIFY(!next->isEnabled());
     QVERIFY(previous->isEnabled());
     // Nothing was answered: no score box.
@@ -495,7 +495,7 @@ void TestPracticeRunner::levelButtonsMoveBetweenLevels()
     QTRY_VERIFY(fixture().form()->isVisible());
 
     QVERIFY(answer(true));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         QTest::mouseClick(previous, Qt::LeftButton);
     QCOMPARE(drill()->currentTopicLevel()->levelDefNum, CourseRunnerFixture::firstLevel);
     QVERIFY(next->isEnabled());

@@ -1,0 +1,66 @@
+#ifndef TOPICS_INTERVALS_VINTCOMDRILLFORM_H
+#define TOPICS_INTERVALS_VINTCOMDRILLFORM_H
+
+#include "drill/runners/drillform.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+class TButtonGroup;
+class TDrillButtonBox;
+class TVIntComDrill;
+
+// The window of an interval comparison question: the question, the two
+// lamps "Interval 1" and "Interval 2" that light while each interval
+// sounds, and two radio buttons with the drill's answer labels. The lamps
+// follow the callback markers of the playing file, which the shared MIDI
+// player reports through its queued signal on the GUI thread.
+class TVIntComDrillForm : public TDrillForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int formWidth = 500;
+    static constexpr int formHeight = 350;
+
+    TVIntComDrillForm(TDrill *drill, QWidget *parent);
+
+    QLabel *instructions() const { return m_instructions; }
+    QLabel *indicator1() const { return m_indicator1; }
+    QLabel *indicator2() const { return m_indicator2; }
+    QRadioButton *answer1() const { return m_answer1; }
+    QRadioButton *answer2() const { return m_answer2; }
+    TDrillButtonBox *drillButtons() const { return m_drillButtons; }
+    // Markers met since the question last started playing.
+    int callbackCount() const { return m_callbackCount; }
+
+protected:
+    void retranslate() override;
+    QString checkAnswerComplete() override;
+    void startAnswer() override;
+    void playQuestion() override;
+    void showQuestion() override;
+    void storeAnswer() override;
+
+private slots:
+    void midiPlayCallback();
+
+private:
+    TVIntComDrill *const m_drill;
+    TButtonGroup *m_answers;
+    int m_callbackCount = 0;
+    QToolButton *m_help;
+    QLabel *m_instructions;
+    QFrame *m_playBox1;
+    QLabel *m_indicator1;
+    QFrame *m_playBox2;
+    QLabel *m_indicator2;
+    QGroupBox *m_answerPanel;
+    QRadioButton *m_answer1;
+    QRadioButton *m_answer2;
+    TDrillButtonBox *m_drillButtons;
+};
+
+#endif // TOPICS_INTERVALS_VINTCOMDRILLFORM_H

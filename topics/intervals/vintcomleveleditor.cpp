@@ -1,0 +1,181 @@
+#include "topics/intervals/vintcomleveleditor.h"
+
+#include "core/formutilities.h"
+#include "editors/selectors/selectintervalsgrid.h"
+#include "topics/intervals/vintcomlevel.h"
+#include "widgets/combobox.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The texts belong to the editor's form.
+const char formContext[] = "TVIntComEditForm";
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate(formContext, text);
+}
+
+// Item i of the distance box stands for i + 1 semitones.
+const char *const distanceNames[] = {"minor 2nd",   "Major 2nd", "minor 3rd",   "Major 3rd",
+                                     "Perfect 4th", "Tritone",   "Perfect 5th", "minor 6th",
+                                     "Major 6th",   "minor 7th", "Major 7th",   "Perfect 8ve"};
+
+constexpr int formGridMinWidth = 300;
+constexpr int formGridMinHeight = 340;
+
+int scaled(int pixels)
+{
+    return int(std::lround(pixels * pixelScale()));
+}
+
+} // namespace
+
+TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
+    : TLevelEditor(parent),
+      m_customPage(new QWidget(this)),
+      m_intervals(new TSelectIntervalsGrid(m_customPage)),
+      m_intervalShouldBox(new QGroupBox(m_customPage)),
+      m_sameStartNote(new QRadioButton(m_intervalShouldBox)),
+      m_line(new QFrame(m_intervalShouldBox)),
+      m_differentStartNote(new QRadioButton(m_intervalShouldBox)),
+      m_distanceLabel(new QLabel(m_intervalShouldBox)),
+      m_startNoteIntervalBox(new TComboBox(m_intervalShouldBox)),
+      m_distanceNote(new QLabel(m_intervalShouldBox)),
+      m_directionBox(new QGroupBox(m_customPage)),
+      m_eitherUpDownNotes(new QLabel(m_directionBox)),
+      m_dirSame(new QRadioButton(m_directionBox)),
+      m_dirEither(new QRadioButton(m_directionBox))
+{
+    setObjectName(QStringLiteral("TVIntComEditForm"));
+    resize(editorWidth, editorHeight);
+    m_customPage->setObjectName(QStringLiteral("customPage"));
+    m_intervals->setObjectName(QStringLiteral("intervals"));
+    m_intervals->setMinimumSize(formGridMinWidth, formGridMinHeight);
+    m_intervalShouldBox->setObjectName(QStringLiteral("intervalShouldBox"));
+    m_sameStartNote->setObjectName(QStringLiteral("sameStartNote"));
+    m_line->setObjectName(QStringLiteral("line"));
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Sunken);
+    m_differentStartNote->setObjectName(QStringLiteral("differentStartNote"));
+    m_distanceLabel->setObjectName(QStringLiteral("Label4"));
+    m_distanceLabel->setWordWrap(false);
+    m_startNoteIntervalBox->setObjectName(QStringLiteral("startNoteIntervalBox"));
+    m_startNoteIntervalBox->setEnabled(false);
+    m_distanceNote->setObjectName(QStringLiteral("LMDSimpleLabel2"));
+    m_distanceNote->setAlignment(Qt::AlignCenter);
+    m_distanceNote->setWordWrap(true);
+    m_directionBox->setObjectName(QStringLiteral("directionBox"));
+    m_eitherUpDownNotes->setObjectName(QStringLiteral("eitherUpDownNotes"));
+    m_eitherUpDownNotes->setAlignment(Qt::AlignCenter);
+    m_eitherUpDownNotes->setWordWrap(true);
+    m_dirSame->setObjectName(QStringLiteral("dirSame"));
+    m_dirEither->setObjectName(QStringLiteral("dirEither"));
+
+    auto *distanceRow = new QHBoxLayout;
+    distanceRow->addWidget(m_distanceLabel);
+    distanceRow->addWidget(m_startNoteIntervalBox);
+    auto *startLayout = new QVBoxLayout(m_intervalShouldBox);
+    startLayout->addWidget(m_sameStartNote);
+    startLayout->addWidget(m_line);
+    startLayout->addWidget(m_differentStartNote);
+    startLayout->addLayout(distanceRow);
+    startLayout->addWidget(m_distanceNote);
+    auto *directionLayout = new QVBoxLayout(m_directionBox);
+    directionLayout->addWidget(m_eitherUpDownNotes);
+    directionLayout->addWidget(m_dirSame);
+    directionLayout->addWidget(m_dirEither);
+    auto *pageLayout = new QGridLayout(m_customPage);
+    pageLayout->addWidget(m_intervals, 0, 0, 2, 2);
+    pageLayout->addWidget(m_intervalShouldBox, 0, 2);
+    pageLayout->addWidget(m_directionBox, 1, 2);
+    addTab(m_customPage, QString());
+
+    setTabOrder(m_sameStartNote, m_differentStartNote);
+    setTabOrder(m_differentStartNote, m_startNoteIntervalBox);
+    setTabOrder(m_startNoteIntervalBox, m_dirSame);
+    setTabOrder(m_dirSame, m_dirEither);
+
+    retranslate();
+    QMetaObject::connectSlotsByName(this);
+    connect(m_differentStartNote, &QRadioButton::clicked, this,
+            &TVIntComLevelEditor::on_sameStartNote_clicked);
+    m_intervals->setMinimumSize(scaled(gridWidth), scaled(gridHeight));
+    // The form's size, grown where the texts of this font need more.
+    resize(QSize(editorWidth, editorHeight).expandedTo(sizeHint()));
+}
+
+void TVIntComLevelEditor::retranslate()
+{
+    m_intervalShouldBox->setTitle(formText("Intervals should..."));
+    m_sameStartNote->setText(formText("Start on the same note"));
+    m_differentStartNote->setText(formText("Have different starting notes"));
+    m_distanceLabel->setText(formText("Maximum distance apart:"));
+    m_distanceNote->setText(
+        formText("Please choose the maximum distance that the two starting notes can be apart."));
+    m_directionBox->setTitle(formText("Direction"));
+    m_eitherUpDownNotes->setText(
+        formText("Should the second interval be played in the same direction as the first?"));
+    m_dirSame->setText(formText("Use the same direction for both."));
+    m_dirEither->setText(formText("Second interval direction can be different. "));
+
+    const int current = m_startNoteIntervalBox->currentIndex();
+    m_startNoteIntervalBox->clear();
+    for (const char *name : distanceNames)
+        m_startNoteIntervalBox->addItem(formText(name));
+    m_startNoteIntervalBox->setCurrentIndex(current);
+    setTabText(indexOf(m_customPage), formText("Custom Level"));
+}
+
+TVIntComLevel *TVIntComLevelEditor::editedLevel() const
+{
+    return qobject_cast<TVIntComLevel *>(level());
+}
+
+void TVIntComLevelEditor::loadLevel()
+{
+    const TVIntComLevel *edited = editedLevel();
+    if (!edited)
+        return;
+    m_startNoteIntervalBox->setCurrentIndex(edited->STARTNOTE_INTERVAL - 1);
+    m_sameStartNote->setChecked(edited->STARTNOTE_SAME);
+    m_differentStartNote->setChecked(!edited->STARTNOTE_SAME);
+    m_dirEither->setChecked(edited->EITHERUPDOWN);
+    m_dirSame->setChecked(!edited->EITHERUPDOWN);
+    m_intervals->load(edited->intervals);
+    m_startNoteIntervalBox->setEnabled(!m_sameStartNote->isChecked());
+}
+
+void TVIntComLevelEditor::storeLevel()
+{
+    TVIntComLevel *edited = editedLevel();
+    if (!edited)
+        return;
+    edited->STARTNOTE_INTERVAL = m_startNoteIntervalBox->currentIndex() + 1;
+    edited->STARTNOTE_SAME = m_sameStartNote->isChecked();
+    edited->EITHERUPDOWN = m_dirEither->isChecked();
+    m_intervals->store(edited->intervals);
+}
+
+void TVIntComLevelEditor::on_intervals_intervalChanged()
+{
+    m_directionBox->setEnabled(
+        m_intervals->checkedInGroup(TLevelIntervalGroup::Ascending)
+            + m_intervals->checkedInGroup(TLevelIntervalGroup::Descending)
+        > 0);
+}
+
+void TVIntComLevelEditor::on_sameStartNote_clicked()
+{
+    m_startNoteIntervalBox->setEnabled(!m_sameStartNote->isChecked());
+}
