@@ -65,11 +65,18 @@ QStringList linkTableNames(const TTopic &topic)
     return names;
 }
 
+// The numbers of the topics in list order, leaving out the program's own
+// registered topics: the library registers them before this executable's
+// sample topics, which the cases follow.
 QList<int> numbersOf(const TTopicList &topics)
 {
     QList<int> numbers;
-    for (const QSharedPointer<TTopic> &topic : topics)
-        numbers << topic->topicNum;
+    for (const QSharedPointer<TTopic> &topic : topics) {
+        const bool programTopic =
+            topic->isRegistered() && !dynamic_cast<SampleTopic *>(topic.data());
+        if (!programTopic)
+            numbers << topic->topicNum;
+    }
     return numbers;
 }
 

@@ -34,12 +34,26 @@ SampleTopic intervalComparison(201, "V_INTCOM");
 SampleTopic unregistered(209, nullptr);
 SampleTopic scaleRecognition(204, "V_SCA");
 
+// The numbers of this executable's topics in the registry, in order; the
+// program's own topics, registered when the library loads, come first and
+// are left out.
 QList<int> registeredNumbers()
 {
     QList<int> numbers;
-    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry())
-        numbers << topic->topicNum;
+    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry()) {
+        if (dynamic_cast<SampleTopic *>(topic.data()))
+            numbers << topic->topicNum;
+    }
     return numbers;
+}
+
+const TTopic *firstSampleTopic()
+{
+    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry()) {
+        if (dynamic_cast<SampleTopic *>(topic.data()))
+            return topic.data();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -64,7 +78,7 @@ void TestTopicRegistry::cleanup()
 void TestTopicRegistry::staticTopicsRegisterInOrder()
 {
     QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
-    QVERIFY(TRegisteredTopic::registry().first() == &intervalComparison);
+    QVERIFY(firstSampleTopic() == &intervalComparison);
     QCOMPARE(intervalComparison.registeredTable, QStringLiteral("V_INTCOM"));
     QVERIFY(intervalComparison.isRegistered());
     QVERIFY(!unregistered.isRegistered());

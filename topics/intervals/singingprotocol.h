@@ -1,0 +1,59 @@
+#ifndef TOPICS_INTERVALS_SINGINGPROTOCOL_H
+#define TOPICS_INTERVALS_SINGINGPROTOCOL_H
+
+#include "theory/notename.h"
+#include "theory/notes/midiplaynote.h"
+
+#include <QList>
+
+#include <functional>
+
+class TDrillForm;
+
+// The answering protocol of the forms in which the student sings notes back:
+// starting the answer opens the microphone, relabels the Submit button
+// "Start" and plays the question after the play delay; Submit starts
+// listening with recording ("Start again" while listening restarts the
+// answer); notes are taken until the expected count is reached, then
+// listening stops after the settings' stop delay. The form keeps the answer
+// and says how it is reset; it ends the question itself once takeNote
+// reports the answer complete.
+class TSingingProtocol
+{
+public:
+    // When an arriving note counts as one already in the answer.
+    enum RepeatRule {
+        SameNameAndOctave, // the same spelling in the same octave
+        SameMidiNumber     // the same pitch, however spelled
+    };
+
+    // resetAnswer puts the form's answer back to its start and tells the
+    // hub which expected note comes next.
+    TSingingProtocol(TDrillForm *form, std::function<void()> resetAnswer);
+
+    // Opens the microphone (its failure box has a parent of the form's
+    // parent); on success stops listening, resets the answer, relabels
+    // Submit "Start" with the focus and plays the question after the delay.
+    // False when the microphone could not be opened.
+    bool startAnswer();
+    // Submit or the space bar: while recording the answer restarts, else
+    // Submit becomes "Start again"; then listening starts with recording.
+    void submitPressed();
+    // Adds the sung note to the answer as a whole note unless the answer is
+    // complete or already holds it under rule; moves the hub to the next
+    // expected note. True when this note completed the answer: listening
+    // has then stopped after the stop delay and the form ends the question.
+    bool takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCount, int expectedCount,
+                  TNoteName name, int octave, RepeatRule rule);
+
+    static QString startText();
+    static QString startAgainText();
+
+private:
+    void relabelSubmit(const QString &text, bool focus);
+
+    TDrillForm *const form;
+    const std::function<void()> reset;
+};
+
+#endif // TOPICS_INTERVALS_SINGINGPROTOCOL_H

@@ -1,0 +1,63 @@
+#ifndef TOPICS_INTERVALS_VINTIMIDRILLFORM_H
+#define TOPICS_INTERVALS_VINTIMIDRILLFORM_H
+
+#include "drill/runners/drillform.h"
+#include "theory/notename.h"
+#include "topics/intervals/singingprotocol.h"
+
+#include <QMetaObject>
+
+#include <array>
+#include <memory>
+
+class TLedWidget;
+class TVIntImiDrill;
+
+namespace Ui {
+class TVIntImiDrillForm;
+}
+
+// The form of one interval-imitation question: it plays the interval,
+// listens through the note input hub for the two notes sung back, lights
+// one lamp per note and ends the question when the second has arrived.
+//
+// Answering follows the singing protocol: the microphone opens when the
+// question shows and Submit reads "Start"; Submit (or the space bar) starts
+// listening and reads "Start again", and pressing it again clears the
+// notes and listens afresh; Replay plays the question again and restarts
+// the answer.
+class TVIntImiDrillForm : public TDrillForm
+{
+    Q_OBJECT
+
+public:
+    TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent);
+    ~TVIntImiDrillForm() override;
+
+    void retranslate() override;
+    QString checkAnswerComplete() override;
+    void playQuestion() override;
+    void startAnswer() override;
+    void showQuestion() override;
+    void storeAnswer() override;
+
+protected slots:
+    void submitAnswer() override;
+    void connectInput() override;
+    void disconnectInput() override;
+
+private slots:
+    void noteOn(TNoteName name, int octave);
+
+private:
+    void resetAnswer();
+    void showProgress();
+
+    TVIntImiDrill *const m_drill;
+    std::unique_ptr<Ui::TVIntImiDrillForm> ui;
+    TSingingProtocol m_singing;
+    std::array<TLedWidget *, 2> m_lamps{};
+    QMetaObject::Connection m_noteOnConnection;
+};
+
+#endif // TOPICS_INTERVALS_VINTIMIDRILLFORM_H
