@@ -15,54 +15,53 @@
 #include "theory/startnoterange.h"
 #include "topics/intervals/vintreclevel.h"
 
-#include <QLabel>
-
 namespace {
 
 using I = TIntervalNameClass;
 
-constexpr int wholeNote = 1;
-constexpr int halfNote = 2;
+constexpr int intRecWholeNote = 1;
+constexpr int intRecHalfNote = 2;
 // Intervals of a third or less, going down, are shown one note after the
 // other: as a chord their noteheads would sit side by side.
-constexpr int separateStepsMax = 2;
+constexpr int intRecSeparateStepsMax = 2;
 // The melody of a melody question.
-constexpr int melodyRhythmLevel = 3;
-constexpr int melodyBars = 4;
-constexpr int melodyNoteSet = 36;
+constexpr int intRecMelodyRhythmLevel = 3;
+constexpr int intRecMelodyBars = 4;
+constexpr int intRecMelodyNoteSet = 36;
 // The play-position factor of two notes shown one after the other.
-constexpr int separatePlayPositionScale = 2;
+constexpr int intRecSeparatePlayPositionScale = 2;
+constexpr int intRecOctaveSemitones = 12;
 
-bool showsSeparately(TIntervalNameClass::Type interval, bool down)
+bool intRecShowsSeparately(TIntervalNameClass::Type interval, bool down)
 {
-    return down && intervalSteps(interval) <= separateStepsMax;
+    return down && intervalSteps(interval) <= intRecSeparateStepsMax;
 }
 
-QList<TMidiPlayNote> showNotes(const QList<TMidiPlayNote> &notes, bool separate)
+QList<TMidiPlayNote> intRecShowNotes(const QList<TMidiPlayNote> &notes, bool separate)
 {
     QList<TMidiPlayNote> shown = notes;
     if (!separate)
-        arrangeNotes(shown, false, true, wholeNote);
+        arrangeNotes(shown, false, true, intRecWholeNote);
     return shown;
 }
 
-QList<TMidiPlayNote> playNotesOf(const QList<TMidiPlayNote> &notes, bool melodic)
+QList<TMidiPlayNote> intRecPlayNotesOf(const QList<TMidiPlayNote> &notes, bool melodic)
 {
     QList<TMidiPlayNote> played = notes;
-    arrangeNotes(played, melodic, true, halfNote);
+    arrangeNotes(played, melodic, true, intRecHalfNote);
     return played;
 }
 
-QList<TMidiPlayNote> wholeNotes(const QList<TPitch> &pitches)
+QList<TMidiPlayNote> intRecWholeNotes(const QList<TPitch> &pitches)
 {
     QList<TMidiPlayNote> notes;
     for (const TPitch &pitch : pitches)
-        appendPitchNote(notes, pitch, wholeNote, 0);
+        appendPitchNote(notes, pitch, intRecWholeNote, 0);
     return notes;
 }
 
 // The index of the first sounding note after index, -1 for none.
-int nextSounding(const QList<TMidiPlayNote> &notes, int index)
+int intRecNextSounding(const QList<TMidiPlayNote> &notes, int index)
 {
     for (int i = index + 1; i < notes.size(); ++i) {
         if (notes.at(i).isPitched())
@@ -71,7 +70,7 @@ int nextSounding(const QList<TMidiPlayNote> &notes, int index)
     return -1;
 }
 
-int previousSounding(const QList<TMidiPlayNote> &notes, int index)
+int intRecPreviousSounding(const QList<TMidiPlayNote> &notes, int index)
 {
     for (int i = index - 1; i >= 0; --i) {
         if (notes.at(i).isPitched())
@@ -81,7 +80,7 @@ int previousSounding(const QList<TMidiPlayNote> &notes, int index)
 }
 
 // The generated note that takes a degree of the catalogue pair.
-TMel_Note *soundingMelodyNote(TMel_Melody &melody, bool first, int skip)
+TMel_Note *intRecSoundingMelodyNote(TMel_Melody &melody, bool first, int skip)
 {
     QList<TMel_Note *> notes;
     for (TMel_Bar *bar : melody.bars) {
@@ -94,7 +93,7 @@ TMel_Note *soundingMelodyNote(TMel_Melody &melody, bool first, int skip)
     return index >= 0 && index < notes.size() ? notes.at(index) : nullptr;
 }
 
-void highlightEvent(TNotationScore *score, TNotationPart *part, int measureIndex, int eventIndex)
+void intRecHighlightEvent(TNotationScore *score, TNotationPart *part, int measureIndex, int eventIndex)
 {
     TNotationMeasure *measure = part->measure(measureIndex);
     TNotationVoice *voice = measure ? measure->voice(0) : nullptr;
@@ -103,7 +102,7 @@ void highlightEvent(TNotationScore *score, TNotationPart *part, int measureIndex
     score->toggleHighlight(voice->event(eventIndex), true);
 }
 
-int eventCountIn(TNotationPart *part, int measureIndex)
+int intRecEventCountIn(TNotationPart *part, int measureIndex)
 {
     TNotationMeasure *measure = part->measure(measureIndex);
     TNotationVoice *voice = measure ? measure->voice(0) : nullptr;
@@ -196,10 +195,10 @@ void TVIntRecDrill::buildAloneQuestion(const TVIntRecLevel &level)
                                                   span, upward, sharps);
     const TPitch second =
         pitchAtInterval(first, questionInterval, TDirectionClass::Type(questionDirection));
-    questionNotes = wholeNotes({first, second});
-    questionNotesPlay = playNotesOf(questionNotes, questionPlayMelodic);
-    questionNotesSeparate = showsSeparately(questionInterval, !upward);
-    questionNotesShow = showNotes(questionNotes, questionNotesSeparate);
+    questionNotes = intRecWholeNotes({first, second});
+    questionNotesPlay = intRecPlayNotesOf(questionNotes, questionPlayMelodic);
+    questionNotesSeparate = intRecShowsSeparately(questionInterval, !upward);
+    questionNotesShow = intRecShowNotes(questionNotes, questionNotesSeparate);
 
     instructionText = tr("Identify the interval.");
     if (!controllersText.isEmpty() && controllers.disableOtherEntry)
@@ -222,13 +221,13 @@ QString TVIntRecDrill::buildMelodyQuestion(const TVIntRecLevel &level)
                                             TTimeSigClass::ts68};
     melody.timeSig = timeSigs[randomInt(3)];
     melody.clef = TClefTypeClass::ctTreble;
-    melody.rhythmLevel = melodyRhythmLevel;
-    melody.barCount = melodyBars;
+    melody.rhythmLevel = intRecMelodyRhythmLevel;
+    melody.barCount = intRecMelodyBars;
     melody.anacrusis = false;
     melody.rests = false;
     melody.triplets = false;
     melody.maxInterval = I::intPer5;
-    melody.noteSetNumber = melodyNoteSet;
+    melody.noteSetNumber = intRecMelodyNoteSet;
     const QString error = melody.generate();
     if (!error.isEmpty())
         return error;
@@ -248,8 +247,8 @@ QString TVIntRecDrill::buildMelodyQuestion(const TVIntRecLevel &level)
     note2.accidental = TMel_ScaDeg::accidentalFor(tonality, note2.scaleDegree);
     if (isCompoundInterval(questionInterval) || questionInterval == I::intCompTritone)
         note1.octave += questionDirection == TDirectionClass::dirUp ? -1 : 1;
-    TMel_Note *first = soundingMelodyNote(melody, start, start ? 0 : 1);
-    TMel_Note *second = soundingMelodyNote(melody, start, start ? 1 : 0);
+    TMel_Note *first = intRecSoundingMelodyNote(melody, start, start ? 0 : 1);
+    TMel_Note *second = intRecSoundingMelodyNote(melody, start, start ? 1 : 0);
     if (!first || !second)
         return tr("Can't find an interval for a melody!  Interval %1.")
             .arg(intervalName(questionInterval));
@@ -277,16 +276,28 @@ QString TVIntRecDrill::buildMelodyQuestion(const TVIntRecLevel &level)
     questionKey = melody.outputKey;
 
     melody.noteList(questionNotesPlay);
-    questionNotesShow = questionNotesPlay;
     const int firstIndex = start ? firstPitchedIndex(questionNotesPlay)
-                                 : previousSounding(questionNotesPlay, questionNotesPlay.size());
-    const int secondIndex = start ? nextSounding(questionNotesPlay, firstIndex)
-                                  : previousSounding(questionNotesPlay, questionNotesPlay.size());
-    const int noteOne = start ? firstIndex : previousSounding(questionNotesPlay, secondIndex);
+                                 : intRecPreviousSounding(questionNotesPlay, questionNotesPlay.size());
+    const int secondIndex = start ? intRecNextSounding(questionNotesPlay, firstIndex)
+                                  : intRecPreviousSounding(questionNotesPlay, questionNotesPlay.size());
+    const int noteOne = start ? firstIndex : intRecPreviousSounding(questionNotesPlay, secondIndex);
     const int noteTwo = start ? secondIndex : firstIndex;
     if (noteOne < 0 || noteTwo < 0)
         return tr("Can't find an interval for a melody!  Interval %1.")
             .arg(intervalName(questionInterval));
+    // The key change and the clef may carry the melody out of C4..C6; whole
+    // octaves bring the interval back without changing it.
+    const int low = qMin(questionNotesPlay.at(noteOne).pitch().midiNumber(),
+                         questionNotesPlay.at(noteTwo).pitch().midiNumber());
+    const int high = qMax(questionNotesPlay.at(noteOne).pitch().midiNumber(),
+                          questionNotesPlay.at(noteTwo).pitch().midiNumber());
+    const int top = TStartNoteRange::defaultTop().midiNumber();
+    const int bottom = TStartNoteRange::defaultBottom().midiNumber();
+    if (high > top)
+        shiftNotesByOctaves(questionNotesPlay, -((high - top + intRecOctaveSemitones - 1) / intRecOctaveSemitones));
+    else if (low < bottom)
+        shiftNotesByOctaves(questionNotesPlay, (bottom - low + intRecOctaveSemitones - 1) / intRecOctaveSemitones);
+    questionNotesShow = questionNotesPlay;
     questionNotes = {questionNotesPlay.at(noteOne), questionNotesPlay.at(noteTwo)};
 
     const TPitch reference = questionNotes.first().pitch();
@@ -333,10 +344,10 @@ QString TVIntRecDrill::isAnswerCorrect()
 
 void TVIntRecDrill::buildAnswerNotes(const TPitch &second, bool below)
 {
-    answerNotes = wholeNotes({questionNotes.first().pitch(), second});
-    answerNotesPlay = playNotesOf(answerNotes, questionPlayMelodic);
-    answerNotesSeparate = showsSeparately(answerInterval, below);
-    answerNotesShow = showNotes(answerNotes, answerNotesSeparate);
+    answerNotes = intRecWholeNotes({questionNotes.first().pitch(), second});
+    answerNotesPlay = intRecPlayNotesOf(answerNotes, questionPlayMelodic);
+    answerNotesSeparate = intRecShowsSeparately(answerInterval, below);
+    answerNotesShow = intRecShowNotes(answerNotes, answerNotesSeparate);
 }
 
 void TVIntRecDrill::fillResultScore(TNotation *score, const QList<TMidiPlayNote> &notes,
@@ -347,7 +358,7 @@ void TVIntRecDrill::fillResultScore(TNotation *score, const QList<TMidiPlayNote>
         melodyLayout ? TNotationJustification::Single : TNotationJustification::SingleMiddle;
     score->defaultTimeSignature = melodyLayout ? questionTimeSig : TTimeSigClass::ts44;
     score->timeSigDraw = melodyLayout;
-    score->playPositionScale = separate ? separatePlayPositionScale : 1;
+    score->playPositionScale = separate ? intRecSeparatePlayPositionScale : 1;
     TNotationPart *part = score->addPart(-1);
     part->setClefType(chooseClefForNotes(questionNotesPlay, true, false, false, true));
     part->setVoiceFromMusicEvents(notes, score, 0, 0, true);
@@ -366,37 +377,38 @@ QWidget *TVIntRecDrill::createResultWidget(QWidget *parent)
         top->highlightColour = Qt::red;
         const int measures = part->measureCount();
         if (questionContext == MelodyStart) {
-            highlightEvent(top, part, 0, 0);
-            if (eventCountIn(part, 0) > 1)
-                highlightEvent(top, part, 0, 1);
+            intRecHighlightEvent(top, part, 0, 0);
+            if (intRecEventCountIn(part, 0) > 1)
+                intRecHighlightEvent(top, part, 0, 1);
             else
-                highlightEvent(top, part, 1, 0);
+                intRecHighlightEvent(top, part, 1, 0);
         } else if (measures > 0) {
             const int last = measures - 1;
-            const int count = eventCountIn(part, last);
-            highlightEvent(top, part, last, count - 1);
+            const int count = intRecEventCountIn(part, last);
+            intRecHighlightEvent(top, part, last, count - 1);
             if (count > 1)
-                highlightEvent(top, part, last, count - 2);
+                intRecHighlightEvent(top, part, last, count - 2);
             else if (last > 0)
-                highlightEvent(top, part, last - 1, eventCountIn(part, last - 1) - 1);
+                intRecHighlightEvent(top, part, last - 1, intRecEventCountIn(part, last - 1) - 1);
         }
     }
     top->relayout();
 
-    TNotation *bottom = page->scoreTwoBottom();
-    auto *topCaption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
-    auto *bottomCaption = page->findChild<QLabel *>(QStringLiteral("scoreTwoBottomCaption"));
-    topCaption->setText(tr("Correct answer - %1").arg(intervalName(questionInterval)));
+    page->setQuestionNotation(top, -1);
+
+    const QString correctCaption = tr("Correct answer - %1").arg(intervalName(questionInterval));
     if (answerCorrect) {
-        bottomCaption->clear();
-        bottomCaption->hide();
-        bottom->hide();
+        page->setScoreTwoCaptions(correctCaption, QString());
+        page->setScoreTwoBottomVisible(false);
     } else {
+        TNotation *bottom = page->scoreTwoBottom();
         fillResultScore(bottom, answerNotesShow, answerNotesSeparate, false);
-        bottomCaption->setText(tr("Your answer - %1").arg(intervalName(answerInterval)));
-        bottomCaption->show();
-        bottom->show();
+        page->setScoreTwoCaptions(correctCaption,
+                                  tr("Your answer - %1").arg(intervalName(answerInterval)));
+        page->setScoreTwoBottomVisible(true);
+        page->setUserAnswerNotation(bottom, -1);
         bottom->relayout();
     }
+    page->setPlayEventLists(&answerNotesPlay, &questionNotesPlay, nullptr);
     return page;
 }

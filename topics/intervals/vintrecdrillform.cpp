@@ -20,21 +20,21 @@ namespace {
 
 using I = TIntervalNameClass;
 
-constexpr int formWidth = 600;
-constexpr int formHeight = 400;
-constexpr int helpIconSize = 20;
-constexpr int labelMinimumHeight = 30;
-constexpr int rowsPerColumn = 5;
-constexpr int playedNoteDuration = 1;
+constexpr int intRecFormWidth = 600;
+constexpr int intRecFormHeight = 400;
+constexpr int intRecHelpIconSize = 20;
+constexpr int intRecLabelMinimumHeight = 30;
+constexpr int intRecRowsPerColumn = 5;
+constexpr int intRecPlayedNoteDuration = 1;
 
 // The answer buttons by semitone size, read down the columns.
-struct AnswerButton
+struct IntRecAnswerButton
 {
     I::Type interval;
     const char *text;
 };
 
-const AnswerButton answerButtons[] = {
+const IntRecAnswerButton intRecAnswerButtons[] = {
     {I::intUnison, QT_TRANSLATE_NOOP("TVIntRecDrillForm", "unison")},
     {I::intMin2, QT_TRANSLATE_NOOP("TVIntRecDrillForm", "minor 2nd")},
     {I::intMaj2, QT_TRANSLATE_NOOP("TVIntRecDrillForm", "Major 2nd")},
@@ -62,25 +62,25 @@ const AnswerButton answerButtons[] = {
     {I::intPer15, QT_TRANSLATE_NOOP("TVIntRecDrillForm", "Perfect 15th")},
 };
 
-constexpr int answerCount = int(sizeof(answerButtons) / sizeof(answerButtons[0]));
+constexpr int intRecAnswerCount = int(sizeof(intRecAnswerButtons) / sizeof(intRecAnswerButtons[0]));
 
 // The object number is the semitone size less one, the unison being the last.
-QString answerObjectName(int semitones)
+QString intRecAnswerObjectName(int semitones)
 {
-    return QStringLiteral("answer%1").arg(semitones == 0 ? answerCount - 1 : semitones - 1);
+    return QStringLiteral("answer%1").arg(semitones == 0 ? intRecAnswerCount - 1 : semitones - 1);
 }
 
-constexpr Qt::WindowFlags formFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+constexpr Qt::WindowFlags intRecFormFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
                                       | Qt::WindowTitleHint | Qt::CustomizeWindowHint
                                       | Qt::WindowCloseButtonHint;
 
-const QColor melodyStartColour = Qt::darkGreen;
-const QColor melodyEndColour = Qt::red;
+const QColor intRecMelodyStartColour = Qt::darkGreen;
+const QColor intRecMelodyEndColour = Qt::red;
 
 } // namespace
 
 TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, formFlags),
+    : TDrillForm(drill, parent, intRecFormFlags),
       m_drill(qobject_cast<TVIntRecDrill *>(drill)),
       m_help(new QToolButton(this)),
       m_instructions(new QLabel(this)),
@@ -90,18 +90,18 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
       m_answers(new TButtonGroup(this))
 {
     setObjectName(QStringLiteral("TVIntRecDrillForm"));
-    resize(formWidth, formHeight);
-    setMinimumSize(formWidth, formHeight);
+    resize(intRecFormWidth, intRecFormHeight);
+    setMinimumSize(intRecFormWidth, intRecFormHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
 
     m_help->setObjectName(QStringLiteral("btnHelp"));
-    m_help->setIconSize(QSize(helpIconSize, helpIconSize));
+    m_help->setIconSize(QSize(intRecHelpIconSize, intRecHelpIconSize));
     m_help->setProperty("style", QStringLiteral("btnTool"));
     layout->addWidget(m_help, 0, Qt::AlignRight);
 
     m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setMinimumHeight(labelMinimumHeight);
+    m_instructions->setMinimumHeight(intRecLabelMinimumHeight);
     m_instructions->setAlignment(Qt::AlignCenter);
     m_instructions->setWordWrap(true);
     m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
@@ -111,16 +111,16 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
     m_intervals->setFrameShape(QFrame::Box);
     auto *grid = new QGridLayout(m_intervals);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    for (int i = 0; i < answerCount; ++i) {
+    for (int i = 0; i < intRecAnswerCount; ++i) {
         auto *button = new QRadioButton(m_intervals);
-        button->setObjectName(answerObjectName(i));
-        grid->addWidget(button, i % rowsPerColumn, i / rowsPerColumn);
-        m_answers->addButton(button, answerButtons[i].interval);
+        button->setObjectName(intRecAnswerObjectName(i));
+        grid->addWidget(button, i % intRecRowsPerColumn, i / intRecRowsPerColumn);
+        m_answers->addButton(button, intRecAnswerButtons[i].interval);
     }
     layout->addWidget(m_intervals);
 
     m_extraInstructions->setObjectName(QStringLiteral("extraInstructions"));
-    m_extraInstructions->setMinimumHeight(labelMinimumHeight);
+    m_extraInstructions->setMinimumHeight(intRecLabelMinimumHeight);
     m_extraInstructions->setAlignment(Qt::AlignCenter);
     m_extraInstructions->setWordWrap(true);
     layout->addWidget(m_extraInstructions);
@@ -141,7 +141,7 @@ QRadioButton *TVIntRecDrillForm::answerButton(int interval) const
 
 void TVIntRecDrillForm::retranslate()
 {
-    for (const AnswerButton &item : answerButtons)
+    for (const IntRecAnswerButton &item : intRecAnswerButtons)
         m_answers->button(item.interval)->setText(tr(item.text));
     m_extraInstructions->setText(
         tr("Note: a tritone is the same interval as an augmented fourth or diminished fifth."));
@@ -212,9 +212,9 @@ void TVIntRecDrillForm::showQuestion()
 
     QColor colour = QApplication::palette().color(QPalette::WindowText);
     if (m_drill->questionContext == TVIntRecDrill::MelodyStart)
-        colour = melodyStartColour;
+        colour = intRecMelodyStartColour;
     else if (m_drill->questionContext == TVIntRecDrill::MelodyEnd)
-        colour = melodyEndColour;
+        colour = intRecMelodyEndColour;
     QPalette palette = m_instructions->palette();
     palette.setColor(QPalette::WindowText, colour);
     m_instructions->setPalette(palette);
@@ -246,7 +246,7 @@ void TVIntRecDrillForm::noteOn(TNoteName name, int octave)
     }
     uncheckAnswers();
     if (m_drill->answerNotes.isEmpty())
-        appendPitchNote(m_drill->answerNotes, played, playedNoteDuration, 0);
+        appendPitchNote(m_drill->answerNotes, played, intRecPlayedNoteDuration, 0);
 }
 
 void TVIntRecDrillForm::noteOff(TNoteName, int)

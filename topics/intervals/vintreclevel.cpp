@@ -7,11 +7,11 @@ namespace {
 
 using I = TIntervalNameClass;
 
-const QString melodyColumn = QStringLiteral("MELODY");
-const QString melodyStartColumn = QStringLiteral("MELODY_START");
-const QString melodyEndColumn = QStringLiteral("MELODY_END");
+const QString intRecMelodyColumn = QStringLiteral("MELODY");
+const QString intRecMelodyStartColumn = QStringLiteral("MELODY_START");
+const QString intRecMelodyEndColumn = QStringLiteral("MELODY_END");
 
-constexpr int minimumDistinctIntervals = 2;
+constexpr int intRecMinimumDistinctIntervals = 2;
 
 } // namespace
 
@@ -40,9 +40,9 @@ bool TVIntRecLevel::isCompound(TIntervalNameClass::Type interval)
 
 QString TVIntRecLevel::check()
 {
-    if (intervals.entries.count() < minimumDistinctIntervals)
+    if (intervals.entries.count() < intRecMinimumDistinctIntervals)
         return tr("You must select at least two distinct intervals!");
-    if (intervals.distinctIntervalCount() < minimumDistinctIntervals)
+    if (intervals.distinctIntervalCount() < intRecMinimumDistinctIntervals)
         return tr("You must select at least two DISTINCT intervals.\n\nYou may have selected the "
                   "same interval both ascending and descending.");
     if (melody && !melodyStart && !melodyEnd)
@@ -57,17 +57,17 @@ QString TVIntRecLevel::check()
 
 void TVIntRecLevel::bindColumns(TSqlQuery &query)
 {
-    query.bindBool(melodyColumn, melody);
-    query.bindBool(melodyStartColumn, melodyStart);
-    query.bindBool(melodyEndColumn, melodyEnd);
+    query.bindBool(intRecMelodyColumn, melody);
+    query.bindBool(intRecMelodyStartColumn, melodyStart);
+    query.bindBool(intRecMelodyEndColumn, melodyEnd);
     startNoteRange.bindStart(query);
 }
 
 void TVIntRecLevel::readColumns(TSqlQuery &query)
 {
-    melody = query.valueBool(melodyColumn);
-    melodyStart = query.valueBool(melodyStartColumn);
-    melodyEnd = query.valueBool(melodyEndColumn);
+    melody = query.valueBool(intRecMelodyColumn);
+    melodyStart = query.valueBool(intRecMelodyStartColumn);
+    melodyEnd = query.valueBool(intRecMelodyEndColumn);
     startNoteRange.readStart(query);
     applySelectionToStartNote();
 }
