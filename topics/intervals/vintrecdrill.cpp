@@ -194,7 +194,7 @@ void TVIntRecDrill::buildAloneQuestion(const TVIntRecLevel &level)
                                                   TStartNoteRange::defaultTop().midiNumber(),
                                                   span, upward, sharps);
     const TPitch second =
-        pitchAtInterval(first, questionInterval, TDirectionClass::Type(questionDirection));
+        pitchAtIntervalByTable(first, questionInterval, TDirectionClass::Type(questionDirection));
     questionNotes = intRecWholeNotes({first, second});
     questionNotesPlay = intRecPlayNotesOf(questionNotes, questionPlayMelodic);
     questionNotesSeparate = intRecShowsSeparately(questionInterval, !upward);
@@ -319,7 +319,7 @@ QString TVIntRecDrill::isAnswerCorrect()
         }
         const bool below = questionDirection == TDirectionClass::dirDown;
         buildAnswerNotes(
-            pitchAtInterval(first, answerInterval, TDirectionClass::Type(questionDirection)), below);
+            pitchAtIntervalByTable(first, answerInterval, TDirectionClass::Type(questionDirection)), below);
         return tr("The interval was %1.  You selected %2.")
             .arg(intervalName(questionInterval), intervalName(answerInterval));
     }
@@ -332,7 +332,7 @@ QString TVIntRecDrill::isAnswerCorrect()
     }
     answerInterval = intervalFromSemitones(played - first.midiNumber());
     const bool below = played < first.midiNumber();
-    buildAnswerNotes(pitchAtInterval(first, answerInterval,
+    buildAnswerNotes(pitchAtIntervalByTable(first, answerInterval,
                                      below ? TDirectionClass::dirDown : TDirectionClass::dirUp),
                      below);
     if (answerInterval == questionInterval)
@@ -362,6 +362,8 @@ void TVIntRecDrill::fillResultScore(TNotation *score, const QList<TMidiPlayNote>
     TNotationPart *part = score->addPart(-1);
     part->setClefType(chooseClefForNotes(questionNotesPlay, true, false, false, true));
     part->setVoiceFromMusicEvents(notes, score, 0, 0, true);
+    if (showSolfege)
+        part->solfege = options.syllables;
 }
 
 QWidget *TVIntRecDrill::createResultWidget(QWidget *parent)

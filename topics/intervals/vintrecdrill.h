@@ -55,8 +55,6 @@ public:
     bool answerNotesSeparate = false;
     QList<TMidiPlayNote> answerNotesPlay;
     QList<TMidiPlayNote> answerNotesShow;
-    // The solfege controller is in force for this question.
-    bool showSolfege = false;
 
 private:
     void resetQuestion();

@@ -3,7 +3,7 @@
 #include "topics/intervals/vintrecdrill.h"
 #include "topics/intervals/vintrecdrillform.h"
 #include "topics/intervals/vintreclevel.h"
-// EDITOR-PENDING
+#include "topics/intervals/vintrecleveleditor.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TDrillForm *TVIntRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
 
 TLevelEditor *TVIntRecTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr; // EDITOR-PENDING
+    return new TVIntRecLevelEditor(parent);
 }
 
 int TVIntRecTopic::featureMask() const
