@@ -234,7 +234,7 @@ void TVIntRecDrillForm::storeAnswer()
 
 void TVIntRecDrillForm::noteOn(TNoteName name, int octave)
 {
-    if (m_drill->questionNotes.size() < 2)
+    if (!questionActive || m_drill->questionNotes.size() < 2)
         return;
     const TPitch played(name, octave);
     if (played.midiNumber() == m_drill->questionNotes.first().pitch().midiNumber()
