@@ -55,6 +55,8 @@ public:
     void setAnchorWidget(QWidget *widget);
     QWidget *anchorWidget() const { return anchor; }
     void setScreenDevices(TScreenDevices *devices);
+    // The runner's on-screen instruments; null when it has none.
+    TScreenDevices *devices() const;
     void setInputConnected(bool connected);
     bool isInputConnected() const { return inputConnected; }
     bool isPlaced() const { return placed; }
