@@ -227,3 +227,8 @@ void TResultPageMobile::showTwoScorePage()
     addScorePages();
     m_pages->setCurrentWidget(m_pageTwoScore);
 }
+
+TDrill *TResultPageMobile::drill() const
+{
+    return m_drill;
+}

@@ -49,6 +49,11 @@ void TDrillForm::setScreenDevices(TScreenDevices *devices)
     screenDevices = devices;
 }
 
+TScreenDevices *TDrillForm::screenDevicesInUse() const
+{
+    return screenDevices;
+}
+
 void TDrillForm::setInputConnected(bool connected)
 {
     if (connected == inputConnected)

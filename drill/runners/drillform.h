@@ -55,6 +55,8 @@ public:
     void setAnchorWidget(QWidget *widget);
     QWidget *anchorWidget() const { return anchor; }
     void setScreenDevices(TScreenDevices *devices);
+    // Null when the form shows no on-screen instruments.
+    TScreenDevices *screenDevicesInUse() const;
     void setInputConnected(bool connected);
     bool isInputConnected() const { return inputConnected; }
     bool isPlaced() const { return placed; }
