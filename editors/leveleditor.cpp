@@ -1,5 +1,18 @@
 #include "editors/leveleditor.h"
 
+#include "data/topics/drill.h"
+
 TLevelEditor::TLevelEditor(QWidget *parent) : QTabWidget(parent)
 {
+}
+
+void TLevelEditor::setTopic(TDrill *drill)
+{
+    m_drill = drill;
+    m_level = drill ? drill->currentTopicLevel() : nullptr;
+}
+
+bool TLevelEditor::isValid() const
+{
+    return true;
 }

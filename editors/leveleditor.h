@@ -1,16 +1,47 @@
 #ifndef EDITORS_LEVELEDITOR_H
 #define EDITORS_LEVELEDITOR_H
 
+#include <QPointer>
 #include <QTabWidget>
 
+class TDrill;
+class TTopicLevel;
+
 // The tabbed widget every topic's level editor is built on; a topic's
-// factory makes its editor for the form that hosts it.
+// factory makes its editor for the form that hosts it. The host attaches
+// the drill (setTopic), has the controls filled from the drill's current
+// level (loadLevel) and later written back into that same level object
+// (storeLevel); saving and checking the level are the host's business.
 class TLevelEditor : public QTabWidget
 {
     Q_OBJECT
 
 public:
     explicit TLevelEditor(QWidget *parent);
+
+    // Sets every text of the tabs and controls again in the current language.
+    virtual void retranslate() = 0;
+    // Keeps the drill and, as the edited level, the drill's current topic
+    // level (null when the drill has none). A host that changes the drill's
+    // current level calls it again before loading.
+    virtual void setTopic(TDrill *drill);
+    // Fills the controls from the edited level.
+    virtual void loadLevel() = 0;
+    // Writes the controls back into the edited level, in memory only.
+    virtual void storeLevel() = 0;
+    // Every editor's controls make a level; the level's own check decides.
+    virtual bool isValid() const;
+
+    TDrill *drill() const { return m_drill; }
+    TTopicLevel *level() const { return m_level; }
+
+signals:
+    void valid(bool on);
+
+private:
+    // Neither is owned: the level belongs to the drill's level list.
+    QPointer<TDrill> m_drill;
+    TTopicLevel *m_level = nullptr;
 };
 
 #endif // EDITORS_LEVELEDITOR_H

@@ -1,8 +1,13 @@
 #include "student/resultform.h"
 
+#include "core/formutilities.h"
+
 #include <QPointer>
 
 namespace {
+
+// The height the form needs around a topic's page, before scaling.
+constexpr int resultFrameExtraHeight = 200;
 
 QPointer<TResultForm> &storedInstance()
 {
@@ -31,4 +36,24 @@ TResultForm *TResultForm::instance(TDrill *drill, QWidget *parent)
 void TResultForm::setInstance(TResultForm *form)
 {
     storedInstance() = form;
+}
+
+void TResultForm::addPage(QWidget *page, const QString &caption)
+{
+    showCustomPage(page, caption);
+}
+
+void TResultForm::setPlayExtract(const TContentExtract *extract)
+{
+    setQuestionExtract(extract);
+}
+
+void TResultForm::enableQuestionPlay()
+{
+    setPlayQuestionVisible(true);
+}
+
+int TResultForm::frameExtraHeight()
+{
+    return int(resultFrameExtraHeight * formSizeScale());
 }

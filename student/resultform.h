@@ -20,6 +20,15 @@ public:
     // Replaces the page that instance returns; null makes a new one on the
     // next use.
     static void setInstance(TResultForm *form);
+
+    // Places a topic's result page in the form, under the caption.
+    void addPage(QWidget *page, const QString &caption);
+    // The extract the question play button plays.
+    void setPlayExtract(const TContentExtract *extract);
+    // Shows the question play button.
+    void enableQuestionPlay();
+    // The height the form needs around a page: 200 times the form scale.
+    static int frameExtraHeight();
 };
 
 #endif // STUDENT_RESULTFORM_H

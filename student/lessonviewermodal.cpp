@@ -1,0 +1,110 @@
+#include "student/lessonviewermodal.h"
+
+#include "core/formutilities.h"
+#include "core/i18nsystem.h"
+#include "data/settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "student/lessonwidget.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize modalLessonMinimum(800, 200);
+// The window takes this share (16 x 5 / 100) of the screen's available
+// height.
+constexpr int modalHeightNumerator = 16 * 5;
+constexpr int modalHeightDenominator = 100;
+constexpr int welcomeVelmoraApp = 1;
+constexpr int welcomeDravenixApp = 2;
+
+} // namespace
+
+TLessonViewerModal::TLessonViewerModal(const QString &url, const QString &title,
+                                       const QString &buttonText, QWidget *parent)
+    : TKorvelForm(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+                              | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TLessonViewerModal"));
+    setNoAdjustSize();
+    setStyleSheet(QStringLiteral("#btnNext {min-width: 150px}"));
+    m_lesson = new TLessonWidget(this);
+    m_lesson->setObjectName(QStringLiteral("lesson"));
+    m_lesson->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    m_lesson->setFrameShape(QFrame::Box);
+    m_lesson->setLineWidth(1);
+    auto *buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_btnPrint = new QToolButton(buttons);
+    m_btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    m_btnPrint->setProperty("style", QStringLiteral("btnTool"));
+    m_btnNext = new QPushButton(buttons);
+    m_btnNext->setObjectName(QStringLiteral("btnNext"));
+    m_btnNext->setProperty("style", QStringLiteral("btnBlankDark"));
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_btnPrint);
+    buttonRow->addWidget(m_btnNext);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_lesson, 0, 0);
+    layout->addWidget(buttons, 1, 0);
+    addButtonImages(this);
+
+    setWindowTitle(title);
+    m_btnNext->setText(buttonText);
+    m_lesson->setSource(url);
+    connect(m_btnPrint, &QToolButton::clicked, m_lesson, &TLessonWidget::pagePrint);
+    connect(m_btnNext, &QPushButton::clicked, this, &TLessonViewerModal::on_btnNext_clicked);
+    m_lesson->setMinimumSize(modalLessonMinimum);
+    int height = modalLessonMinimum.height();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        height = screen->availableGeometry().height() * modalHeightNumerator
+            / modalHeightDenominator;
+    resize(m_lesson->minimumWidth(), height);
+}
+
+QString TLessonViewerModal::welcomePageUrl(int appNum)
+{
+    QString page;
+    if (appNum == welcomeVelmoraApp)
+        page = QStringLiteral("welcome_velmora_stu.html");
+    else if (appNum == welcomeDravenixApp)
+        page = QStringLiteral("welcome_dravenix_stu.html");
+    else
+        return QString();
+    return Ti18nSystem::instance()->lessonRootUrl() + QStringLiteral("html-display/") + page;
+}
+
+void TLessonViewerModal::showWelcomePage(QWidget *parent)
+{
+    const QString url = welcomePageUrl(TProgramSettings::instance()->appNum());
+    if (url.isEmpty())
+        return;
+    auto *viewer = new TLessonViewerModal(url, tr("Welcome!"), tr("&Start"), parent);
+    viewer->exec();
+    viewer->deleteLater();
+}
+
+void TLessonViewerModal::retranslate()
+{
+}
+
+void TLessonViewerModal::closeEvent(QCloseEvent *event)
+{
+    TAudioSystem::instance()->stopAll();
+    TKorvelForm::closeEvent(event);
+}
+
+void TLessonViewerModal::on_btnNext_clicked()
+{
+    TAudioSystem::instance()->stopAll();
+    accept();
+}
