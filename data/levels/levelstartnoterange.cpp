@@ -1,6 +1,5 @@
 #include "data/levels/levelstartnoterange.h"
 
-#include "core/base/random.h"
 #include "data/db/sqlquery.h"
 
 namespace {
@@ -10,10 +9,6 @@ const QString rangeStartColumn = QStringLiteral("RANGE_START");
 const QString rangeFinishColumn = QStringLiteral("RANGE_FINISH");
 const QString startFixedColumn = QStringLiteral("START_FIXED");
 const QString startingNoteColumn = QStringLiteral("STARTING_NOTE");
-// Below this many semitones of room beside the span the start may lie up to
-// two semitones beyond the range's end.
-constexpr int minimumRoom = 5;
-constexpr int spreadBeyondEnd = 2;
 
 // Stored pitches are music strings; they are parsed with flats.
 TPitch parsePitch(const QString &text)
@@ -115,13 +110,8 @@ TPitch TLevelStartNoteRange::startingPitch(int span, bool upward, bool sharps) c
 {
     if (fixedStart && !startNote.isNone())
         return startNote;
-    const int low = midiOrZero(range.bottom);
-    const int high = midiOrZero(range.top);
-    const int room = high - low - span;
-    const int offset = room < minimumRoom
-                           ? spreadBeyondEnd - randomInt(2 * spreadBeyondEnd + 1)
-                           : randomInt(room);
-    TPitch pitch;
-    pitch.setFromMidi(upward ? low + offset : high - offset, sharps);
-    return pitch;
+    // The whole question stays in the range; without room for the span the
+    // start sits on the end it grows from.
+    return randomPitchBetween(midiOrZero(range.bottom), midiOrZero(range.top), span, upward,
+                              sharps);
 }

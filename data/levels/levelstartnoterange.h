@@ -38,7 +38,7 @@ public:
 
     // The first note of a question spanning span semitones upward or
     // downward: the fixed starting note, else a note of the range leaving
-    // room for the span when the range is at least span + 5 semitones wide.
+    // room for the span (the range's end it grows from when there is none).
     TPitch startingPitch(int span, bool upward, bool sharps) const;
 
     // Empty when the stored range and starting note were read without error.

@@ -2,7 +2,13 @@
 
 #include "core/base/random.h"
 #include "data/session/class.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationvoice.h"
+#include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "theory/keysignature.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
@@ -13,10 +19,27 @@ namespace {
 // The notes of a question are half notes.
 constexpr int intSinQuestionDuration = 2;
 constexpr int semitonesPerOctave = 12;
+// The result scores show whole notes, the first one given room for a label.
+constexpr int intSinResultDuration = 1;
+constexpr int firstEventMinWidth = 40;
+constexpr int allParts = -1;
+// The notes broken, a rest, then together.
+constexpr int brokenThenBlock = 2;
 
 int intSinPitchClass(int midiNumber)
 {
     return midiNumber % semitonesPerOctave;
+}
+
+void widenFirstEvent(TNotation *score)
+{
+    if (score->partCount() == 0 || score->part(0)->measureCount() == 0)
+        return;
+    TNotationVoice *voice = score->part(0)->measure(0)->voiceAt(0);
+    if (!voice || voice->eventCount() == 0)
+        return;
+    voice->event(0)->minWidthLeft = firstEventMinWidth;
+    voice->event(0)->minWidthRight = firstEventMinWidth;
 }
 
 } // namespace
@@ -136,7 +159,37 @@ QString TVIntSinDrill::isAnswerCorrect()
 
 QWidget *TVIntSinDrill::createResultWidget(QWidget *parent)
 {
-    return TDrill::createResultWidget(parent);
+    TResultForm *page = TResultForm::instance(this, parent);
+    page->showTwoScorePage();
+    QList<TMidiPlayNote> top = expectedNotes;
+    QList<TMidiPlayNote> bottom = answerNotes;
+    setNoteDurations(top, intSinResultDuration);
+    setNoteDurations(bottom, intSinResultDuration);
+    page->fillTwoScores(top, bottom, TKeySignature(0, true), TClefTypeClass::ctNone,
+                        TTimeSigClass::tsNone);
+    TNotation *const scores[] = {page->scoreTwoTop(), page->scoreTwoBottom()};
+    for (TNotation *score : scores) {
+        widenFirstEvent(score);
+        if (solfegeInForce && score->partCount() > 0)
+            score->part(0)->solfege = options.syllables;
+        score->relayout();
+    }
+    page->setQuestionNotation(page->scoreTwoTop(), allParts);
+
+    const QString correctCaption = tr("Correct Answer - %1").arg(intervalText);
+    if (answerCorrect) {
+        page->setScoreTwoCaptions(correctCaption, QString());
+        page->setScoreTwoBottomVisible(false);
+    } else {
+        page->setUserAnswerNotation(page->scoreTwoBottom(), allParts);
+        page->setScoreTwoCaptions(correctCaption, answerCaption);
+        page->setScoreTwoBottomVisible(true);
+    }
+    const QList<TMidiPlayNote> answerPlay = chordPlayNotes(answerNotes, brokenThenBlock);
+    const QList<TMidiPlayNote> questionPlay = chordPlayNotes(expectedNotes, brokenThenBlock);
+    page->setPlayEventLists(&answerPlay, &questionPlay, nullptr);
+    page->setReplaySingingVisible(true);
+    return page;
 }
 
 void TVIntSinDrill::resetQuestion()

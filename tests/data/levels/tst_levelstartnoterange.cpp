@@ -266,9 +266,10 @@ void TestLevelStartNoteRange::startingPitchOffsets_data()
     QTest::newRow("span + 5 wide, up") << 60 << 72 << 7 << true << QList<int>{60, 61, 62, 63, 64};
     QTest::newRow("span + 5 wide, down") << 60 << 72 << 7 << false
                                          << QList<int>{68, 69, 70, 71, 72};
-    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << QList<int>{58, 59, 60, 61, 62};
-    QTest::newRow("one narrower, down") << 60 << 71 << 7 << false
-                                        << QList<int>{69, 70, 71, 72, 73};
+    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << QList<int>{60, 61, 62, 63};
+    QTest::newRow("one narrower, down") << 60 << 71 << 7 << false << QList<int>{68, 69, 70, 71};
+    QTest::newRow("no room, up") << 60 << 67 << 7 << true << QList<int>{60};
+    QTest::newRow("narrower than the span, down") << 60 << 65 << 7 << false << QList<int>{65};
 }
 
 void TestLevelStartNoteRange::startingPitchOffsets()

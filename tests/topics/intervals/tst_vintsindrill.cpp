@@ -91,7 +91,11 @@ void TestVIntSinDrill::seededQuestionsCompleteTheInterval()
         I::Type between = I::intNone;
         TDirectionClass::Type direction = TDirectionClass::dirStationary;
         given.intervalTo(target, between, direction);
-        QVERIFY2(between == drill.interval, qPrintable(where));
+        // The tritone is spelled as an augmented fourth or a diminished fifth.
+        const bool spelled = drill.interval == I::intTritone
+            ? between == I::intAug4 || between == I::intDim5
+            : between == drill.interval;
+        QVERIFY2(spelled, qPrintable(where));
         QVERIFY2(direction == (drill.descending ? TDirectionClass::dirDown : TDirectionClass::dirUp),
                  qPrintable(where));
         QCOMPARE(qAbs(target.midiNumber() - given.midiNumber()), intervalSemitones(drill.interval));
@@ -114,8 +118,9 @@ void TestVIntSinDrill::seededQuestionsCompleteTheInterval()
     QCOMPARE(askedIntervals.size(), level.intervals.entries.size());
 }
 
-// An ascending fifteenth in C4..C6 has only one place: the bottom (the
-// range leaves room for the whole interval).
+// A fixed start is taken whatever the direction; an ascending fifteenth in
+// C4..C6 (middle C is C4) has only one place: the bottom, so that the whole
+// interval stays in the range.
 void TestVIntSinDrill::fixedStartingNoteStartsEveryQuestion()
 {
     TVIntSinLevel level;
@@ -134,15 +139,15 @@ void TestVIntSinDrill::fixedStartingNoteStartsEveryQuestion()
     }
 
     TVIntSinLevel wide;
-    wide.intervals.entries = {TLevelIntervalItem(1, I::intPer8)};
+    wide.intervals.entries = {TLevelIntervalItem(1, I::intPer15)};
     wide.startNoteRange.range.rangeType = TPitchRange::Custom;
-    wide.startNoteRange.range.bottom = TPitch(N::nnC, 4);
-    wide.startNoteRange.range.top = TPitch(N::nnC, 5);
+    wide.startNoteRange.range.bottom = TPitch(N::nnC, 5);
+    wide.startNoteRange.range.top = TPitch(N::nnC, 7);
     drill.setTopicLevel(&wide, {});
     for (int question = 0; question < 20; ++question) {
         QCOMPARE(drill.generateQuestion(), QString());
-        QCOMPARE(drill.givenNote.pitch().midiNumber(), TPitch(N::nnC, 4).midiNumber());
-        QCOMPARE(drill.expectedNotes.at(1).pitch().midiNumber(), TPitch(N::nnC, 5).midiNumber());
+        QCOMPARE(drill.givenNote.pitch().midiNumber(), TPitch(N::nnC, 5).midiNumber());
+        QCOMPARE(drill.expectedNotes.at(1).pitch().midiNumber(), TPitch(N::nnC, 7).midiNumber());
     }
 }
 
@@ -180,9 +185,10 @@ void TestVIntSinDrill::marking_data()
         << false << sung(N::nnGsh, 4)
         << above + QStringLiteral("  You sang a Minor 6th below the given note.  You were 1 octave too low!")
         << QStringLiteral("Your answer - 1 octave too low") << TPitch(N::nnGsh, 4);
+    // Beyond two octaves the sung interval is named within the octave.
     QTest::newRow("two octaves too high")
         << false << sung(N::nnAfl, 7)
-        << above + QStringLiteral("  You sang a Major 17th above the given note.  You were 2 octaves too high!")
+        << above + QStringLiteral("  You sang a Major 3rd above the given note.  You were 2 octaves too high!")
         << QStringLiteral("Your answer - 2 octaves too high") << TPitch(N::nnGsh, 7);
     QTest::newRow("wrong note above")
         << false << sung(N::nnA, 5)
@@ -194,8 +200,8 @@ void TestVIntSinDrill::marking_data()
         << QStringLiteral("Your answer - Major 3rd below the given note") << TPitch(N::nnC, 5);
     QTest::newRow("given note respelled")
         << false << sung(N::nnFfl, 5)
-        << above + QStringLiteral("  You sang a Unison below the given note.")
-        << QStringLiteral("Your answer - Unison below the given note") << TPitch(N::nnE, 5);
+        << above + QStringLiteral("  You sang a Perfect Unison below the given note.")
+        << QStringLiteral("Your answer - Perfect Unison below the given note") << TPitch(N::nnE, 5);
     QTest::newRow("three octaves up reduced")
         << false << sung(N::nnF, 8)
         << above + QStringLiteral("  You sang a Minor 2nd above the given note.")

@@ -48,6 +48,16 @@ const QList<I::Type> octaveIntervals{I::intMin2, I::intMaj2, I::intMin3,    I::i
                                      I::intPer4, I::intTritone, I::intPer5, I::intMin6,
                                      I::intMaj6, I::intMin7, I::intMaj7,    I::intPer8};
 
+// The rows come back in the table's order, not in the order written.
+Entries sorted(Entries entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const TLevelIntervalItem &a, const TLevelIntervalItem &b) {
+                  return a.group != b.group ? a.group < b.group : a.interval < b.interval;
+              });
+    return entries;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -116,7 +126,7 @@ void TestVIntSinLevel::seededLevelsReadInOneBatch()
     QVERIFY2(levels.size() == size_t(numbers.size()), qPrintable(result.fullText()));
     const TVIntSinLevel &level = *levels.at(size_t(step - 1));
     QVERIFY2(level.errorText().isEmpty(), qPrintable(level.errorText()));
-    QCOMPARE(level.intervals.entries, entries);
+    QCOMPARE(sorted(level.intervals.entries), sorted(entries));
     QCOMPARE(level.startNoteRange.range.rangeType, int(TPitchRange::Vocal));
     QVERIFY(!level.startNoteRange.fixedStart);
     QCOMPARE(level.controllers.enabled[TLevelControllers::Piano], piano);
@@ -239,7 +249,7 @@ void TestVIntSinLevel::writesAndReadsBack()
     level.intervals.entries = down({I::intTritone}) + up({I::intMaj7});
     level.controllers.setEnabled(TLevelControllers::Solfege, true);
     level.startNoteRange.range.rangeType = TPitchRange::Custom;
-    level.startNoteRange.range.bottom = note(TNoteNameClass::nnA, 3);
+    level.startNoteRange.range.bottom = note(TNoteNameClass::nnA, 2);
     level.startNoteRange.range.top = note(TNoteNameClass::nnA, 5);
     level.startNoteRange.fixedStart = true;
     level.startNoteRange.startNote = note(TNoteNameClass::nnEfl, 4);
@@ -251,7 +261,7 @@ void TestVIntSinLevel::writesAndReadsBack()
     const auto again = IntSinLevels::read(result, seed.database(), {20303}, TPitchRange(2));
     QVERIFY2(again.size() == 1, qPrintable(result.fullText()));
     const TVIntSinLevel &read = *again.front();
-    QCOMPARE(read.intervals.entries, level.intervals.entries);
+    QCOMPARE(sorted(read.intervals.entries), sorted(level.intervals.entries));
     QVERIFY(read.controllers.enabled[TLevelControllers::Solfege]);
     QCOMPARE(read.controllers.defaultController, int(TLevelControllers::Solfege));
     QCOMPARE(read.startNoteRange.range.rangeType, int(TPitchRange::Custom));
