@@ -12,6 +12,10 @@ namespace {
 
 using Interval = TIntervalNameClass::Type;
 
+// The octaves a spelled interval note may land in; octave 5 holds middle C.
+constexpr int kLowestSpelledOctave = 1;
+constexpr int kHighestSpelledOctave = 9;
+
 struct TIntervalRow
 {
     int size;     // semitones
@@ -466,15 +470,15 @@ TPitch pitchAtIntervalByTable(const TPitch &start, Interval interval,
     while (letter > 6) {
         letter -= 7;
         semitones -= 12;
-        if (++octave > 9)
-            return TPitch();
+        ++octave;
     }
     while (letter < 0) {
         letter += 7;
         semitones += 12;
-        if (--octave < 1)
-            return TPitch();
+        --octave;
     }
+    if (octave < kLowestSpelledOctave || octave > kHighestSpelledOctave)
+        return TPitch();
     const int accidental = semitones - noteMidiNumber(TNoteName(letter * 5 + 2), 0);
     if (accidental < -2 || accidental > 2)
         return TPitch();

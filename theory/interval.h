@@ -197,6 +197,10 @@ int letterStepsBetween(TNoteName a, TNoteName b, int octaveA, int octaveB);
 TIntervalNameClass::Type intervalBetweenNotes(TNoteName a, TNoteName b, int octaveA, int octaveB);
 TPitch pitchAtInterval(const TPitch &start, TIntervalNameClass::Type interval,
                        TDirectionClass::Type direction);
+// The note at the interval, spelled from the interval table: the letter
+// moves by the interval's steps and the accidental makes up the size. nnNone
+// when that needs more than a double accidental or the note leaves the
+// octaves 1 to 9.
 TPitch pitchAtIntervalByTable(const TPitch &start, TIntervalNameClass::Type interval,
                               TDirectionClass::Type direction);
 TNoteName transposeNoteName(TNoteName noteName, TIntervalNameClass::Type interval,

@@ -180,6 +180,9 @@ public:
     ComplexScore questionComplexScore;
     TLevelChangeRules topicRules;
     TLevelControllers controllers;
+    // The solfege ladder is among the controllers in force for the question
+    // in hand; the topic's drill sets it when it resolves the controllers.
+    bool showSolfege = false;
     QSharedPointer<TClass> schoolClass;
     TDrillScore score;
     bool fixedLevel = false;
