@@ -56,7 +56,7 @@ QString TVIntSinDrill::generateQuestion()
         return tr("TVIntSinDrill::generateQuestion: No intervals to select from.");
 
     controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);
-    solfegeInForce = controllers.enabled[TLevelControllers::Solfege];
+    showSolfege = controllers.enabled[TLevelControllers::Solfege];
 
     if (level->intervals.entries.isEmpty())
         return tr("TVIntSinDrill::generateQuestion: No intervals to select from.");
@@ -170,7 +170,7 @@ QWidget *TVIntSinDrill::createResultWidget(QWidget *parent)
     TNotation *const scores[] = {page->scoreTwoTop(), page->scoreTwoBottom()};
     for (TNotation *score : scores) {
         widenFirstEvent(score);
-        if (solfegeInForce && score->partCount() > 0)
+        if (showSolfege && score->partCount() > 0)
             score->part(0)->solfege = options.syllables;
         score->relayout();
     }

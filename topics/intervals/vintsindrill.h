@@ -48,8 +48,6 @@ public:
     QString sungIntervalText;
     QList<TMidiPlayNote> answerNotes;
     QString answerCaption;
-    // The solfege ladder is among the controllers in force for the question.
-    bool solfegeInForce = false;
 
 private:
     TVIntSinLevel *singingLevel() const;

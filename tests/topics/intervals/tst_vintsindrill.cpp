@@ -111,7 +111,7 @@ void TestVIntSinDrill::seededQuestionsCompleteTheInterval()
                  intervalName(drill.interval)
                      + (drill.descending ? QStringLiteral(", descending")
                                          : QStringLiteral(", ascending")));
-        QCOMPARE(drill.solfegeInForce, false);
+        QCOMPARE(drill.showSolfege, false);
         askedIntervals << group * 1000 + drill.interval;
     }
     // Two hundred draws reach every selected interval.
