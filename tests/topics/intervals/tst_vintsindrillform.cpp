@@ -33,6 +33,19 @@ constexpr int columnG4 = 27;
 constexpr int columnA4 = 28;
 constexpr int midiE4 = 64;
 
+// The text fits its widget and the widget lies inside its window.
+QString clipped(const QWidget *widget, const QString &text)
+{
+    if (!widget->isVisible())
+        return QStringLiteral("%1 is hidden").arg(widget->objectName());
+    if (widget->fontMetrics().horizontalAdvance(text) > widget->width())
+        return QStringLiteral("%1 clips \"%2\"").arg(widget->objectName(), text);
+    const QRect inWindow(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    if (!widget->window()->rect().contains(inWindow))
+        return QStringLiteral("%1 leaves its window").arg(widget->objectName());
+    return QString();
+}
+
 TRegisteredTopic *singingTopic()
 {
     for (const QSharedPointer<TTopic> &registered : TRegisteredTopic::registry())
@@ -62,6 +75,7 @@ private slots:
     void answerEndsTheQuestionAndIsMarked_data();
     void answerEndsTheQuestionAndIsMarked();
     void microphoneThatFailsIsTriedAgainOnReplay();
+    void pictureOnScreen();
 
 private:
     QPushButton *submitButton() const;
@@ -278,6 +292,32 @@ void TestVIntSinDrillForm::microphoneThatFailsIsTriedAgainOnReplay()
     QVERIFY(m_microphone->isOpen);
     QCOMPARE(submitButton()->text(), QStringLiteral("Start"));
     QTRY_COMPARE(playedNotes(), QList<int>{midiE4});
+}
+
+void TestVIntSinDrillForm::pictureOnScreen()
+{
+    QVERIFY(startQuestion());
+    QTest::mouseClick(submitButton(), Qt::LeftButton);
+    // The button box lays out its relabelled button on the next pass.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage picture = m_form->grab().toImage();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(QDir::temp().filePath(QStringLiteral("vintsindrillform.png"))));
+    QVERIFY(m_form->width() >= TVIntSinDrillForm::formWidth
+            && m_form->height() >= TVIntSinDrillForm::formHeight);
+    auto *name = m_form->findChild<QLabel *>(QStringLiteral("intervalName"));
+    QCOMPARE(clipped(name, name->text()), QString());
+    for (const char *label : {"instructions", "singingInstructions"}) {
+        auto *widget = m_form->findChild<QLabel *>(QLatin1String(label));
+        QVERIFY(widget->isVisible());
+        QVERIFY2(widget->heightForWidth(widget->width()) <= widget->height(),
+                 qPrintable(widget->text()));
+    }
+    QCOMPARE(clipped(submitButton(), submitButton()->text()), QString());
+    QCOMPARE(clipped(replayButton(), replayButton()->text()), QString());
+    QWidget *microphone = m_form->findChild<QWidget *>(QStringLiteral("microphoneImage"));
+    QCOMPARE(clipped(microphone, QString()), QString());
+    QVERIFY(microphone->width() > 0 && microphone->height() > 0);
 }
 
 QTEST_MAIN(TestVIntSinDrillForm)
