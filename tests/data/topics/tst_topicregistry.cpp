@@ -30,15 +30,20 @@ QStringList TestTopicRegistry::s_messages;
 
 namespace {
 
-SampleTopic intervalComparison(201, "V_INTCOM");
-SampleTopic unregistered(209, nullptr);
-SampleTopic scaleRecognition(204, "V_SCA");
+// Numbers of no product topic: the program's own topics register before
+// the test's and are left out of the comparisons.
+constexpr int firstTestTopicNum = 900;
+
+SampleTopic intervalComparison(901, "V_INTCOM");
+SampleTopic unregistered(909, nullptr);
+SampleTopic scaleRecognition(904, "V_SCA");
 
 QList<int> registeredNumbers()
 {
     QList<int> numbers;
     for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry())
-        numbers << topic->topicNum;
+        if (topic->topicNum >= firstTestTopicNum)
+            numbers << topic->topicNum;
     return numbers;
 }
 
@@ -63,8 +68,7 @@ void TestTopicRegistry::cleanup()
 
 void TestTopicRegistry::staticTopicsRegisterInOrder()
 {
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
-    QVERIFY(TRegisteredTopic::registry().first() == &intervalComparison);
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QCOMPARE(intervalComparison.registeredTable, QStringLiteral("V_INTCOM"));
     QVERIFY(intervalComparison.isRegistered());
     QVERIFY(!unregistered.isRegistered());
@@ -75,9 +79,9 @@ void TestTopicRegistry::staticTopicsRegisterInOrder()
 void TestTopicRegistry::secondTopicUnderOneNumberIsLeftOut()
 {
     {
-        const SampleTopic duplicate(204, "V_OTHER");
-        QCOMPARE(s_messages, QStringList{"Topic 204 \"V_OTHER\" already registered."});
-        QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+        const SampleTopic duplicate(904, "V_OTHER");
+        QCOMPARE(s_messages, QStringList{"Topic 904 \"V_OTHER\" already registered."});
+        QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
         QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
     }
     QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
@@ -87,7 +91,7 @@ void TestTopicRegistry::sameObjectAgainChangesNothing()
 {
     registerTopic(TRegisteredTopic::registry(),
                   QSharedPointer<TTopic>(&scaleRecognition, [](TTopic *) {}));
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QVERIFY(s_messages.isEmpty());
 }
 
@@ -96,7 +100,7 @@ void TestTopicRegistry::genericTopicStaysOutOfTheRegistry()
     const TGenericTopic generic(1000005);
     QCOMPARE(generic.topicNum, 1000005);
     QVERIFY(!generic.isRegistered());
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QCOMPARE(generic.featureMask(), 3);
     QCOMPARE(generic.featureLevel(), 0);
     QVERIFY(s_messages.isEmpty());

@@ -1,7 +1,10 @@
+#include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
+#include "drill/instruments/pianowidget.h"
+#include "drill/instruments/screendevices.h"
 #include "sound/audiosystem.h"
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
@@ -75,6 +78,7 @@ private slots:
     void answerEndsTheQuestionAndIsMarked_data();
     void answerEndsTheQuestionAndIsMarked();
     void microphoneThatFailsIsTriedAgainOnReplay();
+    void controllerShowsBothNotesAfterEveryRestart();
     void pictureOnScreen();
 
 private:
@@ -292,6 +296,30 @@ void TestVIntSinDrillForm::microphoneThatFailsIsTriedAgainOnReplay()
     QVERIFY(m_microphone->isOpen);
     QCOMPARE(submitButton()->text(), QStringLiteral("Start"));
     QTRY_COMPARE(playedNotes(), QList<int>{midiE4});
+}
+
+void TestVIntSinDrillForm::controllerShowsBothNotesAfterEveryRestart()
+{
+    TProgramSettings::instance()->setApplication(TApplicationIdentity::velmoraApplication);
+    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    QWidget windowParent;
+    auto *devices = new TScreenDevices(&windowParent, &windowParent);
+    m_form->setScreenDevices(devices);
+    const auto marked = [devices] {
+        QList<int> notes;
+        for (const TPianoKey &key : devices->pianoWindow()->marks())
+            notes << key.midiNote;
+        return notes;
+    };
+    const QList<int> bothNotes{midiE4, midiE4 + 3};
+    QVERIFY(startQuestion());
+    QCOMPARE(marked(), bothNotes);
+    QTest::mouseClick(submitButton(), Qt::LeftButton);
+    devices->clearMarks();
+    // Start again while listening marks them anew.
+    QTest::mouseClick(submitButton(), Qt::LeftButton);
+    QCOMPARE(marked(), bothNotes);
+    m_form->setScreenDevices(nullptr);
 }
 
 void TestVIntSinDrillForm::pictureOnScreen()
