@@ -6,6 +6,8 @@
 #include "drill/instruments/pianowidget.h"
 #include "drill/instruments/screendevices.h"
 #include "sound/audiosystem.h"
+#include "notation/view/notation.h"
+#include "student/resultform.h"
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
 #include "support/recordingmidioutput.h"
@@ -255,16 +257,19 @@ void TestVIntSinDrillForm::answerEndsTheQuestionAndIsMarked_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the minor third") << columnG4 << QString();
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("the minor third") << columnG4 << QString() << QString();
     QTest::newRow("a fourth") << columnA4
                               << QStringLiteral("The interval was a Minor 3rd above the given note.  "
-                                                "You sang a Perfect 4th above the given note.");
+                                                "You sang a Perfect 4th above the given note.")
+                              << QStringLiteral("Your answer - Perfect 4th above the given note");
 }
 
 void TestVIntSinDrillForm::answerEndsTheQuestionAndIsMarked()
 {
     QFETCH(int, column);
     QFETCH(QString, text);
+    QFETCH(QString, caption);
     QVERIFY(startQuestion());
     QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
     QTest::mouseClick(submitButton(), Qt::LeftButton);
@@ -280,6 +285,15 @@ void TestVIntSinDrillForm::answerEndsTheQuestionAndIsMarked()
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, text.isEmpty());
     QCOMPARE(m_drill->assessmentText, text.isEmpty() ? m_drill->assessmentText : text);
+
+    // The result page: the correct notes above, the sung ones below when wrong.
+    auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(nullptr));
+    QVERIFY(page);
+    QCOMPARE(page->scoreTwoTopCaption()->text(), QStringLiteral("Correct Answer - Minor 3rd"));
+    QCOMPARE(page->scoreTwoBottomCaption()->text(), caption);
+    QCOMPARE(page->scoreTwoBottom()->isHidden(), text.isEmpty());
+    QCOMPARE(page->scoreTwoTop()->partCount(), 1);
+    QVERIFY(!page->replaySingingButton()->isHidden());
 }
 
 void TestVIntSinDrillForm::microphoneThatFailsIsTriedAgainOnReplay()
