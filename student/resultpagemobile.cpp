@@ -577,3 +577,8 @@ void TResultPageMobile::notation_clicked()
         }
     }
 }
+
+TDrill *TResultPageMobile::drill() const
+{
+    return m_drill;
+}

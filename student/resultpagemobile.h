@@ -111,7 +111,8 @@ public:
     // Starts the page afresh for a question of the drill (null for none):
     // no preferred size, the feedback sound on, the default texts.
     void reset(TDrill *drill);
-    TDrill *drill() const { return m_drill; }
+    // Out of line: the drill's class is only declared here.
+    TDrill *drill() const;
     void setContinueText(const QString &text);
     bool playFeedbackSound() const { return m_playFeedbackSound; }
     void setPlayFeedbackSound(bool play) { m_playFeedbackSound = play; }

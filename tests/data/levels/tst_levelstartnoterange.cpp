@@ -273,6 +273,7 @@ void TestLevelStartNoteRange::startingPitchOffsets_data()
     QTest::newRow("fifteenth filling the range, up") << 60 << 84 << 24 << true << QList<int>{60};
     QTest::newRow("fifteenth filling the range, down") << 60 << 84 << 24 << false << QList<int>{84};
     QTest::newRow("wider than the range, up") << 60 << 67 << 12 << true << QList<int>{60};
+    QTest::newRow("narrower than the span, down") << 60 << 65 << 7 << false << QList<int>{65};
 }
 
 void TestLevelStartNoteRange::startingPitchOffsets()

@@ -50,14 +50,14 @@ private:
 
 namespace {
 
-const int singingTopicNum = 203;
+const int singingTopicNum = 205;
 const int defaultSyllabusNum = 15;
 const int defaultClassNum = 1;
 
-SampleTopic intervalSinging(singingTopicNum, "V_INTSIN");
+SampleTopic scaleSinging(singingTopicNum, "V_SCASIN");
 
 // The seeded levels of the topic in the default syllabus, in sequence.
-const QList<int> singingLevels{20301, 20302, 20303, 20304};
+const QList<int> singingLevels{20501, 20502, 20503};
 
 QList<int> levelNumbers(const TLevelList &levels)
 {
@@ -152,9 +152,9 @@ void TestDrillLevels::readsSyllabusLevelsFromProgress_data()
     QTest::addColumn<int>("startIndex");
 
     QTest::newRow("no progress") << 0 << 0 << singingLevels << 0;
-    QTest::newRow("progress") << 0 << 20303 << singingLevels << 2;
-    QTest::newRow("class least level") << 20302 << 20303 << singingLevels.mid(1) << 1;
-    QTest::newRow("progress below the least level") << 20303 << 20302 << singingLevels.mid(2)
+    QTest::newRow("progress") << 0 << 20503 << singingLevels << 2;
+    QTest::newRow("class least level") << 20502 << 20503 << singingLevels.mid(1) << 1;
+    QTest::newRow("progress below the least level") << 20503 << 20502 << singingLevels.mid(2)
                                                     << 0;
 }
 
@@ -226,16 +226,16 @@ void TestDrillLevels::singleLevelShowsRangeErrorFirst()
     QFETCH(QString, rangeFinish);
     QFETCH(QString, text);
 
-    execOrFail(QStringLiteral("UPDATE V_INTSIN SET RANGE = 'C', RANGE_START = %1, "
-                              "RANGE_FINISH = %2 WHERE LEVEL_DEF_NUM = 20301")
+    execOrFail(QStringLiteral("UPDATE V_SCASIN SET RANGE = 'C', RANGE_START = %1, "
+                              "RANGE_FINISH = %2 WHERE LEVEL_DEF_NUM = 20501")
                    .arg(rangeStart, rangeFinish));
     TLevel level;
     TTaskResult result;
-    QVERIFY2(level.read(result, m_seed->database(), 20301, false), qPrintable(result.fullText()));
+    QVERIFY2(level.read(result, m_seed->database(), 20501, false), qPrintable(result.fullText()));
     const std::unique_ptr<TDrill> drill = newDrill();
     QVERIFY(drill);
     QCOMPARE(drill->setSingleLevel(m_seed->database(), &level), text);
-    QCOMPARE(levelNumbers(drill->levels), QList<int>{20301});
+    QCOMPARE(levelNumbers(drill->levels), QList<int>{20501});
     QCOMPARE(drill->currentLevel, 0);
 }
 
@@ -266,7 +266,7 @@ void TestDrillLevels::customLevelTakesTheUsersVoice()
         drill->user->VOICETYPE = voice;
         drill->useCustomLevel();
         QCOMPARE(drill->topicLevels.count(), 1);
-        QCOMPARE(drill->currentTopicLevel(), intervalSinging.customLevel());
+        QCOMPARE(drill->currentTopicLevel(), scaleSinging.customLevel());
         QVERIFY(!drill->topicLevels.owns());
         QVERIFY(drill->fixedLevel);
         QVERIFY(!drill->canLevelUp());

@@ -30,9 +30,13 @@ QStringList TestTopicRegistry::s_messages;
 
 namespace {
 
-SampleTopic intervalComparison(201, "V_INTCOM");
-SampleTopic unregistered(209, nullptr);
-SampleTopic scaleRecognition(204, "V_SCA");
+// Numbers of no product topic: the program's own topics register before
+// the test's and are left out of the comparisons.
+constexpr int firstTestTopicNum = 900;
+
+SampleTopic intervalComparison(901, "V_INTCOM");
+SampleTopic unregistered(909, nullptr);
+SampleTopic scaleRecognition(904, "V_SCA");
 
 // The numbers of this executable's topics in the registry, in order; the
 // program's own topics, registered when the library loads, come first and
@@ -40,20 +44,10 @@ SampleTopic scaleRecognition(204, "V_SCA");
 QList<int> registeredNumbers()
 {
     QList<int> numbers;
-    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry()) {
-        if (dynamic_cast<SampleTopic *>(topic.data()))
+    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry())
+        if (topic->topicNum >= firstTestTopicNum)
             numbers << topic->topicNum;
-    }
     return numbers;
-}
-
-const TTopic *firstSampleTopic()
-{
-    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry()) {
-        if (dynamic_cast<SampleTopic *>(topic.data()))
-            return topic.data();
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -77,8 +71,7 @@ void TestTopicRegistry::cleanup()
 
 void TestTopicRegistry::staticTopicsRegisterInOrder()
 {
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
-    QVERIFY(firstSampleTopic() == &intervalComparison);
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QCOMPARE(intervalComparison.registeredTable, QStringLiteral("V_INTCOM"));
     QVERIFY(intervalComparison.isRegistered());
     QVERIFY(!unregistered.isRegistered());
@@ -89,9 +82,9 @@ void TestTopicRegistry::staticTopicsRegisterInOrder()
 void TestTopicRegistry::secondTopicUnderOneNumberIsLeftOut()
 {
     {
-        const SampleTopic duplicate(204, "V_OTHER");
-        QCOMPARE(s_messages, QStringList{"Topic 204 \"V_OTHER\" already registered."});
-        QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+        const SampleTopic duplicate(904, "V_OTHER");
+        QCOMPARE(s_messages, QStringList{"Topic 904 \"V_OTHER\" already registered."});
+        QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
         QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
     }
     QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
@@ -101,7 +94,7 @@ void TestTopicRegistry::sameObjectAgainChangesNothing()
 {
     registerTopic(TRegisteredTopic::registry(),
                   QSharedPointer<TTopic>(&scaleRecognition, [](TTopic *) {}));
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QVERIFY(s_messages.isEmpty());
 }
 
@@ -110,7 +103,7 @@ void TestTopicRegistry::genericTopicStaysOutOfTheRegistry()
     const TGenericTopic generic(1000005);
     QCOMPARE(generic.topicNum, 1000005);
     QVERIFY(!generic.isRegistered());
-    QCOMPARE(registeredNumbers(), QList<int>({201, 204}));
+    QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QCOMPARE(generic.featureMask(), 3);
     QCOMPARE(generic.featureLevel(), 0);
     QVERIFY(s_messages.isEmpty());

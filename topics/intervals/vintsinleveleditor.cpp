@@ -1,0 +1,99 @@
+#include "topics/intervals/vintsinleveleditor.h"
+
+#include "core/formutilities.h"
+#include "editors/selectors/selectcontrollers.h"
+#include "editors/selectors/selectintervalsgrid.h"
+#include "student/frminputrangestartnote.h"
+#include "topics/intervals/vintsinlevel.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+QString intSinEditText(const char *text)
+{
+    return QCoreApplication::translate("TVIntSinEditForm", text);
+}
+
+int intSinScaled(int size)
+{
+    return int(std::lround(size * pixelScale()));
+}
+
+} // namespace
+
+TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
+    : TLevelEditor(parent),
+      customPage(new QWidget(this)),
+      intervals(new TSelectIntervalsGrid(customPage)),
+      btnRangeStartNote(new QPushButton(customPage)),
+      selectControllers(new TSelectControllers(customPage))
+{
+    setObjectName(QStringLiteral("TVIntSinEditForm"));
+    resize(formWidth, formHeight);
+
+    customPage->setObjectName(QStringLiteral("customPage"));
+    intervals->setObjectName(QStringLiteral("intervals"));
+    intervals->setMinimumSize(intSinScaled(gridMinWidth), intSinScaled(gridMinHeight));
+    btnRangeStartNote->setObjectName(QStringLiteral("btnRangeStartNote"));
+    btnRangeStartNote->setProperty("style", QStringLiteral("btnBlank"));
+    // The style sheet matches the property only once the button is polished again.
+    btnRangeStartNote->style()->unpolish(btnRangeStartNote);
+    btnRangeStartNote->style()->polish(btnRangeStartNote);
+    selectControllers->setObjectName(QStringLiteral("selectControllers"));
+    selectControllers->setShowMidiIn(false);
+    selectControllers->setShowDisable(false);
+
+    auto *grid = new QGridLayout(customPage);
+    grid->addWidget(intervals, 0, 0, 3, 2);
+    grid->addWidget(selectControllers, 0, 2);
+    grid->addWidget(btnRangeStartNote, 1, 2);
+    addTab(customPage, QString());
+
+    retranslate();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void TVIntSinLevelEditor::retranslate()
+{
+    setTabText(indexOf(customPage), intSinEditText("Custom Level"));
+    btnRangeStartNote->setText(intSinEditText("Range and Starting Note"));
+    selectControllers->setTitle(intSinEditText("Show notes on (optional)"));
+}
+
+void TVIntSinLevelEditor::loadLevel()
+{
+    TVIntSinLevel *edited = singingLevel();
+    if (!edited)
+        return;
+    intervals->load(edited->intervals);
+    selectControllers->load(edited->controllers);
+}
+
+void TVIntSinLevelEditor::storeLevel()
+{
+    TVIntSinLevel *edited = singingLevel();
+    if (!edited)
+        return;
+    intervals->store(edited->intervals);
+    selectControllers->store(edited->controllers);
+}
+
+void TVIntSinLevelEditor::on_btnRangeStartNote_clicked()
+{
+    TVIntSinLevel *edited = singingLevel();
+    if (!edited)
+        return;
+    storeLevel();
+    edited->spanRequirements();
+    TfrmInputRangeStartNote::execute(edited->startNoteRange, this);
+}
+
+TVIntSinLevel *TVIntSinLevelEditor::singingLevel() const
+{
+    return qobject_cast<TVIntSinLevel *>(level());
+}
