@@ -228,7 +228,7 @@ void TCourseRunner::showLessonToolBar(const QString &title)
 void TCourseRunner::refreshNavigator()
 {
     if (courseTree)
-        courseTree->refresh(currentEntry && currentEntry->entryType() == TestEntry);
+        courseTree->runnerChanged(currentEntry && currentEntry->entryType() == TestEntry);
 }
 
 void TCourseRunner::activateEntryWindow()

@@ -2,16 +2,17 @@
 
 #include "core/buttonimages.h"
 #include "data/courses/course.h"
+#include "drill/runners/courserunnerbase.h"
 #include "drill/runners/courserunnerentry.h"
-#include "drill/runners/courserunnerstate.h"
 #include "widgets/htmldelegate.h"
 #include "widgets/treewidget.h"
+
+#include "ui_coursetree.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int treeColumnCount = 4;
@@ -21,44 +22,39 @@ constexpr int treeTextColumn = 2;
 constexpr int treeIconColumn = 3;
 constexpr int treeHtmlMargin = 2;
 constexpr int treeMinimumSection = 10;
-constexpr QSize treeWindowSize(300, 400);
+constexpr Qt::WindowFlags treeWindowFlags = Qt::Dialog | Qt::WindowTitleHint
+    | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+constexpr qreal opaque = 1.0;
+constexpr qreal transparent = 0.0;
 } // namespace
 
 TCourseTree::TCourseTree(QWidget *parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                  | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, treeWindowFlags),
+      ui(new Ui::CourseTree),
+      m_windowFlagsHelper(this, treeWindowFlags),
       m_attemptedIcon(TButtonImages::instance()->icon(QStringLiteral("btnAttempted"))),
       m_visibilityAnimation(this, "windowOpacity"),
-      m_navigatorAction(new QAction(this)),
-      m_entryTree(new TTreeWidget(this))
+      m_navigatorAction(new QAction(this))
 {
-    setObjectName(QStringLiteral("CourseTree"));
-    resize(treeWindowSize);
-    setMinimumWidth(treeWindowSize.width());
-    m_entryTree->setObjectName(QStringLiteral("entryTree"));
-    m_entryTree->setFocusPolicy(Qt::NoFocus);
-    m_entryTree->setFrameShape(QFrame::NoFrame);
-    m_entryTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_entryTree->setExpandsOnDoubleClick(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_entryTree);
+    ui->setupUi(this);
     m_navigatorAction->setCheckable(true);
     m_navigatorAction->setChecked(true);
     TButtonImages::instance()->applyToAction(m_navigatorAction, QStringLiteral("btnNavigator"));
-    auto *delegate = new THtmlDelegate(treeHtmlMargin, m_entryTree);
-    m_entryTree->setItemDelegateForColumn(treeNumberColumn, delegate);
-    m_entryTree->setItemDelegateForColumn(treeTextColumn, delegate);
-    retranslate();
-    QMetaObject::connectSlotsByName(this);
+    m_htmlDelegate = new THtmlDelegate(treeHtmlMargin, ui->entryTree);
     connect(&m_visibilityAnimation, &QPropertyAnimation::finished, this,
             &TCourseTree::courseNavAnimFinished);
     connect(m_navigatorAction, &QAction::toggled, this, &TCourseTree::courseNavVisToggled);
     setupColumns();
 }
 
-void TCourseTree::setRunner(TCourseRunnerState *runner)
+TCourseTree::~TCourseTree() = default;
+
+TTreeWidget *TCourseTree::entryTree() const
+{
+    return ui->entryTree;
+}
+
+void TCourseTree::setRunner(TCourseRunnerBase *runner)
 {
     m_runner = runner;
     loadEntries();
@@ -66,19 +62,14 @@ void TCourseTree::setRunner(TCourseRunnerState *runner)
 
 void TCourseTree::retranslate()
 {
-    setWindowTitle(tr("Course Navigator"));
+    ui->retranslateUi(this);
     updateEntriesInTree();
-}
-
-void TCourseTree::refresh(bool testRunning)
-{
-    runnerChanged(testRunning);
 }
 
 void TCourseTree::runnerChanged(bool busy)
 {
     updateEntriesInTree();
-    m_entryTree->setEnabled(!busy);
+    ui->entryTree->setEnabled(!busy);
 }
 
 void TCourseTree::closeEvent(QCloseEvent *event)
@@ -88,14 +79,32 @@ void TCourseTree::closeEvent(QCloseEvent *event)
         m_navigatorAction->setChecked(false);
 }
 
+void TCourseTree::showEvent(QShowEvent *event)
+{
+    // The owner shows the navigator again after the student closed it: it
+    // would stay at the opacity of the fade-out, invisible, with its action
+    // unchecked, so no close button could fade it out again.
+    if (!event->spontaneous() && m_navigatorAction && !m_navigatorAction->isChecked()) {
+        m_visibilityAnimation.stop();
+        m_navigatorAction->blockSignals(true);
+        m_navigatorAction->setChecked(true);
+        m_navigatorAction->blockSignals(false);
+        updateActionToolTip(true);
+        setWindowOpacity(opaque);
+    }
+    QWidget::showEvent(event);
+}
+
 void TCourseTree::setupColumns()
 {
-    m_entryTree->setColumnCount(treeColumnCount);
-    m_entryTree->setRootIsDecorated(false);
-    m_entryTree->setItemsExpandable(false);
-    m_entryTree->setIconSize(QSize(iconSize, iconSize));
-    m_entryTree->setUniformRowHeights(false);
-    QHeaderView *header = m_entryTree->header();
+    ui->entryTree->setColumnCount(treeColumnCount);
+    ui->entryTree->setRootIsDecorated(false);
+    ui->entryTree->setItemsExpandable(false);
+    ui->entryTree->setIconSize(QSize(iconSize, iconSize));
+    ui->entryTree->setUniformRowHeights(false);
+    ui->entryTree->setItemDelegateForColumn(treeNumberColumn, m_htmlDelegate);
+    ui->entryTree->setItemDelegateForColumn(treeTextColumn, m_htmlDelegate);
+    QHeaderView *header = ui->entryTree->header();
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(treeMinimumSection);
     header->hide();
@@ -111,18 +120,18 @@ void TCourseTree::loadEntries()
 {
     if (!m_runner)
         return;
-    m_entryTree->clear();
+    ui->entryTree->clear();
     m_currentItem = nullptr;
     setupColumns();
     if (!m_runner->course)
         return;
     setWindowTitle(m_runner->course->COURSE_NAME);
     for (int n = 1; n <= m_runner->entryCount; ++n) {
-        auto *item = new QTreeWidgetItem(m_entryTree);
+        auto *item = new QTreeWidgetItem(ui->entryTree);
         item->setText(treeNumberColumn, QString::number(n));
         item->setTextAlignment(treeNumberColumn, Qt::AlignCenter);
     }
-    m_entryTree->expandAll();
+    ui->entryTree->expandAll();
     QTimer::singleShot(refreshDelayMs, this, &TCourseTree::updateEntriesInTree);
 }
 
@@ -132,9 +141,9 @@ void TCourseTree::updateEntriesInTree()
         return;
     const int current = m_runner->entryNum;
     const int furthest = m_runner->furthestEntryNum;
-    const int count = qMin(m_entryTree->topLevelItemCount(), m_runner->entries.size());
+    const int count = qMin(ui->entryTree->topLevelItemCount(), m_runner->entries.size());
     for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem *item = m_entryTree->topLevelItem(i);
+        QTreeWidgetItem *item = ui->entryTree->topLevelItem(i);
         QString text;
         QIcon icon;
         m_runner->entryTreeItem(i, text, icon);
@@ -147,22 +156,22 @@ void TCourseTree::updateEntriesInTree()
         item->setDisabled(!(isCurrent || i < furthest));
         item->setIcon(treeMarkColumn, completed && !isCurrent ? m_attemptedIcon : QIcon());
     }
-    m_currentItem = m_entryTree->topLevelItem(qMax(0, current - 1));
+    m_currentItem = ui->entryTree->topLevelItem(qMax(0, current - 1));
     if (m_currentItem) {
-        m_entryTree->setCurrentItem(m_currentItem);
-        if (!m_entryTree->isHidden())
-            m_entryTree->scrollToItem(m_currentItem, QAbstractItemView::PositionAtCenter);
+        ui->entryTree->setCurrentItem(m_currentItem);
+        if (!ui->entryTree->isHidden())
+            ui->entryTree->scrollToItem(m_currentItem, QAbstractItemView::PositionAtCenter);
     }
 }
 
 void TCourseTree::on_entryTree_itemClicked(QTreeWidgetItem *item)
 {
-    if (!m_entryTree->isEnabled())
+    if (!ui->entryTree->isEnabled())
         return;
     const bool usable = item && (item->flags() & Qt::ItemIsSelectable)
         && (item->flags() & Qt::ItemIsEnabled);
     if (usable && m_runner && m_runner->course) {
-        const int index = m_entryTree->indexOfTopLevelItem(item);
+        const int index = ui->entryTree->indexOfTopLevelItem(item);
         if (index + 1 != m_runner->entryNum) {
             emit entryActivated(index + 1);
             return;
@@ -172,26 +181,31 @@ void TCourseTree::on_entryTree_itemClicked(QTreeWidgetItem *item)
         return;
     m_runner->activateEntryWindow();
     if (!usable && m_currentItem) {
-        m_entryTree->setCurrentItem(m_currentItem);
-        m_entryTree->scrollToItem(m_currentItem, QAbstractItemView::PositionAtCenter);
+        ui->entryTree->setCurrentItem(m_currentItem);
+        ui->entryTree->scrollToItem(m_currentItem, QAbstractItemView::PositionAtCenter);
     }
 }
 
 void TCourseTree::courseNavVisToggled(bool shown)
 {
-    if (m_navigatorAction)
-        m_navigatorAction->setToolTip(shown ? tr("Click to hide Course Navigator")
-                                            : tr("Click to show Course Navigator"));
+    updateActionToolTip(shown);
     m_visibilityAnimation.stop();
     if (shown) {
         show();
         m_visibilityAnimation.setDuration(fadeInMs);
-        m_visibilityAnimation.setEndValue(1.0);
+        m_visibilityAnimation.setEndValue(opaque);
     } else {
         m_visibilityAnimation.setDuration(fadeOutMs);
-        m_visibilityAnimation.setEndValue(0.0);
+        m_visibilityAnimation.setEndValue(transparent);
     }
     m_visibilityAnimation.start();
+}
+
+void TCourseTree::updateActionToolTip(bool shown)
+{
+    if (m_navigatorAction)
+        m_navigatorAction->setToolTip(shown ? tr("Click to hide Course Navigator")
+                                            : tr("Click to show Course Navigator"));
 }
 
 void TCourseTree::courseNavAnimFinished()

@@ -1,21 +1,31 @@
 #ifndef DRILL_RUNNERS_COURSETREE_H
 #define DRILL_RUNNERS_COURSETREE_H
 
+#include "core/windowflagshelper.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWidget>
 
+#include <memory>
+
+namespace Ui {
+class CourseTree;
+}
+
 class QTreeWidgetItem;
-class TCourseRunnerState;
+class TCourseRunnerBase;
+class THtmlDelegate;
 class TTreeWidget;
 
 // The course navigator: a small tool window that lists the entries of the
 // running course or test, marks the completed ones, selects the current
 // entry and lets the student click an entry already reached. Closing it
 // fades it out; once hidden it emits closed(), and the runner brings its
-// entry window back to the front.
+// entry window back to the front. When its owner shows it again after a
+// close, it comes back fully opaque with its action checked.
 class TCourseTree : public QWidget
 {
     Q_OBJECT
@@ -29,13 +39,13 @@ public:
     static constexpr int tooltipLength = 20;
 
     explicit TCourseTree(QWidget *parent);
+    ~TCourseTree() override;
 
-    void setRunner(TCourseRunnerState *runner);
+    // Shows the runner's entries; the list is rebuilt.
+    void setRunner(TCourseRunnerBase *runner);
     void retranslate();
-    // Rebuilds the entry lines; entry selection is off while testRunning.
-    void refresh(bool testRunning);
 
-    TTreeWidget *entryTree() const { return m_entryTree; }
+    TTreeWidget *entryTree() const;
     QAction *navigatorAction() const { return m_navigatorAction; }
 
 signals:
@@ -43,27 +53,32 @@ signals:
     void entryActivated(int entryNum);
 
 public slots:
+    // Refreshes the entries; clicking entries is off while busy.
     void runnerChanged(bool busy);
-    void updateEntriesInTree();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_entryTree_itemClicked(QTreeWidgetItem *item);
     void courseNavAnimFinished();
     void courseNavVisToggled(bool shown);
+    void updateEntriesInTree();
 
 private:
     void setupColumns();
     void loadEntries();
+    void updateActionToolTip(bool shown);
 
+    std::unique_ptr<Ui::CourseTree> ui;
+    TWindowFlagsHelper m_windowFlagsHelper;
     QIcon m_attemptedIcon;
     QPropertyAnimation m_visibilityAnimation;
     QPointer<QAction> m_navigatorAction;
     QTreeWidgetItem *m_currentItem = nullptr;
-    QPointer<TCourseRunnerState> m_runner;
-    TTreeWidget *m_entryTree;
+    THtmlDelegate *m_htmlDelegate;
+    QPointer<TCourseRunnerBase> m_runner;
 };
 
 #endif // DRILL_RUNNERS_COURSETREE_H
