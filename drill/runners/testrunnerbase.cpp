@@ -22,6 +22,7 @@
 #include "drill/runners/coursetree.h"
 #include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
+#include "reports/singletestresultsform.h"
 #include "student/longrunningtask.h"
 
 #include <QMessageBox>
@@ -524,4 +525,8 @@ void TTestRunnerBase::countdownShowWarning(int level)
 
 void TTestRunnerBase::showTestResults()
 {
+    TSingleTestResultsForm::showResults(
+        session->currentClass().data(), session->currentUser().data(), session->syllabi(),
+        session->countryCode(), course->COURSE_NUM, course->COURSE_NAME, course->TRANSLATE,
+        parentCourseNum, parentEntryNum, parentCourseName, course->SCORE_DISPLAY, parentWidget);
 }

@@ -1,9 +1,12 @@
+#include "data/db/databaseconstants.h"
+#include "data/session/class.h"
 #include "data/session/ltitask.h"
 #include "data/settings/programsettings.h"
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/runnerclock.h"
 #include "drill/runners/testrunner.h"
+#include "reports/singletestresultsform.h"
 #include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
 #include "support/courserunnerfixture.h"
@@ -17,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +65,8 @@ private slots:
     void toolBarTexts();
     void endTexts_data();
     void endTexts();
+    void resultsFormAtTheEnd_data();
+    void resultsFormAtTheEnd();
     void startDialogOnScreen();
 
 private:
@@ -896,6 +903,55 @@ void TestTestRunner::endTexts()
     QCOMPARE(rows(QStringLiteral("select ENTRY_NUM, DRILL_ATTEMPTED, ENTRY_ACTION from "
                                  "G_COURSE_RESULT")),
              QStringList{"1|1|4"});
+}
+
+void TestTestRunner::resultsFormAtTheEnd_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("form");
+    QTest::newRow("with the right") << true << false << true;
+    QTest::newRow("without the right") << false << false << false;
+    QTest::newRow("preview") << true << true << false;
+}
+
+void TestTestRunner::resultsFormAtTheEnd()
+{
+    QFETCH(bool, right);
+    QFETCH(bool, preview);
+    QFETCH(bool, form);
+    exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 1, SCORE_DISPLAY = 1"));
+    // The report reads the results of the student's class.
+    exec(QStringLiteral("update G_USER set CLASS_NUM = %1 where USER_NUM = %2")
+             .arg(fixture().drillFixture.session.currentClass()->CLASS_NUM)
+             .arg(fixture().userNum()));
+    TProgramSettings::instance()->currentCloudProgram.show_testres_completion = right;
+    // The form reads the stored results through the main connection.
+    {
+        QSqlDatabase main = QSqlDatabase::cloneDatabase(fixture().database(), mainConnectionName);
+        QVERIFY2(main.open(), qPrintable(main.lastError().text()));
+    }
+    const auto closeMain = qScopeGuard([] { QSqlDatabase::removeDatabase(mainConnectionName); });
+    TMessageBoxRecorder boxes;
+    QStringList shown;
+    if (form)
+        onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *results) {
+            for (const char *name : {"windowCaption", "lblQuestionTitle"})
+                shown << results->findChild<QLabel *>(QLatin1String(name))->text();
+            results->reject();
+        });
+    QVERIFY2(start(onePart, 0, preview), qPrintable(m_runner->taskResult.fullText()));
+    QVERIFY(fixture().submitAnswer());
+    QTRY_COMPARE(m_finished, 1);
+    if (form) {
+        // Only the start dialog: the results form takes the place of the
+        // closing box, with the attempt just written.
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(shown, QStringList({"Test Results - One Part", "Question Score"}));
+    } else {
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().text, QStringLiteral("You have finished!"));
+    }
 }
 
 void TestTestRunner::startDialogOnScreen()
