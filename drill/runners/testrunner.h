@@ -13,9 +13,6 @@ class TTestRunner : public TTestRunnerBase
     Q_OBJECT
 
 public:
-    // At most this many kilobytes of media are announced in Kb, more in
-    // whole Mb.
-    static constexpr int kbPerMb = 1024;
     // The picture of the start dialog.
     static constexpr const char *startPicture = ":/images/test_start.png";
 

@@ -31,6 +31,10 @@ public:
         UnexpectedEnd = 8
     };
 
+    // At most this many kilobytes of media are announced in kilobytes,
+    // more in whole megabytes.
+    static constexpr int kbPerMb = 1024;
+
     TTestRunnerBase(TAppSession *session, QWidget *parentWidget, QWidget *anchor,
                     TActivityToolBar *toolBar, TLtiTask *ltiTask, bool attemptLimits);
 
