@@ -76,8 +76,8 @@ bool TCourseRunner::prepareTestEntry(TCourseRunnerEntry *runnerEntry, const TTop
                 &TCourseRunnerBase::showActivityToolBar))
         connect(test, &TAsyncTask::taskFinished, this, &TCourseRunner::testFinished);
     const TCourseEntry *entry = runnerEntry->entry;
-    if (!test->prepare(entry->TEST_NUM, topics, syllabi, course->COURSE_NUM, entry->ENTRY_NUM,
-                       course->COURSE_NAME, course->RESUME)) {
+    if (!test->loadTest(entry->TEST_NUM, topics, syllabi, course->COURSE_NUM, entry->ENTRY_NUM,
+                        course->COURSE_NAME, course->RESUME)) {
         taskResult = test->taskResult;
         taskResult.wrap(tr("Course %1 uses a test that has a problem.").arg(course->COURSE_NAME));
         return false;

@@ -97,7 +97,7 @@ bool TCourseTestRunner::startEntry(TCourseRunnerEntry *courseEntry, bool preview
             return false;
         }
     }
-    return start(secondsLeft, false);
+    return beginTest(secondsLeft, false);
 }
 
 void TCourseTestRunner::updateToolBar()

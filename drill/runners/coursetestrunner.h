@@ -16,9 +16,6 @@ class TCourseTestRunner : public TTestRunnerBase
     Q_OBJECT
 
 public:
-    // At most this many kilobytes are announced in kB, more in whole MB.
-    static constexpr int kbPerMb = 1024;
-
     TCourseTestRunner(TAppSession *session, QWidget *parentWidget, QWidget *anchor,
                       TCourseRunner *courseRunner, TActivityToolBar *toolBar);
 

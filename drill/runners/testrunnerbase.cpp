@@ -22,7 +22,10 @@
 #include "drill/runners/coursetree.h"
 #include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
+#include "reports/singletestresultsform.h"
 #include "student/longrunningtask.h"
+
+#include <QMessageBox>
 
 namespace {
 constexpr int testSecondsPerMinute = 60;
@@ -39,7 +42,7 @@ TTestRunnerBase::TTestRunnerBase(TAppSession *session, QWidget *parentWidget, QW
             &TTestRunnerBase::questionEnded);
 }
 
-bool TTestRunnerBase::prepare(int testNum, const TTopicList &topics,
+bool TTestRunnerBase::loadTest(int testNum, const TTopicList &topics,
                               QSharedPointer<TSyllabusList> syllabi, int parentCourseNum,
                               int parentEntryNum, const QString &parentCourseName,
                               bool parentResume)
@@ -127,17 +130,25 @@ bool TTestRunnerBase::prepare(int testNum, const TTopicList &topics,
             return false;
         }
     }
-    if (!restoreRestartPoint(tr("Unable to get test %1 user restart.").arg(name),
-                             tr("Test %1 has changed since your last attempt, and the current "
-                                "entry number %2 is invalid."),
+    const QString changed = tr("Test %1 has changed since your last attempt, and the current "
+                               "entry number %2 is invalid.");
+    if (!restoreRestartPoint(tr("Unable to get test %1 user restart.").arg(name), changed,
                              TTaskResult::GeneralError))
         return false;
+    // A stored entry number below 1 (a NULL reads as 0) points before the
+    // first entry: the attempt cannot go on from there either.
+    if (attemptNum >= 1 && entryNum < 1) {
+        currentEntry = nullptr;
+        taskResult.setError(changed.arg(name).arg(entryNum), TTaskResult::GeneralError,
+                            QString());
+        return false;
+    }
     if (singing)
         ensureMicrophoneSetup();
     return true;
 }
 
-bool TTestRunnerBase::start(int secondsLeft, bool showNavigator)
+bool TTestRunnerBase::beginTest(int secondsLeft, bool showNavigator)
 {
     if (!currentEntryMedia.isEmpty() || !laterEntriesMedia.isEmpty()) {
         TContentFileStore *store = contentFileStore();
@@ -282,61 +293,22 @@ void TTestRunnerBase::questionEnded(int reason)
 {
     if (!currentEntry || !drill)
         return;
+    // A reason the countdown set before the form closed wins.
     if (endReason == Answered)
         endReason = reason;
     switch (endReason) {
     case Answered:
-        scoreAnswer();
-        if (course->TEST_TELLANSWER) {
-            questionRunner->showFeedback(tr("Continue"), true, false);
-            if (endReason == TestTimedOut || endReason == PartTimedOut) {
-                questionEnded(endReason);
-                return;
-            }
-        }
-        if (currentEntry->score.attempted >= currentEntry->score.drillQuestions) {
-            entryFinished();
-        } else if (!questionRunner->run(taskResult)) {
-            if (endReason == Answered)
-                endReason = UnexpectedEnd;
-            deleteTimer();
-            writeTestResults();
-            endTest();
-        }
+        questionAnswered();
         break;
     case ClosedByStudent:
-        deleteTimer();
-        questionRunner->hideForms();
-        writeTestResults();
-        if (parentCourseNum == 0) {
-            QString text = tr("You have exited before completing all of the entries.");
-            if (!previewMode && (ltiTask || course->RESUME))
-                text += QStringLiteral("\n\n") + tr("You may resume at a later date.");
-            IMessageRoutines::showInformation(parentWidget, course->COURSE_NAME, text);
-        }
-        endTest();
+        confirmExit();
         break;
     case TestTimedOut:
-        deleteTimer();
-        scoreAnswer();
-        writeTestResults();
-        endTest();
+        testTimedOut(false);
         break;
-    case PartTimedOut: {
-        QWidget *form = currentForm();
-        IMessageRoutines::showError(form ? form : parentWidget, course->COURSE_NAME, QString(),
-                                    taskResult, false);
-        if (endReason == TestTimedOut) {
-            deleteTimer();
-            scoreAnswer();
-            writeTestResults();
-            endTest();
-            return;
-        }
-        scoreAnswer();
-        entryFinished();
+    case PartTimedOut:
+        entryTimeExpired(false);
         break;
-    }
     default:
         taskResult.setError(tr("Unexpected result %1 when question ended.").arg(endReason),
                             TTaskResult::GeneralError, QString());
@@ -345,6 +317,99 @@ void TTestRunnerBase::questionEnded(int reason)
         endTest();
         break;
     }
+}
+
+void TTestRunnerBase::questionAnswered()
+{
+    scoreAnswer();
+    if (course->TEST_TELLANSWER) {
+        questionRunner->showFeedback(tr("Continue"), true, false);
+        // The question was scored before its page opened: a time-out met
+        // while it was open must not count it a second time.
+        if (endReason == TestTimedOut) {
+            testTimedOut(true);
+            return;
+        }
+        if (endReason == PartTimedOut) {
+            entryTimeExpired(true);
+            return;
+        }
+    }
+    if (currentEntry->score.attempted >= currentEntry->score.drillQuestions) {
+        entryFinished();
+        return;
+    }
+    if (!questionRunner->run(taskResult)) {
+        if (endReason == Answered)
+            endReason = UnexpectedEnd;
+        deleteTimer();
+        writeTestResults();
+        endTest();
+    }
+}
+
+void TTestRunnerBase::confirmExit()
+{
+    const bool standalone = parentCourseNum == 0;
+    if (!previewMode && !ltiTask && standalone && !course->RESUME) {
+        const bool mayRepeat = attemptsUsed < course->RETAKE || !attemptLimits;
+        const QString text = tr("You have exited before completing all of the entries.")
+            + QLatin1Char(' ')
+            + (mayRepeat ? tr("You may start again from the beginning.")
+                         : tr("You CANNOT resume or start again."))
+            + QStringLiteral("\n\n") + tr("Are you sure that you wish to exit?");
+        const bool leave = IMessageRoutines::questionWithDetails(
+            parentWidget, course->COURSE_NAME, text, TTaskResult(), tr("E&xit"), tr("&Continue"),
+            QMessageBox::No, QString());
+        // The countdown may have run out while the question was open.
+        if (endReason == TestTimedOut) {
+            testTimedOut(false);
+            return;
+        }
+        if (endReason == PartTimedOut) {
+            entryTimeExpired(false);
+            return;
+        }
+        if (!leave) {
+            endReason = Answered;
+            questionRunner->restartAnswer(false);
+            return;
+        }
+    }
+    deleteTimer();
+    questionRunner->hideForms();
+    // A failed write stays in the task result; leaving goes on regardless.
+    writeTestResults();
+    if (standalone) {
+        QString text = tr("You have exited before completing all of the entries.");
+        if (!previewMode && (ltiTask || course->RESUME))
+            text += QStringLiteral("\n\n") + tr("You may resume at a later date.");
+        IMessageRoutines::showInformation(parentWidget, course->COURSE_NAME, text);
+    }
+    endTest();
+}
+
+void TTestRunnerBase::entryTimeExpired(bool scored)
+{
+    QWidget *form = currentForm();
+    IMessageRoutines::showError(form ? form : parentWidget, course->COURSE_NAME, QString(),
+                                taskResult, false);
+    if (endReason == TestTimedOut) {
+        testTimedOut(scored);
+        return;
+    }
+    if (!scored)
+        scoreAnswer();
+    entryFinished();
+}
+
+void TTestRunnerBase::testTimedOut(bool scored)
+{
+    deleteTimer();
+    if (!scored)
+        scoreAnswer();
+    writeTestResults();
+    endTest();
 }
 
 void TTestRunnerBase::entryFinished()
@@ -369,9 +434,16 @@ void TTestRunnerBase::entryFinished()
     deleteTimer();
     if (endReason == Answered)
         endReason = AllFinished;
-    if (writeTestResults() && parentCourseNum == 0) {
+    if (!writeTestResults()) {
+        endTest();
+        return;
+    }
+    const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
+    if (course->RESULTS_SHOW_END && rights.show_testres_completion && !previewMode && !ltiTask) {
+        showTestResults();
+    } else if (parentCourseNum == 0) {
         QString text = tr("You have finished!");
-        if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW)
+        if (!previewMode && !ltiTask && course->RESULTS_USER_VIEW && rights.checkres_test)
             text += QStringLiteral("\n\n")
                 + tr("Use the Home page on the main screen to review your scores.");
         IMessageRoutines::showInformation(parentWidget, course->COURSE_NAME, text);
@@ -449,4 +521,12 @@ void TTestRunnerBase::countdownShowWarning(int level)
     }
     if (!questionRunner->showMessageAndEnd(text))
         IMessageRoutines::showWarning(parentWidget, course->COURSE_NAME, text);
+}
+
+void TTestRunnerBase::showTestResults()
+{
+    TSingleTestResultsForm::showResults(
+        session->currentClass().data(), session->currentUser().data(), session->syllabi(),
+        session->countryCode(), course->COURSE_NUM, course->COURSE_NAME, course->TRANSLATE,
+        parentCourseNum, parentEntryNum, parentCourseName, course->SCORE_DISPLAY, parentWidget);
 }

@@ -13,9 +13,9 @@ class TSyllabusList;
 // The base of the runners that take a student through a test: a fixed
 // sequence of drill parts, each with its number of questions, timed as a
 // whole and per part. It reads and checks the test and the student's
-// restart point (prepare), begins it (start: media, countdown, navigator)
-// and runs its parts through the question runner, writing the results
-// after every part, until taskFinished().
+// restart point (loadTest), begins it (beginTest: media, countdown,
+// navigator) and runs its parts through the question runner, writing the
+// results after every part, until taskFinished().
 class TTestRunnerBase : public TCourseRunnerBase
 {
     Q_OBJECT
@@ -31,15 +31,19 @@ public:
         UnexpectedEnd = 8
     };
 
+    // At most this many kilobytes of media are announced in kilobytes,
+    // more in whole megabytes.
+    static constexpr int kbPerMb = 1024;
+
     TTestRunnerBase(TAppSession *session, QWidget *parentWidget, QWidget *anchor,
                     TActivityToolBar *toolBar, TLtiTask *ltiTask, bool attemptLimits);
 
-    bool prepare(int testNum, const TTopicList &topics, QSharedPointer<TSyllabusList> syllabi,
+    bool loadTest(int testNum, const TTopicList &topics, QSharedPointer<TSyllabusList> syllabi,
                  int parentCourseNum, int parentEntryNum, const QString &parentCourseName,
                  bool parentResume);
     // Fetches the media, starts the countdown with secondsLeft and runs the
     // first part.
-    bool start(int secondsLeft, bool showNavigator);
+    bool beginTest(int secondsLeft, bool showNavigator);
 
     QWidget *currentForm() const;
     int endingReason() const { return endReason; }
@@ -60,7 +64,18 @@ private slots:
 protected:
     bool startEntry();
     void scoreAnswer();
+    void questionAnswered();
+    void confirmExit();
+    // Shows the entry's time-out, then goes on with the next entry (or the
+    // whole test's time-out met meanwhile); scored: the answer so far has
+    // been scored already.
+    void entryTimeExpired(bool scored);
+    // Ends the test when its whole time has run out: the answer so far is
+    // scored unless it already was, the results are written.
+    void testTimedOut(bool scored);
     void entryFinished();
+    // The modal results form of the attempt just written.
+    void showTestResults();
     bool writeTestResults();
     void endTest();
 

@@ -103,6 +103,8 @@ int CourseRunnerFixture::writeCourse(const QList<Entry> &entries, int courseType
     course.COURSE_NAME = QStringLiteral("Course %1").arg(course.COURSE_NUM);
     course.RESUME = false;
     course.RESULTS_USER_VIEW = false;
+    // A test's end shows no modal results form unless a case asks for it.
+    course.RESULTS_SHOW_END = false;
     if (adjust)
         adjust(course);
     TTaskResult result;
