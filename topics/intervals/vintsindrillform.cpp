@@ -163,10 +163,10 @@ void TVIntSinDrillForm::resetAnswer()
     singingDrill->answerCount = singingDrill->answerNotes.size();
     TAudioSystem::instance()->midiHub.setExpectedNoteIndex(intSinTargetIndex);
 
-    TScreenDevices *devices = devices();
+    TScreenDevices *screen = devices();
     const auto &inForce = singingDrill->controllers.enabled;
     const bool onScreen = inForce[TLevelControllers::Piano] || inForce[TLevelControllers::Guitar]
         || inForce[TLevelControllers::Solfege];
-    if (devices && onScreen)
-        devices->markNotes(notePitches(singingDrill->expectedNotes), false);
+    if (screen && onScreen)
+        screen->markNotes(notePitches(singingDrill->expectedNotes), false);
 }

@@ -283,12 +283,15 @@ void TestSyllabusList::localStockTakesBuiltInRowsFromTheLocalFile()
 // no list.
 void TestSyllabusList::levelsOncePerTopicOfTheApplication()
 {
+    // A topic row that no class of the program serves.
+    const int unservedTopic = 990;
+    exec("insert into G_TOPICS (TOPIC_NUM, TOPIC_NAME) values (990, 'Unserved')");
     exec("insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) values (1, 2, "
          "202, 990)");
     clearStandardLevels();
     addLevel(901, 15, 202, 2);
     addLevel(902, 15, 202, 1);
-    addLevel(903, 15, 203, 1);
+    addLevel(903, 15, unservedTopic, 1);
     exec("insert into G_USER (USER_NUM, LOGIN_NAME) values (1, 'pupil')");
     exec("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_NAME) "
          "values (904, 15, 1, 202, 'Private')");
@@ -300,9 +303,9 @@ void TestSyllabusList::levelsOncePerTopicOfTheApplication()
     QCOMPARE(intervals->count(), 2);
     QCOMPARE(intervals->at(0)->levelDefNum, 902);
     QCOMPARE(intervals->at(1)->levelDefNum, 901);
-    QVERIFY(!standard->findTopic(203));
+    QVERIFY(!standard->findTopic(unservedTopic));
     QCOMPARE(list.syllabusUsingTopic(202), QStringLiteral("Standard Syllabus"));
-    QCOMPARE(list.syllabusUsingTopic(203), QString());
+    QCOMPARE(list.syllabusUsingTopic(unservedTopic), QString());
 }
 
 void TestSyllabusList::availability_data()

@@ -51,6 +51,9 @@ private:
 
 namespace {
 
+// A topic number that no class of the program or of this test serves.
+constexpr int unservedTopicNum = 990;
+
 SampleTopic intervalRecognition(202, "V_INTREC");
 SampleTopic chordRecognition(211, "V_CHOREC");
 SampleTopic cadences(218, "V_CAD");
@@ -136,7 +139,7 @@ void TestTopicManager::startsFromTheRegistry()
     QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({202, 211, 218}));
     QVERIFY(manager.groups().isEmpty());
     QVERIFY(manager.registeredTopic(211) == &chordRecognition);
-    QVERIFY(!manager.registeredTopic(201));
+    QVERIFY(!manager.registeredTopic(unservedTopicNum));
 }
 
 // The eight groups in their order, each with parallel member lists, and
@@ -418,7 +421,7 @@ void TestTopicManager::customLevelIsMadeOnceAndKept()
 void TestTopicManager::customLevelTakesTheCurrentDefaultRange()
 {
     const TTopicManager manager;
-    QVERIFY(!manager.customLevel(201));
+    QVERIFY(!manager.customLevel(unservedTopicNum));
     TTopicLevel *level = manager.customLevel(211);
     QVERIFY(level);
     QCOMPARE(level, chordRecognition.customLevel());
