@@ -1,0 +1,110 @@
+// An interval-singing level row as a school's levels or a cloud answer may
+// hold it, with one selected interval, and questions of the level marked
+// against the right and a wrong sung note. One row a line, fields separated
+// by ";":
+// RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;GROUP_NUM;INTERVAL_NUM
+
+#include "cloud/httpibaseresult.h"
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/topics/registeredtopic.h"
+#include "fuzzinput.h"
+#include "topics/intervals/vintsindrill.h"
+#include "topics/intervals/vintsinlevel.h"
+#include "topics/intervals/vintsintopic.h"
+
+#include <QDomDocument>
+#include <QStringList>
+
+namespace {
+
+const QStringList kColumns{"RANGE", "RANGE_START", "RANGE_FINISH", "START_FIXED",
+                           "STARTING_NOTE"};
+constexpr int kDetailFields = 2;
+constexpr int kQuestions = 8;
+constexpr int kLowestMidi = 0;
+constexpr int kHighestMidi = 127;
+
+// The row as the table element of a cloud answer.
+QDomElement rowTable(QDomDocument &document, const QStringList &values)
+{
+    QDomElement table = document.createElement(QStringLiteral("T"));
+    table.setAttribute(QStringLiteral("fieldcount"), kColumns.size());
+    table.setAttribute(QStringLiteral("recordcount"), 1);
+    QDomElement fields = document.createElement(QStringLiteral("fields"));
+    QDomElement record = document.createElement(QStringLiteral("record"));
+    for (int i = 0; i < kColumns.size(); ++i) {
+        QDomElement field = document.createElement(QStringLiteral("field"));
+        field.setAttribute(QStringLiteral("name"), kColumns.at(i));
+        field.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
+        fields.appendChild(field);
+        QDomElement value = document.createElement(QStringLiteral("value"));
+        value.appendChild(document.createTextNode(values.at(i)));
+        record.appendChild(value);
+    }
+    table.appendChild(fields);
+    table.appendChild(record);
+    document.appendChild(table);
+    return table;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList values = TFuzzInput(data, size).text().split(QLatin1Char(';'));
+    if (values.size() != kColumns.size() + kDetailFields)
+        return 0;
+    QDomDocument document;
+    const QDomElement table = rowTable(document, values);
+    auto *rows = new THttpIBase::Result(nullptr);
+    TSqlQuery query(rows);
+    rows->setSelect(true);
+    TTaskResult result;
+    if (!THttpIBase::readRecords(result, *rows, table, -1, QVariant()))
+        return 0;
+    rows->setActive(true);
+    if (!query.next())
+        return 0;
+
+    TVIntSinLevel level;
+    level.readColumns(query);
+    const TLevelIntervalItem item(values.at(kColumns.size()).toInt(),
+                                  TIntervalNameClass::Type(values.at(kColumns.size() + 1).toInt()));
+    // Reading drops what the level does not offer.
+    if (level.intervals.offeredGroups.contains(item.group)
+        && level.intervals.offeredIntervals.contains(item.interval))
+        level.intervals.entries.append(item);
+    level.spanRequirements();
+    TSqlQuery binding;
+    level.bindColumns(binding);
+    if (!level.startNoteRange.parseError.isEmpty() || !level.check().isEmpty())
+        return 0;
+    fuzzCheck(level.startNoteRange.semis == intervalSemitones(item.interval),
+              "a valid level's span is its interval's");
+
+    const QSharedPointer<TTopic> topic =
+        findTopic(TRegisteredTopic::registry(), TVIntSinTopic::number);
+    TVIntSinDrill drill(dynamic_cast<TRegisteredTopic *>(topic.data()), nullptr);
+    drill.setTopicLevel(&level, {});
+    seedRandom(static_cast<quint32>(size));
+    for (int question = 0; question < kQuestions; ++question) {
+        fuzzCheck(drill.generateQuestion().isEmpty(), "a valid level makes its questions");
+        fuzzCheck(drill.expectedNotes.size() == 2, "a question has two notes");
+        const int first = drill.expectedNotes.at(0).noteNum;
+        const int second = drill.expectedNotes.at(1).noteNum;
+        if (first <= kLowestMidi || second <= kLowestMidi || first > kHighestMidi
+            || second > kHighestMidi)
+            continue;
+        fuzzCheck(qAbs(second - first) == intervalSemitones(item.interval),
+                  "the second note completes the interval");
+        drill.answerNotes = drill.expectedNotes;
+        drill.answerCount = 2;
+        fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the expected notes are right");
+        drill.answerNotes = drill.expectedNotes;
+        drill.answerNotes[1].setPitch(drill.answerNotes.at(0).pitch());
+        fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "the given note sung again is wrong");
+    }
+    return 0;
+}
