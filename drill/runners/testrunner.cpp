@@ -13,8 +13,7 @@
 #include <QMessageBox>
 
 namespace {
-constexpr int secondsPerMinute = 60;
-constexpr int msPerSecond = 1000;
+constexpr int testMsPerSecond = 1000;
 } // namespace
 
 bool TTestRunner::start(int testNum, int resume, const TTopicList &topics,
@@ -123,7 +122,7 @@ bool TTestRunner::resumeAttempt(QString &text, int &remaining)
                            .arg(entryNum)
                            .arg(entryCount)
                            .arg(left);
-    remaining -= (priorTimeMs + msPerSecond - 1) / msPerSecond;
+    remaining -= (priorTimeMs + testMsPerSecond - 1) / testMsPerSecond;
     return true;
 }
 

@@ -28,7 +28,6 @@
 #include <QMessageBox>
 
 namespace {
-constexpr int testSecondsPerMinute = 60;
 constexpr int fetchShowDelayMs = 100;
 constexpr int popupAlertBit = 2;
 } // namespace
@@ -504,18 +503,18 @@ void TTestRunnerBase::countdownShowWarning(int level)
         if (!currentEntry || !(currentEntry->entry->TIMER_ALERT_TYPE & popupAlertBit))
             return;
         warning = currentEntry->entry->WARNING_TIME_SECS;
-        text = warning >= testSecondsPerMinute && warning < 2 * testSecondsPerMinute
+        text = warning >= secondsPerMinute && warning < 2 * secondsPerMinute
             ? tr("You have 1 minute remaining to complete the questions of this entry!")
             : tr("You have %1 minutes remaining to complete the questions of this entry!")
-                  .arg(warning / testSecondsPerMinute);
+                  .arg(warning / secondsPerMinute);
     } else if (level == TCourseTimer::OverallLevel) {
         if (!(course->TIMER_ALERT_TYPE & popupAlertBit))
             return;
         warning = course->WARNING_TIME_SECS;
-        text = warning >= testSecondsPerMinute && warning < 2 * testSecondsPerMinute
+        text = warning >= secondsPerMinute && warning < 2 * secondsPerMinute
             ? tr("You have 1 minute remaining to complete all entries!")
             : tr("You have %1 minutes remaining to complete all entries!")
-                  .arg(warning / testSecondsPerMinute);
+                  .arg(warning / secondsPerMinute);
     } else {
         return;
     }

@@ -34,6 +34,8 @@ public:
     // At most this many kilobytes of media are announced in kilobytes,
     // more in whole megabytes.
     static constexpr int kbPerMb = 1024;
+    // Countdown and warning times are announced in whole minutes.
+    static constexpr int secondsPerMinute = 60;
 
     TTestRunnerBase(TAppSession *session, QWidget *parentWidget, QWidget *anchor,
                     TActivityToolBar *toolBar, TLtiTask *ltiTask, bool attemptLimits);

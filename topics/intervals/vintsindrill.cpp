@@ -22,7 +22,7 @@ constexpr int semitonesPerOctave = 12;
 // The result scores show whole notes, the first one given room for a label.
 constexpr int intSinResultDuration = 1;
 constexpr int firstEventMinWidth = 40;
-constexpr int allParts = -1;
+constexpr int intSinAllParts = -1;
 // The notes broken, a rest, then together.
 constexpr int brokenThenBlock = 2;
 
@@ -174,14 +174,14 @@ QWidget *TVIntSinDrill::createResultWidget(QWidget *parent)
             score->part(0)->solfege = options.syllables;
         score->relayout();
     }
-    page->setQuestionNotation(page->scoreTwoTop(), allParts);
+    page->setQuestionNotation(page->scoreTwoTop(), intSinAllParts);
 
     const QString correctCaption = tr("Correct Answer - %1").arg(intervalText);
     if (answerCorrect) {
         page->setScoreTwoCaptions(correctCaption, QString());
         page->setScoreTwoBottomVisible(false);
     } else {
-        page->setUserAnswerNotation(page->scoreTwoBottom(), allParts);
+        page->setUserAnswerNotation(page->scoreTwoBottom(), intSinAllParts);
         page->setScoreTwoCaptions(correctCaption, answerCaption);
         page->setScoreTwoBottomVisible(true);
     }
