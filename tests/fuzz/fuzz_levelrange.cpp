@@ -9,6 +9,7 @@
 #include "data/levels/levelstartingpitch.h"
 #include "data/levels/levelstartnoterange.h"
 #include "fuzzinput.h"
+#include "topiclevelanswer.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -20,29 +21,6 @@ const QStringList kColumns{"RANGE", "RANGE_START", "RANGE_FINISH", "START_FIXED"
 constexpr int kWidestSpan = 24;
 constexpr int kMinimumRoom = 5;
 
-// The row as the table element of a cloud answer.
-QDomElement rowTable(QDomDocument &document, const QStringList &values)
-{
-    QDomElement table = document.createElement(QStringLiteral("T"));
-    table.setAttribute(QStringLiteral("fieldcount"), kColumns.size());
-    table.setAttribute(QStringLiteral("recordcount"), 1);
-    QDomElement fields = document.createElement(QStringLiteral("fields"));
-    QDomElement record = document.createElement(QStringLiteral("record"));
-    for (int i = 0; i < kColumns.size(); ++i) {
-        QDomElement field = document.createElement(QStringLiteral("field"));
-        field.setAttribute(QStringLiteral("name"), kColumns.at(i));
-        field.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
-        fields.appendChild(field);
-        QDomElement value = document.createElement(QStringLiteral("value"));
-        value.appendChild(document.createTextNode(values.at(i)));
-        record.appendChild(value);
-    }
-    table.appendChild(fields);
-    table.appendChild(record);
-    document.appendChild(table);
-    return table;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -51,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (values.size() != kColumns.size())
         return 0;
     QDomDocument document;
-    const QDomElement table = rowTable(document, values);
+    const QDomElement table = levelRowTable(document, kColumns, values);
     auto *rows = new THttpIBase::Result(nullptr);
     TSqlQuery query(rows);
     rows->setSelect(true);

@@ -10,6 +10,7 @@
 #include "data/db/sqlquery.h"
 #include "data/topics/registeredtopic.h"
 #include "fuzzinput.h"
+#include "topiclevelanswer.h"
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintimilevel.h"
 #include "topics/intervals/vintimitopic.h"
@@ -26,29 +27,6 @@ constexpr int kQuestions = 8;
 constexpr int kLowestMidi = 0;
 constexpr int kHighestMidi = 127;
 
-// The row as the table element of a cloud answer.
-QDomElement rowTable(QDomDocument &document, const QStringList &values)
-{
-    QDomElement table = document.createElement(QStringLiteral("T"));
-    table.setAttribute(QStringLiteral("fieldcount"), kColumns.size());
-    table.setAttribute(QStringLiteral("recordcount"), 1);
-    QDomElement fields = document.createElement(QStringLiteral("fields"));
-    QDomElement record = document.createElement(QStringLiteral("record"));
-    for (int i = 0; i < kColumns.size(); ++i) {
-        QDomElement field = document.createElement(QStringLiteral("field"));
-        field.setAttribute(QStringLiteral("name"), kColumns.at(i));
-        field.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
-        fields.appendChild(field);
-        QDomElement value = document.createElement(QStringLiteral("value"));
-        value.appendChild(document.createTextNode(values.at(i)));
-        record.appendChild(value);
-    }
-    table.appendChild(fields);
-    table.appendChild(record);
-    document.appendChild(table);
-    return table;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -57,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (values.size() != kColumns.size() + kDetailFields)
         return 0;
     QDomDocument document;
-    const QDomElement table = rowTable(document, values);
+    const QDomElement table = levelRowTable(document, kColumns, values);
     auto *rows = new THttpIBase::Result(nullptr);
     TSqlQuery query(rows);
     rows->setSelect(true);

@@ -27,3 +27,26 @@ bool answerTableHasColumns(const QDomDocument &document, const QString &table,
     }
     return true;
 }
+
+QDomElement levelRowTable(QDomDocument &document, const QStringList &columns,
+                          const QStringList &values)
+{
+    QDomElement table = document.createElement(QStringLiteral("T"));
+    table.setAttribute(QStringLiteral("fieldcount"), columns.size());
+    table.setAttribute(QStringLiteral("recordcount"), 1);
+    QDomElement fields = document.createElement(QStringLiteral("fields"));
+    QDomElement record = document.createElement(QStringLiteral("record"));
+    for (int i = 0; i < columns.size(); ++i) {
+        QDomElement field = document.createElement(QStringLiteral("field"));
+        field.setAttribute(QStringLiteral("name"), columns.at(i));
+        field.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
+        fields.appendChild(field);
+        QDomElement value = document.createElement(QStringLiteral("value"));
+        value.appendChild(document.createTextNode(values.at(i)));
+        record.appendChild(value);
+    }
+    table.appendChild(fields);
+    table.appendChild(record);
+    document.appendChild(table);
+    return table;
+}

@@ -17,4 +17,9 @@ int firstAnswerLevel(const QDomDocument &document);
 bool answerTableHasColumns(const QDomDocument &document, const QString &table,
                            const QStringList &columns);
 
+// One level row of text columns as the table element of a cloud answer,
+// appended to the document; values holds at least one value per column.
+QDomElement levelRowTable(QDomDocument &document, const QStringList &columns,
+                          const QStringList &values);
+
 #endif // TESTS_FUZZ_TOPICLEVELANSWER_H
