@@ -150,15 +150,3 @@ void TCourseTestRunner::updateToolBar()
             toolBar->setTextBox1Line2(QString(), false);
     }
 }
-
-void TCourseTestRunner::countdownTicking()
-{
-    if (!toolBar || !courseTimer || !course)
-        return;
-    const bool testTimed = course->TIME_LIMIT > 0;
-    toolBar->setActivityLine2(
-        testTimed ? courseTimer->countdownText(TCourseTimer::OverallLevel) : QString(), testTimed);
-    const bool partTimed = currentEntry && currentEntry->entry->TIME_LIMIT_SECS > 0;
-    toolBar->setTextBox1Line2(
-        partTimed ? courseTimer->countdownText(TCourseTimer::EntryLevel) : QString(), partTimed);
-}

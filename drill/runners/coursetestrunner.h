@@ -28,9 +28,6 @@ public:
 
     void updateToolBar() override;
 
-protected slots:
-    void countdownTicking() override;
-
 private:
     QPointer<TCourseRunner> courseRunner;
 };

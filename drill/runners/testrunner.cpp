@@ -223,16 +223,3 @@ void TTestRunner::updateToolBar()
             toolBar->setTextBox1Line2(QString(), false);
     }
 }
-
-void TTestRunner::countdownTicking()
-{
-    if (!toolBar || !courseTimer || !course)
-        return;
-    const bool testTimed = course->TIME_LIMIT > 0;
-    toolBar->setActivityLine2(
-        testTimed ? courseTimer->countdownText(TCourseTimer::OverallLevel) : QString(), testTimed);
-    const bool entryTimed = currentEntry && currentEntry->entry->TIME_LIMIT_SECS > 0;
-    toolBar->setTextBox1Line2(
-        entryTimed ? courseTimer->countdownText(TCourseTimer::EntryLevel) : QString(),
-        entryTimed);
-}

@@ -29,9 +29,6 @@ public:
 
     void updateToolBar() override;
 
-protected slots:
-    void countdownTicking() override;
-
 private:
     // Starts a new attempt: false when the attempts are used up.
     bool newAttempt(QString &text);

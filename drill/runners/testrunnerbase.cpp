@@ -196,6 +196,19 @@ QWidget *TTestRunnerBase::currentForm() const
     return questionRunner ? questionRunner->currentForm() : nullptr;
 }
 
+void TTestRunnerBase::countdownTicking()
+{
+    if (!toolBar || !courseTimer || !course)
+        return;
+    const bool testTimed = course->TIME_LIMIT > 0;
+    toolBar->setActivityLine2(
+        testTimed ? courseTimer->countdownText(TCourseTimer::OverallLevel) : QString(), testTimed);
+    const bool entryTimed = currentEntry && currentEntry->entry->TIME_LIMIT_SECS > 0;
+    toolBar->setTextBox1Line2(
+        entryTimed ? courseTimer->countdownText(TCourseTimer::EntryLevel) : QString(),
+        entryTimed);
+}
+
 void TTestRunnerBase::activateEntryWindow()
 {
     QWidget *form = currentForm();

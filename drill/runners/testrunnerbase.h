@@ -56,7 +56,9 @@ public slots:
     void activateEntryWindow() override;
 
 protected slots:
-    virtual void countdownTicking() = 0;
+    // Shows the test's and the entry's countdowns on the toolbar, each only
+    // when it is timed.
+    void countdownTicking();
 
 private slots:
     void countdownExpired(int level);
