@@ -182,24 +182,37 @@ bool TNotationMeasure::mergeSharedRests()
 {
     if (voiceCount() < 2)
         return false;
+    // Rests are shared by position in the bar: voices of other rhythms put
+    // their events at other indexes.
+    for (int v = 0; v < voiceCount(); ++v)
+        voiceAt(v)->computeOffsets();
+    const auto eventAt = [](const TNotationVoice *voice, int offset) -> TNotationEvent * {
+        for (int i = 0; i < voice->eventCount(); ++i) {
+            if (voice->event(i)->offset == offset)
+                return voice->event(i);
+        }
+        return nullptr;
+    };
     bool merged = false;
     const TNotationVoice *first = voiceAt(0);
     for (int i = 0; i < first->eventCount(); ++i) {
         TNotationEvent *rest = first->event(i);
         if (!rest->rest)
             continue;
-        bool shared = true;
-        for (int v = 1; v < voiceCount() && shared; ++v) {
-            const TNotationEvent *other = i < voiceAt(v)->eventCount() ? voiceAt(v)->event(i) : nullptr;
-            shared = other && other->isEmptyOrRest() && other->duration == rest->duration
-                  && other->dotCount == rest->dotCount;
+        QList<TNotationEvent *> others;
+        for (int v = 1; v < voiceCount(); ++v) {
+            TNotationEvent *other = eventAt(voiceAt(v), rest->offset);
+            if (!other || !other->isEmptyOrRest() || other->duration != rest->duration
+                || other->dotCount != rest->dotCount)
+                break;
+            others.append(other);
         }
-        if (!shared)
+        if (others.count() != voiceCount() - 1)
             continue;
         rest->stemDirection = 0;
         rest->directionFollowsVoice = false;
-        for (int v = 1; v < voiceCount(); ++v)
-            voiceAt(v)->event(i)->rest = false;
+        for (TNotationEvent *other : others)
+            other->rest = false;
         merged = true;
     }
     return merged;

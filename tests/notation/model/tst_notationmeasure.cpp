@@ -58,6 +58,8 @@ private slots:
     void thirdLabelStaysUnattached();
     void triadSyllablesTopFirst();
     void drawsStaffVoicesAndBarRest();
+    void sharedRestsMergeOnlyWhereTheyCoincide_data();
+    void sharedRestsMergeOnlyWhereTheyCoincide();
 };
 
 void TestNotationMeasure::initTestCase()
@@ -356,6 +358,35 @@ void TestNotationMeasure::drawsStaffVoicesAndBarRest()
     // Clef, two time-signature digits, five heads and a beam's flags.
     QVERIFY(canvas.callsOf("drawGlyph").size() >= 8);
     QVERIFY(canvas.callsOf("fillRect").isEmpty());
+}
+
+void TestNotationMeasure::sharedRestsMergeOnlyWhereTheyCoincide_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("merged");
+
+    QTest::newRow("same place") << "L2 C R" << "L2 E R" << true;
+    // The second events are both half rests, a crotchet apart.
+    QTest::newRow("same index, other place") << "L4 C L2 R L4 D" << "L2 E R" << false;
+    QTest::newRow("other length") << "L2 C R" << "L2 E L4 R R" << false;
+}
+
+void TestNotationMeasure::sharedRestsMergeOnlyWhereTheyCoincide()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, merged);
+    TNotationMeasure measure;
+    measure.voice(0)->setMusicString(first, 0);
+    measure.voice(1)->setMusicString(second, 0);
+    QCOMPARE(measure.mergeSharedRests(), merged);
+    // The first voice keeps its rest; the second shows its own only when
+    // nothing was merged.
+    const TNotationVoice *lower = measure.voiceAt(1);
+    QVERIFY(measure.voiceAt(0)->event(1)->rest);
+    QCOMPARE(lower->event(1)->rest, !merged);
+    QVERIFY(lower->event(1)->isEmptyOrRest());
 }
 
 QTEST_MAIN(TestNotationMeasure)
