@@ -8,6 +8,7 @@
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topiclevel.h"
 #include "drill/runners/runnerclock.h"
+#include "student/frmlevelsyllabuschoose.h"
 
 #include <limits>
 
