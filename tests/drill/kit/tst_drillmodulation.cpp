@@ -35,6 +35,8 @@ private slots:
     void recordingKeepsItsOwnMetre();
     void finalKeyChoicesInTypeOrder();
     void missingRecordingLeavesTheQuestionEmpty();
+    void levelWithoutChoicesAsksNothing_data();
+    void levelWithoutChoicesAsksNothing();
     void marking_data();
     void marking();
     void resultPageShowsTheCorrectAnswer_data();
@@ -244,6 +246,28 @@ void TestDrillModulation::missingRecordingLeavesTheQuestionEmpty()
     QCOMPARE(f.drill.startKey, TKey::cMajor());
     QCOMPARE(f.drill.transposition, 0);
     QVERIFY(f.drill.upperNotes.isEmpty());
+}
+
+void TestDrillModulation::levelWithoutChoicesAsksNothing_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QList<int>>("types");
+
+    QTest::newRow("no question kind") << QList<int>() << QList<int>{0, 1};
+    QTest::newRow("no modulation type") << QList<int>{L::AskFinalKey} << QList<int>();
+}
+
+// A level that never passed its check gives a reason, not a question.
+void TestDrillModulation::levelWithoutChoicesAsksNothing()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QList<int>, types);
+    ModulationFixture f(kinds, types, 1, 1);
+    QVERIFY2(f.seed.isValid(), qPrintable(f.seed.errorText()));
+    QCOMPARE(insertRecordings(f.seed, {0, 1}, recording(2, TTimeSigClass::ts44, 90)), QString());
+    QCOMPARE(f.drill.generateQuestion(), QStringLiteral("The level allows no modulation question."));
+    QVERIFY(!f.drill.modulation);
+    QVERIFY(f.drill.choices.isEmpty());
 }
 
 void TestDrillModulation::marking_data()
