@@ -11,7 +11,8 @@ namespace {
 
 // A metronome-mode attempt ends this long after the rhythm's end.
 constexpr int drillTappingEndMarginMs = 500;
-// The General MIDI percussion channel and the velocity of a tap.
+// The General MIDI percussion channel; the player sends its notes at
+// velocity 80.
 constexpr int drillTappingDrumChannel = 10;
 
 } // namespace
@@ -167,7 +168,7 @@ QString TDrillTapping::assess(TDrill *drill)
 
 int TDrillTapping::latencyMs() const
 {
-    const TMidiOutput *output = m_player->output();
-    const int outputLatency = output ? const_cast<TMidiOutput *>(output)->latencyMs() : 0;
+    TMidiOutput *output = m_player->output();
+    const int outputLatency = output ? output->latencyMs() : 0;
     return outputLatency + TProgramSettings::instance()->midi_output_latency_adjust;
 }
