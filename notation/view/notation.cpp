@@ -12,6 +12,7 @@
 #include "notation/view/chordframefactory.h"
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
+#include "theory/tapitem.h"
 #include "theory/taptally.h"
 #include "widgets/labelwidget.h"
 
@@ -51,17 +52,6 @@ constexpr int legendMissedPen = 3;
 constexpr TTapEnums::TTapResult legendOrder[] = {
     TTapEnums::Tap_OnTime, TTapEnums::Tap_WrongSide, TTapEnums::Tap_Early,
     TTapEnums::Tap_Late,   TTapEnums::Tap_Extra,     TTapEnums::Tap_Missed};
-
-QString tapKindName(int kind, bool shortNames)
-{
-    static const char *const fullNames[] = {"",     "In time", "Wrong side", "Early",
-                                            "Late", "Missed",  "Extra"};
-    static const char *const shortNamesTable[] = {"", "Correct", "", "Missed", "", "", "Extra"};
-    if (kind < 0 || kind >= TTapEnums::NUM_TAP_RESULT)
-        return QString();
-    const char *name = shortNames ? shortNamesTable[kind] : fullNames[kind];
-    return QCoreApplication::translate("TTapItem", name);
-}
 
 bool isSelectToPlay(TNotationMouseMode mode)
 {
@@ -665,11 +655,11 @@ void TNotation::paintTapLegend()
         x = first ? dot.left() : x + legendGap;
         first = false;
         const QString text = QStringLiteral("%1: %2 ")
-                                 .arg(tapKindName(kind, m_tapShortNames))
+                                 .arg(tapResultName(kind, m_tapShortNames))
                                  .arg(count);
         canvas.drawText(x, baseline, text);
         x += metrics.horizontalAdvance(text) + legendMarkerGap;
-        const QColor colour = tapColour(kind);
+        const QColor colour = tapResultColour(kind);
         const int top = baseline - ascent + legendMarkerDrop;
         if (kind == TTapEnums::Tap_Missed) {
             const int lineTop = top - legendMissedRaise;
