@@ -12,6 +12,7 @@
 #include "data/session/class.h"
 #include "data/topics/drill.h"
 #include "data/topics/topiclevel.h"
+#include "drill/kit/drilltapping.h"
 #include "drill/kit/genericlevel.h"
 #include "notation/io/notationselections.h"
 #include "theory/catalogues/chordcatalogue.h"
@@ -107,8 +108,9 @@ void genericDrillInfoToTracks(const TNotationScore &score, TMidiPlayScore &playb
 
 TGenericDrillInfo::TGenericDrillInfo(TDrill *drill)
     : TLibraryQuestionEngine(drill), promptMidiFile(false), startingMidiFile(false),
-      tappingMidiFile(false)
+      tappingMidiFile(false), m_tapping(std::make_unique<TDrillTapping>())
 {
+    tapping = m_tapping.get();
     reset();
 }
 
@@ -146,6 +148,7 @@ void TGenericDrillInfo::reset()
     textAnswer.clear();
     resultNotation.reset();
     highlightTally = TTapTally();
+    tapping->reset();
     tappedPart = 0;
     tappingMidiFile.clear();
 }
@@ -432,11 +435,11 @@ QString TGenericDrillInfo::prepareStartingPitch()
             promptMidiFile.addMetronome(metronomeBars, question->COUNTIN_BARS, accent, beat,
                                         true);
         } else if (question->PROMPT_PLAY_TYPE != 0 && question->COUNTIN_BARS > 0) {
-            TMidiPlayPart countIn(metronomeBarNotes(timeSig, question->COUNTIN_BARS, accent,
-                                                    beat),
-                                  TMidiPlayPart::PercussionChannel,
+            // Built empty: a percussion part made with its notes would play
+            // them all on the drum of program 0, which is none.
+            TMidiPlayPart countIn(TMidiPlayPart::PercussionChannel,
                                   genericDrillInfoCountInProgram, genericDrillInfoCountInTrack);
-            countIn.applyChannel();
+            countIn.notes = metronomeBarNotes(timeSig, question->COUNTIN_BARS, accent, beat);
             if (startingMidiFile.timeSig() == TTimeSigClass::tsNone) {
                 startingMidiFile.setTimeSig(timeSig);
                 startingMidiFile.setTempo(question->COUNTIN_TEMPO);

@@ -125,7 +125,7 @@ public:
     TNotationScore resultNotation;
     TTapTally highlightTally;
 
-    // Tapping: owned by the engine.
+    // Tapping: owned by the engine, made with it.
     TDrillTapping *tapping = nullptr;
     int tappedPart = 0;
     TSMF tappingMidiFile;
@@ -139,6 +139,8 @@ private:
     // Generation steps (genericdrillinfo.cpp).
     QString loadQuestionExtracts();
     void resolveControllers();
+
+    std::unique_ptr<TDrillTapping> m_tapping;
 
     // ---- Helpers of the choice and assessment routines
     // (genericdrillinfochoices.cpp, genericdrillinfoassess.cpp) ----
