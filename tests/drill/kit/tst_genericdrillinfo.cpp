@@ -231,6 +231,8 @@ private slots:
     void cadenceStartingPitch_data();
     void cadenceStartingPitch();
     void noteAndChordStartingPitch();
+    void mediaByUsage_data();
+    void mediaByUsage();
     void customLevelKeepsControllers();
     void generationSpeed_data();
     void generationSpeed();
@@ -644,6 +646,63 @@ void TestGenericDrillInfo::noteAndChordStartingPitch()
     // A minor: A, C and E.
     QVERIFY(hasPitchClass(notes, 9) && hasPitchClass(notes, 0) && hasPitchClass(notes, 4));
     QVERIFY(!hasPitchClass(notes, 1));
+}
+
+void TestGenericDrillInfo::mediaByUsage_data()
+{
+    QTest::addColumn<int>("promptPlay");
+    QTest::addColumn<int>("startingType");
+    QTest::addColumn<QList<int>>("usages");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<bool>("starting");
+    QTest::addColumn<bool>("startingNotes");
+    QTest::addColumn<bool>("playback");
+    QTest::newRow("audio prompt") << int(PromptAudio) << 0 << QList<int>{PromptAudio} << true
+                                  << false << false << true;
+    QTest::newRow("MIDI prompt") << int(PromptMidi) << 0 << QList<int>{PromptMidi} << true
+                                 << false << false << true;
+    QTest::newRow("starting notation")
+        << int(PromptAudio) << int(TContentQuestion::StartingNotation)
+        << QList<int>{PromptAudio, StartingNotation} << true << false << true << true;
+    QTest::newRow("starting audio")
+        << int(PromptAudio) << int(TContentQuestion::StartingAudio)
+        << QList<int>{PromptAudio, StartingAudio} << true << true << false << true;
+    QTest::newRow("starting MIDI")
+        << int(PromptAudio) << int(TContentQuestion::StartingMidi)
+        << QList<int>{PromptAudio, StartingMidi} << true << true << false << true;
+    QTest::newRow("links the settings do not use")
+        << 0 << 0 << QList<int>{PromptAudio, PromptMidi, StartingAudio, StartingMidi} << false
+        << false << false << false;
+}
+
+void TestGenericDrillInfo::mediaByUsage()
+{
+    QFETCH(int, promptPlay);
+    QFETCH(int, startingType);
+    QFETCH(QList<int>, usages);
+    QFETCH(bool, prompt);
+    QFETCH(bool, starting);
+    QFETCH(bool, startingNotes);
+    QFETCH(bool, playback);
+    GenericDrillInfoLibrary library;
+    TContentQuestion *question = GenericDrillInfoLibrary::addQuestion(63, TContentQuestion::TextEntry);
+    question->PROMPT_PLAY_TYPE = promptPlay;
+    question->STARTING_TYPE = startingType;
+    for (int usage : qAsConst(usages))
+        GenericDrillInfoLibrary::link(question, usage,
+                                      usage == StartingNotation ? onePartExtract : audioExtract);
+    GenericDrillInfoDrill fixture({63});
+    QString error;
+    QCOMPARE(fixture.answerNext(error), 63);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const TGenericDrillInfo *engine = fixture.engine();
+    QCOMPARE(engine->promptExtract != nullptr, prompt);
+    QCOMPARE(engine->startingExtract != nullptr, starting);
+    QCOMPARE(!midiNotes(engine->startingMidiFile, 1).isEmpty(), startingNotes);
+    QCOMPARE(engine->questionPlayback, playback);
+    QCOMPARE(engine->tempoControl, startingNotes);
+    // Only what the settings use is fetched: links to a recording never are.
+    QVERIFY(library.store.fetched.isEmpty() || startingNotes);
 }
 
 void TestGenericDrillInfo::customLevelKeepsControllers()
