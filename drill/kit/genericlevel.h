@@ -6,7 +6,9 @@
 
 // The level of a topic made of library questions: no columns of its own,
 // always valid; what it asks is its list of library questions. Its answer
-// controllers are its one detail row; a level starts from their defaults.
+// controllers are its one detail row, read back with the level so that a
+// save keeps the teacher's choice; a level without a row starts from the
+// defaults.
 class TGenericLevel : public TTopicLevel
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ public:
     TGenericLevel() = default;
 
     QString check() override;
+    // The controllers' L_CONTROLLER row, when the batch fetched the table.
+    bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override;
     // The controllers' L_CONTROLLER row.
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override;
 

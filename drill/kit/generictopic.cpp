@@ -2,6 +2,7 @@
 
 #include "data/topics/customtopicfactory.h"
 #include "drill/kit/genericdrill.h"
+#include "drill/kit/genericdrillform.h"
 #include "drill/kit/genericlevel.h"
 
 namespace {
@@ -37,7 +38,7 @@ TTopicLevel *TGenericTopic::createLevel()
 
 TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
-    return nullptr;
+    return new TGenericDrillForm(drill, parent);
 }
 
 TLevelEditor *TGenericTopic::createLevelEditor(QWidget *parent)

@@ -12,9 +12,10 @@ class TGenericTopic : public TRegisteredTopic
 public:
     explicit TGenericTopic(int topicNum);
 
-    // The drill is a new TGenericDrill of this topic and the level a new
-    // TGenericLevel, owned by the caller. The form and editor of library
-    // questions are not built yet: those factories answer null.
+    // The drill is a new TGenericDrill of this topic, the level a new
+    // TGenericLevel and the form a new TGenericDrillForm, owned by the
+    // caller. The level editor of library questions is not built yet: that
+    // factory answers null.
     TDrill *createDrill(QObject *parent) override;
     TTopicLevel *createLevel() override;
     TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;

@@ -25,6 +25,12 @@ enum class TNotationHAlign : int { Left, Center, Right };
 enum class TNotationVAlign : int { Top, Middle, Bottom };
 enum class TNotationJustification : int { SingleNone, SingleLeft, SingleMiddle, Single, Multi };
 enum class TNotationEditMode : int { Normal, Editable, Highlight };
+// The library questions store modes by number. 1 (HighlightEventFG) toggles
+// the clicked event's highlight in the highlight colour, as the key of a
+// highlight question is marked; 2 (HighlightEventBG) toggles it over a
+// background of that colour, as the student answers; 10 (SelectToPlay)
+// hovers the selection levels that the score's play mode allows and plays
+// the hovered selection on a click.
 enum class TNotationMouseMode : int {
     Nothing, HighlightEventFG, HighlightEventBG, EditingNotes, EditingChords, EditingBarLines,
     EditingKeySig, EditingBeamingHard, EditingBeamingEasy, SelectTimeSig, SelectToPlay,
@@ -32,7 +38,9 @@ enum class TNotationMouseMode : int {
     DrillFiguredChords, DrillJazzChords, DrillSelectAnswerPart
 };
 enum class TNotationStemDirection : int { Either, Down, Up };
-// Bit flags; a set of them is written as a list of names.
+// Bit flags; a set of them is written as a list of names. The play modes the
+// library questions give a score: 3 the whole score or one part, 15 also a
+// bar or one measure, 47 also a single event.
 enum TNotationPlayMode : int {
     pmAll = 1, pmPart = 2, pmBar = 4, pmMeasure = 8, pmVoice = 16, pmEvent = 32, pmNote = 64,
     pmPitch = 128

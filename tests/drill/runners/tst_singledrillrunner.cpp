@@ -434,8 +434,8 @@ void TestSingleDrillRunner::libraryQuestionEndsWithTheEnginesText()
     QCOMPARE(m_finished, 1);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Drill error"));
-    const QString engineText
-        = QStringLiteral("Questions from the question library cannot be asked in this version.");
+    // The question library of the run holds no question 5.
+    const QString engineText = QStringLiteral("Question with internal id 5, not found!");
     QVERIFY2(boxes.last().text.contains(engineText) || boxes.last().detail.contains(engineText),
              qPrintable(boxes.last().text));
     QCOMPARE(runner().taskResult.message(), engineText);
