@@ -4,6 +4,19 @@
 
 TGenericDrillInfo::TGenericDrillInfo(TDrill *drill) : TLibraryQuestionEngine(drill)
 {
+    reset();
+}
+
+TGenericDrillInfo::~TGenericDrillInfo() = default;
+
+void TGenericDrillInfo::reset()
+{
+    drill = qobject_cast<TDrill *>(parent());
+}
+
+QString TGenericDrillInfo::selectQuestion(TTopicLevel *level)
+{
+    return QString();
 }
 
 QString TGenericDrillInfo::generateQuestion()
@@ -11,22 +24,28 @@ QString TGenericDrillInfo::generateQuestion()
     return unavailableText();
 }
 
-QString TGenericDrillInfo::answerText()
+QString TGenericDrillInfo::prepareStartingPitch()
 {
     return QString();
 }
 
-QString TGenericDrillInfo::isAnswerCorrect()
+QString TGenericDrillInfo::loadQuestionExtracts()
 {
-    return unavailableText();
+    return QString();
 }
 
-QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
+void TGenericDrillInfo::resolveControllers()
 {
-    return nullptr;
 }
 
 QString TGenericDrillInfo::unavailableText()
 {
     return tr("Questions from the question library cannot be asked in this version.");
+}
+
+void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScore *score,
+                         TQuestionExtract *questionExtract, TContentQuestion *question,
+                         bool highlightKey)
+{
+    error.clear();
 }

@@ -52,6 +52,11 @@ TPractiseRunner::~TPractiseRunner()
         m_levelChooser->deleteLater();
 }
 
+TfrmLevelSyllabusChoose *TPractiseRunner::levelChooser() const
+{
+    return m_levelChooser;
+}
+
 bool TPractiseRunner::start(int syllabusNum, int topicNum)
 {
     taskResult.clear();

@@ -46,7 +46,7 @@ public:
     TDrill *drill() const { return m_drill; }
     TQuestionRunner *questionRunner() const { return m_questionRunner; }
     // The level chooser while it is open.
-    TfrmLevelSyllabusChoose *levelChooser() const { return m_levelChooser; }
+    TfrmLevelSyllabusChoose *levelChooser() const;
 
     void retranslate() override;
 
