@@ -1,33 +1,49 @@
 #include "core/tapcolours.h"
 
 #include "core/skincolours.h"
+#include "theory/tapitem.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
 namespace {
 
-constexpr int tapColourCount = 7;
+constexpr int tapResultColourCount = TTapEnums::NUM_TAP_RESULT;
 
-const std::array<QColor, tapColourCount> &tapColourTable()
+using TapResultColourTable = std::array<QColor, tapResultColourCount>;
+
+// Invalid until the skin answers; read and written on the GUI thread only.
+TapResultColourTable tapResultColourTable;
+
+void lookUpTapResultColours()
 {
-    static const std::array<QColor, tapColourCount> table = [] {
-        const char *const roles[tapColourCount] = {"Tap_FaintLine", "Tap_OnTime",
-                                                   "Tap_WrongSide", "Tap_Early",
-                                                   "Tap_Late",      "Tap_Missed",
-                                                   "Tap_Extra"};
-        std::array<QColor, tapColourCount> colours;
-        for (int i = 0; i < tapColourCount; ++i)
-            colours[i] = skinColour(QLatin1String(roles[i]));
-        return colours;
-    }();
-    return table;
+    static const char *const roles[tapResultColourCount] = {
+        "Tap_FaintLine", "Tap_OnTime", "Tap_WrongSide", "Tap_Early",
+        "Tap_Late",      "Tap_Missed", "Tap_Extra"};
+    for (int i = 0; i < tapResultColourCount; ++i)
+        tapResultColourTable[i] = skinColour(QLatin1String(roles[i]));
+}
+
+void installTapResultColours()
+{
+    installTapColourLookup(tapResultColour);
 }
 
 } // namespace
 
-QColor tapColour(int index)
+Q_COREAPP_STARTUP_FUNCTION(installTapResultColours)
+
+QColor tapResultColour(int index)
 {
-    if (index < 0 || index >= tapColourCount)
+    if (!tapResultColourTable[TTapEnums::Tap_OnTime].isValid())
+        lookUpTapResultColours();
+    if (index < 0 || index >= tapResultColourCount)
         return QColor();
-    return tapColourTable()[index];
+    return tapResultColourTable[index];
+}
+
+QColor tapFaintLineColour()
+{
+    return tapResultColour(0);
 }

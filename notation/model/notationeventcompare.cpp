@@ -102,6 +102,6 @@ bool TNotationEvent::compareHighlights(const TNotationEvent &expected,
     if (mine == theirs)
         return true;
     if (compare.markDifferences)
-        setHighlighted(true, true, tapColour(theirs ? tapEarly : tapExtra), nullptr);
+        setHighlighted(true, true, tapResultColour(theirs ? tapEarly : tapExtra), nullptr);
     return false;
 }

@@ -299,12 +299,12 @@ void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
                       - column->measure(column->measureCount() - 1)->extraBottomMargin;
         if (tap.question && tap.result == TTapEnums::Tap_Missed) {
             canvas->drawLine(x, y - tapTop, x, y - tapBottom, missedPen,
-                             tapColour(TTapEnums::Tap_Missed));
+                             tapResultColour(TTapEnums::Tap_Missed));
         } else if (tap.question) {
             canvas->drawLine(x, y - tapGuideTop, x, y - tapBottom, guidePen,
-                             tapColour(TTapEnums::Tap_Unknown));
+                             tapFaintLineColour());
         } else {
-            canvas->drawTriangle(x, y - tapTop, tapHeight, tapHalfWidth, tapColour(tap.result));
+            canvas->drawTriangle(x, y - tapTop, tapHeight, tapHalfWidth, tapResultColour(tap.result));
         }
     }
 }

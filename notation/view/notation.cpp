@@ -669,7 +669,7 @@ void TNotation::paintTapLegend()
                                  .arg(count);
         canvas.drawText(x, baseline, text);
         x += metrics.horizontalAdvance(text) + legendMarkerGap;
-        const QColor colour = tapColour(kind);
+        const QColor colour = tapResultColour(kind);
         const int top = baseline - ascent + legendMarkerDrop;
         if (kind == TTapEnums::Tap_Missed) {
             const int lineTop = top - legendMissedRaise;

@@ -6,6 +6,7 @@
 #include "theory/keysignature.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/timesig.h"
 #include "topics/intervals/vintimilevel.h"
 
 namespace {

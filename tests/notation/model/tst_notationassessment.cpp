@@ -44,11 +44,11 @@ private slots:
 
 void TestNotationAssessment::tapColoursComeFromTheSkin()
 {
-    QCOMPARE(tapColour(0), skinColour(QStringLiteral("Tap_FaintLine")));
-    QCOMPARE(tapColour(3), skinColour(QStringLiteral("Tap_Early")));
-    QCOMPARE(tapColour(6), skinColour(QStringLiteral("Tap_Extra")));
-    QVERIFY(!tapColour(7).isValid());
-    QVERIFY(!tapColour(-1).isValid());
+    QCOMPARE(tapResultColour(0), skinColour(QStringLiteral("Tap_FaintLine")));
+    QCOMPARE(tapResultColour(3), skinColour(QStringLiteral("Tap_Early")));
+    QCOMPARE(tapResultColour(6), skinColour(QStringLiteral("Tap_Extra")));
+    QVERIFY(!tapResultColour(7).isValid());
+    QVERIFY(!tapResultColour(-1).isValid());
 }
 
 void TestNotationAssessment::compareWith_data()
@@ -159,7 +159,7 @@ void TestNotationAssessment::compareHighlights()
     QCOMPARE(compare.extra, extra);
     QCOMPARE(compare.expected, count && expected ? 1 : 0);
     if (tapIndex >= 0)
-        QCOMPARE(answer->currentColour, tapColour(tapIndex));
+        QCOMPARE(answer->currentColour, tapResultColour(tapIndex));
 }
 
 void TestNotationAssessment::perNoteHighlights()

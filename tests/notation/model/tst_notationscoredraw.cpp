@@ -239,13 +239,13 @@ void TestNotationScoreDraw::tapsDrawnByResult()
     TRecordingCanvas canvas;
     drawAll(score, &canvas);
     QCOMPARE(canvas.callsOf("drawTriangle").size(), 8);
-    QCOMPARE(callsIn(canvas, "drawLine", tapColour(TTapEnums::Tap_Missed), 3).size(), 1);
-    QCOMPARE(callsIn(canvas, "drawLine", tapColour(TTapEnums::Tap_Unknown), 1).size(), 14);
+    QCOMPARE(callsIn(canvas, "drawLine", tapResultColour(TTapEnums::Tap_Missed), 3).size(), 1);
+    QCOMPARE(callsIn(canvas, "drawLine", tapFaintLineColour(), 1).size(), 14);
     // The first expected tap stands 18 pixels into the first bar's events.
     const TNotationBar *first = score.barAt(0);
     const int firstX = first->position.x + first->eventsStartX + 18;
     bool found = false;
-    for (const auto &call : callsIn(canvas, "drawLine", tapColour(TTapEnums::Tap_Unknown), 1))
+    for (const auto &call : callsIn(canvas, "drawLine", tapFaintLineColour(), 1))
         found = found || call.ints.at(0) == firstX;
     QVERIFY(found);
 

@@ -582,19 +582,19 @@ void TestNotation::tapLegend()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(settleMs);
     const QImage legend = label->grab().toImage();
-    const int onTime = firstColumnOf(legend, tapColour(TTapEnums::Tap_OnTime));
-    const int late = firstColumnOf(legend, tapColour(TTapEnums::Tap_Late));
-    const int extra = firstColumnOf(legend, tapColour(TTapEnums::Tap_Extra));
+    const int onTime = firstColumnOf(legend, tapResultColour(TTapEnums::Tap_OnTime));
+    const int late = firstColumnOf(legend, tapResultColour(TTapEnums::Tap_Late));
+    const int extra = firstColumnOf(legend, tapResultColour(TTapEnums::Tap_Extra));
     QVERIFY(onTime > 0);
     QVERIFY(late > onTime);
     QVERIFY(extra > late);
     // Extra and Missed share a colour: the last marker is Missed's thin
     // line, not Extra's triangle, although Missed's index is lower.
-    QCOMPARE(tapColour(TTapEnums::Tap_Missed), tapColour(TTapEnums::Tap_Extra));
-    const int lastMarker = lastRunWidth(legend, tapColour(TTapEnums::Tap_Missed));
+    QCOMPARE(tapResultColour(TTapEnums::Tap_Missed), tapResultColour(TTapEnums::Tap_Extra));
+    const int lastMarker = lastRunWidth(legend, tapResultColour(TTapEnums::Tap_Missed));
     QVERIFY2(lastMarker > 0 && lastMarker <= 4, "Missed is drawn last whatever its index");
-    QCOMPARE(firstColumnOf(legend, tapColour(TTapEnums::Tap_Early)), -1);
-    QCOMPARE(firstColumnOf(legend, tapColour(TTapEnums::Tap_WrongSide)), -1);
+    QCOMPARE(firstColumnOf(legend, tapResultColour(TTapEnums::Tap_Early)), -1);
+    QCOMPARE(firstColumnOf(legend, tapResultColour(TTapEnums::Tap_WrongSide)), -1);
     QVERIFY(label->minimumWidth() > extra);
 }
 
