@@ -449,6 +449,8 @@ QString TGenericDrillInfo::validateTappingAssessment()
     if (assessed != expected)
         return tr("Unexpected assess extract number %1, exepcetd %2").arg(assessed).arg(expected);
     TContentExtract *extract = question->extractFor(genericChoicesAssessmentUsage, 0);
+    if (!extract)
+        return tr("The notation for assessment is not selected.");
     QString error;
     loadExtractForCheck(error, extract, &assessmentNotation, nullptr, false);
     if (!error.isEmpty())
