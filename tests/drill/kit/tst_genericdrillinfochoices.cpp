@@ -14,6 +14,7 @@
 #include "notation/model/notationpart.h"
 #include "support/notationscores.h"
 #include "support/samplecontentlibrary.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/timesigdata.h"
 
@@ -181,6 +182,7 @@ void TestGenericDrillInfoChoices::cleanup()
     m_tapping.reset();
     m_question.reset();
     setContentFileStore(nullptr);
+    midiDrums().clear();
 }
 
 void TestGenericDrillInfoChoices::choiceMedia_data()
@@ -625,6 +627,11 @@ void TestGenericDrillInfoChoices::tappingDuringPlayback()
     m_question->QUESTION_TYPE = TContentQuestion::Tapping;
     m_question->TAP_DRILL_TYPE = TContentQuestion::TapDuringPlayback;
     m_question->TAP_COUNTIN_BARS = countInBars;
+    // The drill's tap drum, with the sample the tapping sounds.
+    auto *drum = new TMidiDrum;
+    drum->number = m_drill->options.tap;
+    drum->sample = "tap sample";
+    midiDrums().append(drum);
     TNotationScore play;
     fillScore(play, {{quarters, quarters}});
     play.toMusicTracks(m_info->promptPlayback, -1);
