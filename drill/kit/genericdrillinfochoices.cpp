@@ -36,8 +36,7 @@ constexpr int genericChoicesImageUsage = 2;
 constexpr int genericChoicesNotationUsage = 3;
 constexpr int genericChoicesMidiUsage = 4;
 constexpr int genericChoicesResultNotationUsage = 12;
-// CHOICE_EXTRACT_TYPE: the media kind of the choices.
-constexpr int genericChoicesTextOnly = 0;
+// CHOICE_EXTRACT_TYPE: the media kind of the choices (0: text only).
 constexpr int genericChoicesAudio = 1;
 constexpr int genericChoicesImage = 2;
 constexpr int genericChoicesNotation = 3;
@@ -145,7 +144,12 @@ QString TGenericDrillInfo::fetchMissingChoiceMedia()
     // another one): it keeps what earlier generations fetched, so only what
     // is still missing, after a failed fetch for example, is fetched again.
     const int n = question->choices.count();
-    if (choiceItems.size() != size_t(n))
+    // A catalogue read again holds new choice records: the items would
+    // point at the old ones.
+    bool stale = choiceItems.size() != size_t(n);
+    for (size_t i = 0; i < choiceItems.size() && !stale; ++i)
+        stale = choiceItems.at(i)->choice != question->choices.at(int(i));
+    if (stale)
         choiceItems.clear();
     for (int i = int(choiceItems.size()); i < n; ++i) {
         auto item = std::make_unique<TGenericChoiceItem>();

@@ -134,6 +134,7 @@ private slots:
     void choiceMedia_data();
     void choiceMedia();
     void missingMediaFetchedAgain();
+    void catalogueReadAgain();
     void choiceOrder_data();
     void choiceOrder();
     void choiceErrors();
@@ -265,6 +266,34 @@ void TestGenericDrillInfoChoices::missingMediaFetchedAgain()
 
     QCOMPARE(m_info->prepareChoices(), QString());
     QCOMPARE(m_store.total(), 4);
+}
+
+// The catalogue read again holds new records of the same question: the
+// items are made afresh, never left pointing at the old choices.
+void TestGenericDrillInfoChoices::catalogueReadAgain()
+{
+    SampleContentLibrary library;
+    m_question->CHOICE_EXTRACT_TYPE = 2;
+    for (int c = 1; c <= 2; ++c)
+        m_question->setChoice(c, QStringLiteral("Chart %1").arg(c), c == 1);
+    ChoiceMedia media;
+    addChoiceMedia(*m_question, library, m_store, TContentFile::KindImage, 2, media);
+    QCOMPARE(m_info->prepareChoices(), QString());
+    QCOMPARE(m_store.total(), 2);
+
+    auto reread = std::make_unique<TContentQuestion>(questionNum);
+    reread->CHOICE_EXTRACT_TYPE = 2;
+    reread->CHOICE_POSITION_RANDOM = false;
+    for (int c = 1; c <= 2; ++c) {
+        reread->setChoice(c, QStringLiteral("Chart %1").arg(c), c == 1);
+        reread->setExtract(2, 7000 + c, c, QString());
+    }
+    m_info->question = reread.get();
+    m_question = std::move(reread);
+    QCOMPARE(m_info->prepareChoices(), QString());
+    QCOMPARE(m_store.total(), 4);
+    QCOMPARE(m_info->displayedItems.at(0)->choice, m_question->choices.at(0));
+    QCOMPARE(m_info->firstCorrectItem->displayText, QStringLiteral("Chart 1"));
 }
 
 void TestGenericDrillInfoChoices::choiceOrder_data()
