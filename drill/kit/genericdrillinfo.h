@@ -144,6 +144,25 @@ private:
 
     // ---- Helpers of the choice and assessment routines
     // (genericdrillinfochoices.cpp, genericdrillinfoassess.cpp) ----
+    static constexpr int maxEditableVoicesAllowed = 2;
+    // Whether the item still lacks the medium of the question's choice kind.
+    bool choiceMediumMissing(const TGenericChoiceItem &item) const;
+    // Makes an item per choice and fetches the media the items still lack.
+    QString fetchMissingChoiceMedia();
+    // The question notation (or the blank notation) for the editor's
+    // checks; failure is the load message with its title argument.
+    QString loadQuestionNotationForCheck(bool highlightKey, const char *failure);
+    void loadExtractForCheck(QString &error, TContentExtract *extract, TNotationScore *score,
+                             TQuestionExtract *link, bool highlightKey);
+    static QString extractTitle(const TContentExtract *extract);
+    static QString incorrectText();
+    // Sets the drill's awaiting-teacher flag.
+    QString teacherAssessesLater();
+    void storeComplexCounts(int expected, int incorrect, int correct);
+    // The index of the next answer part marked editable after index after;
+    // -1 when none is left.
+    int nextEditableAnswerPart(int after) const;
+    QString assessTapping();
 };
 
 // Fills the score from the extract (or, for a blank notation, from the

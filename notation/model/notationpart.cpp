@@ -304,6 +304,11 @@ bool TNotationPart::firstHighlightedMeasure(int &index) const
     return false;
 }
 
+QString TNotationPart::displayName(int index) const
+{
+    return partName.isEmpty() ? QString::number(index + 1) : partName;
+}
+
 void TNotationPart::setEventsEditable(bool flag)
 {
     for (int i = 0; i < measureCount(); ++i)

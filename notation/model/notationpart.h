@@ -87,6 +87,9 @@ public:
     void normaliseMeasureVoices();
     void buildDivisions(bool addBeatDivisions, bool accidentalOption, bool thirdFlag);
     int maxVoiceCount() const;
+    // The part's name, or without one its number counted from 1 (index
+    // is the part's place in its score).
+    QString displayName(int index) const;
     QString labelText(int index) const;
     int labelButtonsWidth() const;
     void completeInstrument();

@@ -347,6 +347,9 @@ public:
     // Without a chord kept the margin on that side is set back.
     void removeBarChords(bool jazz, bool keepFirst);
     int barChordCount(bool jazz) const;
+    // The chords of one kind in one row, bar by bar in time order, each
+    // given its bar index.
+    void listChordSymbols(int row, bool jazz, QList<TNotationBarChord *> &out) const;
     // Every frame shows whether it is that chord; the chord or null.
     TNotationBarChord *selectBarChord(int bar, int offset, bool jazz);
     // The chord under the mouse in row 0 (drill modes): selected when its

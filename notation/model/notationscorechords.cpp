@@ -111,6 +111,21 @@ int TNotationScore::barChordCount(bool jazz) const
     return n;
 }
 
+void TNotationScore::listChordSymbols(int row, bool jazz, QList<TNotationBarChord *> &out) const
+{
+    out.clear();
+    for (int b = 0; b < barCount(); ++b) {
+        const TNotationBar *column = barAt(b);
+        for (int c = 0; c < column->chordCount(); ++c) {
+            TNotationBarChord *chord = column->chord(c);
+            if (chord->isJazz != jazz || chord->row != row)
+                continue;
+            chord->barIndex = b;
+            out.append(chord);
+        }
+    }
+}
+
 TNotationBarChord *TNotationScore::selectBarChord(int bar, int offset, bool jazz)
 {
     TNotationBarChord *found = nullptr;
