@@ -35,6 +35,7 @@ bool Driver::open(const QString &, const QString &, const QString &, const QStri
                   const QString &)
 {
     m_loginInfo.clear();
+    m_loginInfo.host = host;
     m_lastResult.setError(tr("Not connected to the cloud service."), TTaskResult::NetworkError,
                           host);
     setLastError(QSqlError(QString(), m_lastResult.message(), QSqlError::ConnectionError));

@@ -34,7 +34,8 @@ QString TLtiResult::toXml() const
         writer.writeAttribute(test ? QStringLiteral("test_num") : QStringLiteral("course_num"),
                               QString::number(course->COURSE_NUM));
     }
+    // Closing the root ends the document; ending it as a document would add
+    // a line break.
     writer.writeEndElement();
-    writer.writeEndDocument();
     return xml;
 }

@@ -123,14 +123,11 @@ void TestLtiTask::retargetedTaskWritesNulls()
     QVERIFY2(saveCommitted(result, seed.database(), task), qPrintable(result.fullText()));
 
     TSqlQuery query(seed.database());
-    QVERIFY(query.exec(result, "select LEVEL_DEF_NUM, COURSE_NUM is null, TEST_NUM is null, "
-                               "TOPIC_NUM is null, LESSON_NUM is null from G_LTI_TASK "
-                               "where LTI_RESOURCE_LINK_ID = 'link-1'"));
+    QVERIFY(query.exec(result, "select count(*) from G_LTI_TASK where LTI_RESOURCE_LINK_ID = "
+                               "'link-1' and LEVEL_DEF_NUM = 42 and COURSE_NUM is null and "
+                               "TEST_NUM is null and TOPIC_NUM is null and LESSON_NUM is null"));
     QVERIFY(query.next());
-    QCOMPARE(query.valueIntAt(0), 42);
-    for (int column = 1; column <= 4; ++column)
-        QVERIFY2(query.valueBoolAt(column), qPrintable(QString::number(column)));
-    QVERIFY(!query.next());
+    QCOMPARE(query.valueIntAt(0), 1);
 }
 
 void TestLtiTask::hasResults_data()
