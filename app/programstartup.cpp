@@ -14,6 +14,7 @@
 #include "theory/generators/harmony/hardata.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,6 +33,19 @@ const QString lightFontFamily = QStringLiteral("Open Sans Light");
 // Repaints the splash screen or progress form without taking user input.
 const QEventLoop::ProcessEventsFlags repaintOnly =
     QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+
+// The font file's absolute path through the "fonts:" prefix; a file found
+// in none of its folders is named in the first, where it was looked for.
+QString fontFilePath(const QString &fileName)
+{
+    const QFileInfo found(QStringLiteral("fonts:") + fileName);
+    if (found.exists())
+        return found.absoluteFilePath();
+    const QStringList folders = QDir::searchPaths(QStringLiteral("fonts"));
+    if (folders.isEmpty())
+        return fileName;
+    return QDir(folders.first()).absoluteFilePath(fileName);
+}
 
 } // namespace
 
@@ -85,8 +99,7 @@ void TProgramStartup::stepFailed(TTaskResult &result)
 bool TProgramStartup::loadFonts(TTaskResult &result)
 {
     for (const char *file : fontFiles) {
-        const QString path =
-            QFileInfo(QStringLiteral("fonts:%1").arg(QLatin1String(file))).absoluteFilePath();
+        const QString path = fontFilePath(QLatin1String(file));
         if (QFontDatabase::addApplicationFont(path) < 0) {
             return result.setError(QStringLiteral("Unable to load font %1").arg(path),
                                    TTaskResult::GeneralError, QString());
@@ -142,13 +155,15 @@ bool TProgramStartup::waitForSounds(TTaskResult &result)
     setStep(tr("Loading Sounds"));
     m_soundsFuture.waitForFinished();
     logStepTime();
-    if (!m_soundsFuture.isStarted() && !m_soundsResult)
-        return true;
     if (m_soundsResult) {
         result.assign(*m_soundsResult);
         delete m_soundsResult;
         m_soundsResult = nullptr;
     }
+    // Without a worker (sounds switched on after the start-up) there is
+    // nothing to join.
+    if (m_soundsFuture.resultCount() == 0)
+        return true;
     return m_soundsFuture.result();
 }
 

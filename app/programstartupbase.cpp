@@ -92,7 +92,12 @@ QString TProgramStartupBase::stepTimeLine(const QString &step, qint64 millisecon
 
 void TProgramStartupBase::logStepTime(int count)
 {
-    const qint64 elapsed = m_stepClock.restart();
+    // A step timed outside a run starts the clock.
+    qint64 elapsed = 0;
+    if (m_stepClock.isValid())
+        elapsed = m_stepClock.restart();
+    else
+        m_stepClock.start();
     qCDebug(lcProgramStartup).noquote() << stepTimeLine(m_currentStep, elapsed, count);
 }
 
