@@ -5,13 +5,26 @@
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
 #include "core/messageroutines.h"
+#include "data/content/composerdata.h"
+#include "data/content/lessonlist.h"
 #include "data/db/schemacache.h"
 #include "data/session/appsession.h"
+#include "data/session/timezonelist.h"
 #include "data/settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midisystem.h"
 #include "student/progressform.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/conceptlist.h"
+#include "theory/catalogues/instrumentdata.h"
+#include "theory/catalogues/mididrum.h"
+#include "theory/catalogues/midiinstrument.h"
+#include "theory/catalogues/ornamentlist.h"
+#include "theory/catalogues/scalelist.h"
+#include "theory/catalogues/symbollist.h"
+#include "theory/catalogues/termlist.h"
 #include "theory/generators/harmony/hardata.h"
+#include "theory/timesigdata.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,7 +203,7 @@ bool TProgramStartup::runStartup()
     bool ok = false;
     try {
         ok = runStartupSteps(m_splashScreen);
-    } catch (const std::exception &) {
+    } catch (...) {
         IMessageRoutines::showError(
             m_splashScreen, tr("Data load exception"),
             tr("An exception has occurred during step '%1'.").arg(m_currentStep), true);
@@ -248,4 +261,18 @@ void TProgramStartup::retranslateCatalogues(TAppSession *session)
     Ti18nSystem::instance()->translateLanguageNames();
     if (session)
         session->retranslateLists();
+    retranslateMidiDrums(midiDrums());
+    retranslateMidiInstruments(midiInstruments());
+    TTimeSigData::retranslate();
+    TChordCatalogue::instance()->retranslate();
+    TScaleList::instance()->retranslate();
+    TTermList::instance()->retranslate();
+    TConceptList::instance()->retranslate();
+    instrumentData().retranslate();
+    ornamentList().retranslate();
+    symbolList().retranslate();
+    lessons().retranslate();
+    TTimeZoneList::retranslate();
+    composers().retranslate();
+    THarData::instance().retranslate();
 }

@@ -30,7 +30,8 @@ void initResourceSearchPaths()
                              {folder + QLatin1String(path.subfolder)});
     }
     // Debian's fonts-open-sans installs the application fonts here.
-    QDir::addSearchPath(QStringLiteral("fonts"), QStringLiteral("/usr/share/fonts/truetype/open-sans"));
+    QDir::addSearchPath(QStringLiteral("fonts"),
+                        QStringLiteral("/usr/share/fonts/truetype/open-sans"));
     // Debian's packages install the General MIDI sound fonts here.
     QDir::addSearchPath(QStringLiteral("soundfonts"), QStringLiteral("/usr/share/sounds/sf3"));
 }
