@@ -29,6 +29,9 @@ void initResourceSearchPaths()
         QDir::setSearchPaths(QLatin1String(path.prefix),
                              {folder + QLatin1String(path.subfolder)});
     }
+    // Debian's fonts-open-sans installs the application fonts here.
+    QDir::addSearchPath(QStringLiteral("fonts"),
+                        QStringLiteral("/usr/share/fonts/truetype/open-sans"));
     // Debian's packages install the General MIDI sound fonts here.
     QDir::addSearchPath(QStringLiteral("soundfonts"), QStringLiteral("/usr/share/sounds/sf3"));
 }

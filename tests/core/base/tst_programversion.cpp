@@ -53,6 +53,14 @@ void TestProgramVersion::userAgentIsCached()
     TProgramSettings::instance()->setApplication(2);
     QCOMPARE(record->userAgent(), agent);
     TProgramVersion::destroyInstance();
+
+    // An empty version leaves nothing between "Cloud/" and the blank.
+    TProgramSettings::instance()->setApplication(1);
+    TProgramVersion *empty = TProgramVersion::instance();
+    empty->parseVersion(QString());
+    QCOMPARE(empty->userAgent(),
+             QStringLiteral("VelmoraCloud/ (%1)").arg(QSysInfo::prettyProductName()));
+    TProgramVersion::destroyInstance();
     TProgramSettings::destroyInstances();
 }
 

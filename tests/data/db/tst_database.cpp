@@ -47,6 +47,8 @@ private slots:
     void firebirdEnvironment();
     void timeZoneIsNamedOnce_data();
     void timeZoneIsNamedOnce();
+    void carriedEngineTree_data();
+    void carriedEngineTree();
 
 private:
     QStringList m_names;
@@ -453,6 +455,50 @@ void TestDatabase::timeZoneIsNamedOnce()
     QVERIFY(pinned);
     QCOMPARE(value, expected);
     QCOMPARE(offsetsAfter, offsets);
+}
+
+void TestDatabase::carriedEngineTree_data()
+{
+    QTest::addColumn<bool>("messageFile");
+    QTest::addColumn<bool>("tree");
+    QTest::newRow("a tree with its message file") << true << true;
+    QTest::newRow("a folder without the message file") << false << false;
+}
+
+// FIREBIRD names the engine tree a program carries beside itself, and only
+// then; the installed engine is left to find its own files.
+void TestDatabase::carriedEngineTree()
+{
+    QFETCH(bool, messageFile);
+    QFETCH(bool, tree);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir(folder.path()).mkpath(QStringLiteral("bin"));
+    const QString engine = folder.filePath(QStringLiteral("Resources/firebird"));
+    QVERIFY(QDir().mkpath(engine));
+    if (messageFile) {
+        QFile file(engine + QLatin1Char('/') + firebirdMessageFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray program = QFile::encodeName(folder.filePath(QStringLiteral("bin/velmora")));
+    QCOMPARE(TDatabase::bundledFirebirdFolder(program.constData()),
+             tree ? engine : QString());
+
+    const bool wasSet = qEnvironmentVariableIsSet(firebirdRootVariable);
+    const QByteArray saved = qgetenv(firebirdRootVariable);
+    qunsetenv(firebirdRootVariable);
+    TDatabase::setFirebirdEnvironment(program.constData());
+    const bool set = qEnvironmentVariableIsSet(firebirdRootVariable);
+    const QByteArray value = qgetenv(firebirdRootVariable);
+    if (wasSet)
+        qputenv(firebirdRootVariable, saved);
+    else
+        qunsetenv(firebirdRootVariable);
+    QCOMPARE(set, tree);
+    if (tree)
+        QCOMPARE(QFile::decodeName(value), engine);
+    QVERIFY(TDatabase::bundledFirebirdFolder("").isEmpty());
+    QVERIFY(TDatabase::bundledFirebirdFolder(nullptr).isEmpty());
 }
 
 QTEST_MAIN(TestDatabase)

@@ -73,7 +73,8 @@ void TestResourceFile::searchPaths_data()
     QTest::newRow("help") << "help" << "" << QStringList();
     QTest::newRow("soundfonts") << "soundfonts" << "" << QStringList{"/usr/share/sounds/sf3"};
     QTest::newRow("images") << "images" << "" << QStringList();
-    QTest::newRow("fonts") << "fonts" << "/fonts" << QStringList();
+    QTest::newRow("fonts") << "fonts" << "/fonts"
+                           << QStringList{"/usr/share/fonts/truetype/open-sans"};
 }
 
 void TestResourceFile::searchPaths()
