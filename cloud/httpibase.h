@@ -1,12 +1,16 @@
 #ifndef CLOUD_HTTPIBASE_H
 #define CLOUD_HTTPIBASE_H
 
+#include "cloud/cloudlogininfo.h"
+#include "core/base/taskresult.h"
+
 #include <QSqlDriver>
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
-class TTaskResult;
+class QDomElement;
 class TTopicLevelBatch;
 
 namespace THttpIBase {
@@ -15,14 +19,18 @@ class MediaServerUploadParams;
 
 // The SQL driver of the cloud service, registered under "HTTPIBASE".
 // So far it holds what the connection code configures; it does not talk to
-// the service yet, so opening a connection on it fails with a connection
-// error and every statement and request fails.
+// the service yet, so opening a connection on it fails as an unreachable
+// service (a network error) and every statement and request fails.
 class Driver : public QSqlDriver
 {
     Q_OBJECT
 
 public:
     explicit Driver(QObject *parent = nullptr);
+
+    // The maker's cloud servers, the addresses a connection uses when the
+    // settings name none.
+    static QStringList defaultServerUrls();
 
     bool hasFeature(DriverFeature feature) const override;
     bool open(const QString &db, const QString &user, const QString &password,
@@ -48,8 +56,24 @@ public:
                                     const QString &fileName, const QString &checksum,
                                     MediaServerUploadParams *params);
 
+    // The outcome of the last exchange with the service, kept after open
+    // so that the start-up can tell why a login was refused: the service's
+    // error type as the code (0 success), its message ("EMPTY" for types
+    // without a text of their own) and a detail.
+    const TTaskResult &lastResult() const { return m_lastResult; }
+    // Copies what the last start answer said.
+    void loginInfo(TCloudLoginInfo &out) const;
+    // Takes the root of a start answer as the login record; an "lti_data"
+    // child carries the launch description of a learning platform as its
+    // text.
+    void takeStartAnswer(const QDomElement &answer);
+
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;
+
+private:
+    TTaskResult m_lastResult;
+    TCloudLoginInfo m_loginInfo;
 };
 
 } // namespace THttpIBase

@@ -1,5 +1,6 @@
 #include "data/session/ltitask.h"
 
+#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 
 #include <iterator>
@@ -45,6 +46,24 @@ void TLtiTask::setTarget(int kind, int number)
     default:
         break;
     }
+}
+
+bool TLtiTask::hasResults(TTaskResult &result, const QSqlDatabase &database, bool &found) const
+{
+    found = false;
+    const int taskKind = kind();
+    if (taskKind != CourseKind && taskKind != TestKind)
+        return true;
+    TSqlQuery query(database);
+    if (!query.prepare(result, QStringLiteral("select first 1 1 from G_LTI_RESULT lr "
+                                              "where lr.lti_resource_link_id = "
+                                              ":LTI_RESOURCE_LINK_ID")))
+        return false;
+    query.bindString(QStringLiteral(":LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);
+    if (!query.exec(result))
+        return false;
+    found = query.next();
+    return true;
 }
 
 QString TLtiTask::keyText() const

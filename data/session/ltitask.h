@@ -3,9 +3,11 @@
 
 #include "data/db/datarecord.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 class TSqlQuery;
+class TTaskResult;
 
 // A task of a learning platform: a row of G_LTI_TASK tying one resource
 // link to one activity (a course, a test, a level definition, a topic or a
@@ -24,6 +26,10 @@ public:
     int kind() const;
     // Targets one activity; kind 0 only clears, another kind changes nothing.
     void setTarget(int kind, int number);
+    // Whether results were recorded under the task's link id. Only course
+    // and test tasks can have them: any other kind answers true with found
+    // false and asks nothing.
+    bool hasResults(TTaskResult &result, const QSqlDatabase &database, bool &found) const;
 
     QString keyText() const override;
     QString tableName() const override;

@@ -1,7 +1,14 @@
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 #include "data/session/ltitask.h"
+#include "data/session/ltitasklist.h"
+#include "support/seeddatabase.h"
 
 #include <QtTest>
 
+// Tasks of learning platforms: targets and kinds, saving and reading them
+// on a seed copy, the look-up of their results and the task list.
 class TestLtiTask : public QObject
 {
     Q_OBJECT
@@ -9,7 +16,34 @@ class TestLtiTask : public QObject
 private slots:
     void targets_data();
     void targets();
+    void kindsOfReadRows();
+    void retargetedTaskWritesNulls();
+    void hasResults_data();
+    void hasResults();
+    void otherKindsAskNothing();
+    void readOneTask();
+    void findByResourceLinkId();
+    void failedReadLeavesListEmpty();
+    void clearingKeepsTasksAlive();
 };
+
+namespace {
+
+bool saveCommitted(TTaskResult &result, const QSqlDatabase &database, TLtiTask &task)
+{
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    return task.save(result, query) && transaction.commit(result);
+}
+
+// The five numbers in column order course, test, level, topic, lesson.
+QList<int> numbersOf(const TLtiTask &task)
+{
+    return {task.COURSE_NUM, task.TEST_NUM, task.LEVEL_DEF_NUM, task.TOPIC_NUM,
+            task.LESSON_NUM};
+}
+
+} // namespace
 
 void TestLtiTask::targets_data()
 {
@@ -23,6 +57,8 @@ void TestLtiTask::targets_data()
     QTest::newRow("lesson") << 5 << 4 << 5 << QList<int>{-1, -1, -1, -1, 4};
     QTest::newRow("none clears") << 0 << 9 << 0 << QList<int>{-1, -1, -1, -1, -1};
     QTest::newRow("unknown kind changes nothing") << 6 << 9 << 3 << QList<int>{-1, -1, 7, -1, -1};
+    QTest::newRow("negative kind changes nothing") << -1 << 9 << 3
+                                                   << QList<int>{-1, -1, 7, -1, -1};
 }
 
 void TestLtiTask::targets()
@@ -37,10 +73,197 @@ void TestLtiTask::targets()
     task.setTarget(TLtiTask::LevelKind, 7);
     task.setTarget(kind, number);
     QCOMPARE(task.kind(), resultKind);
-    QCOMPARE((QList<int>{task.COURSE_NUM, task.TEST_NUM, task.LEVEL_DEF_NUM, task.TOPIC_NUM,
-                         task.LESSON_NUM}),
-             numbers);
+    QCOMPARE(numbersOf(task), numbers);
     QCOMPARE(task.tableName(), QString("G_LTI_TASK"));
+}
+
+// Rows written by hand, as another installation may leave them: NULL and 0
+// both mean no target, and the first positive number decides the kind.
+void TestLtiTask::kindsOfReadRows()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM, LESSON_NUM) "
+                       "values ('both', 5, 7)"),
+             QString());
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, LESSON_NUM) "
+                       "values ('lesson', 7)"),
+             QString());
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID) values ('nulls')"),
+             QString());
+    QCOMPARE(seed.exec("insert into G_LTI_TASK values ('zeros', 0, 0, 0, 0, 0)"), QString());
+
+    TLtiTaskList list;
+    TTaskResult result;
+    QVERIFY2(list.read(result, seed.database(), QString()), qPrintable(result.fullText()));
+    QCOMPARE(list.count(), 4);
+    QCOMPARE(list.findByResourceLinkId("both")->kind(), int(TLtiTask::CourseKind));
+    QCOMPARE(list.findByResourceLinkId("lesson")->kind(), int(TLtiTask::LessonKind));
+    QCOMPARE(numbersOf(*list.findByResourceLinkId("lesson")), (QList<int>{0, 0, 0, 0, 7}));
+    QCOMPARE(list.findByResourceLinkId("nulls")->kind(), int(TLtiTask::NoKind));
+    QCOMPARE(list.findByResourceLinkId("zeros")->kind(), int(TLtiTask::NoKind));
+}
+
+void TestLtiTask::retargetedTaskWritesNulls()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("link-1");
+    task.setTarget(TLtiTask::CourseKind, 5);
+    task.isNew = true;
+    QVERIFY2(saveCommitted(result, seed.database(), task), qPrintable(result.fullText()));
+
+    task.setTarget(TLtiTask::LevelKind, 42);
+    QCOMPARE(task.COURSE_NUM, -1);
+    QCOMPARE(task.LEVEL_DEF_NUM, 42);
+    task.modified = true;
+    QVERIFY2(saveCommitted(result, seed.database(), task), qPrintable(result.fullText()));
+
+    TSqlQuery query(seed.database());
+    QVERIFY(query.exec(result, "select LEVEL_DEF_NUM, COURSE_NUM is null, TEST_NUM is null, "
+                               "TOPIC_NUM is null, LESSON_NUM is null from G_LTI_TASK "
+                               "where LTI_RESOURCE_LINK_ID = 'link-1'"));
+    QVERIFY(query.next());
+    QCOMPARE(query.valueIntAt(0), 42);
+    for (int column = 1; column <= 4; ++column)
+        QVERIFY2(query.valueBoolAt(column), qPrintable(QString::number(column)));
+    QVERIFY(!query.next());
+}
+
+void TestLtiTask::hasResults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("linkId");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("course with results") << int(TLtiTask::CourseKind) << "graded" << true;
+    QTest::newRow("test with results") << int(TLtiTask::TestKind) << "graded" << true;
+    QTest::newRow("course without results") << int(TLtiTask::CourseKind) << "fresh" << false;
+    QTest::newRow("id differing in case") << int(TLtiTask::TestKind) << "GRADED" << false;
+}
+
+void TestLtiTask::hasResults()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, linkId);
+    QFETCH(bool, found);
+
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000001, 'pupil')"),
+             QString());
+    QCOMPARE(seed.exec("insert into G_LTI_RESULT values (1000001, 'graded', 1)"), QString());
+
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = linkId;
+    task.setTarget(kind, 3);
+    TTaskResult result;
+    bool hasFound = !found;
+    QVERIFY2(task.hasResults(result, seed.database(), hasFound), qPrintable(result.fullText()));
+    QCOMPARE(hasFound, found);
+}
+
+// Only course and test tasks are looked up: on a connection that cannot run
+// any statement the other kinds still answer.
+void TestLtiTask::otherKindsAskNothing()
+{
+    TLtiTask topicTask;
+    topicTask.LTI_RESOURCE_LINK_ID = QStringLiteral("graded");
+    topicTask.setTarget(TLtiTask::TopicKind, 4);
+    TTaskResult result;
+    bool found = true;
+    QVERIFY(topicTask.hasResults(result, QSqlDatabase(), found));
+    QVERIFY(!found);
+    QVERIFY(result.isOk());
+
+    TLtiTask courseTask;
+    courseTask.setTarget(TLtiTask::CourseKind, 4);
+    QVERIFY(!courseTask.hasResults(result, QSqlDatabase(), found));
+    QVERIFY(!found);
+    QVERIFY(!result.isOk());
+}
+
+// The list read for one link id holds that task only.
+void TestLtiTask::readOneTask()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('a', 3)"),
+             QString());
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('b', 4)"),
+             QString());
+    TLtiTaskList list;
+    TTaskResult result;
+    QVERIFY2(list.read(result, seed.database(), QStringLiteral("b")),
+             qPrintable(result.fullText()));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.at(0)->LTI_RESOURCE_LINK_ID, QStringLiteral("b"));
+    QCOMPARE(list.at(0)->TEST_NUM, 4);
+    QVERIFY2(list.read(result, seed.database(), QStringLiteral("none")),
+             qPrintable(result.fullText()));
+    QVERIFY(list.isEmpty());
+}
+
+void TestLtiTask::findByResourceLinkId()
+{
+    TLtiTaskList list;
+    QVERIFY(!list.findByResourceLinkId(QStringLiteral("abc")));
+
+    TLtiTask first;
+    first.LTI_RESOURCE_LINK_ID = QStringLiteral("abc");
+    TLtiTask second;
+    second.LTI_RESOURCE_LINK_ID = QStringLiteral("abc");
+    list.append(&first);
+    list.append(&second);
+    QCOMPARE(list.findByResourceLinkId(QStringLiteral("abc")), &first);
+    QVERIFY(!list.findByResourceLinkId(QStringLiteral("ABC")));
+    QVERIFY(!list.findByResourceLinkId(QString()));
+}
+
+void TestLtiTask::failedReadLeavesListEmpty()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('a', 3)"),
+             QString());
+    TLtiTaskList list;
+    TTaskResult result;
+    QVERIFY(list.read(result, seed.database(), QString()));
+    QCOMPARE(list.count(), 1);
+
+    QCOMPARE(seed.exec("drop table G_LTI_TASK"), QString());
+    QVERIFY(!list.read(result, seed.database(), QString()));
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
+    QVERIFY(list.isEmpty());
+}
+
+// The main window may still run a task of an earlier load: reading again
+// must not destroy it.
+void TestLtiTask::clearingKeepsTasksAlive()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) "
+                       "values ('kept', 8)"),
+             QString());
+    TLtiTaskList &list = TLtiTaskList::instance();
+    TTaskResult result;
+    QVERIFY(list.read(result, seed.database(), QString()));
+    TLtiTask *started = list.findByResourceLinkId(QStringLiteral("kept"));
+    QVERIFY(started);
+
+    TLtiTask created;
+    list.append(&created);
+    QVERIFY(list.read(result, seed.database(), QString()));
+    QCOMPARE(list.count(), 1);
+    QVERIFY(list.at(0) != started);
+    // Still readable after the list moved on.
+    QCOMPARE(started->LTI_RESOURCE_LINK_ID, QStringLiteral("kept"));
+    QCOMPARE(started->kind(), int(TLtiTask::CourseKind));
+    list.clear();
 }
 
 QTEST_MAIN(TestLtiTask)
