@@ -8,6 +8,7 @@
 #include "support/seeddatabase.h"
 #include "theory/catalogues/polrhypatternlist.h"
 
+#include <QSqlQuery>
 #include <QWidget>
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void flagsLeaveTheirStepsOut_data();
     void flagsLeaveTheirStepsOut();
     void ltiLaunchLoadsThePlatformsTasks();
+    void everyStepRunsWithoutABox_data();
+    void everyStepRunsWithoutABox();
     void failingReportStepShowsOneBoxAndGoesOn();
     void failingStopStepEndsTheLoad();
     void benchmarkLoadData();
@@ -71,6 +74,19 @@ const QStringList listB{"Loading Chords",
                         "Loading Content Options",
                         "Loading Content Files and Extract details",
                         "Loading Content Categories and Questions"};
+
+// Both lists with every flag on, as the other products run them.
+QStringList allSteps()
+{
+    QStringList steps = listA + listB;
+    steps.insert(steps.indexOf("Loading Poly Rhythms"), QStringLiteral("Loading Ornaments"));
+    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Solfege"));
+    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Drum Styles"));
+    for (const char *step : {"Loading Chord Scale Relations", "Loading Scale Home Keys",
+                             "Loading Terms", "Loading Concepts"})
+        steps.insert(steps.indexOf("Loading Topic Manager"), QString::fromLatin1(step));
+    return steps;
+}
 
 void switchOffAuralProductSteps(TProgramStartupBase &startup)
 {
@@ -250,6 +266,58 @@ void TestProgramStartupData::ltiLaunchLoadsThePlatformsTasks()
     QVERIFY(startup.loadData(&session, &window));
     QCOMPARE(startup.steps, listA + listB);
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestProgramStartupData::everyStepRunsWithoutABox_data()
+{
+    QTest::addColumn<bool>("emptyTables");
+    QTest::addColumn<bool>("everyFlag");
+
+    QTest::newRow("seed, every flag on") << false << true;
+    QTest::newRow("empty tables, aural product") << true << false;
+    QTest::newRow("empty tables, every flag on") << true << true;
+}
+
+void TestProgramStartupData::everyStepRunsWithoutABox()
+{
+    QFETCH(bool, emptyTables);
+    QFETCH(bool, everyFlag);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    if (emptyTables) {
+        QSqlQuery tables(seed.database());
+        QVERIFY(tables.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                            "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+        QStringList left;
+        while (tables.next())
+            left << tables.value(0).toString();
+        tables.finish();
+        // Emptied over and over, since a row may hold rows of another table.
+        for (int round = 0; !left.isEmpty() && round < 20; ++round) {
+            QStringList refused;
+            for (const QString &table : left) {
+                if (!seed.exec(QStringLiteral("DELETE FROM %1").arg(table)).isEmpty())
+                    refused << table;
+            }
+            left = refused;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    if (!everyFlag)
+        switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+    const bool loaded = startup.loadData(&session, &window);
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        qWarning("%s: %s", qPrintable(box.caption), qPrintable(box.detail));
+    QVERIFY(loaded);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(startup.steps, everyFlag ? allSteps() : listA + listB);
+    QCOMPARE(reportTypeList().isEmpty(), emptyTables);
 }
 
 void TestProgramStartupData::failingReportStepShowsOneBoxAndGoesOn()
