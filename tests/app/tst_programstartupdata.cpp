@@ -374,14 +374,17 @@ void TestProgramStartupData::benchmarkLoadData()
     switchOffAuralProductSteps(startup);
     TMessageBoxRecorder boxes;
     bool loaded = false;
+    QStringList lines;
     {
         TimeLines timeLines;
         QBENCHMARK_ONCE {
             loaded = startup.loadData(&session, &window);
         }
-        for (const QString &line : timeLines.lines())
-            qInfo("%s", qPrintable(line));
+        lines = timeLines.lines();
     }
+    // The steps' own times, for the record.
+    for (const QString &line : lines)
+        qInfo("%s", qPrintable(line));
     QVERIFY(loaded);
     QCOMPARE(boxes.count(), 0);
 }
