@@ -1,32 +1,398 @@
 #include "app/programstartup.h"
 
+#include "admin/adminmanager.h"
+#include "core/base/namedlogcategory.h"
 #include "core/base/taskresult.h"
+#include "core/messageroutines.h"
+#include "data/content/cloudcontentfilestore.h"
+#include "data/content/composerdata.h"
+#include "data/content/contentfilelist.h"
+#include "data/content/contentoptionlist.h"
+#include "data/content/contentquestiondata.h"
+#include "data/content/lessonlist.h"
+#include "data/content/localhybridcontentfilestore.h"
+#include "data/session/appsession.h"
+#include "data/session/daterangelist.h"
+#include "data/session/ltitasklist.h"
+#include "data/session/timezonelist.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topicmanager.h"
+#include "reports/reporttypelist.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
+#include "theory/catalogues/cadencemidifilelist.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/chordscalerelationlist.h"
+#include "theory/catalogues/conceptlist.h"
+#include "theory/catalogues/drumfiledata.h"
+#include "theory/catalogues/drustipatternlist.h"
+#include "theory/catalogues/guitarsymbollist.h"
+#include "theory/catalogues/instrumentdata.h"
+#include "theory/catalogues/jazzprogressionlist.h"
+#include "theory/catalogues/mididrum.h"
+#include "theory/catalogues/midiinstrument.h"
+#include "theory/catalogues/ornamentlist.h"
+#include "theory/catalogues/polrhypatternlist.h"
+#include "theory/catalogues/rhythmstyledata.h"
+#include "theory/catalogues/scalehomekeylist.h"
+#include "theory/catalogues/scalelist.h"
+#include "theory/catalogues/solfegelist.h"
+#include "theory/catalogues/songformdata.h"
+#include "theory/catalogues/symbollist.h"
+#include "theory/catalogues/termlist.h"
+#include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/melody/melinterval.h"
+#include "theory/generators/melody/melodydataloader.h"
+#include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
+#include "theory/timesigdata.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The progress form shows only when the load takes longer.
+const int dataLoadShowDelayMs = 500;
+const QString dataLoadErrorSeparator = QStringLiteral("\n");
+
+// The applications that load the topics of every application.
+int topicManagerAppNum(int appNum)
+{
+    const int allTopicsApp = 3;
+    const int webApp = 4;
+    return appNum == allTopicsApp || appNum == webApp ? 0 : appNum;
+}
+
+} // namespace
 
 bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
 {
-    Q_UNUSED(db)
+    TTaskResult result;
+
+    // Runs one step whose failure is reported and stepped over; the count
+    // is read after the load.
+    const auto reportingStep = [this, &result](const QString &text, auto load, auto count) {
+        setStep(text);
+        const bool loaded = load();
+        logStepTime(count());
+        if (!loaded)
+            stepFailed(result);
+    };
+
+    if (!loadAdminManager(db, result)) {
+        stepFailed(result);
+        return false;
+    }
+    reportingStep(
+        tr("Loading MIDI Drums"), [&] { return loadMidiDrums(midiDrums(), result, db); },
+        [] { return midiDrums().count(); });
+    reportingStep(
+        tr("Loading MIDI Instruments"),
+        [&] { return loadMidiInstruments(midiInstruments(), result, db); },
+        [] { return midiInstruments().count(); });
+    if (loadFlag(LoadTimeSig)) {
+        setStep(tr("Loading TimeSig"));
+        if (!TTimeSigData::load(result, db)) {
+            stepFailed(result);
+            return false;
+        }
+        logStepTime(TTimeSigData::timeSigChoices().count());
+    }
+    if (loadFlag(LoadRhythmStyles)) {
+        reportingStep(
+            tr("Loading Rhythm Styles"), [&] { return rhythmStyles().load(result, db); },
+            [] { return rhythmStyles().fileCount(); });
+    }
+    if (loadFlag(LoadRhythm)) {
+        reportingStep(
+            tr("Loading Rhythm"), [&] { return loadRhythmFragments(rhythmFragments(), result, db); },
+            [] { return rhythmFragments().count(); });
+    }
+    if (loadFlag(LoadMelody)) {
+        setStep(tr("Loading Melody"));
+        int count = 0;
+        const QStringList errors = loadMelodyData(db, count);
+        logStepTime(count);
+        if (!errors.isEmpty()) {
+            result.setError(tr("Melody data error:") + dataLoadErrorSeparator
+                                + errors.join(dataLoadErrorSeparator),
+                            TTaskResult::GeneralError, QString());
+            stepFailed(result);
+        }
+    }
+    if (loadFlag(LoadMelodyInterval)) {
+        setStep(tr("Loading Melody Interval"));
+        int count = 0;
+        const QString error = loadMelodyIntervals(melodicIntervals(), db, count);
+        logStepTime(count);
+        if (!error.isEmpty()) {
+            result.setError(tr("Melody interval error: ") + error, TTaskResult::GeneralError,
+                            QString());
+            stepFailed(result);
+        }
+    }
+    if (loadFlag(LoadInstruments)) {
+        reportingStep(
+            tr("Loading Instruments"), [&] { return instrumentData().load(result, db); },
+            [] { return instrumentData().rowCount; });
+    }
+    if (loadFlag(LoadOrnaments)) {
+        reportingStep(
+            tr("Loading Ornaments"), [&] { return ornamentList().load(result, db); },
+            [] { return ornamentList().count(); });
+    }
+    if (loadFlag(LoadPolyRhythms)) {
+        reportingStep(
+            tr("Loading Poly Rhythms"), [&] { return polyRhythmPatterns().load(result, db); },
+            [] { return polyRhythmPatterns().count(); });
+    }
+    if (loadFlag(LoadSymbols)) {
+        reportingStep(
+            tr("Loading Symbols"), [&] { return symbolList().load(result, db); },
+            [] { return symbolList().count(); });
+    }
+    if (loadFlag(LoadSolfege)) {
+        reportingStep(
+            tr("Loading Solfege"), [&] { return solfegeList().load(result, db); },
+            [] { return solfegeList().count(); });
+    }
+    if (loadFlag(LoadDrumStyles)) {
+        reportingStep(
+            tr("Loading Drum Styles"), [&] { return loadDrumFiles(drumFiles(), result, db); },
+            [] { return drumFiles().totalCount(); });
+    }
+    if (loadFlag(LoadGuitarSymbols)) {
+        reportingStep(
+            tr("Loading Guitar Symbols"), [&] { return guitarSymbols().load(result, db); },
+            [] { return guitarSymbols().count(); });
+    }
+    if (loadFlag(LoadDrumSticking)) {
+        reportingStep(
+            tr("Loading Drum Sticking"),
+            [&] { return loadDrumStickingPatterns(drumStickingPatterns(), result, db); },
+            [] { return drumStickingPatterns().count(); });
+    }
+    if (loadFlag(LoadSongForms)) {
+        reportingStep(
+            tr("Loading Song Forms"), [&] { return loadSongForms(songForms(), result, db); },
+            [] { return songForms().rowCount; });
+    }
+    if (loadFlag(LoadHarmony)) {
+        setStep(tr("Loading Harmony"));
+        QStringList errors;
+        loadHarmonyData(THarData::instance(), db, errors);
+        logStepTime(THarData::instance().recordCount);
+        if (!errors.isEmpty()) {
+            result.setError(tr("Harmony data error:") + dataLoadErrorSeparator
+                                + errors.join(dataLoadErrorSeparator),
+                            TTaskResult::GeneralError, QString());
+            stepFailed(result);
+        }
+    }
+    if (loadFlag(LoadCadences)) {
+        reportingStep(
+            tr("Loading Cadences"),
+            [&] { return loadCadenceMidiFiles(cadenceMidiFiles(), result, db); },
+            [] { return cadenceMidiFiles().count(); });
+    }
+    if (loadFlag(LoadReports)) {
+        reportingStep(
+            tr("Loading Reports"), [&] { return reportTypeList().load(result, db); },
+            [] { return reportTypeList().count(); });
+    }
+    if (loadFlag(LoadTimeZones)) {
+        reportingStep(
+            tr("Loading Time Zones"), [&] { return TTimeZoneList::read(result, db); },
+            [] { return TTimeZoneList::count(); });
+    }
+    if (loadFlag(LoadLessons)) {
+        reportingStep(
+            tr("Loading Lessons"), [&] { return lessons().load(result, db); },
+            [] { return lessons().count(); });
+    }
     return true;
 }
 
 bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db)
 {
-    Q_UNUSED(session)
-    Q_UNUSED(db)
+    TTaskResult result;
+    TProgramSettings *settings = TProgramSettings::instance();
+
+    // Runs one step whose failure stops the list; the count is read after
+    // the load.
+    const auto stoppingStep = [this, &result](const QString &text, auto load, auto count) {
+        setStep(text);
+        if (!load()) {
+            stepFailed(result);
+            return false;
+        }
+        logStepTime(count());
+        return true;
+    };
+
+    if (loadFlag(LoadChords)) {
+        if (!stoppingStep(
+                tr("Loading Chords"), [&] { return TChordCatalogue::instance()->load(result, db); },
+                [] { return TChordCatalogue::instance()->chords.count(); }))
+            return false;
+        if (loadFlag(LoadJazzHarmony)) {
+            setStep(tr("Loading Jazz Harmony"));
+            const bool loaded = loadJazzProgressions(jazzProgressions, result, db);
+            logStepTime(jazzProgressions.count());
+            if (!loaded)
+                stepFailed(result);
+        }
+    }
+    if (loadFlag(LoadScales)
+        && !stoppingStep(
+            tr("Loading Scales"), [&] { return TScaleList::instance()->load(result, db); },
+            [] { return TScaleList::instance()->count(); }))
+        return false;
+    if (loadFlag(LoadChordScaleRelations)
+        && !stoppingStep(
+            tr("Loading Chord Scale Relations"),
+            [&] { return TChordScaleRelationList::instance()->load(result, db); },
+            [] { return TChordScaleRelationList::instance()->count(); }))
+        return false;
+    if (loadFlag(LoadScaleHomeKeys)
+        && !stoppingStep(
+            tr("Loading Scale Home Keys"),
+            [&] { return TScaleHomeKeyList::instance()->load(result, db); },
+            [] { return TScaleHomeKeyList::instance()->count(); }))
+        return false;
+    if (loadFlag(LoadTerms)
+        && !stoppingStep(
+            tr("Loading Terms"), [&] { return TTermList::instance()->load(result, db); },
+            [] { return TTermList::instance()->count(); }))
+        return false;
+    if (loadFlag(LoadConcepts)
+        && !stoppingStep(
+            tr("Loading Concepts"), [&] { return TConceptList::instance()->load(result, db); },
+            [] { return TConceptList::instance()->count(); }))
+        return false;
+
+    setStep(tr("Loading Topic Manager"));
+    if (loadFlag(LoadTopicManager)) {
+        const QSharedPointer<TTopicManager> topics = session->topicManager();
+        bool loaded = false;
+        {
+            const TNamedLogCategory scope(QStringLiteral("topic manager load"));
+            loaded = topics->load(result, db, topicManagerAppNum(settings->appNum()),
+                                  m_dataLoadedBefore);
+        }
+        if (!loaded) {
+            stepFailed(result);
+            return false;
+        }
+        m_dataLoadedBefore = true;
+        logStepTime(topics->topics().count());
+    }
+
+    if (loadFlag(LoadSyllabi)) {
+        setStep(tr("Loading Syllabi"));
+        if (!session->reloadSyllabi(false)) {
+            stepFailed(session->result());
+            return false;
+        }
+        logStepTime(session->syllabi()->count());
+    }
+    if (loadFlag(LoadDateRanges)
+        && !stoppingStep(
+            tr("Loading Date Ranges"), [&] { return dateRangeList.read(result, db); },
+            [] { return dateRangeList.count(); }))
+        return false;
+    if (loadFlag(LoadComposers)
+        && !stoppingStep(
+            tr("Loading Composers"),
+            [&] {
+                if (!composers().load(result, db))
+                    return false;
+                composers().sortByName(true);
+                return true;
+            },
+            [] { return composers().count(); }))
+        return false;
+    if (loadFlag(LoadContentOptions)
+        && !stoppingStep(
+            tr("Loading Content Options"), [&] { return contentOptions().read(result, db); },
+            [] { return contentOptions().count(); }))
+        return false;
+    if (loadFlag(LoadContentFiles)
+        && !stoppingStep(
+            tr("Loading Content Files and Extract details"),
+            [&] { return contentFiles().read(result, db); }, [] { return contentFiles().count(); }))
+        return false;
+    if (loadFlag(LoadContentCategoriesAndQuestions)
+        && !stoppingStep(
+            tr("Loading Content Categories and Questions"),
+            [&] { return TContentQuestionData::instance()->read(result, db, settings->appNum(), 0); },
+            [] {
+                const TContentQuestionData *data = TContentQuestionData::instance();
+                return data->categories.count() + data->questions.count();
+            }))
+        return false;
+    if (loadFlag(LoadLtiTasks)
+        && !stoppingStep(
+            tr("Loading %1 Tasks").arg(settings->cloudLtiLaunch.lmsName()),
+            [&] { return TLtiTaskList::instance().read(result, db, QString()); },
+            [] { return TLtiTaskList::instance().count(); }))
+        return false;
+
+    if (TContentFileStore *earlier = contentFileStore())
+        earlier->deleteLater();
+    if (settings->cloudMode())
+        setContentFileStore(new TCloudContentFileStore(&session->database(), true));
+    else
+        setContentFileStore(new TLocalHybridContentFileStore(&session->database()));
+
+    if (settings->fluidsynth_load_fonts && !waitForSounds(result)) {
+        stepFailed(result);
+        return false;
+    }
     return true;
 }
 
 bool TProgramStartup::loadData(TAppSession *session, QWidget *parent)
 {
-    Q_UNUSED(session)
-    Q_UNUSED(parent)
-    return true;
+    TProgramSettings *settings = TProgramSettings::instance();
+    QSqlDatabase &main = session->database();
+    QSqlDatabase &local = session->localDatabase();
+    try {
+        const TLongRunningTask task(true, parent, QCoreApplication::applicationName(), true,
+                                    TProgressForm::connectionAnimation(settings->cloudMode()),
+                                    dataLoadShowDelayMs);
+        m_progressForm = TLongRunningTask::sharedProgressForm;
+        m_stepClock.start();
+        if (!settings->cloudHasLtiData)
+            setLoadFlag(LoadLtiTasks, false);
+        bool loaded = loadStartupDataA(local.isOpen() ? local : main);
+        if (loaded)
+            loaded = loadStartupDataB(session, main);
+        m_progressForm = nullptr;
+        return loaded;
+    } catch (...) {
+        m_progressForm = nullptr;
+    }
+    IMessageRoutines::showError(parent, tr("Data load exception"),
+                                tr("An exception has occurred during step '%1'.").arg(m_currentStep),
+                                true);
+    return false;
 }
 
 bool TProgramStartup::loadAdminManager(QSqlDatabase db, TTaskResult &result)
 {
-    Q_UNUSED(db)
-    Q_UNUSED(result)
+    setStep(tr("Loading Admin Manager"));
+    TAdminManager *manager = TAdminManager::instance();
+    if (!manager->load(result, db, TProgramSettings::instance()->appNum()))
+        return false;
+    logStepTime(manager->registrations().count());
     return true;
 }
 
-void TProgramStartup::destroyAdminManager() {}
+void TProgramStartup::destroyAdminManager()
+{
+    TAdminManager::destroyInstance();
+}

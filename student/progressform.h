@@ -14,7 +14,13 @@ class TProgressForm : public TKorvelForm
     Q_OBJECT
 
 public:
+    // The animation kinds besides the hourglass (0).
+    enum Animation : int { CloudAnimation = 1, NetworkAnimation = 2 };
+
     TProgressForm(QWidget *parent, const QString &message, int noCancel, int animationKind);
+
+    // The animation of a database connection in the current mode.
+    static int connectionAnimation(bool cloud) { return cloud ? CloudAnimation : NetworkAnimation; }
 
     int noCancel() const { return m_noCancel; }
     int animationKind() const { return m_animationKind; }

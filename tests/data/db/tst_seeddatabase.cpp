@@ -95,6 +95,7 @@ const QStringList recordingTables{"C_CADENCE_MIDI_FILES", "C_DRUMMING", "C_DRUST
 const QStringList melodyRhythmTables{"C_INTREC_MEL_INTERVALS", "C_MELODY_NOTESET",
                                      "C_MELODY_NOTESET_SCADEG", "C_MELODY_RHYTHM",
                                      "C_RHYTHM_FRAGMENT"};
+const QStringList adminReportTables{"G_ADMIN", "G_ADMIN_MENU", "G_REPORT_TYPE", "G_REPORT_XML"};
 // Every table, in name order.
 QStringList allTables()
 {
@@ -118,7 +119,8 @@ QStringList allTables()
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_USER_PASSWORD", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables << chordTables << choproTables << scaleTables
-           << recordingTables << contentTables << questionTables << melodyRhythmTables;
+           << recordingTables << contentTables << questionTables << melodyRhythmTables
+           << adminReportTables;
     std::sort(tables.begin(), tables.end());
     return tables;
 }

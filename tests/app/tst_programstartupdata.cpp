@@ -1,0 +1,394 @@
+#include "app/programstartup.h"
+#include "data/content/contentfilestore.h"
+#include "data/content/localhybridcontentfilestore.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "reports/reporttypelist.h"
+#include "support/messageboxrecorder.h"
+#include "support/seeddatabase.h"
+#include "theory/catalogues/polrhypatternlist.h"
+
+#include <QSqlQuery>
+#include <QWidget>
+#include <QtTest>
+
+// The data load after login on copies of the seed: which step texts the
+// progress form shows, the "Time:" lines, the content store it makes, and
+// how a failing loader is reported.
+class TestProgramStartupData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void everyStepRunsOnTheSeedWithoutABox();
+    void laterLoadsReplaceTheContentStore();
+    void flagsLeaveTheirStepsOut_data();
+    void flagsLeaveTheirStepsOut();
+    void ltiLaunchLoadsThePlatformsTasks();
+    void everyStepRunsWithoutABox_data();
+    void everyStepRunsWithoutABox();
+    void failingReportStepShowsOneBoxAndGoesOn();
+    void failingStopStepEndsTheLoad();
+    void benchmarkLoadData();
+};
+
+namespace {
+
+// The start-up object with the texts it shows kept in order.
+class RecordingStartup : public TProgramStartup
+{
+public:
+    void showStepMessage(const QString &text) override
+    {
+        steps << text;
+        TProgramStartup::showStepMessage(text);
+    }
+
+    QStringList steps;
+};
+
+// The flags the aural product switches off before the start-up runs.
+const QList<TProgramStartupBase::LoadFlag> auralProductOff{
+    TProgramStartupBase::LoadChordScaleRelations, TProgramStartupBase::LoadConcepts,
+    TProgramStartupBase::LoadDrumStyles,          TProgramStartupBase::LoadOrnaments,
+    TProgramStartupBase::LoadScaleHomeKeys,       TProgramStartupBase::LoadSolfege,
+    TProgramStartupBase::LoadTerms};
+
+const QStringList listA{"Loading Admin Manager", "Loading MIDI Drums", "Loading MIDI Instruments",
+                        "Loading TimeSig",       "Loading Rhythm Styles", "Loading Rhythm",
+                        "Loading Melody",        "Loading Melody Interval", "Loading Instruments",
+                        "Loading Poly Rhythms",  "Loading Symbols",      "Loading Guitar Symbols",
+                        "Loading Drum Sticking", "Loading Song Forms",   "Loading Harmony",
+                        "Loading Cadences",      "Loading Reports",      "Loading Time Zones",
+                        "Loading Lessons"};
+const QStringList listB{"Loading Chords",
+                        "Loading Jazz Harmony",
+                        "Loading Scales",
+                        "Loading Topic Manager",
+                        "Loading Syllabi",
+                        "Loading Date Ranges",
+                        "Loading Composers",
+                        "Loading Content Options",
+                        "Loading Content Files and Extract details",
+                        "Loading Content Categories and Questions"};
+
+// Both lists with every flag on, as the other products run them.
+QStringList allSteps()
+{
+    QStringList steps = listA + listB;
+    steps.insert(steps.indexOf("Loading Poly Rhythms"), QStringLiteral("Loading Ornaments"));
+    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Solfege"));
+    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Drum Styles"));
+    for (const char *step : {"Loading Chord Scale Relations", "Loading Scale Home Keys",
+                             "Loading Terms", "Loading Concepts"})
+        steps.insert(steps.indexOf("Loading Topic Manager"), QString::fromLatin1(step));
+    return steps;
+}
+
+void switchOffAuralProductSteps(TProgramStartupBase &startup)
+{
+    for (TProgramStartupBase::LoadFlag flag : auralProductOff)
+        startup.setLoadFlag(flag, false);
+}
+
+// The "Time:" lines of the start-up's category while it lives.
+class TimeLines
+{
+public:
+    TimeLines()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&TimeLines::handle);
+    }
+    ~TimeLines() { qInstallMessageHandler(m_previous); }
+
+    static QStringList &lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg && qstrcmp(context.category, "program_startup") == 0)
+            lines() << text;
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+void TestProgramStartupData::initTestCase()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->setApplication(1);
+    // Everything, built-in rows too, comes from the copy.
+    settings->databaseCloud = false;
+    // No sound worker runs in these tests; its join belongs to the start-up's.
+    settings->fluidsynth_load_fonts = false;
+}
+
+void TestProgramStartupData::init()
+{
+    TProgramSettings::instance()->cloudHasLtiData = false;
+}
+
+void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+    TimeLines timeLines;
+
+    QVERIFY(startup.loadData(&session, &window));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(startup.steps, listA + listB);
+    QVERIFY(startup.dataLoadedBefore());
+    QVERIFY(qobject_cast<TLocalHybridContentFileStore *>(contentFileStore()) != nullptr);
+    QVERIFY(!reportTypeList().isEmpty());
+    QVERIFY(!polyRhythmPatterns().isEmpty());
+
+    // One line per step, each naming its step after the time.
+    QCOMPARE(timeLines.lines().size(), startup.steps.size());
+    for (int i = 0; i < startup.steps.size(); ++i) {
+        QVERIFY2(timeLines.lines().at(i).startsWith(QStringLiteral("Time: ")),
+                 qPrintable(timeLines.lines().at(i)));
+        QVERIFY(timeLines.lines().at(i).endsWith(QStringLiteral(" - ") + startup.steps.at(i)));
+    }
+    const QString reports = timeLines.lines().at(listA.indexOf("Loading Reports"));
+    QVERIFY2(reports.contains(QStringLiteral(" Qty: %1 - ").arg(reportTypeList().count(), 4)),
+             qPrintable(reports));
+}
+
+void TestProgramStartupData::laterLoadsReplaceTheContentStore()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+    QVERIFY(startup.loadData(&session, &window));
+    QPointer<TContentFileStore> first = contentFileStore();
+    QVERIFY(first);
+
+    startup.steps.clear();
+    QVERIFY(startup.loadData(&session, &window));
+    QCOMPARE(startup.steps, listA + listB);
+    QVERIFY(contentFileStore() != first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestProgramStartupData::flagsLeaveTheirStepsOut_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QStringList>("missing");
+
+    QTest::newRow("chords") << int(TProgramStartupBase::LoadChords)
+                            << QStringList({"Loading Chords", "Loading Jazz Harmony"});
+    QTest::newRow("jazz harmony") << int(TProgramStartupBase::LoadJazzHarmony)
+                                  << QStringList({"Loading Jazz Harmony"});
+    QTest::newRow("topic manager keeps its text") << int(TProgramStartupBase::LoadTopicManager)
+                                                  << QStringList();
+    QTest::newRow("reports") << int(TProgramStartupBase::LoadReports)
+                             << QStringList({"Loading Reports"});
+}
+
+void TestProgramStartupData::flagsLeaveTheirStepsOut()
+{
+    QFETCH(int, flag);
+    QFETCH(QStringList, missing);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    startup.setLoadFlag(TProgramStartupBase::LoadFlag(flag), false);
+    TMessageBoxRecorder boxes;
+    TimeLines timeLines;
+
+    QVERIFY(startup.loadData(&session, &window));
+    QStringList expected = listA + listB;
+    for (const QString &step : missing)
+        expected.removeAll(step);
+    QCOMPARE(startup.steps, expected);
+    QCOMPARE(boxes.count(), 0);
+    if (flag == TProgramStartupBase::LoadTopicManager) {
+        // The text shows, but nothing loads, and no time is written for it.
+        QVERIFY(!startup.dataLoadedBefore());
+        QCOMPARE(timeLines.lines().size(), expected.size() - 1);
+    }
+}
+
+void TestProgramStartupData::ltiLaunchLoadsThePlatformsTasks()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->cloudLtiLaunch.readXml(
+        QStringLiteral("<lti resource_link_id=\"link-1\" custom_lms_name=\"Moodle\"/>"));
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+
+    settings->cloudHasLtiData = true;
+    QVERIFY(startup.loadData(&session, &window));
+    QStringList expected = listA + listB;
+    expected.append(QStringLiteral("Loading Moodle Tasks"));
+    QCOMPARE(startup.steps, expected);
+
+    // A login without a launch switches the step off for the rest of the run.
+    settings->cloudHasLtiData = false;
+    startup.steps.clear();
+    QVERIFY(startup.loadData(&session, &window));
+    QCOMPARE(startup.steps, listA + listB);
+    settings->cloudHasLtiData = true;
+    startup.steps.clear();
+    QVERIFY(startup.loadData(&session, &window));
+    QCOMPARE(startup.steps, listA + listB);
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestProgramStartupData::everyStepRunsWithoutABox_data()
+{
+    QTest::addColumn<bool>("emptyTables");
+    QTest::addColumn<bool>("everyFlag");
+
+    QTest::newRow("seed, every flag on") << false << true;
+    QTest::newRow("empty tables, aural product") << true << false;
+    QTest::newRow("empty tables, every flag on") << true << true;
+}
+
+void TestProgramStartupData::everyStepRunsWithoutABox()
+{
+    QFETCH(bool, emptyTables);
+    QFETCH(bool, everyFlag);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    if (emptyTables) {
+        QSqlQuery tables(seed.database());
+        QVERIFY(tables.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                            "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+        QStringList left;
+        while (tables.next())
+            left << tables.value(0).toString();
+        tables.finish();
+        // Emptied over and over, since a row may hold rows of another table.
+        for (int round = 0; !left.isEmpty() && round < 20; ++round) {
+            QStringList refused;
+            for (const QString &table : left) {
+                if (!seed.exec(QStringLiteral("DELETE FROM %1").arg(table)).isEmpty())
+                    refused << table;
+            }
+            left = refused;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    if (!everyFlag)
+        switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+    const bool loaded = startup.loadData(&session, &window);
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        qWarning("%s: %s", qPrintable(box.caption), qPrintable(box.detail));
+    QVERIFY(loaded);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(startup.steps, everyFlag ? allSteps() : listA + listB);
+    QCOMPARE(reportTypeList().isEmpty(), emptyTables);
+}
+
+void TestProgramStartupData::failingReportStepShowsOneBoxAndGoesOn()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("DROP TABLE C_POLRHY_PATTERN"), QString());
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+
+    QVERIFY(startup.loadData(&session, &window));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Loading Poly Rhythms"));
+    QVERIFY2(boxes.last().text.startsWith(
+                 QStringLiteral("A problem has occurred during step 'Loading Poly Rhythms'.")),
+             qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().detail.contains(QStringLiteral("C_POLRHY_PATTERN"), Qt::CaseInsensitive),
+             qPrintable(boxes.last().detail));
+    // The load went on to its end.
+    QCOMPARE(startup.steps, listA + listB);
+    QVERIFY(polyRhythmPatterns().isEmpty());
+}
+
+void TestProgramStartupData::failingStopStepEndsTheLoad()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("DROP TABLE C_TEMPO_RANGE"), QString());
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+
+    QVERIFY(!startup.loadData(&session, &window));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Loading TimeSig"));
+    QCOMPARE(startup.steps, listA.mid(0, listA.indexOf("Loading TimeSig") + 1));
+}
+
+void TestProgramStartupData::benchmarkLoadData()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TAppSession session(true);
+    session.database() = seed.database();
+    QWidget window;
+    RecordingStartup startup;
+    switchOffAuralProductSteps(startup);
+    TMessageBoxRecorder boxes;
+    bool loaded = false;
+    QStringList lines;
+    {
+        TimeLines timeLines;
+        QBENCHMARK_ONCE {
+            loaded = startup.loadData(&session, &window);
+        }
+        lines = timeLines.lines();
+    }
+    // The steps' own times, for the record.
+    for (const QString &line : lines)
+        qInfo("%s", qPrintable(line));
+    QVERIFY(loaded);
+    QCOMPARE(boxes.count(), 0);
+}
+
+QTEST_MAIN(TestProgramStartupData)
+
+#include "tst_programstartupdata.moc"
