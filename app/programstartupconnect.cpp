@@ -225,9 +225,9 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     }
 
     // A user who has a settings file of their own keeps to the local
-    // database; writing the file forces cloud mode, so it is switched off
-    // after the write.
-    if (!settings->programRunOnce && settings->databaseCloud
+    // database, unless a launch asked for the cloud; writing the file forces
+    // cloud mode, so it is switched off after the write.
+    if (!m_tokenLaunch && !settings->programRunOnce && settings->databaseCloud
         && QFile::exists(settings->userIniFilePath())) {
         settings->writeCloudSettings(false);
         settings->databaseCloud = false;
@@ -486,11 +486,19 @@ bool TProgramStartup::checkCloudConnection(QSqlDatabase &db, QWidget *parent,
 
 void TProgramStartup::readLaunchArguments()
 {
-    const QStringList arguments = QCoreApplication::arguments();
+    parseLaunchArguments(QCoreApplication::arguments());
+}
+
+bool TProgramStartup::parseLaunchArguments(const QStringList &arguments)
+{
+    // The URL type writes every scheme in lower case, so the scheme's case
+    // is checked on the argument's own text.
+    const QString appName = TProgramSettings::instance()->appNameLower();
     for (const QString &argument : arguments) {
-        if (parseLaunchUrl(QUrl(argument, QUrl::TolerantMode)))
-            return;
+        if (argument.startsWith(appName) && parseLaunchUrl(QUrl(argument, QUrl::TolerantMode)))
+            return true;
     }
+    return false;
 }
 
 bool TProgramStartup::parseLaunchUrl(const QUrl &url)
