@@ -4,6 +4,7 @@
 #include "cloud/httpibase.h"
 #include "core/base/programversion.h"
 #include "core/base/taskresult.h"
+#include "core/longtaskprogress.h"
 #include "core/messageroutines.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -35,6 +36,8 @@ const QString launchScheme = QStringLiteral("https");
 const QString emptyServiceMessage = QStringLiteral("EMPTY");
 const QString schoolCodeQuery = QStringLiteral("?schoolcode=");
 
+// The progress form of the upgrade is busy and offers no Cancel.
+constexpr int busyWithoutCancel = 1;
 // Repaints the splash screen or a progress form without taking user input.
 const QEventLoop::ProcessEventsFlags repaintOnly =
     QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
@@ -252,8 +255,8 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         setStep(QStringLiteral("Upgrading local database"));
         QString upgradeError;
         if (m_splashScreen) {
-            auto *form = new TProgressForm(m_splashScreen, tr("Database upgrade in progress"), 1,
-                                           0);
+            auto *form = new TProgressForm(m_splashScreen, tr("Database upgrade in progress"),
+                                           busyWithoutCancel, TLongTaskProgress::animationHourglass);
             form->show();
             QCoreApplication::processEvents(repaintOnly);
             upgradeError = TDatabase::upgradeLocalDatabase(
