@@ -86,6 +86,11 @@ private:
     // ---- end of data load members ----
 
     // ---- Connection and cloud members: add below this line ----
+public:
+    // Tries each argument as a launch URL, in order, until one is accepted.
+    bool parseLaunchArguments(const QStringList &arguments);
+
+private:
     // ---- end of connection and cloud members ----
 };
 

@@ -4,6 +4,7 @@
 #include "cloud/httpibase.h"
 #include "core/base/programversion.h"
 #include "core/base/taskresult.h"
+#include "core/longtaskprogress.h"
 #include "core/messageroutines.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -35,6 +36,8 @@ const QString launchScheme = QStringLiteral("https");
 const QString emptyServiceMessage = QStringLiteral("EMPTY");
 const QString schoolCodeQuery = QStringLiteral("?schoolcode=");
 
+// The progress form of the upgrade is busy and offers no Cancel.
+constexpr int busyWithoutCancel = 1;
 // Repaints the splash screen or a progress form without taking user input.
 const QEventLoop::ProcessEventsFlags repaintOnly =
     QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
@@ -225,9 +228,9 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     }
 
     // A user who has a settings file of their own keeps to the local
-    // database; writing the file forces cloud mode, so it is switched off
-    // after the write.
-    if (!settings->programRunOnce && settings->databaseCloud
+    // database, unless a launch asked for the cloud; writing the file forces
+    // cloud mode, so it is switched off after the write.
+    if (!m_tokenLaunch && !settings->programRunOnce && settings->databaseCloud
         && QFile::exists(settings->userIniFilePath())) {
         settings->writeCloudSettings(false);
         settings->databaseCloud = false;
@@ -252,8 +255,8 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         setStep(QStringLiteral("Upgrading local database"));
         QString upgradeError;
         if (m_splashScreen) {
-            auto *form = new TProgressForm(m_splashScreen, tr("Database upgrade in progress"), 1,
-                                           0);
+            auto *form = new TProgressForm(m_splashScreen, tr("Database upgrade in progress"),
+                                           busyWithoutCancel, TLongTaskProgress::animationHourglass);
             form->show();
             QCoreApplication::processEvents(repaintOnly);
             upgradeError = TDatabase::upgradeLocalDatabase(
@@ -486,11 +489,19 @@ bool TProgramStartup::checkCloudConnection(QSqlDatabase &db, QWidget *parent,
 
 void TProgramStartup::readLaunchArguments()
 {
-    const QStringList arguments = QCoreApplication::arguments();
+    parseLaunchArguments(QCoreApplication::arguments());
+}
+
+bool TProgramStartup::parseLaunchArguments(const QStringList &arguments)
+{
+    // The URL type writes every scheme in lower case, so the scheme's case
+    // is checked on the argument's own text.
+    const QString appName = TProgramSettings::instance()->appNameLower();
     for (const QString &argument : arguments) {
-        if (parseLaunchUrl(QUrl(argument, QUrl::TolerantMode)))
-            return;
+        if (argument.startsWith(appName) && parseLaunchUrl(QUrl(argument, QUrl::TolerantMode)))
+            return true;
     }
+    return false;
 }
 
 bool TProgramStartup::parseLaunchUrl(const QUrl &url)

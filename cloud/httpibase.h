@@ -71,6 +71,9 @@ public:
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;
 
+protected:
+    void setLastResult(const TTaskResult &result) { m_lastResult = result; }
+
 private:
     TTaskResult m_lastResult;
     TCloudLoginInfo m_loginInfo;

@@ -1,0 +1,460 @@
+#include "app/programstartup.h"
+#include "cloud/httpibase.h"
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "support/firebirdtestdatabase.h"
+#include "support/messageboxrecorder.h"
+#include "support/temporaryhome.h"
+
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString schoolCode = QStringLiteral("S1");
+const QString storedHost = QStringLiteral("https://school.example:8443/httpibase/");
+const QString testConnection = QStringLiteral("connecttest");
+const QString scriptedDriverName = QStringLiteral("SCRIPTEDCLOUD");
+
+// A cloud driver whose open answers with the result a test gives it.
+class ScriptedCloudDriver : public THttpIBase::Driver
+{
+public:
+    static TTaskResult nextResult;
+
+    bool open(const QString &, const QString &, const QString &, const QString &, int,
+              const QString &) override
+    {
+        setLastResult(nextResult);
+        setOpenError(!nextResult.isOk());
+        return nextResult.isOk();
+    }
+};
+
+TTaskResult ScriptedCloudDriver::nextResult;
+
+int modeOf(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 0777);
+}
+
+// A loopback port that refuses connections: bound, then released.
+int closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 1;
+    const int port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+// The start-up's database connections: the local file and its cloud-mode
+// rule, the network database's failures with the local-database question,
+// the cloud check's refusal boxes, and launch URLs.
+class TestProgramStartupConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void localDatabaseRule_data();
+    void localDatabaseRule();
+    void laterLocalSchemaIsRefused();
+    void unreachableNetworkDatabase_data();
+    void unreachableNetworkDatabase();
+    void cloudRefusals_data();
+    void cloudRefusals();
+    void realRefusalThroughTheDriver();
+    void launchUrls_data();
+    void launchUrls();
+    void nextArgumentIsTried();
+    void fileOpenEventIsALaunch();
+    void acceptedLaunchKeepsCloudMode();
+
+private:
+    std::unique_ptr<TemporaryHome> m_home;
+    std::unique_ptr<TProgramStartup> m_startup;
+    TProgramSettings *m_settings = nullptr;
+};
+
+void TestProgramStartupConnect::initTestCase()
+{
+    m_home = std::make_unique<TemporaryHome>();
+    QVERIFY(m_home->isValid());
+    FirebirdTestDatabase::prepareEnvironment();
+    initResourceSearchPaths();
+    QDir::setSearchPaths(QStringLiteral("database"), {resourcesFolder()});
+    m_settings = TProgramSettings::instance();
+    m_settings->setApplication(1);
+    QSqlDatabase::registerSqlDriver(scriptedDriverName,
+                                    new QSqlDriverCreator<ScriptedCloudDriver>);
+}
+
+void TestProgramStartupConnect::init()
+{
+    m_startup = std::make_unique<TProgramStartup>();
+    m_settings->databaseCloud = true;
+    m_settings->databaseRemote = false;
+    m_settings->programRunOnce = false;
+    m_settings->serverLogin = false;
+    m_settings->cloudSchool = schoolCode;
+    m_settings->cloudHostUrl.clear();
+    QFile::remove(m_settings->userIniFilePath());
+}
+
+void TestProgramStartupConnect::cleanup()
+{
+    m_startup.reset();
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void TestProgramStartupConnect::cleanupTestCase()
+{
+    QFile::remove(TProgramSettings::localDatabaseFilePath());
+}
+
+void TestProgramStartupConnect::localDatabaseRule_data()
+{
+    QTest::addColumn<bool>("freshFile");
+    QTest::addColumn<bool>("runOnce");
+    QTest::addColumn<bool>("userFile");
+    QTest::addColumn<bool>("cloudAfter");
+
+    QTest::newRow("first run extracts, writes the user file and keeps local")
+        << true << true << false << false;
+    QTest::newRow("run-once clear and a user file: local") << false << false << true << false;
+    QTest::newRow("no user file: cloud") << false << false << false << true;
+    QTest::newRow("run-once set: cloud") << false << true << true << true;
+}
+
+void TestProgramStartupConnect::localDatabaseRule()
+{
+    QFETCH(bool, freshFile);
+    QFETCH(bool, runOnce);
+    QFETCH(bool, userFile);
+    QFETCH(bool, cloudAfter);
+
+    const QString path = TProgramSettings::localDatabaseFilePath();
+    if (freshFile) {
+        QFile::remove(path);
+    } else if (!QFile::exists(path)) {
+        TTaskResult result;
+        QSqlDatabase db;
+        QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+                 qPrintable(result.fullText()));
+        db.close();
+    }
+    if (userFile)
+        QVERIFY(m_settings->writeIni());
+    m_settings->programRunOnce = runOnce;
+    m_settings->databaseCloud = true;
+    m_settings->localDatabaseVersion = 0;
+
+    TTaskResult result;
+    QSqlDatabase db;
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    QVERIFY(db.isOpen());
+    QCOMPARE(db.connectionName(), testConnection);
+    QCOMPARE(m_settings->databaseCloud, cloudAfter);
+    QCOMPARE(m_settings->localDatabaseVersion, 114);
+    if (freshFile) {
+        // Extracted for its owner alone; the run-once flag is spent.
+        QCOMPARE(modeOf(path), 0600);
+        QVERIFY(!m_settings->programRunOnce);
+        QVERIFY(QFile::exists(m_settings->userIniFilePath()));
+    }
+}
+
+void TestProgramStartupConnect::laterLocalSchemaIsRefused()
+{
+    TTaskResult result;
+    QSqlDatabase db;
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("update G_VERSION set VERSION_NUM = 115")));
+        db.commit();
+    }
+    db.close();
+
+    QVERIFY(!m_startup->connectLocalDatabase(result, testConnection, db));
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
+    QCOMPARE(result.message(),
+             QString("Your local database is a later version than this version of the software "
+                     "supports.\n\nPlease download a software update for Velmora from:\n\n"
+                     "https://www.velmora.net/support/"));
+
+    // The start-up's database choice ends with one fatal box.
+    TMessageBoxRecorder boxes;
+    QSqlDatabase main;
+    QSqlDatabase local;
+    m_settings->databaseCloud = false;
+    QVERIFY(!m_startup->connectDatabases(main, local));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QString("Local Database Error"));
+    QVERIFY(boxes.last().text.contains("later version"));
+
+    QFile::remove(TProgramSettings::localDatabaseFilePath());
+}
+
+void TestProgramStartupConnect::unreachableNetworkDatabase_data()
+{
+    QTest::addColumn<bool>("useLocal");
+
+    QTest::newRow("Yes goes on with the local file") << true;
+    QTest::newRow("No ends without a further box") << false;
+}
+
+void TestProgramStartupConnect::unreachableNetworkDatabase()
+{
+    QFETCH(bool, useLocal);
+
+    m_settings->databaseCloud = false;
+    m_settings->databaseRemote = true;
+    m_settings->databaseServer = QStringLiteral("127.0.0.1");
+    m_settings->databasePort = closedPort();
+    m_settings->databaseName = QStringLiteral("/nowhere/school.fdb");
+
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({useLocal ? QMessageBox::Yes : QMessageBox::No});
+    QSqlDatabase main;
+    QSqlDatabase local;
+    QCOMPARE(m_startup->connectDatabases(main, local), useLocal);
+    QCOMPARE(boxes.count(), 1);
+    const TMessageBoxRecorder::Box &box = boxes.last();
+    QCOMPARE(box.caption, QString("Network Database Error"));
+    QCOMPARE(box.text, QString("Velmora can't connect to your network database.  Do you wish to "
+                               "use the local database on this computer?"));
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QVERIFY2(box.detail.startsWith("Connect to network database has failed."),
+             qPrintable(box.detail));
+    QCOMPARE(m_startup->serverBypassed(), useLocal);
+    if (useLocal) {
+        QVERIFY(local.isOpen());
+        QCOMPARE(local.connectionName(), TProgramStartup::mainConnectionName);
+        QCOMPARE(main.connectionName(), TProgramStartup::mainConnectionName);
+        QVERIFY(!m_settings->serverLogin);
+    }
+}
+
+void TestProgramStartupConnect::cloudRefusals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+
+    const QString unavailable = QStringLiteral("Cloud service not available");
+    QTest::newRow("1 with message") << 1 << "Closed today" << unavailable << "Closed today" << "";
+    QTest::newRow("1 without message") << 1 << "" << unavailable
+                                       << "Error type 1 received without error message." << "";
+    QTest::newRow("17 with message") << 17 << "Too slow" << unavailable << "Too slow" << "";
+    QTest::newRow("4 unreachable")
+        << 4 << "No route" << unavailable
+        << "Velmora couldn't connect to your Cloud service, please check the following items "
+           "and try again later:\n\n- internet connection is working correctly in your "
+           "browser,\n- firewall or parental controls are allowing Velmora access to the "
+           "internet,\n- proxy server configuration (generally only on school networks)."
+        << "No route\nhost.example";
+    QTest::newRow("8 unknown school") << 8 << "EMPTY" << "Login"
+                                      << "Your school code, user name or password are incorrect!"
+                                      << "";
+    QTest::newRow("12 wrong login") << 12 << "Wrong" << "Login"
+                                    << "Your school code, user name or password are incorrect!"
+                                    << "";
+    QTest::newRow("9 EMPTY names the school") << 9 << "EMPTY" << unavailable
+                                              << "School code S1 is disabled." << "";
+    QTest::newRow("9 with message") << 9 << "Closed for the summer" << unavailable
+                                    << "Closed for the summer" << "";
+    QTest::newRow("11 EMPTY") << 11 << "EMPTY" << unavailable
+                              << "Program Velmora is disabled for school code S1." << "";
+    QTest::newRow("11 with message") << 11 << "Not licensed" << unavailable << "Not licensed"
+                                     << "";
+    QTest::newRow("21") << 21 << "EMPTY" << unavailable << "You are not authorised for Velmora."
+                        << "";
+    QTest::newRow("25") << 25 << "EMPTY" << unavailable
+                        << "Student logins disabled at school S1 for program Velmora." << "";
+    QTest::newRow("28") << 28 << "EMPTY" << unavailable << "Your account is disabled." << "";
+    QTest::newRow("29") << 29 << "EMPTY" << unavailable << "Your account has been disabled."
+                        << "";
+    QTest::newRow("other type without message")
+        << 33 << "" << unavailable
+        << "Velmora couldn't connect to your Cloud service, please try again later."
+        << "Error type 33 received without error message.\nhost.example";
+    QTest::newRow("other type with message")
+        << 7 << "Bad answer" << unavailable
+        << "Velmora couldn't connect to your Cloud service, please try again later."
+        << "Bad answer\nhost.example";
+}
+
+void TestProgramStartupConnect::cloudRefusals()
+{
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+
+    m_settings->cloudHostUrl = storedHost;
+    QVERIFY(m_settings->writeCloudSettings(false));
+    ScriptedCloudDriver::nextResult = TTaskResult(message, type, QStringLiteral("host.example"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(scriptedDriverName, testConnection);
+
+    TMessageBoxRecorder boxes;
+    QVERIFY(!TProgramStartup::checkCloudConnection(db, nullptr, nullptr));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, caption);
+    QCOMPARE(boxes.last().text, text);
+    if (!detail.isEmpty())
+        QCOMPARE(boxes.last().detail, detail);
+    // A refused login forgets the stored cloud host, in the file too.
+    QVERIFY(m_settings->cloudHostUrl.isEmpty());
+    QSettings file(m_settings->userIniFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("database/cloudHost")).toString(), QString());
+}
+
+void TestProgramStartupConnect::realRefusalThroughTheDriver()
+{
+    m_settings->cloudHostUrl = storedHost;
+    TMessageBoxRecorder boxes;
+    QSqlDatabase db;
+    QVERIFY(!TProgramStartup::connectCloud(db, nullptr, testConnection, schoolCode,
+                                           QStringLiteral("pupil"), QStringLiteral("secret"),
+                                           nullptr));
+    QVERIFY(TDatabase::isCloud(db));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QString("Cloud service not available"));
+    QVERIFY2(boxes.last().text.startsWith("Velmora couldn't connect to your Cloud service, please "
+                                          "check the following items"),
+             qPrintable(boxes.last().text));
+    // A cloud login adds the contact line to error boxes.
+    QVERIFY(m_settings->serverLogin);
+    QVERIFY(boxes.last().text.endsWith("Please contact your instructor if the problem persists."));
+    QVERIFY(m_settings->cloudHostUrl.isEmpty());
+}
+
+void TestProgramStartupConnect::launchUrls_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("server");
+
+    QTest::newRow("default server") << "" << "velmora://cloud.velmora.net/httpibase/?token=abc"
+                                    << true << "abc" << "https://cloud.velmora.net/httpibase/";
+    QTest::newRow("scheme beginning with the name")
+        << "" << "velmoralti://cloud.velmora.net/httpibase/?x=1&token=a%20b" << true << "a b"
+        << "https://cloud.velmora.net/httpibase/";
+    QTest::newRow("stored host and port")
+        << storedHost << "velmora://school.example:8443/httpibase/?token=t1" << true << "t1"
+        << "https://school.example:8443/httpibase/";
+    QTest::newRow("other program") << "" << "dravenix://cloud.velmora.net/?token=abc" << false
+                                   << "" << "";
+    QTest::newRow("no token") << "" << "velmora://cloud.velmora.net/httpibase/?tok=abc" << false
+                              << "" << "";
+    QTest::newRow("server not configured")
+        << "" << "velmora://collector.example/httpibase/?token=abc" << false << "" << "";
+    QTest::newRow("configured host on another port")
+        << storedHost << "velmora://school.example/httpibase/?token=abc" << false << "" << "";
+    QTest::newRow("default server on another port")
+        << "" << "velmora://cloud.velmora.net:8080/?token=abc" << false << "" << "";
+    QTest::newRow("invalid") << "" << "velmora://[::1/?token=abc" << false << "" << "";
+}
+
+void TestProgramStartupConnect::launchUrls()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, url);
+    QFETCH(bool, accepted);
+    QFETCH(QString, token);
+    QFETCH(QString, server);
+
+    m_settings->cloudHostUrl = stored;
+    m_settings->databaseCloud = false;
+    QCOMPARE(m_startup->parseLaunchUrl(QUrl(url, QUrl::TolerantMode)), accepted);
+    QCOMPARE(m_startup->tokenLaunch(), accepted);
+    QCOMPARE(m_startup->launchToken(), token);
+    QCOMPARE(m_startup->launchServerUrl(), server);
+    QCOMPARE(m_settings->databaseCloud, accepted);
+}
+
+// Arguments are tried in order: the program path, a URL without a token, a
+// server that is not configured and schemes in other letter cases are
+// passed over, and the first good launch wins.
+void TestProgramStartupConnect::nextArgumentIsTried()
+{
+    QVERIFY(!m_startup->parseLaunchArguments({QStringLiteral("/usr/bin/velmora")}));
+    QVERIFY(m_startup->parseLaunchArguments(
+        {QStringLiteral("/usr/bin/velmora"), QStringLiteral("velmora://cloud.velmora.net/?x=1"),
+         QStringLiteral("velmora://collector.example/?token=stolen"),
+         QStringLiteral("Velmora://cloud.velmora.net/httpibase/?token=upper"),
+         QStringLiteral("VELMORA://cloud.velmora.net/httpibase/?token=upper"),
+         QStringLiteral("velmora://cloud.velmora.net/httpibase/?token=second"),
+         QStringLiteral("velmora://cloud.velmora.net/httpibase/?token=third")}));
+    QCOMPARE(m_startup->launchToken(), QString("second"));
+}
+
+void TestProgramStartupConnect::fileOpenEventIsALaunch()
+{
+    m_settings->databaseCloud = false;
+    QFileOpenEvent other(QUrl(QStringLiteral("velmora://collector.example/?token=abc")));
+    QCoreApplication::sendEvent(qApp, &other);
+    QVERIFY(!m_startup->tokenLaunch());
+    QFileOpenEvent launch(QUrl(QStringLiteral("velmora://cloud.velmora.net/?token=abc")));
+    QCoreApplication::sendEvent(qApp, &launch);
+    QVERIFY(m_startup->tokenLaunch());
+    QCOMPARE(m_startup->launchToken(), QString("abc"));
+    QVERIFY(m_settings->databaseCloud);
+}
+
+// A user's own settings file switches cloud mode off, but not for a run
+// that a launch started; nor is a network database tried.
+void TestProgramStartupConnect::acceptedLaunchKeepsCloudMode()
+{
+    QVERIFY(m_settings->writeIni());
+    m_settings->databaseCloud = false;
+    m_settings->databaseRemote = true;
+    m_settings->databaseServer = QStringLiteral("127.0.0.1");
+    m_settings->databasePort = closedPort();
+    QVERIFY(m_startup->parseLaunchUrl(
+        QUrl(QStringLiteral("velmora://cloud.velmora.net/httpibase/?token=abc"))));
+    m_settings->programRunOnce = false;
+
+    TMessageBoxRecorder boxes;
+    QSqlDatabase main;
+    QSqlDatabase local;
+    QVERIFY(m_startup->connectDatabases(main, local));
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(m_startup->serverBypassed());
+    QVERIFY(m_settings->databaseCloud);
+    QVERIFY(main.isOpen());
+}
+
+QTEST_MAIN(TestProgramStartupConnect)
+#include "tst_programstartupconnect.moc"
