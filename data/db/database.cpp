@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -45,10 +46,30 @@ QString firebirdWorkFolder()
 
 } // namespace
 
+QString TDatabase::bundledFirebirdFolder(const char *programPath)
+{
+    if (!programPath || !*programPath)
+        return QString();
+    QString program = QFile::decodeName(programPath);
+    // A program started through PATH names no folder of its own.
+    if (!program.contains(QLatin1Char('/')))
+        program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QDir programFolder = QFileInfo(program).absoluteDir();
+    const QString tree =
+        QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../Resources/firebird")));
+    if (!QFileInfo(tree + QLatin1Char('/') + firebirdMessageFile).isFile())
+        return QString();
+    return tree;
+}
+
 void TDatabase::setFirebirdEnvironment(const char *programPath)
 {
-    // The installed engine finds its own files, so FIREBIRD stays as it is.
-    Q_UNUSED(programPath)
+    // A program that carries its own engine tree points the engine at it;
+    // otherwise the system's installed engine finds its own files and
+    // FIREBIRD stays as it is.
+    const QString ownTree = bundledFirebirdFolder(programPath);
+    if (!ownTree.isEmpty())
+        qputenv(firebirdRootVariable, QFile::encodeName(ownTree));
     const QByteArray folder = QFile::encodeName(firebirdWorkFolder());
     qputenv(firebirdTmpVariable, folder);
     qputenv(firebirdLockVariable, folder);

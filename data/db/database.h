@@ -27,11 +27,16 @@ public:
 
     TDatabase() = delete;
 
-    // Prepares the embedded engine's environment: its lock and temporary
+    // Prepares the embedded engine's environment: FIREBIRD names the
+    // engine tree the program carries, if any; its lock and temporary
     // files go to a folder of the user's own (mode 0700), and an unset TZ
     // names the system's zone file. Called first in main, before the
     // application object exists.
     static void setFirebirdEnvironment(const char *programPath);
+    // The engine tree the program carries beside itself,
+    // "<program folder>/../Resources/firebird" holding the engine's message
+    // file; empty when it carries none.
+    static QString bundledFirebirdFolder(const char *programPath);
     // "localhost" when USE_FBSERVER is set, else empty (the embedded engine).
     static QString localServerHost();
     static QString firebirdAdminPassword();

@@ -36,6 +36,9 @@ const QString upgradeTaskFileName = QStringLiteral("tasks.xml");
 constexpr int programSchemaVersion = 114;
 
 // Environment variables of the embedded engine
+const char *const firebirdRootVariable = "FIREBIRD";
+// The engine's message file, present in every engine tree.
+const QString firebirdMessageFile = QStringLiteral("firebird.msg");
 const char *const firebirdTmpVariable = "FIREBIRD_TMP";
 const char *const firebirdLockVariable = "FIREBIRD_LOCK";
 

@@ -1,0 +1,236 @@
+#include "app/programstartup.h"
+
+#include "core/base/taskresult.h"
+#include "core/buttonimages.h"
+#include "core/helpsystem.h"
+#include "core/i18nsystem.h"
+#include "core/messageroutines.h"
+#include "data/db/schemacache.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "sound/midi/midisystem.h"
+#include "student/progressform.h"
+#include "theory/generators/harmony/hardata.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QSplashScreen>
+#include <QtConcurrent>
+
+namespace {
+
+const char *const splashImage = ":/images/splash_cloud.png";
+// The application fonts, registered in this order; the first that cannot be
+// registered stops the start-up.
+const char *const fontFiles[] = {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf",
+                                 "OpenSans-BoldItalic.ttf", "OpenSans-Italic.ttf"};
+const QString fontFamily = QStringLiteral("Open Sans");
+const QString lightFontFamily = QStringLiteral("Open Sans Light");
+// Repaints the splash screen or progress form without taking user input.
+const QEventLoop::ProcessEventsFlags repaintOnly =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+
+} // namespace
+
+TProgramStartup::TProgramStartup()
+{
+    // A file-open event with a launch URL may come before the steps run.
+    qApp->installEventFilter(this);
+}
+
+TProgramStartup::~TProgramStartup()
+{
+    m_soundsFuture.waitForFinished();
+    delete m_soundsResult;
+    m_soundsResult = nullptr;
+    destroyAdminManager();
+    TAudioSystem::instance()->stopAll();
+    THarData::instance().clear();
+    TButtonImages::destroyInstance();
+    TMidiSystem::destroyInstance();
+    THelpSystem::destroyInstance();
+    Ti18nSystem::destroyInstance();
+}
+
+QPixmap TProgramStartup::splashPixmap()
+{
+    return QPixmap(QLatin1String(splashImage));
+}
+
+void TProgramStartup::showStepMessage(const QString &text)
+{
+    if (m_splashScreen) {
+        m_splashScreen->showMessage(text, Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+        QCoreApplication::processEvents(repaintOnly);
+    } else if (m_progressForm) {
+        m_progressForm->setProgressMessage(text);
+    }
+}
+
+void TProgramStartup::stepFailed(TTaskResult &result)
+{
+    QWidget *parent = m_splashScreen;
+    if (!parent)
+        parent = m_progressForm;
+    if (!parent)
+        return;
+    IMessageRoutines::showError(parent, m_currentStep,
+                                tr("A problem has occurred during step '%1'.").arg(m_currentStep),
+                                result, true);
+}
+
+bool TProgramStartup::loadFonts(TTaskResult &result)
+{
+    for (const char *file : fontFiles) {
+        const QString path =
+            QFileInfo(QStringLiteral("fonts:%1").arg(QLatin1String(file))).absoluteFilePath();
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            return result.setError(QStringLiteral("Unable to load font %1").arg(path),
+                                   TTaskResult::GeneralError, QString());
+        }
+    }
+    QFont font = QApplication::font();
+    font.setFamily(fontFamily);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
+    if (!QFontInfo(QFont(lightFontFamily)).exactMatch())
+        QFont::insertSubstitution(lightFontFamily, fontFamily);
+    return true;
+}
+
+bool TProgramStartup::beginStartup(QWidget *splash, TTaskResult &result)
+{
+    Q_UNUSED(splash)
+    Q_UNUSED(result)
+    return true;
+}
+
+bool TProgramStartup::loadLanguageSupport(QSqlDatabase db, TTaskResult &result)
+{
+    setStep(tr("Loading Language Support"));
+    if (!Ti18nSystem::instance()->loadLanguages(result, db,
+                                                TProgramSettings::instance()->appNum()))
+        return false;
+    logStepTime();
+    return true;
+}
+
+bool TProgramStartup::loadSoundsInWorker()
+{
+    return TMidiSystem::instance()->loadSounds(*m_soundsResult);
+}
+
+bool TProgramStartup::startSounds(TTaskResult &result)
+{
+    Q_UNUSED(result)
+    m_soundsFuture.waitForFinished();
+    delete m_soundsResult;
+    m_soundsResult = new TTaskResult;
+    setStep(tr("Loading Sounds"));
+    // The MIDI system is made here, on the GUI thread, before the worker uses it.
+    TMidiSystem::instance();
+    m_soundsFuture = QtConcurrent::run(this, &TProgramStartup::loadSoundsInWorker);
+    logStepTime();
+    return true;
+}
+
+bool TProgramStartup::waitForSounds(TTaskResult &result)
+{
+    setStep(tr("Loading Sounds"));
+    m_soundsFuture.waitForFinished();
+    logStepTime();
+    if (!m_soundsFuture.isStarted() && !m_soundsResult)
+        return true;
+    if (m_soundsResult) {
+        result.assign(*m_soundsResult);
+        delete m_soundsResult;
+        m_soundsResult = nullptr;
+    }
+    return m_soundsFuture.result();
+}
+
+void TProgramStartup::applyLanguage()
+{
+    setStep(tr("Set Language"));
+    const TProgramSettings *settings = TProgramSettings::instance();
+    Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, true, settings->appName());
+    logStepTime();
+}
+
+bool TProgramStartup::runStartup()
+{
+    m_splashScreen = new QSplashScreen(splashPixmap());
+    m_splashScreen->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_splashScreen->show();
+    m_splashScreen->activateWindow();
+    m_splashScreen->raise();
+    QCoreApplication::processEvents(repaintOnly);
+
+    // Only file-open events that came before the steps carry a launch URL.
+    qApp->removeEventFilter(this);
+
+    bool ok = false;
+    try {
+        ok = runStartupSteps(m_splashScreen);
+    } catch (const std::exception &) {
+        IMessageRoutines::showError(
+            m_splashScreen, tr("Data load exception"),
+            tr("An exception has occurred during step '%1'.").arg(m_currentStep), true);
+        ok = false;
+    }
+
+    m_splashScreen->finish(nullptr);
+    m_splashScreen->deleteLater();
+    m_splashScreen = nullptr;
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+bool TProgramStartup::connectDatabases(QSqlDatabase &main, QSqlDatabase &local)
+{
+    TTaskResult result;
+    QString localName = mainConnectionName;
+    TProgramSettings *settings = TProgramSettings::instance();
+
+    if (settings->databaseCloud) {
+        // The cloud connection is made at login; until then the local
+        // database serves as the main one.
+        m_serverBypassed = true;
+    } else if (settings->databaseRemote) {
+        setStep(QStringLiteral("Connecting to network database"));
+        const bool connected = connectNetworkDatabase(result, mainConnectionName, main);
+        logStepTime();
+        if (connected) {
+            localName = localConnectionName;
+        } else {
+            if (!askUseLocalDatabase(result))
+                return false;
+            result.clear();
+            m_serverBypassed = true;
+        }
+    }
+
+    const bool connected = connectLocalDatabase(result, localName, local);
+    logStepTime();
+    if (!connected) {
+        IMessageRoutines::showError(m_splashScreen, tr("Local Database Error"), QString(), result,
+                                    true);
+        return false;
+    }
+    if (localName == mainConnectionName)
+        main = local;
+    setStep(QStringLiteral("Loading Database Schema"));
+    schemaAddConnection(local, main, settings->appNum());
+    logStepTime();
+    return true;
+}
+
+void TProgramStartup::retranslateCatalogues(TAppSession *session)
+{
+    Ti18nSystem::instance()->translateLanguageNames();
+    if (session)
+        session->retranslateLists();
+}

@@ -1,0 +1,92 @@
+#ifndef APP_PROGRAMSTARTUP_H
+#define APP_PROGRAMSTARTUP_H
+
+#include "app/programstartupbase.h"
+
+#include <QFuture>
+#include <QPixmap>
+
+class QEvent;
+class QSplashScreen;
+class QUrl;
+class TProgressForm;
+
+// The program's start-up: the splash screen with each step's text, the
+// failure boxes, the fonts, the sound loading on a worker thread, the
+// language, and which databases the program opens (local file, network
+// server or cloud service, and launch URLs that carry a cloud token).
+class TProgramStartup : public TProgramStartupBase
+{
+    Q_DECLARE_TR_FUNCTIONS(TProgramStartup)
+
+public:
+    TProgramStartup();
+    ~TProgramStartup() override;
+
+    static QPixmap splashPixmap();
+
+    void showStepMessage(const QString &text) override;
+    void stepFailed(TTaskResult &result) override;
+    bool connectDatabases(QSqlDatabase &main, QSqlDatabase &local) override;
+    bool loadFonts(TTaskResult &result) override;
+    bool beginStartup(QWidget *splash, TTaskResult &result) override;
+    bool loadLanguageSupport(QSqlDatabase db, TTaskResult &result) override;
+    bool loadAdminManager(QSqlDatabase db, TTaskResult &result) override;
+    bool startSounds(TTaskResult &result) override;
+    bool waitForSounds(TTaskResult &result) override;
+    void readLaunchArguments() override;
+    void applyLanguage() override;
+    bool connectLocalDatabase(TTaskResult &result, const QString &connectionName,
+                              QSqlDatabase &db) override;
+    bool runStartup() override;
+    bool loadData(TAppSession *session, QWidget *parent) override;
+
+    // Re-reads the translated texts of every catalogue after a language change.
+    void retranslateCatalogues(TAppSession *session);
+
+    // True when the local database serves as the main connection because
+    // cloud mode is on or the user chose it over an unreachable network one.
+    bool serverBypassed() const { return m_serverBypassed; }
+    QSplashScreen *splashScreen() const { return m_splashScreen; }
+
+    // Local and network database connection.
+    bool connectNetworkDatabase(TTaskResult &result, const QString &connectionName,
+                                QSqlDatabase &db);
+    bool askUseLocalDatabase(TTaskResult &result);
+    bool reconnectDatabases(QSqlDatabase &main, QSqlDatabase &local, QWidget *parent);
+    bool restoreDatabases(QSqlDatabase &main, QSqlDatabase &local, QWidget *parent);
+
+    // Cloud connection and launch URLs.
+    static bool connectCloud(QSqlDatabase &db, QWidget *parent, const QString &connectionName,
+                             const QString &school, const QString &user,
+                             const QString &password, QSqlDatabase *updateDb);
+    static bool connectCloudToken(QSqlDatabase &db, QWidget *parent,
+                                  const QString &connectionName, const QString &serverUrl,
+                                  const QString &token, QSqlDatabase *updateDb);
+    static bool checkCloudConnection(QSqlDatabase &db, QWidget *parent, QSqlDatabase *updateDb);
+    bool parseLaunchUrl(const QUrl &url);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Names of the program's connections.
+    static const QString mainConnectionName;
+    static const QString localConnectionName;
+
+private:
+    bool loadSoundsInWorker();
+    // Releases the administration menu table (the data load's first catalogue).
+    void destroyAdminManager();
+
+    TProgressForm *m_progressForm = nullptr;
+    QSplashScreen *m_splashScreen = nullptr;
+    QFuture<bool> m_soundsFuture;
+    TTaskResult *m_soundsResult = nullptr;
+    bool m_serverBypassed = false;
+
+    // ---- Data load members: add below this line ----
+    // ---- end of data load members ----
+
+    // ---- Connection and cloud members: add below this line ----
+    // ---- end of connection and cloud members ----
+};
+
+#endif // APP_PROGRAMSTARTUP_H
