@@ -50,7 +50,8 @@ void TGetSmallFileFromUrl::fetch(const QString &url)
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       TProgramVersion::instance()->userAgent().toUtf8());
-    request.setAttribute(QNetworkRequest::FollowRedirectsAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkReply *reply = m_networkAccessManager.get(request);
     m_reply = reply;

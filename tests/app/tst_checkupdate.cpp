@@ -117,6 +117,8 @@ void TestCheckUpdate::versions_data()
     const QString link = QStringLiteral("Please <a href=\"%1\">click here</a> to download the update.")
                              .arg(downloadPage);
     const QString problem = QStringLiteral("Problem checking for updates");
+    // The hidden link label keeps its initial text.
+    const QString untouched = QStringLiteral("Download instructions");
     const QString serverProblem = QStringLiteral(
         "There is a problem with the Velmora update server.  Please contact Korvel Software.");
     const QString cloudText = QStringLiteral("You are connected to a Cloud service.  Do not "
@@ -124,12 +126,12 @@ void TestCheckUpdate::versions_data()
                                              "by your teacher.");
 
     QTest::newRow("later minor and release, earlier build")
-        << "5.3.1.119" << false << latest << "" << QList<bool>{true, false, false};
+        << "5.3.1.119" << false << latest << untouched << QList<bool>{true, false, false};
     QTest::newRow("later build") << "5.0.0.121" << false << newer << link
                                  << QList<bool>{true, true, true};
-    QTest::newRow("other major version") << "6.0.0.200" << false << latest << ""
+    QTest::newRow("other major version") << "6.0.0.200" << false << latest << untouched
                                          << QList<bool>{true, false, false};
-    QTest::newRow("same version") << ownVersion << false << latest << ""
+    QTest::newRow("same version") << ownVersion << false << latest << untouched
                                   << QList<bool>{true, false, false};
     QTest::newRow("three parts") << "5.2.120" << false << problem
                                  << "Invalid current_version '5.2.120'"
