@@ -179,8 +179,14 @@ void TestGetSmallFileFromUrl::cancelEndsAStalledDownload()
 {
     QPointer<QPushButton> cancel;
     QString shownMessage;
-    // Pressed once the download waits.
-    QTimer::singleShot(200, this, [&] {
+    // Cancel is pressed once the server holds the request.
+    m_server.clearRequests();
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (m_server.requests().isEmpty())
+            return;
+        poll.stop();
         TProgressForm *form = TLongRunningTask::sharedProgressForm;
         QVERIFY(form && form->isVisible());
         QVERIFY(form->minimumWidth() >= 300);
@@ -189,6 +195,7 @@ void TestGetSmallFileFromUrl::cancelEndsAStalledDownload()
         QVERIFY(cancel && cancel->isVisible() && cancel->isEnabled());
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
+    poll.start();
 
     QElapsedTimer clock;
     clock.start();
