@@ -155,7 +155,8 @@ QString TCheckUpdate::evaluate()
     } else {
         m_programAvailable->setText(tr("A newer version of %1 is available").arg(product));
         m_clickHere->setText(
-            tr("Please <a href=\"%1\">click here</a> to download the update.").arg(downloadUrl));
+            tr("Please <a href=\"%1\">click here</a> to download the update.")
+                .arg(downloadUrl.toHtmlEscaped()));
     }
 
     m_currentVersion->setVisible(newer);

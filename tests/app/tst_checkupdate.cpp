@@ -14,7 +14,8 @@
 namespace {
 
 const QString ownVersion = QStringLiteral("5.2.0.120");
-const QString downloadPage = QStringLiteral("https://download.example/velmora-mac");
+// Its "&" is escaped in the link's markup.
+const QString downloadPage = QStringLiteral("https://download.example/get?os=mac&edition=1");
 
 QByteArray catalogue(const QString &published, int content, int maximum)
 {
@@ -26,7 +27,7 @@ QByteArray catalogue(const QString &published, int content, int maximum)
                           "<db_version version=\"113\" content=\"1\" content_upg_max=\"99\"/>"
                           "<db_version version=\"114\" content=\"%3\" content_upg_max=\"%4\"/>"
                           "</program_info>")
-        .arg(published, downloadPage)
+        .arg(published, downloadPage.toHtmlEscaped())
         .arg(content)
         .arg(maximum)
         .toUtf8();
@@ -75,7 +76,8 @@ void TestCheckUpdate::initTestCase()
     QVERIFY(m_folder.isValid());
     TProgramSettings *settings = TProgramSettings::instance();
     settings->setApplication(1);
-    settings->update_server_url = QUrl::fromLocalFile(m_folder.path()).toString() + QLatin1Char('/');
+    settings->update_server_url =
+        QUrl::fromLocalFile(m_folder.path()).toString() + QLatin1Char('/');
     TProgramVersion::instance()->parseVersion(ownVersion);
 }
 
@@ -112,10 +114,12 @@ void TestCheckUpdate::versions_data()
     // Shown: your version, current version, the link or problem label.
     QTest::addColumn<QList<bool>>("labels");
 
-    const QString latest = QStringLiteral("You already have the latest version of Velmora installed.");
+    const QString latest =
+        QStringLiteral("You already have the latest version of Velmora installed.");
     const QString newer = QStringLiteral("A newer version of Velmora is available");
-    const QString link = QStringLiteral("Please <a href=\"%1\">click here</a> to download the update.")
-                             .arg(downloadPage);
+    const QString link = QStringLiteral(
+        "Please <a href=\"https://download.example/get?os=mac&amp;edition=1\">click here</a> to "
+        "download the update.");
     const QString problem = QStringLiteral("Problem checking for updates");
     // The hidden link label keeps its initial text.
     const QString untouched = QStringLiteral("Download instructions");

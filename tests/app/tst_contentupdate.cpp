@@ -221,7 +221,8 @@ void TestContentUpdate::runs_data()
         << QList<int>{noAddress, 39, 40} << "" << 40
         << QStringList{cataloguePath, "/c39.rcc", "/c40.rcc"};
     QTest::newRow("an update leaving the wrong value")
-        << QList<int>{38, 38, 40} << "Applying content update 39 has left the database with value 38."
+        << QList<int>{38, 38, 40}
+        << "Applying content update 39 has left the database with value 38."
         << 38 << QStringList{cataloguePath, "/c38.rcc", "/c39.rcc"};
     QTest::newRow("an update that cannot be downloaded")
         << QList<int>{38, notFound, 40}
