@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVariant>
 #include <QVBoxLayout>
 
@@ -26,6 +27,12 @@ TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCanc
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
     column->addWidget(m_progressBar);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnCancel->setVisible(noCancel == 0);
+    column->addWidget(m_btnCancel, 0, Qt::AlignRight);
+    // Named after its button, the cancel slot is connected by name.
+    QMetaObject::connectSlotsByName(this);
     setWindowTitle(QStringLiteral(" "));
     setWindowModality(Qt::ApplicationModal);
 }
@@ -44,6 +51,20 @@ void TProgressForm::hideNow()
 void TProgressForm::allowShow()
 {
     m_showAllowed = true;
+}
+
+void TProgressForm::reset()
+{
+    m_showAllowed = true;
+    m_userCancelled = false;
+    m_btnCancel->setEnabled(true);
+}
+
+void TProgressForm::on_btnCancel_clicked()
+{
+    m_userCancelled = true;
+    m_btnCancel->setEnabled(false);
+    emit cancelled();
 }
 
 namespace {
@@ -87,6 +108,7 @@ void TProgressForm::setProgressPercent(int percent)
 
 void TProgressForm::retranslate()
 {
+    m_btnCancel->setText(tr("Cancel"));
 }
 
 void TProgressForm::timer_show()

@@ -32,6 +32,8 @@ const QString firebirdAdminUser = QStringLiteral("SYSDBA");
 const QString localServerHostName = QStringLiteral("localhost");
 const QString localDatabaseFileName = QStringLiteral("korvel5.fdb");
 const QString upgradeTaskFileName = QStringLiteral("tasks.xml");
+// The schema version this program works with.
+constexpr int programSchemaVersion = 114;
 
 // Environment variables of the embedded engine
 const char *const firebirdRootVariable = "FIREBIRD";

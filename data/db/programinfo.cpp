@@ -1,11 +1,12 @@
 #include "data/db/programinfo.h"
 
+#include "data/settings/programsettings.h"
+
 QDomDocument programInfoDocument;
 
 namespace {
 
 const QString rootName = QStringLiteral("program_info");
-const QString supportFolderAddress = QStringLiteral("https://www.korvel-software.com/support/");
 
 QString childText(const QDomElement &parent, const QString &tag)
 {
@@ -64,6 +65,14 @@ bool dbVersionContentRange(const QDomDocument &document, int dbVersion, int &con
     return true;
 }
 
+bool contentVersionInRange(int contentVersion, int content, int contentUpgradeMax)
+{
+    if (contentVersion < content)
+        return false;
+    return contentUpgradeMax > 0 ? contentVersion <= contentUpgradeMax
+                                 : contentVersion == content;
+}
+
 QString contentUpdateUrl(const QDomDocument &document, int contentVersion)
 {
     const QDomElement version = childElementWithAttribute(
@@ -98,5 +107,5 @@ bool programVersionInfo(const QDomDocument &document, int programId, QString &cu
 
 QString programInfoUrl()
 {
-    return supportFolderAddress + QStringLiteral("versions.xml");
+    return TProgramSettings::instance()->update_server_url + QStringLiteral("versions.xml");
 }

@@ -29,6 +29,10 @@ bool intAttribute(const QDomElement &element, const QString &name, int &value);
 // upgrade step, and the highest one that may be applied on it (0: none).
 bool dbVersionContentRange(const QDomDocument &document, int dbVersion, int &content,
                            int &contentUpgradeMax);
+// Whether a database's content version fits the schema version's range:
+// at least its content version, and at most its upgrade maximum when it
+// has one, else exactly its content version.
+bool contentVersionInRange(int contentVersion, int content, int contentUpgradeMax);
 // The address of the content version's update package; empty when it has none.
 QString contentUpdateUrl(const QDomDocument &document, int contentVersion);
 // The SHA-256 digest (hexadecimal) of the content version's update package,
@@ -36,7 +40,7 @@ QString contentUpdateUrl(const QDomDocument &document, int contentVersion);
 QString contentUpdateDigest(const QDomDocument &document, int contentVersion);
 bool programVersionInfo(const QDomDocument &document, int programId, QString &currentVersion,
                         QString &releaseDate, QString &downloadUrl, QString &whatsNewUrl);
-// The address of the catalogue on the update server.
+// The address of the catalogue in the update server folder of the settings.
 QString programInfoUrl();
 
 #endif // DATA_DB_PROGRAMINFO_H

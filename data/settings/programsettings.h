@@ -174,6 +174,11 @@ public:
     quint32 mediaItemSizeWarningLimit() const;
     bool browserModeActive() const;
     bool browserContentEmpty() const;
+    // Whether the cloud start-up fetches the browser content: the cloud
+    // offers it and none is held yet.
+    bool wantsBrowserContent() const { return browserContentEmpty(); }
+    // The browser content file in the content folder.
+    QString browserContentFileUrl() const;
     bool browserLtiData() const;
     bool browserShowsLaunchChooser() const;
     bool libraryAvailable() const;
@@ -248,6 +253,15 @@ public:
     bool wave_extract_adjust_start_zero = false;
     // The media-server locators' addresses, one a line; none by default.
     QString media_server_locators;
+    // The maker's addresses, a site may point them elsewhere: the update
+    // server's support folder (with the version catalogue), the download
+    // page, the contact page, the support pages and the folder of the
+    // browser content. Folder addresses end in "/".
+    QString update_server_url = QStringLiteral("https://www.korvel-software.com/support/");
+    QString download_url = QStringLiteral("https://www.korvel-software.com/download/");
+    QString contact_url = QStringLiteral("https://www.korvel-software.com/contact/");
+    QString support_url = QStringLiteral("https://www.korvel-software.com/support/");
+    QString browser_content_url = QStringLiteral("https://content.korvel-software.com/");
 
     // Values of the settings file: "database/..."
     bool databaseRemote = false;

@@ -99,6 +99,11 @@ bool TProgramSettings::browserContentEmpty() const
     return databaseCloud && cloudBrowserEnabled && browserTopicSet.isEmpty() && !browserLibrary;
 }
 
+QString TProgramSettings::browserContentFileUrl() const
+{
+    return browser_content_url + QStringLiteral("browser_content.json");
+}
+
 bool TProgramSettings::browserLtiData() const
 {
     return browserModeActive() && cloudHasLtiData;

@@ -1,6 +1,8 @@
 #include "student/progressform.h"
 
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestProgressForm : public QObject
@@ -10,6 +12,7 @@ class TestProgressForm : public QObject
 private slots:
     void hideNowCancelsADelayedShow();
     void valueAndMaximumShowTheBar();
+    void cancelSignalsOnceUntilReset();
 };
 
 void TestProgressForm::hideNowCancelsADelayedShow()
@@ -49,6 +52,34 @@ void TestProgressForm::valueAndMaximumShowTheBar()
     form.setProgressValueMaximum(3, 4);
     QCOMPARE(bar->maximum(), 4);
     QCOMPARE(bar->value(), 3);
+}
+
+void TestProgressForm::cancelSignalsOnceUntilReset()
+{
+    QWidget window;
+    TProgressForm busy(&window, QStringLiteral("Loading"), 1, 0);
+    busy.show();
+    QVERIFY(!busy.findChild<QPushButton *>(QStringLiteral("btnCancel"))->isVisible());
+
+    TProgressForm form(&window, QStringLiteral("Checking for updates"), 0, 1);
+    form.show();
+    auto *cancel = form.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    QVERIFY(cancel && cancel->isVisible());
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QSignalSpy cancelled(&form, &TProgressForm::cancelled);
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(form.userCancelled());
+    QVERIFY(!cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(cancelled.count(), 1);
+
+    form.reset();
+    QVERIFY(!form.userCancelled());
+    QVERIFY(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(cancelled.count(), 2);
 }
 
 QTEST_MAIN(TestProgressForm)

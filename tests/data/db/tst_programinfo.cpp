@@ -1,4 +1,5 @@
 #include "data/db/programinfo.h"
+#include "data/settings/programsettings.h"
 
 #include <QtTest>
 
@@ -16,6 +17,8 @@ private slots:
     void programVersions();
     void attributesCompareAsText();
     void serverCopyAddress();
+    void contentVersionsInRange_data();
+    void contentVersionsInRange();
 };
 
 namespace {
@@ -149,6 +152,37 @@ void TestProgramInfo::serverCopyAddress()
     QVERIFY(address.isValid());
     QCOMPARE(address.scheme(), QStringLiteral("https"));
     QVERIFY(address.path().endsWith(QStringLiteral("/support/versions.xml")));
+
+    // A site's own update folder.
+    TProgramSettings::instance()->update_server_url = QStringLiteral("file:///srv/updates/");
+    QCOMPARE(programInfoUrl(), QStringLiteral("file:///srv/updates/versions.xml"));
+    TProgramSettings::destroyInstances();
+}
+
+void TestProgramInfo::contentVersionsInRange_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("content");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("inRange");
+
+    QTest::newRow("between content and maximum") << 38 << 35 << 40 << true;
+    QTest::newRow("at the maximum") << 40 << 35 << 40 << true;
+    QTest::newRow("at the content") << 35 << 35 << 40 << true;
+    QTest::newRow("below the content") << 34 << 35 << 40 << false;
+    QTest::newRow("past the maximum") << 41 << 35 << 40 << false;
+    QTest::newRow("no updates, at the content") << 35 << 35 << 0 << true;
+    QTest::newRow("no updates, past the content") << 36 << 35 << 0 << false;
+    QTest::newRow("negative maximum") << 35 << 35 << -1 << true;
+}
+
+void TestProgramInfo::contentVersionsInRange()
+{
+    QFETCH(int, version);
+    QFETCH(int, content);
+    QFETCH(int, maximum);
+    QFETCH(bool, inRange);
+    QCOMPARE(contentVersionInRange(version, content, maximum), inRange);
 }
 
 QTEST_GUILESS_MAIN(TestProgramInfo)

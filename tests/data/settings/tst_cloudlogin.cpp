@@ -237,6 +237,7 @@ void TestCloudLogin::browserQuestions()
     QCOMPARE(settings.notCloudMode(), !cloud);
     QCOMPARE(settings.browserModeActive(), answers.at(0));
     QCOMPARE(settings.browserContentEmpty(), answers.at(1));
+    QCOMPARE(settings.wantsBrowserContent(), answers.at(1));
     QCOMPARE(settings.browserLtiData(), answers.at(2));
     QCOMPARE(settings.browserShowsLaunchChooser(), answers.at(3));
     QCOMPARE(settings.libraryAvailable(), answers.at(4));

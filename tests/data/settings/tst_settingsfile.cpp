@@ -289,6 +289,10 @@ QVariant memberValue(const TProgramSettings &settings, const QString &name)
         return settings.soundFlags.testBit(TProgramSettings::SoundFadeUpStart);
     if (name == QLatin1String("userSoundFlagsStored"))
         return settings.userSoundFlagsStored;
+    if (name == QLatin1String("update_server_url"))
+        return settings.update_server_url;
+    if (name == QLatin1String("browser_content_url"))
+        return settings.browser_content_url;
     return QStringLiteral("unknown member ") + name;
 }
 
@@ -335,6 +339,14 @@ void TestSettingsFile::readValues_data()
     QTest::newRow("user sounds stored") << "[program]\nsound_startup=false"
                                         << "userSoundFlagsStored" << QVariant(true);
     QTest::newRow("user sounds absent") << "" << "userSoundFlagsStored" << QVariant(false);
+    QTest::newRow("update server by default") << "" << "update_server_url"
+                                              << QVariant("https://www.korvel-software.com/support/");
+    QTest::newRow("update server of a site")
+        << "[program]\nupdate_server_url=\"file:///srv/updates/\"" << "update_server_url"
+        << QVariant("file:///srv/updates/");
+    QTest::newRow("browser content of a site")
+        << "[program]\nbrowser_content_url=http://127.0.0.1:8080/content/"
+        << "browser_content_url" << QVariant("http://127.0.0.1:8080/content/");
 }
 
 void TestSettingsFile::readValues()

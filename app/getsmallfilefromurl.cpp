@@ -1,0 +1,118 @@
+#include "app/getsmallfilefromurl.h"
+
+#include "core/base/programversion.h"
+#include "student/progressform.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+// The cloud animation of the progress window.
+constexpr int cloudAnimation = 1;
+constexpr int progressMinimumWidth = 300;
+// The network reply's content errors (access denied, not found and so on).
+constexpr int firstContentError = 200;
+constexpr int lastContentError = 299;
+constexpr int httpOk = 200;
+
+} // namespace
+
+TGetSmallFileFromUrl::TGetSmallFileFromUrl(QWidget *parent, const QString &message)
+    : TLongRunningTask(true, parent, message, false, cloudAnimation, 0),
+      m_progressForm(sharedProgressForm)
+{
+    if (!m_progressForm)
+        return;
+    // A Cancel pressed for an earlier download must not make this one
+    // impossible to cancel.
+    m_progressForm->reset();
+    m_progressForm->setMinimumWidth(progressMinimumWidth);
+    m_progressForm->show();
+    connect(m_progressForm.data(), &TProgressForm::cancelled, this,
+            &TGetSmallFileFromUrl::get_cancelled);
+}
+
+void TGetSmallFileFromUrl::get_cancelled()
+{
+    m_taskResult.setCancelled();
+    if (m_reply && m_reply->isRunning())
+        m_reply->abort();
+}
+
+void TGetSmallFileFromUrl::fetch(const QString &url)
+{
+    m_data.clear();
+    m_taskResult.clear();
+
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      TProgramVersion::instance()->userAgent().toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    QNetworkReply *reply = m_networkAccessManager.get(request);
+    m_reply = reply;
+    if (m_progressForm) {
+        // The window shows byte counts; small files fit an int.
+        connect(reply, &QNetworkReply::downloadProgress, m_progressForm.data(),
+                [form = m_progressForm](qint64 received, qint64 total) {
+                    if (form)
+                        form->setProgressValueMaximum(int(received), int(total));
+                });
+    }
+
+    // A nested wait: windows keep painting and timers run. User input gets
+    // through only while the window offers Cancel, so that Cancel can be
+    // pressed; otherwise clicks and keys wait for the end of the download.
+    if (!reply->isFinished()) {
+        const bool offersCancel = m_progressForm && m_progressForm->noCancel() == 0;
+        QEventLoop wait;
+        connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+        wait.exec(offersCancel ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
+
+    m_reply.clear();
+    // A cancelled download stays cancelled, whatever the aborted reply says.
+    if (m_taskResult.code() != TTaskResult::Cancelled)
+        evaluateReply(reply);
+    reply->deleteLater();
+}
+
+void TGetSmallFileFromUrl::evaluateReply(QNetworkReply *reply)
+{
+    const int error = reply->error();
+    if (error != QNetworkReply::NoError) {
+        const QString message = error >= firstContentError && error <= lastContentError
+            ? tr("We couldn't access the information on the server.  Error code %1.")
+            : tr("We couldn't connect to the server - check your internet connection and try "
+                 "again.  Error code %1.");
+        m_taskResult.setError(message.arg(error), TTaskResult::GeneralError, QString());
+        return;
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // File addresses have no HTTP status.
+    const bool fileAddress = reply->request().url().toString().startsWith(QLatin1String("file:"));
+    if (status != httpOk && !fileAddress) {
+        m_taskResult.setError(tr("Unexpected status %1 returned.").arg(status),
+                              TTaskResult::GeneralError, QString());
+        return;
+    }
+    m_data = reply->readAll();
+    if (m_data.isEmpty())
+        m_taskResult.setError(tr("Returned information is empty."), TTaskResult::GeneralError,
+                              QString());
+}
+
+bool getSmallFile(TTaskResult &result, QWidget *parent, const QString &message,
+                  const QString &url, QByteArray &data)
+{
+    TGetSmallFileFromUrl download(parent, message);
+    download.fetch(url);
+    result = download.taskResult();
+    data = download.data();
+    return result.isOk();
+}

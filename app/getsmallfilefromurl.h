@@ -1,0 +1,51 @@
+#ifndef APP_GETSMALLFILEFROMURL_H
+#define APP_GETSMALLFILEFROMURL_H
+
+#include "core/base/taskresult.h"
+#include "student/longrunningtask.h"
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+
+class QNetworkReply;
+class TProgressForm;
+
+// One small download from the maker's servers (or a "file:" address) on
+// the GUI thread, behind the shared progress window with its byte count.
+// While that window offers Cancel, the wait lets user input through, and
+// Cancel aborts the transfer: the outcome is then cancelled (code 1).
+class TGetSmallFileFromUrl : public TLongRunningTask
+{
+    Q_OBJECT
+
+public:
+    TGetSmallFileFromUrl(QWidget *parent, const QString &message);
+
+    // One download; afterwards data and taskResult hold the outcome.
+    void fetch(const QString &url);
+
+    const QByteArray &data() const { return m_data; }
+    const TTaskResult &taskResult() const { return m_taskResult; }
+
+private slots:
+    void get_cancelled();
+
+private:
+    void evaluateReply(QNetworkReply *reply);
+
+    QByteArray m_data;
+    QNetworkAccessManager m_networkAccessManager;
+    QPointer<TProgressForm> m_progressForm;
+    TTaskResult m_taskResult;
+    // The transfer under way, aborted by Cancel.
+    QPointer<QNetworkReply> m_reply;
+};
+
+// Downloads url under the message; result and data receive the outcome
+// (data also on failure). True when the result is OK.
+bool getSmallFile(TTaskResult &result, QWidget *parent, const QString &message,
+                  const QString &url, QByteArray &data);
+
+#endif // APP_GETSMALLFILEFROMURL_H
