@@ -9,14 +9,13 @@
 
 namespace {
 
-// The cloud animation of the progress window.
-constexpr int cloudAnimation = 1;
 constexpr int progressMinimumWidth = 300;
 
 } // namespace
 
 TContentUpdate::TContentUpdate(QWidget *parent, QSqlDatabase database)
-    : TLongRunningTask(true, parent, tr("Processing content updates"), false, cloudAnimation, 0),
+    : TLongRunningTask(true, parent, tr("Processing content updates"), false,
+                       TProgressForm::CloudAnimation, 0),
       m_database(std::move(database)),
       m_parent(parent),
       m_progressForm(sharedProgressForm)

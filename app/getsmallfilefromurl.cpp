@@ -10,8 +10,6 @@
 
 namespace {
 
-// The cloud animation of the progress window.
-constexpr int cloudAnimation = 1;
 constexpr int progressMinimumWidth = 300;
 // The network reply's content errors (access denied, not found and so on).
 constexpr int firstContentError = 200;
@@ -21,7 +19,7 @@ constexpr int httpOk = 200;
 } // namespace
 
 TGetSmallFileFromUrl::TGetSmallFileFromUrl(QWidget *parent, const QString &message)
-    : TLongRunningTask(true, parent, message, false, cloudAnimation, 0),
+    : TLongRunningTask(true, parent, message, false, TProgressForm::CloudAnimation, 0),
       m_progressForm(sharedProgressForm)
 {
     if (!m_progressForm)

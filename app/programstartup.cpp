@@ -1,5 +1,6 @@
 #include "app/programstartup.h"
 
+#include "admin/adminmanager.h"
 #include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/helpsystem.h"
@@ -11,6 +12,7 @@
 #include "data/session/appsession.h"
 #include "data/session/timezonelist.h"
 #include "data/settings/programsettings.h"
+#include "reports/reporttypelist.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midisystem.h"
 #include "student/progressform.h"
@@ -275,4 +277,6 @@ void TProgramStartup::retranslateCatalogues(TAppSession *session)
     TTimeZoneList::retranslate();
     composers().retranslate();
     THarData::instance().retranslate();
+    reportTypeList().retranslate();
+    TAdminManager::instance()->retranslateCaptions();
 }

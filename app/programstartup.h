@@ -82,16 +82,10 @@ private:
     TTaskResult *m_soundsResult = nullptr;
     bool m_serverBypassed = false;
 
-    // ---- Data load members: add below this line ----
-    // ---- end of data load members ----
 
-    // ---- Connection and cloud members: add below this line ----
 public:
     // Tries each argument as a launch URL, in order, until one is accepted.
     bool parseLaunchArguments(const QStringList &arguments);
-
-private:
-    // ---- end of connection and cloud members ----
 };
 
 #endif // APP_PROGRAMSTARTUP_H

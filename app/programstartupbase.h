@@ -121,8 +121,6 @@ protected:
     QString m_launchServerUrl;
     std::array<bool, LoadFlagCount> m_loadFlags;
 
-    // ---- Data load (loadStartupDataA/B) members: add below this line ----
-    // ---- end of data load members ----
 };
 
 #endif // APP_PROGRAMSTARTUPBASE_H

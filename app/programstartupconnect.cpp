@@ -1,5 +1,8 @@
 #include "app/programstartup.h"
 
+#include "app/contentupdate.h"
+#include "app/getsmallfilefromurl.h"
+
 #include "cloud/cloudlogininfo.h"
 #include "cloud/httpibase.h"
 #include "core/base/programversion.h"
@@ -57,17 +60,15 @@ enum CloudRefusal : int {
     AccountDisabledByOffice = 29
 };
 
-// The maker's pages, configuration values held as translatable texts.
+// The maker's pages, site settings with the maker's addresses as defaults.
 QString supportPageAddress()
 {
-    return QCoreApplication::translate("TProgramStartupBase",
-                                       "https://www.velmora.net/support/");
+    return TProgramSettings::instance()->support_url;
 }
 
 QString downloadPageAddress()
 {
-    return QCoreApplication::translate("TProgramStartupBase",
-                                       "https://www.velmora.net/download/");
+    return TProgramSettings::instance()->download_url;
 }
 
 QString laterVersionText(const QString &what)
@@ -414,10 +415,46 @@ bool TProgramStartup::connectCloudToken(QSqlDatabase &db, QWidget *parent,
     return checkCloudConnection(db, parent, updateDb);
 }
 
+namespace {
+
+// Brings the local content up to the version the cloud service requires.
+bool updateCloudContent(QWidget *parent, const QSqlDatabase &database, int cloudContent)
+{
+    TContentUpdate update(parent, database);
+    const TTaskResult result = update.run(cloudContent);
+    if (result.isOk())
+        return true;
+    IMessageRoutines::showError(parent, TProgramStartup::tr("Cloud Service Error"),
+                                TProgramStartup::tr("An error has occurred while updating content."),
+                                result, true);
+    return false;
+}
+
+// Fetches the browser content when the settings want it.
+bool fetchBrowserContent(QWidget *parent)
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    if (!settings->wantsBrowserContent())
+        return true;
+    TTaskResult result;
+    QByteArray json;
+    if (getSmallFile(result, parent, TProgramStartup::tr("Checking browser content"),
+                     settings->browserContentFileUrl(), json)) {
+        settings->loadBrowserContent(result, json);
+    }
+    if (result.isOk())
+        return true;
+    IMessageRoutines::showError(parent, TProgramStartup::tr("Cloud Service Error"),
+                                TProgramStartup::tr("An error has occurred while fetching browser content."),
+                                true);
+    return false;
+}
+
+} // namespace
+
 bool TProgramStartup::checkCloudConnection(QSqlDatabase &db, QWidget *parent,
                                            QSqlDatabase *updateDb)
 {
-    Q_UNUSED(updateDb)
     TProgramSettings *settings = TProgramSettings::instance();
     settings->applyProxy();
     const QString errorCaption = tr("Cloud Service Error");
@@ -472,7 +509,11 @@ bool TProgramStartup::checkCloudConnection(QSqlDatabase &db, QWidget *parent,
                 true);
             return false;
         }
-        return true;
+        if (settings->localContentVersion < content
+            && !updateCloudContent(parent, updateDb ? *updateDb : db, content)) {
+            return false;
+        }
+        return fetchBrowserContent(parent);
     }
 
     if (!settings->cloudHostUrl.isEmpty()) {

@@ -15,6 +15,8 @@
 #include "drill/kit/drilltapping.h"
 #include "drill/kit/genericlevel.h"
 #include "notation/io/notationselections.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/duration.h"
 #include "theory/notes/notelist.h"
@@ -469,6 +471,26 @@ QString TGenericDrillInfo::unavailableText()
     return tr("Questions from the question library cannot be asked in this version.");
 }
 
+namespace {
+
+// A blank notation is stored with its editable parts marked but carries no
+// selection: each editable part is open for entry in all its bars, with the
+// voices its bars hold (at least one), as a whole-part selection would be.
+void markBlankPartsEditable(TNotationScore &score)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        TNotationPart *part = score.part(p);
+        if (!part->editable)
+            continue;
+        int voices = 1;
+        for (int m = 0; m < part->measureCount(); ++m)
+            voices = qMax(voices, part->measureAt(m)->voiceCount());
+        part->usedVoices = voices;
+    }
+}
+
+} // namespace
+
 void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScore *score,
                          TQuestionExtract *questionExtract, TContentQuestion *question,
                          bool highlightKey)
@@ -477,8 +499,10 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
     const int usage = questionExtract ? questionExtract->EXTRACT_USAGE : TMediaUsage::None;
     if (usage == TMediaUsage::EntryDetails) {
         error = score->loadFromData(questionExtract->OPTIONS.toUtf8());
-        if (error.isEmpty())
+        if (error.isEmpty()) {
+            markBlankPartsEditable(*score);
             score->relayout();
+        }
         return;
     }
     if (!extract) {

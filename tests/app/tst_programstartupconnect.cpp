@@ -205,8 +205,8 @@ void TestProgramStartupConnect::laterLocalSchemaIsRefused()
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QCOMPARE(result.message(),
              QString("Your local database is a later version than this version of the software "
-                     "supports.\n\nPlease download a software update for Velmora from:\n\n"
-                     "https://www.velmora.net/support/"));
+                     "supports.\n\nPlease download a software update for Velmora from:\n\n")
+                 + TProgramSettings::instance()->support_url);
 
     // The start-up's database choice ends with one fatal box.
     TMessageBoxRecorder boxes;

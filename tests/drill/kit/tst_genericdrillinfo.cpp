@@ -8,6 +8,7 @@
 #include "data/content/mediausage.h"
 #include "data/content/questionextract.h"
 #include "data/session/class.h"
+#include "data/topics/drilloptions.h"
 #include "drill/kit/genericdrill.h"
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/genericlevel.h"
@@ -18,6 +19,7 @@
 #include "support/notationscores.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/notes/midiplayscore.h"
 
@@ -48,6 +50,18 @@ QByteArray notationBlob(int parts, int bars)
     fillNamedParts(score, parts, bars, quarters);
     score.relayout();
     return score.saveToBlob();
+}
+
+// The three-part notation with its first part open for entry in both bars.
+const QString firstPartEditable = QStringLiteral("View 0,1,2;Edit 0;0,0,1;");
+
+// The tapping drum of a new drill, with a sample for its tap sound.
+void addTapDrum()
+{
+    auto *drum = new TMidiDrum;
+    drum->number = TDrillOptions().tap;
+    drum->sample = "tap sample";
+    midiDrums().append(drum);
 }
 
 QByteArray chordBlob(int bars)
@@ -213,6 +227,7 @@ class TestGenericDrillInfo : public QObject
 
 private slots:
     void init();
+    void cleanup();
 
     void forcedSequence();
     void orderWithoutRandomSelection();
@@ -241,6 +256,11 @@ private slots:
 void TestGenericDrillInfo::init()
 {
     seedRandom(66);
+}
+
+void TestGenericDrillInfo::cleanup()
+{
+    midiDrums().clear();
 }
 
 void TestGenericDrillInfo::forcedSequence()
@@ -339,18 +359,19 @@ void TestGenericDrillInfo::everyQuestionType()
     case TContentQuestion::EnterNotation: {
         TNotationScore blank;
         fillNamedParts(blank, 1, 2, QStringLiteral("L1 R"));
+        blank.part(0)->editable = true;
         QBuffer device;
         device.open(QIODevice::WriteOnly);
         QVERIFY(blank.saveToDevice(&device).isEmpty());
         Library::link(question, EntryDetails, 0, QString::fromUtf8(device.data()));
         question->ASSESS_TYPE = TContentQuestion::CompareWithNotation;
-        Library::link(question, CompareNotation, threePartExtract);
+        Library::link(question, CompareNotation, threePartExtract, firstPartEditable);
         break;
     }
     case TContentQuestion::NotateOnNotation:
         question->ASSESS_TYPE = TContentQuestion::CompareWithNotation;
-        Library::link(question, QuestionNotation, threePartExtract);
-        Library::link(question, CompareNotation, threePartExtract);
+        Library::link(question, QuestionNotation, threePartExtract, firstPartEditable);
+        Library::link(question, CompareNotation, threePartExtract, firstPartEditable);
         break;
     case TContentQuestion::Highlight:
         Library::link(question, QuestionNotation, threePartExtract);
@@ -364,6 +385,7 @@ void TestGenericDrillInfo::everyQuestionType()
         Library::link(question, CompareNotation, chordExtract);
         break;
     case TContentQuestion::Tapping:
+        addTapDrum();
         question->ASSESS_TYPE = TContentQuestion::CompareWithNotation;
         question->PROMPT_SHOW_TYPE = DisplayNotation;
         Library::link(question, DisplayNotation, onePartExtract);
@@ -772,8 +794,11 @@ void TestGenericDrillInfo::generationSpeed()
     TContentQuestion *question = GenericDrillInfoLibrary::addQuestion(70, type);
     question->ASSESS_TYPE = TContentQuestion::CompareWithNotation;
     question->ENTER_CHORD_SYMBOL_TYPE = 1;
-    GenericDrillInfoLibrary::link(question, QuestionNotation, extractNum);
-    GenericDrillInfoLibrary::link(question, CompareNotation, extractNum);
+    const QString options = type == TContentQuestion::NotateOnNotation
+                                ? QStringLiteral("View 0,1,2,3;Edit 0;0,0,15;")
+                                : QString();
+    GenericDrillInfoLibrary::link(question, QuestionNotation, extractNum, options);
+    GenericDrillInfoLibrary::link(question, CompareNotation, extractNum, options);
     GenericDrillInfoDrill fixture({70});
     QVERIFY(fixture.drill->chooseLibraryQuestion());
     TGenericDrillInfo *engine = fixture.engine();

@@ -41,7 +41,7 @@ private slots:
     void requestsReachTheCurrentForm();
     void metronomeAndSoundSettingsNeedTheDrill();
     void libraryQuestionsHaveTheirOwnForm();
-    void libraryQuestionWithoutEngineFails();
+    void libraryQuestionThatCannotBeMadeFails();
     void feedback_data();
     void feedback();
 };
@@ -301,19 +301,18 @@ void TestQuestionRunner::libraryQuestionsHaveTheirOwnForm()
     QTRY_VERIFY(!library && !topicForm);
 }
 
-void TestQuestionRunner::libraryQuestionWithoutEngineFails()
+void TestQuestionRunner::libraryQuestionThatCannotBeMadeFails()
 {
-    // The program's own engine cannot make library questions yet: the
-    // start fails with its reason and no form shows.
+    // The sample drill's syllabus has no chord-symbol rows, so the engine
+    // makes no library question: the start fails with its reason and no
+    // form shows.
     SampleLevel level;
     DrillFormFixture fixture(runnerTopic);
     fixture.drill.setTopicLevel(&level, {501});
     TTaskResult result;
     QVERIFY(!fixture.runner.run(result));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
-    QCOMPARE(result.message(),
-             QStringLiteral("Questions from the question library cannot be asked "
-                            "in this version."));
+    QCOMPARE(result.message(), QStringLiteral("Internal error: chord symbols not set"));
     QVERIFY(fixture.runner.libraryDrillForm());
     QVERIFY(!fixture.runner.libraryDrillForm()->isVisible());
     QCOMPARE(fixture.drill.generated, 0);
