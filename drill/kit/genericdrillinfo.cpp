@@ -34,9 +34,6 @@ enum GenericDrillInfoStartingKind { StartingNote = 3, StartingChord = 4, Startin
 // 1 V-i, 2 V7-I and 3 V7-i.
 enum GenericDrillInfoCadence { CadenceMajor = 0, CadenceMinor = 1, CadenceSeventhMajor = 2,
                                CadenceSeventhMinor = 3 };
-// The key contexts of appendKeyContext.
-enum GenericDrillInfoKeyContext { ContextTriad = 0, ContextTonic = 1, ContextDominantTonic = 2,
-                                  ContextDominantSeventhTonic = 3 };
 // A half note for the starting pitch's chords and notes.
 const int genericDrillInfoStartingDuration = 2;
 // The starting pitch plays on this channel and track; the count-in plays as
@@ -386,7 +383,7 @@ QString TGenericDrillInfo::prepareStartingPitch()
             if (!key.isValid())
                 key = TKey::fromTonic(TTonalityClass::tonHarmonicMinor, tonic);
             if (key.isValid())
-                appendKeyContext(part.notes, key, ContextTonic, true,
+                appendKeyContext(part.notes, key, ContextTonicNote, true,
                              genericDrillInfoStartingDuration);
             break;
         case StartingChord:
@@ -395,7 +392,7 @@ QString TGenericDrillInfo::prepareStartingPitch()
                                       : TTonalityClass::tonMajor,
                                   tonic);
             if (key.isValid())
-                appendKeyContext(part.notes, key, ContextTriad, true,
+                appendKeyContext(part.notes, key, ContextTonicTriad, true,
                              genericDrillInfoStartingDuration);
             break;
         case StartingCadence: {
@@ -409,7 +406,7 @@ QString TGenericDrillInfo::prepareStartingPitch()
                                   tonic);
             if (key.isValid())
                 appendKeyContext(part.notes, key,
-                             seventh ? ContextDominantSeventhTonic : ContextDominantTonic, true,
+                             seventh ? ContextSeventhTonic : ContextDominantTonic, true,
                              genericDrillInfoStartingDuration);
             break;
         }

@@ -17,8 +17,6 @@ constexpr int KeyContextWholeTicks = 9600;
 constexpr int ShortestRestCode = 32;
 constexpr int ContextOctave = 5;
 
-// Kinds of key context; any other kind is the tonic triad.
-enum KeyContextKind { ContextTonicNote = 1, ContextDominantTonic = 2, ContextSeventhTonic = 3 };
 
 const char *const DominantChord = "L0<GB>G>L%1D ";
 const char *const SeventhChord = "L0<GB>F>L%1D ";

@@ -23,6 +23,10 @@ QList<TMidiPlayNote> chordPlayNotes(const QList<TMidiPlayNote> &notes, int style
 // duration.
 void invertBlockChord(QList<TMidiPlayNote> &notes);
 
+// Kinds of key context; any other kind is the tonic triad.
+enum KeyContextKind { ContextTonicTriad = 0, ContextTonicNote = 1, ContextDominantTonic = 2,
+                      ContextSeventhTonic = 3 };
+
 // Replaces the list by the context that sets the key before a question:
 // kind 1 the tonic note, 2 V-I, 3 V7-I, any other the tonic triad; each
 // chord lasts duration, followed by a rest of it when asked. Answers the
