@@ -94,6 +94,25 @@ void switchOffAuralProductSteps(TProgramStartupBase &startup)
         startup.setLoadFlag(flag, false);
 }
 
+// A seed copy with a session on it, the window the load reports over, a
+// start-up with the aural product's flags and the boxes it shows.
+struct DataLoad
+{
+    DataLoad()
+    {
+        session.database() = seed.database();
+        switchOffAuralProductSteps(startup);
+    }
+
+    bool load() { return startup.loadData(&session, &window); }
+
+    SeedDatabase seed;
+    TAppSession session{true};
+    QWidget window;
+    RecordingStartup startup;
+    TMessageBoxRecorder boxes;
+};
+
 // The "Time:" lines of the start-up's category while it lives.
 class TimeLines
 {
@@ -140,30 +159,24 @@ void TestProgramStartupData::init()
 
 void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
     TimeLines timeLines;
 
-    QVERIFY(startup.loadData(&session, &window));
-    QCOMPARE(boxes.count(), 0);
-    QCOMPARE(startup.steps, listA + listB);
-    QVERIFY(startup.dataLoadedBefore());
+    QVERIFY(data.load());
+    QCOMPARE(data.boxes.count(), 0);
+    QCOMPARE(data.startup.steps, listA + listB);
+    QVERIFY(data.startup.dataLoadedBefore());
     QVERIFY(qobject_cast<TLocalHybridContentFileStore *>(contentFileStore()) != nullptr);
     QVERIFY(!reportTypeList().isEmpty());
     QVERIFY(!polyRhythmPatterns().isEmpty());
 
     // One line per step, each naming its step after the time.
-    QCOMPARE(timeLines.lines().size(), startup.steps.size());
-    for (int i = 0; i < startup.steps.size(); ++i) {
+    QCOMPARE(timeLines.lines().size(), data.startup.steps.size());
+    for (int i = 0; i < data.startup.steps.size(); ++i) {
         QVERIFY2(timeLines.lines().at(i).startsWith(QStringLiteral("Time: ")),
                  qPrintable(timeLines.lines().at(i)));
-        QVERIFY(timeLines.lines().at(i).endsWith(QStringLiteral(" - ") + startup.steps.at(i)));
+        QVERIFY(timeLines.lines().at(i).endsWith(QStringLiteral(" - ") + data.startup.steps.at(i)));
     }
     const QString reports = timeLines.lines().at(listA.indexOf("Loading Reports"));
     QVERIFY2(reports.contains(QStringLiteral(" Qty: %1 - ").arg(reportTypeList().count(), 4)),
@@ -172,25 +185,19 @@ void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
 
 void TestProgramStartupData::laterLoadsReplaceTheContentStore()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
-    QVERIFY(startup.loadData(&session, &window));
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    QVERIFY(data.load());
     QPointer<TContentFileStore> first = contentFileStore();
     QVERIFY(first);
 
-    startup.steps.clear();
-    QVERIFY(startup.loadData(&session, &window));
-    QCOMPARE(startup.steps, listA + listB);
+    data.startup.steps.clear();
+    QVERIFY(data.load());
+    QCOMPARE(data.startup.steps, listA + listB);
     QVERIFY(contentFileStore() != first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(data.boxes.count(), 0);
 }
 
 void TestProgramStartupData::flagsLeaveTheirStepsOut_data()
@@ -212,60 +219,48 @@ void TestProgramStartupData::flagsLeaveTheirStepsOut()
 {
     QFETCH(int, flag);
     QFETCH(QStringList, missing);
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    startup.setLoadFlag(TProgramStartupBase::LoadFlag(flag), false);
-    TMessageBoxRecorder boxes;
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    data.startup.setLoadFlag(TProgramStartupBase::LoadFlag(flag), false);
     TimeLines timeLines;
 
-    QVERIFY(startup.loadData(&session, &window));
+    QVERIFY(data.load());
     QStringList expected = listA + listB;
     for (const QString &step : missing)
         expected.removeAll(step);
-    QCOMPARE(startup.steps, expected);
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(data.startup.steps, expected);
+    QCOMPARE(data.boxes.count(), 0);
     if (flag == TProgramStartupBase::LoadTopicManager) {
         // The text shows, but nothing loads, and no time is written for it.
-        QVERIFY(!startup.dataLoadedBefore());
+        QVERIFY(!data.startup.dataLoadedBefore());
         QCOMPARE(timeLines.lines().size(), expected.size() - 1);
     }
 }
 
 void TestProgramStartupData::ltiLaunchLoadsThePlatformsTasks()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
     TProgramSettings *settings = TProgramSettings::instance();
     settings->cloudLtiLaunch.readXml(
         QStringLiteral("<lti resource_link_id=\"link-1\" custom_lms_name=\"Moodle\"/>"));
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
 
     settings->cloudHasLtiData = true;
-    QVERIFY(startup.loadData(&session, &window));
+    QVERIFY(data.load());
     QStringList expected = listA + listB;
     expected.append(QStringLiteral("Loading Moodle Tasks"));
-    QCOMPARE(startup.steps, expected);
+    QCOMPARE(data.startup.steps, expected);
 
     // A login without a launch switches the step off for the rest of the run.
     settings->cloudHasLtiData = false;
-    startup.steps.clear();
-    QVERIFY(startup.loadData(&session, &window));
-    QCOMPARE(startup.steps, listA + listB);
+    data.startup.steps.clear();
+    QVERIFY(data.load());
+    QCOMPARE(data.startup.steps, listA + listB);
     settings->cloudHasLtiData = true;
-    startup.steps.clear();
-    QVERIFY(startup.loadData(&session, &window));
-    QCOMPARE(startup.steps, listA + listB);
-    QCOMPARE(boxes.count(), 0);
+    data.startup.steps.clear();
+    QVERIFY(data.load());
+    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.boxes.count(), 0);
 }
 
 void TestProgramStartupData::everyStepRunsWithoutABox_data()
@@ -282,10 +277,10 @@ void TestProgramStartupData::everyStepRunsWithoutABox()
 {
     QFETCH(bool, emptyTables);
     QFETCH(bool, everyFlag);
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
     if (emptyTables) {
-        QSqlQuery tables(seed.database());
+        QSqlQuery tables(data.seed.database());
         QVERIFY(tables.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                             "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
         QStringList left;
@@ -296,7 +291,7 @@ void TestProgramStartupData::everyStepRunsWithoutABox()
         for (int round = 0; !left.isEmpty() && round < 20; ++round) {
             QStringList refused;
             for (const QString &table : left) {
-                if (!seed.exec(QStringLiteral("DELETE FROM %1").arg(table)).isEmpty())
+                if (!data.seed.exec(QStringLiteral("DELETE FROM %1").arg(table)).isEmpty())
                     refused << table;
             }
             left = refused;
@@ -304,81 +299,60 @@ void TestProgramStartupData::everyStepRunsWithoutABox()
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
     }
 
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    if (!everyFlag)
-        switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
-    const bool loaded = startup.loadData(&session, &window);
-    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+    if (everyFlag) {
+        for (TProgramStartupBase::LoadFlag flag : auralProductOff)
+            data.startup.setLoadFlag(flag, true);
+    }
+    const bool loaded = data.load();
+    for (const TMessageBoxRecorder::Box &box : data.boxes.boxes())
         qWarning("%s: %s", qPrintable(box.caption), qPrintable(box.detail));
     QVERIFY(loaded);
-    QCOMPARE(boxes.count(), 0);
-    QCOMPARE(startup.steps, everyFlag ? allSteps() : listA + listB);
+    QCOMPARE(data.boxes.count(), 0);
+    QCOMPARE(data.startup.steps, everyFlag ? allSteps() : listA + listB);
     QCOMPARE(reportTypeList().isEmpty(), emptyTables);
 }
 
 void TestProgramStartupData::failingReportStepShowsOneBoxAndGoesOn()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(seed.exec("DROP TABLE C_POLRHY_PATTERN"), QString());
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    QCOMPARE(data.seed.exec("DROP TABLE C_POLRHY_PATTERN"), QString());
 
-    QVERIFY(startup.loadData(&session, &window));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, QStringLiteral("Loading Poly Rhythms"));
-    QVERIFY2(boxes.last().text.startsWith(
+    QVERIFY(data.load());
+    QCOMPARE(data.boxes.count(), 1);
+    QCOMPARE(data.boxes.last().caption, QStringLiteral("Loading Poly Rhythms"));
+    QVERIFY2(data.boxes.last().text.startsWith(
                  QStringLiteral("A problem has occurred during step 'Loading Poly Rhythms'.")),
-             qPrintable(boxes.last().text));
-    QVERIFY2(boxes.last().detail.contains(QStringLiteral("C_POLRHY_PATTERN"), Qt::CaseInsensitive),
-             qPrintable(boxes.last().detail));
+             qPrintable(data.boxes.last().text));
+    QVERIFY2(data.boxes.last().detail.contains(QStringLiteral("C_POLRHY_PATTERN"), Qt::CaseInsensitive),
+             qPrintable(data.boxes.last().detail));
     // The load went on to its end.
-    QCOMPARE(startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, listA + listB);
     QVERIFY(polyRhythmPatterns().isEmpty());
 }
 
 void TestProgramStartupData::failingStopStepEndsTheLoad()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(seed.exec("DROP TABLE C_TEMPO_RANGE"), QString());
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    QCOMPARE(data.seed.exec("DROP TABLE C_TEMPO_RANGE"), QString());
 
-    QVERIFY(!startup.loadData(&session, &window));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().caption, QStringLiteral("Loading TimeSig"));
-    QCOMPARE(startup.steps, listA.mid(0, listA.indexOf("Loading TimeSig") + 1));
+    QVERIFY(!data.load());
+    QCOMPARE(data.boxes.count(), 1);
+    QCOMPARE(data.boxes.last().caption, QStringLiteral("Loading TimeSig"));
+    QCOMPARE(data.startup.steps, listA.mid(0, listA.indexOf("Loading TimeSig") + 1));
 }
 
 void TestProgramStartupData::benchmarkLoadData()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    TAppSession session(true);
-    session.database() = seed.database();
-    QWidget window;
-    RecordingStartup startup;
-    switchOffAuralProductSteps(startup);
-    TMessageBoxRecorder boxes;
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
     bool loaded = false;
     QStringList lines;
     {
         TimeLines timeLines;
         QBENCHMARK_ONCE {
-            loaded = startup.loadData(&session, &window);
+            loaded = data.load();
         }
         lines = timeLines.lines();
     }
@@ -386,7 +360,7 @@ void TestProgramStartupData::benchmarkLoadData()
     for (const QString &line : lines)
         qInfo("%s", qPrintable(line));
     QVERIFY(loaded);
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(data.boxes.count(), 0);
 }
 
 QTEST_MAIN(TestProgramStartupData)
