@@ -1,17 +1,12 @@
 #include "app/contentupdate.h"
 
 #include "app/getprogramversions.h"
+#include "app/getsmallfilefromurl.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/programinfo.h"
 #include "data/settings/programsettings.h"
 #include "student/progressform.h"
-
-namespace {
-
-constexpr int progressMinimumWidth = 300;
-
-} // namespace
 
 TContentUpdate::TContentUpdate(QWidget *parent, QSqlDatabase database)
     : TLongRunningTask(true, parent, tr("Processing content updates"), false,
@@ -22,9 +17,7 @@ TContentUpdate::TContentUpdate(QWidget *parent, QSqlDatabase database)
 {
     if (!m_progressForm)
         return;
-    m_progressForm->reset();
-    m_progressForm->setMinimumWidth(progressMinimumWidth);
-    m_progressForm->show();
+    showCancellableProgress(m_progressForm);
     connect(m_progressForm.data(), &TProgressForm::cancelled, this,
             &TContentUpdate::update_cancelled);
 }

@@ -18,17 +18,22 @@ constexpr int httpOk = 200;
 
 } // namespace
 
+void showCancellableProgress(TProgressForm *form)
+{
+    // A Cancel pressed for an earlier transfer must not make this one
+    // impossible to cancel.
+    form->reset();
+    form->setMinimumWidth(progressMinimumWidth);
+    form->show();
+}
+
 TGetSmallFileFromUrl::TGetSmallFileFromUrl(QWidget *parent, const QString &message)
     : TLongRunningTask(true, parent, message, false, TProgressForm::CloudAnimation, 0),
       m_progressForm(sharedProgressForm)
 {
     if (!m_progressForm)
         return;
-    // A Cancel pressed for an earlier download must not make this one
-    // impossible to cancel.
-    m_progressForm->reset();
-    m_progressForm->setMinimumWidth(progressMinimumWidth);
-    m_progressForm->show();
+    showCancellableProgress(m_progressForm);
     connect(m_progressForm.data(), &TProgressForm::cancelled, this,
             &TGetSmallFileFromUrl::get_cancelled);
 }

@@ -43,6 +43,10 @@ private:
     QPointer<QNetworkReply> m_reply;
 };
 
+// Shows the shared progress form at once for a transfer the user may
+// cancel, with an earlier Cancel cleared.
+void showCancellableProgress(TProgressForm *form);
+
 // Downloads url under the message; result and data receive the outcome
 // (data also on failure). True when the result is OK.
 bool getSmallFile(TTaskResult &result, QWidget *parent, const QString &message,
