@@ -27,6 +27,8 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationvoice.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
 #include "support/memorycontentstore.h"
 #include "support/samplecontentlibrary.h"
 
@@ -222,5 +224,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         engine->answerText();
     }
     TContentQuestionList::library()->clear();
+    // The media fetch shows the shared progress window; it goes with the
+    // run, not with the application object when the process exits.
+    delete TLongRunningTask::sharedProgressForm.data();
     return 0;
 }

@@ -2,18 +2,19 @@
 #define TESTS_FUZZ_FUZZAPPLICATION_H
 
 #include <QByteArray>
-#include <QGuiApplication>
+#include <QApplication>
 
-// Pixmaps and font metrics need the application object; an offscreen one,
-// made at the first call, serves every run of a target.
+// Pixmaps, font metrics and the progress windows of long work need the
+// application object; an offscreen one, made at the first call, serves
+// every run of a target.
 inline void startFuzzApplication()
 {
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
+    if (!QApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication application(argc, argv);
+        static QApplication application(argc, argv);
     }
 }
 
