@@ -2,17 +2,16 @@
 // cloud answer may hold them. One row a line, fields separated by ";":
 // RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;STARTING_PITCH
 
-#include "cloud/httpibaseresult.h"
 #include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/levels/levelstartingpitch.h"
 #include "data/levels/levelstartnoterange.h"
 #include "fuzzinput.h"
 #include "topiclevelanswer.h"
 
-#include <QDomDocument>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -28,17 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList values = TFuzzInput(data, size).text().split(QLatin1Char(';'));
     if (values.size() != kColumns.size())
         return 0;
-    QDomDocument document;
-    const QDomElement table = levelRowTable(document, kColumns, values);
-    auto *rows = new THttpIBase::Result(nullptr);
-    TSqlQuery query(rows);
-    rows->setSelect(true);
-    TTaskResult result;
-    if (!THttpIBase::readRecords(result, *rows, table, -1, QVariant()))
+    const std::unique_ptr<TSqlQuery> row = readLevelRow(kColumns, values);
+    if (!row)
         return 0;
-    rows->setActive(true);
-    if (!query.next())
-        return 0;
+    TSqlQuery &query = *row;
 
     TLevelStartNoteRange part;
     part.readColumns(query);

@@ -4,9 +4,7 @@
 // RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;INT_UP;INT_DOWN;
 // DISPLAY_NAME;GROUP_NUM;INTERVAL_NUM
 
-#include "cloud/httpibaseresult.h"
 #include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/registeredtopic.h"
 #include "fuzzinput.h"
@@ -15,8 +13,9 @@
 #include "topics/intervals/vintimilevel.h"
 #include "topics/intervals/vintimitopic.h"
 
-#include <QDomDocument>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -34,17 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList values = TFuzzInput(data, size).text().split(QLatin1Char(';'));
     if (values.size() != kColumns.size() + kDetailFields)
         return 0;
-    QDomDocument document;
-    const QDomElement table = levelRowTable(document, kColumns, values);
-    auto *rows = new THttpIBase::Result(nullptr);
-    TSqlQuery query(rows);
-    rows->setSelect(true);
-    TTaskResult result;
-    if (!THttpIBase::readRecords(result, *rows, table, -1, QVariant()))
+    const std::unique_ptr<TSqlQuery> row = readLevelRow(kColumns, values);
+    if (!row)
         return 0;
-    rows->setActive(true);
-    if (!query.next())
-        return 0;
+    TSqlQuery &query = *row;
 
     TVIntImiLevel level;
     level.readColumns(query);

@@ -1,5 +1,9 @@
 #include "topiclevelanswer.h"
 
+#include "cloud/httpibaseresult.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+
 int firstAnswerLevel(const QDomDocument &document)
 {
     return document.documentElement()
@@ -49,4 +53,20 @@ QDomElement levelRowTable(QDomDocument &document, const QStringList &columns,
     table.appendChild(record);
     document.appendChild(table);
     return table;
+}
+
+std::unique_ptr<TSqlQuery> readLevelRow(const QStringList &columns, const QStringList &values)
+{
+    QDomDocument document;
+    const QDomElement table = levelRowTable(document, columns, values);
+    auto *rows = new THttpIBase::Result(nullptr);
+    auto query = std::make_unique<TSqlQuery>(rows);
+    rows->setSelect(true);
+    TTaskResult result;
+    if (!THttpIBase::readRecords(result, *rows, table, -1, QVariant()))
+        return nullptr;
+    rows->setActive(true);
+    if (!query->next())
+        return nullptr;
+    return query;
 }

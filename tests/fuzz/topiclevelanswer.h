@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class TSqlQuery;
+
 // Helpers of the targets that read level detail rows from a topic-levels
 // answer of the cloud service.
 
@@ -21,5 +25,9 @@ bool answerTableHasColumns(const QDomDocument &document, const QString &table,
 // appended to the document; values holds at least one value per column.
 QDomElement levelRowTable(QDomDocument &document, const QStringList &columns,
                           const QStringList &values);
+
+// The row of levelRowTable read as the cloud driver reads an answer, in a
+// query standing on it; null when the row is not read.
+std::unique_ptr<TSqlQuery> readLevelRow(const QStringList &columns, const QStringList &values);
 
 #endif // TESTS_FUZZ_TOPICLEVELANSWER_H
