@@ -74,6 +74,13 @@ public:
 protected:
     void setLastResult(const TTaskResult &result) { m_lastResult = result; }
 
+    // ---- h-68t: transport ----
+    // ---- end h-68t ----
+    // ---- h-68l: login and session ----
+    // ---- end h-68l ----
+    // ---- h-68s: statements, transactions, service requests ----
+    // ---- end h-68s ----
+
 private:
     TTaskResult m_lastResult;
     TCloudLoginInfo m_loginInfo;
