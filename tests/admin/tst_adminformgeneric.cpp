@@ -23,6 +23,8 @@ private slots:
     void takesCaptionKeyAndOwnerFromThePage();
     void passesThePagesRequestsOn();
     void buttonsLineUpBeforeHelp();
+    void preferredSizeFitsOverTheParent_data();
+    void preferredSizeFitsOverTheParent();
     void helpButtonFollowsTheCloudProgram_data();
     void helpButtonFollowsTheCloudProgram();
     void closeAsksThePage_data();
@@ -148,6 +150,38 @@ void TestAdminFormGeneric::buttonsLineUpBeforeHelp()
              (QStringList{QStringLiteral("windowCaption"), QStringLiteral("spacer"),
                           QStringLiteral("first"), QStringLiteral("second"),
                           QStringLiteral("btnHelp")}));
+}
+
+void TestAdminFormGeneric::preferredSizeFitsOverTheParent_data()
+{
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("none: the layout's size") << QSize(-1, -1) << QSize();
+    // The parent's height less the 20-pixel margins, window frame included.
+    QTest::newRow("taller than the parent") << QSize(300, 10000) << QSize(300, 460);
+}
+
+void TestAdminFormGeneric::preferredSizeFitsOverTheParent()
+{
+    QFETCH(QSize, preferred);
+    QFETCH(QSize, shown);
+    QWidget parent;
+    parent.setGeometry(50, 50, 700, 500);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    TAdminFormGeneric form(new TestPage(nullptr), &parent, TAdminFormGeneric::fixedWindowFlags);
+    form.setPreferredSize(preferred.width(), preferred.height());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (!shown.isValid()) {
+        QCOMPARE(form.size(), form.sizeHint());
+        return;
+    }
+    QCOMPARE(form.width(), shown.width());
+    QCOMPARE(form.frameGeometry().height(), shown.height());
+    const QPoint offset = form.geometry().center() - parent.geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAdminFormGeneric::helpButtonFollowsTheCloudProgram_data()

@@ -98,7 +98,8 @@ void TestScoringSystemSettings::closingStoresTheClickedOptions_data()
         << QStringList{QStringLiteral("rbScoreDisplayQuestionQtyDetailedFull")}
         << QStringLiteral("2 1 0");
     QTest::newRow("retries and notes")
-        << QStringList{QStringLiteral("score_retry_wrong"), QStringLiteral("score_content_per_note")}
+        << QStringList{QStringLiteral("score_retry_wrong"),
+                       QStringLiteral("score_content_per_note")}
         << QStringLiteral("0 0 1");
     QTest::newRow("changed back")
         << QStringList{QStringLiteral("score_retry_wrong"), QStringLiteral("score_retry_wrong")}

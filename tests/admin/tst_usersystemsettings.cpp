@@ -196,7 +196,8 @@ void TestUserSystemSettings::closingStoresTheChanges_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("stored");
     QTest::newRow("nothing changed") << 8 << QStringList() << untouchedRow;
-    QTest::newRow("short length raised to 6") << 4 << QStringList() << QStringLiteral("1111110 6 000");
+    QTest::newRow("short length raised to 6")
+        << 4 << QStringList() << QStringLiteral("1111110 6 000");
     QTest::newRow("registration and rules")
         << 8
         << QStringList{QStringLiteral("allowNewUsers"), QStringLiteral("cbPasswordPunctuation"),
