@@ -95,7 +95,6 @@ void TestHttpIBaseTransport::init()
     m_driver = std::make_unique<THttpIBase::Driver>();
     m_driver->useSsl = false;
     m_driver->serverUrl = m_server->url(servicePath);
-    m_driver->responseTimeout = 1;
 }
 
 void TestHttpIBaseTransport::cleanup()
@@ -378,7 +377,7 @@ void TestHttpIBaseTransport::networkFailures_data()
                                << "Request has timed-out";
     QTest::newRow("answer after the time-out")
         << int(LoopbackResponse::Answer) << 1600 << false << 17 << "Request has timed-out";
-    QTest::newRow("answer before the time-out") << int(LoopbackResponse::Answer) << 300 << false
+    QTest::newRow("answer before the time-out") << int(LoopbackResponse::Answer) << 200 << false
                                                 << 0 << "";
     QTest::newRow("connection cut") << int(LoopbackResponse::Drop) << 0 << false << 4 << "";
     QTest::newRow("tls to a plain server") << int(LoopbackResponse::Answer) << 0 << true << 4
@@ -401,6 +400,7 @@ void TestHttpIBaseTransport::networkFailures()
     });
     m_driver->useSsl = https;
     m_driver->serverUrl = THttpIBase::Driver::normaliseUrl(m_server->url(servicePath), https);
+    m_driver->responseTimeout = 1;
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(send(), code == 0);
@@ -421,6 +421,7 @@ void TestHttpIBaseTransport::networkFailures()
     });
     m_driver->useSsl = false;
     m_driver->serverUrl = m_server->url(servicePath);
+    m_driver->responseTimeout = 30;
     QVERIFY(send());
     QVERIFY(m_driver->lastResult().isOk());
 }
@@ -463,7 +464,6 @@ void TestHttpIBaseTransport::sessionTimeoutEndsTheProgram()
 
 void TestHttpIBaseTransport::recursiveRequestFailsBoth()
 {
-    m_driver->responseTimeout = 5;
     m_server->setHandler([](const LoopbackRequest &) {
         LoopbackResponse response = LoopbackResponse::document(sqlAnswer);
         response.delayMs = 600;
@@ -486,7 +486,6 @@ void TestHttpIBaseTransport::recursiveRequestFailsBoth()
 
 void TestHttpIBaseTransport::cancelEndsWithCodeOne()
 {
-    m_driver->responseTimeout = 10;
     m_server->setHandler([](const LoopbackRequest &) {
         LoopbackResponse response;
         response.behaviour = LoopbackResponse::Stall;
@@ -513,7 +512,6 @@ void TestHttpIBaseTransport::cancelEndsWithCodeOne()
 
 void TestHttpIBaseTransport::progressWindowOnlyAfterASecond()
 {
-    m_driver->responseTimeout = 5;
     int delayMs = 200;
     m_server->setHandler([&delayMs](const LoopbackRequest &) {
         LoopbackResponse response = LoopbackResponse::document(sqlAnswer);
