@@ -238,6 +238,9 @@ bool Driver::sendRequest(const QDomDocument &request, QDomDocument &answer)
             setFailure(check, QSqlError::StatementError);
         return false;
     }
+    // A cancel that came while the last piece was parsed still counts.
+    if (!m_lastResult.isOk())
+        return false;
     if (!AnswerCheck::checkRoot(check, answer, operation)) {
         setFailure(check, QSqlError::StatementError);
         if (check.code() == CloudProtocol::SessionTimeout) {

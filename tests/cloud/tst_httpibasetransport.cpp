@@ -1,3 +1,4 @@
+#include "cloud/answercheck.h"
 #include "cloud/cloudprotocol.h"
 #include "cloud/httpibase.h"
 #include "core/base/scrambler.h"
@@ -65,6 +66,7 @@ private slots:
     void answerChecks_data();
     void answerChecks();
     void pageIsNotXml();
+    void parseStopsOnceCancelled();
     void networkFailures_data();
     void networkFailures();
     void plainHttpRefusedToOtherHosts();
@@ -363,6 +365,28 @@ void TestHttpIBaseTransport::pageIsNotXml()
     const int body = result.detail().indexOf(QLatin1String("\nBody: "));
     QVERIFY(body > 0);
     QCOMPARE(result.detail().mid(body + 7), QString::fromUtf8(page.left(10240)));
+}
+
+void TestHttpIBaseTransport::parseStopsOnceCancelled()
+{
+    QByteArray body = QByteArrayLiteral("<?xml version=\"1.0\"?><sqlResponse version=\"1023\">");
+    for (int row = 0; row < 2000; ++row)
+        body += QByteArrayLiteral("<record><value v=\"1\"/></record>");
+    body += QByteArrayLiteral("</sqlResponse>");
+
+    TTaskResult result;
+    QDomDocument answer;
+    const TTaskResult running;
+    QVERIFY(THttpIBase::AnswerCheck::parse(result, body, answer, running, QEventLoop::AllEvents));
+    QCOMPARE(answer.documentElement().childNodes().count(), 2000);
+
+    // The cancel arrives through the events processed while parsing.
+    TTaskResult cancelled;
+    QTimer::singleShot(0, [&cancelled] { cancelled.setCancelled(); });
+    QVERIFY(!THttpIBase::AnswerCheck::parse(result, body, answer, cancelled,
+                                            QEventLoop::AllEvents));
+    QVERIFY(result.isOk());
+    QVERIFY(answer.documentElement().isNull());
 }
 
 void TestHttpIBaseTransport::networkFailures_data()
