@@ -18,7 +18,10 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 
 } // namespace
 
-Driver::Driver(QObject *parent) : QSqlDriver(parent) {}
+Driver::Driver(QObject *parent) : QSqlDriver(parent)
+{
+    setUpTransport();
+}
 
 QStringList Driver::defaultServerUrls()
 {
@@ -36,9 +39,10 @@ bool Driver::open(const QString &, const QString &, const QString &, const QStri
 {
     m_loginInfo.clear();
     m_loginInfo.host = host;
+    setLastError(QSqlError(QString(), tr("Not connected to the cloud service."),
+                           QSqlError::ConnectionError));
     m_lastResult.setError(tr("Not connected to the cloud service."), TTaskResult::NetworkError,
                           host);
-    setLastError(QSqlError(QString(), m_lastResult.message(), QSqlError::ConnectionError));
     setOpenError(true);
     return false;
 }

@@ -1,7 +1,10 @@
 #include "support/loopbackhttpserver.h"
 
+#include "core/base/scrambler.h"
+
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -22,7 +25,35 @@ std::string textOf(const QByteArray &bytes)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+const int loopbackRedirectStatus = 302;
+constexpr std::chrono::milliseconds loopbackStartPoll(1);
+
 } // namespace
+
+QByteArray LoopbackRequest::plainBody() const
+{
+    QByteArray plain = body;
+    if (!plain.startsWith('<'))
+        scrambleBytes(plain, cloudScrambleKey());
+    return plain;
+}
+
+LoopbackResponse LoopbackResponse::document(const QByteArray &text, bool scrambled)
+{
+    LoopbackResponse response;
+    response.body = text;
+    if (scrambled)
+        scrambleBytes(response.body, cloudScrambleKey());
+    return response;
+}
+
+LoopbackResponse LoopbackResponse::redirect(const QByteArray &address)
+{
+    LoopbackResponse response;
+    response.status = loopbackRedirectStatus;
+    response.headers.insert(QByteArrayLiteral("Location"), address);
+    return response;
+}
 
 struct LoopbackHttpServer::Private
 {
@@ -32,6 +63,7 @@ struct LoopbackHttpServer::Private
     mutable std::mutex mutex;
     std::condition_variable stopped;
     bool stopping = false;
+    std::atomic<bool> listenEnded{false};
     Handler handler;
     QList<LoopbackRequest> requests;
 
@@ -80,10 +112,14 @@ void LoopbackHttpServer::Private::serve(const httplib::Request &in, httplib::Res
         answer = handler;
     }
     const LoopbackResponse response = answer ? answer(request) : LoopbackResponse();
-    if (response.behaviour == LoopbackResponse::Stall) {
+    if (response.behaviour == LoopbackResponse::Stall || response.delayMs > 0) {
+        const auto wait = response.behaviour == LoopbackResponse::Stall
+                              ? std::chrono::milliseconds(longestStall)
+                              : std::chrono::milliseconds(response.delayMs);
         std::unique_lock<std::mutex> lock(mutex);
-        stopped.wait_for(lock, longestStall, [this] { return stopping; });
-        return;
+        if (stopped.wait_for(lock, wait, [this] { return stopping; })
+            || response.behaviour == LoopbackResponse::Stall)
+            return;
     }
     out.status = response.status;
     for (auto header = response.headers.cbegin(); header != response.headers.cend(); ++header)
@@ -106,9 +142,19 @@ LoopbackHttpServer::LoopbackHttpServer() : d(std::make_unique<Private>())
                              const httplib::ContentReader &reader) {
         p->serve(in, out, &reader);
     });
+    // An answer goes out in more than one write; none waits for the
+    // client's acknowledgement of the one before.
+    p->server.set_tcp_nodelay(true);
     p->port = p->server.bind_to_any_port(loopbackHost);
-    if (p->port > 0)
-        p->thread = std::thread([p] { p->server.listen_after_bind(); });
+    if (p->port <= 0)
+        return;
+    p->thread = std::thread([p] {
+        p->server.listen_after_bind();
+        p->listenEnded = true;
+    });
+    // A stop before the serving loop runs would not reach it.
+    while (!p->server.is_running() && !p->listenEnded)
+        std::this_thread::sleep_for(loopbackStartPoll);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
