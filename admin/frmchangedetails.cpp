@@ -35,7 +35,10 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
 
     m_user->USER_NUM = userNum;
     TTaskResult result;
-    m_readOk = m_user->readByNumber(TUserList::allParts, result, m_database);
+    // A user who is no longer on file reads as an empty record, which could
+    // never pass the checks of closing.
+    m_readOk = userExistNumber(result, m_database, userNum)
+               && m_user->readByNumber(TUserList::allParts, result, m_database);
     if (m_readOk) {
         ui->editUser->loadLists(m_database);
         ui->editUser->setUser(m_user.get(), true, 0, false);
