@@ -593,7 +593,7 @@ void TestFrmLogin::pictureOnScreen()
     QVERIFY(!picture.isNull());
     const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots";
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(picture.save(folder + "/frmlogin.png"));
+    QVERIFY(picture.save(folder + "/frmlogin-" + QGuiApplication::platformName() + ".png"));
     // The style sheet sets the heading in bold; the password never shows
     // in clear.
     QVERIFY(QFontInfo(form.findChild<QLabel *>("windowCaption")->font()).bold());
