@@ -11,8 +11,9 @@ class QWidget;
 // (the connection routine builds the connection, checks the service's
 // answer and shows every refusal itself), which lives above the screens.
 // The main window installs that routine when the application starts.
-// While none is installed a cloud login is refused: the form's parent is
-// told that the cloud service cannot be reached, and db stays as it was.
+// While none is installed a cloud login is refused: a box over the parent
+// given says that the cloud service cannot be reached, and db stays as it
+// was.
 class TCloudConnectHook
 {
     Q_DECLARE_TR_FUNCTIONS(TCloudConnectHook)
