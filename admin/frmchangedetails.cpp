@@ -1,0 +1,120 @@
+#include "admin/frmchangedetails.h"
+
+#include "admin/frmmustchangepassword.h"
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/user.h"
+#include "data/session/userlist.h"
+#include "data/settings/programsettings.h"
+#include "student/edituser.h"
+#include "ui_frmchangedetails.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString changeDetailsConnection = QStringLiteral("korvel5");
+
+} // namespace
+
+TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
+    : TKorvelForm(parent, fixedDialogFlags | Qt::WindowCloseButtonHint),
+      ui(new Ui::frmChangeDetails),
+      m_database(QSqlDatabase::database(changeDetailsConnection, false)),
+      m_user(new TUser)
+{
+    ui->setupUi(this);
+    ui->editUser->setFormType(TEditUser::eufChangeOwnDetails);
+    ui->editUser->removeMargins();
+    setWindowTitle(QStringLiteral(" "));
+
+    m_user->USER_NUM = userNum;
+    TTaskResult result;
+    // A user who is no longer on file reads as an empty record, which could
+    // never pass the checks of closing.
+    m_readOk = userExistNumber(result, m_database, userNum)
+               && m_user->readByNumber(TUserList::allParts, result, m_database);
+    if (m_readOk) {
+        ui->editUser->loadLists(m_database);
+        ui->editUser->setUser(m_user.get(), true, 0, false);
+    } else {
+        showError(tr("We couldn't read your user details."), result);
+    }
+}
+
+TfrmChangeDetails::~TfrmChangeDetails() = default;
+
+void TfrmChangeDetails::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->editUser->retranslate();
+}
+
+void TfrmChangeDetails::showEvent(QShowEvent *event)
+{
+    // Never larger than the screen's free area, frame included.
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QRect inner = geometry();
+        const int frameWidth = frame.width() - inner.width();
+        const int frameHeight = frame.height() - inner.height();
+        resize(std::min(width(), available.width() - frameWidth),
+               std::min(height(), available.height() - frameHeight));
+    }
+    TKorvelForm::showEvent(event);
+}
+
+void TfrmChangeDetails::on_editUser_changePasswordClicked()
+{
+    if (TfrmMustChangePassword::run(m_database, m_user.get(), TEditUser::eufChangeOwnPassword,
+                                    false, this))
+        ui->editUser->disableChangePassword();
+}
+
+void TfrmChangeDetails::closeEvent(QCloseEvent *event)
+{
+    // Without the record there is nothing to validate or save.
+    if (!m_readOk) {
+        TKorvelForm::closeEvent(event);
+        return;
+    }
+    const QString problem = ui->editUser->validate(true);
+    if (!problem.isEmpty()) {
+        showWarning(problem);
+        event->ignore();
+        return;
+    }
+    ui->editUser->storeUser(m_user.get());
+    if (m_user->isDirty())
+        saveUser();
+    TKorvelForm::closeEvent(event);
+}
+
+bool TfrmChangeDetails::saveUser()
+{
+    TTaskResult result;
+    TDbTransaction transaction(m_database);
+    const QString password = m_user->newPassword;
+    TSqlQuery query(m_database);
+    if (!m_user->save(result, query)) {
+        showError(tr("We couldn't save your user details."), result);
+        return false;
+    }
+    TProgramSettings *settings = TProgramSettings::instance();
+    if (!password.isEmpty() && m_user->USER_NUM == settings->USER_AUTO_NUM
+        && !settings->setAutoLoginPassword(result, m_database, password)) {
+        showError(tr("We couldn't write your program user details."), result);
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        showError(tr("We couldn't commit your user details."), result);
+        return false;
+    }
+    return true;
+}

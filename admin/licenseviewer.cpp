@@ -1,0 +1,154 @@
+#include "admin/licenseviewer.h"
+
+#include "admin/trackslider.h"
+#include "core/base/programversion.h"
+#include "core/i18nsystem.h"
+#include "data/settings/programsettings.h"
+#include "ui_licenseviewer.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int licenseHttpOk = 200;
+
+const QString licenseEnglishAgreement = QStringLiteral(":/setup/english_licence.html");
+const QString licenseGermanAgreement = QStringLiteral(":/setup/german_licence.html");
+const QString licenseEnglishPrivacy = QStringLiteral(":/setup/english_privacy.html");
+
+} // namespace
+
+bool TLicenseViewer::run(int kind, QWidget *parent)
+{
+    auto *viewer = new TLicenseViewer(kind, parent);
+    const bool accepted = viewer->exec() == QDialog::Accepted;
+    viewer->deleteLater();
+    return accepted;
+}
+
+TLicenseViewer::TLicenseViewer(int kind, QWidget *parent)
+    : TKorvelForm(parent, fixedDialogFlags),
+      ui(new Ui::LicenseViewer),
+      m_kind(kind),
+      m_tracker(new TTrackSlider(this)),
+      m_network(new QNetworkAccessManager(this))
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral(" "));
+    ui->btnClose->setEnabled(false);
+    ui->acceptance->setChecked(false);
+    ui->acceptance->setEnabled(false);
+
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const QString language = Ti18nSystem::instance()->currentLanguage();
+    QString address;
+    if (m_kind == UserAgreement) {
+        address = settings->update_server_url + QStringLiteral("licence_%1.html").arg(language);
+        m_fallbackResource = settings->LANG_CURRENT == QLatin1String("de_DE")
+                                 ? licenseGermanAgreement
+                                 : licenseEnglishAgreement;
+    } else if (m_kind == PrivacyPolicy) {
+        address = settings->update_server_url + QStringLiteral("privacy_%1.html").arg(language);
+        m_fallbackResource = licenseEnglishPrivacy;
+    }
+    setHeading();
+
+    connect(m_network, &QNetworkAccessManager::finished, this, &TLicenseViewer::network_finished);
+    if (!address.isEmpty()) {
+        QNetworkRequest request{QUrl(address)};
+        request.setRawHeader(QByteArrayLiteral("User-Agent"),
+                             TProgramVersion::instance()->userAgent().toUtf8());
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        m_network->get(request);
+    }
+
+    connect(m_tracker, &TTrackSlider::sliderAtEnd, this, &TLicenseViewer::enableAccept);
+    m_tracker->setSlider(ui->textView->verticalScrollBar());
+}
+
+TLicenseViewer::~TLicenseViewer() = default;
+
+QString TLicenseViewer::pageText(const QByteArray &page)
+{
+    const int end = page.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? page : page.left(end));
+}
+
+void TLicenseViewer::showPage(const QByteArray &page)
+{
+    ui->textView->setHtml(pageText(page));
+    // A text that fits without scrolling never reaches the scroll bar's
+    // end; once laid out it may be accepted at once.
+    QTimer::singleShot(0, this, &TLicenseViewer::acceptWhenNothingToScroll);
+}
+
+void TLicenseViewer::acceptWhenNothingToScroll()
+{
+    const QScrollBar *bar = ui->textView->verticalScrollBar();
+    if (isVisible() && bar->maximum() == 0 && !ui->textView->document()->isEmpty())
+        enableAccept();
+}
+
+void TLicenseViewer::retranslate()
+{
+    ui->retranslateUi(this);
+    on_acceptance_clicked();
+}
+
+void TLicenseViewer::setHeading()
+{
+    ui->heading->setText(m_kind == PrivacyPolicy ? tr("Privacy policy")
+                                                 : tr("License agreement"));
+}
+
+void TLicenseViewer::network_finished(QNetworkReply *reply)
+{
+    QByteArray page;
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == licenseHttpOk) {
+        page = reply->readAll();
+    } else {
+        QFile fallback(m_fallbackResource);
+        if (!m_fallbackResource.isEmpty() && fallback.open(QIODevice::ReadOnly))
+            page = fallback.readAll();
+    }
+    showPage(page);
+    reply->deleteLater();
+}
+
+void TLicenseViewer::enableAccept()
+{
+    ui->acceptance->setEnabled(true);
+    ui->acceptance->setFocus();
+    ui->btnClose->setEnabled(true);
+}
+
+void TLicenseViewer::on_acceptance_clicked()
+{
+    ui->btnClose->setText(ui->acceptance->isChecked() ? tr("I accept") : tr("Close"));
+}
+
+void TLicenseViewer::on_btnClose_clicked()
+{
+    if (ui->acceptance->isChecked()) {
+        accept();
+        return;
+    }
+    if (!question(tr("You have not accepted the agreement and you will NOT be able to use the "
+                     "software without accepting the agreement.\n\nAre you sure you wish to "
+                     "close?"),
+                  QMessageBox::No))
+        return;
+    showError(tr("You have not accepted the aggreement."), true);
+    reject();
+}
+
+bool showAgreementViewer(int kind, QWidget *parent)
+{
+    return TLicenseViewer::run(kind, parent);
+}

@@ -1,0 +1,69 @@
+#ifndef ADMIN_LICENSEVIEWER_H
+#define ADMIN_LICENSEVIEWER_H
+
+#include "core/korvelform.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class LicenseViewer;
+}
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class TTrackSlider;
+
+// Shows the user agreement or the privacy policy, fetched from the maker's
+// support pages in the current language or, when that fails, the copy the
+// program carries. It can be accepted only once the text was scrolled to
+// its end; declining, once confirmed, ends the application.
+class TLicenseViewer : public TKorvelForm
+{
+    Q_OBJECT
+
+public:
+    enum Kind { UserAgreement = 0, PrivacyPolicy = 1 };
+
+    // Runs the viewer modally; true when the text was accepted.
+    static bool run(int kind, QWidget *parent);
+
+    TLicenseViewer(int kind, QWidget *parent);
+    ~TLicenseViewer() override;
+
+    int kind() const { return m_kind; }
+    const QString &fallbackResource() const { return m_fallbackResource; }
+
+    // The text of a fetched or carried page: its bytes read as UTF-8 up to
+    // the first zero byte.
+    static QString pageText(const QByteArray &page);
+    // Shows a page's bytes as the text to read.
+    void showPage(const QByteArray &page);
+
+protected:
+    void retranslate() override;
+
+private slots:
+    void enableAccept();
+    void on_btnClose_clicked();
+    void on_acceptance_clicked();
+    void network_finished(QNetworkReply *reply);
+
+private:
+    void setHeading();
+    void acceptWhenNothingToScroll();
+
+    std::unique_ptr<Ui::LicenseViewer> ui;
+    const int m_kind;
+    TTrackSlider *m_tracker;
+    QNetworkAccessManager *m_network;
+    QString m_fallbackResource;
+};
+
+// The agreement (kind 0) or privacy (kind 1) viewer as the main window runs
+// it after a cloud login; true when accepted.
+bool showAgreementViewer(int kind, QWidget *parent);
+
+#endif // ADMIN_LICENSEVIEWER_H

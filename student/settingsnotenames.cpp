@@ -1,0 +1,135 @@
+#include "student/settingsnotenames.h"
+
+#include "data/settings/programsettings.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+const char *const settingsNoteNamesContext = "formSettingsNoteNames";
+
+// The lock follows the exact language code; other German variants keep
+// their free choice.
+bool noteNamesGermanLanguage()
+{
+    return TProgramSettings::instance()->LANG_CURRENT == QLatin1String("de_DE");
+}
+}
+
+TSettingsNoteNames::TSettingsNoteNames(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QLatin1String(settingsNoteNamesContext));
+    resize(292, 400);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_groupBoxOuter = new QGroupBox(this);
+    m_groupBoxOuter->setObjectName(QStringLiteral("groupBoxOuter"));
+    m_groupBoxOuter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto *box = new QVBoxLayout(m_groupBoxOuter);
+    box->setObjectName(QStringLiteral("verticalLayout"));
+    m_rhythmUs = new QRadioButton(m_groupBoxOuter);
+    m_rhythmUs->setObjectName(QStringLiteral("rhythm_us"));
+    m_rhythmUk = new QRadioButton(m_groupBoxOuter);
+    m_rhythmUk->setObjectName(QStringLiteral("rhythm_uk"));
+    auto *line = new QFrame(m_groupBoxOuter);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_germanNotation = new QCheckBox(m_groupBoxOuter);
+    m_germanNotation->setObjectName(QStringLiteral("germanNotation"));
+    box->addWidget(m_rhythmUs);
+    box->addWidget(m_rhythmUk);
+    box->addWidget(line);
+    box->addWidget(m_germanNotation);
+    box->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    grid->addWidget(m_groupBoxOuter, 0, 0);
+    setWindowTitle(QCoreApplication::translate(settingsNoteNamesContext, "Form"));
+    connect(m_rhythmUs, &QRadioButton::clicked, this, &TSettingsNoteNames::on_rhythm_us_clicked);
+    connect(m_rhythmUk, &QRadioButton::clicked, this, &TSettingsNoteNames::on_rhythm_uk_clicked);
+    connect(m_germanNotation, &QCheckBox::toggled, this,
+            &TSettingsNoteNames::on_germanNotation_toggled);
+    retranslate();
+}
+
+int TSettingsNoteNames::value() const
+{
+    return m_rhythmUs->isChecked() ? usNames : ukNames;
+}
+
+void TSettingsNoteNames::setValue(int naming)
+{
+    const bool us = naming == usNames || noteNamesGermanLanguage();
+    m_rhythmUs->setChecked(us);
+    m_rhythmUk->setChecked(!us);
+}
+
+bool TSettingsNoteNames::germanNotationChecked() const
+{
+    return m_germanNotation->isChecked();
+}
+
+void TSettingsNoteNames::setGermanNotation(bool german)
+{
+    m_germanNotation->setChecked(german);
+}
+
+void TSettingsNoteNames::retranslate()
+{
+    m_groupBoxOuter->setTitle(QCoreApplication::translate(settingsNoteNamesContext, "Note Names"));
+    m_rhythmUs->setText(QCoreApplication::translate(settingsNoteNamesContext,
+                                                    "US Style (half, quarter notes etc)"));
+    m_rhythmUk->setText(QCoreApplication::translate(settingsNoteNamesContext,
+                                                    "UK Style (minims, crotchets etc)"));
+    m_germanNotation->setText(QCoreApplication::translate(settingsNoteNamesContext,
+                                                          "Use H for note B natural"));
+    applyGermanLock();
+}
+
+void TSettingsNoteNames::on_rhythm_us_clicked()
+{
+    storeValue();
+}
+
+void TSettingsNoteNames::on_rhythm_uk_clicked()
+{
+    storeValue();
+}
+
+void TSettingsNoteNames::on_germanNotation_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    storeValue();
+}
+
+void TSettingsNoteNames::storeValue()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    const int naming = value();
+    if (settings->LANG_RHYTHM != naming) {
+        settings->LANG_RHYTHM = naming;
+        settings->settingsModified = true;
+    }
+    const bool german = germanNotationChecked();
+    if (settings->LANG_GERMAN_NOTATION != german) {
+        settings->LANG_GERMAN_NOTATION = german;
+        settings->settingsModified = true;
+    }
+}
+
+void TSettingsNoteNames::applyGermanLock()
+{
+    const bool german = noteNamesGermanLanguage();
+    m_rhythmUs->setEnabled(!german);
+    m_rhythmUk->setVisible(!german);
+    if (german)
+        m_rhythmUs->setChecked(true);
+}
