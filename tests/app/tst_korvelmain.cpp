@@ -1,4 +1,8 @@
 #include "app/korvelmain.h"
+#include "admin/adminformgeneric.h"
+#include "admin/scoringsystemsettings.h"
+#include "admin/usersystemsettings.h"
+#include "admin/frmlogin.h"
 #include "app/programstartup.h"
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
@@ -17,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -102,6 +107,7 @@ private slots:
     void loginByLevel();
     void unhandledLevelEndsTheLogin();
     void closingBeforeLoginAsksNothing();
+    void refusedCloudLoginEndsTheLogin();
     void changeOwnDetailsNeedsAPasswordLogin_data();
     void changeOwnDetailsNeedsAPasswordLogin();
     void userText_data();
@@ -114,6 +120,7 @@ private slots:
     void closingDuringAnActivityAsks();
     void adminDispatchWithoutAWindow_data();
     void adminDispatchWithoutAWindow();
+    void formsStackOverTheWindow();
     void ltiTasksThatCannotRun_data();
     void ltiTasksThatCannotRun();
 
@@ -156,6 +163,11 @@ void TestKorvelMain::init()
 {
     TProgramSettings::setInstance(*m_settingsAfterStartup);
     m_window->show();
+    // A test that ended the login leaves a window without a user.
+    if (!m_window->isLoginComplete()) {
+        m_window->appSession()->resetDatabases();
+        relogAtLevelZero();
+    }
 }
 
 void TestKorvelMain::relogAtLevelZero()
@@ -292,9 +304,47 @@ void TestKorvelMain::closingBeforeLoginAsksNothing()
     const int boxesBefore = m_boxes->count();
     QVERIFY(m_window->close());
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(m_boxes->count(), boxesBefore + 0);
-    m_window->show();
-    relogAtLevelZero();
+    QCOMPARE(m_boxes->count(), boxesBefore);
+}
+
+// In cloud mode the login dialog is used at any level; with no service to
+// reach every attempt is refused and the login ends without a user. The
+// password typed never reaches a box.
+void TestKorvelMain::refusedCloudLoginEndsTheLogin()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->databaseCloud = true;
+    settings->SECURITY_LEVEL = 0;
+    // Nothing listens on this port: each attempt is refused at once.
+    settings->cloudHostUrl = QStringLiteral("http://127.0.0.1:9/");
+    const QString password = QStringLiteral("Typed9secret");
+    QString title;
+    int attempts = 0;
+    answerModal<TfrmLogin>([&](TfrmLogin *dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit"))->setText("abc");
+        dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText("smithj");
+        dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+        auto *start = dialog->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        const QPointer<TfrmLogin> open = dialog;
+        while (open && open->isVisible() && attempts < TfrmLogin::defaultMaxAttempts) {
+            ++attempts;
+            QTest::mouseClick(start, Qt::LeftButton);
+        }
+    });
+    const int boxesBefore = m_boxes->count();
+
+    QVERIFY(!m_window->login(m_window.get(), false));
+    QVERIFY(!m_window->isLoginComplete());
+    QCOMPARE(title, QStringLiteral("Cloud Login"));
+    QCOMPARE(attempts, TfrmLogin::defaultMaxAttempts);
+    QVERIFY(m_boxes->count() > boxesBefore);
+    QVERIFY(m_boxes->last().text.startsWith(QStringLiteral("Too many login attempts.")));
+    for (int index = boxesBefore; index < m_boxes->count(); ++index) {
+        const TMessageBoxRecorder::Box &box = m_boxes->boxes().at(index);
+        QVERIFY(!box.text.contains(password) && !box.detail.contains(password)
+                && !box.copyText.contains(password));
+    }
 }
 
 void TestKorvelMain::changeOwnDetailsNeedsAPasswordLogin_data()
@@ -513,6 +563,43 @@ void TestKorvelMain::adminDispatchWithoutAWindow()
     QCOMPARE(m_boxes->count(), boxesBefore + 1);
     QCOMPARE(m_boxes->last().caption, QStringLiteral("Administration function"));
     QCOMPARE(m_boxes->last().text, error);
+}
+
+// A form opened from another hides it; finishing it brings the first back
+// with the pages still disabled, and finishing that enables them. Forms
+// their creator keeps are hidden, not deleted.
+void TestKorvelMain::formsStackOverTheWindow()
+{
+    TAppSession *session = m_window->appSession();
+    QPointer<TAdminForm> first = createScoringSettingsForm(14, session, m_window.get());
+    QPointer<TAdminForm> second = createUserSettingsForm(10, session, m_window.get());
+
+    m_window->adminFormShowForm(first, true);
+    QVERIFY(first->isVisible());
+    QVERIFY(m_window->arePagesDisabled());
+
+    emit first->showAdminForm(second, true);
+    QCOMPARE(m_window->adminForms().size(), 2);
+    QVERIFY(second->isVisible());
+    QVERIFY(!first->isVisible());
+
+    emit second->finished(0);
+    QCOMPARE(m_window->adminForms().size(), 1);
+    QVERIFY(first->isVisible());
+    QVERIFY(!second->isVisible());
+    QVERIFY(m_window->arePagesDisabled());
+
+    emit first->finished(0);
+    QVERIFY(m_window->adminForms().isEmpty());
+    QVERIFY(!m_window->arePagesDisabled());
+    QVERIFY(!first->isVisible());
+    QTest::qWait(20);
+    QVERIFY(first && second);
+    // A finish with nothing open only enables the pages.
+    m_window->adminFormFinished();
+    QVERIFY(!m_window->arePagesDisabled());
+    delete first;
+    delete second;
 }
 
 void TestKorvelMain::ltiTasksThatCannotRun_data()
