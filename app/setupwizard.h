@@ -17,6 +17,7 @@ class TSettingsLanguage;
 class TSettingsNoteNames;
 class TSettingsWaveOptions;
 class TSyllabusList;
+class TTaskResult;
 class TWaveSystem;
 
 // The first-start wizard: language and terminology, the sound device and,
@@ -53,6 +54,14 @@ private slots:
     void currentIdChanged(int id);
 
 private:
+    void setupUi();
+    void retranslateUi();
+    void setTextsInCode();
+    void fitSizeToPages();
+    // The error box with the fatal flag: the application ends after it.
+    void showFatalError(const QString &text, const TTaskResult *result);
+    bool saveSettingsRow();
+
     TWindowFlagsHelper m_windowFlagsHelper;
     QSharedPointer<TSyllabusList> m_syllabi;
     QSqlDatabase m_database;
@@ -62,6 +71,11 @@ private:
     QWizardPage *m_pageLanguageTerminology = nullptr;
     QWizardPage *m_pageSound = nullptr;
     QWizardPage *m_pageUser = nullptr;
+    QGroupBox *m_grpBoxLanguage = nullptr;
+    QGroupBox *m_grpTerminology = nullptr;
+    QGroupBox *m_grpUser = nullptr;
+    QLabel *m_soundInstructions = nullptr;
+    QLabel *m_userInstructions = nullptr;
     TSettingsLanguage *m_settingsLanguage = nullptr;
     TSettingsNoteNames *m_settingsNoteNames = nullptr;
     TSettingsHarmony *m_settingsHarmony = nullptr;

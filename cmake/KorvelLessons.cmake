@@ -1,0 +1,36 @@
+# The lesson pages, kept as HTML under resources/lessons/<language>/, packed
+# per language into Resources/lessons/lessons-<language>.rcc, which the
+# language system registers under /lessons/<language>/.
+set(KORVEL_LESSON_SOURCE "${PROJECT_SOURCE_DIR}/resources/lessons")
+set(KORVEL_LESSON_OUTPUT "${CMAKE_BINARY_DIR}/Resources/lessons")
+
+file(GLOB lesson_languages LIST_DIRECTORIES true RELATIVE "${KORVEL_LESSON_SOURCE}"
+  CONFIGURE_DEPENDS "${KORVEL_LESSON_SOURCE}/*")
+set(lesson_bundles)
+foreach(language IN LISTS lesson_languages)
+  if(NOT IS_DIRECTORY "${KORVEL_LESSON_SOURCE}/${language}")
+    continue()
+  endif()
+  file(GLOB_RECURSE lesson_files RELATIVE "${KORVEL_LESSON_SOURCE}/${language}"
+    CONFIGURE_DEPENDS "${KORVEL_LESSON_SOURCE}/${language}/*")
+  set(lesson_entries)
+  set(lesson_paths)
+  foreach(file IN LISTS lesson_files)
+    string(APPEND lesson_entries
+      "    <file alias=\"${file}\">${KORVEL_LESSON_SOURCE}/${language}/${file}</file>\n")
+    list(APPEND lesson_paths "${KORVEL_LESSON_SOURCE}/${language}/${file}")
+  endforeach()
+  set(lesson_qrc "${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-${language}.qrc")
+  korvel_write_if_changed("${lesson_qrc}"
+    "<RCC>\n  <qresource prefix=\"/lessons/${language}\">\n${lesson_entries}  </qresource>\n</RCC>\n")
+  set(bundle "${KORVEL_LESSON_OUTPUT}/lessons-${language}.rcc")
+  add_custom_command(
+    OUTPUT "${bundle}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${KORVEL_LESSON_OUTPUT}"
+    COMMAND Qt5::rcc -binary --output "${bundle}" "${lesson_qrc}"
+    DEPENDS "${lesson_qrc}" ${lesson_paths}
+    COMMENT "Packing the ${language} lesson pages"
+    VERBATIM)
+  list(APPEND lesson_bundles "${bundle}")
+endforeach()
+add_custom_target(lesson_bundles ALL DEPENDS ${lesson_bundles})
