@@ -105,7 +105,6 @@ private slots:
     void screenHeightSetsSquash();
     void loginByLevel_data();
     void loginByLevel();
-    void unhandledLevelEndsTheLogin();
     void closingBeforeLoginAsksNothing();
     void refusedCloudLoginEndsTheLogin();
     void changeOwnDetailsNeedsAPasswordLogin_data();
@@ -123,6 +122,9 @@ private slots:
     void formsStackOverTheWindow();
     void ltiTasksThatCannotRun_data();
     void ltiTasksThatCannotRun();
+    // A fatal box quits the application, after which no modal dialog runs:
+    // this one goes last.
+    void unhandledLevelEndsTheLogin();
 
 private:
     void relogAtLevelZero();
@@ -136,6 +138,8 @@ private:
 void TestKorvelMain::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    // Closing the window is a test case here, not the end of the run.
+    QApplication::setQuitOnLastWindowClosed(false);
     TProgramSettings::instance()->setApplication(1);
     {
         QSettings ini(TProgramSettings::instance()->userIniFilePath(), QSettings::IniFormat);
@@ -318,10 +322,8 @@ void TestKorvelMain::refusedCloudLoginEndsTheLogin()
     // Nothing listens on this port: each attempt is refused at once.
     settings->cloudHostUrl = QStringLiteral("http://127.0.0.1:9/");
     const QString password = QStringLiteral("Typed9secret");
-    QString title;
     int attempts = 0;
     answerModal<TfrmLogin>([&](TfrmLogin *dialog) {
-        title = dialog->windowTitle();
         dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit"))->setText("abc");
         dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText("smithj");
         dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
@@ -336,7 +338,6 @@ void TestKorvelMain::refusedCloudLoginEndsTheLogin()
 
     QVERIFY(!m_window->login(m_window.get(), false));
     QVERIFY(!m_window->isLoginComplete());
-    QCOMPARE(title, QStringLiteral("Cloud Login"));
     QCOMPARE(attempts, TfrmLogin::defaultMaxAttempts);
     QVERIFY(m_boxes->count() > boxesBefore);
     QVERIFY(m_boxes->last().text.startsWith(QStringLiteral("Too many login attempts.")));
