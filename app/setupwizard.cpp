@@ -253,6 +253,9 @@ void TSetupWizard::accept()
         }
     }
 
+    // Writing the settings file forces the cloud values into the settings,
+    // so the pages this wizard was built for decide what is stored.
+    const bool cloud = settings->cloudMode();
     const bool ranBefore = settings->programRunOnce;
     settings->programRunOnce = true;
     if (!settings->writeIni()) {
@@ -266,7 +269,7 @@ void TSetupWizard::accept()
         QWizard::reject();
         return;
     }
-    if (settings->cloudMode()) {
+    if (cloud) {
         QWizard::accept();
         return;
     }

@@ -51,6 +51,15 @@ private:
     std::unique_ptr<TSetupWizard> m_wizard;
 };
 
+namespace {
+// A radio button takes clicks only on its indicator and text, not across
+// the whole width its layout gives it.
+void clickIndicator(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+}
+} // namespace
+
 void TestSetupWizard::initTestCase()
 {
     QVERIFY(m_home.isValid());
@@ -80,6 +89,8 @@ void TestSetupWizard::init()
     QVERIFY2(settings->readDatabaseSettings(readResult, m_seed->database()),
              qPrintable(readResult.fullText()));
     settings->settingsModified = false;
+    // Each case starts before the first run: no settings file yet.
+    QFile::remove(settings->userIniFilePath());
 }
 
 void TestSetupWizard::cleanup()
@@ -109,10 +120,10 @@ void TestSetupWizard::clickButton(QWizard::WizardButton which)
 int TestSetupWizard::usersNamed(const QString &name, int &access, int &classNum)
 {
     QSqlQuery query(m_seed->database());
-    query.prepare(QStringLiteral("select USER_ACCESS, CLASS_NUM from G_USER where LOGIN_NAME = ?"));
-    query.addBindValue(name);
     int count = 0;
-    if (query.exec()) {
+    const QString sql = QStringLiteral("select USER_ACCESS, CLASS_NUM from G_USER "
+                                       "where LOGIN_NAME = '%1'");
+    if (query.exec(sql.arg(name))) {
         while (query.next()) {
             access = query.value(0).toInt();
             classNum = query.value(1).toInt();
@@ -174,12 +185,14 @@ void TestSetupWizard::doneCreatesTheSystemAdministrator()
     QTest::keyClicks(edit->loginNameEdit(), QStringLiteral("admin"));
     QTest::keyClicks(edit->firstNameEdit(), QStringLiteral("Ada"));
     QTest::keyClicks(edit->lastNameEdit(), QStringLiteral("Lovelace"));
-    QTest::keyClicks(edit->passwordEdit(), QStringLiteral("secret1"));
-    QTest::keyClicks(edit->passwordRepeatEdit(), QStringLiteral("secret1"));
-    QTest::mouseClick(edit->voiceButton(TUser::Alto), Qt::LeftButton);
+    QTest::keyClicks(edit->passwordEdit(), QStringLiteral("secret123"));
+    QTest::keyClicks(edit->passwordRepeatEdit(), QStringLiteral("secret123"));
+    clickIndicator(edit->voiceButton(TUser::Alto));
     clickButton(QWizard::FinishButton);
 
-    QCOMPARE(m_boxes->count(), 0);
+    QVERIFY2(m_boxes->count() == 0,
+             qPrintable(m_boxes->count() ? m_boxes->last().text + m_boxes->last().detail
+                                         : QString()));
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     int access = -1;
     int classNum = -1;
@@ -195,8 +208,10 @@ void TestSetupWizard::doneCreatesTheSystemAdministrator()
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toInt(), 2);
     TTaskResult result;
-    const int userNum = TUser::userNumberForName(result, m_seed->database(), QStringLiteral("ADMIN"));
-    QVERIFY(TUser::checkUserPassword(result, m_seed->database(), userNum, QStringLiteral("SECRET1")));
+    const QSqlDatabase database = m_seed->database();
+    const int userNum = TUser::userNumberForName(result, database, QStringLiteral("ADMIN"));
+    // Outside cloud mode passwords are typed in upper case.
+    QVERIFY(TUser::checkUserPassword(result, database, userNum, QStringLiteral("SECRET123")));
 }
 
 void TestSetupWizard::emptyUserNameKeepsTheUserPage()
