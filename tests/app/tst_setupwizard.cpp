@@ -1,10 +1,13 @@
 #include "app/setupwizard.h"
+#include "core/i18nsystem.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/edituser.h"
+#include "student/settingslanguage.h"
 #include "student/settingswaveoptions.h"
+#include "widgets/combobox.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
@@ -37,6 +40,9 @@ private slots:
     void emptyUserNameKeepsTheUserPage();
     void escapeAndCloseRequestsDoNotCloseIt();
     void cloudDoneWritesOnlyTheSettingsFile();
+    void existingUsersGetLoginOnlyOnTheFirstRun_data();
+    void existingUsersGetLoginOnlyOnTheFirstRun();
+    void showsTheLanguageInUse();
     void screenshots();
 
 private:
@@ -259,10 +265,56 @@ void TestSetupWizard::cloudDoneWritesOnlyTheSettingsFile()
     QCOMPARE(TUser::userCount(result, m_seed->database()), 0);
 }
 
+void TestSetupWizard::existingUsersGetLoginOnlyOnTheFirstRun_data()
+{
+    QTest::addColumn<bool>("ranBefore");
+    QTest::addColumn<int>("securityLevel");
+    QTest::newRow("first run") << false << 2;
+    QTest::newRow("run from the menu later") << true << 0;
+}
+
+void TestSetupWizard::existingUsersGetLoginOnlyOnTheFirstRun()
+{
+    QFETCH(bool, ranBefore);
+    QFETCH(int, securityLevel);
+    TUser user;
+    user.LOGIN_NAME = QStringLiteral("TEACHER");
+    TTaskResult result;
+    QVERIFY2(user.insertNew(result, m_seed->database()), qPrintable(result.fullText()));
+    TProgramSettings::instance()->programRunOnce = ranBefore;
+    TSetupWizard *wizard = makeWizard();
+    QVERIFY(wizard);
+    clickButton(QWizard::NextButton);
+    clickButton(QWizard::FinishButton);
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(TUser::userCount(result, m_seed->database()), 1);
+    QSqlQuery row(m_seed->database());
+    QVERIFY(row.exec(QStringLiteral("select SECURITY_LEVEL from G_SETTINGS where APP_NUM = 1")));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toInt(), securityLevel);
+}
+
+void TestSetupWizard::showsTheLanguageInUse()
+{
+    TTaskResult result;
+    QVERIFY2(Ti18nSystem::instance()->loadLanguages(result, m_seed->database(), 1),
+             qPrintable(result.fullText()));
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+    TSetupWizard *wizard = makeWizard();
+    QVERIFY(wizard);
+    TComboBox *languages = wizard->settingsLanguage()->comboLanguage();
+    QVERIFY(languages->count() > 1);
+    QCOMPARE(languages->currentData().toString(), QStringLiteral("en_US"));
+    // Filling and selecting in code switch nothing.
+    QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("en_US"));
+}
+
 // Under Xvfb (KORVEL_SCREENSHOTS names the folder) the three pages are
 // saved for a look; offscreen the slot only checks that they render.
 void TestSetupWizard::screenshots()
 {
+    TTaskResult result;
+    Ti18nSystem::instance()->loadLanguages(result, m_seed->database(), 1);
     TSetupWizard *wizard = makeWizard();
     QVERIFY(wizard);
     const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS");
