@@ -27,4 +27,9 @@ public:
     int adminKey = 0;
 };
 
+// A new form of the first registration of the key (the caller owns it), or
+// null when no form is registered under the key.
+TAdminForm *createAdminForm(int adminKey, int subMode, int courseNum, QObject *owner,
+                            QWidget *parent);
+
 #endif // ADMIN_REGISTEREDADMIN_H

@@ -1,0 +1,38 @@
+#include "admin/adminpage.h"
+
+#include "admin/adminmanager.h"
+#include "core/helpsystem.h"
+
+TAdminPage::TAdminPage(int adminKey, QObject *owner, QWidget *parent)
+    : QFrame(parent), IMessageRoutines(this), m_adminKey(adminKey), m_owner(owner)
+{
+}
+
+void TAdminPage::setCopyright(const QString &text)
+{
+    m_copyright = text;
+    emit showCopyright();
+}
+
+QString TAdminPage::copyright() const
+{
+    return m_copyright;
+}
+
+int TAdminPage::currentTabIndex() const
+{
+    return 0;
+}
+
+QString TAdminPage::helpPath() const
+{
+    return QString();
+}
+
+void TAdminPage::helpRequested()
+{
+    QString path = helpPath();
+    if (path.isEmpty())
+        path = TAdminManager::instance()->helpUrl(m_adminKey, currentTabIndex());
+    THelpSystem::instance()->showPage(path, QString());
+}
