@@ -21,7 +21,8 @@ void TClassMetroPage::retranslate()
     const auto *session = qobject_cast<TAppSession *>(owner());
     const TClass *shownClass =
         session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
-    setWindowTitle(tr("Metronome & Controllers Settings - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
+    setWindowTitle(tr("Metronome & Controllers Settings - %1")
+                       .arg(shownClass ? shownClass->CLASS_NAME : QString()));
     emit setFormTitle(windowTitle());
 }
 
@@ -30,7 +31,8 @@ bool TClassMetroPage::saveBeforeLeaving()
     return true;
 }
 
-TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent, int classNum)
+TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent,
+                                        int classNum)
 {
     return new TAdminFormGeneric(new TClassMetroPage(adminKey, owner, nullptr, classNum), parent,
                                  TAdminFormGeneric::fixedWindowFlags);

@@ -27,6 +27,7 @@ private:
 
 // The page of the class in a window of its own, as the main window opens
 // it; the window is not shown yet.
-TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent, int classNum);
+TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent,
+                                        int classNum);
 
 #endif // ADMIN_CLASSMETROPAGE_H

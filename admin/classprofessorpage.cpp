@@ -5,7 +5,8 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 
-TClassProfessorPage::TClassProfessorPage(int adminKey, QObject *owner, QWidget *parent, int classNum)
+TClassProfessorPage::TClassProfessorPage(int adminKey, QObject *owner, QWidget *parent,
+                                         int classNum)
     : TAdminPage(adminKey, owner, parent), m_classNum(classNum)
 {
     retranslate();
@@ -21,7 +22,8 @@ void TClassProfessorPage::retranslate()
     const auto *session = qobject_cast<TAppSession *>(owner());
     const TClass *shownClass =
         session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
-    setWindowTitle(tr("Rarozizod - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
+    setWindowTitle(
+        tr("Rarozizod - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
     emit setFormTitle(windowTitle());
 }
 
@@ -30,8 +32,9 @@ bool TClassProfessorPage::saveBeforeLeaving()
     return true;
 }
 
-TAdminFormGeneric *createClassProfessorForm(int adminKey, QObject *owner, QWidget *parent, int classNum)
+TAdminFormGeneric *createClassProfessorForm(int adminKey, QObject *owner, QWidget *parent,
+                                            int classNum)
 {
-    return new TAdminFormGeneric(new TClassProfessorPage(adminKey, owner, nullptr, classNum), parent,
-                                 TAdminFormGeneric::fixedWindowFlags);
+    auto *page = new TClassProfessorPage(adminKey, owner, nullptr, classNum);
+    return new TAdminFormGeneric(page, parent, TAdminFormGeneric::fixedWindowFlags);
 }

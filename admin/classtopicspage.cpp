@@ -21,7 +21,8 @@ void TClassTopicsPage::retranslate()
     const auto *session = qobject_cast<TAppSession *>(owner());
     const TClass *shownClass =
         session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
-    setWindowTitle(tr("Active Topics - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
+    setWindowTitle(
+        tr("Active Topics - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
     emit setFormTitle(windowTitle());
 }
 
@@ -30,7 +31,8 @@ bool TClassTopicsPage::saveBeforeLeaving()
     return true;
 }
 
-TAdminFormGeneric *createClassTopicsForm(int adminKey, QObject *owner, QWidget *parent, int classNum)
+TAdminFormGeneric *createClassTopicsForm(int adminKey, QObject *owner, QWidget *parent,
+                                         int classNum)
 {
     return new TAdminFormGeneric(new TClassTopicsPage(adminKey, owner, nullptr, classNum), parent,
                                  TAdminFormGeneric::sizeableWindowFlags);

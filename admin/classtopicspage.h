@@ -27,6 +27,7 @@ private:
 
 // The page of the class in a window of its own, as the main window opens
 // it; the window is not shown yet.
-TAdminFormGeneric *createClassTopicsForm(int adminKey, QObject *owner, QWidget *parent, int classNum);
+TAdminFormGeneric *createClassTopicsForm(int adminKey, QObject *owner, QWidget *parent,
+                                         int classNum);
 
 #endif // ADMIN_CLASSTOPICSPAGE_H

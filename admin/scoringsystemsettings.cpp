@@ -25,12 +25,10 @@ TScoringSystemSettings::TScoringSystemSettings(int adminKey, QObject *owner, QWi
     scoreDisplayGroup->addButton(ui->rbScoreDisplayQuestionDetailedFull, ScoreDisplayDetailed);
     scoreDisplayGroup->addButton(ui->rbScoreDisplayQuestionQtyDetailedFull, ScoreDisplayCount);
 
-    loading = true;
     const TProgramSettings *settings = TProgramSettings::instance();
     ui->score_retry_wrong->setChecked(settings->SCORE_RETRY_WRONG);
     ui->score_content_per_note->setChecked(settings->SCORE_CONTENT_PER_NOTE);
     scoreDisplayGroup->setCheckedId(settings->SCORE_DISPLAY);
-    loading = false;
 }
 
 TScoringSystemSettings::~TScoringSystemSettings() = default;

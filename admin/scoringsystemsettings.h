@@ -32,7 +32,6 @@ public:
 
 private:
     TButtonGroup *scoreDisplayGroup;
-    bool loading = false;
     std::unique_ptr<Ui::ScoringSystemSettings> ui;
 };
 

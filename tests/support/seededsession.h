@@ -1,0 +1,37 @@
+#ifndef TESTS_SUPPORT_SEEDEDSESSION_H
+#define TESTS_SUPPORT_SEEDEDSESSION_H
+
+#include "data/session/appsession.h"
+#include "support/seeddatabase.h"
+
+#include <QString>
+#include <QVariant>
+
+// An application session whose main and local databases are two fresh
+// copies of the seed, opened under the program's connection names, as
+// pages and forms find it after a login. Rows a test writes into the main
+// copy reach the session's lists with their next forced reload.
+class SeededSession
+{
+    Q_DISABLE_COPY(SeededSession)
+
+public:
+    SeededSession();
+
+    bool isValid() const { return m_local.isValid() && m_main.isValid(); }
+    QString errorText() const { return m_local.errorText() + m_main.errorText(); }
+
+    TAppSession &session() { return m_session; }
+    const SeedDatabase &main() const { return m_main; }
+
+    // The first column of the first row the query answers on the main
+    // copy; invalid when it answers none or fails.
+    QVariant value(const QString &sql) const;
+
+private:
+    SeedDatabase m_local;
+    SeedDatabase m_main;
+    TAppSession m_session;
+};
+
+#endif // TESTS_SUPPORT_SEEDEDSESSION_H
