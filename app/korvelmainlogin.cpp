@@ -48,7 +48,6 @@ constexpr int korvelMainPasswordForm = 2;
 
 bool TKorvelMain::login(QWidget *parent, bool fatal)
 {
-    TTaskResult result;
     const QString caption = tr("Login");
     TProgramSettings *settings = TProgramSettings::instance();
     settings->cloudLoginName.clear();
