@@ -1,52 +1,24 @@
-#include "app/programstartup.h"
+#include "app/korvelmain.h"
 #include "core/base/applicationidentity.h"
-#include "core/messageroutines.h"
 #include "data/db/database.h"
 #include "data/settings/programsettings.h"
-#include "notation/layout/notationfonts.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 #include <memory>
-
-namespace {
-
-const int windowWidth = 1024;
-const int windowHeight = 700;
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     TDatabase::setFirebirdEnvironment(argc > 0 ? argv[0] : nullptr);
     QApplication application(argc, argv);
-    TProgramSettings::instance()->setApplication(TApplicationIdentity::velmoraApplication);
-    const QString appName = TProgramSettings::instance()->appName();
-    QApplication::setApplicationName(appName);
+    const int identity = TApplicationIdentity::velmoraApplication;
+    TProgramSettings::instance()->setApplication(identity);
+    QApplication::setApplicationName(TProgramSettings::instance()->appName());
 
-    // The start-up object lives for the whole run and is destroyed before
-    // the application object.
-    auto startup = std::make_unique<TProgramStartup>();
-    if (!startup->runStartup())
-        return 1;
-
-    // Music cannot be shown without the music font; the program still runs.
-    const QString fontError = initNotationFonts();
-    if (!fontError.isEmpty())
-        IMessageRoutines::showError(nullptr, appName, fontError, false);
-
-    // The plain window stands in until the program's main window exists.
-    QMainWindow window;
-    window.setWindowTitle(appName);
-    auto *label = new QLabel(appName, &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(windowWidth, windowHeight);
-    window.show();
-
+    // The main window runs the start-up and lives for the whole run; it
+    // goes before the application object.
+    auto window = std::make_unique<TKorvelMain>(identity);
     const int exitCode = application.exec();
-    startup.reset();
+    window.reset();
     return exitCode;
 }

@@ -253,6 +253,11 @@ void TSetupWizard::accept()
         }
     }
 
+    // Writing the settings file forces the cloud values into the settings,
+    // so the mode and security level as they were before decide what is
+    // stored.
+    const bool cloud = settings->cloudMode();
+    const int securityLevel = settings->SECURITY_LEVEL;
     const bool ranBefore = settings->programRunOnce;
     settings->programRunOnce = true;
     if (!settings->writeIni()) {
@@ -266,7 +271,7 @@ void TSetupWizard::accept()
         QWizard::reject();
         return;
     }
-    if (settings->cloudMode()) {
+    if (cloud) {
         QWizard::accept();
         return;
     }
@@ -298,7 +303,7 @@ void TSetupWizard::accept()
         }
         settings->SECURITY_LEVEL = setupWizardLoginRequired;
         settings->settingsModified = true;
-    } else if (!ranBefore && settings->SECURITY_LEVEL != setupWizardLoginRequired) {
+    } else if (!ranBefore && securityLevel != setupWizardLoginRequired) {
         settings->SECURITY_LEVEL = setupWizardLoginRequired;
         settings->settingsModified = true;
     }

@@ -274,6 +274,13 @@ void IMessageRoutines::showWarning(QWidget *parent, const QString &caption, cons
                    QMessageBox::Ok);
 }
 
+QMessageBox::StandardButton IMessageRoutines::execBox(QMessageBox *box)
+{
+    hideSharedProgressForm();
+    const TOverrideCursor cursor(Qt::ArrowCursor);
+    return runBox(box);
+}
+
 void IMessageRoutines::setAnswerer(const Answerer &answerer)
 {
     g_answerer = answerer;

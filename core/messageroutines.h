@@ -66,6 +66,10 @@ public:
     static void showInformation(QWidget *parent, const QString &caption, const QString &text);
     static void showWarning(QWidget *parent, const QString &caption, const QString &text);
 
+    // Runs a box built by the caller (extra buttons, details) as every other
+    // box runs: the progress window hidden first, the answerer standing in
+    // for the user in tests.
+    static QMessageBox::StandardButton execBox(QMessageBox *box);
     static void setAnswerer(const Answerer &answerer);
     static bool hasAnswerer();
     // Returns the hider it replaces.

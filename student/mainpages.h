@@ -34,7 +34,9 @@ public:
     ~TMainPages() override;
 
     // Shows the page of the key; false when the page on show refuses to be
-    // left or no page could be made for the key.
+    // left. Pages come from the administration's page factories; while no
+    // factory answers for a key nothing is shown and the page area stays
+    // as it is.
     bool showPage(int adminKey);
     // Disables or enables the page area and the current tool bar; enabling
     // also brings back the page tool bar, enabled.

@@ -42,7 +42,9 @@ TSettingsWaveOptions::TSettingsWaveOptions(QWidget *parent)
     connect(m_btnPlayWaveOut, &QPushButton::clicked, this,
             &TSettingsWaveOptions::on_btnPlayWaveOut_clicked);
     connect(m_comboWaveOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int index) { on_comboWaveOut_currentIndexChanged(m_comboWaveOut->itemText(index)); });
+            [this](int index) {
+                on_comboWaveOut_currentIndexChanged(m_comboWaveOut->itemText(index));
+            });
     connect(m_cloudCanChangeSounds, &QCheckBox::clicked, this,
             &TSettingsWaveOptions::on_cloudCanChangeSounds_clicked);
     connect(m_autoSwitch, &QCheckBox::clicked, this, &TSettingsWaveOptions::on_autoSwitch_clicked);

@@ -1,10 +1,13 @@
 #include "app/setupwizard.h"
+#include "core/i18nsystem.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/edituser.h"
+#include "student/settingslanguage.h"
 #include "student/settingswaveoptions.h"
+#include "widgets/combobox.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
@@ -37,6 +40,9 @@ private slots:
     void emptyUserNameKeepsTheUserPage();
     void escapeAndCloseRequestsDoNotCloseIt();
     void cloudDoneWritesOnlyTheSettingsFile();
+    void existingUsersGetLoginOnlyOnTheFirstRun_data();
+    void existingUsersGetLoginOnlyOnTheFirstRun();
+    void showsTheLanguageInUse();
     void screenshots();
 
 private:
@@ -50,6 +56,15 @@ private:
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
     std::unique_ptr<TSetupWizard> m_wizard;
 };
+
+namespace {
+// A radio button takes clicks only on its indicator and text, not across
+// the whole width its layout gives it.
+void clickIndicator(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+}
+} // namespace
 
 void TestSetupWizard::initTestCase()
 {
@@ -80,6 +95,8 @@ void TestSetupWizard::init()
     QVERIFY2(settings->readDatabaseSettings(readResult, m_seed->database()),
              qPrintable(readResult.fullText()));
     settings->settingsModified = false;
+    // Each case starts before the first run: no settings file yet.
+    QFile::remove(settings->userIniFilePath());
 }
 
 void TestSetupWizard::cleanup()
@@ -109,10 +126,10 @@ void TestSetupWizard::clickButton(QWizard::WizardButton which)
 int TestSetupWizard::usersNamed(const QString &name, int &access, int &classNum)
 {
     QSqlQuery query(m_seed->database());
-    query.prepare(QStringLiteral("select USER_ACCESS, CLASS_NUM from G_USER where LOGIN_NAME = ?"));
-    query.addBindValue(name);
     int count = 0;
-    if (query.exec()) {
+    const QString sql = QStringLiteral("select USER_ACCESS, CLASS_NUM from G_USER "
+                                       "where LOGIN_NAME = '%1'");
+    if (query.exec(sql.arg(name))) {
         while (query.next()) {
             access = query.value(0).toInt();
             classNum = query.value(1).toInt();
@@ -174,12 +191,14 @@ void TestSetupWizard::doneCreatesTheSystemAdministrator()
     QTest::keyClicks(edit->loginNameEdit(), QStringLiteral("admin"));
     QTest::keyClicks(edit->firstNameEdit(), QStringLiteral("Ada"));
     QTest::keyClicks(edit->lastNameEdit(), QStringLiteral("Lovelace"));
-    QTest::keyClicks(edit->passwordEdit(), QStringLiteral("secret1"));
-    QTest::keyClicks(edit->passwordRepeatEdit(), QStringLiteral("secret1"));
-    QTest::mouseClick(edit->voiceButton(TUser::Alto), Qt::LeftButton);
+    QTest::keyClicks(edit->passwordEdit(), QStringLiteral("secret123"));
+    QTest::keyClicks(edit->passwordRepeatEdit(), QStringLiteral("secret123"));
+    clickIndicator(edit->voiceButton(TUser::Alto));
     clickButton(QWizard::FinishButton);
 
-    QCOMPARE(m_boxes->count(), 0);
+    QVERIFY2(m_boxes->count() == 0,
+             qPrintable(m_boxes->count() ? m_boxes->last().text + m_boxes->last().detail
+                                         : QString()));
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     int access = -1;
     int classNum = -1;
@@ -195,8 +214,10 @@ void TestSetupWizard::doneCreatesTheSystemAdministrator()
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toInt(), 2);
     TTaskResult result;
-    const int userNum = TUser::userNumberForName(result, m_seed->database(), QStringLiteral("ADMIN"));
-    QVERIFY(TUser::checkUserPassword(result, m_seed->database(), userNum, QStringLiteral("SECRET1")));
+    const QSqlDatabase database = m_seed->database();
+    const int userNum = TUser::userNumberForName(result, database, QStringLiteral("ADMIN"));
+    // Outside cloud mode passwords are typed in upper case.
+    QVERIFY(TUser::checkUserPassword(result, database, userNum, QStringLiteral("SECRET123")));
 }
 
 void TestSetupWizard::emptyUserNameKeepsTheUserPage()
@@ -244,10 +265,56 @@ void TestSetupWizard::cloudDoneWritesOnlyTheSettingsFile()
     QCOMPARE(TUser::userCount(result, m_seed->database()), 0);
 }
 
+void TestSetupWizard::existingUsersGetLoginOnlyOnTheFirstRun_data()
+{
+    QTest::addColumn<bool>("ranBefore");
+    QTest::addColumn<int>("securityLevel");
+    QTest::newRow("first run") << false << 2;
+    QTest::newRow("run from the menu later") << true << 0;
+}
+
+void TestSetupWizard::existingUsersGetLoginOnlyOnTheFirstRun()
+{
+    QFETCH(bool, ranBefore);
+    QFETCH(int, securityLevel);
+    TUser user;
+    user.LOGIN_NAME = QStringLiteral("TEACHER");
+    TTaskResult result;
+    QVERIFY2(user.insertNew(result, m_seed->database()), qPrintable(result.fullText()));
+    TProgramSettings::instance()->programRunOnce = ranBefore;
+    TSetupWizard *wizard = makeWizard();
+    QVERIFY(wizard);
+    clickButton(QWizard::NextButton);
+    clickButton(QWizard::FinishButton);
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
+    QCOMPARE(TUser::userCount(result, m_seed->database()), 1);
+    QSqlQuery row(m_seed->database());
+    QVERIFY(row.exec(QStringLiteral("select SECURITY_LEVEL from G_SETTINGS where APP_NUM = 1")));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toInt(), securityLevel);
+}
+
+void TestSetupWizard::showsTheLanguageInUse()
+{
+    TTaskResult result;
+    QVERIFY2(Ti18nSystem::instance()->loadLanguages(result, m_seed->database(), 1),
+             qPrintable(result.fullText()));
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+    TSetupWizard *wizard = makeWizard();
+    QVERIFY(wizard);
+    TComboBox *languages = wizard->settingsLanguage()->comboLanguage();
+    QVERIFY(languages->count() > 1);
+    QCOMPARE(languages->currentData().toString(), QStringLiteral("en_US"));
+    // Filling and selecting in code switch nothing.
+    QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("en_US"));
+}
+
 // Under Xvfb (KORVEL_SCREENSHOTS names the folder) the three pages are
 // saved for a look; offscreen the slot only checks that they render.
 void TestSetupWizard::screenshots()
 {
+    TTaskResult result;
+    Ti18nSystem::instance()->loadLanguages(result, m_seed->database(), 1);
     TSetupWizard *wizard = makeWizard();
     QVERIFY(wizard);
     const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS");

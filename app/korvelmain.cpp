@@ -1,0 +1,312 @@
+#include "app/korvelmain.h"
+
+#include "admin/cloudconnecthook.h"
+#include "app/programstartup.h"
+#include "app/setupwizard.h"
+#include "core/base/applicationidentity.h"
+#include "core/base/taskresult.h"
+#include "core/korvelshowform.h"
+#include "core/stylesheetloader.h"
+#include "data/session/appsession.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "drill/instruments/toolwindow.h"
+#include "notation/layout/notationfonts.h"
+#include "drill/runners/courserunner.h"
+#include "drill/runners/lessonrunner.h"
+#include "drill/runners/practicerunner.h"
+#include "drill/runners/singledrillrunner.h"
+#include "drill/runners/testrunner.h"
+#include "sound/audioactivationcharm.h"
+#include "sound/audiosystem.h"
+#include "student/lessonviewermodal.h"
+#include "student/mainpages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Each link of the start-up chain waits this long for the event loop.
+constexpr int korvelMainChainDelayMs = 10;
+// Screens lower than this compact the practice page ("vsquash").
+constexpr int korvelMainSquashHeight = 1000;
+
+// The program's exit code when the start-up failed.
+constexpr int korvelMainStartupFailedCode = 1;
+
+const char *const korvelMainSquashProperty = "vsquash";
+
+// The catalogues this product never shows, left out of every data load.
+const TProgramStartupBase::LoadFlag korvelMainUnusedCatalogues[] = {
+    TProgramStartupBase::LoadChordScaleRelations, TProgramStartupBase::LoadConcepts,
+    TProgramStartupBase::LoadDrumStyles,          TProgramStartupBase::LoadOrnaments,
+    TProgramStartupBase::LoadScaleHomeKeys,       TProgramStartupBase::LoadSolfege,
+    TProgramStartupBase::LoadTerms};
+
+// The login form below reaches the start-up's cloud connection through its
+// hook.
+void installKorvelMainHooks()
+{
+    TCloudConnectHook::install(&TProgramStartup::connectCloud);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installKorvelMainHooks)
+
+TKorvelMain::TKorvelMain(int identity)
+    : QMainWindow(nullptr)
+    , IMessageRoutines(this)
+    , stylesheetLoader(std::make_unique<TStylesheetLoader>(identity))
+    , session(std::make_unique<TAppSession>(true))
+    , startup(std::make_unique<TProgramStartup>())
+{
+    setObjectName(QStringLiteral("korvelMain"));
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    wasMinimised = isMinimized();
+
+    auto *bar = new QStatusBar(this);
+    setStatusBar(bar);
+    bar->setStyleSheet(QStringLiteral("color:rgb(85, 85, 85)"));
+    userLabel = new QLabel(bar);
+    userLabel->setObjectName(QStringLiteral("userLabel"));
+    bar->addPermanentWidget(userLabel, 0);
+
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->setApplication(identity);
+    setWindowTitle(settings->appName());
+
+    if (identity == TApplicationIdentity::velmoraApplication) {
+        for (const TProgramStartupBase::LoadFlag flag : korvelMainUnusedCatalogues)
+            startup->setLoadFlag(flag, false);
+    }
+    setProperty("mobile", false);
+
+    connect(session.get(), SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
+    connect(session.get(), SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
+
+    stylesheetLoader->setFileName(TStylesheetLoader::sourceFileName());
+    QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::initialiseStartup);
+}
+
+TKorvelMain::~TKorvelMain()
+{
+    // Nothing is asked any more: a platform task's closing only informs.
+    loginComplete = false;
+    // The runners go now, not later: they hold the session.
+    const QList<QObject *> runners{practiseRunner, lessonRunner, testRunner, courseRunner,
+                                   singleDrillRunner};
+    if (practiseRunner || lessonRunner)
+        finishPractice();
+    if (testRunner)
+        finishTestRunner();
+    if (courseRunner)
+        finishCourseRunner();
+    singleDrillRunner = nullptr;
+    qDeleteAll(runners);
+    TProgramSettings::destroyInstances();
+    startup.reset();
+    delete pages;
+    pages = nullptr;
+    session.reset();
+}
+
+void TKorvelMain::initialiseStartup()
+{
+    if (!startup->runStartup()) {
+        // The failing step has shown its message.
+        QCoreApplication::exit(korvelMainStartupFailedCode);
+        return;
+    }
+    // Music cannot be shown without the music font; the program still runs.
+    const QString fontError = initNotationFonts();
+    if (!fontError.isEmpty())
+        showError(TProgramSettings::instance()->appName(), fontError, false);
+    QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::initialiseMain);
+}
+
+void TKorvelMain::initialiseMain()
+{
+    session->resetDatabases();
+    pages = new TMainPages(session.get(), this);
+    connect(pages, &TMainPages::showAdmin, this, &TKorvelMain::adminFormShow);
+    connect(pages, &TMainPages::showAdminForm, this, &TKorvelMain::adminFormShowForm);
+    connect(pages, &TMainPages::showCopyright, this, &TKorvelMain::showCopyright);
+    setCentralWidget(pages);
+
+    const bool adminApp = TProgramSettings::instance()->isAdminApp();
+    if (!adminApp)
+        pages->showPage(TMainPages::practisePageKey);
+
+    new TAudioActivationCharm(this);
+    if (layout())
+        layout()->update();
+
+    if (adminApp) {
+        delayedStartupScheduled = true;
+        QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
+        return;
+    }
+    move(0, 0);
+    showMaximized();
+}
+
+void TKorvelMain::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (delayedStartupScheduled)
+        return;
+    delayedStartupScheduled = true;
+    QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
+}
+
+void TKorvelMain::runSetupWizard()
+{
+    auto *wizard = new TSetupWizard(session.get(), this);
+    wizard->exec();
+    wizard->deleteLater();
+}
+
+void TKorvelMain::delayedStartup()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    if (!settings->programRunOnce && !settings->isAdminApp())
+        runSetupWizard();
+
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->openAudioDevices(this);
+    audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
+
+    if (!login(this, true)) {
+        close();
+        return;
+    }
+    if (TProgramSettings::instance()->isAdminApp()) {
+        move(0, 0);
+        showMaximized();
+    }
+
+    TUser &user = *session->currentUser();
+    if (user.SHOW_FIRST_LOGIN_SCREEN) {
+        user.SHOW_FIRST_LOGIN_SCREEN = false;
+        TTaskResult ignored;
+        TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
+        TLessonViewerModal::showWelcomePage(this);
+    }
+    if (TProgramSettings::instance()->cloudHasLtiData && user.USER_ACCESS == TUser::Student)
+        startLtiTask();
+}
+
+void TKorvelMain::on_actionTestSetupWizard_triggered()
+{
+    TProgramSettings::instance()->programRunOnce = false;
+    runSetupWizard();
+}
+
+void TKorvelMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+void TKorvelMain::showEvent(QShowEvent *event)
+{
+    if (!screenWatchInstalled) {
+        QWindow *window = windowHandle();
+        if (window) {
+            updateScreenSquash(window->screen());
+            connect(window, &QWindow::screenChanged, this, &TKorvelMain::updateScreenSquash);
+        }
+        screenWatchInstalled = true;
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TKorvelMain::updateScreenSquash(QScreen *screen)
+{
+    if (!screen)
+        return;
+    const QRect geometry = screen->geometry();
+    const bool squash = geometry.bottom() - geometry.top() + 1 < korvelMainSquashHeight;
+    const QVariant current = property(korvelMainSquashProperty);
+    if (current.isValid() && current.toBool() == squash)
+        return;
+    setProperty(korvelMainSquashProperty, squash);
+    if (pages)
+        pages->repolishPractisePage();
+}
+
+void TKorvelMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool minimised = isMinimized();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<TKorvelShowForm *>(widget))
+                form->followMinimised(minimised);
+        }
+        followMainWindowState(this);
+        wasMinimised = minimised;
+    } else if (event->type() == QEvent::LanguageChange) {
+        startup->retranslateCatalogues(session.get());
+        setWindowTitle(TProgramSettings::instance()->appName() + QLatin1Char(' ') + tr("Cloud"));
+        session->retranslateLists();
+        if (pages)
+            pages->retranslate();
+        if (lessonRunner)
+            lessonRunner->retranslate();
+        if (practiseRunner)
+            practiseRunner->retranslate();
+        if (testRunner)
+            testRunner->retranslate();
+        if (courseRunner)
+            courseRunner->retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TKorvelMain::closeEvent(QCloseEvent *event)
+{
+    if (confirmClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TKorvelMain::confirmClose()
+{
+    if (!loginComplete)
+        return true;
+    if (pagesDisabled
+        && !question(tr("Close"), tr("Are you sure that you want to close the application?"),
+                     QMessageBox::No))
+        return false;
+    if (pages && !pages->saveBeforeLeaving())
+        return false;
+    const QByteArray sound = TProgramSettings::instance()->closingSound();
+    if (sound.isEmpty())
+        return true;
+    int durationMs = 0;
+    const QString error = TAudioSystem::instance()->playSoundData(sound, &durationMs);
+    if (!error.isEmpty() || durationMs <= 0)
+        return true;
+    QTimer::singleShot(durationMs, qApp, &QCoreApplication::quit);
+    return false;
+}
+
+bool TKorvelMain::pagesAllowLeaving() const
+{
+    return !pages || pages->saveBeforeLeaving();
+}
+
+void TKorvelMain::setPagesEnabled(bool enabled)
+{
+    pagesDisabled = !enabled;
+    if (pages)
+        pages->setPagesEnabled(enabled);
+}

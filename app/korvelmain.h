@@ -1,0 +1,173 @@
+#ifndef APP_KORVELMAIN_H
+#define APP_KORVELMAIN_H
+
+#include "admin/adminform.h"
+#include "core/messageroutines.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class QLabel;
+class QScreen;
+class TAppSession;
+class TCourseEntry;
+class TCourseRunner;
+class TLessonRunner;
+class TLtiTask;
+class TMainPages;
+class TPractiseRunner;
+class TProgramSettings;
+class TProgramStartup;
+class TSingleDrillRunner;
+class TStylesheetLoader;
+class TTaskResult;
+class TTestRunner;
+
+// The program's one main window. It owns the session, the start-up object,
+// the style-sheet loader, the page stack and the runners of the activities
+// in progress, and it drives the start-up as a chain of three short single
+// shots: the start-up steps under the splash screen, the page stack with the
+// first page, then the set-up wizard, the audio, the login, the welcome page
+// and a learning-platform task. It logs users in by the security level,
+// starts and ends practice, courses, tests and single drills, stacks the
+// administration windows over itself and names the user in its status bar.
+class TKorvelMain : public QMainWindow, public IMessageRoutines
+{
+    Q_OBJECT
+    Q_INTERFACES(IMessageRoutines)
+
+public:
+    // Reasons of loadUserInformation: after a login or own details, and
+    // after the current class changed.
+    static constexpr int userReason = 10;
+    static constexpr int classReason = 13;
+
+    explicit TKorvelMain(int identity);
+    ~TKorvelMain() override;
+
+    // Login (at start-up, after a logout, after a form that asks for it and
+    // after new database settings).
+    bool login(QWidget *parent, bool fatal);
+    bool loadAfterLogin(QWidget *parent, bool fatal, const QString &caption);
+    bool loadUserInformation(int reason, QWidget *parent, bool fatal, int arg);
+    void completeLogin(QWidget *parent);
+    // One connection dump of the cloud retry box's details.
+    static void appendDatabaseInfo(QStringList &list, const QString &label,
+                                   const QString &session);
+
+    // Activities of a learning-platform launch.
+    void startLtiTask();
+    void closeForLtiTask();
+
+    // Administration windows stacked over the main window.
+    void showAdminWindow(QWidget *form, bool deleteWhenFinished, bool connect);
+
+    // Status bar and settings.
+    void updateUserLabel();
+    bool applyDatabaseSettings(const TProgramSettings &newSettings, QWidget *parent);
+
+    // The object path of the focus trace: the widget's object name, or its
+    // nameless chain of class names under the first named ancestor.
+    static QString widgetPath(const QObject *object);
+
+    TAppSession *appSession() const { return session.get(); }
+    TProgramStartup *programStartup() const { return startup.get(); }
+    TMainPages *mainPages() const { return pages; }
+    QLabel *userTextLabel() const { return userLabel; }
+    bool isLoginComplete() const { return loginComplete; }
+    bool arePagesDisabled() const { return pagesDisabled; }
+    const QList<QPointer<QWidget>> &adminForms() const { return formStack; }
+    TCourseRunner *currentCourseRunner() const { return courseRunner; }
+    TTestRunner *currentTestRunner() const { return testRunner; }
+    TPractiseRunner *currentPractiseRunner() const { return practiseRunner; }
+    TLessonRunner *currentLessonRunner() const { return lessonRunner; }
+    TSingleDrillRunner *currentSingleDrillRunner() const { return singleDrillRunner; }
+    TLtiTask *currentLtiTask() const { return ltiTask; }
+
+public slots:
+    void adminFormShow(int form, qulonglong subMode, int number);
+    void adminFormShowForm(TAdminForm *form, bool connect);
+    void adminFormFinished();
+    void courseStart(int courseNum, int resumeAttemptNum, bool preview);
+    void courseFinished();
+    void practiseStart(int topicNum, int syllabusNum);
+    void practiseFinished();
+    void singleDrillStart(int questionNum, const TCourseEntry *entry);
+    void singleDrillFinished();
+    void testStart(int testNum, int resumeAttemptNum, bool preview);
+    void testFinished();
+
+private slots:
+    void on_actionAbout_triggered();
+    void on_actionChangeUserDetails_triggered();
+    void on_actionCheckResults_triggered();
+    void on_actionDocumentation_triggered();
+    void on_actionFAQ_triggered();
+    void on_actionHelpContents_triggered();
+    void on_actionHelpTechnicalSupport_triggered();
+    void on_actionLogout_triggered();
+    void on_actionTestSetupWizard_triggered();
+    void currentClassChanged();
+    void currentUserChanged(bool afterLogin);
+    void delayedStartup();
+    void focusChanged(QWidget *old, QWidget *now);
+    void initialiseStartup();
+    void initialiseMain();
+    void showCopyright();
+    void showCopyrightForm();
+    void micSetup();
+    void updateContent();
+    void updateScreenSquash(QScreen *screen);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool confirmClose();
+    void runSetupWizard();
+    bool loginUser(QWidget *parent, bool fatal);
+    bool showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal);
+    bool clearAutomaticLogin(const QString &message);
+    bool confirmCloudConnection(QWidget *parent, QStringList &info);
+    // Deletes the runner later and tells the session which activity ended.
+    void finishCourseRunner();
+    void finishTestRunner();
+    void finishPractice();
+    bool pagesAllowLeaving() const;
+    void setPagesEnabled(bool enabled);
+    void disablePagesForActivity();
+    void logout();
+    void openWebPage(const QString &folder);
+
+    std::unique_ptr<TStylesheetLoader> stylesheetLoader;
+    // Kept in memory until the strength check only; never shown or logged.
+    QString enteredPassword;
+    std::unique_ptr<TAppSession> session;
+    std::unique_ptr<TProgramStartup> startup;
+    bool loginComplete = false;
+    TMainPages *pages = nullptr;
+    // While an activity or an administration window keeps the pages disabled.
+    bool pagesDisabled = false;
+    QLabel *userLabel = nullptr;
+    TCourseRunner *courseRunner = nullptr;
+    TLessonRunner *lessonRunner = nullptr;
+    TPractiseRunner *practiseRunner = nullptr;
+    TSingleDrillRunner *singleDrillRunner = nullptr;
+    TTestRunner *testRunner = nullptr;
+    QList<QPointer<QWidget>> formStack;
+    bool wasMinimised = false;
+    bool screenWatchInstalled = false;
+    bool delayedStartupScheduled = false;
+    TLtiTask *ltiTask = nullptr;
+};
+
+#endif // APP_KORVELMAIN_H

@@ -1,0 +1,240 @@
+#include "admin/frmlogin.h"
+#include "app/korvelmain.h"
+#include "data/db/database.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "support/messageboxrecorder.h"
+#include "support/temporaryhome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QStatusBar>
+#include <QWizard>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A start-up with its data load takes a while under the sanitizers.
+constexpr int screensTimeoutMs = 180000;
+
+// Pictures for people to look at, in the build folder's screenshots.
+QString screenshotPath(const QString &name)
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.cdUp();
+    folder.mkpath(QStringLiteral("screenshots"));
+    return folder.filePath(QStringLiteral("screenshots/") + name);
+}
+
+// Runs check on every tick of the event loop until it returns true or the
+// time is up; the timer goes with it.
+void whileRunning(const std::function<bool()> &check)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
+        if (check() || clock->elapsed() > screensTimeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+// The main window under Xvfb with a fresh home, the user's settings file and
+// a local database extracted from the seed (which holds no users): pictures
+// of the splash screen and of the window with its status bar after a login
+// without security, and a first start through the set-up wizard to the
+// cloud login, which no service answers. Under the offscreen platform the
+// cases are skipped.
+class TestKorvelMainScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowOnScreen();
+    void firstStartOnScreen();
+
+private:
+    TemporaryHome m_home;
+};
+
+void TestKorvelMainScreens::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TProgramSettings::instance()->setApplication(1);
+    QSettings ini(TProgramSettings::instance()->userIniFilePath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("program/programRunOnce"), false);
+    ini.sync();
+    QCOMPARE(ini.status(), QSettings::NoError);
+}
+
+void TestKorvelMainScreens::mainWindowOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The pictures are taken on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    QImage splash;
+    QString splashMessage;
+    whileRunning([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *screen = qobject_cast<QSplashScreen *>(widget);
+            if (screen && screen->isVisible() && !screen->message().isEmpty()) {
+                splash = screen->grab().toImage();
+                splashMessage = screen->message();
+                return true;
+            }
+        }
+        return false;
+    });
+    whileRunning([] {
+        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
+        if (!wizard)
+            return false;
+        // No choice is made; the window then logs in without security.
+        TProgramSettings::instance()->SECURITY_LEVEL = 0;
+        wizard->hide();
+        return true;
+    });
+
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(!splash.isNull());
+    QVERIFY(!splashMessage.isEmpty());
+    QVERIFY(splash.save(screenshotPath(QStringLiteral("korvelmain-splash.png"))));
+
+    QVERIFY(window.isMaximized());
+    QCOMPARE(window.pos(), QPoint(0, 0));
+    // Xvfb has no window manager to carry out the maximising: the picture is
+    // taken at the size it would give.
+    window.setGeometry(window.screen()->availableGeometry());
+    QTRY_COMPARE(window.size(), window.screen()->availableGeometry().size());
+    QCOMPARE(window.userTextLabel()->text(), QStringLiteral(" User: (None) (Local) "));
+    // The user text sits at the right of the status bar along the bottom.
+    const QStatusBar *bar = window.statusBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->geometry().bottom(), window.rect().bottom());
+    const QRect label(window.userTextLabel()->mapTo(&window, QPoint(0, 0)),
+                      window.userTextLabel()->size());
+    QVERIFY(label.right() > window.width() / 2);
+    QVERIFY(window.grab().toImage().save(screenshotPath(QStringLiteral("korvelmain-window.png"))));
+    // The screen is 1024 pixels high: no compact layout.
+    QCOMPARE(window.property("vsquash"), QVariant(false));
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        // A machine without a microphone is told so; nothing else is said.
+        QVERIFY2(box.caption == QLatin1String("Sound input"),
+                 qPrintable(box.caption + QLatin1String(": ") + box.text));
+}
+
+// The wizard's Done makes the first user the administrator and asks for
+// logins from then on; the settings file it writes selects the cloud, so the
+// login dialog comes up in cloud mode. With no service to reach, each
+// attempt is refused with the connection box, and after the last one the
+// window closes.
+void TestKorvelMainScreens::firstStartOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The first start is watched on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    QStringList wizardPages;
+    whileRunning([&] {
+        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
+        if (!wizard || !wizard->isVisible())
+            return false;
+        wizardPages << wizard->currentPage()->title();
+        while (wizard->nextId() != -1) {
+            wizard->next();
+            wizardPages << wizard->currentPage()->title();
+        }
+        QWizardPage *page = wizard->currentPage();
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("leLoginName")), "admin");
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("leFirstName")), "Ada");
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("leLastName")), "Lovel");
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("lePassword")), "Admin1pass");
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("lePassword2")), "Admin1pass");
+        QTest::mouseClick(page->findChild<QRadioButton *>(QStringLiteral("rbAlto")),
+                          Qt::LeftButton);
+        QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+        return true;
+    });
+    QString caption;
+    int attempts = 0;
+    whileRunning([&] {
+        auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return false;
+        caption = dialog->findChild<QLabel *>(QStringLiteral("windowCaption"))->text();
+        dialog->grab().toImage().save(screenshotPath(QStringLiteral("korvelmain-login.png")));
+        // Nothing listens on this port: each attempt is refused at once.
+        TProgramSettings::instance()->cloudHostUrl = QStringLiteral("http://127.0.0.1:9/");
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")), "abc");
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), "admin");
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
+                         "Admin1pass");
+        auto *start = dialog->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        const QPointer<TfrmLogin> open = dialog;
+        while (open && open->isVisible() && attempts < TfrmLogin::defaultMaxAttempts) {
+            ++attempts;
+            QTest::mouseClick(start, Qt::LeftButton);
+        }
+        return true;
+    });
+
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(attempts > 0, screensTimeoutMs);
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(!window.isLoginComplete());
+
+    QCOMPARE(wizardPages.size(), 3);
+    const TProgramSettings *settings = TProgramSettings::instance();
+    QCOMPARE(settings->SECURITY_LEVEL, 2);
+    QVERIFY(settings->programRunOnce);
+    QSettings ini(settings->userIniFilePath(), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("program/programRunOnce")).toBool(), true);
+    // The users of the local database file, read on a connection of its own.
+    QStringList users;
+    {
+        QSqlDatabase db;
+        TDatabase::addLocalConnection(db, QStringLiteral("firststartusers"),
+                                      TDatabase::localServerHost(),
+                                      TProgramSettings::localDatabaseFilePath(),
+                                      QStringLiteral("SYSDBA"), TDatabase::firebirdAdminPassword());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT LOGIN_NAME, USER_ACCESS, CLASS_NUM FROM G_USER")));
+        while (query.next())
+            users << QStringLiteral("%1 %2 %3").arg(query.value(0).toString(),
+                                                    query.value(1).toString(),
+                                                    query.value(2).toString());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("firststartusers"));
+    QCOMPARE(users, QStringList{QStringLiteral("ADMIN 3 1")});
+
+    QCOMPARE(attempts, TfrmLogin::defaultMaxAttempts);
+    int refusals = 0;
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        refusals += box.caption == QLatin1String("Cloud service not available");
+    QCOMPARE(refusals, TfrmLogin::defaultMaxAttempts);
+    QCOMPARE(caption, QStringLiteral("Cloud Login"));
+}
+
+QTEST_MAIN(TestKorvelMainScreens)
+#include "tst_korvelmainscreens.moc"
