@@ -75,14 +75,17 @@ void TEditUser::setupUi()
 {
     setObjectName(QLatin1String(editUserFormContext));
     m_grid = new QGridLayout(this);
-    m_leLoginName = addLineEdit(editUserRowLoginName, m_lblLoginName, "leLoginName", "lblLoginName");
+    m_leLoginName = addLineEdit(editUserRowLoginName, m_lblLoginName, "leLoginName",
+                                "lblLoginName");
     m_leLoginName->setMinimumWidth(editUserLoginMinimumWidth);
-    m_leFirstName = addLineEdit(editUserRowFirstName, m_lblFirstName, "leFirstName", "lblFirstName");
+    m_leFirstName = addLineEdit(editUserRowFirstName, m_lblFirstName, "leFirstName",
+                                "lblFirstName");
     m_leLastName = addLineEdit(editUserRowLastName, m_lblLastName, "leLastName", "lblLastName");
     m_leCurPassword = addLineEdit(editUserRowCurPassword, m_lblCurPassword, "leCurPassword",
                                   "lblCurPassword");
     m_lePassword = addLineEdit(editUserRowPassword, m_lblPassword, "lePassword", "lblPassword");
-    m_lePassword2 = addLineEdit(editUserRowPassword2, m_lblPassword2, "lePassword2", "lblPassword2");
+    m_lePassword2 = addLineEdit(editUserRowPassword2, m_lblPassword2, "lePassword2",
+                                "lblPassword2");
     m_lblChangePassword = new QLabel(this);
     m_lblChangePassword->setObjectName(QStringLiteral("lblChangePassword"));
     m_btnChangePassword = new QPushButton(this);
@@ -92,7 +95,8 @@ void TEditUser::setupUi()
     m_grid->addWidget(m_lblChangePassword, editUserRowChangePassword, 0);
     m_grid->addWidget(m_btnChangePassword, editUserRowChangePassword, 1);
     m_leEmail = addLineEdit(editUserRowEmail, m_lblEmail, "leEmail", "lblEmail");
-    m_leExternalID = addLineEdit(editUserRowExternalID, m_lblExternalID, "leExternalID", "lblExternalID");
+    m_leExternalID = addLineEdit(editUserRowExternalID, m_lblExternalID, "leExternalID",
+                                 "lblExternalID");
 
     m_lblComboAccess = new QLabel(this);
     m_lblComboAccess->setObjectName(QStringLiteral("lblComboAccess"));

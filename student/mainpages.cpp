@@ -46,7 +46,8 @@ QString mainPagesProductFolder()
 
 QIcon mainPagesIcon(const QString &id)
 {
-    const QString base = QStringLiteral(":/images/pageicons/%1/").arg(mainPagesProductFolder()) + id;
+    const QString base =
+        QStringLiteral(":/images/pageicons/%1/").arg(mainPagesProductFolder()) + id;
     QIcon icon;
     icon.addFile(QStringLiteral("%1_normal%2.png").arg(base, QString()), QSize(), QIcon::Normal,
                  QIcon::Off);
