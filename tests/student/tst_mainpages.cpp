@@ -131,7 +131,8 @@ void TestMainPages::aPageIsMadeOnceAndRelaysItsNotice()
     QCOMPARE(pages.currentPage(), first);
     QVERIFY(pages.pageButton(TMainPages::practisePageKey)->isChecked());
     QCOMPARE(pages.pageStack()->count(), 2);
-    QTRY_COMPARE(notices.count(), 4);
+    // Made twice (each told once, after it was built) and shown again once.
+    QTRY_COMPARE(notices.count(), 3);
 }
 
 void TestMainPages::aRefusingPageKeepsItsButtonChecked()
