@@ -26,21 +26,21 @@ QString editUserFormText(const char *text)
 }
 
 enum EditUserRow {
-    rowLoginName = 0,
-    rowFirstName = 1,
-    rowLastName = 2,
-    rowCurPassword = 3,
-    rowPassword = 4,
-    rowPassword2 = 5,
-    rowChangePassword = 6,
-    rowEmail = 7,
-    rowExternalID = 8,
-    rowAccess = 14,
-    rowClasses = 17,
-    rowOptions = 20,
-    rowMustChange = 21,
-    rowComboVoice = 22,
-    rowGroupVoice = 23
+    editUserRowLoginName = 0,
+    editUserRowFirstName = 1,
+    editUserRowLastName = 2,
+    editUserRowCurPassword = 3,
+    editUserRowPassword = 4,
+    editUserRowPassword2 = 5,
+    editUserRowChangePassword = 6,
+    editUserRowEmail = 7,
+    editUserRowExternalID = 8,
+    editUserRowAccess = 14,
+    editUserRowClasses = 17,
+    editUserRowOptions = 20,
+    editUserRowMustChange = 21,
+    editUserRowComboVoice = 22,
+    editUserRowGroupVoice = 23
 };
 
 constexpr int editUserLoginMinimumWidth = 240;
@@ -75,38 +75,42 @@ void TEditUser::setupUi()
 {
     setObjectName(QLatin1String(editUserFormContext));
     m_grid = new QGridLayout(this);
-    m_leLoginName = addLineEdit(rowLoginName, m_lblLoginName, "leLoginName", "lblLoginName");
+    m_leLoginName = addLineEdit(editUserRowLoginName, m_lblLoginName, "leLoginName",
+                                "lblLoginName");
     m_leLoginName->setMinimumWidth(editUserLoginMinimumWidth);
-    m_leFirstName = addLineEdit(rowFirstName, m_lblFirstName, "leFirstName", "lblFirstName");
-    m_leLastName = addLineEdit(rowLastName, m_lblLastName, "leLastName", "lblLastName");
-    m_leCurPassword = addLineEdit(rowCurPassword, m_lblCurPassword, "leCurPassword",
+    m_leFirstName = addLineEdit(editUserRowFirstName, m_lblFirstName, "leFirstName",
+                                "lblFirstName");
+    m_leLastName = addLineEdit(editUserRowLastName, m_lblLastName, "leLastName", "lblLastName");
+    m_leCurPassword = addLineEdit(editUserRowCurPassword, m_lblCurPassword, "leCurPassword",
                                   "lblCurPassword");
-    m_lePassword = addLineEdit(rowPassword, m_lblPassword, "lePassword", "lblPassword");
-    m_lePassword2 = addLineEdit(rowPassword2, m_lblPassword2, "lePassword2", "lblPassword2");
+    m_lePassword = addLineEdit(editUserRowPassword, m_lblPassword, "lePassword", "lblPassword");
+    m_lePassword2 = addLineEdit(editUserRowPassword2, m_lblPassword2, "lePassword2",
+                                "lblPassword2");
     m_lblChangePassword = new QLabel(this);
     m_lblChangePassword->setObjectName(QStringLiteral("lblChangePassword"));
     m_btnChangePassword = new QPushButton(this);
     m_btnChangePassword->setObjectName(QStringLiteral("btnChangePassword"));
     m_btnChangePassword->setMaximumWidth(editUserChangePasswordMaximumWidth);
     m_btnChangePassword->setProperty("style", QStringLiteral("btnBlank"));
-    m_grid->addWidget(m_lblChangePassword, rowChangePassword, 0);
-    m_grid->addWidget(m_btnChangePassword, rowChangePassword, 1);
-    m_leEmail = addLineEdit(rowEmail, m_lblEmail, "leEmail", "lblEmail");
-    m_leExternalID = addLineEdit(rowExternalID, m_lblExternalID, "leExternalID", "lblExternalID");
+    m_grid->addWidget(m_lblChangePassword, editUserRowChangePassword, 0);
+    m_grid->addWidget(m_btnChangePassword, editUserRowChangePassword, 1);
+    m_leEmail = addLineEdit(editUserRowEmail, m_lblEmail, "leEmail", "lblEmail");
+    m_leExternalID = addLineEdit(editUserRowExternalID, m_lblExternalID, "leExternalID",
+                                 "lblExternalID");
 
     m_lblComboAccess = new QLabel(this);
     m_lblComboAccess->setObjectName(QStringLiteral("lblComboAccess"));
     m_comboAccess = new TComboBox(this);
     m_comboAccess->setObjectName(QStringLiteral("comboAccess"));
-    m_grid->addWidget(m_lblComboAccess, rowAccess, 0);
-    m_grid->addWidget(m_comboAccess, rowAccess, 1);
+    m_grid->addWidget(m_lblComboAccess, editUserRowAccess, 0);
+    m_grid->addWidget(m_comboAccess, editUserRowAccess, 1);
 
     m_labelClasses = new QLabel(this);
     m_labelClasses->setObjectName(QStringLiteral("labelClasses"));
     m_classes = new TUserClassEditor(this);
     m_classes->setObjectName(QStringLiteral("classes"));
-    m_grid->addWidget(m_labelClasses, rowClasses, 0, Qt::AlignLeft | Qt::AlignTop);
-    m_grid->addWidget(m_classes, rowClasses, 1);
+    m_grid->addWidget(m_labelClasses, editUserRowClasses, 0, Qt::AlignLeft | Qt::AlignTop);
+    m_grid->addWidget(m_classes, editUserRowClasses, 1);
 
     m_labelOptions = new QLabel(this);
     m_labelOptions->setObjectName(QStringLiteral("labelOptions"));
@@ -114,16 +118,16 @@ void TEditUser::setupUi()
     m_cbShowCorrectFeedback->setObjectName(QStringLiteral("cbShowCorrectFeedback"));
     m_mustChangePassword = new QCheckBox(this);
     m_mustChangePassword->setObjectName(QStringLiteral("mustChangePassword"));
-    m_grid->addWidget(m_labelOptions, rowOptions, 0);
-    m_grid->addWidget(m_cbShowCorrectFeedback, rowOptions, 1);
-    m_grid->addWidget(m_mustChangePassword, rowMustChange, 1);
+    m_grid->addWidget(m_labelOptions, editUserRowOptions, 0);
+    m_grid->addWidget(m_cbShowCorrectFeedback, editUserRowOptions, 1);
+    m_grid->addWidget(m_mustChangePassword, editUserRowMustChange, 1);
 
     m_lblComboVoice = new QLabel(this);
     m_lblComboVoice->setObjectName(QStringLiteral("lblComboVoice"));
     m_comboVoice = new TComboBox(this);
     m_comboVoice->setObjectName(QStringLiteral("comboVoice"));
-    m_grid->addWidget(m_lblComboVoice, rowComboVoice, 0);
-    m_grid->addWidget(m_comboVoice, rowComboVoice, 1);
+    m_grid->addWidget(m_lblComboVoice, editUserRowComboVoice, 0);
+    m_grid->addWidget(m_comboVoice, editUserRowComboVoice, 1);
 
     m_lblGroupVoice = new QLabel(this);
     m_lblGroupVoice->setObjectName(QStringLiteral("lblGroupVoice"));
@@ -144,8 +148,8 @@ void TEditUser::setupUi()
     voices->addWidget(m_rbAlto, 0, 1);
     voices->addWidget(m_rbTenor, 1, 0);
     voices->addWidget(m_rbBass, 1, 1);
-    m_grid->addWidget(m_lblGroupVoice, rowGroupVoice, 0, Qt::AlignLeft | Qt::AlignTop);
-    m_grid->addWidget(m_grpVoice, rowGroupVoice, 1);
+    m_grid->addWidget(m_lblGroupVoice, editUserRowGroupVoice, 0, Qt::AlignLeft | Qt::AlignTop);
+    m_grid->addWidget(m_grpVoice, editUserRowGroupVoice, 1);
     retranslateUi();
 }
 

@@ -1,10 +1,85 @@
 #include "student/mainpages.h"
 
+#include "admin/adminpage.h"
+#include "admin/adminpagefactory.h"
+#include "cloud/cloudprogramentry.h"
+#include "data/session/appsession.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
 #include "drill/runners/activitytoolbar.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
+#include "widgets/labelwidget.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int mainPagesIconWidth = 36;
+constexpr int mainPagesIconHeight = 32;
+constexpr int mainPagesTaskDelayMs = 500;
+constexpr int mainPagesCopyrightDelayMs = 10;
+// A boxed page is at least this high, and in a tall stack this share of it.
+constexpr int mainPagesBoxedMinimumHeight = 540;
+constexpr int mainPagesTallStack = 801;
+constexpr int mainPagesBoxedPercent = 60;
+constexpr int mainPagesSpaceAbove = 30;
+constexpr int mainPagesSpaceBelow = 70;
+// Security levels with a logged-in user: the login dialog and the
+// automatic login.
+constexpr int mainPagesLoginDialog = 2;
+constexpr int mainPagesAutoLogin = 3;
+
+QString mainPagesProductFolder()
+{
+    return TProgramSettings::instance()->appNum() == 1 ? QStringLiteral("velmora")
+                                                       : QStringLiteral("dravenix");
+}
+
+QIcon mainPagesIcon(const QString &id)
+{
+    const QString base =
+        QStringLiteral(":/images/pageicons/%1/").arg(mainPagesProductFolder()) + id;
+    QIcon icon;
+    icon.addFile(QStringLiteral("%1_normal%2.png").arg(base, QString()), QSize(), QIcon::Normal,
+                 QIcon::Off);
+    icon.addFile(QStringLiteral("%1_selected%2.png").arg(base, QString()), QSize(), QIcon::Normal,
+                 QIcon::On);
+    icon.addFile(QStringLiteral("%1_over%2.png").arg(base, QString()), QSize(), QIcon::Active,
+                 QIcon::Off);
+    icon.addFile(QStringLiteral("%1_disabled%2.png").arg(base, QString()), QSize(),
+                 QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+// The rights of this program in the school's cloud login; every right when
+// the login names none.
+TCloudProgramEntry mainPagesProgramEntry()
+{
+    TCloudProgramEntry entry;
+    const TProgramSettings *settings = TProgramSettings::instance();
+    settings->findCloudProgramEntry(settings->appNum(), entry);
+    return entry;
+}
+
+void mainPagesRepolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+        child->style()->unpolish(child);
+        child->style()->polish(child);
+    }
+}
+} // namespace
 
 TMainPages::TMainPages(TAppSession *session, QWidget *parent)
     : QFrame(parent), IMessageRoutines(this), m_session(session)
@@ -13,24 +88,237 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent)
     setFrameStyle(QFrame::NoFrame);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_toolBarStack = new QStackedWidget(this);
-    m_pageToolBar = new QToolBar(m_toolBarStack);
-    m_toolBarStack->addWidget(m_pageToolBar);
-    m_activityToolBar = new TActivityToolBar(m_toolBarStack);
-    m_toolBarStack->addWidget(m_activityToolBar);
-    m_pageStack = new QStackedWidget(this);
-    layout->addWidget(m_toolBarStack);
-    layout->addWidget(m_pageStack, 1);
+    createToolBarArea();
+    m_pageFrame = new QFrame(this);
+    auto *frameLayout = new QVBoxLayout(m_pageFrame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageStack = new QStackedWidget(m_pageFrame);
+    m_pageStack->setObjectName(QStringLiteral("mainPagesStack"));
+    frameLayout->addWidget(m_pageStack);
+    layout->addWidget(m_toolBarArea);
+    layout->addWidget(m_pageFrame, 1);
+    rebuildToolBar();
     m_pageStack->setEnabled(false);
-    m_pageToolBar->setEnabled(false);
+    m_toolBarStack->currentWidget()->setEnabled(false);
 }
 
 TMainPages::~TMainPages() = default;
 
+void TMainPages::createToolBarArea()
+{
+    m_toolBarArea = new QWidget(this);
+    m_toolBarArea->setObjectName(QStringLiteral("mainPagesToolBarArea"));
+    m_toolBarArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(m_toolBarArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_toolBarStack = new QStackedWidget(m_toolBarArea);
+    m_toolBarStack->setObjectName(QStringLiteral("mainPagesToolBarStack"));
+    m_toolBarStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_pageToolBar = new QToolBar(m_toolBarStack);
+    m_pageToolBar->setObjectName(QStringLiteral("mainPagesToolBar"));
+    m_pageToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pageToolBar->setIconSize(QSize(mainPagesIconWidth, mainPagesIconHeight));
+    m_toolBarStack->addWidget(m_pageToolBar);
+    layout->addWidget(m_toolBarStack);
+    auto *spacer = new QWidget(m_toolBarArea);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(spacer);
+    m_logo = new TLabelWidget(m_toolBarArea);
+    m_logo->setObjectName(QStringLiteral("mainPagesToolBarLogo"));
+    m_logo->setImageName(QStringLiteral(":/images/logo_%1_colour.png")
+                             .arg(TProgramSettings::instance()->appNum() == 1
+                                      ? QStringLiteral("vlm")
+                                      : QStringLiteral("drx")));
+    layout->addWidget(m_logo);
+    m_activityToolBar = new TActivityToolBar(m_toolBarStack);
+    m_toolBarStack->addWidget(m_activityToolBar);
+}
+
+bool TMainPages::userLoggedIn() const
+{
+    const int level = TProgramSettings::instance()->SECURITY_LEVEL;
+    return (level == mainPagesLoginDialog || level == mainPagesAutoLogin) && m_session
+        && m_session->currentUser() && m_session->currentUser()->USER_NUM > 0;
+}
+
+bool TMainPages::studentLoggedIn() const
+{
+    return TProgramSettings::instance()->SECURITY_LEVEL == mainPagesLoginDialog && userLoggedIn()
+        && m_session->currentUser()->USER_ACCESS == TUser::Student;
+}
+
+void TMainPages::rebuildToolBar()
+{
+    m_buttons.clear();
+    const QList<QAction *> old = m_pageToolBar->actions();
+    m_pageToolBar->clear();
+    qDeleteAll(old);
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const TCloudProgramEntry rights = mainPagesProgramEntry();
+    if (!settings->isAdminApp()) {
+        addPageButton(homePageKey, userLoggedIn());
+        addPageButton(practisePageKey, true);
+        m_pageToolBar->addSeparator();
+    }
+    if (settings->isAdminApp() || !studentLoggedIn()) {
+        // Keys of the administration pages in tool bar order.
+        for (int key : {peoplePageKey, 44, 15, 24, 23, 17, 30})
+            addPageButton(key, true);
+        if (settings->isAdminApp())
+            addPageButton(22, true);
+        addPageButton(39, true);
+        if (settings->isAdminApp())
+            addPageButton(40, true);
+        m_pageToolBar->addSeparator();
+    }
+    addPageButton(settingsKey, true);
+    if (rights.show_help)
+        addPageButton(helpKey, true);
+}
+
+void TMainPages::addPageButton(int key, bool enabled)
+{
+    QString id;
+    QString title;
+    if (key == settingsKey) {
+        id = QStringLiteral("settings");
+        title = tr("Settings");
+    } else if (key == helpKey) {
+        id = QStringLiteral("help");
+        title = tr("Help");
+    } else {
+        const TAdminPageFactory *factory = TAdminPageFactory::find(key);
+        if (!factory)
+            return;
+        id = factory->id;
+        title = QCoreApplication::translate("TAdminPage", factory->title);
+    }
+    auto *action = new QAction(mainPagesIcon(id), QString(), this);
+    action->setIconText(title.toUpper());
+    action->setData(key);
+    action->setCheckable(key != helpKey);
+    action->setEnabled(enabled);
+    action->setChecked(m_currentPage && m_currentPage->adminKey() == key);
+    connect(action, &QAction::triggered, this, &TMainPages::actionTriggered);
+    m_buttons.insert(key, action);
+    m_pageToolBar->addAction(action);
+    if (auto *button = qobject_cast<QToolButton *>(m_pageToolBar->widgetForAction(action))) {
+        button->setObjectName(QStringLiteral("toolbtn_") + id);
+        button->setProperty("style", QStringLiteral("mainToolbarButton"));
+        button->setToolTip(QString());
+    }
+}
+
+void TMainPages::actionTriggered()
+{
+    const auto *action = qobject_cast<QAction *>(sender());
+    if (action)
+        showPage(action->data().toInt());
+}
+
 bool TMainPages::showPage(int adminKey)
 {
-    Q_UNUSED(adminKey)
+    if (adminKey == settingsKey)
+        return true;
+    if (adminKey == helpKey) {
+        if (m_currentPage)
+            m_currentPage->helpRequested();
+        return true;
+    }
+    if (m_currentPage && !m_currentPage->saveBeforeLeaving()) {
+        if (QAction *button = m_buttons.value(adminKey))
+            button->setChecked(m_currentPage->adminKey() == adminKey);
+        return false;
+    }
+    if (m_pages.contains(adminKey)) {
+        selectPage(adminKey);
+        emit showCopyright();
+        return true;
+    }
+    TAdminPage *page = nullptr;
+    {
+        const bool cloud = TProgramSettings::instance()->cloudMode();
+        TLongRunningTask task(cloud, m_pageStack, tr("Loading information"), true,
+                              TProgressForm::connectionAnimation(cloud), mainPagesTaskDelayMs);
+        TAdminPageFactory *factory = TAdminPageFactory::find(adminKey);
+        if (!factory) {
+            showWarning(tr("Page id %1 has not been registered.").arg(adminKey));
+            return false;
+        }
+        page = factory->create(m_session, m_pageStack);
+        if (!page) {
+            showWarning(tr("Page id %1 has not been created.").arg(adminKey));
+            return false;
+        }
+    }
+    if (page->adminKey() != adminKey) {
+        showWarning(tr("Button id %1 does not match page id %2.").arg(adminKey)
+                        .arg(page->adminKey()));
+        page->deleteLater();
+        return false;
+    }
+    connect(page, &TAdminPage::showCopyright, this, &TMainPages::showCopyright);
+    connect(page, &TAdminPage::showAdmin, this, &TMainPages::showAdmin);
+    connect(page, &TAdminPage::showAdminForm, this, &TMainPages::showAdminForm);
+    addPage(page, m_pageStack->height());
+    // The page may have set its notice while it was built, before the
+    // relay above existed.
+    QTimer::singleShot(mainPagesCopyrightDelayMs, this, &TMainPages::showCopyright);
     return true;
+}
+
+void TMainPages::addPage(TAdminPage *page, int stackHeight)
+{
+    QWidget *focused = page->focusWidget();
+    auto *container = new QWidget(m_pageStack);
+    auto *layout = new QVBoxLayout(container);
+    layout->setSpacing(0);
+    if (page->isExpandable()) {
+        page->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+        layout->addWidget(page, 1);
+    } else {
+        page->setFrameShape(QFrame::Box);
+        page->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+        if (page->layout())
+            page->layout()->setContentsMargins(-1, -1, -1, -1);
+        const int minimum = stackHeight < mainPagesTallStack
+            ? mainPagesBoxedMinimumHeight
+            : qMax(mainPagesBoxedMinimumHeight, stackHeight * mainPagesBoxedPercent / 100);
+        if (page->minimumHeight() < minimum)
+            page->setMinimumHeight(minimum);
+        const auto addSpace = [container, layout](int stretch) {
+            auto *space = new QFrame(container);
+            space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            space->setMinimumSize(1, 1);
+            layout->addWidget(space, stretch);
+        };
+        addSpace(mainPagesSpaceAbove);
+        layout->addWidget(page, 0, Qt::AlignHCenter);
+        addSpace(mainPagesSpaceBelow);
+    }
+    m_pageStack->addWidget(container);
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    m_pages.insert(page->adminKey(), page);
+    if (page->adminKey() == practisePageKey)
+        m_practisePage = page;
+    selectPage(page->adminKey());
+}
+
+TAdminPage *TMainPages::selectPage(int key)
+{
+    TAdminPage *page = m_pages.value(key);
+    if (!page)
+        return nullptr;
+    if (m_currentPage) {
+        if (QAction *button = m_buttons.value(m_currentPage->adminKey()))
+            button->setChecked(false);
+    }
+    if (QAction *button = m_buttons.value(key))
+        button->setChecked(true);
+    m_pageStack->setCurrentWidget(page->parentWidget());
+    m_currentPage = page;
+    return page;
 }
 
 void TMainPages::setPagesEnabled(bool enabled)
@@ -44,30 +332,55 @@ void TMainPages::setPagesEnabled(bool enabled)
 void TMainPages::resetAfterLogin()
 {
     clearPages();
+    rebuildToolBar();
+    const TProgramSettings *settings = TProgramSettings::instance();
+    int first = practisePageKey;
+    if (settings->isAdminApp()
+        || (userLoggedIn() && m_session->currentUserHasAccess(TUser::Teacher)
+            && settings->cloudMode()))
+        first = peoplePageKey;
+    else if (studentLoggedIn())
+        first = homePageKey;
+    showPage(first);
     setPagesEnabled(true);
 }
 
 void TMainPages::clearPages()
 {
     m_currentPage.clear();
-    for (QWidget *page : qAsConst(m_pages))
-        page->deleteLater();
+    m_practisePage.clear();
+    for (TAdminPage *page : qAsConst(m_pages)) {
+        // The container goes with its page.
+        QWidget *container = page->parentWidget();
+        m_pageStack->removeWidget(container);
+        container->deleteLater();
+    }
     m_pages.clear();
 }
 
-void TMainPages::retranslate() {}
+void TMainPages::retranslate()
+{
+    rebuildToolBar();
+    for (TAdminPage *page : qAsConst(m_pages))
+        page->retranslate();
+    m_activityToolBar->retranslateUi();
+}
 
 bool TMainPages::saveBeforeLeaving()
 {
-    return true;
+    return m_currentPage ? m_currentPage->saveBeforeLeaving() : true;
 }
 
 QString TMainPages::currentCopyright() const
 {
-    return QString();
+    return m_currentPage ? m_currentPage->copyright() : QString();
 }
 
-void TMainPages::repolishPractisePage() {}
+void TMainPages::repolishPractisePage()
+{
+    if (m_practisePage)
+        mainPagesRepolish(m_practisePage);
+}
 
 void TMainPages::showNormalToolBar()
 {

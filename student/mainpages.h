@@ -12,31 +12,36 @@ class QStackedWidget;
 class QToolBar;
 class TActivityToolBar;
 class TAdminForm;
+class TAdminPage;
 class TAppSession;
+class TLabelWidget;
 
 // The main window's central widget: a tool bar band on top (the page tool
 // bar, or the activity tool bar while a drill, course or test runs) and the
-// page area below, which shows one page at a time. Pages are made the first
-// time they are asked for and kept until the next login. The pages' requests
-// to open forms and to show their copyright notice are relayed to the main
-// window through the signals below.
+// page area below, which shows one page at a time. Pages come from the
+// administration's page factories the first time their button is used and
+// are kept until the next login. The pages' requests to open forms and to
+// show their copyright notice are relayed to the main window through the
+// signals below.
 class TMainPages : public QFrame, public IMessageRoutines
 {
     Q_OBJECT
     Q_INTERFACES(IMessageRoutines)
 
 public:
-    // Page keys of the student pages.
+    // Tool bar keys without a page of their own.
+    static constexpr int settingsKey = 43;
+    static constexpr int helpKey = 28;
+    // Page keys.
     static constexpr int homePageKey = 60;
     static constexpr int practisePageKey = 61;
+    static constexpr int peoplePageKey = 26;
 
     TMainPages(TAppSession *session, QWidget *parent);
     ~TMainPages() override;
 
     // Shows the page of the key; false when the page on show refuses to be
-    // left. Pages come from the administration's page factories; while no
-    // factory answers for a key nothing is shown and the page area stays
-    // as it is.
+    // left or no page could be made for the key (the user is told why).
     bool showPage(int adminKey);
     // Disables or enables the page area and the current tool bar; enabling
     // also brings back the page tool bar, enabled.
@@ -51,13 +56,15 @@ public:
     bool saveBeforeLeaving();
     // The current page's copyright notice; empty while no page is on show.
     QString currentCopyright() const;
-    // Restyles the practice page after the window's "vsquash" property changed.
+    // Restyles the practice page after the window's "vsquash" property
+    // changed, so that style rules keyed on it reach the page's widgets.
     void repolishPractisePage();
 
     QStackedWidget *pageStack() const { return m_pageStack; }
     TActivityToolBar *activityToolBar() const { return m_activityToolBar; }
     QToolBar *pageToolBar() const { return m_pageToolBar; }
-    QWidget *currentPage() const { return m_currentPage; }
+    TAdminPage *currentPage() const { return m_currentPage; }
+    QAction *pageButton(int key) const { return m_buttons.value(key); }
 
 signals:
     void showAdmin(int adminKey, qulonglong subMode, int number);
@@ -69,14 +76,30 @@ public slots:
     void showNormalToolBarEnable(bool enabled);
     void showActivityToolBar();
 
+private slots:
+    void actionTriggered();
+
 private:
+    void createToolBarArea();
+    void rebuildToolBar();
+    void addPageButton(int key, bool enabled);
+    void addPage(TAdminPage *page, int stackHeight);
+    TAdminPage *selectPage(int key);
+    bool userLoggedIn() const;
+    bool studentLoggedIn() const;
+
     TAppSession *m_session;
-    QMap<int, QWidget *> m_pages;
-    QPointer<QWidget> m_currentPage;
+    QMap<int, TAdminPage *> m_pages;
+    QPointer<TAdminPage> m_currentPage;
     QStackedWidget *m_pageStack = nullptr;
+    QFrame *m_pageFrame = nullptr;
+    QPointer<TAdminPage> m_practisePage;
+    QMap<int, QAction *> m_buttons;
     QToolBar *m_pageToolBar = nullptr;
     QStackedWidget *m_toolBarStack = nullptr;
+    QWidget *m_toolBarArea = nullptr;
     TActivityToolBar *m_activityToolBar = nullptr;
+    TLabelWidget *m_logo = nullptr;
 };
 
 #endif // STUDENT_MAINPAGES_H
