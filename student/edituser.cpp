@@ -217,7 +217,10 @@ void TEditUser::setFormType(int formType)
         || type == eufAdminChangePassword;
     setShown(m_lePassword, passwords);
     setShown(m_lePassword2, passwords);
-    setShown(m_btnChangePassword, type == eufAdminEdit);
+    // A user changes their own password from the own-details form only where
+    // the school lets users change their details.
+    setShown(m_btnChangePassword, type == eufAdminEdit
+             || (type == eufChangeOwnDetails && settings->USER_CHANGE_DETAILS));
     setShown(m_leEmail, type == eufAdminEdit && settings->cloudMode());
     setShown(m_leExternalID, type == eufAdminEdit);
     setShown(m_comboAccess, type == eufAdminEdit);

@@ -4,6 +4,7 @@
 #include "widgets/lineeditupper.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
 
     void formTypesShowTheirFields_data();
     void formTypesShowTheirFields();
+    void changePasswordButtonFollowsTheSchoolRule_data();
+    void changePasswordButtonFollowsTheSchoolRule();
     void passwordRules_data();
     void passwordRules();
     void newAccountMustChooseAVoice();
@@ -78,6 +81,31 @@ void TestEditUser::formTypesShowTheirFields()
     QCOMPARE(label->isHidden(), !passwords);
     // Outside cloud mode passwords are upper case like every other field.
     QCOMPARE(edit.passwordEdit()->forceUpper(), !cloud);
+}
+
+void TestEditUser::changePasswordButtonFollowsTheSchoolRule_data()
+{
+    QTest::addColumn<int>("formType");
+    QTest::addColumn<bool>("usersMayChange");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("own details, allowed") << int(TEditUser::eufChangeOwnDetails) << true << true;
+    QTest::newRow("own details, not allowed")
+        << int(TEditUser::eufChangeOwnDetails) << false << false;
+    QTest::newRow("admin edit") << int(TEditUser::eufAdminEdit) << false << true;
+    QTest::newRow("new user") << int(TEditUser::eufNewUser) << true << false;
+}
+
+void TestEditUser::changePasswordButtonFollowsTheSchoolRule()
+{
+    QFETCH(int, formType);
+    QFETCH(bool, usersMayChange);
+    QFETCH(bool, shown);
+    TProgramSettings::instance()->USER_CHANGE_DETAILS = usersMayChange;
+    TEditUser edit;
+    edit.setFormType(formType);
+    auto *button = edit.findChild<QPushButton *>(QStringLiteral("btnChangePassword"));
+    QVERIFY(button);
+    QCOMPARE(!button->isHidden(), shown);
 }
 
 void TestEditUser::passwordRules_data()
