@@ -18,7 +18,10 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 
 } // namespace
 
-Driver::Driver(QObject *parent) : QSqlDriver(parent) {}
+Driver::Driver(QObject *parent) : QSqlDriver(parent)
+{
+    setUpTransport();
+}
 
 QStringList Driver::defaultServerUrls()
 {

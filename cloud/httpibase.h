@@ -4,13 +4,22 @@
 #include "cloud/cloudlogininfo.h"
 #include "core/base/taskresult.h"
 
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSslError>
+#include <QTimer>
 
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 class QDomElement;
+class QNetworkReply;
 class TTopicLevelBatch;
 
 namespace THttpIBase {
@@ -18,10 +27,9 @@ namespace THttpIBase {
 class MediaServerUploadParams;
 class Result;
 
-// The SQL driver of the cloud service, registered under "HTTPIBASE".
-// So far it holds what the connection code configures; it does not talk to
-// the service yet, so opening a connection on it fails as an unreachable
-// service (a network error) and every statement and request fails.
+// The SQL driver of the cloud service, registered under "HTTPIBASE". Every
+// exchange with the service is one request document sent by sendRequest,
+// which waits for the answer in a nested event loop.
 class Driver : public QSqlDriver
 {
     Q_OBJECT
@@ -76,6 +84,76 @@ protected:
     void setLastResult(const TTaskResult &result) { m_lastResult = result; }
 
     // ---- h-68t: transport ----
+public:
+    // Schedules the driver's own progress window for deletion.
+    ~Driver() override;
+
+    // Sends the request document to serverUrl and fills answer with the
+    // checked answer. False on any failure, with lastResult and the
+    // toolkit's error set; codes 4 and 17 are network failures.
+    bool sendRequest(const QDomDocument &request, QDomDocument &answer);
+    // A request document for the operation: the XML declaration and a root
+    // named after the operation that carries the session's header.
+    QDomDocument newRequest(const QString &operation) const;
+
+    // Sets the toolkit's error and lastResult (code as given, no detail)
+    // without the error mapping; always false.
+    bool setError(const QString &text, int code, QSqlError::ErrorType type);
+    // Clears lastResult, the toolkit's error and the SSL errors met.
+    void clearErrors();
+    void setTransactionError(const QString &text);
+
+    // The address with the scheme of the connection: "https:" with SSL,
+    // else "http:", in front of "//", host and path.
+    static QString normaliseUrl(const QString &address, bool useSsl);
+    // True for 127.0.0.0/8, ::1 and "localhost": the only hosts that a
+    // connection without SSL may reach, since its bodies are merely
+    // scrambled.
+    static bool isLoopbackUrl(const QString &url);
+
+    // The root name of the request in flight, or of the last one sent.
+    QString lastOperation;
+    // Sent as the header's "programid".
+    int programNumber = 0;
+    // The current server, normalised.
+    QString serverUrl;
+    // HTTPS and plain bodies; without it HTTP and scrambled bodies.
+    bool useSsl = true;
+    // The SSL errors met during the current request.
+    QStringList sslErrors;
+
+protected:
+    // Maps the toolkit error's type to lastResult's code, then stores it.
+    void setLastError(const QSqlError &error) override;
+
+private slots:
+    void networkCancelled();
+    void networkShowProgress();
+    void networkFinished();
+    void networkKill();
+    void networkSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    // Timers, network and certificates of a new driver.
+    void setUpTransport();
+    // Sets the failure as setError does and keeps the detail.
+    bool setFailure(const TTaskResult &failure, QSqlError::ErrorType type);
+    // Prepares the wait: all events with the shared form's Cancel, else
+    // without user input and with the driver's own window after a second.
+    QEventLoop::ProcessEventsFlags prepareWait();
+    // Reads the finished reply's body; false with lastResult set.
+    bool takeReply(QByteArray &body);
+    QString sslReport() const;
+
+    QEventLoop *m_eventLoop = nullptr;
+    QTimer m_killTimer;
+    QTimer m_progressTimer;
+    QNetworkAccessManager m_network;
+    QPointer<QObject> m_progressForm;
+    QPointer<QObject> m_sharedProgressForm;
+    QPointer<QNetworkReply> m_reply;
+
+protected:
     // ---- end h-68t ----
     // ---- h-68l: login and session ----
     // ---- end h-68l ----

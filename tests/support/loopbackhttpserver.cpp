@@ -1,5 +1,7 @@
 #include "support/loopbackhttpserver.h"
 
+#include "core/base/scrambler.h"
+
 #include <httplib.h>
 
 #include <condition_variable>
@@ -22,7 +24,34 @@ std::string textOf(const QByteArray &bytes)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
+const int loopbackRedirectStatus = 302;
+
 } // namespace
+
+QByteArray LoopbackRequest::plainBody() const
+{
+    QByteArray plain = body;
+    if (!plain.startsWith('<'))
+        scrambleBytes(plain, cloudScrambleKey());
+    return plain;
+}
+
+LoopbackResponse LoopbackResponse::document(const QByteArray &text, bool scrambled)
+{
+    LoopbackResponse response;
+    response.body = text;
+    if (scrambled)
+        scrambleBytes(response.body, cloudScrambleKey());
+    return response;
+}
+
+LoopbackResponse LoopbackResponse::redirect(const QByteArray &address)
+{
+    LoopbackResponse response;
+    response.status = loopbackRedirectStatus;
+    response.headers.insert(QByteArrayLiteral("Location"), address);
+    return response;
+}
 
 struct LoopbackHttpServer::Private
 {
@@ -80,10 +109,14 @@ void LoopbackHttpServer::Private::serve(const httplib::Request &in, httplib::Res
         answer = handler;
     }
     const LoopbackResponse response = answer ? answer(request) : LoopbackResponse();
-    if (response.behaviour == LoopbackResponse::Stall) {
+    if (response.behaviour == LoopbackResponse::Stall || response.delayMs > 0) {
+        const auto wait = response.behaviour == LoopbackResponse::Stall
+                              ? std::chrono::milliseconds(longestStall)
+                              : std::chrono::milliseconds(response.delayMs);
         std::unique_lock<std::mutex> lock(mutex);
-        stopped.wait_for(lock, longestStall, [this] { return stopping; });
-        return;
+        if (stopped.wait_for(lock, wait, [this] { return stopping; })
+            || response.behaviour == LoopbackResponse::Stall)
+            return;
     }
     out.status = response.status;
     for (auto header = response.headers.cbegin(); header != response.headers.cend(); ++header)

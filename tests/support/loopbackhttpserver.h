@@ -26,10 +26,15 @@ struct LoopbackRequest
     QByteArray body;
     // The parts of a multipart form in the order they arrived.
     QList<LoopbackFormPart> parts;
+
+    // The body as document text: a body that does not begin with "<" is
+    // taken as scrambled with the cloud key and unscrambled.
+    QByteArray plainBody() const;
 };
 
 // What the server does with a request: answer it, close the connection
-// after announcing a body, or send nothing until the server stops.
+// after announcing a body (cut), or send nothing until the server stops;
+// an answer or a cut waits delayMs first.
 struct LoopbackResponse
 {
     enum Behaviour { Answer, Drop, Stall };
@@ -38,6 +43,13 @@ struct LoopbackResponse
     QByteArray body;
     QMap<QByteArray, QByteArray> headers;
     Behaviour behaviour = Answer;
+    int delayMs = 0;
+
+    // A literal document as the body, scrambled with the cloud key when
+    // asked (as the service answers a scrambled request).
+    static LoopbackResponse document(const QByteArray &text, bool scrambled = false);
+    // An HTTP redirect to the address.
+    static LoopbackResponse redirect(const QByteArray &address);
 };
 
 // An HTTP server on 127.0.0.1 and a free port, running in threads of its

@@ -1,0 +1,63 @@
+#include "student/clouddriverui.h"
+
+#include "core/messageroutines.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The driver's own window never offers Cancel: its user input is held
+// back while a request waits.
+constexpr int cloudProgressNoCancel = 1;
+
+void installCloudDriverUi()
+{
+    static const TCloudDriverUi ui;
+    THttpIBase::DriverUi::install(&ui);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installCloudDriverUi)
+
+QObject *TCloudDriverUi::sharedProgressForm() const
+{
+    return TLongRunningTask::sharedProgressForm.data();
+}
+
+bool TCloudDriverUi::offersCancel(const QObject *form) const
+{
+    const auto *progress = qobject_cast<const TProgressForm *>(form);
+    return progress && progress->noCancel() == 0;
+}
+
+QObject *TCloudDriverUi::createProgressForm(const QString &message) const
+{
+    return new TProgressForm(nullptr, message, cloudProgressNoCancel,
+                             TProgressForm::CloudAnimation);
+}
+
+void TCloudDriverUi::rearm(QObject *form) const
+{
+    if (auto *progress = qobject_cast<TProgressForm *>(form))
+        progress->reset();
+}
+
+void TCloudDriverUi::show(QObject *form) const
+{
+    if (auto *progress = qobject_cast<TProgressForm *>(form))
+        progress->show();
+}
+
+void TCloudDriverUi::hideNow(QObject *form) const
+{
+    if (auto *progress = qobject_cast<TProgressForm *>(form))
+        progress->hideNow();
+}
+
+void TCloudDriverUi::showFatalError(const QString &caption, const QString &text) const
+{
+    IMessageRoutines::showError(nullptr, caption, text, true);
+}
