@@ -65,32 +65,6 @@ void Driver::close()
     setOpenError(false);
 }
 
-bool Driver::sendLtiResult(TTaskResult &result, const QString &)
-{
-    return result.setError(tr("Not connected to the cloud service."),
-                           TTaskResult::SqlConnectionError, QString());
-}
-
-bool Driver::changePassword(TTaskResult &result, int, const QString &, const QString &)
-{
-    return result.setError(tr("Not connected to the cloud service."),
-                           TTaskResult::SqlConnectionError, QString());
-}
-
-TTaskResult Driver::requestTopicLevels(TTopicLevelBatch &batch)
-{
-    batch.setAnswer(QDomDocument());
-    return TTaskResult(tr("Not connected to the cloud service."), TTaskResult::SqlConnectionError,
-                       QString());
-}
-
-bool Driver::requestMediaUpload(TTaskResult &result, const QUuid &, const QString &,
-                                const QString &, MediaServerUploadParams *params)
-{
-    // Without a service there is no answer to take.
-    return params->takeAnswer(QDomDocument(), result);
-}
-
 QSqlResult *Driver::createResult() const
 {
     return new Result(this);

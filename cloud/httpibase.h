@@ -25,6 +25,7 @@ class TTopicLevelBatch;
 namespace THttpIBase {
 
 class MediaServerUploadParams;
+class Result;
 
 // The SQL driver of the cloud service, registered under "HTTPIBASE". Every
 // exchange with the service is one request document sent by sendRequest,
@@ -157,6 +158,34 @@ protected:
     // ---- h-68l: login and session ----
     // ---- end h-68l ----
     // ---- h-68s: statements, transactions, service requests ----
+public:
+    // A transaction holds the statements issued while it is open, selects
+    // aside, and sends them together at commit; nothing is sent at rollback.
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+
+    // Sends the statement of result (or adds it to the open transaction)
+    // and reads a select's rows into result; empty on success, else the
+    // reason, whose code stays in lastResult.
+    QString execQuery(Result &result, const QString &text);
+    // Writes the statement and the bound values of result into parent.
+    bool writeQuery(Result &result, const QString &text, QDomElement &parent);
+
+protected:
+    // Also stores the error of a result of this driver.
+    friend class Result;
+
+private:
+    bool readQueryAnswer(Result &result, const QDomDocument &answer);
+    // Sends the request; a failure, a network failure included, is copied
+    // into result.
+    bool sendOrCopyFailure(TTaskResult &result, const QDomDocument &request);
+
+    QDomDocument m_transactionDocument;
+    bool m_inTransaction = false;
+    // Counts every transaction begun on the connection, never reset.
+    int m_transactionCount = 0;
     // ---- end h-68s ----
 
 private:
