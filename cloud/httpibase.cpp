@@ -30,8 +30,9 @@ QStringList Driver::defaultServerUrls()
 
 bool Driver::hasFeature(DriverFeature feature) const
 {
-    return feature == Transactions || feature == PreparedQueries
-           || feature == PositionalPlaceholders || feature == Unicode;
+    // Without prepared queries the toolkit leaves the placeholders in the
+    // statement's text, which travels with its bound values beside it.
+    return feature == Transactions;
 }
 
 bool Driver::open(const QString &, const QString &, const QString &, const QString &host, int,

@@ -178,6 +178,8 @@ protected:
 
 private:
     bool readQueryAnswer(Result &result, const QDomDocument &answer);
+    // Sets the transaction error; always false.
+    bool failTransaction(const QString &text);
     // Sends the request; a failure, a network failure included, is copied
     // into result.
     bool sendOrCopyFailure(TTaskResult &result, const QDomDocument &request);

@@ -115,6 +115,12 @@ bool Driver::readQueryAnswer(Result &result, const QDomDocument &answer)
     return true;
 }
 
+bool Driver::failTransaction(const QString &text)
+{
+    setTransactionError(text);
+    return false;
+}
+
 bool Driver::beginTransaction()
 {
     clearErrors();

@@ -1,7 +1,6 @@
 #include "support/loopbackcloud.h"
 
 #include "cloud/httpibase.h"
-#include "core/base/scrambler.h"
 
 #include <QAtomicInt>
 #include <QMutexLocker>
@@ -80,9 +79,8 @@ void LoopbackCloud::clearRequests()
 
 LoopbackResponse LoopbackCloud::xml(const QString &root)
 {
-    LoopbackResponse response;
-    response.body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root.toUtf8();
-    return response;
+    return LoopbackResponse::document("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                      + root.toUtf8());
 }
 
 LoopbackResponse LoopbackCloud::dropped()
@@ -92,19 +90,10 @@ LoopbackResponse LoopbackCloud::dropped()
     return response;
 }
 
-QDomDocument LoopbackCloud::requestDocument(const QByteArray &body)
-{
-    QByteArray plain = body;
-    if (!plain.startsWith('<'))
-        scrambleBytes(plain, cloudScrambleKey());
-    QDomDocument document;
-    document.setContent(plain);
-    return document;
-}
-
 LoopbackResponse LoopbackCloud::answer(const LoopbackRequest &request)
 {
-    const QDomDocument document = requestDocument(request.body);
+    QDomDocument document;
+    document.setContent(request.plainBody());
     const QString operation = document.documentElement().tagName();
     if (operation == QLatin1String("start"))
         return xml(QStringLiteral("<startResponse version=\"1023\" userNum=\"%1\" "

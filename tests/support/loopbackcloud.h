@@ -51,8 +51,6 @@ public:
     static LoopbackResponse xml(const QString &root);
     // The connection closed after announcing a body: a network failure.
     static LoopbackResponse dropped();
-    // The request's body as a document, unscrambled when it needs it.
-    static QDomDocument requestDocument(const QByteArray &body);
 
 private:
     LoopbackResponse answer(const LoopbackRequest &request);
