@@ -104,6 +104,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void siteServerList();
     void startRequest_data();
     void startRequest();
     void startAnswer_data();
@@ -139,6 +140,17 @@ void TestHttpIBaseLogin::cleanupTestCase()
 {
     if (m_service.isRunning())
         QVERIFY(m_service.stop());
+}
+
+// One address a line; blanks around them and empty lines are dropped.
+void TestHttpIBaseLogin::siteServerList()
+{
+    TProgramSettings::instance()->cloud_servers =
+        QStringLiteral(" //a.example/httpibase/ \n\n//127.0.0.1:9000/httpibase/\n");
+    QCOMPARE(THttpIBase::Driver::defaultServerUrls(),
+             QStringList({"//a.example/httpibase/", "//127.0.0.1:9000/httpibase/"}));
+    TProgramSettings::instance()->cloud_servers.clear();
+    QVERIFY(THttpIBase::Driver::defaultServerUrls().isEmpty());
 }
 
 void TestHttpIBaseLogin::startRequest_data()
