@@ -55,11 +55,16 @@ int closedPort()
 }
 
 // A server of a walk: answering with a document, cutting the connection
-// (a network failure the server still records), or not listening at all.
+// (a network failure the server still records), not listening at all, or
+// a host other than the loopback one.
 struct WalkServer
 {
     explicit WalkServer(const QString &kind)
     {
+        if (kind == QLatin1String("remote")) {
+            address = QStringLiteral("//h.example") + servicePath;
+            return;
+        }
         if (kind == QLatin1String("closed")) {
             address = QStringLiteral("//127.0.0.1:%1%2").arg(closedPort()).arg(servicePath);
             return;
@@ -399,6 +404,11 @@ void TestHttpIBaseLogin::serverWalk_data()
     QTest::newRow("token server unreachable: no walk")
         << QStringList{"drop", "good"} << 0 << QVector<int>{1} << true << 4
         << QVector<int>{1, 0} << 0;
+    // Without SSL only a loopback host may be reached, and the refusal is
+    // no network failure that would send the password on to another server.
+    QTest::newRow("another host without SSL refuses to open")
+        << QStringList{"remote", "good"} << 0 << QVector<int>{1} << false << 18
+        << QVector<int>{0, 0} << 0;
     QTest::newRow("token login answered")
         << QStringList{"good", "good"} << 1 << QVector<int>{0} << true << 0
         << QVector<int>{0, 1} << 1;
@@ -429,6 +439,8 @@ void TestHttpIBaseLogin::serverWalk()
                                     token ? QStringLiteral("USE_TOKEN") : QString());
     QCOMPARE(opened, code == 0);
     QCOMPARE(driver.lastResult().code(), code);
+    if (code == int(TTaskResult::SqlConnectionError))
+        QVERIFY(driver.lastResult().message().contains(QLatin1String("SSL")));
     QVector<int> counts;
     for (const auto &server : servers)
         counts << server->requestCount();
