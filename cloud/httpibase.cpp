@@ -12,84 +12,16 @@
 
 namespace THttpIBase {
 
-namespace {
-
-const QString ltiDataElement = QStringLiteral("lti_data");
-
-} // namespace
-
 Driver::Driver(QObject *parent) : QSqlDriver(parent)
 {
     setUpTransport();
 }
 
-QStringList Driver::defaultServerUrls()
-{
-    return {QStringLiteral("https://cloud.velmora.net") + CloudProtocol::servicePath};
-}
-
 bool Driver::hasFeature(DriverFeature feature) const
 {
-    return feature == Transactions || feature == PreparedQueries
-           || feature == PositionalPlaceholders || feature == Unicode;
-}
-
-bool Driver::open(const QString &, const QString &, const QString &, const QString &host, int,
-                  const QString &)
-{
-    m_loginInfo.clear();
-    m_loginInfo.host = host;
-    setLastError(QSqlError(QString(), tr("Not connected to the cloud service."),
-                           QSqlError::ConnectionError));
-    m_lastResult.setError(tr("Not connected to the cloud service."), TTaskResult::NetworkError,
-                          host);
-    setOpenError(true);
-    return false;
-}
-
-void Driver::loginInfo(TCloudLoginInfo &out) const
-{
-    out = m_loginInfo;
-}
-
-void Driver::takeStartAnswer(const QDomElement &answer)
-{
-    m_loginInfo.clear();
-    const QDomElement lti = answer.firstChildElement(ltiDataElement);
-    m_loginInfo.hasLtiData = !lti.isNull();
-    m_loginInfo.ltiData = lti.text();
-}
-
-void Driver::close()
-{
-    setOpen(false);
-    setOpenError(false);
-}
-
-bool Driver::sendLtiResult(TTaskResult &result, const QString &)
-{
-    return result.setError(tr("Not connected to the cloud service."),
-                           TTaskResult::SqlConnectionError, QString());
-}
-
-bool Driver::changePassword(TTaskResult &result, int, const QString &, const QString &)
-{
-    return result.setError(tr("Not connected to the cloud service."),
-                           TTaskResult::SqlConnectionError, QString());
-}
-
-TTaskResult Driver::requestTopicLevels(TTopicLevelBatch &batch)
-{
-    batch.setAnswer(QDomDocument());
-    return TTaskResult(tr("Not connected to the cloud service."), TTaskResult::SqlConnectionError,
-                       QString());
-}
-
-bool Driver::requestMediaUpload(TTaskResult &result, const QUuid &, const QString &,
-                                const QString &, MediaServerUploadParams *params)
-{
-    // Without a service there is no answer to take.
-    return params->takeAnswer(QDomDocument(), result);
+    // Without prepared queries the toolkit leaves the placeholders in the
+    // statement's text, which travels with its bound values beside it.
+    return feature == Transactions;
 }
 
 QSqlResult *Driver::createResult() const

@@ -1,5 +1,6 @@
 #include "cloud/httpibaseresult.h"
 
+#include "cloud/httpibase.h"
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
 
@@ -43,9 +44,22 @@ void Result::setLayout(const QSqlRecord &layout)
     m_currentRecord = layout;
 }
 
+Driver *Result::cloudDriver() const
+{
+    // The driver hands itself to its results; only its requests change it.
+    return qobject_cast<Driver *>(const_cast<QSqlDriver *>(driver()));
+}
+
 void Result::appendRow(const QSqlRecord &row)
 {
     m_rows.append(row);
+}
+
+void Result::setLastError(const QSqlError &error)
+{
+    QSqlResult::setLastError(error);
+    if (Driver *driver = cloudDriver())
+        driver->setLastError(error);
 }
 
 void Result::setQuery(const QString &query)
@@ -66,16 +80,19 @@ bool Result::exec()
     return reset(lastQuery());
 }
 
-bool Result::reset(const QString &)
+bool Result::reset(const QString &query)
 {
-    // No service answers statements yet.
     clear();
-    QSqlResult::setLastError(QSqlError(QString(),
-                                       QCoreApplication::translate(
-                                           "THttpIBase::Driver",
-                                           "Not connected to the cloud service."),
-                                       QSqlError::ConnectionError));
-    return false;
+    Driver *driver = cloudDriver();
+    const QString message = driver ? driver->execQuery(*this, query)
+                                   : translateReader("no cloud connection");
+    if (!message.isEmpty()) {
+        // The driver's own result keeps the code of the failure.
+        QSqlResult::setLastError(QSqlError(QStringLiteral("reset error"), message,
+                                           QSqlError::StatementError));
+        return false;
+    }
+    return true;
 }
 
 QVariant Result::data(int field)
@@ -174,11 +191,18 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
                 return setMalformed(out, translateReader("record %1 field %2 missing")
                                              .arg(recordNumber)
                                              .arg(layout.fieldName(column)));
-            // A value whose text does not convert reads as null.
-            QVariant read;
-            if (!value.hasAttribute(QStringLiteral("null"))
-                && readValue(value, layout.field(column).type(), read) && read.isValid())
+            if (!value.hasAttribute(QStringLiteral("null"))) {
+                // Read into an empty holder, so that a text that does not
+                // convert shows as an invalid value instead of passing off
+                // an earlier value as its own.
+                QVariant read;
+                readValue(value, layout.field(column).type(), read);
+                if (!read.isValid())
+                    return setMalformed(out, translateReader("record %1 field %2 invalid value")
+                                                 .arg(recordNumber)
+                                                 .arg(layout.fieldName(column)));
                 row.setValue(column, read);
+            }
             value = value.nextSiblingElement(QStringLiteral("value"));
         }
         if (!value.isNull())

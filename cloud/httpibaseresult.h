@@ -11,6 +11,8 @@ class TTaskResult;
 
 namespace THttpIBase {
 
+class Driver;
+
 // The rows of one select answer of the cloud protocol, held in memory and
 // stepped through in both directions. Made by the cloud driver for its
 // queries, or over an answer received before, as the topic-level batch does
@@ -32,7 +34,13 @@ public:
     using QSqlResult::setActive;
     using QSqlResult::setSelect;
 
+    // The cloud driver that sends this result's statements, null for a
+    // result over an answer received before.
+    Driver *cloudDriver() const;
+
 protected:
+    // Also the driver's error, so that its code follows the error's kind.
+    void setLastError(const QSqlError &error) override;
     // Marks the result as a select exactly for a select statement.
     void setQuery(const QString &query) override;
     bool prepare(const QString &query) override;
@@ -48,6 +56,9 @@ protected:
     QSqlRecord record() const override;
 
 private:
+    // The driver writes the bound values into its requests.
+    friend class Driver;
+
     QSqlRecord m_currentRecord;
     QSqlRecord m_fieldLayout;
     QVector<QSqlRecord> m_rows;

@@ -15,8 +15,8 @@ bool MediaServerUploadParams::takeAnswer(const QDomDocument &answer, TTaskResult
     if (element.isNull())
         return result.setError(tr("invalid upload response"), TTaskResult::GeneralError,
                                QString());
-    uploadUrl = element.attribute(QStringLiteral("media_item_url"));
-    token = element.attribute(QStringLiteral("media_item_token"));
+    mediaItemUrl = element.attribute(QStringLiteral("media_item_url"));
+    mediaItemToken = element.attribute(QStringLiteral("media_item_token"));
     uuid = QUuid(element.attribute(QStringLiteral("uuid")));
     return true;
 }

@@ -25,8 +25,8 @@ public:
     bool takeAnswer(const QDomDocument &answer, TTaskResult &result);
 
     // Empty when the service offers no media server.
-    QString uploadUrl;
-    QString token;
+    QString mediaItemUrl;
+    QString mediaItemToken;
     QUuid uuid;
 };
 

@@ -268,6 +268,25 @@ void IMessageRoutines::showInformation(QWidget *parent, const QString &caption,
                    QMessageBox::Ok);
 }
 
+bool IMessageRoutines::retryQuestion(QWidget *parent, const QString &caption,
+                                     const QString &text, const QString &detail)
+{
+    // The narrowest box that still holds its buttons.
+    const int retryBoxWidth = 300;
+    hideSharedProgressForm();
+    const TOverrideCursor cursor(Qt::ArrowCursor);
+    TMessageBox box(parent);
+    box.setMaximumWidth(retryBoxWidth);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setDetailedText(detail);
+    box.setStandardButtons(QMessageBox::Retry | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Retry);
+    new TMessageBoxCopyButton(text + QLatin1Char('\n') + detail,
+                              translatedMessage("Copy Details to Clipboard..."), &box);
+    return runBox(&box) == QMessageBox::Retry;
+}
+
 void IMessageRoutines::showWarning(QWidget *parent, const QString &caption, const QString &text)
 {
     runStandardBox(parent, QMessageBox::Warning, caption, text, QMessageBox::Ok,

@@ -64,6 +64,10 @@ public:
     static void showError(QWidget *parent, const QString &caption, const QString &text,
                           const TTaskResult &result, bool fatal);
     static void showInformation(QWidget *parent, const QString &caption, const QString &text);
+    // Asks whether to try failed work again: Retry (the default) and No,
+    // with the detail in its pane and the copy button. True for Retry.
+    static bool retryQuestion(QWidget *parent, const QString &caption, const QString &text,
+                              const QString &detail);
     static void showWarning(QWidget *parent, const QString &caption, const QString &text);
 
     // Runs a box built by the caller (extra buttons, details) as every other

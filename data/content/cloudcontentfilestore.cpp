@@ -186,13 +186,13 @@ bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString
     THttpIBase::MediaServerUploadParams params;
     if (!driver->requestMediaUpload(result, uuid, fileName, checksum, &params) || !result.isOk())
         return false;
-    if (params.uploadUrl.isEmpty())
+    if (params.mediaItemUrl.isEmpty())
         return result.setError(tr("No media servers are available to upload the file."),
                                TTaskResult::GeneralError, QString());
     if (params.uuid.isNull())
         return result.setError(tr("The cloud service registered '%1' under no UUID.").arg(fileName),
                                TTaskResult::GeneralError, QString());
-    const QUrl uploadUrl(params.uploadUrl);
+    const QUrl uploadUrl(params.mediaItemUrl);
     const QString failed = tr("Upload of '%1' failed").arg(fileName);
     if (!mayCarryToken(uploadUrl))
         return result.setError(failed, TTaskResult::NetworkError,
@@ -202,7 +202,7 @@ bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString
     QNetworkAccessManager network;
     QHttpMultiPart form(QHttpMultiPart::FormDataType);
     QHttpPart auth = formPart(QStringLiteral("form-data; name=\"auth\""));
-    auth.setBody(params.token.toUtf8());
+    auth.setBody(params.mediaItemToken.toUtf8());
     form.append(auth);
     QHttpPart file = formPart(QStringLiteral("form-data; name=\"file\"; filename=\"%1\"")
                                   .arg(headerParameter(fileName)));

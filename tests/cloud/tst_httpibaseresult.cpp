@@ -72,7 +72,7 @@ private slots:
     void malformedAnswers();
     void filterKeepsRowsOfOneLevel_data();
     void filterKeepsRowsOfOneLevel();
-    void nullsAndUnreadableValues();
+    void nullsAndFieldAttributes();
     void emptyAnswer();
     void stepsBothWays();
 };
@@ -106,6 +106,18 @@ void TestHttpIBaseResult::malformedAnswers_data()
         << table(twoColumns + "<record><value v=\"2\"/><value>b</value><value name=\"X\"/></record>",
                  2, 1)
         << "record 1 field X extra" << 0;
+    // A value that does not read as its field's type is refused, never
+    // read as null or as the value of a field before it.
+    const QString typedFields = QStringLiteral(
+        "<fields><field name=\"A\" type=\"int\"/><field name=\"B\" type=\"date\"/></fields>");
+    QTest::newRow("int not a number")
+        << table(typedFields + "<record><value v=\"5\"/><value v=\"20200101\"/></record>"
+                               "<record><value v=\"abc\"/><value v=\"20200101\"/></record>",
+                 2, 2)
+        << "record 2 field A invalid value" << 1;
+    QTest::newRow("date out of range")
+        << table(typedFields + "<record><value v=\"5\"/><value v=\"20201301\"/></record>", 2, 1)
+        << "record 1 field B invalid value" << 0;
     QTest::newRow("value extra without name")
         << table(twoColumns + "<record><value v=\"2\"/><value/><value/></record>", 2, 1)
         << "record 1 field  extra" << 0;
@@ -152,19 +164,18 @@ void TestHttpIBaseResult::filterKeepsRowsOfOneLevel()
     QCOMPARE(rowsOf(answer.query), rows);
 }
 
-void TestHttpIBaseResult::nullsAndUnreadableValues()
+void TestHttpIBaseResult::nullsAndFieldAttributes()
 {
     const QString fields = QStringLiteral(
         "<fields><field name=\"A\" type=\"int\"/><field name=\"B\" type=\"date\"/>"
         "<field name=\"C\" type=\"string\" len=\"10\" prec=\"2\"/></fields>");
     const QString records = QStringLiteral(
         "<record><value v=\"5\"/><value v=\"20200101\"/><value null=\"false\">x</value></record>"
-        "<record><value v=\"abc\"/><value v=\"20201301\"/><value/></record>");
+        "<record><value null=\"\"/><value null=\"true\"/><value/></record>");
     ReadAnswer answer(table(fields + records, 3, 2), -1, QVariant());
     QVERIFY2(answer.ok, qPrintable(answer.result.message()));
 
-    // Any null marker makes a null; a value that does not read is null too,
-    // never the value of the field read before it.
+    // Any null marker makes a null; an empty string is not null.
     QCOMPARE(rowsOf(answer.query), QStringList({"5|2020-01-01|NULL", "NULL|NULL|"}));
     const QSqlRecord layout = answer.query.record();
     QCOMPARE(layout.field(2).length(), 10);

@@ -52,8 +52,8 @@ void TestMediaServerUploadParams::takeAnswer()
     QCOMPARE(result.code(), taken ? 0 : int(TTaskResult::GeneralError));
     if (!taken)
         QCOMPARE(result.message(), QStringLiteral("invalid upload response"));
-    QCOMPARE(params.uploadUrl, url);
-    QCOMPARE(params.token, token);
+    QCOMPARE(params.mediaItemUrl, url);
+    QCOMPARE(params.mediaItemToken, token);
     QCOMPARE(params.uuid, uuid);
 }
 
@@ -66,7 +66,7 @@ void TestMediaServerUploadParams::driverWithoutService()
                                        QString(64, QLatin1Char('0')), &params));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QCOMPARE(result.message(), QStringLiteral("invalid upload response"));
-    QVERIFY(params.uploadUrl.isEmpty());
+    QVERIFY(params.mediaItemUrl.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMediaServerUploadParams)

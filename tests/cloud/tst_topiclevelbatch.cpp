@@ -190,10 +190,10 @@ void TestTopicLevelBatch::sourceOfTheRows_data()
     QTest::newRow("school level on a database") << own << true << true << "own" << 0;
     QTest::newRow("built-in on cloud from local stock")
         << cloudConnectionName << true << false << "local" << 0;
-    // The cloud service answers the whole batch; nothing behind the driver
-    // answers yet, so the request fails and the answer stays empty.
+    // The cloud service answers the whole batch; this connection reaches no
+    // server, so the request fails on the network and the answer stays empty.
     QTest::newRow("school level on cloud") << cloudConnectionName << true << true << ""
-                                           << int(TTaskResult::SqlConnectionError);
+                                           << int(TTaskResult::NetworkError);
     QTest::newRow("cloud without local stock")
         << cloudConnectionName << false << false << "" << int(TTaskResult::DatabaseError);
 }

@@ -18,8 +18,13 @@ int countRows(TSqlQuery &query)
     int rows = 0;
     const int fields = query.record().count();
     while (query.next()) {
-        fuzzCheck(query.record().count() == fields, "every row has the layout's fields");
-        query.value(0);
+        const QSqlRecord row = query.record();
+        fuzzCheck(row.count() == fields, "every row has the layout's fields");
+        // A value that did not read as its field's type fails the reading,
+        // so every kept value is null or of its field's type.
+        for (int field = 0; field < fields; ++field)
+            fuzzCheck(row.isNull(field) || row.value(field).type() == row.field(field).type(),
+                      "a kept value has its field's type");
         ++rows;
     }
     return rows;

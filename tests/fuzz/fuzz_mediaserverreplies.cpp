@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TTaskResult result;
     const bool taken = params.takeAnswer(answer, result);
     fuzzCheck(taken == result.isOk(), "an announcement is taken exactly when the result is ok");
-    fuzzCheck(taken || params.uploadUrl.isEmpty(), "a refused answer gives no upload address");
+    fuzzCheck(taken || params.mediaItemUrl.isEmpty(), "a refused answer gives no upload address");
 
     const QString tag = TCloudContentFileStore::entityTagOfHeader(input.bytes());
     fuzzCheck(!tag.contains(QLatin1Char('"')), "an entity tag holds no quotes");

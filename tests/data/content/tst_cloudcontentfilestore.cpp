@@ -67,8 +67,8 @@ public:
         announcedUuid = uuid;
         announcedName = fileName;
         announcedChecksum = checksum;
-        params->uploadUrl = uploadUrl;
-        params->token = uploadToken;
+        params->mediaItemUrl = uploadUrl;
+        params->mediaItemToken = uploadToken;
         params->uuid = serviceUuid;
         result.clear();
         return true;

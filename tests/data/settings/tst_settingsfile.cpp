@@ -293,6 +293,8 @@ QVariant memberValue(const TProgramSettings &settings, const QString &name)
         return settings.update_server_url;
     if (name == QLatin1String("browser_content_url"))
         return settings.browser_content_url;
+    if (name == QLatin1String("cloud_servers"))
+        return settings.cloud_servers;
     return QStringLiteral("unknown member ") + name;
 }
 
@@ -347,6 +349,11 @@ void TestSettingsFile::readValues_data()
     QTest::newRow("browser content of a site")
         << "[program]\nbrowser_content_url=http://127.0.0.1:8080/content/"
         << "browser_content_url" << QVariant("http://127.0.0.1:8080/content/");
+    QTest::newRow("cloud servers by default") << "" << "cloud_servers"
+                                              << QVariant("//127.0.0.1:8437/httpibase/");
+    QTest::newRow("cloud servers of a site, one a line")
+        << "[program]\ncloud_servers=\"//a.example/httpibase/\\n//127.0.0.1:9000/httpibase/\""
+        << "cloud_servers" << QVariant("//a.example/httpibase/\n//127.0.0.1:9000/httpibase/");
 }
 
 void TestSettingsFile::readValues()

@@ -1,0 +1,218 @@
+// The driver against the local cloud service: a student's select, a
+// transaction with a password change, and a batch of the default syllabus's
+// levels read as the same reads give on the seed directly.
+
+#include "cloud/httpibase.h"
+#include "cloud/topiclevelbatch.h"
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/db/sqlquery.h"
+#include "support/cloudserviceprocess.h"
+#include "support/seeddatabase.h"
+#include "support/temporaryhome.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+const QString serviceSchool = QStringLiteral("DEMO");
+const QString serviceStudent = QStringLiteral("anna");
+const QString serviceStudentPassword = QStringLiteral("Oboe-4-ever");
+const QString serviceConnection = QStringLiteral("cloudservice");
+
+// The rows of a query, values joined by "|"; doubles with every digit.
+QStringList rowsOf(QSqlQuery &query)
+{
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i) {
+            const QVariant value = query.value(i);
+            if (query.isNull(i))
+                values << QStringLiteral("NULL");
+            else if (value.type() == QVariant::Double)
+                values << QString::number(value.toDouble(), 'g', 17);
+            else
+                values << value.toString();
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestHttpIBaseService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void selectAsOnSeed_data();
+    void selectAsOnSeed();
+    void transactionWithPasswordChange();
+    void topicLevelBatchAsOnSeed();
+
+private:
+    QSqlDatabase cloud() const { return QSqlDatabase::database(serviceConnection, false); }
+    bool login(const QString &password);
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    std::unique_ptr<SeedDatabase> m_seed;
+};
+
+void TestHttpIBaseService::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(serviceSchool));
+    QVERIFY(m_service.addUser(serviceSchool, serviceStudent, 0, serviceStudentPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+
+    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, serviceConnection);
+    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
+    database.setDatabaseName(serviceSchool);
+    database.setUserName(serviceStudent);
+    database.setPort(1);
+    QVERIFY2(login(serviceStudentPassword), qPrintable(cloud().lastError().text()));
+}
+
+void TestHttpIBaseService::cleanupTestCase()
+{
+    cloud().close();
+    QSqlDatabase::removeDatabase(serviceConnection);
+    m_seed.reset();
+    QVERIFY(m_service.stop());
+}
+
+bool TestHttpIBaseService::login(const QString &password)
+{
+    QSqlDatabase database = cloud();
+    database.close();
+    database.setPassword(password);
+    return database.open();
+}
+
+void TestHttpIBaseService::selectAsOnSeed_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariantList>("binds");
+
+    QTest::newRow("levels of syllabus 15")
+        << "SELECT LEVEL_DEF_NUM, TOPIC_NUM, LEVEL_NAME FROM G_LEVEL WHERE SYLLABUS_NUM = :S "
+           "ORDER BY 1"
+        << QVariantList{15};
+    QTest::newRow("doubles")
+        << "SELECT CAST(:A AS DOUBLE PRECISION) / 3, CAST(:B AS DOUBLE PRECISION) * 1e10 "
+           "FROM RDB$DATABASE"
+        << QVariantList{1.0, 0.1};
+    QTest::newRow("texts and nulls")
+        << "SELECT FIRST 40 ISO, COUNTRY_NAME, ISO3, NUMCODE FROM G_COUNTRY ORDER BY 1"
+        << QVariantList();
+}
+
+void TestHttpIBaseService::selectAsOnSeed()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariantList, binds);
+
+    QSqlQuery seed(m_seed->database());
+    QSqlQuery served(cloud());
+    for (QSqlQuery *query : {&seed, &served}) {
+        QVERIFY(query->prepare(statement));
+        for (const QVariant &value : qAsConst(binds))
+            query->addBindValue(value);
+        QVERIFY2(query->exec(), qPrintable(query->lastError().text()));
+    }
+    const QStringList expected = rowsOf(seed);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(rowsOf(served), expected);
+}
+
+// A transaction's writes and a password change arrive together at commit.
+void TestHttpIBaseService::transactionWithPasswordChange()
+{
+    const QString newPassword = QStringLiteral("Cello-5-ever");
+    QSqlQuery self(cloud());
+    QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'")));
+    QVERIFY(self.next());
+    const int userNum = self.value(0).toInt();
+
+    auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    QVERIFY(cloud().transaction());
+    QSqlQuery update(cloud());
+    QVERIFY(update.prepare(QStringLiteral("UPDATE G_USER SET FIRST_NAME = :F WHERE USER_NUM = :U")));
+    update.bindValue(QStringLiteral(":F"), QStringLiteral("Änna"));
+    update.bindValue(QStringLiteral(":U"), userNum);
+    QVERIFY(update.exec());
+    TTaskResult result;
+    QVERIFY(driver->changePassword(result, userNum, serviceStudentPassword, newPassword));
+    QVERIFY2(cloud().commit(), qPrintable(driver->lastResult().fullText()));
+
+    QSqlQuery name(cloud());
+    QVERIFY(name.exec(QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE USER_NUM = %1")
+                          .arg(userNum)));
+    QCOMPARE(rowsOf(name), QStringList({QStringLiteral("Änna")}));
+    QVERIFY(!login(serviceStudentPassword));
+    QVERIFY2(login(newPassword), qPrintable(cloud().lastError().text()));
+
+    // A wrong current password is the service's refusal, not a success.
+    QVERIFY(!driver->changePassword(result, userNum, QStringLiteral("wrong"), QString()));
+    QVERIFY(!result.isOk());
+    QVERIFY(!result.message().isEmpty());
+}
+
+void TestHttpIBaseService::topicLevelBatchAsOnSeed()
+{
+    TSqlQuery levels(m_seed->database());
+    TTaskResult result;
+    QVERIFY2(levels.exec(result, "SELECT L.LEVEL_DEF_NUM, L.TOPIC_NUM, T.DATABASE_NAME "
+                                 "FROM G_LEVEL L JOIN G_TOPICS T ON T.TOPIC_NUM = L.TOPIC_NUM "
+                                 "WHERE L.SYLLABUS_NUM = 15 ORDER BY 1"),
+             qPrintable(result.fullText()));
+    TTopicLevelBatch local(m_seed->database());
+    TTopicLevelBatch served(cloud());
+    QList<int> levelNumbers;
+    while (levels.next()) {
+        levelNumbers << levels.value(0).toInt();
+        for (TTopicLevelBatch *batch : {&local, &served})
+            batch->addLevel(levels.value(0).toInt(), levels.value(1).toInt(),
+                            levels.value(2).toString());
+    }
+    QCOMPARE(levelNumbers.size(), 148);
+    // A school's level sends the whole batch to the service.
+    served.addLevel(1000001, 202, QStringLiteral("V_INTREC"));
+    QVERIFY2(local.execute(result, false), qPrintable(result.fullText()));
+    QVERIFY2(served.execute(result, true), qPrintable(result.fullText()));
+
+    // Every seventh level, every table: each selection reads its table's
+    // whole element.
+    int rows = 0;
+    for (int index = 0; index < levelNumbers.size(); index += 7) {
+        const int level = levelNumbers.at(index);
+        for (const QString &table : local.tablesText().split(QLatin1Char(','))) {
+            TSqlQuery fromSeed;
+            TSqlQuery fromService;
+            QVERIFY(local.selectTableRows(result, fromSeed, level, table));
+            QVERIFY2(served.selectTableRows(result, fromService, level, table),
+                     qPrintable(result.fullText()));
+            const QStringList expected = rowsOf(fromSeed);
+            QCOMPARE(rowsOf(fromService), expected);
+            rows += expected.size();
+        }
+    }
+    QVERIFY(rows > levelNumbers.size());
+}
+
+QTEST_MAIN(TestHttpIBaseService)
+#include "tst_httpibaseservice.moc"

@@ -1,0 +1,448 @@
+// Statements and transactions of a cloud connection against the loopback
+// server: the select answer's layout checks, the bound values on the wire,
+// transactions sent at commit and the retry box after network failures.
+
+#include "cloud/httpibase.h"
+#include "core/base/taskresult.h"
+#include "support/loopbackcloud.h"
+#include "support/messageboxrecorder.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+const QString threeFields = QStringLiteral(
+    "<fields><field name=\"N\" type=\"int\" len=\"4\"/>"
+    "<field name=\"D\" type=\"double\" len=\"8\"/>"
+    "<field name=\"S\" type=\"string\" len=\"20\"/></fields>");
+const QString threeColumnSelect = QStringLiteral("SELECT N, D, S FROM T");
+const QString emptyAnswer = QStringLiteral("<sqlResponse version=\"1023\"/>");
+
+QString sqlAnswer(int fieldCount, int recordCount, const QString &content)
+{
+    return QStringLiteral("<sqlResponse version=\"1023\" fieldcount=\"%1\" recordcount=\"%2\">%3"
+                          "</sqlResponse>")
+        .arg(fieldCount)
+        .arg(recordCount)
+        .arg(content);
+}
+
+QString oneRowAnswer()
+{
+    return sqlAnswer(3, 1, threeFields + "<record><value v=\"1\"/><value v=\"0.5\"/>"
+                                         "<value>a</value></record>");
+}
+
+// The rows of a query, values joined by "|".
+QStringList rowsOf(QSqlQuery &query)
+{
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Each bind element as "name type value", or "name null".
+QStringList bindsOf(const QDomElement &statement)
+{
+    QStringList binds;
+    for (QDomElement bind = statement.firstChildElement(QStringLiteral("bind")); !bind.isNull();
+         bind = bind.nextSiblingElement(QStringLiteral("bind"))) {
+        if (bind.hasAttribute(QStringLiteral("null"))) {
+            binds << bind.attribute(QStringLiteral("name")) + " null="
+                         + bind.attribute(QStringLiteral("null"));
+            continue;
+        }
+        const QString value = bind.hasAttribute(QStringLiteral("v"))
+                                  ? bind.attribute(QStringLiteral("v"))
+                                  : bind.text();
+        binds << QStringList{bind.attribute(QStringLiteral("name")),
+                             bind.attribute(QStringLiteral("type")), value}
+                     .join(QLatin1Char(' '));
+    }
+    return binds;
+}
+
+QStringList childNames(const QDomElement &element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+// Answers the requests in turn with the given responses, the last one
+// again once they run out.
+LoopbackCloud::Answer answersInTurn(const QList<LoopbackResponse> &responses)
+{
+    auto next = std::make_shared<QAtomicInt>(0);
+    return [responses, next](const QDomDocument &) {
+        const int index = qMin(next->fetchAndAddRelaxed(1), responses.size() - 1);
+        return responses.at(index);
+    };
+}
+
+} // namespace
+
+class TestHttpIBaseStatements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void selectAnswerDecoded_data();
+    void selectAnswerDecoded();
+    void boundValuesOnTheWire();
+    void refusedBindSendsNothing_data();
+    void refusedBindSendsNothing();
+    void transactionSentAtCommit();
+    void transactionMisuse();
+    void retryBoxAfterNetworkFailures_data();
+    void retryBoxAfterNetworkFailures();
+    void failedCommitDiscardsTransaction();
+
+private:
+    std::unique_ptr<LoopbackCloud> m_cloud;
+};
+
+void TestHttpIBaseStatements::init()
+{
+    m_cloud = std::make_unique<LoopbackCloud>();
+    QVERIFY2(m_cloud->open(), qPrintable(m_cloud->errorText()));
+}
+
+void TestHttpIBaseStatements::cleanup()
+{
+    m_cloud.reset();
+}
+
+void TestHttpIBaseStatements::selectAnswerDecoded_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("two rows")
+        << sqlAnswer(3, 2,
+                     threeFields
+                         + "<record><value v=\"1\"/><value v=\"2.5\"/><value>a</value></record>"
+                           "<record><value v=\"2\"/><value null=\"true\"/><value/></record>")
+        << "" << QStringList{"1|2.5|a", "2|NULL|"};
+    QTest::newRow("no rows") << sqlAnswer(3, 0, threeFields) << "" << QStringList();
+    QTest::newRow("record count 3 with two records")
+        << sqlAnswer(3, 3,
+                     threeFields
+                         + "<record><value v=\"1\"/><value v=\"2.5\"/><value>a</value></record>"
+                           "<record><value v=\"2\"/><value v=\"3\"/><value>b</value></record>")
+        << "mismatching record count, expected 3, received 2" << QStringList();
+    QTest::newRow("value missing")
+        << sqlAnswer(3, 1, threeFields + "<record><value v=\"1\"/><value v=\"2.5\"/></record>")
+        << "record 1 field S missing" << QStringList();
+    QTest::newRow("value extra")
+        << sqlAnswer(3, 1,
+                     threeFields
+                         + "<record><value v=\"1\"/><value v=\"2.5\"/><value>a</value>"
+                           "<value name=\"X\"/></record>")
+        << "record 1 field X extra" << QStringList();
+    // A value that does not read as its type fails the read instead of
+    // taking another field's value.
+    QTest::newRow("double not a number")
+        << sqlAnswer(3, 2,
+                     threeFields
+                         + "<record><value v=\"1\"/><value v=\"2.5\"/><value>a</value></record>"
+                           "<record><value v=\"2\"/><value v=\"2,5\"/><value>b</value></record>")
+        << "record 2 field D invalid value" << QStringList();
+    QTest::newRow("int empty")
+        << sqlAnswer(3, 1, threeFields + "<record><value/><value v=\"1\"/><value/></record>")
+        << "record 1 field N invalid value" << QStringList();
+}
+
+void TestHttpIBaseStatements::selectAnswerDecoded()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(QStringList, rows);
+
+    m_cloud->setAnswer([answer](const QDomDocument &) { return LoopbackCloud::xml(answer); });
+    QSqlQuery query(m_cloud->database());
+    const bool ok = query.exec(threeColumnSelect);
+    QCOMPARE(m_cloud->requests().size(), 1);
+    QCOMPARE(m_cloud->requests().first().documentElement().firstChildElement("query").text(),
+             threeColumnSelect);
+    if (message.isEmpty()) {
+        QVERIFY2(ok, qPrintable(query.lastError().text()));
+        QVERIFY(query.isActive());
+        QVERIFY(query.isSelect());
+        QCOMPARE(query.record().count(), 3);
+        QCOMPARE(rowsOf(query), rows);
+        QCOMPARE(query.numRowsAffected(), 0);
+        return;
+    }
+    QVERIFY(!ok);
+    QVERIFY(!query.isActive());
+    QCOMPARE(query.lastError().databaseText(), message);
+    QCOMPARE(query.lastError().driverText(), QString("reset error"));
+    QCOMPARE(query.lastError().type(), QSqlError::StatementError);
+    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::MalformedCloudAnswer));
+}
+
+void TestHttpIBaseStatements::boundValuesOnTheWire()
+{
+    m_cloud->setAnswer([](const QDomDocument &) { return LoopbackCloud::xml(emptyAnswer); });
+    const QString update = QStringLiteral(
+        "UPDATE T SET A = :A, B = :B, C = :C, D = :D, E = :E, G = :G, H = :H WHERE F = :F");
+    QSqlQuery query(m_cloud->database());
+    QVERIFY(query.prepare(update));
+    query.bindValue(":A", 5);
+    query.bindValue(":B", QVariant(QVariant::String));
+    query.bindValue(":C", 2.5);
+    query.bindValue(":D", QDate(2026, 1, 5));
+    query.bindValue(":E", QByteArray("\x00\xab", 2));
+    query.bindValue(":G", QDateTime(QDate(2026, 1, 5), QTime(9, 8, 7, 6)));
+    query.bindValue(":H", QStringLiteral("Ünïcode <&>"));
+    query.bindValue(":F", qlonglong(1) << 40);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(!query.isActive());
+
+    QSqlQuery positional(m_cloud->database());
+    QVERIFY(positional.prepare(QStringLiteral("DELETE FROM T WHERE N = ?")));
+    positional.addBindValue(3);
+    QVERIFY(positional.exec());
+    QSqlQuery plain(m_cloud->database());
+    QVERIFY(plain.exec(QStringLiteral("DELETE FROM T")));
+
+    const QList<QDomDocument> requests = m_cloud->requests();
+    QCOMPARE(requests.size(), 3);
+    const QDomElement named = requests.at(0).documentElement();
+    QCOMPARE(named.tagName(), QString("sql"));
+    // The statement keeps its placeholders; the values travel beside it.
+    QCOMPARE(named.firstChildElement("query").text(), update);
+    QCOMPARE(named.attribute("bindcount"), QString("8"));
+    QCOMPARE(bindsOf(named), QStringList({":A int 5", ":B null=true", ":C double 2.500000",
+                                          ":D date 20260105", ":E bytes 00ab",
+                                          ":G datetime 20260105 090807006",
+                                          ":H string Ünïcode <&>", ":F longlong 1099511627776"}));
+    QCOMPARE(named.attribute("userNum"), QString("7"));
+    QCOMPARE(named.attribute("sessionId"), QString("S-1"));
+    QCOMPARE(bindsOf(requests.at(1).documentElement()), QStringList({":0 int 3"}));
+    QCOMPARE(requests.at(2).documentElement().attribute("bindcount"), QString("0"));
+    QVERIFY(requests.at(2).documentElement().firstChildElement("bind").isNull());
+}
+
+void TestHttpIBaseStatements::refusedBindSendsNothing_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("paramType");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("boolean") << QVariant(true) << int(QSql::In)
+                             << "bind :A unrecognised variant type 1";
+    QTest::newRow("unsigned") << QVariant(7u) << int(QSql::In)
+                              << "bind :A unrecognised variant type 3";
+    QTest::newRow("time of day") << QVariant(QTime(10, 0)) << int(QSql::In)
+                                 << "bind :A unrecognised variant type 15";
+    QTest::newRow("output value") << QVariant(1) << int(QSql::InOut)
+                                  << "bind :A is not type QSql::In";
+}
+
+void TestHttpIBaseStatements::refusedBindSendsNothing()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, paramType);
+    QFETCH(QString, message);
+
+    m_cloud->setAnswer([](const QDomDocument &) { return LoopbackCloud::xml(emptyAnswer); });
+    QSqlQuery query(m_cloud->database());
+    QVERIFY(query.prepare(QStringLiteral("UPDATE T SET A = :A")));
+    query.bindValue(":A", value, QSql::ParamType(paramType));
+    QVERIFY(!query.exec());
+    QCOMPARE(query.lastError().databaseText(), message);
+    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::InternalRequestError));
+    QVERIFY(m_cloud->requests().isEmpty());
+
+    // Inside a transaction the refused statement is not kept for the commit.
+    QVERIFY(m_cloud->database().transaction());
+    QVERIFY(!query.exec());
+    QCOMPARE(query.lastError().databaseText(), message);
+    QVERIFY(m_cloud->database().commit());
+    const QList<QDomDocument> requests = m_cloud->requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().documentElement().tagName(), QString("transaction"));
+    QVERIFY(requests.first().documentElement().firstChildElement().isNull());
+}
+
+void TestHttpIBaseStatements::transactionSentAtCommit()
+{
+    m_cloud->setAnswer([](const QDomDocument &request) {
+        const QString operation = request.documentElement().tagName();
+        return LoopbackCloud::xml(operation == QLatin1String("sql")
+                                      ? oneRowAnswer()
+                                      : QStringLiteral("<%1Response version=\"1023\"/>")
+                                            .arg(operation));
+    });
+    QSqlDatabase database = m_cloud->database();
+    QVERIFY(database.transaction());
+    QVERIFY(database.commit());
+    QVERIFY(database.transaction());
+    QVERIFY(database.rollback());
+
+    QVERIFY(database.transaction());
+    QSqlQuery update(database);
+    QVERIFY(update.exec(QStringLiteral("UPDATE T SET A = 1")));
+    // A select is answered at once and sees none of the open transaction.
+    QSqlQuery select(database);
+    QVERIFY(select.exec(threeColumnSelect));
+    QCOMPARE(rowsOf(select), QStringList({"1|0.5|a"}));
+    TTaskResult result;
+    QVERIFY(m_cloud->driver()->changePassword(result, 12, QStringLiteral("old"),
+                                              QStringLiteral("new")));
+    QVERIFY(update.prepare(QStringLiteral("UPDATE T SET B = :B")));
+    update.bindValue(":B", QStringLiteral("x"));
+    QVERIFY(update.exec());
+    QCOMPARE(m_cloud->requests().size(), 2);
+    QVERIFY(database.commit());
+
+    const QList<QDomDocument> requests = m_cloud->requests();
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(requests.at(0).documentElement().attribute("transId"), QString("000001"));
+    QVERIFY(requests.at(0).documentElement().firstChildElement().isNull());
+    QCOMPARE(requests.at(1).documentElement().tagName(), QString("sql"));
+    const QDomElement third = requests.at(2).documentElement();
+    QCOMPARE(third.tagName(), QString("transaction"));
+    QCOMPARE(third.attribute("transId"), QString("000003"));
+    QCOMPARE(third.attribute("userNum"), QString("7"));
+    QCOMPARE(childNames(third), QStringList({"sql", "changepassword", "sql"}));
+    const QDomElement first = third.firstChildElement("sql");
+    QCOMPARE(first.firstChildElement("query").text(), QString("UPDATE T SET A = 1"));
+    QCOMPARE(first.attribute("bindcount"), QString("0"));
+    // Statements inside a transaction carry no header of their own.
+    QVERIFY(!first.hasAttribute("sessionId"));
+    const QDomElement change = third.firstChildElement("changepassword");
+    QCOMPARE(change.attribute("userNum"), QString("12"));
+    QCOMPARE(change.attribute("password"), QString("old"));
+    QCOMPARE(change.attribute("newpassword"), QString("new"));
+    QVERIFY(!change.hasAttribute("sessionId"));
+    QCOMPARE(bindsOf(first.nextSiblingElement("sql")), QStringList({":B string x"}));
+}
+
+void TestHttpIBaseStatements::transactionMisuse()
+{
+    QSqlDatabase database = m_cloud->database();
+    QVERIFY(!database.commit());
+    QCOMPARE(database.lastError().driverText(), QString("commit: transaction has not begun"));
+    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::SqlTransactionError));
+    QVERIFY(!database.rollback());
+    QCOMPARE(database.lastError().driverText(), QString("rollback: transaction has not begun"));
+    QVERIFY(database.transaction());
+    QVERIFY(!m_cloud->driver()->beginTransaction());
+    QCOMPARE(m_cloud->driver()->lastError().driverText(),
+             QString("begin: transaction has already begun"));
+    QVERIFY(database.rollback());
+    QVERIFY(m_cloud->requests().isEmpty());
+}
+
+void TestHttpIBaseStatements::retryBoxAfterNetworkFailures_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("boxAnswers");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<bool>("ok");
+
+    using Answers = QList<QMessageBox::StandardButton>;
+    QTest::newRow("select fails once: sent again at once")
+        << threeColumnSelect << 1 << Answers() << 2 << 0 << true;
+    QTest::newRow("select fails twice, No")
+        << threeColumnSelect << 2 << Answers{QMessageBox::No} << 2 << 1 << false;
+    QTest::newRow("select fails twice, Retry")
+        << threeColumnSelect << 2 << Answers{QMessageBox::Retry} << 3 << 1 << true;
+    QTest::newRow("select fails three times, Retry and No")
+        << threeColumnSelect << 3 << Answers{QMessageBox::Retry, QMessageBox::No} << 3 << 2
+        << false;
+    QTest::newRow("update is never repeated")
+        << "UPDATE T SET A = 1" << 1 << Answers() << 1 << 0 << false;
+}
+
+void TestHttpIBaseStatements::retryBoxAfterNetworkFailures()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, failures);
+    QFETCH(QList<QMessageBox::StandardButton>, boxAnswers);
+    QFETCH(int, requests);
+    QFETCH(int, boxes);
+    QFETCH(bool, ok);
+
+    QList<LoopbackResponse> responses;
+    for (int i = 0; i < failures; ++i)
+        responses << LoopbackCloud::dropped();
+    responses << LoopbackCloud::xml(oneRowAnswer());
+    m_cloud->setAnswer(answersInTurn(responses));
+    TMessageBoxRecorder recorder;
+    recorder.setAnswers(boxAnswers);
+
+    QSqlQuery query(m_cloud->database());
+    QCOMPARE(query.exec(statement), ok);
+    QCOMPARE(m_cloud->requests().size(), requests);
+    QCOMPARE(recorder.count(), boxes);
+    if (ok && query.isSelect())
+        QCOMPARE(rowsOf(query), QStringList({"1|0.5|a"}));
+    if (!ok)
+        QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::NetworkError));
+    if (boxes == 0)
+        return;
+    const TMessageBoxRecorder::Box &box = recorder.boxes().first();
+    QCOMPARE(box.caption, QString("Cloud network error in query"));
+    QCOMPARE(box.text, QString("We couldn't connect to your Cloud service.  We recommend that you "
+                               "try again by clicking the Retry button?"));
+    QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::Retry);
+    QVERIFY(!box.detail.isEmpty());
+    QCOMPARE(box.copyText, box.text + QLatin1Char('\n') + box.detail);
+}
+
+void TestHttpIBaseStatements::failedCommitDiscardsTransaction()
+{
+    m_cloud->setAnswer(answersInTurn(
+        {LoopbackCloud::dropped(),
+         LoopbackCloud::xml(QStringLiteral("<transactionResponse version=\"1023\"/>"))}));
+    TMessageBoxRecorder recorder;
+    recorder.setAnswers({QMessageBox::No});
+    QSqlDatabase database = m_cloud->database();
+    QVERIFY(database.transaction());
+    QSqlQuery query(database);
+    QVERIFY(query.exec(QStringLiteral("UPDATE T SET A = 1")));
+    QVERIFY(!database.commit());
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(recorder.last().caption, QString("Cloud network error committing changes"));
+    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::NetworkError));
+
+    // No discarded the transaction: nothing is left to commit, and the next
+    // one starts empty.
+    QVERIFY(!database.commit());
+    QCOMPARE(database.lastError().driverText(), QString("commit: transaction has not begun"));
+    QVERIFY(database.transaction());
+    QVERIFY(query.exec(QStringLiteral("UPDATE T SET A = 2")));
+    QVERIFY2(database.commit(), qPrintable(database.lastError().text()));
+    const QList<QDomDocument> requests = m_cloud->requests();
+    QCOMPARE(requests.size(), 2);
+    const QDomElement second = requests.at(1).documentElement();
+    QCOMPARE(second.attribute("transId"), QString("000002"));
+    QCOMPARE(childNames(second), QStringList({"sql"}));
+    QCOMPARE(second.firstChildElement("sql").firstChildElement("query").text(),
+             QString("UPDATE T SET A = 2"));
+}
+
+QTEST_MAIN(TestHttpIBaseStatements)
+#include "tst_httpibasestatements.moc"
