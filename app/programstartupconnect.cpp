@@ -499,6 +499,7 @@ bool TProgramStartup::checkCloudConnection(QSqlDatabase &db, QWidget *parent,
                             .arg(appName, schoolDownload, download));
             return false;
         }
+        loginInfo.contentVersion = content;
         settings->setCloudLoginInfo(loginInfo);
         if (content < settings->localContentVersion) {
             IMessageRoutines::showError(

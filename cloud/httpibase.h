@@ -37,8 +37,9 @@ class Driver : public QSqlDriver
 public:
     explicit Driver(QObject *parent = nullptr);
 
-    // The maker's cloud servers, the addresses a connection uses when the
-    // settings name none.
+    // The site's cloud servers (the setting "program/cloud_servers", one
+    // address a line), which a login walks in order when the given server
+    // cannot be reached or none is given.
     static QStringList defaultServerUrls();
 
     bool hasFeature(DriverFeature feature) const override;
@@ -70,11 +71,12 @@ public:
     // error type as the code (0 success), its message ("EMPTY" for types
     // without a text of their own) and a detail.
     const TTaskResult &lastResult() const { return m_lastResult; }
-    // Copies what the last start answer said.
+    // Copies the login record; its host is the server the login reached
+    // after any fail-over and redirect.
     void loginInfo(TCloudLoginInfo &out) const;
-    // Takes the root of a start answer as the login record; an "lti_data"
-    // child carries the launch description of a learning platform as its
-    // text.
+    // Takes the root of a start answer into the login record and the
+    // response time-out; an "lti_data" child carries the launch
+    // description of a learning platform as its text.
     void takeStartAnswer(const QDomElement &answer);
 
     // Seconds to wait for an answer of the service.
@@ -156,6 +158,19 @@ private:
 protected:
     // ---- end h-68t ----
     // ---- h-68l: login and session ----
+    // The start document, sent to the given server or, after a network
+    // failure or without one, to the site's servers in turn; one redirect
+    // is followed. False with lastResult set.
+    bool login();
+    QDomDocument startDocument() const;
+    // Makes the address the current server and sends the start document.
+    bool sendStartTo(const QString &address, const QDomDocument &request,
+                     QDomDocument &answer);
+
+    QStringList serverList = defaultServerUrls();
+    // A token login: the token goes to the given server only.
+    QString loginToken;
+    bool tokenMode = false;
     // ---- end h-68l ----
     // ---- h-68s: statements, transactions, service requests ----
 public:

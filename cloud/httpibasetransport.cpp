@@ -107,21 +107,24 @@ void Driver::setTransactionError(const QString &text)
 
 void Driver::setLastError(const QSqlError &error)
 {
+    // The driver's own errors carry their text as the driver text only.
+    const QString text =
+        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     switch (error.type()) {
     case QSqlError::NoError:
         m_lastResult.clear();
         break;
     case QSqlError::ConnectionError:
-        m_lastResult.setError(error.databaseText(), TTaskResult::SqlConnectionError, QString());
+        m_lastResult.setError(text, TTaskResult::SqlConnectionError, QString());
         break;
     case QSqlError::StatementError:
-        m_lastResult.setError(error.databaseText(), TTaskResult::SqlStatementError, QString());
+        m_lastResult.setError(text, TTaskResult::SqlStatementError, QString());
         break;
     case QSqlError::TransactionError:
-        m_lastResult.setError(error.databaseText(), TTaskResult::SqlTransactionError, QString());
+        m_lastResult.setError(text, TTaskResult::SqlTransactionError, QString());
         break;
     default:
-        m_lastResult.setError(error.databaseText(), TTaskResult::SqlOtherError, QString());
+        m_lastResult.setError(text, TTaskResult::SqlOtherError, QString());
         break;
     }
     QSqlDriver::setLastError(error);

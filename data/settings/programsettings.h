@@ -262,6 +262,9 @@ public:
     QString contact_url = QStringLiteral("https://www.korvel-software.com/contact/");
     QString support_url = QStringLiteral("https://www.korvel-software.com/support/");
     QString browser_content_url = QStringLiteral("https://content.korvel-software.com/");
+    // The cloud servers a login walks in order when none is stored, one
+    // address a line; by default the local cloud service.
+    QString cloud_servers = QStringLiteral("//127.0.0.1:8437/httpibase/");
 
     // Values of the settings file: "database/..."
     bool databaseRemote = false;
@@ -332,6 +335,8 @@ public:
     QString cloudLoginName;
     QString cloudPassword;
     QString cloudSessionId;
+    // The content version of the cloud database at login.
+    int cloudContentVersion = 0;
     // The media servers' download address templates, "%1" standing for an
     // item's braced UUID: from the cloud login, else from the locators.
     QStringList mediaServerUrls;

@@ -26,6 +26,7 @@ void TProgramSettings::setCloudLoginInfo(const TCloudLoginInfo &info)
     cloudLoginName = info.loginName;
     cloudPassword = info.password;
     cloudSessionId = info.sessionId;
+    cloudContentVersion = info.contentVersion;
     mediaServerUrls = info.downloadUrls;
     cloudMediaSizeLimit = info.mediaItemSizeLimit;
     cloudMediaSizeWarningLimit = info.mediaItemSizeWarningLimit;

@@ -69,6 +69,7 @@ const IniValue iniValues[] = {
     {QStringLiteral("program/support_url"), &Settings::support_url, IniUse::ReadOnly},
     {QStringLiteral("program/browser_content_url"), &Settings::browser_content_url,
      IniUse::ReadOnly},
+    {QStringLiteral("program/cloud_servers"), &Settings::cloud_servers, IniUse::ReadOnly},
     {QStringLiteral("program/delay_before_play_msecs"), &Settings::delay_before_play_msecs,
      IniUse::ReadWrite},
     {QStringLiteral("program/delay_after_stop_msecs"), &Settings::delay_after_stop_msecs,

@@ -1,14 +1,15 @@
 #include "app/programstartup.h"
-#include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
 #include "support/temporaryhome.h"
 
 #include <QApplication>
+#include <QDomDocument>
 #include <QFileOpenEvent>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -24,24 +25,38 @@ namespace {
 const QString schoolCode = QStringLiteral("S1");
 const QString storedHost = QStringLiteral("https://school.example:8443/httpibase/");
 const QString testConnection = QStringLiteral("connecttest");
-const QString scriptedDriverName = QStringLiteral("SCRIPTEDCLOUD");
+const QString servicePath = QStringLiteral("/httpibase/");
+const QString siteServers =
+    QStringLiteral("//cloud.velmora.net/httpibase/\n//127.0.0.1:8437/httpibase/");
 
-// A cloud driver whose open answers with the result a test gives it.
-class ScriptedCloudDriver : public THttpIBase::Driver
+// A cloud service on the loopback address that answers the start request
+// with one document and every statement with the version row.
+class StartupCloudService : public LoopbackHttpServer
 {
 public:
-    static TTaskResult nextResult;
-
-    bool open(const QString &, const QString &, const QString &, const QString &, int,
-              const QString &) override
+    explicit StartupCloudService(const QString &startAnswer, int contentVersion = 0)
     {
-        setLastResult(nextResult);
-        setOpenError(!nextResult.isOk());
-        return nextResult.isOk();
+        const QByteArray prolog("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+        const QByteArray start = prolog + startAnswer.toUtf8();
+        const QByteArray versions =
+            prolog
+            + QStringLiteral("<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"1\">"
+                             "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
+                             "<field name=\"CONTENT_VERSION_NUM\" type=\"int\" len=\"4\"/>"
+                             "</fields><record><value v=\"114\"/><value v=\"%1\"/></record>"
+                             "</sqlResponse>")
+                  .arg(contentVersion)
+                  .toUtf8();
+        setHandler([start, versions](const LoopbackRequest &request) {
+            QDomDocument document;
+            document.setContent(request.plainBody());
+            return LoopbackResponse::document(
+                document.documentElement().tagName() == QLatin1String("start") ? start : versions);
+        });
     }
-};
 
-TTaskResult ScriptedCloudDriver::nextResult;
+    QString address() const { return url(servicePath); }
+};
 
 int modeOf(const QString &path)
 {
@@ -84,6 +99,7 @@ private slots:
     void cloudRefusals_data();
     void cloudRefusals();
     void realRefusalThroughTheDriver();
+    void cloudLoginReachesTheSettings();
     void launchUrls_data();
     void launchUrls();
     void nextArgumentIsTried();
@@ -93,6 +109,9 @@ private slots:
 private:
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<TProgramStartup> m_startup;
+    // Stopped after the connections that reach it are gone, so that no
+    // kept-alive connection holds it up.
+    std::unique_ptr<StartupCloudService> m_service;
     TProgramSettings *m_settings = nullptr;
 };
 
@@ -105,8 +124,6 @@ void TestProgramStartupConnect::initTestCase()
     QDir::setSearchPaths(QStringLiteral("database"), {resourcesFolder()});
     m_settings = TProgramSettings::instance();
     m_settings->setApplication(1);
-    QSqlDatabase::registerSqlDriver(scriptedDriverName,
-                                    new QSqlDriverCreator<ScriptedCloudDriver>);
 }
 
 void TestProgramStartupConnect::init()
@@ -118,6 +135,10 @@ void TestProgramStartupConnect::init()
     m_settings->serverLogin = false;
     m_settings->cloudSchool = schoolCode;
     m_settings->cloudHostUrl.clear();
+    // The loopback services speak plain HTTP. The site names two servers,
+    // which launches may name.
+    m_settings->cloudV2UseSSL = false;
+    m_settings->cloud_servers = siteServers;
     QFile::remove(m_settings->userIniFilePath());
 }
 
@@ -128,6 +149,7 @@ void TestProgramStartupConnect::cleanup()
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
     }
+    m_service.reset();
 }
 
 void TestProgramStartupConnect::cleanupTestCase()
@@ -218,6 +240,11 @@ void TestProgramStartupConnect::laterLocalSchemaIsRefused()
     QCOMPARE(boxes.last().caption, QString("Local Database Error"));
     QVERIFY(boxes.last().text.contains("later version"));
 
+    // The fatal box asked the application to quit, which would end every
+    // later nested event loop at once (a cloud request's wait among them);
+    // an exec that quits again clears the request.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     QFile::remove(TProgramSettings::localDatabaseFilePath());
 }
 
@@ -280,7 +307,7 @@ void TestProgramStartupConnect::cloudRefusals_data()
            "and try again later:\n\n- internet connection is working correctly in your "
            "browser,\n- firewall or parental controls are allowing Velmora access to the "
            "internet,\n- proxy server configuration (generally only on school networks)."
-        << "No route\nhost.example";
+        << "No route";
     QTest::newRow("8 unknown school") << 8 << "EMPTY" << "Login"
                                       << "Your school code, user name or password are incorrect!"
                                       << "";
@@ -305,11 +332,11 @@ void TestProgramStartupConnect::cloudRefusals_data()
     QTest::newRow("other type without message")
         << 33 << "" << unavailable
         << "Velmora couldn't connect to your Cloud service, please try again later."
-        << "Error type 33 received without error message.\nhost.example";
+        << "Error type 33 received without error message.";
     QTest::newRow("other type with message")
         << 7 << "Bad answer" << unavailable
         << "Velmora couldn't connect to your Cloud service, please try again later."
-        << "Bad answer\nhost.example";
+        << "Bad answer";
 }
 
 void TestProgramStartupConnect::cloudRefusals()
@@ -320,10 +347,16 @@ void TestProgramStartupConnect::cloudRefusals()
     QFETCH(QString, text);
     QFETCH(QString, detail);
 
-    m_settings->cloudHostUrl = storedHost;
+    // The refusal comes from the service as an error answer of its type.
+    m_service = std::make_unique<StartupCloudService>(
+        QStringLiteral("<error type=\"%1\">%2</error>").arg(type).arg(message.toHtmlEscaped()));
+    m_settings->cloudHostUrl = m_service->address();
+    m_settings->cloud_servers.clear();
     QVERIFY(m_settings->writeCloudSettings(false));
-    ScriptedCloudDriver::nextResult = TTaskResult(message, type, QStringLiteral("host.example"));
-    QSqlDatabase db = QSqlDatabase::addDatabase(scriptedDriverName, testConnection);
+    QSqlDatabase db;
+    TDatabase::addCloudConnection(db, testConnection, schoolCode, QStringLiteral("pupil"),
+                                  QStringLiteral("secret"), m_settings->appNum(), false,
+                                  m_settings->cloudHostUrl);
 
     TMessageBoxRecorder boxes;
     QVERIFY(!TProgramStartup::checkCloudConnection(db, nullptr, nullptr));
@@ -340,7 +373,8 @@ void TestProgramStartupConnect::cloudRefusals()
 
 void TestProgramStartupConnect::realRefusalThroughTheDriver()
 {
-    m_settings->cloudHostUrl = storedHost;
+    m_settings->cloudHostUrl = QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(closedPort());
+    m_settings->cloud_servers.clear();
     TMessageBoxRecorder boxes;
     QSqlDatabase db;
     QVERIFY(!TProgramStartup::connectCloud(db, nullptr, testConnection, schoolCode,
@@ -356,6 +390,42 @@ void TestProgramStartupConnect::realRefusalThroughTheDriver()
     QVERIFY(m_settings->serverLogin);
     QVERIFY(boxes.last().text.endsWith("Please contact your instructor if the problem persists."));
     QVERIFY(m_settings->cloudHostUrl.isEmpty());
+}
+
+// A login through the cloud service hands its record, with the content
+// version the cloud database reports, to the settings.
+void TestProgramStartupConnect::cloudLoginReachesTheSettings()
+{
+    const int content = 11400;
+    m_settings->localContentVersion = content;
+    m_service = std::make_unique<StartupCloudService>(
+        QStringLiteral("<startResponse version=\"1023\" userNum=\"17\" sessionId=\"s-17\" "
+                       "school=\"S1\"><program programid=\"2\" show_reports=\"false\"/>"
+                       "<program programid=\"1\" show_library=\"false\" "
+                       "allowed_languages=\"en_US,de_DE\"/></startResponse>"),
+        content);
+    m_settings->cloudHostUrl = m_service->address();
+    m_settings->cloud_servers.clear();
+
+    TMessageBoxRecorder boxes;
+    QSqlDatabase db;
+    QVERIFY(TProgramStartup::connectCloud(db, nullptr, testConnection, schoolCode,
+                                          QStringLiteral("pupil"), QStringLiteral("secret"),
+                                          nullptr));
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(db.isOpen());
+    QCOMPARE(m_settings->cloudContentVersion, content);
+    QCOMPARE(m_settings->cloudUserNum, 17);
+    QCOMPARE(m_settings->cloudSessionId, QString("s-17"));
+    QCOMPARE(m_settings->cloudLoginName, QString("pupil"));
+    QCOMPARE(m_settings->cloudHostUrl, m_service->address());
+    QCOMPARE(m_settings->cloudPrograms.size(), 2);
+    QCOMPARE(m_settings->currentCloudProgram.programId, 1);
+    QVERIFY(!m_settings->currentCloudProgram.show_library);
+    QVERIFY(m_settings->currentCloudProgram.show_reports);
+    QCOMPARE(m_settings->currentCloudProgram.allowedLanguages, QStringList({"en_US", "de_DE"}));
+    // The start request and the version select.
+    QCOMPARE(m_service->requests().size(), 2);
 }
 
 void TestProgramStartupConnect::launchUrls_data()
@@ -384,6 +454,11 @@ void TestProgramStartupConnect::launchUrls_data()
         << storedHost << "velmora://school.example/httpibase/?token=abc" << false << "" << "";
     QTest::newRow("default server on another port")
         << "" << "velmora://cloud.velmora.net:8080/?token=abc" << false << "" << "";
+    QTest::newRow("second server of the site's list")
+        << "" << "velmora://127.0.0.1:8437/httpibase/?token=t2" << true << "t2"
+        << "https://127.0.0.1:8437/httpibase/";
+    QTest::newRow("loopback on a port the list does not name")
+        << "" << "velmora://127.0.0.1:8438/httpibase/?token=t2" << false << "" << "";
     QTest::newRow("invalid") << "" << "velmora://[::1/?token=abc" << false << "" << "";
 }
 

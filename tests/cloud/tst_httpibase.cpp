@@ -1,9 +1,11 @@
 #include "cloud/cloudlogininfo.h"
 #include "cloud/httpibase.h"
 #include "data/db/database.h"
+#include "data/settings/programsettings.h"
 
 #include <QDomDocument>
 #include <QSqlError>
+#include <QTcpServer>
 #include <QtTest>
 
 // What the cloud driver leaves readable after opening a connection: its
@@ -20,10 +22,17 @@ private slots:
 
 void TestHttpIBase::openFailsAsUnreachableService()
 {
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    const QString host =
+        QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(listener.serverPort());
+    listener.close();
+    TProgramSettings::instance()->cloud_servers.clear();
+
     QSqlDatabase database;
     TDatabase::addCloudConnection(database, QStringLiteral("cloudtest"), QStringLiteral("S1"),
-                                  QStringLiteral("pupil"), QStringLiteral("secret"), 1, true,
-                                  QStringLiteral("https://h.example/httpibase/"));
+                                  QStringLiteral("pupil"), QStringLiteral("secret"), 1, false,
+                                  host);
     auto *driver = qobject_cast<THttpIBase::Driver *>(database.driver());
     QVERIFY(driver);
     QVERIFY(!database.open());
@@ -36,6 +45,7 @@ void TestHttpIBase::openFailsAsUnreachableService()
     driver->loginInfo(info);
     QVERIFY(!info.hasLtiData);
     QCOMPARE(info.userNum, -2);
+    QCOMPARE(info.host, host);
     database = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("cloudtest"));
 }
@@ -73,5 +83,5 @@ void TestHttpIBase::startAnswerLtiData()
     QCOMPARE(info.ltiData, text);
 }
 
-QTEST_GUILESS_MAIN(TestHttpIBase)
+QTEST_MAIN(TestHttpIBase)
 #include "tst_httpibase.moc"

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,7 @@ std::string textOf(const QByteArray &bytes)
 }
 
 const int loopbackRedirectStatus = 302;
+constexpr std::chrono::milliseconds loopbackStartPoll(1);
 
 } // namespace
 
@@ -61,6 +63,7 @@ struct LoopbackHttpServer::Private
     mutable std::mutex mutex;
     std::condition_variable stopped;
     bool stopping = false;
+    std::atomic<bool> listenEnded{false};
     Handler handler;
     QList<LoopbackRequest> requests;
 
@@ -139,9 +142,19 @@ LoopbackHttpServer::LoopbackHttpServer() : d(std::make_unique<Private>())
                              const httplib::ContentReader &reader) {
         p->serve(in, out, &reader);
     });
+    // An answer goes out in more than one write; none waits for the
+    // client's acknowledgement of the one before.
+    p->server.set_tcp_nodelay(true);
     p->port = p->server.bind_to_any_port(loopbackHost);
-    if (p->port > 0)
-        p->thread = std::thread([p] { p->server.listen_after_bind(); });
+    if (p->port <= 0)
+        return;
+    p->thread = std::thread([p] {
+        p->server.listen_after_bind();
+        p->listenEnded = true;
+    });
+    // A stop before the serving loop runs would not reach it.
+    while (!p->server.is_running() && !p->listenEnded)
+        std::this_thread::sleep_for(loopbackStartPoll);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
