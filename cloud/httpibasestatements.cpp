@@ -78,7 +78,11 @@ bool Driver::writeQuery(Result &result, const QString &text, QDomElement &parent
 
     const int count = result.boundValueCount();
     for (int i = 0; i < count; ++i) {
-        const QString name = result.boundValueName(i);
+        // A value bound to a "?" has no name of its own: the toolkit makes one
+        // up, which the statement's text does not hold.
+        QString name = result.boundValueName(i);
+        if (result.bindingSyntax() == QSqlResult::PositionalBinding && !text.contains(name))
+            name = QStringLiteral(":%1").arg(i);
         if (result.bindValueType(i) != QSql::In)
             return setError(QStringLiteral("bind %1 is not type QSql::In").arg(name),
                             TTaskResult::InternalRequestError, QSqlError::StatementError);

@@ -47,7 +47,6 @@ class TestHttpIBaseRequests : public QObject
 
 private slots:
     void init();
-    void cleanup();
 
     void ltiResultAndPasswordChange_data();
     void ltiResultAndPasswordChange();
@@ -57,18 +56,14 @@ private slots:
     void topicLevelsAfterFailure();
 
 private:
-    std::unique_ptr<LoopbackCloud> m_cloud;
+    LoopbackCloud m_cloud;
 };
 
+// One server for every test: each test has a connection of its own.
 void TestHttpIBaseRequests::init()
 {
-    m_cloud = std::make_unique<LoopbackCloud>();
-    QVERIFY2(m_cloud->open(), qPrintable(m_cloud->errorText()));
-}
-
-void TestHttpIBaseRequests::cleanup()
-{
-    m_cloud.reset();
+    m_cloud.reconnect();
+    QVERIFY2(m_cloud.open(), qPrintable(m_cloud.errorText()));
 }
 
 // Success leaves the caller's result alone; every failure, a network
@@ -81,7 +76,7 @@ void TestHttpIBaseRequests::ltiResultAndPasswordChange_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
 
-    for (const QString operation : {QStringLiteral("ltiresult"),
+    for (const QString &operation : {QStringLiteral("ltiresult"),
                                     QStringLiteral("changepassword")}) {
         const QByteArray name = operation.toLatin1();
         QTest::newRow(name + ": done")
@@ -106,26 +101,26 @@ void TestHttpIBaseRequests::ltiResultAndPasswordChange()
     QFETCH(int, code);
     QFETCH(QString, message);
 
-    m_cloud->setAnswer([reply](const QDomDocument &) { return replyFor(reply); });
+    m_cloud.setAnswer([reply](const QDomDocument &) { return replyFor(reply); });
     TTaskResult result;
     const bool sent = operation == QLatin1String("ltiresult")
-                          ? m_cloud->driver()->sendLtiResult(result, ltiDocument)
-                          : m_cloud->driver()->changePassword(result, 12, QStringLiteral("Old&1"),
+                          ? m_cloud.driver()->sendLtiResult(result, ltiDocument)
+                          : m_cloud.driver()->changePassword(result, 12, QStringLiteral("Old&1"),
                                                               QStringLiteral("New\"2"));
     QCOMPARE(sent, ok);
     QCOMPARE(result.code(), code);
     if (!ok) {
-        QCOMPARE(result.message(), m_cloud->driver()->lastResult().message());
-        QCOMPARE(result.detail(), m_cloud->driver()->lastResult().detail());
+        QCOMPARE(result.message(), m_cloud.driver()->lastResult().message());
+        QCOMPARE(result.detail(), m_cloud.driver()->lastResult().detail());
         QVERIFY(!result.message().isEmpty());
     }
     if (!message.isEmpty())
         QCOMPARE(result.message(), message);
 
-    QCOMPARE(m_cloud->requests().size(), 1);
-    const QDomElement request = m_cloud->requests().first().documentElement();
+    QCOMPARE(m_cloud.requests().size(), 1);
+    const QDomElement request = m_cloud.requests().first().documentElement();
     QCOMPARE(request.tagName(), operation);
-    QCOMPARE(request.attribute("sessionId"), QString("S-1"));
+    QCOMPARE(request.attribute("version"), QString("1023"));
     if (operation == QLatin1String("ltiresult")) {
         QVERIFY(request.firstChild().isCDATASection());
         QCOMPARE(request.text(), ltiDocument);
@@ -165,10 +160,10 @@ void TestHttpIBaseRequests::mediaUpload()
     QFETCH(QString, message);
     QFETCH(QString, token);
 
-    m_cloud->setAnswer([reply](const QDomDocument &) { return replyFor(reply); });
+    m_cloud.setAnswer([reply](const QDomDocument &) { return replyFor(reply); });
     THttpIBase::MediaServerUploadParams params;
     TTaskResult result;
-    QCOMPARE(m_cloud->driver()->requestMediaUpload(result, uuid, QStringLiteral("a b.ogg"),
+    QCOMPARE(m_cloud.driver()->requestMediaUpload(result, uuid, QStringLiteral("a b.ogg"),
                                                    QStringLiteral("c1"), &params),
              code == 0);
     QCOMPARE(result.code(), code);
@@ -179,8 +174,8 @@ void TestHttpIBaseRequests::mediaUpload()
         QCOMPARE(params.uuid, knownItem);
     }
 
-    QCOMPARE(m_cloud->requests().size(), 1);
-    const QDomElement request = m_cloud->requests().first().documentElement();
+    QCOMPARE(m_cloud.requests().size(), 1);
+    const QDomElement request = m_cloud.requests().first().documentElement();
     QCOMPARE(request.tagName(), QString("mediaupload"));
     QCOMPARE(request.attribute("filename"), QString("a b.ogg"));
     QCOMPARE(request.attribute("checksum"), QString("c1"));
@@ -203,7 +198,7 @@ void TestHttpIBaseRequests::topicLevelsFeedBatch()
                                  "ORDER BY 1"),
              qPrintable(result.fullText()));
     TTopicLevelBatch local(seed.database());
-    TTopicLevelBatch cloud(m_cloud->database());
+    TTopicLevelBatch cloud(m_cloud.database());
     QList<int> levelNumbers;
     while (levels.next()) {
         levelNumbers << levels.value(0).toInt();
@@ -227,11 +222,11 @@ void TestHttpIBaseRequests::topicLevelsFeedBatch()
     QVERIFY2(THttpIBase::answerTopicLevels(result, request, response, seed.database()),
              qPrintable(result.fullText()));
     const QString answerText = answer.toString(1);
-    m_cloud->setAnswer([answerText](const QDomDocument &) { return LoopbackCloud::xml(answerText); });
+    m_cloud.setAnswer([answerText](const QDomDocument &) { return LoopbackCloud::xml(answerText); });
 
     QVERIFY2(cloud.execute(result, true), qPrintable(result.fullText()));
-    QCOMPARE(m_cloud->requests().size(), 1);
-    const QDomElement sent = m_cloud->requests().first().documentElement();
+    QCOMPARE(m_cloud.requests().size(), 1);
+    const QDomElement sent = m_cloud.requests().first().documentElement();
     QCOMPARE(sent.tagName(), QString("topiclevels"));
     QCOMPARE(sent.attribute("level_nums"), cloud.levelNumbersText());
     QCOMPARE(sent.attribute("topic_tables"), cloud.tablesText());
@@ -259,13 +254,13 @@ void TestHttpIBaseRequests::topicLevelsFeedBatch()
 
 void TestHttpIBaseRequests::topicLevelsAfterFailure()
 {
-    m_cloud->setAnswer([](const QDomDocument &) { return LoopbackCloud::dropped(); });
-    TTopicLevelBatch batch(m_cloud->database());
+    m_cloud.setAnswer([](const QDomDocument &) { return LoopbackCloud::dropped(); });
+    TTopicLevelBatch batch(m_cloud.database());
     batch.addLevel(1000001, 202, QStringLiteral("V_INTREC"));
     TTaskResult result;
     QVERIFY(!batch.execute(result, true));
     QCOMPARE(result.code(), int(TTaskResult::NetworkError));
-    QCOMPARE(m_cloud->requests().size(), 1);
+    QCOMPARE(m_cloud.requests().size(), 1);
     TSqlQuery rows;
     TTaskResult selectResult;
     QVERIFY(!batch.selectTableRows(selectResult, rows, 1000001, QStringLiteral("V_INTREC")));

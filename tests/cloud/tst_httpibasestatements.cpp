@@ -99,7 +99,6 @@ class TestHttpIBaseStatements : public QObject
 
 private slots:
     void init();
-    void cleanup();
 
     void selectAnswerDecoded_data();
     void selectAnswerDecoded();
@@ -113,18 +112,14 @@ private slots:
     void failedCommitDiscardsTransaction();
 
 private:
-    std::unique_ptr<LoopbackCloud> m_cloud;
+    LoopbackCloud m_cloud;
 };
 
+// One server for every test: each test has a connection of its own.
 void TestHttpIBaseStatements::init()
 {
-    m_cloud = std::make_unique<LoopbackCloud>();
-    QVERIFY2(m_cloud->open(), qPrintable(m_cloud->errorText()));
-}
-
-void TestHttpIBaseStatements::cleanup()
-{
-    m_cloud.reset();
+    m_cloud.reconnect();
+    QVERIFY2(m_cloud.open(), qPrintable(m_cloud.errorText()));
 }
 
 void TestHttpIBaseStatements::selectAnswerDecoded_data()
@@ -174,11 +169,11 @@ void TestHttpIBaseStatements::selectAnswerDecoded()
     QFETCH(QString, message);
     QFETCH(QStringList, rows);
 
-    m_cloud->setAnswer([answer](const QDomDocument &) { return LoopbackCloud::xml(answer); });
-    QSqlQuery query(m_cloud->database());
+    m_cloud.setAnswer([answer](const QDomDocument &) { return LoopbackCloud::xml(answer); });
+    QSqlQuery query(m_cloud.database());
     const bool ok = query.exec(threeColumnSelect);
-    QCOMPARE(m_cloud->requests().size(), 1);
-    QCOMPARE(m_cloud->requests().first().documentElement().firstChildElement("query").text(),
+    QCOMPARE(m_cloud.requests().size(), 1);
+    QCOMPARE(m_cloud.requests().first().documentElement().firstChildElement("query").text(),
              threeColumnSelect);
     if (message.isEmpty()) {
         QVERIFY2(ok, qPrintable(query.lastError().text()));
@@ -194,15 +189,15 @@ void TestHttpIBaseStatements::selectAnswerDecoded()
     QCOMPARE(query.lastError().databaseText(), message);
     QCOMPARE(query.lastError().driverText(), QString("reset error"));
     QCOMPARE(query.lastError().type(), QSqlError::StatementError);
-    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::MalformedCloudAnswer));
+    QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::MalformedCloudAnswer));
 }
 
 void TestHttpIBaseStatements::boundValuesOnTheWire()
 {
-    m_cloud->setAnswer([](const QDomDocument &) { return LoopbackCloud::xml(emptyAnswer); });
+    m_cloud.setAnswer([](const QDomDocument &) { return LoopbackCloud::xml(emptyAnswer); });
     const QString update = QStringLiteral(
         "UPDATE T SET A = :A, B = :B, C = :C, D = :D, E = :E, G = :G, H = :H WHERE F = :F");
-    QSqlQuery query(m_cloud->database());
+    QSqlQuery query(m_cloud.database());
     QVERIFY(query.prepare(update));
     query.bindValue(":A", 5);
     query.bindValue(":B", QVariant(QVariant::String));
@@ -215,14 +210,14 @@ void TestHttpIBaseStatements::boundValuesOnTheWire()
     QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     QVERIFY(!query.isActive());
 
-    QSqlQuery positional(m_cloud->database());
+    QSqlQuery positional(m_cloud.database());
     QVERIFY(positional.prepare(QStringLiteral("DELETE FROM T WHERE N = ?")));
     positional.addBindValue(3);
     QVERIFY(positional.exec());
-    QSqlQuery plain(m_cloud->database());
+    QSqlQuery plain(m_cloud.database());
     QVERIFY(plain.exec(QStringLiteral("DELETE FROM T")));
 
-    const QList<QDomDocument> requests = m_cloud->requests();
+    const QList<QDomDocument> requests = m_cloud.requests();
     QCOMPARE(requests.size(), 3);
     const QDomElement named = requests.at(0).documentElement();
     QCOMPARE(named.tagName(), QString("sql"));
@@ -233,8 +228,7 @@ void TestHttpIBaseStatements::boundValuesOnTheWire()
                                           ":D date 20260105", ":E bytes 00ab",
                                           ":G datetime 20260105 090807006",
                                           ":H string Ünïcode <&>", ":F longlong 1099511627776"}));
-    QCOMPARE(named.attribute("userNum"), QString("7"));
-    QCOMPARE(named.attribute("sessionId"), QString("S-1"));
+    QCOMPARE(named.attribute("version"), QString("1023"));
     QCOMPARE(bindsOf(requests.at(1).documentElement()), QStringList({":0 int 3"}));
     QCOMPARE(requests.at(2).documentElement().attribute("bindcount"), QString("0"));
     QVERIFY(requests.at(2).documentElement().firstChildElement("bind").isNull());
@@ -262,21 +256,23 @@ void TestHttpIBaseStatements::refusedBindSendsNothing()
     QFETCH(int, paramType);
     QFETCH(QString, message);
 
-    m_cloud->setAnswer([](const QDomDocument &) { return LoopbackCloud::xml(emptyAnswer); });
-    QSqlQuery query(m_cloud->database());
+    m_cloud.setAnswer([](const QDomDocument &) {
+        return LoopbackCloud::xml(QStringLiteral("<transactionResponse version=\"1023\"/>"));
+    });
+    QSqlQuery query(m_cloud.database());
     QVERIFY(query.prepare(QStringLiteral("UPDATE T SET A = :A")));
     query.bindValue(":A", value, QSql::ParamType(paramType));
     QVERIFY(!query.exec());
     QCOMPARE(query.lastError().databaseText(), message);
-    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::InternalRequestError));
-    QVERIFY(m_cloud->requests().isEmpty());
+    QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::InternalRequestError));
+    QVERIFY(m_cloud.requests().isEmpty());
 
     // Inside a transaction the refused statement is not kept for the commit.
-    QVERIFY(m_cloud->database().transaction());
+    QVERIFY(m_cloud.database().transaction());
     QVERIFY(!query.exec());
     QCOMPARE(query.lastError().databaseText(), message);
-    QVERIFY(m_cloud->database().commit());
-    const QList<QDomDocument> requests = m_cloud->requests();
+    QVERIFY(m_cloud.database().commit());
+    const QList<QDomDocument> requests = m_cloud.requests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().documentElement().tagName(), QString("transaction"));
     QVERIFY(requests.first().documentElement().firstChildElement().isNull());
@@ -284,14 +280,14 @@ void TestHttpIBaseStatements::refusedBindSendsNothing()
 
 void TestHttpIBaseStatements::transactionSentAtCommit()
 {
-    m_cloud->setAnswer([](const QDomDocument &request) {
+    m_cloud.setAnswer([](const QDomDocument &request) {
         const QString operation = request.documentElement().tagName();
         return LoopbackCloud::xml(operation == QLatin1String("sql")
                                       ? oneRowAnswer()
                                       : QStringLiteral("<%1Response version=\"1023\"/>")
                                             .arg(operation));
     });
-    QSqlDatabase database = m_cloud->database();
+    QSqlDatabase database = m_cloud.database();
     QVERIFY(database.transaction());
     QVERIFY(database.commit());
     QVERIFY(database.transaction());
@@ -305,15 +301,15 @@ void TestHttpIBaseStatements::transactionSentAtCommit()
     QVERIFY(select.exec(threeColumnSelect));
     QCOMPARE(rowsOf(select), QStringList({"1|0.5|a"}));
     TTaskResult result;
-    QVERIFY(m_cloud->driver()->changePassword(result, 12, QStringLiteral("old"),
+    QVERIFY(m_cloud.driver()->changePassword(result, 12, QStringLiteral("old"),
                                               QStringLiteral("new")));
     QVERIFY(update.prepare(QStringLiteral("UPDATE T SET B = :B")));
     update.bindValue(":B", QStringLiteral("x"));
     QVERIFY(update.exec());
-    QCOMPARE(m_cloud->requests().size(), 2);
+    QCOMPARE(m_cloud.requests().size(), 2);
     QVERIFY(database.commit());
 
-    const QList<QDomDocument> requests = m_cloud->requests();
+    const QList<QDomDocument> requests = m_cloud.requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(requests.at(0).documentElement().attribute("transId"), QString("000001"));
     QVERIFY(requests.at(0).documentElement().firstChildElement().isNull());
@@ -321,7 +317,7 @@ void TestHttpIBaseStatements::transactionSentAtCommit()
     const QDomElement third = requests.at(2).documentElement();
     QCOMPARE(third.tagName(), QString("transaction"));
     QCOMPARE(third.attribute("transId"), QString("000003"));
-    QCOMPARE(third.attribute("userNum"), QString("7"));
+    QCOMPARE(third.attribute("version"), QString("1023"));
     QCOMPARE(childNames(third), QStringList({"sql", "changepassword", "sql"}));
     const QDomElement first = third.firstChildElement("sql");
     QCOMPARE(first.firstChildElement("query").text(), QString("UPDATE T SET A = 1"));
@@ -338,30 +334,30 @@ void TestHttpIBaseStatements::transactionSentAtCommit()
 
 void TestHttpIBaseStatements::transactionMisuse()
 {
-    QSqlDatabase database = m_cloud->database();
+    QSqlDatabase database = m_cloud.database();
     QVERIFY(!database.commit());
     QCOMPARE(database.lastError().driverText(), QString("commit: transaction has not begun"));
-    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::SqlTransactionError));
+    QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::SqlTransactionError));
     QVERIFY(!database.rollback());
     QCOMPARE(database.lastError().driverText(), QString("rollback: transaction has not begun"));
     QVERIFY(database.transaction());
-    QVERIFY(!m_cloud->driver()->beginTransaction());
-    QCOMPARE(m_cloud->driver()->lastError().driverText(),
+    QVERIFY(!m_cloud.driver()->beginTransaction());
+    QCOMPARE(m_cloud.driver()->lastError().driverText(),
              QString("begin: transaction has already begun"));
     QVERIFY(database.rollback());
-    QVERIFY(m_cloud->requests().isEmpty());
+    QVERIFY(m_cloud.requests().isEmpty());
 }
 
 void TestHttpIBaseStatements::retryBoxAfterNetworkFailures_data()
 {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<int>("failures");
-    QTest::addColumn<QList<QMessageBox::StandardButton>>("boxAnswers");
+    QTest::addColumn<QList<int>>("boxAnswers");
     QTest::addColumn<int>("requests");
     QTest::addColumn<int>("boxes");
     QTest::addColumn<bool>("ok");
 
-    using Answers = QList<QMessageBox::StandardButton>;
+    using Answers = QList<int>;
     QTest::newRow("select fails once: sent again at once")
         << threeColumnSelect << 1 << Answers() << 2 << 0 << true;
     QTest::newRow("select fails twice, No")
@@ -379,7 +375,7 @@ void TestHttpIBaseStatements::retryBoxAfterNetworkFailures()
 {
     QFETCH(QString, statement);
     QFETCH(int, failures);
-    QFETCH(QList<QMessageBox::StandardButton>, boxAnswers);
+    QFETCH(QList<int>, boxAnswers);
     QFETCH(int, requests);
     QFETCH(int, boxes);
     QFETCH(bool, ok);
@@ -388,18 +384,21 @@ void TestHttpIBaseStatements::retryBoxAfterNetworkFailures()
     for (int i = 0; i < failures; ++i)
         responses << LoopbackCloud::dropped();
     responses << LoopbackCloud::xml(oneRowAnswer());
-    m_cloud->setAnswer(answersInTurn(responses));
+    m_cloud.setAnswer(answersInTurn(responses));
     TMessageBoxRecorder recorder;
-    recorder.setAnswers(boxAnswers);
+    QList<QMessageBox::StandardButton> answers;
+    for (int answer : qAsConst(boxAnswers))
+        answers << QMessageBox::StandardButton(answer);
+    recorder.setAnswers(answers);
 
-    QSqlQuery query(m_cloud->database());
+    QSqlQuery query(m_cloud.database());
     QCOMPARE(query.exec(statement), ok);
-    QCOMPARE(m_cloud->requests().size(), requests);
+    QCOMPARE(m_cloud.requests().size(), requests);
     QCOMPARE(recorder.count(), boxes);
     if (ok && query.isSelect())
         QCOMPARE(rowsOf(query), QStringList({"1|0.5|a"}));
     if (!ok)
-        QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::NetworkError));
+        QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::NetworkError));
     if (boxes == 0)
         return;
     const TMessageBoxRecorder::Box &box = recorder.boxes().first();
@@ -414,19 +413,19 @@ void TestHttpIBaseStatements::retryBoxAfterNetworkFailures()
 
 void TestHttpIBaseStatements::failedCommitDiscardsTransaction()
 {
-    m_cloud->setAnswer(answersInTurn(
+    m_cloud.setAnswer(answersInTurn(
         {LoopbackCloud::dropped(),
          LoopbackCloud::xml(QStringLiteral("<transactionResponse version=\"1023\"/>"))}));
     TMessageBoxRecorder recorder;
     recorder.setAnswers({QMessageBox::No});
-    QSqlDatabase database = m_cloud->database();
+    QSqlDatabase database = m_cloud.database();
     QVERIFY(database.transaction());
     QSqlQuery query(database);
     QVERIFY(query.exec(QStringLiteral("UPDATE T SET A = 1")));
     QVERIFY(!database.commit());
     QCOMPARE(recorder.count(), 1);
     QCOMPARE(recorder.last().caption, QString("Cloud network error committing changes"));
-    QCOMPARE(m_cloud->driver()->lastResult().code(), int(TTaskResult::NetworkError));
+    QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::NetworkError));
 
     // No discarded the transaction: nothing is left to commit, and the next
     // one starts empty.
@@ -435,7 +434,7 @@ void TestHttpIBaseStatements::failedCommitDiscardsTransaction()
     QVERIFY(database.transaction());
     QVERIFY(query.exec(QStringLiteral("UPDATE T SET A = 2")));
     QVERIFY2(database.commit(), qPrintable(database.lastError().text()));
-    const QList<QDomDocument> requests = m_cloud->requests();
+    const QList<QDomDocument> requests = m_cloud.requests();
     QCOMPARE(requests.size(), 2);
     const QDomElement second = requests.at(1).documentElement();
     QCOMPARE(second.attribute("transId"), QString("000002"));

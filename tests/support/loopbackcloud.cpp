@@ -8,20 +8,54 @@
 
 namespace {
 
-const int loopbackCloudUserNum = 7;
-
 QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("loopbackcloud%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// The driver with its login left out: opening takes the host as the server
+// and sends nothing, so the requests under test are the only ones.
+class LoopbackCloudDriver : public THttpIBase::Driver
+{
+public:
+    bool open(const QString &, const QString &, const QString &, const QString &host, int port,
+              const QString &) override
+    {
+        useSsl = false;
+        serverUrl = normaliseUrl(host, useSsl);
+        programNumber = port;
+        setOpen(true);
+        setOpenError(false);
+        return true;
+    }
+};
+
 } // namespace
 
-LoopbackCloud::LoopbackCloud() : m_connectionName(nextConnectionName())
+LoopbackCloud::LoopbackCloud()
 {
     m_server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
-    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, m_connectionName);
+    addConnection();
+}
+
+LoopbackCloud::~LoopbackCloud()
+{
+    removeConnection();
+}
+
+void LoopbackCloud::reconnect()
+{
+    removeConnection();
+    setAnswer(Answer());
+    clearRequests();
+    addConnection();
+}
+
+void LoopbackCloud::addConnection()
+{
+    m_connectionName = nextConnectionName();
+    QSqlDatabase database = QSqlDatabase::addDatabase(new LoopbackCloudDriver, m_connectionName);
     database.setHostName(m_server.url(QStringLiteral("/httpibase/")));
     database.setDatabaseName(QStringLiteral("DEMO"));
     database.setUserName(QStringLiteral("anna"));
@@ -29,7 +63,7 @@ LoopbackCloud::LoopbackCloud() : m_connectionName(nextConnectionName())
     database.setPort(1);
 }
 
-LoopbackCloud::~LoopbackCloud()
+void LoopbackCloud::removeConnection()
 {
     {
         QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
@@ -95,10 +129,6 @@ LoopbackResponse LoopbackCloud::answer(const LoopbackRequest &request)
     QDomDocument document;
     document.setContent(request.plainBody());
     const QString operation = document.documentElement().tagName();
-    if (operation == QLatin1String("start"))
-        return xml(QStringLiteral("<startResponse version=\"1023\" userNum=\"%1\" "
-                                  "sessionId=\"S-1\" response_timeout_secs=\"5\"/>")
-                       .arg(loopbackCloudUserNum));
     Answer answerFunction;
     {
         QMutexLocker lock(&m_mutex);

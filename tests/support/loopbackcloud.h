@@ -15,12 +15,12 @@ namespace THttpIBase {
 class Driver;
 }
 
-// A cloud connection on the loopback HTTP server of the test process. The
-// server answers "start" with a login of user 7 and every other request
-// through the test's answer function, which receives the request document
-// unscrambled; every request is kept as a document. The connection runs
-// without SSL, so its bodies travel scrambled as they do to a local
-// service.
+// A cloud connection on the loopback HTTP server of the test process,
+// opened without a login (the login has tests of its own). The server
+// answers every request through the test's answer function, which receives
+// the request document unscrambled; every request is kept as a document.
+// The connection runs without SSL, so its bodies travel scrambled as they do
+// to a local service.
 //
 //     LoopbackCloud cloud;
 //     cloud.setAnswer([](const QDomDocument &) { return LoopbackCloud::xml("<sqlResponse .../>"); });
@@ -36,14 +36,17 @@ public:
     LoopbackCloud();
     ~LoopbackCloud();
 
-    // Logs in; the reason of a failure is in errorText.
+    // A new connection on the same server, with a driver of its own, no
+    // answer function and no requests kept.
+    void reconnect();
+    // Opens the connection; the reason of a failure is in errorText.
     bool open();
     QString errorText() const;
     QSqlDatabase database() const;
     THttpIBase::Driver *driver() const;
 
     void setAnswer(const Answer &answer);
-    // The requests after the login, in order.
+    // The requests, in order.
     QList<QDomDocument> requests() const;
     void clearRequests();
 
@@ -53,6 +56,8 @@ public:
     static LoopbackResponse dropped();
 
 private:
+    void addConnection();
+    void removeConnection();
     LoopbackResponse answer(const LoopbackRequest &request);
 
     LoopbackHttpServer m_server;
