@@ -85,7 +85,6 @@ public:
 protected:
     void setLastResult(const TTaskResult &result) { m_lastResult = result; }
 
-    // ---- h-68t: transport ----
 public:
     // Schedules the driver's own progress window for deletion.
     ~Driver() override;
@@ -156,8 +155,6 @@ private:
     QPointer<QNetworkReply> m_reply;
 
 protected:
-    // ---- end h-68t ----
-    // ---- h-68l: login and session ----
     // The start document, sent to the given server or, after a network
     // failure or without one, to the site's servers in turn; one redirect
     // is followed. False with lastResult set.
@@ -171,8 +168,6 @@ protected:
     // A token login: the token goes to the given server only.
     QString loginToken;
     bool tokenMode = false;
-    // ---- end h-68l ----
-    // ---- h-68s: statements, transactions, service requests ----
 public:
     // A transaction holds the statements issued while it is open, selects
     // aside, and sends them together at commit; nothing is sent at rollback.
@@ -203,7 +198,6 @@ private:
     bool m_inTransaction = false;
     // Counts every transaction begun on the connection, never reset.
     int m_transactionCount = 0;
-    // ---- end h-68s ----
 
 private:
     TTaskResult m_lastResult;

@@ -4,13 +4,20 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 
 // The driver's own window never offers Cancel: its user input is held
 // back while a request waits.
 constexpr int cloudProgressNoCancel = 1;
+
+// A program without widgets (a service, a console tool) uses the driver too:
+// it gets no windows, and an expired session only ends it.
+bool cloudDriverHasWidgets()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
 
 void installCloudDriverUi()
 {
@@ -35,6 +42,8 @@ bool TCloudDriverUi::offersCancel(const QObject *form) const
 
 QObject *TCloudDriverUi::createProgressForm(const QString &message) const
 {
+    if (!cloudDriverHasWidgets())
+        return nullptr;
     return new TProgressForm(nullptr, message, cloudProgressNoCancel,
                              TProgressForm::CloudAnimation);
 }
@@ -59,5 +68,9 @@ void TCloudDriverUi::hideNow(QObject *form) const
 
 void TCloudDriverUi::showFatalError(const QString &caption, const QString &text) const
 {
+    if (!cloudDriverHasWidgets()) {
+        QCoreApplication::quit();
+        return;
+    }
     IMessageRoutines::showError(nullptr, caption, text, true);
 }

@@ -398,3 +398,8 @@ void TMainPages::showActivityToolBar()
     m_toolBarStack->setCurrentWidget(m_activityToolBar);
     m_activityToolBar->setEnabled(true);
 }
+
+TAdminPage *TMainPages::currentPage() const
+{
+    return m_currentPage;
+}

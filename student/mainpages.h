@@ -63,7 +63,7 @@ public:
     QStackedWidget *pageStack() const { return m_pageStack; }
     TActivityToolBar *activityToolBar() const { return m_activityToolBar; }
     QToolBar *pageToolBar() const { return m_pageToolBar; }
-    TAdminPage *currentPage() const { return m_currentPage; }
+    TAdminPage *currentPage() const;
     QAction *pageButton(int key) const { return m_buttons.value(key); }
 
 signals:

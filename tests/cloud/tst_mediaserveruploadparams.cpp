@@ -69,5 +69,5 @@ void TestMediaServerUploadParams::driverWithoutService()
     QVERIFY(params.mediaItemUrl.isEmpty());
 }
 
-QTEST_MAIN(TestMediaServerUploadParams)
+QTEST_GUILESS_MAIN(TestMediaServerUploadParams)
 #include "tst_mediaserveruploadparams.moc"

@@ -359,5 +359,5 @@ void TestTopicLevelBatch::practiceStartOnSeed()
     QCOMPARE(rowsRead, levelsPerTopic * (1 + 1 + intervalRows));
 }
 
-QTEST_MAIN(TestTopicLevelBatch)
+QTEST_GUILESS_MAIN(TestTopicLevelBatch)
 #include "tst_topiclevelbatch.moc"

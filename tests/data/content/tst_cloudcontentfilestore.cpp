@@ -510,5 +510,5 @@ void TestCloudContentFileStore::clearDiskCacheRemovesOnlyItems()
              QStringList({QStringLiteral("c.item.bak"), QStringLiteral("notes.txt")}));
 }
 
-QTEST_MAIN(TestCloudContentFileStore)
+QTEST_GUILESS_MAIN(TestCloudContentFileStore)
 #include "tst_cloudcontentfilestore.moc"
