@@ -4,6 +4,7 @@
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
+#include "support/practisepagestandin.h"
 #include "support/temporaryhome.h"
 
 #include <QDir>
@@ -52,6 +53,10 @@ void whileRunning(const std::function<bool()> &check)
     });
     timer->start();
 }
+
+// Static, as the program's own registrations are: the registry lives until
+// the first factory goes at the end of the run.
+PractisePageStandInFactory practisePageStandInFactory;
 
 } // namespace
 

@@ -438,7 +438,9 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
                                   QStringLiteral("example.invalid"));
     TTaskResult cloudResult;
     QVERIFY(!TDatabase::returnLtiResult(cloudResult, cloud, QStringLiteral("<lti_result/>")));
-    QCOMPARE(cloudResult.code(), int(TTaskResult::SqlConnectionError));
+    // Sent to the service, which cannot be reached: the grade is not taken as
+    // delivered.
+    QCOMPARE(cloudResult.code(), int(TTaskResult::NetworkError));
     cloud = QSqlDatabase();
     QSqlDatabase::removeDatabase(testConnectionName);
 }

@@ -306,12 +306,13 @@ void TestLogin::cloudConnectionAsksTheService()
                                   QStringLiteral("anna"), QStringLiteral("apple"), 0, true,
                                   QStringLiteral("cloud.example"));
     TTaskResult result;
+    // The service cannot be reached: a network failure, never an accepted password.
     QVERIFY(!TDatabase::checkCurrentPassword(result, cloud, 1000001, QStringLiteral("apple")));
-    QCOMPARE(result.message(), QStringLiteral("Not connected to the cloud service."));
+    QCOMPARE(result.code(), int(TTaskResult::NetworkError));
     result.clear();
     QVERIFY(!TDatabase::setUserPassword(result, cloud, 1000001, QStringLiteral("apple"),
                                         QStringLiteral("melon")));
-    QCOMPARE(result.message(), QStringLiteral("Not connected to the cloud service."));
+    QCOMPARE(result.code(), int(TTaskResult::NetworkError));
     cloud = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("logincloud"));
     QCOMPARE(storedPassword(1000001), QStringLiteral("apple"));
