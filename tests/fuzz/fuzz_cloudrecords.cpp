@@ -8,6 +8,7 @@
 #include "fuzzinput.h"
 
 #include <QDomDocument>
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace {
