@@ -3,6 +3,7 @@
 #include "core/base/programversion.h"
 #include "core/i18nsystem.h"
 #include "data/settings/programsettings.h"
+#include "support/closedport.h"
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -12,24 +13,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// A loopback port that refuses connections: bound, then released.
-int licenseClosedPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 1;
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 QTextEdit *textOf(const TLicenseViewer &viewer)
 {
@@ -170,7 +159,7 @@ void TestLicenseViewer::pages()
     TProgramSettings::instance()->LANG_CURRENT = language;
     if (!reachable)
         TProgramSettings::instance()->update_server_url =
-            QStringLiteral("http://127.0.0.1:%1/support/").arg(licenseClosedPort());
+            QStringLiteral("http://127.0.0.1:%1/support/").arg(closedLoopbackPort());
     m_status = status;
     // What follows a zero byte is not part of the page.
     m_body = QByteArray("<html><body><h1>Served page</h1></body></html>") + '\0'

@@ -3,13 +3,13 @@
 #include "app/programstartup.h"
 #include "data/db/database.h"
 #include "data/settings/programsettings.h"
+#include "support/closedport.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -17,17 +17,6 @@
 namespace {
 
 const QString loginMainConnection = QStringLiteral("korvel5");
-
-// A loopback port that refuses connections: bound, then released.
-int refusingPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 1;
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 } // namespace
 
@@ -57,7 +46,7 @@ void TestLoginCloudConnect::unreachableServiceRefusesEveryAttempt()
     TProgramSettings *settings = TProgramSettings::instance();
     settings->cloudV2UseSSL = false;
     settings->cloudSchool = QStringLiteral("AB12");
-    const QString host = QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(refusingPort());
+    const QString host = QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(closedLoopbackPort());
 
     SeedDatabase seed(loginMainConnection);
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));

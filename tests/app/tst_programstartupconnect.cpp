@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "support/closedport.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
@@ -13,7 +14,6 @@
 #include <QFileOpenEvent>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -64,17 +64,6 @@ int modeOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return -1;
     return int(status.st_mode & 0777);
-}
-
-// A loopback port that refuses connections: bound, then released.
-int closedPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 1;
-    const int port = server.serverPort();
-    server.close();
-    return port;
 }
 
 } // namespace
@@ -263,7 +252,7 @@ void TestProgramStartupConnect::unreachableNetworkDatabase()
     m_settings->databaseCloud = false;
     m_settings->databaseRemote = true;
     m_settings->databaseServer = QStringLiteral("127.0.0.1");
-    m_settings->databasePort = closedPort();
+    m_settings->databasePort = closedLoopbackPort();
     m_settings->databaseName = QStringLiteral("/nowhere/school.fdb");
 
     TMessageBoxRecorder boxes;
@@ -373,7 +362,7 @@ void TestProgramStartupConnect::cloudRefusals()
 
 void TestProgramStartupConnect::realRefusalThroughTheDriver()
 {
-    m_settings->cloudHostUrl = QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(closedPort());
+    m_settings->cloudHostUrl = QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(closedLoopbackPort());
     m_settings->cloud_servers.clear();
     TMessageBoxRecorder boxes;
     QSqlDatabase db;
@@ -516,7 +505,7 @@ void TestProgramStartupConnect::acceptedLaunchKeepsCloudMode()
     m_settings->databaseCloud = false;
     m_settings->databaseRemote = true;
     m_settings->databaseServer = QStringLiteral("127.0.0.1");
-    m_settings->databasePort = closedPort();
+    m_settings->databasePort = closedLoopbackPort();
     QVERIFY(m_startup->parseLaunchUrl(
         QUrl(QStringLiteral("velmora://cloud.velmora.net/httpibase/?token=abc"))));
     m_settings->programRunOnce = false;

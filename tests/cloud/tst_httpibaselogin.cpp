@@ -10,13 +10,13 @@
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "support/closedport.h"
 #include "support/cloudserviceprocess.h"
 #include "support/loopbackhttpserver.h"
 #include "support/temporaryhome.h"
 
 #include <QDomDocument>
 #include <QSqlError>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -43,17 +43,6 @@ QDomElement requestRoot(const LoopbackRequest &request)
     return document.documentElement();
 }
 
-// A loopback port that refuses connections: bound, then released.
-int closedPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 1;
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
-
 // A server of a walk: answering with a document, cutting the connection
 // (a network failure the server still records), not listening at all, or
 // a host other than the loopback one.
@@ -66,7 +55,7 @@ struct WalkServer
             return;
         }
         if (kind == QLatin1String("closed")) {
-            address = QStringLiteral("//127.0.0.1:%1%2").arg(closedPort()).arg(servicePath);
+            address = QStringLiteral("//127.0.0.1:%1%2").arg(closedLoopbackPort()).arg(servicePath);
             return;
         }
         server = std::make_unique<LoopbackHttpServer>();
