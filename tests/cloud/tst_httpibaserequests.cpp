@@ -9,6 +9,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/loopbackcloud.h"
+#include "support/queryrows.h"
 #include "support/seeddatabase.h"
 
 #include <QSqlRecord>
@@ -24,19 +25,6 @@ const QUuid knownItem = QUuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-708677289
 LoopbackResponse replyFor(const QString &reply)
 {
     return reply == droppedReply ? LoopbackCloud::dropped() : LoopbackCloud::xml(reply);
-}
-
-// The rows of a query, values joined by "|".
-QStringList rowsOf(TSqlQuery &query)
-{
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 } // namespace

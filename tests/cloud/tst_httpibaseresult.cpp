@@ -1,6 +1,7 @@
 #include "cloud/httpibaseresult.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "support/queryrows.h"
 
 #include <QDomDocument>
 #include <QSqlField>
@@ -24,19 +25,6 @@ QString table(const QString &content, int fieldCount, int recordCount)
         .arg(fieldCount)
         .arg(recordCount)
         .arg(content);
-}
-
-// The rows of a query over the result, values joined by "|".
-QStringList rowsOf(TSqlQuery &query)
-{
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 // A query over a driverless result read from the XML text.

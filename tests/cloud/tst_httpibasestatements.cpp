@@ -6,6 +6,7 @@
 #include "core/base/taskresult.h"
 #include "support/loopbackcloud.h"
 #include "support/messageboxrecorder.h"
+#include "support/queryrows.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -35,19 +36,6 @@ QString oneRowAnswer()
 {
     return sqlAnswer(3, 1, threeFields + "<record><value v=\"1\"/><value v=\"0.5\"/>"
                                          "<value>a</value></record>");
-}
-
-// The rows of a query, values joined by "|".
-QStringList rowsOf(QSqlQuery &query)
-{
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 // Each bind element as "name type value", or "name null".

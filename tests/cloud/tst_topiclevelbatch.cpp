@@ -4,6 +4,7 @@
 #include "data/db/databaseconstants.h"
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/queryrows.h"
 #include "support/seeddatabase.h"
 
 #include <QSqlError>
@@ -46,19 +47,6 @@ bool createLevelTables(const QSqlDatabase &database, const QString &source, QStr
         }
     }
     return true;
-}
-
-// The rows the query steps through, values joined by "|".
-QStringList rowsOf(TSqlQuery &query)
-{
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 QStringList selectRows(const TTopicLevelBatch &batch, int level, const QString &table,
