@@ -50,6 +50,10 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, QObject *parent)
     // An answer goes out in more than one write; none waits for the
     // client's acknowledgement of the one before.
     m_server->set_tcp_nodelay(true);
+    // Clients write a request's head and body separately, and the body waits
+    // for the acknowledgement of the head, which a kept-alive connection
+    // delays by some 40 ms; a new connection per request acknowledges at once.
+    m_server->set_keep_alive_max_count(1);
 
     const std::string path = CloudProtocol::servicePath.toStdString();
     const std::string contentType = CloudProtocol::contentType.toStdString();

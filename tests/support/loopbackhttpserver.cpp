@@ -145,6 +145,10 @@ LoopbackHttpServer::LoopbackHttpServer() : d(std::make_unique<Private>())
     // An answer goes out in more than one write; none waits for the
     // client's acknowledgement of the one before.
     p->server.set_tcp_nodelay(true);
+    // The network layer writes a request's head and body separately, and
+    // the body waits for the acknowledgement of the head, which a kept-alive
+    // connection delays by some 40 ms; a new connection acknowledges at once.
+    p->server.set_keep_alive_max_count(1);
     p->port = p->server.bind_to_any_port(loopbackHost);
     if (p->port <= 0)
         return;
