@@ -11,6 +11,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTime>
 
 namespace THttpIBase {
 
@@ -49,6 +50,67 @@ QString valueText(const QDomElement &element)
 {
     const QString attribute = element.attribute(valueAttribute);
     return attribute.isEmpty() ? element.text() : attribute;
+}
+
+// The service writes dates and times at their full width; those are read
+// digit by digit, since the general format parser costs several
+// microseconds a value and a long answer holds thousands. Any other text
+// goes to that parser, which decides as before.
+constexpr int codecDateLength = 8;               // yyyyMMdd
+constexpr int codecDateTimeLength = 18;          // yyyyMMdd hhmmsszzz
+
+// The number written by the count digits at position, or -1.
+int codecDigits(const QString &text, int position, int count)
+{
+    int number = 0;
+    for (int i = position; i < position + count; ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        number = number * 10 + (c.unicode() - '0');
+    }
+    return number;
+}
+
+// A full-width date; false when the text is not one.
+bool codecFullWidthDate(const QString &text, QDate &date)
+{
+    if (text.size() < codecDateLength)
+        return false;
+    const int year = codecDigits(text, 0, 4);
+    const int month = codecDigits(text, 4, 2);
+    const int day = codecDigits(text, 6, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return false;
+    date = QDate(year, month, day);
+    return true;
+}
+
+QDate codecReadDate(const QString &text, const QString &format)
+{
+    QDate date;
+    if (text.size() == codecDateLength && codecFullWidthDate(text, date))
+        return date;
+    return QDate::fromString(text, format);
+}
+
+QDateTime codecReadDateTime(const QString &text, const QString &format)
+{
+    QDate date;
+    if (text.size() == codecDateTimeLength && text.at(codecDateLength) == QLatin1Char(' ')
+        && codecFullWidthDate(text, date)) {
+        const int hour = codecDigits(text, 9, 2);
+        const int minute = codecDigits(text, 11, 2);
+        const int second = codecDigits(text, 13, 2);
+        const int millisecond = codecDigits(text, 15, 3);
+        if (hour >= 0 && minute >= 0 && second >= 0 && millisecond >= 0) {
+            const QTime time(hour, minute, second, millisecond);
+            if (!date.isValid() || !time.isValid())
+                return QDateTime();
+            return QDateTime(date, time);
+        }
+    }
+    return QDateTime::fromString(text, format);
 }
 
 } // namespace
@@ -135,13 +197,13 @@ bool readValue(const QDomElement &element, QVariant::Type type, QVariant &value)
         return true;
     }
     case QVariant::Date: {
-        const QDate date = QDate::fromString(text, dateFormat);
+        const QDate date = codecReadDate(text, dateFormat);
         if (date.isValid())
             value = date;
         return true;
     }
     case QVariant::DateTime: {
-        const QDateTime dateTime = QDateTime::fromString(text, dateTimeFormat);
+        const QDateTime dateTime = codecReadDateTime(text, dateTimeFormat);
         if (dateTime.isValid())
             value = dateTime;
         return true;

@@ -44,6 +44,8 @@ private slots:
     void valueRoundTrip();
     void readingKeepsValueOnBadText_data();
     void readingKeepsValueOnBadText();
+    void datesReadAsTheFormatParserReadsThem_data();
+    void datesReadAsTheFormatParserReadsThem();
     void unnamedTypes_data();
     void unnamedTypes();
     void attributeReaders_data();
@@ -225,6 +227,42 @@ void TestHttpIBaseCodec::readingKeepsValueOnBadText()
     QVariant value(QStringLiteral("before"));
     QVERIFY(THttpIBase::readValue(elementFromXml(xml), type, value));
     QCOMPARE(value, expected);
+}
+
+void TestHttpIBaseCodec::datesReadAsTheFormatParserReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"20260105 101112345", "00010101 000000000", "99991231 235959999",
+                             "20240229 120000000", "20230229 120000000", "20231301 120000000",
+                             "20230100 120000000", "20230101 240000000", "20230101 126000000",
+                             "20230101 120060000", "2023010a 120000000", "20230101x120000000",
+                             "20230101 12000000", "20230101 1200000000", "+2023010 120000000"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+// Full-width texts are read digit by digit; the result must be the format
+// parser's, valid or not, for the date-time and for its date part alone.
+void TestHttpIBaseCodec::datesReadAsTheFormatParserReadsThem()
+{
+    QFETCH(QString, text);
+    const auto element = [](const QString &value) {
+        return elementFromXml(QStringLiteral("<value v=\"%1\"/>").arg(value));
+    };
+
+    QVariant dateTime;
+    QVERIFY(THttpIBase::readValue(element(text), QVariant::DateTime, dateTime));
+    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyyMMdd hhmmsszzz"));
+    QCOMPARE(dateTime.isValid(), parsed.isValid());
+    if (parsed.isValid())
+        QCOMPARE(dateTime.toDateTime(), parsed);
+
+    const QString datePart = text.left(8);
+    QVariant date;
+    QVERIFY(THttpIBase::readValue(element(datePart), QVariant::Date, date));
+    const QDate parsedDate = QDate::fromString(datePart, QStringLiteral("yyyyMMdd"));
+    QCOMPARE(date.isValid(), parsedDate.isValid());
+    if (parsedDate.isValid())
+        QCOMPARE(date.toDate(), parsedDate);
 }
 
 void TestHttpIBaseCodec::unnamedTypes_data()
