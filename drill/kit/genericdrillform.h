@@ -24,9 +24,19 @@ protected:
     void retranslate() override;
     void showQuestion() override;
 
+    // ---- h-67f: form, question display and choices (protected) ----
+    // ---- end h-67f ----
+    // ---- h-67p: playback and tapping (protected) ----
+    // ---- end h-67p ----
+
 private:
     QLabel *m_question;
     TDrillButtonBox *m_drillButtons;
+
+    // ---- h-67f: form, question display and choices (private) ----
+    // ---- end h-67f ----
+    // ---- h-67p: playback and tapping (private) ----
+    // ---- end h-67p ----
 };
 
 #endif // DRILL_KIT_GENERICDRILLFORM_H
