@@ -81,7 +81,7 @@ bool Driver::writeQuery(Result &result, const QString &text, QDomElement &parent
         // A value bound to a "?" has no name of its own: the toolkit makes one
         // up, which the statement's text does not hold.
         QString name = result.boundValueName(i);
-        if (result.bindingSyntax() == QSqlResult::PositionalBinding && !text.contains(name))
+        if (result.bindingSyntax() == Result::PositionalBinding && !text.contains(name))
             name = QStringLiteral(":%1").arg(i);
         if (result.bindValueType(i) != QSql::In)
             return setError(QStringLiteral("bind %1 is not type QSql::In").arg(name),

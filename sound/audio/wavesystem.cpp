@@ -49,9 +49,11 @@ void TWaveSystem::audioHardwareChanged()
         const QString name = added ? firstMissing(after, before) : firstMissing(before, after);
         if (name.isEmpty())
             return;
-        emit(this->*changed)(QString(), added);
+        // Written without "emit": the empty macro leaves the call where the
+        // compiler reads it as indented under the "if" above.
+        (this->*changed)(QString(), added);
         (this->*refresh)();
-        emit(this->*changed)(name, added);
+        (this->*changed)(name, added);
     };
     compare(oldOutputs, newOutputs, &TWaveSystem::waveOutDeviceChanged,
             &TWaveSystem::refreshOutputDevices);
