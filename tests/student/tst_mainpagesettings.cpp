@@ -263,9 +263,18 @@ void TestMainPageSettings::pictureOnScreen()
     TAppSession session(true);
     const std::unique_ptr<TAdminPage> page = makePage(session);
     page->setFrameShape(QFrame::Box);
+    // At its natural size, as the page stack's box gives it.
+    page->ensurePolished();
+    page->adjustSize();
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     QTest::qWait(50);
+    // No button text is cut.
+    for (const QString &name : allButtons) {
+        const QPushButton *button = page->findChild<QPushButton *>(name);
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name));
+        QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(name));
+    }
     // Two columns: every left button left of every right one.
     const int leftEdge = page->findChild<QPushButton *>("btnAbout")->geometry().left();
     for (const char *name : {"btnNetwork", "btnSound", "btnLanguage"})
