@@ -30,6 +30,10 @@ public:
     bool isExpandable() const { return m_expandable; }
     void setExpandable(bool expandable) { m_expandable = expandable; }
 
+    // Set while the page does long work that its host must not interrupt.
+    bool isBusy() const { return m_busy; }
+    void setBusy(bool busy) { m_busy = busy; }
+
     // Stores the text and always announces it, even when unchanged.
     void setCopyright(const QString &text);
 
@@ -57,6 +61,7 @@ public slots:
 private:
     QString m_copyright;
     bool m_expandable = true;
+    bool m_busy = false;
     const int m_adminKey;
     QPointer<QObject> m_owner;
 };

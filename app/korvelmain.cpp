@@ -1,6 +1,9 @@
 #include "app/korvelmain.h"
 
 #include "admin/cloudconnecthook.h"
+#include "app/checkupdate.h"
+#include "app/frmabout.h"
+#include "app/getprogramversions.h"
 #include "app/programstartup.h"
 #include "app/setupwizard.h"
 #include "core/base/applicationidentity.h"
@@ -21,6 +24,7 @@
 #include "sound/audiosystem.h"
 #include "student/lessonviewermodal.h"
 #include "student/mainpages.h"
+#include "student/programinfohook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,11 +54,30 @@ const TProgramStartupBase::LoadFlag korvelMainUnusedCatalogues[] = {
     TProgramStartupBase::LoadScaleHomeKeys,       TProgramStartupBase::LoadSolfege,
     TProgramStartupBase::LoadTerms};
 
+QDialog *korvelMainUpdateDialog(QWidget *parent, const TTaskResult &result,
+                                const std::function<void()> &updateContent)
+{
+    auto *dialog = new TCheckUpdate(parent, result);
+    QObject::connect(dialog, &TCheckUpdate::updateContent, dialog, updateContent);
+    return dialog;
+}
+
+QDialog *korvelMainAboutDialog(QWidget *parent)
+{
+    return new TfrmAbout(parent);
+}
+
 // The login form below reaches the start-up's cloud connection through its
-// hook.
+// hook, and the settings menu and page the About box and the update check
+// through theirs.
 void installKorvelMainHooks()
 {
     TCloudConnectHook::install(&TProgramStartup::connectCloud);
+    TProgramInfoHook::Routines programInfo;
+    programInfo.fetch = &TGetProgramVersions::fetchProgramInfo;
+    programInfo.updateDialog = &korvelMainUpdateDialog;
+    programInfo.about = &korvelMainAboutDialog;
+    TProgramInfoHook::install(programInfo);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/settings/programsettings.h"
 #include "drill/runners/activitytoolbar.h"
 #include "student/longrunningtask.h"
+#include "student/mainpagesettingsmenu.h"
 #include "student/progressform.h"
 #include "widgets/labelwidget.h"
 
@@ -33,10 +34,16 @@ constexpr int mainPagesTallStack = 801;
 constexpr int mainPagesBoxedPercent = 60;
 constexpr int mainPagesSpaceAbove = 30;
 constexpr int mainPagesSpaceBelow = 70;
-// Security levels with a logged-in user: the login dialog and the
-// automatic login.
-constexpr int mainPagesLoginDialog = 2;
-constexpr int mainPagesAutoLogin = 3;
+// Keys of the administration pages on the tool bar.
+constexpr int mainPagesMessagesKey = 44;
+constexpr int mainPagesSyllabusKey = 15;
+constexpr int mainPagesTestsKey = 24;
+constexpr int mainPagesCoursesKey = 23;
+constexpr int mainPagesReportsKey = 17;
+constexpr int mainPagesLibraryKey = 30;
+constexpr int mainPagesInternalCoursesKey = 22;
+constexpr int mainPagesNotationKey = 39;
+constexpr int mainPagesHtmlViewerKey = 40;
 
 QString mainPagesProductFolder()
 {
@@ -58,16 +65,6 @@ QIcon mainPagesIcon(const QString &id)
     icon.addFile(QStringLiteral("%1_disabled%2.png").arg(base, QString()), QSize(),
                  QIcon::Disabled, QIcon::Off);
     return icon;
-}
-
-// The rights of this program in the school's cloud login; every right when
-// the login names none.
-TCloudProgramEntry mainPagesProgramEntry()
-{
-    TCloudProgramEntry entry;
-    const TProgramSettings *settings = TProgramSettings::instance();
-    settings->findCloudProgramEntry(settings->appNum(), entry);
-    return entry;
 }
 
 void mainPagesRepolish(QWidget *widget)
@@ -97,6 +94,10 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent)
     frameLayout->addWidget(m_pageStack);
     layout->addWidget(m_toolBarArea);
     layout->addWidget(m_pageFrame, 1);
+    m_settingsMenu = new TMainPageSettingsMenu(m_session, this);
+    m_settingsMenu->setObjectName(QStringLiteral("mainPageSettingsMenu"));
+    connect(m_settingsMenu, &TMainPageSettingsMenu::showAdmin, this, &TMainPages::showAdmin);
+    connect(m_settingsMenu, &QMenu::triggered, this, &TMainPages::settingsActionTriggered);
     rebuildToolBar();
     m_pageStack->setEnabled(false);
     m_toolBarStack->currentWidget()->setEnabled(false);
@@ -134,19 +135,6 @@ void TMainPages::createToolBarArea()
     m_toolBarStack->addWidget(m_activityToolBar);
 }
 
-bool TMainPages::userLoggedIn() const
-{
-    const int level = TProgramSettings::instance()->SECURITY_LEVEL;
-    return (level == mainPagesLoginDialog || level == mainPagesAutoLogin) && m_session
-        && m_session->currentUser() && m_session->currentUser()->USER_NUM > 0;
-}
-
-bool TMainPages::studentLoggedIn() const
-{
-    return TProgramSettings::instance()->SECURITY_LEVEL == mainPagesLoginDialog && userLoggedIn()
-        && m_session->currentUser()->USER_ACCESS == TUser::Student;
-}
-
 void TMainPages::rebuildToolBar()
 {
     m_buttons.clear();
@@ -154,21 +142,33 @@ void TMainPages::rebuildToolBar()
     m_pageToolBar->clear();
     qDeleteAll(old);
     const TProgramSettings *settings = TProgramSettings::instance();
-    const TCloudProgramEntry rights = mainPagesProgramEntry();
-    if (!settings->isAdminApp()) {
-        addPageButton(homePageKey, userLoggedIn());
+    // This program's rights in the school's cloud login.
+    const TCloudProgramEntry &rights = settings->currentCloudProgram;
+    const bool adminApp = settings->isAdminApp();
+    if (!adminApp) {
+        addPageButton(homePageKey, m_session->isUserLoggedIn());
         addPageButton(practisePageKey, true);
         m_pageToolBar->addSeparator();
     }
-    if (settings->isAdminApp() || !studentLoggedIn()) {
-        // Keys of the administration pages in tool bar order.
-        for (int key : {peoplePageKey, 44, 15, 24, 23, 17, 30})
-            addPageButton(key, true);
-        if (settings->isAdminApp())
-            addPageButton(22, true);
-        addPageButton(39, true);
-        if (settings->isAdminApp())
-            addPageButton(40, true);
+    if (adminApp || !m_session->isStudentLoggedIn()) {
+        const struct
+        {
+            int key;
+            bool shown;
+        } pageKeys[] = {{peoplePageKey, true},
+                        {mainPagesMessagesKey, rights.show_messages},
+                        {mainPagesSyllabusKey, true},
+                        {mainPagesTestsKey, rights.show_tests},
+                        {mainPagesCoursesKey, rights.show_courses},
+                        {mainPagesReportsKey, rights.show_reports},
+                        {mainPagesLibraryKey, rights.show_library},
+                        {mainPagesInternalCoursesKey, adminApp},
+                        {mainPagesNotationKey, rights.show_notation_editor},
+                        {mainPagesHtmlViewerKey, adminApp}};
+        for (const auto &page : pageKeys) {
+            if (page.shown)
+                addPageButton(page.key, true);
+        }
         m_pageToolBar->addSeparator();
     }
     addPageButton(settingsKey, true);
@@ -206,6 +206,10 @@ void TMainPages::addPageButton(int key, bool enabled)
         button->setObjectName(QStringLiteral("toolbtn_") + id);
         button->setProperty("style", QStringLiteral("mainToolbarButton"));
         button->setToolTip(QString());
+        if (key == settingsKey) {
+            button->setMenu(m_settingsMenu);
+            button->setPopupMode(QToolButton::InstantPopup);
+        }
     }
 }
 
@@ -214,6 +218,12 @@ void TMainPages::actionTriggered()
     const auto *action = qobject_cast<QAction *>(sender());
     if (action)
         showPage(action->data().toInt());
+}
+
+void TMainPages::settingsActionTriggered(QAction *action)
+{
+    if (!m_currentPage || m_currentPage->saveBeforeLeaving())
+        m_settingsMenu->runAction(action);
 }
 
 bool TMainPages::showPage(int adminKey)
@@ -332,14 +342,15 @@ void TMainPages::setPagesEnabled(bool enabled)
 void TMainPages::resetAfterLogin()
 {
     clearPages();
+    m_settingsMenu->updateVisibility();
     rebuildToolBar();
     const TProgramSettings *settings = TProgramSettings::instance();
     int first = practisePageKey;
     if (settings->isAdminApp()
-        || (userLoggedIn() && m_session->currentUserHasAccess(TUser::Teacher)
+        || (m_session->isUserLoggedIn() && m_session->currentUserHasAccess(TUser::Teacher)
             && settings->cloudMode()))
         first = peoplePageKey;
-    else if (studentLoggedIn())
+    else if (m_session->isStudentLoggedIn())
         first = homePageKey;
     showPage(first);
     setPagesEnabled(true);
@@ -364,6 +375,7 @@ void TMainPages::retranslate()
     for (TAdminPage *page : qAsConst(m_pages))
         page->retranslate();
     m_activityToolBar->retranslateUi();
+    m_settingsMenu->retranslate();
 }
 
 bool TMainPages::saveBeforeLeaving()

@@ -15,6 +15,7 @@ class TAdminForm;
 class TAdminPage;
 class TAppSession;
 class TLabelWidget;
+class TMainPageSettingsMenu;
 
 // The main window's central widget: a tool bar band on top (the page tool
 // bar, or the activity tool bar while a drill, course or test runs) and the
@@ -22,7 +23,7 @@ class TLabelWidget;
 // administration's page factories the first time their button is used and
 // are kept until the next login. The pages' requests to open forms and to
 // show their copyright notice are relayed to the main window through the
-// signals below.
+// signals below, as are the Settings menu's.
 class TMainPages : public QFrame, public IMessageRoutines
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ public:
     QToolBar *pageToolBar() const { return m_pageToolBar; }
     TAdminPage *currentPage() const;
     QAction *pageButton(int key) const { return m_buttons.value(key); }
+    TMainPageSettingsMenu *settingsMenu() const { return m_settingsMenu; }
 
 signals:
     void showAdmin(int adminKey, qulonglong subMode, int number);
@@ -78,6 +80,9 @@ public slots:
 
 private slots:
     void actionTriggered();
+    // Runs the chosen Settings entry unless the page on show refuses to be
+    // left.
+    void settingsActionTriggered(QAction *action);
 
 private:
     void createToolBarArea();
@@ -85,8 +90,6 @@ private:
     void addPageButton(int key, bool enabled);
     void addPage(TAdminPage *page, int stackHeight);
     TAdminPage *selectPage(int key);
-    bool userLoggedIn() const;
-    bool studentLoggedIn() const;
 
     TAppSession *m_session;
     QMap<int, TAdminPage *> m_pages;
@@ -100,6 +103,7 @@ private:
     QWidget *m_toolBarArea = nullptr;
     TActivityToolBar *m_activityToolBar = nullptr;
     TLabelWidget *m_logo = nullptr;
+    TMainPageSettingsMenu *m_settingsMenu = nullptr;
 };
 
 #endif // STUDENT_MAINPAGES_H

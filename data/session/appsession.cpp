@@ -198,11 +198,11 @@ bool TAppSession::isStudentLoggedIn() const
 
 bool TAppSession::currentUserHasAccess(int minimumAccess) const
 {
-    // An automatic login is a login all the same; without one the single
-    // user holds the highest level anyway.
-    if (!loginRequired(TProgramSettings::instance()->SECURITY_LEVEL))
+    // Access levels are compared only where users log in through the login
+    // dialog; without it, and under the automatic login, every check passes.
+    if (TProgramSettings::instance()->SECURITY_LEVEL != loginDialogSecurity)
         return true;
-    return m_currentUser->USER_ACCESS >= minimumAccess;
+    return m_currentUser && m_currentUser->USER_ACCESS >= minimumAccess;
 }
 
 QString TAppSession::lastFolder()

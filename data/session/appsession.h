@@ -83,7 +83,7 @@ public:
     bool isUserLoggedIn() const;
     bool isStudentLoggedIn() const;
     // Whether the current user holds at least that access level; every
-    // check passes while nobody logs in.
+    // check passes unless users log in through the login dialog.
     bool currentUserHasAccess(int minimumAccess) const;
     // The remembered folder, the Documents folder once it is gone.
     QString lastFolder();

@@ -4,9 +4,15 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/mainpages.h"
+#include "student/mainpagesettingsmenu.h"
 #include "support/messageboxrecorder.h"
+#include "support/stylesheetinforce.h"
+#include "support/translationfile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -22,7 +28,12 @@ class TestMainPages : public QObject
 private slots:
     void init();
 
-    void toolBarOffersTheRegisteredPages();
+    void toolBarFollowsTheUserAndTheRights_data();
+    void toolBarFollowsTheUserAndTheRights();
+    void settingsMenuRunsUnlessThePageRefuses_data();
+    void settingsMenuRunsUnlessThePageRefuses();
+    void titlesFollowTheLanguage();
+    void everyPageIdHasItsPictures();
     void aPageIsMadeOnceAndRelaysItsNotice();
     void aRefusingPageKeepsItsButtonChecked();
     void pagesThatCannotBeShownAreReported_data();
@@ -30,6 +41,9 @@ private slots:
     void boxedPagesGetAShareOfTheStack_data();
     void boxedPagesGetAShareOfTheStack();
     void loginStartsWithFreshPages();
+    void loginChoosesTheFirstPage_data();
+    void loginChoosesTheFirstPage();
+    void pictureOnScreen();
 };
 
 namespace {
@@ -76,6 +90,45 @@ TestPageFactory peopleFactory(TMainPages::peoplePageKey, "people", "People",
                               TMainPages::peoplePageKey);
 TestPageFactory wrongFactory(mismatchedKey, "courses", "Courses", 22);
 TestPageFactory boxedFactory(boxedKey, "syllabus", "Syllabus", boxedKey, true);
+TestPageFactory messagesFactory(44, "message", "Messages", 44);
+TestPageFactory testsFactory(24, "tests", "Tests", 24);
+TestPageFactory reportsFactory(17, "reports", "Reports", 17);
+TestPageFactory libraryFactory(30, "library", "Library", 30);
+TestPageFactory internalFactory(22, "courses - internal", "Courses\nInternal", 22);
+TestPageFactory notationFactory(39, "notation", "Notation", 39);
+TestPageFactory viewerFactory(40, "html_viewer", "Html Viewer", 40);
+
+// The buttons' texts in tool bar order, "|" for a separator.
+QStringList toolBarTexts(TMainPages &pages)
+{
+    QStringList texts;
+    for (QAction *action : pages.pageToolBar()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
+    return texts;
+}
+
+enum UserKind { AdminApp, Teacher, Student, Nobody };
+
+// The settings and session of one kind of user; the rights of the program
+// entry all on or all off.
+void setUpUser(TAppSession &session, UserKind kind, bool rights, bool cloud = false)
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->setApplication(kind == AdminApp ? 0 : 1);
+    settings->SECURITY_LEVEL = kind == AdminApp ? 0 : 2;
+    settings->databaseCloud = cloud;
+    TCloudProgramEntry &entry = settings->currentCloudProgram;
+    for (bool TCloudProgramEntry::*flag :
+         {&TCloudProgramEntry::show_messages, &TCloudProgramEntry::show_tests,
+          &TCloudProgramEntry::show_courses, &TCloudProgramEntry::show_reports,
+          &TCloudProgramEntry::show_library, &TCloudProgramEntry::show_notation_editor,
+          &TCloudProgramEntry::show_help})
+        entry.*flag = rights;
+    TUser user;
+    user.USER_NUM = kind == Nobody ? 0 : 3;
+    user.USER_ACCESS = kind == Student ? TUser::Student : TUser::Teacher;
+    session.setCurrentUser(user, false, false);
+}
 
 QAbstractButton *toolButton(TMainPages &pages, int key)
 {
@@ -92,22 +145,164 @@ void TestMainPages::init()
     settings->databaseCloud = false;
 }
 
-void TestMainPages::toolBarOffersTheRegisteredPages()
+void TestMainPages::toolBarFollowsTheUserAndTheRights_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("rights");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("administration application")
+        << int(AdminApp) << true
+        << QStringList({"PEOPLE", "MESSAGES", "SYLLABUS", "TESTS", "COURSES", "REPORTS",
+                        "LIBRARY", "COURSES\nINTERNAL", "NOTATION", "HTML VIEWER", "|",
+                        "SETTINGS", "HELP"});
+    QTest::newRow("administration application without rights")
+        << int(AdminApp) << false
+        << QStringList({"PEOPLE", "SYLLABUS", "COURSES\nINTERNAL", "HTML VIEWER", "|",
+                        "SETTINGS"});
+    const QStringList teacher = {"HOME",    "PRACTICE", "|",       "PEOPLE",  "MESSAGES",
+                                 "SYLLABUS", "TESTS",   "COURSES", "REPORTS", "LIBRARY",
+                                 "NOTATION", "|",       "SETTINGS", "HELP"};
+    QTest::newRow("teacher") << int(Teacher) << true << teacher;
+    QTest::newRow("teacher without rights")
+        << int(Teacher) << false
+        << QStringList({"HOME", "PRACTICE", "|", "PEOPLE", "SYLLABUS", "|", "SETTINGS"});
+    QTest::newRow("student") << int(Student) << true
+                             << QStringList({"HOME", "PRACTICE", "|", "SETTINGS", "HELP"});
+    QTest::newRow("student without help")
+        << int(Student) << false << QStringList({"HOME", "PRACTICE", "|", "SETTINGS"});
+    QTest::newRow("nobody logged in") << int(Nobody) << true << teacher;
+}
+
+void TestMainPages::toolBarFollowsTheUserAndTheRights()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, rights);
+    QFETCH(QStringList, texts);
+    TAppSession session(true);
+    setUpUser(session, UserKind(kind), rights);
+    TMainPages pages(&session, nullptr);
+    QCOMPARE(toolBarTexts(pages), texts);
+    // Until the login completes the bar is disabled.
+    QVERIFY(!pages.pageToolBar()->isEnabled());
+    if (kind != AdminApp) {
+        QCOMPARE(pages.pageButton(TMainPages::homePageKey)->isEnabled(), kind != Nobody);
+        QCOMPARE(toolButton(pages, TMainPages::practisePageKey)->objectName(),
+                 QStringLiteral("toolbtn_practise"));
+    }
+    for (QAction *action : pages.pageToolBar()->actions()) {
+        if (action->isSeparator())
+            continue;
+        const int key = action->data().toInt();
+        QCOMPARE(action->isCheckable(), key != TMainPages::helpKey);
+        QVERIFY(action->isEnabled() || key == TMainPages::homePageKey);
+        auto *button = qobject_cast<QToolButton *>(pages.pageToolBar()->widgetForAction(action));
+        QCOMPARE(button->property("style").toString(), QStringLiteral("mainToolbarButton"));
+        QVERIFY(button->toolTip().isEmpty());
+        QVERIFY(!action->icon().isNull());
+    }
+    auto *settings = qobject_cast<QToolButton *>(toolButton(pages, TMainPages::settingsKey));
+    QCOMPARE(settings->objectName(), QStringLiteral("toolbtn_settings"));
+    QCOMPARE(settings->menu(), pages.settingsMenu());
+    QCOMPARE(settings->popupMode(), QToolButton::InstantPopup);
+}
+
+void TestMainPages::settingsMenuRunsUnlessThePageRefuses_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("page agrees") << false;
+    QTest::newRow("page refuses") << true;
+}
+
+void TestMainPages::settingsMenuRunsUnlessThePageRefuses()
+{
+    QFETCH(bool, refuse);
     TAppSession session(true);
     TMainPages pages(&session, nullptr);
-    QStringList texts;
-    for (QAction *action : pages.pageToolBar()->actions()) {
-        if (!action->isSeparator())
-            texts << action->iconText();
+    pages.setPagesEnabled(true);
+    pages.resize(900, 600);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QVERIFY(pages.showPage(TMainPages::practisePageKey));
+    static_cast<TestPage *>(pages.currentPage())->refuse = refuse;
+    QSignalSpy forms(&pages, &TMainPages::showAdmin);
+    // The button opens its menu at once; the entry is chosen with the mouse.
+    bool menuShown = false;
+    QTimer::singleShot(100, this, [&menuShown, &pages] {
+        QMenu *menu = pages.settingsMenu();
+        menuShown = QApplication::activePopupWidget() == menu;
+        QAction *security = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Security"))
+                security = action;
+        }
+        if (security)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(security).center());
+        if (menu->isVisible())
+            menu->close();
+    });
+    QTest::mouseClick(toolButton(pages, TMainPages::settingsKey), Qt::LeftButton);
+    QTRY_VERIFY(menuShown);
+    QTRY_VERIFY(!pages.settingsMenu()->isVisible());
+    QCOMPARE(forms.count(), refuse ? 0 : 1);
+    if (!refuse) {
+        QCOMPARE(forms.at(0).at(0).toInt(), 11);
+        QCOMPARE(forms.at(0).at(1).toULongLong(), 0ULL);
     }
-    QCOMPARE(texts, QStringList({"HOME", "PRACTICE", "PEOPLE", "SYLLABUS", "COURSES",
-                                 "SETTINGS", "HELP"}));
-    // Nobody is logged in: Home is there but disabled, and so is the bar.
-    QVERIFY(!pages.pageButton(TMainPages::homePageKey)->isEnabled());
-    QVERIFY(!pages.pageToolBar()->isEnabled());
-    QCOMPARE(toolButton(pages, TMainPages::practisePageKey)->objectName(),
-             QStringLiteral("toolbtn_practise"));
+    // The settings button never shows a page of its own.
+    QCOMPARE(pages.currentPage()->adminKey(), TMainPages::practisePageKey);
+    QCOMPARE(pages.pageStack()->count(), 1);
+}
+
+void TestMainPages::titlesFollowTheLanguage()
+{
+    TAppSession session(true);
+    setUpUser(session, AdminApp, true);
+    TMainPages pages(&session, nullptr);
+    QVERIFY(pages.showPage(22));
+    const QByteArray ts = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="de_DE">
+<context><name>TAdminPage</name>
+<message><source>Courses
+Internal</source><translation>Kurse
+Intern</translation></message>
+<message><source>People</source><translation>Personen</translation></message>
+</context>
+<context><name>TMainPages</name>
+<message><source>Settings</source><translation>Einstellungen</translation></message>
+</context>
+<context><name>TMainPageSettingsMenu</name>
+<message><source>About</source><translation>Über</translation></message>
+</context></TS>)";
+    InstalledTranslation translation(ts);
+    QVERIFY2(translation.errorText().isEmpty(), qPrintable(translation.errorText()));
+    pages.retranslate();
+    const QStringList texts = toolBarTexts(pages);
+    QVERIFY2(texts.contains("KURSE\nINTERN"), qPrintable(texts.join(',')));
+    QVERIFY(texts.contains("PERSONEN"));
+    QVERIFY(texts.contains("EINSTELLUNGEN"));
+    QVERIFY(texts.contains("SYLLABUS"));
+    QVERIFY(pages.pageButton(22)->isChecked());
+    QVERIFY(!pages.pageButton(TMainPages::peoplePageKey)->isChecked());
+    QCOMPARE(pages.settingsMenu()->actions().last()->text(), QStringLiteral("Über"));
+}
+
+void TestMainPages::everyPageIdHasItsPictures()
+{
+    const QStringList ids = {"student", "practise", "people",  "message",  "syllabus", "tests",
+                             "courses", "reports",  "library", "notation", "settings", "help"};
+    for (const char *product : {"velmora", "dravenix"}) {
+        for (const QString &id : ids) {
+            for (const char *state : {"normal", "selected", "over", "disabled"}) {
+                const QString base =
+                    QStringLiteral(":/images/pageicons/%1/%2_%3").arg(product, id, state);
+                const QImage image(base + ".png");
+                QVERIFY2(image.size() == QSize(36, 32), qPrintable(base));
+                QCOMPARE(QImage(base + "@2x.png").size(), QSize(72, 64));
+            }
+        }
+    }
+    for (const char *logo : {":/images/logo_vlm_colour.png", ":/images/logo_drx_colour.png"})
+        QVERIFY2(!QImage(logo).isNull(), logo);
 }
 
 void TestMainPages::aPageIsMadeOnceAndRelaysItsNotice()
@@ -215,6 +410,84 @@ void TestMainPages::loginStartsWithFreshPages()
     QVERIFY(pages.pageStack()->isEnabled());
     QVERIFY(pages.pageToolBar()->isEnabled());
     QVERIFY(pages.pageButton(TMainPages::practisePageKey)->isChecked());
+}
+
+void TestMainPages::loginChoosesTheFirstPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<bool>("securityShown");
+    QTest::newRow("administration application") << int(AdminApp) << false
+                                                << int(TMainPages::peoplePageKey) << true;
+    QTest::newRow("teacher in cloud mode") << int(Teacher) << true
+                                           << int(TMainPages::peoplePageKey) << false;
+    QTest::newRow("teacher") << int(Teacher) << false << int(TMainPages::practisePageKey)
+                             << false;
+    QTest::newRow("student") << int(Student) << true << int(TMainPages::homePageKey) << false;
+    QTest::newRow("nobody logged in") << int(Nobody) << true << int(TMainPages::practisePageKey)
+                                      << false;
+}
+
+void TestMainPages::loginChoosesTheFirstPage()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, cloud);
+    QFETCH(int, firstPage);
+    QFETCH(bool, securityShown);
+    TAppSession session(true);
+    TMainPages pages(&session, nullptr);
+    setUpUser(session, UserKind(kind), true, cloud);
+    pages.resetAfterLogin();
+    QCOMPARE(pages.currentPage()->adminKey(), firstPage);
+    QVERIFY(pages.pageButton(firstPage)->isChecked());
+    // The menu now shows what this user may use.
+    bool shown = false;
+    for (QAction *action : pages.settingsMenu()->actions()) {
+        if (action->text() == QLatin1String("Security"))
+            shown = action->isVisible();
+    }
+    QCOMPARE(shown, securityShown);
+}
+
+// The tool bar of each kind of user as the style sheet shows it.
+void TestMainPages::pictureOnScreen()
+{
+    const StyleSheetInForce styleSheet;
+    const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots";
+    QVERIFY(QDir().mkpath(folder));
+    const struct
+    {
+        UserKind kind;
+        const char *name;
+        int firstPage;
+    } cases[] = {{AdminApp, "adminapp", TMainPages::peoplePageKey},
+                 {Teacher, "teacher", TMainPages::practisePageKey},
+                 {Student, "student", TMainPages::homePageKey},
+                 {Nobody, "nobody", TMainPages::practisePageKey}};
+    for (const auto &shot : cases) {
+        TAppSession session(true);
+        setUpUser(session, shot.kind, true);
+        TMainPages pages(&session, nullptr);
+        pages.resize(1280, 300);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        pages.resetAfterLogin();
+        QTest::qWait(50);
+        QWidget *area = pages.findChild<QWidget *>("mainPagesToolBarArea");
+        QVERIFY(area->height() >= 90);
+        QVERIFY(pages.pageButton(shot.firstPage)->isChecked());
+        QAbstractButton *settings = toolButton(pages, TMainPages::settingsKey);
+        QVERIFY(settings->isVisible());
+        QVERIFY(settings->geometry().right() <= pages.pageToolBar()->width());
+        // The logo sits at the right end, clear of the buttons.
+        QWidget *logo = pages.findChild<QWidget *>("mainPagesToolBarLogo");
+        QVERIFY(logo->isVisible());
+        QVERIFY(logo->width() > 100);
+        QVERIFY(logo->mapTo(&pages, QPoint(0, 0)).x()
+                > pages.pageToolBar()->mapTo(&pages, QPoint(pages.pageToolBar()->width(), 0)).x());
+        QVERIFY(area->grab().toImage().save(folder + "/mainpages-toolbar-" + shot.name + ".png"));
+    }
 }
 
 QTEST_MAIN(TestMainPages)

@@ -281,7 +281,7 @@ void TestAppSession::accessChecks_data()
     QTest::newRow("login, student") << 2 << student << 1 << true << true << false;
     QTest::newRow("login, teacher") << 2 << teacher << 1 << true << false << true;
     QTest::newRow("login, teacher asks for more") << 2 << teacher << 2 << true << false << false;
-    QTest::newRow("automatic login, student") << 3 << student << 1 << true << false << false;
+    QTest::newRow("automatic login, student") << 3 << student << 1 << true << false << true;
     QTest::newRow("automatic login, student's own") << 3 << student << 0 << true << false
                                                     << true;
     QTest::newRow("automatic login, teacher") << 3 << teacher << 1 << true << false << true;
