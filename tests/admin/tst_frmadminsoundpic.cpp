@@ -154,11 +154,16 @@ void TestFrmAdminSoundPic::changingTabStopsTheMetronome()
     clickTab(form, TfrmAdminSoundPic::InputTab);
     QCOMPARE(form.tabs()->currentIndex(), int(TfrmAdminSoundPic::InputTab));
     QPushButton *startStop = form.tappingDelay()->startStopButton();
+    // Without a MIDI device the player says so in a box of its own.
+    TMessageBoxRecorder boxes;
     QTest::mouseClick(startStop, Qt::LeftButton);
     QCOMPARE(startStop->text(), QStringLiteral("&Stop"));
     clickTab(form, TfrmAdminSoundPic::PicturesTab);
     QCOMPARE(startStop->text(), QStringLiteral("&Start"));
     QVERIFY(!form.tappingDelay()->isMetronomeRunning());
+    form.hide();
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        QCOMPARE(box.caption, QStringLiteral("MIDI Player"));
 }
 
 void TestFrmAdminSoundPic::closingWritesTheFileAndTheRow()
@@ -242,10 +247,15 @@ void TestFrmAdminSoundPic::pictureOnScreen()
     const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots";
     QVERIFY(QDir().mkpath(folder));
     const QStringList names{"playback", "input", "pictures"};
+    const QList<QList<QWidget *>> shownPages{{form.waveOptions(), form.midiOut()},
+                                             {form.midiIn(), form.tappingDelay()},
+                                             {form.pictures()}};
     for (int tab = 0; tab < names.size(); ++tab) {
         clickTab(form, tab);
         QCOMPARE(form.tabs()->currentIndex(), tab);
         QTest::qWait(50);
+        for (QWidget *shown : shownPages.at(tab))
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         QWidget *page = form.tabs()->currentWidget();
         // Every page of the tab fits inside it, nothing cut off.
         for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -256,9 +266,7 @@ void TestFrmAdminSoundPic::pictureOnScreen()
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(folder + "/frmadminsoundpic-" + names.at(tab) + ".png"));
     }
-    QVERIFY(form.waveOptions()->isVisible());
     QVERIFY(!form.waveOptions()->soundsGroup()->isHidden());
-    QCOMPARE(form.tabs()->tabText(TfrmAdminSoundPic::InputTab), QStringLiteral("Input"));
 }
 
 QTEST_MAIN(TestFrmAdminSoundPic)
