@@ -93,6 +93,11 @@ TAudioSystem::TAudioSystem()
                    &TAudioSystem::waveInDeviceChanged))
         connect(waves, &TWaveSystem::audioHardwareNameChanged, this,
                 &TAudioSystem::waveDeviceNameChanged);
+    resetPlayerDefaults();
+}
+
+void TAudioSystem::resetPlayerDefaults()
+{
     midiPlay.setTempoTimeSig(kStartTempo, TTimeSigClass::ts44, QStringLiteral("S"));
 }
 

@@ -95,6 +95,8 @@ public:
     // Reactivates the hub and tells the user what could not be reopened.
     void restoreDevices(QWidget *parent);
     void setMidiOutputVolume(int volume, bool save);
+    // The player's tempo, time signature and beat grouping as at start.
+    void resetPlayerDefaults();
 
     bool devicesOpened() const { return m_devicesOpened; }
 

@@ -242,7 +242,8 @@ void TAudioSystem::restoreDevices(QWidget *parent)
 void TAudioSystem::setMidiOutputVolume(int volume, bool save)
 {
     TMidiOutput *output = midiPlay.output();
-    if (!output)
+    // A chosen output that is not open has no volume to set or remember.
+    if (!output || !output->isOpen)
         return;
     output->setMasterVolume(volume);
     if (save)

@@ -1,7 +1,9 @@
 #include "admin/adminformkorvel.h"
 #include "admin/frmadminsoundpic.h"
 #include "data/settings/programsettings.h"
+#include "student/settingswaveoptions.h"
 #include "support/modalwidget.h"
+#include "support/temporaryhome.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -30,6 +32,9 @@ private:
 
 void TestAdminFormKorvel::initTestCase()
 {
+    // Closing the sound page writes the settings file.
+    static TemporaryHome home;
+    QVERIFY(home.isValid());
     m_savedSettings = *TProgramSettings::instance();
 }
 
@@ -80,13 +85,14 @@ void TestAdminFormKorvel::soundBoxesSetTheFlags()
     TfrmAdminSoundPic page(0, 0, nullptr, nullptr);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QCheckBox *box = page.soundBox(flag);
+    QCheckBox *box = page.waveOptions()->soundBox(flag);
     QVERIFY(box);
     QVERIFY(!box->text().isEmpty());
     QVERIFY(box->isChecked());
-    QTest::mouseClick(box, Qt::LeftButton);
+    const QPoint onTheBox(5, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
     QVERIFY(!settings->soundFlag(flag));
-    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
     QVERIFY(settings->soundFlag(flag));
 }
 

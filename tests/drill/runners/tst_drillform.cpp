@@ -437,6 +437,10 @@ void TestDrillForm::soundSettingsKeepTheFormOpen()
     QSignalSpy ended(&fixture.runner, &TQuestionRunner::questionEnded);
     SampleDrillForm *form = startQuestion(fixture);
     QVERIFY(form);
+    // The sound form lists the MIDI devices afresh, which drops the
+    // fixture's recording output; the question's playback then tells in a
+    // box that no device is selected.
+    TMessageBoxRecorder boxes;
     TActivityToolBar toolbar;
     toolbar.setQuestionRunner(&fixture.runner);
     toolbar.show();

@@ -1,0 +1,85 @@
+#include "student/settingspictures.h"
+
+#include "data/settings/programsettings.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace {
+const char *const picturesContext = "formSettingsPictures";
+// The values of RESULTPICTURE; any other counts as the tick and cross.
+constexpr int picturesTickCross = 1;
+constexpr int picturesAll = 2;
+
+QString picturesText(const char *text)
+{
+    return QCoreApplication::translate(picturesContext, text);
+}
+} // namespace
+
+TSettingsPictures::TSettingsPictures(QWidget *parent) : QWidget(parent)
+{
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void TSettingsPictures::setupUi()
+{
+    setObjectName(QLatin1String(picturesContext));
+    resize(374, 77);
+    auto *outer = new QGridLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_groupBoxOuter = new QGroupBox(this);
+    m_groupBoxOuter->setObjectName(QStringLiteral("groupBoxOuter"));
+    outer->addWidget(m_groupBoxOuter, 0, 0);
+    auto *choices = new QVBoxLayout(m_groupBoxOuter);
+    m_pictureTickCross = new QRadioButton(m_groupBoxOuter);
+    m_pictureTickCross->setObjectName(QStringLiteral("pictureTickCross"));
+    m_pictureAll = new QRadioButton(m_groupBoxOuter);
+    m_pictureAll->setObjectName(QStringLiteral("pictureAll"));
+    choices->addWidget(m_pictureTickCross);
+    choices->addWidget(m_pictureAll);
+    retranslate();
+}
+
+void TSettingsPictures::retranslate()
+{
+    setWindowTitle(picturesText("Form"));
+    m_groupBoxOuter->setTitle(picturesText("Correct and Incorrect Pictures"));
+    m_pictureTickCross->setText(picturesText("Tick and cross only"));
+    m_pictureAll->setText(picturesText("Full range of pictures"));
+}
+
+void TSettingsPictures::loadSettings()
+{
+    const QScopedValueRollback<bool> guard(m_loading, true);
+    if (TProgramSettings::instance()->RESULTPICTURE == picturesAll)
+        m_pictureAll->setChecked(true);
+    else
+        m_pictureTickCross->setChecked(true);
+}
+
+void TSettingsPictures::on_pictureTickCross_clicked()
+{
+    storeResultPicture(picturesTickCross);
+}
+
+void TSettingsPictures::on_pictureAll_clicked()
+{
+    storeResultPicture(picturesAll);
+}
+
+void TSettingsPictures::storeResultPicture(int value)
+{
+    if (m_loading)
+        return;
+    TProgramSettings *settings = TProgramSettings::instance();
+    if (settings->RESULTPICTURE != value) {
+        settings->RESULTPICTURE = value;
+        settings->settingsModified = true;
+    }
+}
