@@ -2,6 +2,7 @@
 #define ADMIN_FRMLOGIN_H
 
 #include "core/korvelform.h"
+#include "data/settings/proxysettings.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -56,10 +57,12 @@ private slots:
     void on_btnStart_clicked();
     void on_btnUserAdd_clicked();
     void on_useCloud_clicked(bool checked);
+    void on_useProxy_clicked();
     void on_labelForgottenPassword_linkActivated(const QString &link);
 
 private:
     void updateModeControls(bool cloud);
+    bool proxyGroupShown() const;
     void makeForgottenPasswordLink();
     bool fieldsAreComplete(bool cloud);
     void cloudLogin();
@@ -76,6 +79,8 @@ private:
     QString m_loginName;
     QString m_enteredPassword;
     QString m_schoolCode;
+    // The form's copy of the settings' proxy record, applied on a start.
+    TProxySettings m_proxy;
 };
 
 #endif // ADMIN_FRMLOGIN_H
