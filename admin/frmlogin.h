@@ -17,8 +17,11 @@ class frmLogin;
 // its cloud mode, whatever the settings say: the user gives a school code, a
 // user name and a password, and the cloud connection routine (through
 // TCloudConnectHook) opens and checks the connection and shows the
-// service's refusals. The local mode checks the name and password against
-// the user table of the open database and may offer self-registration.
+// service's refusals. The proxy box edits the form's copy of the settings'
+// proxy; a start stores a changed proxy with the school code and checks it
+// before connecting through it. The local mode checks the name and password
+// against the user table of the open database and may offer
+// self-registration.
 //
 // After exec() the caller reads loginResult(), userNum() and
 // enteredPassword(). The password stays in memory only.

@@ -12,6 +12,7 @@
 #include "support/stylesheetinforce.h"
 #include "widgets/combobox.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,23 +38,21 @@ void clickButton(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
-// Steps the language list with the arrow keys until the code is current.
+// Picks the code in the list's pop-up with the Return key, as a user does,
+// so that no language in between is switched to.
 bool chooseLanguage(TSettingsLanguage *page, const QString &code)
 {
     TComboBox *combo = page->comboLanguage();
     const int target = page->languageIndex(code);
     if (target < 0)
         return false;
-    combo->setFocus();
-    while (combo->currentIndex() != target) {
-        const int before = combo->currentIndex();
-        QTest::keyClick(combo, before < target ? Qt::Key_Down : Qt::Key_Up);
-        if (combo->currentIndex() == before)
-            return false;
-    }
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    view->setCurrentIndex(view->model()->index(target, 0));
+    QTest::keyClick(view, Qt::Key_Return);
     // The language change reaches the windows as posted events.
     QCoreApplication::processEvents();
-    return true;
+    return combo->currentIndex() == target;
 }
 
 // Translates the form's heading and the note-name page's title, to show

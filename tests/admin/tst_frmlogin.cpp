@@ -123,8 +123,9 @@ QStringList boxTexts(const TMessageBoxRecorder &boxes)
 
 // The login dialog: built in cloud mode, its field checks, the attempt
 // count with the cloud connection routine standing in, the previous
-// connection restored after a refusal, the forgotten-password page, and the
-// local login with its messages.
+// connection restored after a refusal, the forgotten-password page, the
+// local login with its messages, and the proxy box: shown as the settings
+// allow, kept on a start and checked before connecting.
 class TestFrmLogin : public QObject
 {
     Q_OBJECT
