@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -117,6 +119,30 @@ void TSettingsNetworkProxy::retranslate()
     m_userNameLabel->setText(proxyFormText("Username:"));
     m_passwordLabel->setText(proxyFormText("Password:"));
     m_repeatPasswordLabel->setText(proxyFormText("Repeat Password:"));
+}
+
+void TSettingsNetworkProxy::showEvent(QShowEvent *event)
+{
+    fitPortWidth();
+    QGroupBox::showEvent(event);
+}
+
+// The port field is kept narrow, but never narrower than five digits in the
+// font the style sheet gives it.
+void TSettingsNetworkProxy::fitPortWidth()
+{
+    QStyleOptionFrame option;
+    option.initFrom(m_proxyPort);
+    option.lineWidth = m_proxyPort->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
+                                                         m_proxyPort);
+    const QSize digits(m_proxyPort->fontMetrics().horizontalAdvance(QStringLiteral("00000")),
+                       m_proxyPort->fontMetrics().height());
+    const int needed = m_proxyPort->style()
+                           ->sizeFromContents(QStyle::CT_LineEdit, &option, digits, m_proxyPort)
+                           .width();
+    const int width = qMax(proxyPortMaxWidth, needed);
+    m_proxyPort->setMinimumWidth(width);
+    m_proxyPort->setMaximumWidth(width);
 }
 
 void TSettingsNetworkProxy::loadSettings(const TProxySettings &record)

@@ -36,7 +36,11 @@ public:
     QLineEdit *passwordEdit() const { return m_proxyPassword; }
     QLineEdit *repeatPasswordEdit() const { return m_proxyPassword2; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitPortWidth();
     bool refuse(const IMessageRoutines &messages, QWidget *field, const QString &text);
 
     QLabel *m_hostLabel;

@@ -149,7 +149,7 @@ std::unique_ptr<TfrmAdminLanguage> TestFrmAdminLanguage::openForm(QObject *owner
     if (!form)
         return nullptr;
     form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     return form;
 }

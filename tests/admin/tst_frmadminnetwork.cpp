@@ -106,7 +106,7 @@ std::unique_ptr<TfrmAdminNetwork> TestFrmAdminNetwork::openForm()
     if (!form)
         return nullptr;
     form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     return form;
 }
@@ -137,33 +137,38 @@ void TestFrmAdminNetwork::opensWithTheStoredProxy()
 
 void TestFrmAdminNetwork::closingChecksAndStores_data()
 {
-    QTest::addColumn<bool>("useProxy");
+    QTest::addColumn<int>("boxClicks");
     QTest::addColumn<QString>("hostText");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("iniEnabled");
     QTest::addColumn<QString>("iniHost");
 
-    QTest::newRow("unchanged") << false << "gate.example" << "" << "false" << "gate.example";
-    QTest::newRow("proxy turned on") << true << "other.example" << "" << "true"
-                                     << "other.example";
-    QTest::newRow("used without host") << true << " " << "Missing host name or address."
-                                       << "false" << "gate.example";
+    QTest::newRow("unchanged") << 0 << "gate.example" << "" << "false" << "gate.example";
+    QTest::newRow("proxy turned on") << 1 << "other.example" << "" << "true" << "other.example";
+    QTest::newRow("used without host") << 1 << " " << "Missing host name or address." << "false"
+                                       << "gate.example";
     // A proxy that is not used is not checked; its entries are still kept.
-    QTest::newRow("unused without host") << false << "" << "" << "false" << "";
+    QTest::newRow("host cleared, then unused") << 2 << "" << "" << "false" << "";
 }
 
 void TestFrmAdminNetwork::closingChecksAndStores()
 {
-    QFETCH(bool, useProxy);
+    QFETCH(int, boxClicks);
     QFETCH(QString, hostText);
     QFETCH(QString, warning);
     QFETCH(QString, iniEnabled);
     QFETCH(QString, iniHost);
+    const bool useProxy = boxClicks == 1;
     std::unique_ptr<TfrmAdminNetwork> form = openForm();
     QVERIFY(form);
-    if (useProxy)
+    // The page takes typing only while it is enabled.
+    if (boxClicks > 0) {
         clickBox(form->cloudUseProxy());
-    typeInto(form->cloudProxy()->hostEdit(), hostText);
+        typeInto(form->cloudProxy()->hostEdit(), hostText);
+    }
+    if (boxClicks > 1)
+        clickBox(form->cloudUseProxy());
+    QCOMPARE(form->cloudProxy()->isEnabled(), useProxy);
 
     TMessageBoxRecorder boxes;
     QCOMPARE(form->close(), warning.isEmpty());

@@ -145,10 +145,12 @@ void TestSettingsNetworkProxy::validation()
     TSettingsNetworkProxy *page = host.page;
     typeInto(page->hostEdit(), hostText);
     typeInto(page->portEdit(), port);
-    page->authenticationBox()->setChecked(authentication);
+    // The fields take typing only while the authentication box is ticked.
+    page->authenticationBox()->setChecked(true);
     typeInto(page->userNameEdit(), user);
     typeInto(page->passwordEdit(), password);
     typeInto(page->repeatPasswordEdit(), repeat);
+    page->authenticationBox()->setChecked(authentication);
     page->typeCombo()->setFocus();
 
     TMessageBoxRecorder boxes;
@@ -175,10 +177,10 @@ void TestSettingsNetworkProxy::storeTrimsAndIgnoresTheRepeat()
     typeInto(page->hostEdit(), "  gate.example ");
     typeInto(page->portEdit(), "8080");
     page->typeCombo()->setCurrentIndex(1);
-    page->authenticationBox()->setChecked(false);
     typeInto(page->userNameEdit(), " me ");
     typeInto(page->passwordEdit(), " pw ");
     typeInto(page->repeatPasswordEdit(), "other");
+    page->authenticationBox()->setChecked(false);
     TProxySettings written;
     page->storeSettings(written);
     QCOMPARE(written.proxyHost, QString("gate.example"));

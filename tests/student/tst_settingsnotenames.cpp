@@ -193,7 +193,8 @@ void TestSettingsNoteNames::scaleDegreesStoreNothing()
     page.setValue(TSettingsScaleDegrees::AlphaNames);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QTest::mouseClick(page.numberButton(), Qt::LeftButton);
+    QTest::mouseClick(page.numberButton(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, page.numberButton()->height() / 2));
     QCOMPARE(page.value(), int(TSettingsScaleDegrees::Numbers));
     QVERIFY(!TProgramSettings::instance()->settingsModified);
 }
