@@ -46,6 +46,7 @@ TfrmLogin::TfrmLogin(int userCanChangeCloud, bool modeBoxEnabled, QSqlDatabase &
     const TProgramSettings *settings = TProgramSettings::instance();
     ui->useCloud->setEnabled(modeBoxEnabled);
     ui->schoolCodeEdit->setEnabled(settings->cloudUserCanChangeSettings);
+    ui->proxyGroup->setEnabled(settings->cloudUserCanChangeSettings);
 
     const bool open = m_mainDatabase.isOpen();
     ui->nameEdit->setMaxLength(open ? TUser::loginNameMaxLength(m_mainDatabase)
@@ -56,6 +57,10 @@ TfrmLogin::TfrmLogin(int userCanChangeCloud, bool modeBoxEnabled, QSqlDatabase &
     const int widthCharacters = std::min(ui->nameEdit->maxLength(), loginNameWidthCharacters);
     ui->nameEdit->setMinimumWidth(
         int(QFontMetricsF(font()).averageCharWidth() * widthCharacters));
+
+    m_proxy = settings->proxy;
+    ui->useProxy->setChecked(m_proxy.proxyEnabled);
+    ui->proxyGroup->loadSettings(m_proxy);
 
     // Logins always go through the cloud: the mode box is never offered.
     ui->useCloud->hide();
@@ -69,6 +74,7 @@ TfrmLogin::~TfrmLogin() = default;
 void TfrmLogin::retranslate()
 {
     ui->retranslateUi(this);
+    ui->proxyGroup->retranslate();
     makeForgottenPasswordLink();
 }
 
@@ -86,6 +92,8 @@ void TfrmLogin::updateModeControls(bool cloud)
     ui->labelSchoolCode->setVisible(cloud);
     ui->schoolCodeEdit->setVisible(cloud);
     ui->labelForgottenPassword->setVisible(cloud);
+    ui->useProxy->setVisible(cloud);
+    ui->proxyGroup->setVisible(cloud && proxyGroupShown());
     ui->btnUserAdd->setVisible(TProgramSettings::instance()->USER_AUTO_ENROL
                                && !ui->useCloud->isChecked());
     adjustSize();
@@ -95,6 +103,18 @@ void TfrmLogin::updateModeControls(bool cloud)
 void TfrmLogin::on_useCloud_clicked(bool checked)
 {
     updateModeControls(checked);
+}
+
+void TfrmLogin::on_useProxy_clicked()
+{
+    ui->proxyGroup->setVisible(proxyGroupShown());
+    adjustSize();
+}
+
+bool TfrmLogin::proxyGroupShown() const
+{
+    return ui->proxyGroup->isEnabled() && !TProgramSettings::instance()->cloudProxyHideDetails
+           && ui->useProxy->isChecked();
 }
 
 void TfrmLogin::on_btnUserAdd_clicked()
@@ -123,16 +143,23 @@ void TfrmLogin::on_btnStart_clicked()
     m_enteredPassword = ui->passwordEdit->text().trimmed();
     m_schoolCode = ui->schoolCodeEdit->text().trimmed().toUpper();
 
-    // The mode and the school code are kept even when the fields turn out
-    // to be incomplete.
+    m_proxy.proxyEnabled = ui->useProxy->isChecked();
+    ui->proxyGroup->storeSettings(m_proxy);
+
+    // The mode, the school code and the proxy are kept even when the fields
+    // turn out to be incomplete.
     TProgramSettings *settings = TProgramSettings::instance();
-    if (cloud != settings->databaseCloud || m_schoolCode != settings->cloudSchool) {
+    if (cloud != settings->databaseCloud || m_schoolCode != settings->cloudSchool
+        || m_proxy != settings->proxy) {
         settings->databaseCloud = cloud;
         settings->cloudSchool = m_schoolCode;
+        settings->proxy = m_proxy;
         settings->writeCloudSettings(false);
     }
 
     if (!fieldsAreComplete(cloud))
+        return;
+    if (cloud && m_proxy.proxyEnabled && !ui->proxyGroup->validate(*this))
         return;
 
     if (cloud) {

@@ -2,6 +2,7 @@
 #define ADMIN_FRMLOGIN_H
 
 #include "core/korvelform.h"
+#include "data/settings/proxysettings.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -16,8 +17,11 @@ class frmLogin;
 // its cloud mode, whatever the settings say: the user gives a school code, a
 // user name and a password, and the cloud connection routine (through
 // TCloudConnectHook) opens and checks the connection and shows the
-// service's refusals. The local mode checks the name and password against
-// the user table of the open database and may offer self-registration.
+// service's refusals. The proxy box edits the form's copy of the settings'
+// proxy; a start stores a changed proxy with the school code and checks it
+// before connecting through it. The local mode checks the name and password
+// against the user table of the open database and may offer
+// self-registration.
 //
 // After exec() the caller reads loginResult(), userNum() and
 // enteredPassword(). The password stays in memory only.
@@ -56,10 +60,12 @@ private slots:
     void on_btnStart_clicked();
     void on_btnUserAdd_clicked();
     void on_useCloud_clicked(bool checked);
+    void on_useProxy_clicked();
     void on_labelForgottenPassword_linkActivated(const QString &link);
 
 private:
     void updateModeControls(bool cloud);
+    bool proxyGroupShown() const;
     void makeForgottenPasswordLink();
     bool fieldsAreComplete(bool cloud);
     void cloudLogin();
@@ -76,6 +82,8 @@ private:
     QString m_loginName;
     QString m_enteredPassword;
     QString m_schoolCode;
+    // The form's copy of the settings' proxy record, applied on a start.
+    TProxySettings m_proxy;
 };
 
 #endif // ADMIN_FRMLOGIN_H

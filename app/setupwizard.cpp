@@ -109,8 +109,7 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
     }
     settings->mic_input_device = settings->defaultMicInputDevice;
 
-    m_settingsNoteNames->setValue(settings->LANG_RHYTHM);
-    m_settingsNoteNames->setGermanNotation(settings->LANG_GERMAN_NOTATION);
+    m_settingsNoteNames->loadValues(settings->LANG_RHYTHM, settings->LANG_GERMAN_NOTATION);
     m_settingsHarmony->setValue(settings->LANG_CHOPRO);
     connect(m_settingsLanguage, &TSettingsLanguage::setGermanNotation, m_settingsNoteNames,
             &TSettingsNoteNames::setGermanNotation);

@@ -82,6 +82,14 @@ void TSettingsNoteNames::setGermanNotation(bool german)
     m_germanNotation->setChecked(german);
 }
 
+void TSettingsNoteNames::loadValues(int naming, bool germanNotation)
+{
+    m_loading = true;
+    setValue(naming);
+    setGermanNotation(germanNotation);
+    m_loading = false;
+}
+
 void TSettingsNoteNames::retranslate()
 {
     m_groupBoxOuter->setTitle(QCoreApplication::translate(settingsNoteNamesContext, "Note Names"));
@@ -112,6 +120,8 @@ void TSettingsNoteNames::on_germanNotation_toggled(bool checked)
 
 void TSettingsNoteNames::storeValue()
 {
+    if (m_loading)
+        return;
     TProgramSettings *settings = TProgramSettings::instance();
     const int naming = value();
     if (settings->LANG_RHYTHM != naming) {

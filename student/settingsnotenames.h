@@ -25,6 +25,9 @@ public:
     int value() const;
     void setValue(int naming);
     bool germanNotationChecked() const;
+    // A host's filling: shows both stored values and writes nothing back,
+    // even where the German lock shows other names than those stored.
+    void loadValues(int naming, bool germanNotation);
     void retranslate();
 
     QRadioButton *usButton() const { return m_rhythmUs; }
@@ -47,6 +50,7 @@ private:
     QRadioButton *m_rhythmUs;
     QRadioButton *m_rhythmUk;
     QCheckBox *m_germanNotation;
+    bool m_loading = false;
 };
 
 #endif // STUDENT_SETTINGSNOTENAMES_H

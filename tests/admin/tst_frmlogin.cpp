@@ -7,6 +7,7 @@
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
+#include "student/settingsnetworkproxy.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
@@ -122,8 +123,9 @@ QStringList boxTexts(const TMessageBoxRecorder &boxes)
 
 // The login dialog: built in cloud mode, its field checks, the attempt
 // count with the cloud connection routine standing in, the previous
-// connection restored after a refusal, the forgotten-password page, and the
-// local login with its messages.
+// connection restored after a refusal, the forgotten-password page, the
+// local login with its messages, and the proxy box: shown as the settings
+// allow, kept on a start and checked before connecting.
 class TestFrmLogin : public QObject
 {
     Q_OBJECT
@@ -150,6 +152,9 @@ private slots:
     void localLogin_data();
     void localLogin();
     void registerEndsTheLogin();
+    void proxyControls_data();
+    void proxyControls();
+    void proxyIsKeptAndChecked();
     void pictureOnScreen();
 
 private:
@@ -180,6 +185,8 @@ void TestFrmLogin::init()
     settings->USER_AUTO_ENROL = true;
     settings->USER_LOGIN_FRIENDLY = true;
     settings->cloudUserNum = -2;
+    settings->cloudProxyHideDetails = false;
+    settings->proxy = TProxySettings();
     QVERIFY(settings->writeCloudSettings(false));
     cloudCalls.clear();
     cloudAccepts = false;
@@ -577,6 +584,75 @@ void TestFrmLogin::registerEndsTheLogin()
     m_main = QSqlDatabase();
 }
 
+void TestFrmLogin::proxyControls_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("userMayChange");
+    QTest::addColumn<bool>("hideDetails");
+    QTest::addColumn<bool>("groupShown");
+
+    QTest::newRow("proxy used") << true << true << false << true;
+    QTest::newRow("proxy not used") << false << true << false << false;
+    QTest::newRow("details hidden") << true << true << true << false;
+    QTest::newRow("user may not change") << true << false << false << false;
+}
+
+void TestFrmLogin::proxyControls()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, userMayChange);
+    QFETCH(bool, hideDetails);
+    QFETCH(bool, groupShown);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->proxy.proxyEnabled = enabled;
+    settings->proxy.proxyHost = QStringLiteral("gate.example");
+    settings->proxy.proxyPort = 8080;
+    settings->cloudUserCanChangeSettings = userMayChange;
+    settings->cloudProxyHideDetails = hideDetails;
+    const std::unique_ptr<TfrmLogin> form = makeForm();
+    auto *useProxy = form->findChild<QCheckBox *>("useProxy");
+    auto *group = form->findChild<TSettingsNetworkProxy *>("proxyGroup");
+    QVERIFY(useProxy->isVisible());
+    QCOMPARE(useProxy->isChecked(), enabled);
+    QCOMPARE(group->isVisible(), groupShown);
+    QCOMPARE(group->hostEdit()->text(), QString("gate.example"));
+    QCOMPARE(group->portEdit()->text(), QString("8080"));
+    QTest::mouseClick(useProxy, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, useProxy->height() / 2));
+    QCOMPARE(group->isVisible(), !enabled && userMayChange && !hideDetails);
+}
+
+void TestFrmLogin::proxyIsKeptAndChecked()
+{
+    cloudAccepts = true;
+    cloudUserNumber = 7;
+    const std::unique_ptr<TfrmLogin> form = makeForm();
+    auto *useProxy = form->findChild<QCheckBox *>("useProxy");
+    auto *group = form->findChild<TSettingsNetworkProxy *>("proxyGroup");
+    QTest::mouseClick(useProxy, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, useProxy->height() / 2));
+    QVERIFY(group->isVisible());
+    group->hostEdit()->clear();
+    TMessageBoxRecorder boxes;
+    login(*form, "pupil", "secret", storedSchool);
+    // The proxy is refused before connecting, but kept as typed.
+    QCOMPARE(boxTexts(boxes), QStringList{"Missing host name or address."});
+    QCOMPARE(boxes.last().caption, QString("Proxy Settings"));
+    QCOMPARE(focusedName(), QString("proxyHost"));
+    QVERIFY(cloudCalls.isEmpty());
+    QCOMPARE(form->attempts(), 0);
+    QVERIFY(TProgramSettings::instance()->proxy.proxyEnabled);
+    QCOMPARE(iniValue("database/proxyEnabled"), QString("true"));
+
+    QTest::keyClicks(group->hostEdit(), "gate.example");
+    login(*form, "pupil", "secret", storedSchool);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(cloudCalls.size(), 1);
+    QCOMPARE(form->loginResult(), int(TfrmLogin::LoggedIn));
+    QCOMPARE(TProgramSettings::instance()->proxy.proxyHost, QString("gate.example"));
+    QCOMPARE(iniValue("database/proxyHost"), QString("gate.example"));
+}
+
 void TestFrmLogin::pictureOnScreen()
 {
     const StyleSheetInForce styleSheet;
@@ -601,6 +677,20 @@ void TestFrmLogin::pictureOnScreen()
     const QString shown = form.findChild<QLineEdit *>("passwordEdit")->displayText();
     QCOMPARE(shown.size(), 6);
     QVERIFY(!shown.contains("secret"));
+
+    // With the proxy ticked the form grows to show the proxy box whole.
+    auto *useProxy = form.findChild<QCheckBox *>("useProxy");
+    QTest::mouseClick(useProxy, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, useProxy->height() / 2));
+    auto *group = form.findChild<TSettingsNetworkProxy *>("proxyGroup");
+    QVERIFY(group->isVisible());
+    QTest::keyClicks(group->hostEdit(), "gate.example");
+    QTest::qWait(50);
+    const QImage withProxy = form.grab().toImage();
+    QVERIFY(withProxy.save(folder + "/frmlogin-proxy-" + QGuiApplication::platformName()
+                           + ".png"));
+    QVERIFY(group->geometry().bottom() < form.findChild<QPushButton *>("btnStart")->y());
+    QVERIFY(form.height() >= form.minimumSizeHint().height());
 }
 
 QTEST_MAIN(TestFrmLogin)

@@ -1,0 +1,165 @@
+#include "admin/frmadminlanguage.h"
+
+#include "admin/registeredadmin.h"
+#include "admin/settingsrowsave.h"
+#include "core/korvelform.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "student/settingscadence.h"
+#include "student/settingsharmony.h"
+#include "student/settingslanguage.h"
+#include "student/settingsnotenames.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr int adminLanguageRegistration = 2;
+constexpr int adminLanguageBoxMinWidth = 450;
+
+class TfrmAdminLanguageRegistration : public TRegisteredAdmin
+{
+public:
+    TfrmAdminLanguageRegistration()
+        : TRegisteredAdmin(TfrmAdminLanguage::adminKeyLanguage, adminLanguageRegistration)
+    {
+    }
+
+    TAdminForm *create(int subMode, QObject *owner, QWidget *parent, int courseNum) override
+    {
+        Q_UNUSED(subMode)
+        Q_UNUSED(courseNum)
+        return new TfrmAdminLanguage(adminKey, owner, parent);
+    }
+};
+
+TfrmAdminLanguageRegistration adminLanguageRegistrationObject;
+
+} // namespace
+
+TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *parent)
+    : TAdminForm(adminKey, owner, parent,
+                 TKorvelForm::fixedDialogFlags | Qt::WindowCloseButtonHint),
+      m_rhythmAtOpen(TProgramSettings::instance()->LANG_RHYTHM),
+      m_choproAtOpen(TProgramSettings::instance()->LANG_CHOPRO),
+      m_cadenceAtOpen(TProgramSettings::instance()->LANG_CADENCE)
+{
+    setObjectName(QStringLiteral("frmAdminLanguage"));
+    setWindowTitle(QStringLiteral(" "));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_3"));
+
+    m_windowCaption = new QLabel(this);
+    m_windowCaption->setObjectName(QStringLiteral("windowCaption"));
+    m_windowCaption->setProperty("style", QStringLiteral("heading1"));
+    grid->addWidget(m_windowCaption, 0, 0);
+
+    m_grpBoxLanguage = new QGroupBox(this);
+    m_grpBoxLanguage->setObjectName(QStringLiteral("grpBoxLanguage"));
+    m_grpBoxLanguage->setMinimumWidth(adminLanguageBoxMinWidth);
+    auto *languageGrid = new QGridLayout(m_grpBoxLanguage);
+    languageGrid->setObjectName(QStringLiteral("gridLayout_4"));
+    m_languageHint = new QLabel(m_grpBoxLanguage);
+    m_languageHint->setObjectName(QStringLiteral("Label4"));
+    m_languageHint->setWordWrap(true);
+    m_settingsLanguage = new TSettingsLanguage(m_grpBoxLanguage);
+    m_settingsLanguage->setObjectName(QStringLiteral("settingsLanguage"));
+    languageGrid->addWidget(m_languageHint, 0, 0, 1, 2);
+    languageGrid->addWidget(m_settingsLanguage, 1, 0);
+    languageGrid->setColumnStretch(1, 1);
+    grid->addWidget(m_grpBoxLanguage, 1, 0);
+
+    m_grpBoxTerminology = new QGroupBox(this);
+    m_grpBoxTerminology->setObjectName(QStringLiteral("grpBoxTerminology"));
+    auto *terminologyGrid = new QGridLayout(m_grpBoxTerminology);
+    terminologyGrid->setObjectName(QStringLiteral("gridLayout_2"));
+    m_terminologyHeading = new QLabel(m_grpBoxTerminology);
+    m_terminologyHeading->setObjectName(QStringLiteral("terminologyHeading"));
+    m_terminologyHeading->setWordWrap(true);
+    m_settingsNotenames = new TSettingsNoteNames(m_grpBoxTerminology);
+    m_settingsNotenames->setObjectName(QStringLiteral("settingsNotenames"));
+    m_settingsHarmony = new TSettingsHarmony(m_grpBoxTerminology);
+    m_settingsHarmony->setObjectName(QStringLiteral("settingsHarmony"));
+    m_settingsCadence = new TSettingsCadence(m_grpBoxTerminology);
+    m_settingsCadence->setObjectName(QStringLiteral("settingsCadence"));
+    terminologyGrid->addWidget(m_terminologyHeading, 0, 0, 1, 3);
+    terminologyGrid->addWidget(m_settingsNotenames, 1, 0, Qt::AlignTop);
+    terminologyGrid->addWidget(m_settingsHarmony, 1, 1, Qt::AlignTop);
+    terminologyGrid->addWidget(m_settingsCadence, 1, 2, Qt::AlignTop);
+    grid->addWidget(m_grpBoxTerminology, 2, 0);
+    setTabOrder(m_settingsLanguage, m_settingsNotenames);
+
+    retranslateTexts();
+
+    const TProgramSettings *settings = TProgramSettings::instance();
+    fillLanguages();
+    m_settingsNotenames->loadValues(settings->LANG_RHYTHM, settings->LANG_GERMAN_NOTATION);
+    m_settingsHarmony->setValue(settings->LANG_CHOPRO);
+    m_settingsCadence->setValue(settings->LANG_CADENCE);
+    // After the first filling: opening with German current changes nothing.
+    connect(m_settingsLanguage, &TSettingsLanguage::setGermanNotation, m_settingsNotenames,
+            &TSettingsNoteNames::setGermanNotation);
+}
+
+void TfrmAdminLanguage::fillLanguages()
+{
+    m_settingsLanguage->fillLanguages();
+    m_settingsLanguage->selectLanguage(TProgramSettings::instance()->LANG_CURRENT);
+}
+
+void TfrmAdminLanguage::retranslateTexts()
+{
+    m_windowCaption->setText(tr("Language and Terminology"));
+    m_grpBoxLanguage->setTitle(tr("Language"));
+    m_languageHint->setText(
+        tr("Select your language from the list below.  You will only be able to view the "
+           "language correctly in the version of your operating system that supports the chosen "
+           "language."));
+    m_grpBoxTerminology->setTitle(tr("Terminology"));
+    m_terminologyHeading->setText(
+        tr("These terminology settings are general settings only, and mainly apply to custom "
+           "level setup screens.  Within each syllabus, you may change the type of terminology "
+           "that will be used."));
+}
+
+void TfrmAdminLanguage::retranslate()
+{
+    retranslateTexts();
+    fillLanguages();
+    m_settingsHarmony->retranslate();
+    m_settingsNotenames->retranslate();
+    m_settingsCadence->retranslate();
+    adjustSize();
+}
+
+void TfrmAdminLanguage::closeEvent(QCloseEvent *event)
+{
+    if (!saveOnClosing()) {
+        event->ignore();
+        return;
+    }
+    TAdminForm::closeEvent(event);
+}
+
+bool TfrmAdminLanguage::saveOnClosing()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    if (!settings->settingsModified)
+        return true;
+    if (!saveSettingsRow(*this, owner(), tr("We couldn't save language/terminology details."),
+                         tr("We couldn't commit language/terminology details.")))
+        return false;
+    if (settings->LANG_RHYTHM == m_rhythmAtOpen && settings->LANG_CHOPRO == m_choproAtOpen
+        && settings->LANG_CADENCE == m_cadenceAtOpen)
+        return true;
+    // The chord symbols and everything that names notes follow the new terms.
+    if (auto *session = qobject_cast<TAppSession *>(owner())) {
+        session->notifyChordsChanged();
+        emit session->languageOptionsChanged();
+    }
+    return true;
+}

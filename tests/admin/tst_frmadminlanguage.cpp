@@ -1,0 +1,356 @@
+#include "admin/frmadminlanguage.h"
+#include "admin/registeredadmin.h"
+#include "core/base/taskresult.h"
+#include "core/i18nsystem.h"
+#include "data/settings/programsettings.h"
+#include "student/settingscadence.h"
+#include "student/settingsharmony.h"
+#include "student/settingslanguage.h"
+#include "student/settingsnotenames.h"
+#include "support/messageboxrecorder.h"
+#include "support/seededsession.h"
+#include "support/stylesheetinforce.h"
+#include "widgets/combobox.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int languageKey = 16;
+const QString storedTerms = QStringLiteral(
+    "select LANG_CURRENT || ' ' || LANG_RHYTHM || ' ' || LANG_GERMAN_NOTATION || ' ' || "
+    "LANG_CHOPRO || ' ' || LANG_CADENCE from G_SETTINGS where APP_NUM = 1");
+const QString untouchedRow = QStringLiteral(
+    "update G_SETTINGS set LANG_CURRENT = 'xx_XX' where APP_NUM = 1");
+
+// A click on the button's indicator: a click beside a short text misses it.
+void clickButton(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// Picks the code in the list's pop-up with the Return key, as a user does,
+// so that no language in between is switched to.
+bool chooseLanguage(TSettingsLanguage *page, const QString &code)
+{
+    TComboBox *combo = page->comboLanguage();
+    const int target = page->languageIndex(code);
+    if (target < 0)
+        return false;
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    view->setCurrentIndex(view->model()->index(target, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    // The language change reaches the windows as posted events.
+    QCoreApplication::processEvents();
+    return combo->currentIndex() == target;
+}
+
+// Translates the form's heading and the note-name page's title, to show
+// that a language change reaches every text.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        const QString source = QString::fromUtf8(sourceText);
+        if ((qstrcmp(context, "TfrmAdminLanguage") == 0 && source == "Language and Terminology")
+            || (qstrcmp(context, "formSettingsNoteNames") == 0 && source == "Note Names"))
+            return QStringLiteral("<") + source + QStringLiteral(">");
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The language and terminology form on a copy of the seed: opening fills
+// the pages and writes nothing, the pages' changes reach the settings, the
+// German language ticks H, and closing writes the settings row only when
+// something changed, telling the session when the terminology changed.
+class TestFrmAdminLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void registeredUnderItsKey();
+    void openingWritesNothing_data();
+    void openingWritesNothing();
+    void germanTicksHAndIsStored();
+    void closingStoresTheTerms_data();
+    void closingStoresTheTerms();
+    void failedWriteKeepsTheFormOpen();
+    void textsFollowALanguageChange();
+    void pictureOnScreen();
+
+private:
+    std::unique_ptr<TfrmAdminLanguage> openForm(QObject *owner);
+    QString stored() const { return m_seed->value(storedTerms).toString(); }
+
+    TProgramSettings m_savedSettings;
+    std::unique_ptr<SeededSession> m_seed;
+};
+
+void TestFrmAdminLanguage::initTestCase()
+{
+    TProgramSettings::instance()->setApplication(1);
+    m_savedSettings = *TProgramSettings::instance();
+}
+
+void TestFrmAdminLanguage::init()
+{
+    m_seed = std::make_unique<SeededSession>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    TTaskResult result;
+    QVERIFY2(Ti18nSystem::instance()->loadLanguages(result, m_seed->main().database(), 1),
+             qPrintable(result.fullText()));
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->LANG_CURRENT = QStringLiteral("en_US");
+    settings->LANG_RHYTHM = TSettingsNoteNames::ukNames;
+    settings->LANG_GERMAN_NOTATION = false;
+    settings->LANG_CHOPRO = false;
+    settings->LANG_CADENCE = TSettingsCadence::UkNames;
+    QVERIFY(settings->writeDatabaseSettings(result, m_seed->main().database()));
+    QVERIFY(!settings->settingsModified);
+    QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
+                                                 settings->appName()));
+}
+
+void TestFrmAdminLanguage::cleanup()
+{
+    Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
+                                         TProgramSettings::instance()->appName());
+    m_seed.reset();
+    TProgramSettings::setInstance(m_savedSettings);
+}
+
+std::unique_ptr<TfrmAdminLanguage> TestFrmAdminLanguage::openForm(QObject *owner)
+{
+    QWidget *noParent = nullptr;
+    std::unique_ptr<TAdminForm> made(createAdminForm(languageKey, 0, 0, owner, noParent));
+    std::unique_ptr<TfrmAdminLanguage> form(qobject_cast<TfrmAdminLanguage *>(made.release()));
+    if (!form)
+        return nullptr;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+void TestFrmAdminLanguage::registeredUnderItsKey()
+{
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    QCOMPARE(form->adminKey(), languageKey);
+    QCOMPARE(form->windowTitle(), QString(" "));
+    QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(),
+             QString("Language and Terminology"));
+    for (const char *name : {"settingsLanguage", "settingsNotenames", "settingsHarmony",
+                             "settingsCadence"})
+        QVERIFY2(form->findChild<QWidget *>(name)->isVisible(), name);
+}
+
+void TestFrmAdminLanguage::openingWritesNothing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("rhythm");
+    QTest::addColumn<bool>("germanNotation");
+    QTest::addColumn<bool>("chopro");
+    QTest::addColumn<int>("cadence");
+    QTest::addColumn<bool>("usShown");
+
+    QTest::newRow("English, UK names") << "en_US" << 0 << false << false << 0 << false;
+    QTest::newRow("French, US names, letters") << "fr_FR" << 1 << true << true << 2 << true;
+    // The lock shows US names over the stored UK names; the H box keeps the
+    // stored state because the language page is connected after filling.
+    QTest::newRow("German over UK names") << "de_DE" << 0 << false << false << 1 << true;
+}
+
+void TestFrmAdminLanguage::openingWritesNothing()
+{
+    QFETCH(QString, language);
+    QFETCH(int, rhythm);
+    QFETCH(bool, germanNotation);
+    QFETCH(bool, chopro);
+    QFETCH(int, cadence);
+    QFETCH(bool, usShown);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->LANG_CURRENT = language;
+    settings->LANG_RHYTHM = rhythm;
+    settings->LANG_GERMAN_NOTATION = germanNotation;
+    settings->LANG_CHOPRO = chopro;
+    settings->LANG_CADENCE = cadence;
+    const TProgramSettings before = *settings;
+    QVERIFY(m_seed->main().exec(untouchedRow).isEmpty());
+
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    QCOMPARE(form->settingsLanguage()->currentLanguage(), language);
+    QCOMPARE(form->settingsNotenames()->usButton()->isChecked(), usShown);
+    QCOMPARE(form->settingsNotenames()->germanNotationChecked(), germanNotation);
+    QCOMPARE(form->settingsHarmony()->value(), chopro);
+    QCOMPARE(form->settingsCadence()->value(), cadence);
+    QCOMPARE(settings->LANG_CURRENT, before.LANG_CURRENT);
+    QCOMPARE(settings->LANG_RHYTHM, before.LANG_RHYTHM);
+    QCOMPARE(settings->LANG_GERMAN_NOTATION, before.LANG_GERMAN_NOTATION);
+    QVERIFY(!settings->settingsModified);
+    QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QString("en_US"));
+
+    QVERIFY(form->close());
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(stored().startsWith("xx_XX "));
+}
+
+void TestFrmAdminLanguage::germanTicksHAndIsStored()
+{
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    TSettingsNoteNames *names = form->settingsNotenames();
+    QVERIFY(chooseLanguage(form->settingsLanguage(), "de_DE"));
+    QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QString("de_DE"));
+    QVERIFY(names->germanNotationChecked());
+    // The retranslation after the switch locks the US names.
+    QVERIFY(names->usButton()->isChecked());
+    QVERIFY(!names->usButton()->isEnabled());
+    QVERIFY(names->ukButton()->isHidden());
+    QCOMPARE(form->settingsLanguage()->currentLanguage(), QString("de_DE"));
+
+    QVERIFY(chooseLanguage(form->settingsLanguage(), "fr_FR"));
+    QVERIFY(!names->germanNotationChecked());
+    QVERIFY(names->ukButton()->isVisible());
+    QVERIFY(chooseLanguage(form->settingsLanguage(), "de_DE"));
+
+    QVERIFY(form->close());
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(stored(), QString("de_DE 1 1 0 0"));
+    QVERIFY(!TProgramSettings::instance()->settingsModified);
+}
+
+void TestFrmAdminLanguage::closingStoresTheTerms_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("termsChanged");
+
+    QTest::newRow("cadence") << QStringList{"cadence_us_auth"} << "en_US 0 0 0 2" << true;
+    QTest::newRow("names and letters") << QStringList{"rhythm_us", "chopro_letters"}
+                                       << "en_US 1 0 1 0" << true;
+    QTest::newRow("cadence changed back") << QStringList{"cadence_us_auth", "cadence_uk"}
+                                          << "en_US 0 0 0 0" << false;
+    QTest::newRow("only H") << QStringList{"germanNotation"} << "en_US 0 1 0 0" << false;
+}
+
+void TestFrmAdminLanguage::closingStoresTheTerms()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, stored);
+    QFETCH(bool, termsChanged);
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    QSignalSpy chords(&m_seed->session(), &TAppSession::chordsChanged);
+    QSignalSpy options(&m_seed->session(), &TAppSession::languageOptionsChanged);
+    for (const QString &name : clicks)
+        clickButton(form->findChild<QAbstractButton *>(name));
+    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(m_seed->main().exec(untouchedRow).isEmpty());
+
+    QVERIFY(form->close());
+    QCOMPARE(boxes.count(), 0);
+    // The row is written whole, from the settings in memory.
+    QCOMPARE(this->stored(), stored);
+    QCOMPARE(chords.count(), termsChanged ? 1 : 0);
+    QCOMPARE(options.count(), termsChanged ? 1 : 0);
+}
+
+void TestFrmAdminLanguage::failedWriteKeepsTheFormOpen()
+{
+    // A session without databases cannot write the row.
+    TAppSession unconnected(true);
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&unconnected);
+    QVERIFY(form);
+    clickButton(form->findChild<QAbstractButton *>("cadence_us_perf_auth"));
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("We couldn't save language/terminology details."));
+    QCOMPARE(TProgramSettings::instance()->LANG_CADENCE, 1);
+    QVERIFY(TProgramSettings::instance()->settingsModified);
+}
+
+void TestFrmAdminLanguage::textsFollowALanguageChange()
+{
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    const int languages = form->settingsLanguage()->comboLanguage()->count();
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    const QString caption = form->findChild<QLabel *>("windowCaption")->text();
+    const QString title =
+        form->settingsNotenames()->findChild<QGroupBox *>("groupBoxOuter")->title();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(caption, QString("<Language and Terminology>"));
+    QCOMPARE(title, QString("<Note Names>"));
+    QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(),
+             QString("Language and Terminology"));
+    // The list is filled again and shows the current language.
+    QCOMPARE(form->settingsLanguage()->comboLanguage()->count(), languages);
+    QCOMPARE(form->settingsLanguage()->currentLanguage(), QString("en_US"));
+    QVERIFY(!TProgramSettings::instance()->settingsModified);
+}
+
+void TestFrmAdminLanguage::pictureOnScreen()
+{
+    const StyleSheetInForce styleSheet;
+    TProgramSettings::instance()->LANG_CADENCE = TSettingsCadence::UsPerfectAuthentic;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    form->adjustSize();
+    QTest::qWait(50);
+    const QImage picture = form->grab().toImage();
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.cdUp();
+    QVERIFY(folder.mkpath("screenshots"));
+    QVERIFY(picture.save(folder.filePath("screenshots/frmadminlanguage.png")));
+    // Every text is shown in full: the pages sit side by side and none is
+    // squeezed below its own size.
+    for (QWidget *page : {static_cast<QWidget *>(form->settingsNotenames()),
+                          static_cast<QWidget *>(form->settingsHarmony()),
+                          static_cast<QWidget *>(form->settingsCadence())}) {
+        QVERIFY(page->isVisible());
+        QVERIFY2(page->width() >= page->minimumSizeHint().width(),
+                 qPrintable(page->objectName()));
+        for (QRadioButton *button : page->findChildren<QRadioButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(button->objectName()));
+        }
+    }
+    QVERIFY(QFontInfo(form->findChild<QLabel *>("windowCaption")->font()).bold());
+    QVERIFY(form->settingsCadence()->usPerfectAuthenticButton()->isChecked());
+}
+
+QTEST_MAIN(TestFrmAdminLanguage)
+#include "tst_frmadminlanguage.moc"
