@@ -75,7 +75,8 @@ public:
     QWidget *resultWidget(QWidget *parent) override;
 
     // ---- Result page (genericdrillinforesult.cpp) ----
-    // The result form with a page of the assessed question.
+    // The result form with a page of the assessed question; null when no
+    // question was generated.
     TResultForm *createResultWidget(QWidget *parent);
     void showChoiceResult(TGenericDrillResult *page, TResultForm *form);
     void showNotationResult(TGenericDrillResult *page, TResultForm *form);

@@ -48,6 +48,9 @@ QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
 
 TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
 {
+    // Nothing was asked: there is no result to show.
+    if (!question)
+        return nullptr;
     TResultForm *form = TResultForm::instance(drill, parent);
     auto *page = new TGenericDrillResult(form);
     const bool right = drill && drill->answerCorrect;
@@ -56,7 +59,7 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
     // The result's notations show where the music they play has got to.
     TAudioSystem::instance()->midiPlay.followPosition = true;
 
-    switch (question ? question->QUESTION_TYPE : -1) {
+    switch (question->QUESTION_TYPE) {
     case TContentQuestion::MultipleChoice:
         showChoiceResult(page, form);
         break;
@@ -88,8 +91,11 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
         page->hideCorrectHeading();
     activateLayoutsRecursively(page);
     form->addPage(page, QString());
+    // Never narrower than the form's own row of buttons, as they now show.
+    activateLayoutsRecursively(form);
+    const int width = qMax(page->widthRequest, form->sizeHint().width());
     form->setPreferredDialogSize(
-        QSize(page->widthRequest, TResultForm::frameExtraHeight() + page->heightRequest));
+        QSize(width, TResultForm::frameExtraHeight() + page->heightRequest));
     return form;
 }
 

@@ -59,6 +59,8 @@ void TGenericDrillResult::applyStretches()
 void TGenericDrillResult::prepareNotation(TNotation *notation, int playMode, bool pianoInstead)
 {
     notation->justified = TNotationJustification::Single;
+    // Under its heading, not in the middle of the room its section gets.
+    notation->systemsValign = TNotationVAlign::Top;
     notation->setMouseMode(TNotationMouseMode::SelectToPlay, true);
     notation->playMode = playMode;
     notation->playDefaultPrograms = pianoInstead;

@@ -342,8 +342,11 @@ void TestGenericDrillResult::choiceResults()
     // Four texts of 40 each, or three, with the headings' 160.
     QCOMPARE(page->heightRequest, wrong ? 4 * 40 + TGenericDrillResult::headingsHeight : 3 * 40);
     QCOMPARE(page->extraWidth, wrong ? 50 : 0);
+    // No notation: as wide as the form's buttons need.
+    QCOMPARE(page->widthRequest, 0);
     QCOMPARE(form->preferredDialogSize(),
-             QSize(0, TResultForm::frameExtraHeight() + page->heightRequest));
+             QSize(form->sizeHint().width(),
+                   TResultForm::frameExtraHeight() + page->heightRequest));
     QVERIFY(!form->playQuestionButton()->isVisibleTo(form));
 }
 
@@ -391,7 +394,8 @@ void TestGenericDrillResult::notationChoicesWidenAWrongPage()
     }
     QVERIFY(widest > 0);
     QCOMPARE(page->widthRequest, widest + TGenericDrillResult::notationMargin + extra);
-    QCOMPARE(form->preferredDialogSize().width(), page->widthRequest);
+    QCOMPARE(form->preferredDialogSize().width(),
+             qMax(page->widthRequest, form->sizeHint().width()));
     // The only correct choice is the second.
     QCOMPARE(page->correct()->notation()->part(0)->measureAt(0)->voiceMusicString(0),
              engine()->firstCorrectItem->score->part(0)->measureAt(0)->voiceMusicString(0));
@@ -714,6 +718,11 @@ void TestGenericDrillResult::pictureOnScreen()
         for (QLabel *icon : {page->correctIcon(), page->incorrectIcon()}) {
             if (icon->isVisible())
                 QCOMPARE(icon->size().height() >= 38 && icon->width() >= 43, true);
+        }
+        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(button->text()));
         }
         // The page asked for room enough: nothing needs scrolling.
         const auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
