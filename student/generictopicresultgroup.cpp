@@ -35,6 +35,8 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent)
     m_image->setObjectName(QStringLiteral("image"));
     m_image->setResizeImageToFit(true);
     m_notation->setObjectName(QStringLiteral("notation"));
+    // The view takes the size of the score it shows.
+    m_notation->setAutoSize(true);
     m_tapCount->setObjectName(QStringLiteral("tapCount"));
     m_grid->addWidget(m_play, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     m_grid->addWidget(m_label, resultGroupTextRow, 1);

@@ -20,8 +20,12 @@ class TContentExtract;
 class TContentQuestion;
 class TDrill;
 class TDrillTapping;
+class TGenericDrillResult;
+class TGenericTopicResultGroup;
+class TNotation;
 class TQuestionChoice;
 class TQuestionExtract;
+class TResultForm;
 class TTopicLevel;
 
 // The engine that poses a drill's library questions, a child of the drill.
@@ -67,8 +71,21 @@ public:
     QString assessBarHighlights();
     QString assessNoteHighlights();
     QString assessChordSymbols();
-    // Null: the result page of library questions is the form's.
+    // createResultWidget: the drill asks for it after the assessment.
     QWidget *resultWidget(QWidget *parent) override;
+
+    // ---- Result page (genericdrillinforesult.cpp) ----
+    // The result form with a page of the assessed question; null when no
+    // question was generated.
+    TResultForm *createResultWidget(QWidget *parent);
+    void showChoiceResult(TGenericDrillResult *page, TResultForm *form);
+    void showNotationResult(TGenericDrillResult *page, TResultForm *form);
+    void showHighlightResult(TGenericDrillResult *page, TResultForm *form);
+    void showChordSymbolResult(TGenericDrillResult *page, TResultForm *form);
+    void showTappingResult(TGenericDrillResult *page, TResultForm *form);
+    // One choice's result image, notation, play button and label.
+    void showChoiceInGroup(TGenericDrillResult *page, TGenericTopicResultGroup *group,
+                           TGenericChoiceItem *item);
 
     // Why a drill form cannot ask library questions: the drill has no engine.
     static QString unavailableText();
@@ -163,6 +180,15 @@ private:
     // -1 when none is left.
     int nextEditableAnswerPart(int after) const;
     QString assessTapping();
+
+    // ---- Helpers of the result page (genericdrillinforesult.cpp) ----
+    // The question's audio or MIDI prompt behind the form's question play
+    // button; false when the question plays neither.
+    bool playPromptOnResult(TResultForm *form) const;
+    // A copy of the score in the notation, prepared as result pages show
+    // it; the page grows by the notation's height and width.
+    void showResultNotation(TGenericDrillResult *page, TNotation *notation,
+                            const TNotationScore &score, int playMode);
 };
 
 // Fills the score from the extract (or, for a blank notation, from the

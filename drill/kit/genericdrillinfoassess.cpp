@@ -327,11 +327,6 @@ QString TGenericDrillInfo::assessChordSymbols()
     return QString();
 }
 
-QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
-{
-    return nullptr;
-}
-
 QString TGenericDrillInfo::assessTapping()
 {
     return tapping->assess(drill);

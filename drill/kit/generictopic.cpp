@@ -4,6 +4,7 @@
 #include "drill/kit/genericdrill.h"
 #include "drill/kit/genericdrillform.h"
 #include "drill/kit/genericlevel.h"
+#include "drill/kit/genericleveleditor.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)
 
 TLevelEditor *TGenericTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TGenericLevelEditor(parent);
 }
 
 int TGenericTopic::featureMask() const

@@ -13,9 +13,8 @@ public:
     explicit TGenericTopic(int topicNum);
 
     // The drill is a new TGenericDrill of this topic, the level a new
-    // TGenericLevel and the form a new TGenericDrillForm, owned by the
-    // caller. The level editor of library questions is not built yet: that
-    // factory answers null.
+    // TGenericLevel, the form a new TGenericDrillForm and the level editor
+    // a new TGenericLevelEditor, each owned by the caller.
     TDrill *createDrill(QObject *parent) override;
     TTopicLevel *createLevel() override;
     TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;

@@ -291,7 +291,6 @@ void TestTopicManager::customTopicIsGeneric()
     const std::unique_ptr<TTopicLevel> level(manager.createLevel(1000005));
     QVERIFY(qobject_cast<TGenericLevel *>(level.get()));
     QCOMPARE(level->topicNum, 1000005);
-    QVERIFY(!manager.createLevelEditor(1000005, nullptr));
 }
 
 void TestTopicManager::unregisteredBuiltInTopicIsAPlainRecord()

@@ -1,0 +1,269 @@
+#include "core/base/taskresult.h"
+#include "core/formutilities.h"
+#include "core/messageroutines.h"
+#include "data/content/contentquestion.h"
+#include "data/content/mediausage.h"
+#include "data/content/questionchoice.h"
+#include "data/topics/drill.h"
+#include "drill/kit/drilltapping.h"
+#include "drill/kit/genericdrillinfo.h"
+#include "drill/kit/genericdrillresult.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
+#include "notation/view/notation.h"
+#include "sound/audiosystem.h"
+#include "student/generictopicresultgroup.h"
+#include "student/resultform.h"
+
+#include <QLabel>
+
+namespace {
+
+// What a click on a result notation may play: the whole score or a part;
+// choices also a bar or a measure; notation answers also one event.
+constexpr int resultPlayScoreOrPart = 3;
+constexpr int resultPlayChoice = 15;
+constexpr int resultPlayAnswer = 47;
+
+// The correct-answer button plays the whole notation; a click on it still
+// plays what the answer's play mode allows.
+void resultBindCorrectAnswer(TResultForm *form, TNotation *notation)
+{
+    const int playMode = notation->playMode;
+    form->setCorrectAnswerNotation(notation, -1);
+    notation->playMode = playMode;
+}
+
+bool resultIsCorrectChoice(const TGenericChoiceItem *item)
+{
+    return item && item->choice && item->choice->IS_CORRECT_ANSWER;
+}
+
+} // namespace
+
+QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
+{
+    return createResultWidget(parent);
+}
+
+TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
+{
+    // Nothing was asked: there is no result to show.
+    if (!question)
+        return nullptr;
+    TResultForm *form = TResultForm::instance(drill, parent);
+    auto *page = new TGenericDrillResult(form);
+    const bool right = drill && drill->answerCorrect;
+    page->extraWidth = right ? 0 : TGenericDrillResult::wrongAnswerExtraWidth;
+    page->message()->hide();
+    // The result's notations show where the music they play has got to.
+    TAudioSystem::instance()->midiPlay.followPosition = true;
+
+    switch (question->QUESTION_TYPE) {
+    case TContentQuestion::MultipleChoice:
+        showChoiceResult(page, form);
+        break;
+    case TContentQuestion::TextEntry:
+        page->correct()->setText(textAnswer);
+        page->heightRequest += page->correct()->stretch();
+        page->hideIncorrect();
+        break;
+    case TContentQuestion::EnterNotation:
+    case TContentQuestion::NotateOnNotation:
+        showNotationResult(page, form);
+        break;
+    case TContentQuestion::Highlight:
+        showHighlightResult(page, form);
+        break;
+    case TContentQuestion::ChordSymbols:
+        showChordSymbolResult(page, form);
+        break;
+    case TContentQuestion::Tapping:
+        showTappingResult(page, form);
+        break;
+    default:
+        break;
+    }
+
+    if (page->incorrectShown())
+        page->applyStretches();
+    else
+        page->hideCorrectHeading();
+    activateLayoutsRecursively(page);
+    form->addPage(page, QString());
+    // Never narrower than the form's own row of buttons, as they now show.
+    activateLayoutsRecursively(form);
+    const int width = qMax(page->widthRequest, form->sizeHint().width());
+    form->setPreferredDialogSize(
+        QSize(width, TResultForm::frameExtraHeight() + page->heightRequest));
+    return form;
+}
+
+void TGenericDrillInfo::showChoiceResult(TGenericDrillResult *page, TResultForm *form)
+{
+    TGenericChoiceItem *shown = resultIsCorrectChoice(selectedItem) ? selectedItem
+                                                                     : firstCorrectItem;
+    if (shown) {
+        showChoiceInGroup(page, page->correct(), shown);
+        page->heightRequest += page->correct()->stretch();
+    }
+    for (TGenericChoiceItem *item : qAsConst(displayedItems)) {
+        if (item == shown || !resultIsCorrectChoice(item))
+            continue;
+        TGenericTopicResultGroup *group = page->addCorrectGroup();
+        showChoiceInGroup(page, group, item);
+        page->heightRequest += group->stretch();
+    }
+    if (!selectedItem || resultIsCorrectChoice(selectedItem)) {
+        page->hideIncorrect();
+    } else {
+        showChoiceInGroup(page, page->incorrect(), selectedItem);
+        page->heightRequest += page->incorrect()->stretch();
+    }
+    playPromptOnResult(form);
+}
+
+void TGenericDrillInfo::showChoiceInGroup(TGenericDrillResult *page,
+                                          TGenericTopicResultGroup *group,
+                                          TGenericChoiceItem *item)
+{
+    TQuestionChoice *choice = item->choice;
+    QByteArray image;
+    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Image) {
+        image = item->imageBytes;
+    } else if (question->isChoiceExtractActive(choice, TMediaUsage::ResultImage)) {
+        TTaskResult result;
+        image = choice->extractData(TMediaUsage::ResultImage, result);
+        if (!result.isOk()) {
+            IMessageRoutines::showError(page, tr("Could not load image"),
+                                        tr("The image could not be loaded."), result, false);
+            return;
+        }
+    }
+    if (!image.isEmpty())
+        group->setImage(image, question->MIN_IMAGE_HEIGHT);
+
+    TNotation *notation = group->notation();
+    notation->jazzSymbolMap = chordSymbolTexts;
+    bool notationShown = false;
+    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Notation) {
+        if (item->score) {
+            notation->assign(*item->score, false, false, true);
+            notationShown = true;
+        }
+    } else if (question->isChoiceExtractActive(choice, TMediaUsage::ResultNotationShown)) {
+        QString error;
+        loadChoiceNotation(error, this, notation, TMediaUsage::ResultNotationShown, choice);
+        notationShown = error.isEmpty();
+    }
+    if (notationShown) {
+        TGenericDrillResult::prepareNotation(notation, resultPlayChoice,
+                                             question->PLAY_PIANO_INSTEAD);
+        page->fitWidthTo(notation, page->extraWidth);
+        group->showNotation();
+    }
+
+    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Audio
+        || question->CHOICE_EXTRACT_TYPE == TMediaUsage::Midi)
+        group->setPlayExtract(item->extractToPlay);
+    else if (choice->RESULT_PLAY_TYPE != 0)
+        group->setPlayExtract(choice->extract(choice->RESULT_PLAY_TYPE));
+
+    if (question->RESULT_SHOW_LABELS)
+        group->setText(item->displayText);
+}
+
+void TGenericDrillInfo::showNotationResult(TGenericDrillResult *page, TResultForm *form)
+{
+    TNotation *correct = page->correct()->notation();
+    showResultNotation(page, correct, assessmentNotation, resultPlayAnswer);
+    page->correct()->showNotation();
+    if (!playPromptOnResult(form))
+        resultBindCorrectAnswer(form, correct);
+    if (drill && drill->answerCorrect) {
+        page->hideIncorrect();
+        return;
+    }
+    TNotation *answer = page->incorrect()->notation();
+    showResultNotation(page, answer, answerNotation, resultPlayAnswer);
+    page->incorrect()->showNotation();
+    form->setUserAnswerNotation(answer, -1);
+    // Binding chose the whole score for a click; the answer plays finer.
+    answer->playMode = resultPlayAnswer;
+}
+
+void TGenericDrillInfo::showHighlightResult(TGenericDrillResult *page, TResultForm *form)
+{
+    TGenericTopicResultGroup *group = page->correct();
+    page->hideIncorrect();
+    TNotation *notation = group->notation();
+    notation->assign(answerNotation, false, false, true);
+    if (question->ENTER_HIGHLIGHT_TYPE == 1) {
+        // The bars the student marked, in the colours the marking gave them.
+        const int parts = qMin(notation->partCount(), answerNotation.partCount());
+        for (int p = 0; p < parts; ++p) {
+            const TNotationPart *given = answerNotation.part(p);
+            TNotationPart *shown = notation->part(p);
+            const int measures = qMin(given->measureCount(), shown->measureCount());
+            for (int m = 0; m < measures; ++m) {
+                const TNotationMeasure *source = given->measureAt(m);
+                if (source->highlighted)
+                    shown->measureAt(m)->setHighlighted(true, false, source->backgroundColour,
+                                                        nullptr);
+            }
+        }
+    }
+    notation->setTapCountLabel(group->tapCountLabel(), highlightTally);
+    group->tapCountLabel()->show();
+    showResultNotation(page, notation, *notation, resultPlayAnswer);
+    group->showNotation();
+    if (!playPromptOnResult(form))
+        resultBindCorrectAnswer(form, notation);
+}
+
+void TGenericDrillInfo::showChordSymbolResult(TGenericDrillResult *page, TResultForm *form)
+{
+    TGenericTopicResultGroup *group = page->correct();
+    page->hideIncorrect();
+    TNotation *notation = group->notation();
+    showResultNotation(page, notation, resultNotation, resultPlayAnswer);
+    group->showNotation();
+    if (!playPromptOnResult(form))
+        resultBindCorrectAnswer(form, notation);
+}
+
+void TGenericDrillInfo::showTappingResult(TGenericDrillResult *page, TResultForm *form)
+{
+    TGenericTopicResultGroup *group = page->correct();
+    page->hideIncorrect();
+    TNotation *notation = group->notation();
+    notation->assign(assessmentNotation, false, false, true);
+    notation->setTapCountLabel(group->tapCountLabel(), tapping->tally);
+    group->tapCountLabel()->show();
+    // The analysed list holds the student's taps with their verdicts and
+    // the notes that were missed, as the part draws them.
+    notation->setPartTaps(tappedPart, tapping->analysedTaps);
+    showResultNotation(page, notation, *notation, resultPlayScoreOrPart);
+    group->showNotation();
+    form->setPlaySmfs(nullptr, &tappingMidiFile, nullptr, true);
+}
+
+bool TGenericDrillInfo::playPromptOnResult(TResultForm *form) const
+{
+    if (question->PROMPT_PLAY_TYPE != TMediaUsage::PromptAudio
+        && question->PROMPT_PLAY_TYPE != TMediaUsage::PromptMidi)
+        return false;
+    form->setPlayExtract(promptExtract);
+    form->enableQuestionPlay();
+    return true;
+}
+
+void TGenericDrillInfo::showResultNotation(TGenericDrillResult *page, TNotation *notation,
+                                           const TNotationScore &score, int playMode)
+{
+    if (&score != notation)
+        notation->assign(score, false, false, true);
+    TGenericDrillResult::prepareNotation(notation, playMode, question->PLAY_PIANO_INSTEAD);
+    page->heightRequest += notation->contentHeightHint(false);
+    page->fitWidthTo(notation, 0);
+}
