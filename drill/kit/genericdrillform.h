@@ -2,20 +2,52 @@
 #define DRILL_KIT_GENERICDRILLFORM_H
 
 #include "drill/runners/drillform.h"
+#include "theory/notename.h"
 
+#include <QList>
+#include <QPointer>
+#include <QRect>
+
+class QEvent;
+class QFrame;
+class QHBoxLayout;
+class QPushButton;
 class QLabel;
+class QScrollArea;
+class QTextEdit;
+class QToolButton;
+class QVBoxLayout;
+class TButtonGroup;
+class TChoProButtons;
 class TDrillButtonBox;
+class TGenericDrillInfo;
+class TJazChoProButtons;
+class TLabelWidget;
+class TNotation;
+class TNotationController;
+class TStackedWidget;
+class TfrmNotePalette;
 
 // The drill form that asks questions from the question library, for every
 // drill whose question in hand is a library question (the question runner
 // keeps it beside the topic's own form). Each question comes from the
 // drill's library-question engine; while the engine can make no question,
 // the start fails with the engine's reason and the form stays hidden.
+//
+// It shows the question's title, instructions, image, display notation and
+// text above the answer area of the question's type: a grid of choices,
+// free text, notation entry (with the note palette or one of the two chord
+// palettes) or tapping. The answer goes back into the engine. Each shown
+// question sums the size it wishes for, which the form's size hint gives.
 class TGenericDrillForm : public TDrillForm
 {
     Q_OBJECT
 
 public:
+    // The pages of the answer area and of the chord palettes.
+    enum InputPage { PageChoices = 0, PageNotationEnter = 1, PageTextEnter = 2 };
+    enum PalettePage { PageFiguredPalette = 0, PageJazzPalette = 1 };
+
     TGenericDrillForm(TDrill *drill, QWidget *parent);
 
     bool startQuestion(TTaskResult &result) override;
@@ -25,6 +57,35 @@ protected:
     void showQuestion() override;
 
     // ---- h-67f: form, question display and choices (protected) ----
+    // Refuses a text question without text and a choice question without
+    // a choice; stores the answer first.
+    QString checkAnswerComplete() override;
+    // The text, or a copy of the entered notation, into the engine.
+    void storeAnswer() override;
+    // Submit does nothing while tapping: the button is the tap key then.
+    void submitAnswer() override;
+    // Plays the entered notation at the player's current tempo.
+    void playMyAnswer() override;
+    // Empties the text, or brings the question notation back as given.
+    void clearMyAnswer() override;
+    // Notes from the hub and the player's callbacks reach the form.
+    void connectInput() override;
+    void disconnectInput() override;
+    // Presses on the Submit button and the display notation tap.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The summed wish of the question shown, within the least form size.
+    QSize sizeHint() const override;
+
+    // The choice grid of a multiple-choice question (genericdrillformchoices.cpp).
+    void setupChoices();
+    // Removes the previous question's choice widgets.
+    void clearChoices();
+    // The answer area of the notation types 2, 3, 4 and 7.
+    void setupNotationEntry();
+    // The Submit button's text; "Tap" and "Start" also take the focus.
+    void setTapButton();
+    void setStartButton();
+    void setSubmitButton();
     // ---- end h-67f ----
     // ---- h-67p: playback and tapping (protected) ----
     // Not tapping: a replay restarts the answer. Tapping after playback: the
@@ -41,11 +102,68 @@ protected:
     void tapAction();
     // ---- end h-67p ----
 
-private:
-    QLabel *m_question;
-    TDrillButtonBox *m_drillButtons;
+private slots:
+    // ---- h-67f: slots ----
+    void choiceImageClicked();
+    void choiceNotationClicked();
+    void choiceRadioClicked(int index);
+    // Any note played acts as the Submit button, or taps while tapping.
+    void noteOn(TNoteName noteName, int octave);
+    // ---- end h-67f ----
 
+private:
     // ---- h-67f: form, question display and choices (private) ----
+    void buildForm();
+    // The drill's library-question engine, made with the first library question.
+    TGenericDrillInfo *engine() const;
+    // The Submit button of the drill buttons; null before they are made.
+    QPushButton *submitButton() const;
+    void setSubmitText(const QString &text, bool focus);
+    // Steps of showQuestion.
+    void showInstructions();
+    void showImage();
+    void showDisplayNotation();
+    void showQuestionText();
+    // The rectangle the display notation may fill: the anchor's contents,
+    // or without an anchor the available geometry of the form's screen.
+    QRect displayArea() const;
+    // The chord-symbol palettes of a type 7 question; the palette height.
+    int setupChordPalette();
+    // Marks the chosen index in the engine, its radio and the scores.
+    void selectChoice(int index, bool markNotations);
+    // Text choices and choices heard only, in columns.
+    void setupChoiceColumns(int columns, bool soundOnly);
+    // Image and notation choices, row by row.
+    void setupChoiceRows(int columns);
+
+    QLabel *m_instructions = nullptr;
+    QToolButton *m_btnHelp = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QFrame *m_main = nullptr;
+    QVBoxLayout *m_scrollLayout = nullptr;
+    TLabelWidget *m_drillImage = nullptr;
+    TNotation *m_notationShow = nullptr;
+    QLabel *m_questionText = nullptr;
+    TStackedWidget *m_input = nullptr;
+    QWidget *m_pageChoices = nullptr;
+    TNotation *m_notationEnter = nullptr;
+    QTextEdit *m_textEdit = nullptr;
+    TStackedWidget *m_chordPalettes = nullptr;
+    TChoProButtons *m_figuredPalette = nullptr;
+    TJazChoProButtons *m_jazzPalette = nullptr;
+    TfrmNotePalette *m_notePalette = nullptr;
+    TDrillButtonBox *m_drillButtons = nullptr;
+    TButtonGroup *m_radioGroup = nullptr;
+    QList<TNotation *> m_choiceNotations;
+    QPointer<QWidget> m_choicesContainer;
+    TNotationController *m_notationController = nullptr;
+    // The stretch of the answer area, which is also its height wish.
+    int m_inputStretch = 1;
+    // The size the question shown asks for.
+    int m_wantedHeight = 0;
+    int m_wantedWidth = 0;
+    // The question shown is a tapping question.
+    bool m_tapping = false;
     // ---- end h-67f ----
     // ---- h-67p: playback and tapping (private) ----
 private slots:
