@@ -97,16 +97,25 @@ QByteArray formPng(int width, int height)
 }
 
 // A question row with the given columns set; the rest keep the table's
-// defaults. Choices are program-assessed and keep their order.
-QString questionRow(int number, int type, const QString &columns, const QString &values)
+// defaults. Choices keep their order; the instructions that every question
+// needs are "Answer it." unless given.
+QString questionRow(int number, int type, QString columns, QString values,
+                    int assess = TContentQuestion::ProgramAssessed)
 {
+    if (!columns.contains(QLatin1String("INSTRUCTIONS"))) {
+        columns += columns.isEmpty() ? QStringLiteral("INSTRUCTIONS")
+                                     : QStringLiteral(", INSTRUCTIONS");
+        values += values.isEmpty() ? QStringLiteral("'Answer it.'")
+                                   : QStringLiteral(", 'Answer it.'");
+    }
     return QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, "
-                          "QUESTION_TYPE, ASSESS_TYPE, CHOICE_POSITION_RANDOM%1) "
-                          "VALUES (%2, 'Question %2', %3, 0, 0%4)")
-        .arg(columns.isEmpty() ? QString() : QStringLiteral(", ") + columns)
+                          "QUESTION_TYPE, ASSESS_TYPE, CHOICE_POSITION_RANDOM, %1) "
+                          "VALUES (%2, 'Question %2', %3, %5, 0, %4)")
+        .arg(columns)
         .arg(number)
         .arg(type)
-        .arg(values.isEmpty() ? QString() : QStringLiteral(", ") + values);
+        .arg(values)
+        .arg(assess);
 }
 
 QStringList choiceRows(int number, int count, int usage = 0, int extractNum = 0)
@@ -260,6 +269,8 @@ void TestGenericDrillForm::initTestCase()
 {
     m_savedSettings = *TProgramSettings::instance();
     TProgramSettings::instance()->delay_before_play_msecs = 50;
+    // The catalogue is read from the seed copy alone.
+    TProgramSettings::instance()->databaseCloud = false;
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     TTaskResult result;
@@ -314,8 +325,8 @@ void TestGenericDrillForm::initTestCase()
          << choiceRows(imageChoices, 2, ChoiceImage, smallImageExtract)
          << questionRow(textQuestion, 1, QStringLiteral("QUESTION_TEXT"),
                         QStringLiteral("'Name the composer.'"))
-         << questionRow(updateQuestion, 3, QStringLiteral("ASSESS_TYPE, SHOW_PLAY_ANSWER"),
-                        QStringLiteral("2, 1"))
+         << questionRow(updateQuestion, 3, QStringLiteral("SHOW_PLAY_ANSWER"),
+                        QStringLiteral("1"), TContentQuestion::CompareWithNotation)
          << linkRow(updateQuestion, QuestionNotation, chordExtract,
                     QStringLiteral("View 0,1,2;Edit 0;"))
          << linkRow(updateQuestion, CompareNotation, chordExtract,
@@ -385,16 +396,16 @@ void TestGenericDrillForm::textChoicesInColumns()
         QVERIFY(buttons.at(i)->isVisible());
     }
 
-    // Title and instructions follow the question; without them the title is
-    // one blank and the instructions go.
+    // Title and instructions follow the question; without a title the
+    // window's title is one blank.
     auto *instructions = run.child<QLabel>(QStringLiteral("instructions"));
+    QVERIFY(instructions->isVisible());
     if (question == noColumns) {
         QCOMPARE(run.form->windowTitle(), QStringLiteral("Choices"));
-        QVERIFY(instructions->isVisible());
         QCOMPARE(instructions->text(), QStringLiteral("Pick the <b>crotchet</b> one."));
     } else {
         QCOMPARE(run.form->windowTitle(), QStringLiteral(" "));
-        QVERIFY(!instructions->isVisible());
+        QCOMPARE(instructions->text(), QStringLiteral("Answer it."));
     }
 
     QTest::mouseClick(buttons.last(), Qt::LeftButton);
