@@ -532,16 +532,23 @@ void TGenericDrillForm::showDisplayNotation()
     m_notationShow->show();
     m_notationShow->assign(display, true, false, true);
     m_notationShow->setAutoSize(true);
+    // Music of several lines is measured on one line: laid out in a
+    // viewport that is not sized yet, its lines would be as narrow as that.
+    const bool severalLines = m_notationShow->justified == TNotationJustification::Multi;
+    if (severalLines)
+        m_notationShow->justified = TNotationJustification::Single;
     m_notationShow->relayout();
-
     const int contentWidth = m_notationShow->contentWidthHint(true) + genericScoreExtraWidth;
-    const QRect area = displayArea();
     int heightWish = m_notationShow->minimumSizeHint().height();
     int widthWish = contentWidth;
-    if (m_notationShow->justified == TNotationJustification::Multi
-        && area.width() - genericDisplayAreaMargin < contentWidth) {
-        heightWish = area.height() - genericDisplayAreaMargin;
-        widthWish = area.width() - genericDisplayAreaMargin;
+    if (severalLines) {
+        m_notationShow->justified = TNotationJustification::Multi;
+        m_notationShow->relayout();
+        const QRect area = displayArea();
+        if (area.width() - genericDisplayAreaMargin < contentWidth) {
+            heightWish = area.height() - genericDisplayAreaMargin;
+            widthWish = area.width() - genericDisplayAreaMargin;
+        }
     }
     heightWish = std::max(heightWish, 0);
     m_scrollLayout->setStretchFactor(m_notationShow, heightWish);
