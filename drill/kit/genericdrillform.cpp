@@ -312,6 +312,12 @@ TGenericDrillInfo *TGenericDrillForm::engine() const
     return qobject_cast<TGenericDrillInfo *>(drill->libraryEngine);
 }
 
+const TContentQuestion *TGenericDrillForm::libraryQuestion() const
+{
+    const TGenericDrillInfo *info = engine();
+    return info ? info->question : nullptr;
+}
+
 QPushButton *TGenericDrillForm::submitButton() const
 {
     return m_drillButtons->button(TDrillButtonBox::Submit);
@@ -344,7 +350,11 @@ void TGenericDrillForm::setSubmitButton()
 
 void TGenericDrillForm::showQuestion()
 {
-    const TContentQuestion *question = engine()->question;
+    const TContentQuestion *question = libraryQuestion();
+    if (!question) {
+        showPlainQuestion();
+        return;
+    }
     m_wantedHeight = genericFormBaseHeight;
     m_wantedWidth = genericFormBaseWidth;
     const qreal ratio = devicePixelRatioF();
@@ -419,7 +429,31 @@ void TGenericDrillForm::showQuestion()
             applyRememberedTempo();
     }
     startAnswer();
+    updatePreferredSize();
+}
 
+void TGenericDrillForm::showPlainQuestion()
+{
+    m_tapping = false;
+    m_wantedHeight = genericFormBaseHeight;
+    m_wantedWidth = genericFormBaseWidth;
+    for (QWidget *widget : {static_cast<QWidget *>(m_instructions),
+                            static_cast<QWidget *>(m_drillImage),
+                            static_cast<QWidget *>(m_notationShow),
+                            static_cast<QWidget *>(m_input),
+                            static_cast<QWidget *>(m_chordPalettes),
+                            static_cast<QWidget *>(m_notePalette)})
+        widget->hide();
+    clearChoices();
+    m_questionText->setText(drill->questionText);
+    m_questionText->show();
+    setSubmitButton();
+    startAnswer();
+    updatePreferredSize();
+}
+
+void TGenericDrillForm::updatePreferredSize()
+{
     if (QLayout *formLayout = layout()) {
         formLayout->invalidate();
         formLayout->activate();
@@ -622,7 +656,7 @@ int TGenericDrillForm::setupChordPalette()
 
 void TGenericDrillForm::storeAnswer()
 {
-    const TContentQuestion *question = engine()->question;
+    const TContentQuestion *question = libraryQuestion();
     if (!question)
         return;
     switch (question->QUESTION_TYPE) {
@@ -656,7 +690,7 @@ void TGenericDrillForm::storeAnswer()
 QString TGenericDrillForm::checkAnswerComplete()
 {
     storeAnswer();
-    const TContentQuestion *question = engine()->question;
+    const TContentQuestion *question = libraryQuestion();
     if (!question)
         return QString();
     if (question->QUESTION_TYPE == TContentQuestion::TextEntry && engine()->textAnswer.isEmpty())
@@ -668,7 +702,7 @@ QString TGenericDrillForm::checkAnswerComplete()
 
 void TGenericDrillForm::clearMyAnswer()
 {
-    const TContentQuestion *question = engine()->question;
+    const TContentQuestion *question = libraryQuestion();
     if (!question)
         return;
     switch (question->QUESTION_TYPE) {

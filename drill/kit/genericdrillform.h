@@ -19,6 +19,7 @@ class QToolButton;
 class QVBoxLayout;
 class TButtonGroup;
 class TChoProButtons;
+class TContentQuestion;
 class TDrillButtonBox;
 class TGenericDrillInfo;
 class TJazChoProButtons;
@@ -116,6 +117,12 @@ private:
     void buildForm();
     // The drill's library-question engine, made with the first library question.
     TGenericDrillInfo *engine() const;
+    // The library question shown; null while the engine poses none of its
+    // own (another kind of engine only gives the drill's question text).
+    const TContentQuestion *libraryQuestion() const;
+    void showPlainQuestion();
+    // The summed wish becomes the size the placement gives the form.
+    void updatePreferredSize();
     // The Submit button of the drill buttons; null before they are made.
     QPushButton *submitButton() const;
     void setSubmitText(const QString &text, bool focus);
