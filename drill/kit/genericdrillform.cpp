@@ -11,6 +11,7 @@
 #include "drill/instruments/jazchoprobuttons.h"
 #include "drill/kit/drilltapping.h"
 #include "drill/kit/genericdrillinfo.h"
+#include "drill/kit/notationcontroller.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -142,6 +143,9 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent)
     setObjectName(QStringLiteral("TGenericDrillForm"));
     buildForm();
     m_btnHelp->hide();
+    m_notationController = new TNotationController(m_notationEnter, this);
+    m_notationController->setFiguredPalette(m_figuredPalette);
+    m_notationController->setJazzPalette(m_jazzPalette);
 
     // Style properties set before the first polish take effect only now.
     for (QWidget *widget : {static_cast<QWidget *>(m_instructions),
@@ -355,6 +359,7 @@ void TGenericDrillForm::showQuestion()
         showPlainQuestion();
         return;
     }
+    m_notationController->clear();
     m_wantedHeight = genericFormBaseHeight;
     m_wantedWidth = genericFormBaseWidth;
     const qreal ratio = devicePixelRatioF();
@@ -527,16 +532,23 @@ void TGenericDrillForm::showDisplayNotation()
     m_notationShow->show();
     m_notationShow->assign(display, true, false, true);
     m_notationShow->setAutoSize(true);
+    // Music of several lines is measured on one line: laid out in a
+    // viewport that is not sized yet, its lines would be as narrow as that.
+    const bool severalLines = m_notationShow->justified == TNotationJustification::Multi;
+    if (severalLines)
+        m_notationShow->justified = TNotationJustification::Single;
     m_notationShow->relayout();
-
     const int contentWidth = m_notationShow->contentWidthHint(true) + genericScoreExtraWidth;
-    const QRect area = displayArea();
     int heightWish = m_notationShow->minimumSizeHint().height();
     int widthWish = contentWidth;
-    if (m_notationShow->justified == TNotationJustification::Multi
-        && area.width() - genericDisplayAreaMargin < contentWidth) {
-        heightWish = area.height() - genericDisplayAreaMargin;
-        widthWish = area.width() - genericDisplayAreaMargin;
+    if (severalLines) {
+        m_notationShow->justified = TNotationJustification::Multi;
+        m_notationShow->relayout();
+        const QRect area = displayArea();
+        if (area.width() - genericDisplayAreaMargin < contentWidth) {
+            heightWish = area.height() - genericDisplayAreaMargin;
+            widthWish = area.width() - genericDisplayAreaMargin;
+        }
     }
     heightWish = std::max(heightWish, 0);
     m_scrollLayout->setStretchFactor(m_notationShow, heightWish);
@@ -638,6 +650,7 @@ int TGenericDrillForm::setupChordPalette()
         m_chordPalettes->setCurrentIndex(PageJazzPalette);
         m_wantedWidth = std::max(m_wantedWidth,
                                  m_jazzPalette->sizeHint().width() + genericJazzPaletteExtraWidth);
+        m_notationController->setupBarChords(true, question->DISPLAY_FIRST_NOTE);
         paletteHeight = m_jazzPalette->sizeHint().height();
     } else {
         const TChoProSymbolStyle style =
@@ -647,6 +660,7 @@ int TGenericDrillForm::setupChordPalette()
         m_figuredPalette->show();
         m_figuredPalette->setupChords({}, {}, style, m_notationEnter->keyTonality, false);
         m_chordPalettes->setCurrentIndex(PageFiguredPalette);
+        m_notationController->setupBarChords(false, question->DISPLAY_FIRST_NOTE);
         paletteHeight = m_figuredPalette->sizeHint().height();
     }
     m_chordPalettes->show();
@@ -737,28 +751,52 @@ void TGenericDrillForm::submitAnswer()
 
 void TGenericDrillForm::connectInput()
 {
-    TMidiHub *hub = &TAudioSystem::instance()->midiHub;
-    connect(hub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn, Qt::UniqueConnection);
+    TAudioSystem *sound = TAudioSystem::instance();
+    connect(&sound->midiHub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn,
+            Qt::UniqueConnection);
+    sound->midiPlay.connectMidiCallback(this, SLOT(tapMetronomeSlot()));
 }
 
 void TGenericDrillForm::disconnectInput()
 {
-    TMidiHub *hub = &TAudioSystem::instance()->midiHub;
-    disconnect(hub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn);
+    TAudioSystem *sound = TAudioSystem::instance();
+    disconnect(&sound->midiHub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn);
+    sound->midiPlay.disconnectMidiCallback(this, SLOT(tapMetronomeSlot()));
 }
 
 void TGenericDrillForm::noteOn(TNoteName noteName, int octave)
 {
     Q_UNUSED(noteName)
     Q_UNUSED(octave)
-    if (m_tapping)
+    if (m_tapping) {
+        tapAction();
         return;
+    }
     TAudioSystem::instance()->stopListening(true);
     TDrillForm::submitAnswer();
 }
 
 bool TGenericDrillForm::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool tapKey = watched == submitButton() || watched == m_notationShow
+                        || watched == m_notationShow->contentWidget();
+    if (m_tapping && tapKey) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            tapAction();
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Space && !key->isAutoRepeat())
+                tapAction();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // The event goes on to its own handling either way.
     return TDrillForm::eventFilter(watched, event);
 }
 

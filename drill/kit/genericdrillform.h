@@ -52,6 +52,8 @@ public:
     TGenericDrillForm(TDrill *drill, QWidget *parent);
 
     bool startQuestion(TTaskResult &result) override;
+    // The summed wish of the question shown, within the least form size.
+    QSize sizeHint() const override;
 
 protected:
     void retranslate() override;
@@ -74,9 +76,6 @@ protected:
     void disconnectInput() override;
     // Presses on the Submit button and the display notation tap.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The summed wish of the question shown, within the least form size.
-    QSize sizeHint() const override;
-
     // The choice grid of a multiple-choice question (genericdrillformchoices.cpp).
     void setupChoices();
     // Removes the previous question's choice widgets.

@@ -26,7 +26,9 @@
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
+#include "data/topics/drilloptions.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/timesigdata.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
@@ -67,13 +69,18 @@ enum FormQuestion {
     updateQuestion = 1000108,
     jazzChordQuestion = 1000109,
     figuredChordQuestion = 1000110,
-    wideDisplayQuestion = 1000111
+    wideTappingQuestion = 1000111,
+    tapDuringOneBar = 1000112,
+    tapDuringThreeBars = 1000113,
+    tapAfterThreeBars = 1000114
 };
 
-QByteArray formNotationBlob(int parts, int bars)
+QByteArray formNotationBlob(int parts, int bars,
+                            TNotationJustification lines = TNotationJustification::Single)
 {
     TNotationScore score;
     fillNamedParts(score, parts, bars, QStringLiteral("L4 CDEF"));
+    score.justified = lines;
     score.relayout();
     return score.saveToBlob();
 }
@@ -97,16 +104,25 @@ QByteArray formPng(int width, int height)
 }
 
 // A question row with the given columns set; the rest keep the table's
-// defaults. Choices are program-assessed and keep their order.
-QString questionRow(int number, int type, const QString &columns, const QString &values)
+// defaults. Choices keep their order; the instructions that every question
+// needs are "Answer it." unless given.
+QString questionRow(int number, int type, QString columns, QString values,
+                    int assess = TContentQuestion::ProgramAssessed)
 {
+    if (!columns.contains(QLatin1String("INSTRUCTIONS"))) {
+        columns += columns.isEmpty() ? QStringLiteral("INSTRUCTIONS")
+                                     : QStringLiteral(", INSTRUCTIONS");
+        values += values.isEmpty() ? QStringLiteral("'Answer it.'")
+                                   : QStringLiteral(", 'Answer it.'");
+    }
     return QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, "
-                          "QUESTION_TYPE, ASSESS_TYPE, CHOICE_POSITION_RANDOM%1) "
-                          "VALUES (%2, 'Question %2', %3, 0, 0%4)")
-        .arg(columns.isEmpty() ? QString() : QStringLiteral(", ") + columns)
+                          "QUESTION_TYPE, ASSESS_TYPE, CHOICE_POSITION_RANDOM, %1) "
+                          "VALUES (%2, 'Question %2', %3, %5, 0, %4)")
+        .arg(columns)
         .arg(number)
         .arg(type)
-        .arg(values.isEmpty() ? QString() : QStringLiteral(", ") + values);
+        .arg(values)
+        .arg(assess);
 }
 
 QStringList choiceRows(int number, int count, int usage = 0, int extractNum = 0)
@@ -220,6 +236,12 @@ struct FormRun
     QPointer<TGenericDrillForm> form;
 };
 
+// A click on the button's text, which a radio button takes as its own.
+void clickChoice(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
 } // namespace
 
 // The window in which library questions are shown and answered: each
@@ -248,6 +270,8 @@ private slots:
     void displayNotationFillsItsArea_data();
     void displayNotationFillsItsArea();
     void runnerAndCustomTopicMakeTheForm();
+    void tappingQuestions_data();
+    void tappingQuestions();
 
 private:
     std::unique_ptr<SeedDatabase> m_seed;
@@ -260,12 +284,20 @@ void TestGenericDrillForm::initTestCase()
 {
     m_savedSettings = *TProgramSettings::instance();
     TProgramSettings::instance()->delay_before_play_msecs = 50;
+    // The catalogue is read from the seed copy alone.
+    TProgramSettings::instance()->databaseCloud = false;
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
     QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),
              qPrintable(result.fullText()));
+
+    // The drum that tapping sounds.
+    auto *drum = new TMidiDrum;
+    drum->number = TDrillOptions().tap;
+    drum->sample = "tap sample";
+    midiDrums().append(drum);
 
     m_store = std::make_unique<MemoryContentStore>();
     m_library = std::make_unique<SampleContentLibrary>();
@@ -281,7 +313,7 @@ void TestGenericDrillForm::initTestCase()
                  {2, Notation, "Chords", chordExtract, formChordBlob(), 2},
                  {3, Audio, "Recording", audioExtract, QByteArray("RIFF"), 4},
                  {4, Image, "Small picture", smallImageExtract, formPng(40, 20), 4},
-                 {5, Notation, "Sixteen bars", wideExtract, formNotationBlob(2, 16), 16}};
+                 {5, Notation, "Sixteen bars", wideExtract, formNotationBlob(2, 16, TNotationJustification::Multi), 16}};
     for (const auto &file : files) {
         TContentFile *added = m_library->addFile(file.fileNum, file.kind,
                                                  QLatin1String(file.title), file.extractNum,
@@ -314,33 +346,59 @@ void TestGenericDrillForm::initTestCase()
          << choiceRows(imageChoices, 2, ChoiceImage, smallImageExtract)
          << questionRow(textQuestion, 1, QStringLiteral("QUESTION_TEXT"),
                         QStringLiteral("'Name the composer.'"))
-         << questionRow(updateQuestion, 3, QStringLiteral("ASSESS_TYPE, SHOW_PLAY_ANSWER"),
-                        QStringLiteral("2, 1"))
+         << questionRow(updateQuestion, 3, QStringLiteral("SHOW_PLAY_ANSWER"),
+                        QStringLiteral("1"), TContentQuestion::CompareWithNotation)
          << linkRow(updateQuestion, QuestionNotation, chordExtract,
-                    QStringLiteral("View 0,1,2;Edit 0;"))
+                    QStringLiteral("View 0,1,2;Edit 0;0,0,1;"))
          << linkRow(updateQuestion, CompareNotation, chordExtract,
-                    QStringLiteral("View 0,1,2;Edit 0;"))
+                    QStringLiteral("View 0,1,2;Edit 0;0,0,1;"))
          << questionRow(jazzChordQuestion, 7, QStringLiteral("ENTER_CHORD_SYMBOL_TYPE"),
                         QStringLiteral("1"))
          << linkRow(jazzChordQuestion, QuestionNotation, chordExtract)
          << questionRow(figuredChordQuestion, 7, QStringLiteral("ENTER_CHORD_SYMBOL_TYPE"),
                         QStringLiteral("0"))
          << linkRow(figuredChordQuestion, QuestionNotation, chordExtract)
-         << questionRow(wideDisplayQuestion, 1, QStringLiteral("PROMPT_SHOW_TYPE"),
-                        QString::number(DisplayNotation))
-         << linkRow(wideDisplayQuestion, DisplayNotation, wideExtract);
+         << questionRow(wideTappingQuestion, 9, QStringLiteral("PROMPT_SHOW_TYPE"),
+                        QString::number(DisplayNotation), TContentQuestion::CompareWithNotation)
+         << linkRow(wideTappingQuestion, DisplayNotation, wideExtract)
+         << linkRow(wideTappingQuestion, CompareNotation, wideExtract,
+                    QStringLiteral("View 0;Edit 0;"));
+    const struct
+    {
+        int number;
+        int type;
+        int bars;
+    } tapping[] = {{tapDuringOneBar, TContentQuestion::TapDuringPlayback, 1},
+                   {tapDuringThreeBars, TContentQuestion::TapDuringPlayback, 3},
+                   {tapAfterThreeBars, TContentQuestion::TapAfterPlayback, 3}};
+    for (const auto &question : tapping) {
+        rows << questionRow(question.number, 9,
+                            QStringLiteral("PROMPT_SHOW_TYPE, PROMPT_PLAY_TYPE, TAP_DRILL_TYPE, "
+                                           "TAP_COUNTIN_BARS"),
+                            QStringLiteral("%1, %2, %3, %4")
+                                .arg(DisplayNotation)
+                                .arg(PlaybackNotation)
+                                .arg(question.type)
+                                .arg(question.bars),
+                            TContentQuestion::CompareWithNotation)
+             << linkRow(question.number, DisplayNotation, oneBarExtract)
+             << linkRow(question.number, PlaybackNotation, oneBarExtract)
+             << linkRow(question.number, CompareNotation, oneBarExtract,
+                        QStringLiteral("View 0;Edit 0;"));
+    }
     for (const QString &sql : qAsConst(rows)) {
         const QString error = m_seed->exec(sql);
         QVERIFY2(error.isEmpty(), qPrintable(sql + QLatin1Char('\n') + error));
     }
     QVERIFY2(TContentQuestionData::instance()->read(result, m_seed->database(), 0, 0),
              qPrintable(result.fullText()));
-    QVERIFY(TContentQuestionList::library()->findQuestion(wideDisplayQuestion));
+    QVERIFY(TContentQuestionList::library()->findQuestion(tapAfterThreeBars));
 }
 
 void TestGenericDrillForm::cleanupTestCase()
 {
     TContentQuestionList::library()->clear();
+    midiDrums().clear();
     m_library.reset();
     m_store.reset();
     m_seed.reset();
@@ -385,19 +443,19 @@ void TestGenericDrillForm::textChoicesInColumns()
         QVERIFY(buttons.at(i)->isVisible());
     }
 
-    // Title and instructions follow the question; without them the title is
-    // one blank and the instructions go.
+    // Title and instructions follow the question; without a title the
+    // window's title is one blank.
     auto *instructions = run.child<QLabel>(QStringLiteral("instructions"));
+    QVERIFY(instructions->isVisible());
     if (question == noColumns) {
         QCOMPARE(run.form->windowTitle(), QStringLiteral("Choices"));
-        QVERIFY(instructions->isVisible());
         QCOMPARE(instructions->text(), QStringLiteral("Pick the <b>crotchet</b> one."));
     } else {
         QCOMPARE(run.form->windowTitle(), QStringLiteral(" "));
-        QVERIFY(!instructions->isVisible());
+        QCOMPARE(instructions->text(), QStringLiteral("Answer it."));
     }
 
-    QTest::mouseClick(buttons.last(), Qt::LeftButton);
+    clickChoice(buttons.last());
     QCOMPARE(run.engine()->selectedIndex, buttons.count() - 1);
     QVERIFY(buttons.last()->isChecked());
 }
@@ -461,7 +519,8 @@ void TestGenericDrillForm::notationChoiceClicks()
         auto *score = run.child<TNotation>(QStringLiteral("choiceNotation%1").arg(i));
         QVERIFY(score);
         QVERIFY(score->isVisible());
-        QCOMPARE(score->justified, TNotationJustification::Single);
+        // One line at most, and no editing.
+        QVERIFY(score->justified != TNotationJustification::Multi);
         QCOMPARE(score->mouseMode, TNotationMouseMode::Nothing);
         scores << score;
     }
@@ -478,7 +537,7 @@ void TestGenericDrillForm::notationChoiceClicks()
     QVERIFY(buttons.at(1)->isChecked());
     QCOMPARE(marked(), QList<bool>({false, true, false}));
 
-    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    clickChoice(buttons.at(2));
     QCOMPARE(run.engine()->selectedIndex, 2);
     QCOMPARE(marked(), QList<bool>({false, false, true}));
 
@@ -547,7 +606,7 @@ void TestGenericDrillForm::completenessTexts()
                  QStringLiteral("Name the composer."));
         QTest::keyClicks(edit, QStringLiteral("Bach"));
     } else {
-        QTest::mouseClick(run.choiceButtons().at(0), Qt::LeftButton);
+        clickChoice(run.choiceButtons().at(0));
     }
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(boxes.count(), 1);
@@ -628,7 +687,7 @@ void TestGenericDrillForm::midiKeyActsAsSubmit()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("You must click on one of the choices!"));
     QCOMPARE(ended.count(), 0);
-    QTest::mouseClick(run.choiceButtons().at(3), Qt::LeftButton);
+    clickChoice(run.choiceButtons().at(3));
     emit hub.noteOn(TNoteName::nnD, 5, 0);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(ended.count(), 1);
@@ -646,7 +705,7 @@ void TestGenericDrillForm::displayNotationFillsItsArea_data()
 void TestGenericDrillForm::displayNotationFillsItsArea()
 {
     QFETCH(bool, withAnchor);
-    FormRun run(wideDisplayQuestion, withAnchor);
+    FormRun run(wideTappingQuestion, withAnchor);
     TTaskResult &result = run.result;
     QVERIFY(run.drill.chooseLibraryQuestion());
     auto *form = new TGenericDrillForm(&run.drill, nullptr);
@@ -686,6 +745,46 @@ void TestGenericDrillForm::runnerAndCustomTopicMakeTheForm()
     QCOMPARE(generic->objectName(), QStringLiteral("TGenericDrillForm"));
     QVERIFY(drill->expandResultForm);
     QVERIFY(generic->findChild<QWidget *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+void TestGenericDrillForm::tappingQuestions_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("instructions");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("replay");
+    QTest::newRow("tap at once") << int(wideTappingQuestion) << QStringLiteral("Answer it.")
+                                 << QStringLiteral("Tap") << false;
+    QTest::newRow("during, one bar")
+        << int(tapDuringOneBar) << QStringLiteral("Answer it.\n\nYou have a 1 bar count-in.")
+        << QStringLiteral("Start") << false;
+    QTest::newRow("during, three bars")
+        << int(tapDuringThreeBars) << QStringLiteral("Answer it.\n\nYou have 3 bars count-in.")
+        << QStringLiteral("Start") << false;
+    QTest::newRow("after, three bars") << int(tapAfterThreeBars) << QStringLiteral("Answer it.")
+                                       << QStringLiteral("Start") << true;
+}
+
+void TestGenericDrillForm::tappingQuestions()
+{
+    QFETCH(int, question);
+    QFETCH(QString, instructions);
+    QFETCH(QString, button);
+    QFETCH(bool, replay);
+    FormRun run(question);
+    QVERIFY2(run.start(), qPrintable(run.result.fullText()));
+    QCOMPARE(run.child<QLabel>(QStringLiteral("instructions"))->text(), instructions);
+    QPushButton *submit = run.button("btnDrillSubmit");
+    QCOMPARE(submit->text(), button);
+    QVERIFY(submit->hasFocus());
+    QVERIFY(!run.child<QWidget>(QStringLiteral("input"))->isVisible());
+    QVERIFY(!run.button("btnDrillPlayAnswer")->isVisible());
+    QCOMPARE(run.button("btnDrillReplay")->isVisible(), replay);
+    QVERIFY(run.child<TNotation>(QStringLiteral("notationShow"))->isVisible());
+    // Submit is the tap key: a click never submits a tapping question.
+    QSignalSpy ended(run.form.data(), &TDrillForm::questionEnded);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QCOMPARE(ended.count(), 0);
 }
 
 QTEST_MAIN(TestGenericDrillForm)
