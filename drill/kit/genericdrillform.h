@@ -182,6 +182,8 @@ private:
     // A tapping attempt after the music ends this long after it.
     static constexpr int tapStopDelayMs = 1000;
 
+    // TAP_DRILL_TYPE of the question in hand.
+    int tapDrillType() const;
     void startTapMetronome();
     void listenToMidiStops(bool on);
     void listenToWaveStops(bool on);

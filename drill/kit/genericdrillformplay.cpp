@@ -12,30 +12,9 @@
 #include "sound/audiosystem.h"
 #include "theory/tapenums.h"
 
+#include <QPushButton>
+
 namespace {
-
-TGenericDrillInfo *genericPlayEngine(const TDrill *drill)
-{
-    return qobject_cast<TGenericDrillInfo *>(drill->libraryEngine);
-}
-
-const TContentQuestion *genericPlayQuestion(const TDrill *drill)
-{
-    const TGenericDrillInfo *engine = genericPlayEngine(drill);
-    return engine ? engine->question : nullptr;
-}
-
-bool isGenericTappingQuestion(const TDrill *drill)
-{
-    const TContentQuestion *question = genericPlayQuestion(drill);
-    return question && question->QUESTION_TYPE == TContentQuestion::Tapping;
-}
-
-int genericTapDrillType(const TDrill *drill)
-{
-    const TContentQuestion *question = genericPlayQuestion(drill);
-    return question ? question->TAP_DRILL_TYPE : TContentQuestion::TapWithoutPlayback;
-}
 
 TMidiPlay &genericPlayer()
 {
@@ -51,36 +30,36 @@ void TGenericDrillForm::playQuestion()
         playQuestionPart();
         return;
     }
-    TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine || !engine->question)
+    TGenericDrillInfo *info = engine();
+    if (!info || !info->question)
         return;
-    ++engine->playCount;
+    ++info->playCount;
     TAudioSystem *sound = TAudioSystem::instance();
     sound->closeWaveOutput();
     m_prefetched = false;
 
-    const bool startingMidi = engine->startingMidiFile.eventCount() > 0;
+    const bool startingMidi = info->startingMidiFile.eventCount() > 0;
     // The prompt is fetched while a MIDI starting pitch plays, so that it
     // follows without a wait. An audio starting pitch is itself the loaded
     // media, so there the prompt is fetched when its turn comes.
-    if (startingMidi && engine->promptExtract)
-        m_prefetched = sound->loadContentExtract(*engine->promptExtract, this).isEmpty();
+    if (startingMidi && info->promptExtract)
+        m_prefetched = sound->loadContentExtract(*info->promptExtract, this).isEmpty();
 
-    const bool fileTempo = engine->playCount == 1;
-    if (isGenericTappingQuestion(drill)) {
-        const int type = genericTapDrillType(drill);
+    const bool fileTempo = info->playCount == 1;
+    if (m_tapping) {
+        const int type = tapDrillType();
         if (type == TContentQuestion::TapDuringPlayback
             || type == TContentQuestion::TapAfterPlayback) {
-            playSmf(engine->tappingMidiFile, true, fileTempo);
+            playSmf(info->tappingMidiFile, true, fileTempo);
             listenToMidiStops(true);
         }
         return;
     }
     if (startingMidi) {
-        playSmf(engine->startingMidiFile, true, fileTempo);
+        playSmf(info->startingMidiFile, true, fileTempo);
         listenToMidiStops(true);
-    } else if (engine->startingExtract
-               && sound->playContentExtract(*engine->startingExtract, this, 1.0f).isEmpty()) {
+    } else if (info->startingExtract
+               && sound->playContentExtract(*info->startingExtract, this, 1.0f).isEmpty()) {
         listenToWaveStops(true);
     } else {
         // No starting pitch, or one that cannot be played: the question
@@ -91,27 +70,27 @@ void TGenericDrillForm::playQuestion()
 
 void TGenericDrillForm::playQuestionPart()
 {
-    TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine)
+    TGenericDrillInfo *info = engine();
+    if (!info)
         return;
     TAudioSystem *sound = TAudioSystem::instance();
     if (m_prefetched)
         sound->playCurrentSource(false, 1.0f);
-    else if (engine->promptExtract)
-        sound->playContentExtract(*engine->promptExtract, this, 1.0f);
-    else if (engine->promptMidiFile.eventCount() > 0)
-        playSmf(engine->promptMidiFile, true, engine->playCount == 1);
+    else if (info->promptExtract)
+        sound->playContentExtract(*info->promptExtract, this, 1.0f);
+    else if (info->promptMidiFile.eventCount() > 0)
+        playSmf(info->promptMidiFile, true, info->playCount == 1);
 }
 
 void TGenericDrillForm::startAnswer()
 {
     m_prefetched = false;
-    TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine || !engine->question)
+    TGenericDrillInfo *info = engine();
+    if (!info || !info->question)
         return;
-    if (!isGenericTappingQuestion(drill)) {
+    if (!m_tapping) {
         m_playQuestionNext = false;
-        if (engine->questionPlayback)
+        if (info->questionPlayback)
             playQuestionDelayed();
         return;
     }
@@ -125,20 +104,23 @@ void TGenericDrillForm::startAnswer()
             Qt::UniqueConnection);
     m_tapAttemptSubmitted = false;
     genericPlayer().stop();
-    engine->tapping->clearTaps();
+    info->tapping->clearTaps();
 
-    switch (genericTapDrillType(drill)) {
+    switch (tapDrillType()) {
     case TContentQuestion::TapWithoutPlayback:
         m_tapsBlocked = false;
+        setTapButton();
         openTappingMidiInput(true);
         startTapMetronome();
         break;
     case TContentQuestion::TapDuringPlayback:
         m_tapsBlocked = false;
+        setStartButton();
         openTappingMidiInput(false);
         break;
     case TContentQuestion::TapAfterPlayback:
         m_tapsBlocked = true;
+        setStartButton();
         openTappingMidiInput(true);
         playQuestionDelayed();
         break;
@@ -151,28 +133,30 @@ void TGenericDrillForm::tapAction()
 {
     if (m_tapsBlocked || m_tapAttemptSubmitted)
         return;
-    TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine || !engine->question)
+    TGenericDrillInfo *info = engine();
+    if (!info || !info->question)
         return;
-    TDrillTapping *tapping = engine->tapping;
-    if (!tapping->started
-        && genericTapDrillType(drill) == TContentQuestion::TapDuringPlayback) {
-        // This press only starts the music; taps are timed against it.
-        tapping->started = true;
-        TAudioSystem::instance()->midiHub.setMidiInputListening(true);
-        playQuestion();
-        return;
+    TDrillTapping *tapping = info->tapping;
+    if (!tapping->started) {
+        setTapButton();
+        if (tapDrillType() == TContentQuestion::TapDuringPlayback) {
+            // This press only starts the music; taps are timed against it.
+            tapping->started = true;
+            TAudioSystem::instance()->midiHub.setMidiInputListening(true);
+            playQuestion();
+            return;
+        }
     }
     tapping->recordTap(TTapEnums::tkLeft);
 }
 
 void TGenericDrillForm::replayQuestion()
 {
-    if (!isGenericTappingQuestion(drill)) {
+    if (!m_tapping) {
         TDrillForm::replayQuestion();
         return;
     }
-    if (genericTapDrillType(drill) == TContentQuestion::TapAfterPlayback) {
+    if (tapDrillType() == TContentQuestion::TapAfterPlayback) {
         if (drill->useReplay(1)) {
             listenToMidiStops(false);
             genericPlayer().stop();
@@ -182,6 +166,8 @@ void TGenericDrillForm::replayQuestion()
     } else {
         TDrillForm::replayQuestion();
     }
+    if (QPushButton *submit = submitButton())
+        submit->setFocus();
 }
 
 void TGenericDrillForm::midiPlayStopped(bool aborted)
@@ -189,15 +175,15 @@ void TGenericDrillForm::midiPlayStopped(bool aborted)
     listenToMidiStops(false);
     if (aborted)
         return;
-    TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine || !engine->question)
+    TGenericDrillInfo *info = engine();
+    if (!info || !info->question)
         return;
-    if (isGenericTappingQuestion(drill)) {
-        switch (genericTapDrillType(drill)) {
+    if (m_tapping) {
+        switch (tapDrillType()) {
         case TContentQuestion::TapAfterPlayback:
             // The student now taps what was heard.
             m_tapsBlocked = false;
-            engine->tapping->clearTaps();
+            info->tapping->clearTaps();
             startTapMetronome();
             break;
         case TContentQuestion::TapDuringPlayback:
@@ -208,7 +194,7 @@ void TGenericDrillForm::midiPlayStopped(bool aborted)
         }
         return;
     }
-    if (engine->startingFileGenerated) {
+    if (info->startingFileGenerated) {
         playQuestionPart();
         return;
     }
@@ -218,7 +204,7 @@ void TGenericDrillForm::midiPlayStopped(bool aborted)
 
 void TGenericDrillForm::wavePlayStopped(bool aborted)
 {
-    if (isGenericTappingQuestion(drill))
+    if (m_tapping)
         return;
     listenToWaveStops(false);
     if (aborted)
@@ -234,14 +220,14 @@ void TGenericDrillForm::tapDelayedStop()
 
 void TGenericDrillForm::tapMetronomeSlot()
 {
-    if (!isGenericTappingQuestion(drill) || m_tapsBlocked || m_tapAttemptSubmitted)
+    if (!m_tapping || m_tapsBlocked || m_tapAttemptSubmitted)
         return;
     // During playback the music decides the end: the attempt is submitted
     // once, a second after the music, however the callbacks arrive.
-    if (genericTapDrillType(drill) == TContentQuestion::TapDuringPlayback)
+    if (tapDrillType() == TContentQuestion::TapDuringPlayback)
         return;
-    const TGenericDrillInfo *engine = genericPlayEngine(drill);
-    if (!engine->tapping->stopDue())
+    const TGenericDrillInfo *info = engine();
+    if (!info->tapping->stopDue())
         return;
     genericPlayer().stopNotes();
     endTapAttempt();
@@ -257,9 +243,16 @@ void TGenericDrillForm::endTapAttempt()
     TDrillForm::submitAnswer();
 }
 
+int TGenericDrillForm::tapDrillType() const
+{
+    const TGenericDrillInfo *info = engine();
+    return info && info->question ? info->question->TAP_DRILL_TYPE
+                                  : int(TContentQuestion::TapWithoutPlayback);
+}
+
 void TGenericDrillForm::startTapMetronome()
 {
-    const TContentQuestion *question = genericPlayQuestion(drill);
+    const TContentQuestion *question = engine()->question;
     const TDrillOptions &options = drill->options;
     switch (question->tapMetronomeMode) {
     case TTapEnums::tapMetronomeBar:
