@@ -165,6 +165,8 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent)
     m_notePalette->setOptions(TNotePaletteOptions(genericNotePaletteMask));
     m_notationEnter->setNotePalette(m_notePalette);
 
+    m_instructions->setText(tr("instructions"));
+    m_questionText->setText(tr("questionText"));
     connect(m_radioGroup, &QButtonGroup::idClicked, this,
             &TGenericDrillForm::choiceRadioClicked);
     retranslate();
@@ -300,12 +302,17 @@ bool TGenericDrillForm::startQuestion(TTaskResult &result)
 
 void TGenericDrillForm::retranslate()
 {
-    m_instructions->setText(tr("instructions"));
-    m_questionText->setText(tr("questionText"));
+    // The question's own texts stay: a language change while a question is
+    // shown must not put the placeholders back.
     m_btnHelp->setText(QString());
-    if (!m_tapping)
+    const TContentQuestion *question = libraryQuestion();
+    if (!m_tapping || !question) {
         setSubmitButton();
-    else if (engine() && engine()->tapping && engine()->tapping->started)
+        return;
+    }
+    // Tapping without playback has no Start: its button taps from the first.
+    const bool started = engine()->tapping && engine()->tapping->started;
+    if (started || question->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback)
         setTapButton();
     else
         setStartButton();

@@ -797,6 +797,11 @@ void TestGenericDrillForm::tappingQuestions()
     QVERIFY(!run.button("btnDrillPlayAnswer")->isVisible());
     QCOMPARE(run.button("btnDrillReplay")->isVisible(), replay);
     QVERIFY(run.child<TNotation>(QStringLiteral("notationShow"))->isVisible());
+    // A language change keeps the question's texts and the button's.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(run.form.data(), &change);
+    QCOMPARE(run.child<QLabel>(QStringLiteral("instructions"))->text(), instructions);
+    QCOMPARE(submit->text(), button);
     // Submit is the tap key: a click never submits a tapping question.
     QSignalSpy ended(run.form.data(), &TDrillForm::questionEnded);
     QTest::mouseClick(submit, Qt::LeftButton);
