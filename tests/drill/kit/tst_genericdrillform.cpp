@@ -15,6 +15,8 @@
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/generictopic.h"
 #include "drill/runners/questionrunner.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
@@ -72,7 +74,9 @@ enum FormQuestion {
     wideTappingQuestion = 1000111,
     tapDuringOneBar = 1000112,
     tapDuringThreeBars = 1000113,
-    tapAfterThreeBars = 1000114
+    tapAfterThreeBars = 1000114,
+    highlightNotes = 1000115,
+    highlightBars = 1000116
 };
 
 QByteArray formNotationBlob(int parts, int bars,
@@ -286,6 +290,8 @@ private slots:
     void runnerAndCustomTopicMakeTheForm();
     void tappingQuestions_data();
     void tappingQuestions();
+    void highlightQuestions_data();
+    void highlightQuestions();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -379,6 +385,12 @@ void TestGenericDrillForm::initTestCase()
          << linkRow(wideTappingQuestion, DisplayNotation, wideExtract)
          << linkRow(wideTappingQuestion, CompareNotation, wideExtract,
                     QStringLiteral("View 0;Edit 0;"));
+    for (int highlight : {0, 1}) {
+        const int number = highlight == 0 ? highlightNotes : highlightBars;
+        rows << questionRow(number, 4, QStringLiteral("ENTER_HIGHLIGHT_TYPE"),
+                            QString::number(highlight))
+             << linkRow(number, QuestionNotation, chordExtract);
+    }
     const struct
     {
         int number;
@@ -806,6 +818,48 @@ void TestGenericDrillForm::tappingQuestions()
     QSignalSpy ended(run.form.data(), &TDrillForm::questionEnded);
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(ended.count(), 0);
+}
+
+void TestGenericDrillForm::highlightQuestions_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("barMarksKept");
+    // Notes are marked by selection; only the bar marks are copied as such.
+    QTest::newRow("notes") << int(highlightNotes) << 40 << 3 << false;
+    QTest::newRow("bars and parts") << int(highlightBars) << 15 << 2 << true;
+}
+
+void TestGenericDrillForm::highlightQuestions()
+{
+    QFETCH(int, question);
+    QFETCH(int, levels);
+    QFETCH(int, style);
+    QFETCH(bool, barMarksKept);
+    FormRun run(question);
+    QVERIFY2(run.start(), qPrintable(run.result.fullText()));
+    auto *entry = run.child<TNotation>(QStringLiteral("notationEnter"));
+    QVERIFY(entry->isVisible());
+    QCOMPARE(entry->mouseMode, TNotationMouseMode::SelectSticky);
+    QCOMPARE(entry->stickyPlayMode, levels);
+    QCOMPARE(entry->selectionStyle, style);
+    QVERIFY(!run.child<QWidget>(QStringLiteral("notePalette"))->isVisible());
+    QVERIFY(!run.child<QWidget>(QStringLiteral("chordPalettes"))->isVisible());
+    for (int p = 0; p < entry->partCount(); ++p) {
+        for (int m = 0; m < entry->part(p)->measureCount(); ++m)
+            QVERIFY(!entry->part(p)->measureAt(m)->hasHighlight());
+    }
+
+    // The student's marks go into the engine with the answer.
+    entry->part(0)->measureAt(1)->highlighted = true;
+    QSignalSpy ended(run.form.data(), &TDrillForm::questionEnded);
+    QTest::mouseClick(run.button("btnDrillSubmit"), Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    const TNotationScore &answer = run.engine()->answerNotation;
+    QCOMPARE(answer.partCount(), entry->partCount());
+    QCOMPARE(answer.part(0)->measureAt(1)->highlighted, barMarksKept);
+    QVERIFY(!answer.part(0)->measureAt(0)->highlighted);
 }
 
 void TestGenericDrillForm::pictureOnScreen_data()
