@@ -542,7 +542,10 @@ void TGenericDrillForm::showDisplayNotation()
     int heightWish = m_notationShow->minimumSizeHint().height();
     int widthWish = contentWidth;
     if (severalLines) {
+        // Its lines follow the width it is given; its height is the
+        // question area's share, within which it scrolls.
         m_notationShow->justified = TNotationJustification::Multi;
+        m_notationShow->setAutoSize(false);
         m_notationShow->relayout();
         const QRect area = displayArea();
         if (area.width() - genericDisplayAreaMargin < contentWidth) {

@@ -193,6 +193,11 @@ void TGenericDrillForm::setupChoiceRows(int columns)
                 QPixmap picture;
                 picture.loadFromData(item->imageBytes);
                 label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                // The picture keeps close to its text when the row grows.
+                const Qt::Alignment vertical = labels == choiceLabelsAbove   ? Qt::AlignTop
+                                               : labels == choiceLabelsBelow ? Qt::AlignBottom
+                                                                             : Qt::AlignVCenter;
+                label->setAlignment(Qt::AlignLeft | vertical);
                 label->setResizeImageToFit(true);
                 label->setImage(picture);
                 label->setMinimumHeight(std::min(picture.height(), question->MIN_IMAGE_HEIGHT));

@@ -236,6 +236,20 @@ struct FormRun
     QPointer<TGenericDrillForm> form;
 };
 
+bool formOnScreen()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// The build folder's screenshots folder, made when missing.
+QString formScreenshotPath(const QString &name)
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.cdUp();
+    folder.mkpath(QStringLiteral("screenshots"));
+    return folder.filePath(QStringLiteral("screenshots/") + name);
+}
+
 // A click on the button's text, which a radio button takes as its own.
 void clickChoice(QAbstractButton *button)
 {
@@ -272,6 +286,8 @@ private slots:
     void runnerAndCustomTopicMakeTheForm();
     void tappingQuestions_data();
     void tappingQuestions();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     std::unique_ptr<SeedDatabase> m_seed;
@@ -785,6 +801,51 @@ void TestGenericDrillForm::tappingQuestions()
     QSignalSpy ended(run.form.data(), &TDrillForm::questionEnded);
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(ended.count(), 0);
+}
+
+void TestGenericDrillForm::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("text-choices") << int(sixTextChoices) << QStringLiteral("choices");
+    QTest::newRow("audio-choices") << int(audioChoices) << QStringLiteral("choices");
+    QTest::newRow("notation-choices") << int(shownNotationChoices) << QStringLiteral("choices");
+    QTest::newRow("image-choices") << int(imageChoices) << QStringLiteral("choices");
+    QTest::newRow("text-entry") << int(textQuestion) << QStringLiteral("textEdit");
+    QTest::newRow("update-notation") << int(updateQuestion) << QStringLiteral("notePalette");
+    QTest::newRow("jazz-chords") << int(jazzChordQuestion) << QStringLiteral("jazzPalette");
+    QTest::newRow("figured-chords") << int(figuredChordQuestion)
+                                    << QStringLiteral("figuredPalette");
+    QTest::newRow("tapping") << int(wideTappingQuestion) << QStringLiteral("notationShow");
+}
+
+void TestGenericDrillForm::pictureOnScreen()
+{
+    if (!formOnScreen())
+        QSKIP("needs a real screen (run under Xvfb)");
+    QFETCH(int, question);
+    QFETCH(QString, input);
+    TMessageBoxRecorder boxes;
+    FormRun run(question);
+    QVERIFY2(run.start(), qPrintable(run.result.fullText()));
+    TGenericDrillForm *form = run.form;
+    QCoreApplication::processEvents();
+    // The form lies over its anchor, at least as large as its least size.
+    const QRect anchor(run.anchor.mapToGlobal(QPoint(0, 0)), run.anchor.size());
+    QVERIFY(anchor.contains(form->frameGeometry().topLeft()));
+    QVERIFY(form->width() >= 400 && form->height() >= 300);
+    QWidget *answer = run.child<QWidget>(input);
+    QVERIFY2(answer && answer->isVisible(), qPrintable(input));
+    QVERIFY(!answer->visibleRegion().isEmpty());
+    QPushButton *submit = run.button("btnDrillSubmit");
+    QVERIFY(submit->isVisible());
+    QVERIFY(form->rect().contains(submit->mapTo(form, submit->rect().bottomRight())));
+    QVERIFY(run.child<QLabel>(QStringLiteral("instructions"))->isVisible());
+    const QImage picture = form->grab().toImage();
+    QVERIFY(!picture.isNull());
+    const QString name = QStringLiteral("genericdrillform-%1.png")
+                             .arg(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(picture.save(formScreenshotPath(name)));
 }
 
 QTEST_MAIN(TestGenericDrillForm)
