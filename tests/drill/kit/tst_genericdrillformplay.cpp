@@ -122,6 +122,7 @@ private slots:
     void questionAfterStartingPitch();
     void abortedStartingPitchPlaysNothingMore();
     void audioPromptFetchedDuringStartingPitch();
+    void audioPromptAfterAudioStartingPitch();
     void tapDuringPlayback();
     void tapDuringPlaybackSubmitsOnce();
     void tapAfterPlaybackIgnoresPressesWhileItPlays();
@@ -289,6 +290,34 @@ void TestGenericDrillFormPlay::audioPromptFetchedDuringStartingPitch()
     QTRY_COMPARE_WITH_TIMEOUT(wave->played.size(), 1, kPauseMs + 3000);
     // Played from memory: no second fetch.
     QCOMPARE(store.fetched.size(), 1);
+}
+
+void TestGenericDrillFormPlay::audioPromptAfterAudioStartingPitch()
+{
+    ScriptedWaveOutput *wave = m_fixture->devices.addWaveOutput(QStringLiteral("Scripted"));
+    TProgramSettings::instance()->waveOutputDeviceInUse = wave->name;
+    MemoryContentStore store;
+    SampleContentLibrary library;
+    const int rate = 8000;
+    TContentFile *prompt =
+        library.addFile(80, TContentFile::KindAudio, QStringLiteral("Prompt"), kAudioExtract, 1);
+    prompt->UUID = store.add(pcm16Wave(testtones::sine(440.0f, 0.5f, rate, rate), rate, 1));
+    TContentFile *start = library.addFile(81, TContentFile::KindAudio, QStringLiteral("Start"),
+                                          kAudioExtract + 1, 1);
+    start->UUID = store.add(pcm16Wave(testtones::sine(330.0f, 0.5f, rate, rate), rate, 1));
+    m_engine->promptExtract = prompt->defaultExtract();
+    m_engine->startingExtract = start->defaultExtract();
+
+    m_form->playQuestion();
+    QCOMPARE(store.fetched, QList<QUuid>{start->UUID});
+    QCOMPARE(wave->played.size(), 1);
+    // The starting pitch sounds out; after the pause comes the prompt, not
+    // the starting pitch again.
+    wave->report(1000, TWaveOutput::Finished);
+    QTest::qWait(kPauseMs / 2);
+    QCOMPARE(wave->played.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(wave->played.size(), 2, kPauseMs + 3000);
+    QCOMPARE(store.fetched, (QList<QUuid>{start->UUID, prompt->UUID}));
 }
 
 void TestGenericDrillFormPlay::tapDuringPlayback()
