@@ -139,6 +139,7 @@ void TGenericDrillInfo::reset()
     startingExtract = nullptr;
     startingMidiFile.clear();
     startingFileGenerated = false;
+    playCount = 0;
     firstCorrectItem = nullptr;
     displayedItems.clear();
     selectedItem = nullptr;

@@ -127,6 +127,9 @@ public:
     // count-in when the question plays no notation.
     TSMF startingMidiFile;
     bool startingFileGenerated = false;
+    // How often the drill form played the question; a tapping file takes
+    // its own tempo on the first play only.
+    int playCount = 0;
 
     // Choices: the displayed items in display order point into the table.
     TGenericChoiceItem *firstCorrectItem = nullptr;

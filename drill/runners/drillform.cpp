@@ -78,6 +78,8 @@ bool TDrillForm::startQuestion(TTaskResult &result)
     sound->midiPlay.setInstrument(drill->instrument);
     sound->midiPlay.setProgramAllChannels(drill->instrument);
     sound->midiHub.setEchoMidiInputOnly(false);
+    // A tapping question silences the echo for its own attempt only.
+    sound->midiHub.echoToMidiOutput = true;
     updateReplayButton();
     if (screenDevices) {
         screenDevices->setDrillForm(this);

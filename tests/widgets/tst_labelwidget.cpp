@@ -188,9 +188,9 @@ void TestLabelWidget::fittingSizeHints()
     QCOMPARE(label.sizeHint(), QSize(1, 1));
     QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
     label.setMinimumSize(10, 30);
-    QCOMPARE(label.widthForMinimumHeight(), 60);
+    QCOMPARE(label.scaledMinimumWidth(), 60);
     label.setResizeImageToFit(false);
-    QCOMPARE(label.widthForMinimumHeight(), 10);
+    QCOMPARE(label.scaledMinimumWidth(), 10);
 }
 
 void TestLabelWidget::doubleSizeFileOnDenseScreens_data()
