@@ -26,21 +26,21 @@ constexpr int syllabusOptionsExampleTempo = 90;
 constexpr int syllabusOptionsRightTrack = 1;
 constexpr int syllabusOptionsLeftTrack = 2;
 
-const char *const drumExample = "X10 L4 N%1 L8 N%1 N%1";
-const char *const metronomeExample = "X10 L4 N%1 N%2 N%2 N%2";
-const char *const instrumentExample = "O5 L8 CDEFGAB>C R <L0CEG L4>C";
+const char *const optionsDrumExample = "X10 L4 N%1 L8 N%1 N%1";
+const char *const optionsMetronomeExample = "X10 L4 N%1 N%2 N%2 N%2";
+const char *const optionsInstrumentExample = "O5 L8 CDEFGAB>C R <L0CEG L4>C";
 // Five right-hand notes against four left-hand notes, two bars.
-const char *const rightHandExample = "X10 T4:5:4 EEEEE T4:5:4 EEEEE";
-const char *const leftHandExample = "X10 L4 EEEE L4 EEEE";
+const char *const optionsRightHandExample = "X10 T4:5:4 EEEEE T4:5:4 EEEEE";
+const char *const optionsLeftHandExample = "X10 L4 EEEE L4 EEEE";
 
-int soundOrDefault(int value, int fallback)
+int optionsSoundOrDefault(int value, int fallback)
 {
     return value < 1 ? fallback : value;
 }
 
 // Writes the combo's choice when it has one; a combo that does not offer
 // the stored number leaves it alone.
-void storeSound(const TComboBox *combo, int &field, bool &modified)
+void optionsStoreSound(const TComboBox *combo, int &field, bool &modified)
 {
     if (combo->currentIndex() < 0)
         return;
@@ -51,7 +51,7 @@ void storeSound(const TComboBox *combo, int &field, bool &modified)
     }
 }
 
-void storeFlag(bool checked, bool &field, bool &modified)
+void optionsStoreFlag(bool checked, bool &field, bool &modified)
 {
     if (checked != field) {
         field = checked;
@@ -59,19 +59,26 @@ void storeFlag(bool checked, bool &field, bool &modified)
     }
 }
 
-void refillSounds(TComboBox *combo, const TIntTextList &items)
+void optionsRefillSounds(TComboBox *combo, const TIntTextList &items)
 {
     const int chosen = combo->currentValue(syllabusOptionsNoSound);
     combo->setItems(items, syllabusOptionsNoSound, syllabusOptionsNoSound);
     combo->setCurrentValue(chosen);
 }
 
-void addDrumNotes(TSMF &smf, const char *text, int drum, int track)
+void optionsAddDrumNotes(TSMF &smf, const char *text, int drum, int track)
 {
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, QString::fromLatin1(text), true);
     setAllNotesMidiNumber(notes, drum, true);
     smf.addNotes(notes, 0, track, 0);
+}
+
+void optionsPlayDrum(int drum)
+{
+    if (drum > 0)
+        TAudioSystem::instance()->midiPlay.playMusicString(
+            QString::fromLatin1(optionsDrumExample).arg(drum));
 }
 
 } // namespace
@@ -123,10 +130,10 @@ void TSyllabusOptionsWidget::loadSoundLists()
     const TIntTextList drums = midiDrumChoices(midiDrums(), false);
     const TIntTextList tapDrums = midiDrumChoices(midiDrums(), true);
     for (TComboBox *combo : {ui->comboDrumPlay, ui->comboMetronomeStart, ui->comboMetronomeBeat})
-        refillSounds(combo, drums);
+        optionsRefillSounds(combo, drums);
     for (TComboBox *combo : {ui->comboDrumTap, ui->comboDrumTapRight, ui->comboDrumTapLeft})
-        refillSounds(combo, tapDrums);
-    refillSounds(ui->comboInstrument, midiInstrumentChoices(midiInstruments()));
+        optionsRefillSounds(combo, tapDrums);
+    optionsRefillSounds(ui->comboInstrument, midiInstrumentChoices(midiInstruments()));
 }
 
 void TSyllabusOptionsWidget::load(const TDrillOptions &options)
@@ -141,9 +148,9 @@ void TSyllabusOptionsWidget::load(const TDrillOptions &options)
     ui->comboDrumPlay->setCurrentValue(options.drum);
     ui->comboDrumTap->setCurrentValue(options.tap);
     ui->comboDrumTapLeft->setCurrentValue(
-        soundOrDefault(options.tapLeft, TDrillOptions::DefaultTapLeft));
+        optionsSoundOrDefault(options.tapLeft, TDrillOptions::DefaultTapLeft));
     ui->comboDrumTapRight->setCurrentValue(
-        soundOrDefault(options.tapRight, TDrillOptions::DefaultTapRight));
+        optionsSoundOrDefault(options.tapRight, TDrillOptions::DefaultTapRight));
     ui->comboMetronomeStart->setCurrentValue(options.metronomeStart);
     ui->comboMetronomeBeat->setCurrentValue(options.metronomeBeat);
 
@@ -160,16 +167,16 @@ void TSyllabusOptionsWidget::load(const TDrillOptions &options)
 void TSyllabusOptionsWidget::store(TDrillOptions &options)
 {
     bool &modified = options.rowModified;
-    storeFlag(ui->cbRhythmUS->isChecked(), options.rhythmUs, modified);
-    storeFlag(ui->cbRhythmUK->isChecked(), options.rhythmUk, modified);
-    storeFlag(ui->rbInstrumentRandom->isChecked(), options.randomInstrument, modified);
-    storeSound(ui->comboInstrument, options.instrument, modified);
-    storeSound(ui->comboDrumPlay, options.drum, modified);
-    storeSound(ui->comboDrumTap, options.tap, modified);
-    storeSound(ui->comboDrumTapLeft, options.tapLeft, modified);
-    storeSound(ui->comboDrumTapRight, options.tapRight, modified);
-    storeSound(ui->comboMetronomeStart, options.metronomeStart, modified);
-    storeSound(ui->comboMetronomeBeat, options.metronomeBeat, modified);
+    optionsStoreFlag(ui->cbRhythmUS->isChecked(), options.rhythmUs, modified);
+    optionsStoreFlag(ui->cbRhythmUK->isChecked(), options.rhythmUk, modified);
+    optionsStoreFlag(ui->rbInstrumentRandom->isChecked(), options.randomInstrument, modified);
+    optionsStoreSound(ui->comboInstrument, options.instrument, modified);
+    optionsStoreSound(ui->comboDrumPlay, options.drum, modified);
+    optionsStoreSound(ui->comboDrumTap, options.tap, modified);
+    optionsStoreSound(ui->comboDrumTapLeft, options.tapLeft, modified);
+    optionsStoreSound(ui->comboDrumTapRight, options.tapRight, modified);
+    optionsStoreSound(ui->comboMetronomeStart, options.metronomeStart, modified);
+    optionsStoreSound(ui->comboMetronomeBeat, options.metronomeBeat, modified);
 
     m_syllables.doStyle = m_doStyleGroup->checkedId();
     if (m_syllables.doStyle != options.syllables.doStyle)
@@ -209,17 +216,13 @@ void TSyllabusOptionsWidget::stopExample()
 void TSyllabusOptionsWidget::on_btnPlayDrumExample_clicked()
 {
     stopExample();
-    const int drum = ui->comboDrumPlay->currentValue(syllabusOptionsNoSound);
-    if (drum > 0)
-        TAudioSystem::instance()->midiPlay.playMusicString(QString::fromLatin1(drumExample).arg(drum));
+    optionsPlayDrum(ui->comboDrumPlay->currentValue(syllabusOptionsNoSound));
 }
 
 void TSyllabusOptionsWidget::on_btnPlayDrumTapExample_clicked()
 {
     stopExample();
-    const int drum = ui->comboDrumTap->currentValue(syllabusOptionsNoSound);
-    if (drum > 0)
-        TAudioSystem::instance()->midiPlay.playMusicString(QString::fromLatin1(drumExample).arg(drum));
+    optionsPlayDrum(ui->comboDrumTap->currentValue(syllabusOptionsNoSound));
 }
 
 void TSyllabusOptionsWidget::on_btnPlayDrumTapBothExample_clicked()
@@ -232,8 +235,8 @@ void TSyllabusOptionsWidget::on_btnPlayDrumTapBothExample_clicked()
     TSMF smf;
     smf.setTimeSig(TTimeSigClass::ts44);
     smf.setTempo(syllabusOptionsExampleTempo);
-    addDrumNotes(smf, rightHandExample, right, syllabusOptionsRightTrack);
-    addDrumNotes(smf, leftHandExample, left, syllabusOptionsLeftTrack);
+    optionsAddDrumNotes(smf, optionsRightHandExample, right, syllabusOptionsRightTrack);
+    optionsAddDrumNotes(smf, optionsLeftHandExample, left, syllabusOptionsLeftTrack);
     smf.sortEvents();
     TAudioSystem::instance()->midiPlay.playSmf(smf, true, true, 0);
 }
@@ -246,7 +249,7 @@ void TSyllabusOptionsWidget::on_btnPlayInstrumentSoundExample_clicked()
         return;
     TMidiPlay &player = TAudioSystem::instance()->midiPlay;
     player.setInstrument(program);
-    player.playMusicString(QString::fromLatin1(instrumentExample));
+    player.playMusicString(QString::fromLatin1(optionsInstrumentExample));
 }
 
 void TSyllabusOptionsWidget::on_btnPlayMetronomeSoundExample_clicked()
@@ -256,7 +259,7 @@ void TSyllabusOptionsWidget::on_btnPlayMetronomeSoundExample_clicked()
     const int beat = ui->comboMetronomeBeat->currentValue(syllabusOptionsNoSound);
     if (start > 0 && beat > 0)
         TAudioSystem::instance()->midiPlay.playMusicString(
-            QString::fromLatin1(metronomeExample).arg(start).arg(beat));
+            QString::fromLatin1(optionsMetronomeExample).arg(start).arg(beat));
 }
 
 void TSyllabusOptionsWidget::on_btnSolfegeSyllables_clicked()

@@ -45,7 +45,6 @@ public:
     void retranslate();
 
     bool syllablesChanged() const { return m_syllablesChanged; }
-    const TSolfegeSyllables &syllables() const { return m_syllables; }
 
 private slots:
     void on_btnPlayDrumExample_clicked();

@@ -27,11 +27,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -113,6 +116,7 @@ private slots:
     void chordStoreNamesTheFirstFailingChord();
     void chordLoadThenStoreRaisesNoFlag();
     void chordGridShowsTheChordsSymbols();
+    void chordBeyondTwelveSymbolsKeepsTheRest();
     void chordListOffersOnlyChordsWithSymbols();
     void chordLoadingDoesNotCopyTheShownBoxes();
     void chordRetranslateKeepsTheFrames();
@@ -331,7 +335,9 @@ void TestSyllabusOptions::optionsDoStyleAndSyllables()
         QVERIFY(edit);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("zo"));
-        dialog->accept();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(syllablesButton, Qt::LeftButton);
     QVERIFY(widget.syllablesChanged());
@@ -533,7 +539,7 @@ void TestSyllabusOptions::chordLoadThenStoreRaisesNoFlag()
     // A missing entry stays missing while its box stays unchecked.
     TDrillOptions options = m_seedOptions;
     const TChord *first = TChordCatalogue::instance()->chords.findChord(
-        TChordCatalogue::instance()->symbolChordChoices().first().value);
+        TChordCatalogue::instance()->chordChoices().first().value);
     QVERIFY(first->symbols.size() >= 2);
     const int dropped = first->symbols.at(1)->SYMBOL_NUM;
     options.chordSymbolsEnabled.remove(dropped);
@@ -574,6 +580,49 @@ void TestSyllabusOptions::chordGridShowsTheChordsSymbols()
             QVERIFY(!box->isChecked());
         }
     }
+}
+
+// A chord written fourteen ways shows and edits its first twelve symbols;
+// the entries of the other two stay as they were.
+void TestSyllabusOptions::chordBeyondTwelveSymbolsKeepsTheRest()
+{
+    const int chordNum = TChordCatalogue::instance()->chordChoices().first().value;
+    TChord *chord = TChordCatalogue::instance()->chords.findChord(chordNum);
+    const int ownSymbols = chord->symbols.size();
+    const auto restore = qScopeGuard([chord, ownSymbols] {
+        while (chord->symbols.size() > ownSymbols)
+            chord->symbols.removeAt(chord->symbols.size() - 1);
+    });
+    constexpr int firstAdded = 9001;
+    const int boxCount = TSyllabusOptionsChordWidget::symbolSlots;
+    for (int i = ownSymbols; i < boxCount + 2; ++i) {
+        auto *symbol = new TChordSymbol;
+        symbol->CHORD_NUM = chordNum;
+        symbol->SYMBOL_NUM = firstAdded + i;
+        symbol->SYMBOL = QStringLiteral("7(b%1)").arg(i);
+        chord->symbols.append(symbol);
+    }
+    const int lastBoxed = chord->symbols.at(boxCount - 1)->SYMBOL_NUM;
+    const int firstUnboxed = chord->symbols.at(boxCount)->SYMBOL_NUM;
+    const int secondUnboxed = chord->symbols.at(boxCount + 1)->SYMBOL_NUM;
+    TDrillOptions options = m_seedOptions;
+    options.chordSymbolsEnabled.insert(secondUnboxed, true);
+    QWidget host;
+    TSyllabusOptionsChordWidget widget(&host);
+    widget.loadChords();
+    widget.load(options);
+    QCOMPARE(widget.currentChord(), chordNum);
+    auto *lastBox = widget.findChild<QCheckBox *>(QStringLiteral("cb%1").arg(boxCount));
+    QCOMPARE(widget.findChild<TChordFrame *>(QStringLiteral("chordSymbol%1").arg(boxCount))->chord(),
+             chord->symbols.at(boxCount - 1)->SYMBOL);
+    QVERIFY(lastBox->isEnabled());
+    QVERIFY(!lastBox->isChecked());
+    QTest::keyClick(lastBox, Qt::Key_Space);
+    QVERIFY(widget.store(options));
+    QVERIFY(options.chordSymbolsModified);
+    QCOMPARE(options.chordSymbolsEnabled.value(lastBoxed), true);
+    QVERIFY(!options.chordSymbolsEnabled.contains(firstUnboxed));
+    QCOMPARE(options.chordSymbolsEnabled.value(secondUnboxed), true);
 }
 
 void TestSyllabusOptions::chordListOffersOnlyChordsWithSymbols()
@@ -672,8 +721,8 @@ void TestSyllabusOptions::timeSigStoreNamesTheFirstFailingType_data()
     QTest::newRow("6/8 alone") << QList<int>{TTimeSigClass::ts68} << "6/8";
     QTest::newRow("first of 7/16 and 3/4 in type order")
         << QList<int>{TTimeSigClass::ts716, TTimeSigClass::ts34} << "3/4";
-    QTest::newRow("removed entry of the last type") << QList<int>{TTimeSigClass::tsCC}
-                                                    << TTimeSigData::timeSigText(TTimeSigClass::tsCC);
+    QTest::newRow("removed entry of the last type")
+        << QList<int>{TTimeSigClass::tsCC} << TTimeSigData::timeSigText(TTimeSigClass::tsCC);
 }
 
 void TestSyllabusOptions::timeSigStoreNamesTheFirstFailingType()
@@ -771,9 +820,8 @@ void TestSyllabusOptions::timeSigLoadingDoesNotCopyTheShownBoxes()
     auto *widget = new TSyllabusOptionsTimeSigWidget(&host);
     layout->addWidget(widget);
     TDrillOptions options = m_seedOptions;
-    options.timeSigGroupings[TTimeSigClass::ts44] = TTimeSigData::timeSigItem(TTimeSigClass::ts44)
-                                                        .groupingChoices(false)
-                                                        .values();
+    options.timeSigGroupings[TTimeSigClass::ts44] =
+        TTimeSigData::timeSigItem(TTimeSigClass::ts44).groupingChoices(false).numbers();
     widget->load(options);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));

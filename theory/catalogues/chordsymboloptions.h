@@ -1,11 +1,12 @@
 #ifndef THEORY_CATALOGUES_CHORDSYMBOLOPTIONS_H
 #define THEORY_CATALOGUES_CHORDSYMBOLOPTIONS_H
 
+#include "theory/catalogues/chord.h"
+#include "theory/catalogues/chordcatalogue.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QString>
-
-class TChord;
 
 // The check of a chord-symbol map (SYMBOL_NUM -> enabled): every chord that
 // can be written as a symbol must keep one symbol the drills may show.
@@ -16,9 +17,23 @@ class TChordSymbolOptions
 public:
     // Empty for no chord, a chord without symbols or one with a symbol
     // enabled; a missing entry counts as disabled.
-    static QString checkChord(const QMap<int, bool> &enabled, const TChord *chord);
+    static QString checkChord(const QMap<int, bool> &enabled, const TChord *chord)
+    {
+        if (!chord || !chord->hasSymbols() || chord->symbols.hasEnabledSymbol(enabled))
+            return QString();
+        return tr("You must enable at least one symbol for the %1 chord!").arg(chord->name);
+    }
+
     // The first complaint over the chord catalogue, in its order.
-    static QString checkAll(const QMap<int, bool> &enabled);
+    static QString checkAll(const QMap<int, bool> &enabled)
+    {
+        for (const TChord *chord : TChordCatalogue::instance()->chords) {
+            const QString problem = checkChord(enabled, chord);
+            if (!problem.isEmpty())
+                return problem;
+        }
+        return QString();
+    }
 };
 
 #endif // THEORY_CATALOGUES_CHORDSYMBOLOPTIONS_H
