@@ -883,8 +883,10 @@ void TestSyllabusOptions::pictureOnScreen()
     auto *groupings = timeSigs.findChild<TCheckBoxList *>("beamGroupList");
     QVERIFY(groupings->count() > 1);
     QCOMPARE(groupings->checkedValues().size(), 1);
-    QCOMPARE(timeSigs.findChild<QGroupBox *>("groupBoxGroupings")->title(),
-             QStringLiteral("Groupings (eighth notes)"));
+    const QGroupBox *groupBox = timeSigs.findChild<QGroupBox *>("groupBoxGroupings");
+    QCOMPARE(groupBox->title(), QStringLiteral("Groupings (eighth notes)"));
+    // The title is read in full beside the list.
+    QVERIFY(groupBox->width() > groupBox->fontMetrics().horizontalAdvance(groupBox->title()));
     QTest::qWait(50);
     QVERIFY(timeSigs.grab().toImage().save(screenshotPath("syllabusoptions-timesigs.png")));
 }
