@@ -36,7 +36,7 @@ TSyllabusOptionsChordWidget::~TSyllabusOptionsChordWidget() = default;
 void TSyllabusOptionsChordWidget::loadChords()
 {
     m_updating = true;
-    ui->chordList->setItems(TChordCatalogue::instance()->chordChoices(), m_currentChord,
+    ui->chordList->setItems(TChordCatalogue::instance()->symbolChordChoices(), m_currentChord,
                             chordOptionsNoChord);
     m_updating = false;
 }

@@ -539,7 +539,7 @@ void TestSyllabusOptions::chordLoadThenStoreRaisesNoFlag()
     // A missing entry stays missing while its box stays unchecked.
     TDrillOptions options = m_seedOptions;
     const TChord *first = TChordCatalogue::instance()->chords.findChord(
-        TChordCatalogue::instance()->chordChoices().first().value);
+        TChordCatalogue::instance()->symbolChordChoices().first().value);
     QVERIFY(first->symbols.size() >= 2);
     const int dropped = first->symbols.at(1)->SYMBOL_NUM;
     options.chordSymbolsEnabled.remove(dropped);
@@ -586,7 +586,7 @@ void TestSyllabusOptions::chordGridShowsTheChordsSymbols()
 // the entries of the other two stay as they were.
 void TestSyllabusOptions::chordBeyondTwelveSymbolsKeepsTheRest()
 {
-    const int chordNum = TChordCatalogue::instance()->chordChoices().first().value;
+    const int chordNum = TChordCatalogue::instance()->symbolChordChoices().first().value;
     TChord *chord = TChordCatalogue::instance()->chords.findChord(chordNum);
     const int ownSymbols = chord->symbols.size();
     const auto restore = qScopeGuard([chord, ownSymbols] {
