@@ -6,16 +6,17 @@
 #include <QMap>
 #include <QString>
 
-// The grouping numbers a syllabus enables, by time-signature code.
-class TTimeSigOptions : public QMap<int, QList<int>>
+// The check of a grouping map (time-signature code -> enabled grouping
+// numbers): every time signature must keep a grouping the drills can use.
+class TTimeSigOptions
 {
     Q_DECLARE_TR_FUNCTIONS(TTimeSigOptions)
 
 public:
     // Empty when the time signature has a grouping enabled (or is tsNone).
-    QString validate(int code) const;
+    static QString checkTimeSig(const QMap<int, QList<int>> &groupings, int code);
     // The first complaint over the codes 2/2 to cut common time, in order.
-    QString validateAll() const;
+    static QString checkAll(const QMap<int, QList<int>> &groupings);
 };
 
 #endif // THEORY_TIMESIGOPTIONS_H

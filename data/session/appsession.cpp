@@ -173,7 +173,7 @@ bool TAppSession::readCurrentClass(bool force)
             return false;
         }
     }
-    m_currentSyllabusNum = m_currentClass->SYLLABUS_NUM;
+    m_practiseSyllabus = m_currentClass->SYLLABUS_NUM;
     return true;
 }
 

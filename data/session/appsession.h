@@ -72,7 +72,6 @@ public:
 
     TTaskResult &result() const { return *m_result; }
     TUserList &users() { return m_users; }
-    int currentSyllabusNum() const { return m_currentSyllabusNum; }
     const QMap<int, QString> &chordSymbols() const { return m_chordSymbols; }
     QPointer<QWidget> dialogParent;
 
@@ -114,6 +113,12 @@ public:
                                int origin, bool ignoreCountries, bool translatedOnly) const;
     TIntTextList syllabusChoices(int topicNum) const;
     TIntTextList syllabusChoicesForClasses(const QList<int> &classNums, int topicNum) const;
+    // ---- 70o: the syllabus practice draws from ----
+    // The current class's syllabus once user and class are read; the
+    // practice page changes it when the student picks another.
+    int practiseSyllabus() const { return m_practiseSyllabus; }
+    void setPractiseSyllabus(int syllabusNum) { m_practiseSyllabus = syllabusNum; }
+    // ---- 70o: end ----
 
     bool saveClasses();
     bool saveUsers();
@@ -173,7 +178,7 @@ private:
     QSharedPointer<TCourseList> m_courses;
     TUserList m_users;
     QString m_lastFolder;
-    int m_currentSyllabusNum = 0;
+    int m_practiseSyllabus = 0;
     QMap<int, QString> m_chordSymbols;
     bool m_deliveringCoursesReloaded = false;
 };

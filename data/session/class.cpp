@@ -213,7 +213,7 @@ TClassTopic *TClass::findTopic(int topicNum) const
     return topics.find(CLASS_NUM, topicNum);
 }
 
-QList<int> TClass::inactiveTopics() const
+QList<int> TClass::inactiveTopicNumbers() const
 {
     QList<int> numbers;
     for (const TClassTopic *topic : topics) {

@@ -49,7 +49,7 @@ public:
     // The least level of the topic in the syllabus; 0 for none.
     int levelFor(int topicNum, int syllabusNum) const;
     TClassTopic *findTopic(int topicNum) const;
-    QList<int> inactiveTopics() const;
+    QList<int> inactiveTopicNumbers() const;
     // Class 1 takes the translated name of the default class.
     void retranslateName();
 

@@ -408,18 +408,18 @@ void TestTimeSigData::namesFollowTheLanguage()
 void TestTimeSigData::optionsNeedAGroupingPerTimeSignature()
 {
     QVERIFY(loadSeed());
-    TTimeSigOptions options;
-    QCOMPARE(options.validate(T::tsNone), QString());
-    QCOMPARE(options.validateAll(),
+    QMap<int, QList<int>> options;
+    QCOMPARE(TTimeSigOptions::checkTimeSig(options, T::tsNone), QString());
+    QCOMPARE(TTimeSigOptions::checkAll(options),
              QStringLiteral("You must enable at least one grouping for the 2/2 time signature!"));
     for (int code = 0; code < T::NUM_TIME_SIGS_EXCL_NONE_MIXED; ++code)
         options.insert(code, {TTimeSigData::timeSigItem(code).defaultGroupingNum()});
-    QCOMPARE(options.validateAll(), QString());
+    QCOMPARE(TTimeSigOptions::checkAll(options), QString());
     options[T::tsC].clear();
-    QCOMPARE(options.validate(T::tsC),
+    QCOMPARE(TTimeSigOptions::checkTimeSig(options, T::tsC),
              QStringLiteral("You must enable at least one grouping for the C time signature!"));
     options.remove(T::ts68);
-    QCOMPARE(options.validateAll(),
+    QCOMPARE(TTimeSigOptions::checkAll(options),
              QStringLiteral("You must enable at least one grouping for the 6/8 time signature!"));
 }
 

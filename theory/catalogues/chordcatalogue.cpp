@@ -221,7 +221,7 @@ QMap<int, QString> TChordCatalogue::chordSymbolTexts(const QMap<int, bool> &enab
     return texts;
 }
 
-TIntTextList TChordCatalogue::chordChoices() const
+TIntTextList TChordCatalogue::symbolChordChoices() const
 {
     TIntTextList choices(chords.count());
     for (const TChord *chord : chords) {
@@ -229,25 +229,6 @@ TIntTextList TChordCatalogue::chordChoices() const
             choices.append(TIntText(chord->CHORD_NUM, chord->name));
     }
     return choices;
-}
-
-QString TChordCatalogue::symbolProblem(const QMap<int, bool> &enabled, const TChord *chord) const
-{
-    if (!chord || !chord->hasSymbols() || chord->symbols.hasEnabledSymbol(enabled))
-        return QString();
-    return QCoreApplication::translate("TChordSymbolOptions",
-                                       "You must enable at least one symbol for the %1 chord!")
-        .arg(chord->name);
-}
-
-QString TChordCatalogue::firstSymbolProblem(const QMap<int, bool> &enabled) const
-{
-    for (const TChord *chord : chords) {
-        const QString problem = symbolProblem(enabled, chord);
-        if (!problem.isEmpty())
-            return problem;
-    }
-    return QString();
 }
 
 void TChordCatalogue::contextsByNumbers(const QList<int> &numbers, TChordContextList &out) const

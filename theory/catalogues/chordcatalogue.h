@@ -41,9 +41,7 @@ public:
     // For each chord with an enabled symbol, one such symbol's text at random.
     QMap<int, QString> chordSymbolTexts(const QMap<int, bool> &enabled) const;
     // (number, shown name) of every chord not marked deleted that has symbols.
-    TIntTextList chordChoices() const;
-    QString symbolProblem(const QMap<int, bool> &enabled, const TChord *chord) const;
-    QString firstSymbolProblem(const QMap<int, bool> &enabled) const;
+    TIntTextList symbolChordChoices() const;
     void contextsByNumbers(const QList<int> &numbers, TChordContextList &out) const;
 
     // Fresh keys, -1 when none can be drawn.

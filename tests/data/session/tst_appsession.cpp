@@ -176,7 +176,7 @@ void TestAppSession::singleUserWhenNobodyLoggedIn()
     QVERIFY(!user.SHOW_CORRECT_FEEDBACK);
     QVERIFY(!user.SHOW_FIRST_LOGIN_SCREEN);
     QCOMPARE(m_session->currentClass()->CLASS_NUM, 1);
-    QCOMPARE(m_session->currentSyllabusNum(), 15);
+    QCOMPARE(m_session->practiseSyllabus(), 15);
     QVERIFY(!settings->userSoundsAllowed);
 }
 

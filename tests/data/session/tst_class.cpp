@@ -143,7 +143,7 @@ void TestClass::topicRulesCreateNoDefaultRows()
     schoolClass.setTopicActiveRetries(3, false, 1);
     const TClassTopic *topic = schoolClass.findTopic(3);
     QVERIFY(topic && topic->isNew && !topic->TOPIC_ACTIVE && topic->PERC_UP == 80);
-    QCOMPARE(schoolClass.inactiveTopics(), QList<int>{3});
+    QCOMPARE(schoolClass.inactiveTopicNumbers(), QList<int>{3});
     schoolClass.setTopicPercentages(4, 90, 30, 15);
     QCOMPARE(schoolClass.findTopic(4)->PERC_UP, 90);
     QVERIFY(schoolClass.findTopic(4)->TOPIC_ACTIVE);

@@ -7,8 +7,11 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/chordsymboloptions.h"
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
+#include "theory/timesigoptions.h"
 
 #include <QSqlRecord>
 #include <QtTest>
@@ -34,6 +37,7 @@ private slots:
     void emptyGroupingsDeleteEveryGroupingRow();
     void unknownTimeSignatureLandsUnderNone();
     void groupingDraws();
+    void builtInOptionsLetEveryTimeSignatureAndChordBeUsed();
 
 private:
     TDrillOptions readBack(int number);
@@ -247,11 +251,8 @@ void TestDrillOptions::storedOptionsWithoutFlagsRunNoStatement()
 
 void TestDrillOptions::emptyGroupingsDeleteEveryGroupingRow()
 {
-    for (const QString &sql : {QStringLiteral("insert into G_DRILL_TIME_SIG_GROUPING values (15, 1, 1)"),
-                               QStringLiteral("insert into G_DRILL_TIME_SIG_GROUPING values (15, 2, 3)")})
-        QCOMPARE(m_seed->exec(sql), QString());
     TDrillOptions options = readBack(15);
-    QCOMPARE(options.timeSigGroupings.count(), 2);
+    QCOMPARE(options.timeSigGroupings.count(), int(TDrillOptions::TimeSigCodeCount));
     options.timeSigGroupings.clear();
     options.groupingsModified = true;
     TTaskResult result;
@@ -290,6 +291,39 @@ void TestDrillOptions::groupingDraws()
     const TGroupingPair expected(item, choices.at(TTimeSigClass::ts44));
     QCOMPARE(pair.beam, expected.beam);
     QCOMPARE(pair.beat, expected.beat);
+}
+
+// Every built-in syllabus's options, the default syllabus's first, must let
+// the option pages store them: the default grouping of each time signature
+// and a symbol of each chord that has symbols are enabled.
+void TestDrillOptions::builtInOptionsLetEveryTimeSignatureAndChordBeUsed()
+{
+    TTaskResult result;
+    QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),
+             qPrintable(result.fullText()));
+    TSqlQuery query(m_seed->database());
+    QVERIFY2(query.exec(result, QStringLiteral("select DRILL_OPTIONS_NUM from G_DRILL_OPTIONS "
+                                               "where DRILL_OPTIONS_NUM < 1000000 "
+                                               "order by DRILL_OPTIONS_NUM")),
+             qPrintable(result.fullText()));
+    QList<int> numbers;
+    while (query.next())
+        numbers << query.valueIntAt(0);
+    QVERIFY(numbers.contains(15));
+    for (const int number : numbers) {
+        const TDrillOptions options = readBack(number);
+        QCOMPARE(options.timeSigGroupings.count(), int(TDrillOptions::TimeSigCodeCount));
+        for (int code = 0; code < TDrillOptions::TimeSigCodeCount; ++code)
+            QCOMPARE(options.timeSigGroupings.value(code),
+                     QList<int>{TTimeSigData::timeSigItem(code).defaultGroupingNum()});
+        QCOMPARE(TTimeSigOptions::checkAll(options.timeSigGroupings), QString());
+        QCOMPARE(TChordSymbolOptions::checkAll(options.chordSymbolsEnabled), QString());
+        for (const TChord *chord : TChordCatalogue::instance()->chords) {
+            for (const TChordSymbol *symbol : chord->symbols)
+                QVERIFY2(options.chordSymbolsEnabled.contains(symbol->SYMBOL_NUM),
+                         qPrintable(symbol->SYMBOL));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDrillOptions)
