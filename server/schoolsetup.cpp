@@ -141,6 +141,15 @@ bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
 bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QString &loginName,
                            int access, const QString &password)
 {
+    TUser user;
+    user.LOGIN_NAME = loginName;
+    user.USER_ACCESS = access;
+    return addUser(result, code, user, password);
+}
+
+bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, TUser user,
+                           const QString &password)
+{
     if (!TSchoolRegistry::exists(code))
         return result.setError(QStringLiteral("There is no school %1.").arg(code),
                                TTaskResult::GeneralError, QString());
@@ -148,16 +157,13 @@ bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QStri
     if (!school.open(result))
         return false;
     const QSqlDatabase db = school.database();
-    if (TUser::loginNameExists(result, db, loginName, 0))
+    if (TUser::loginNameExists(result, db, user.LOGIN_NAME, 0))
         return result.setError(QStringLiteral("School %1 has a user %2 already.")
-                                   .arg(code, loginName),
+                                   .arg(code, user.LOGIN_NAME),
                                TTaskResult::GeneralError, QString());
     if (!result.isOk())
         return false;
 
-    TUser user;
-    user.LOGIN_NAME = loginName;
-    user.USER_ACCESS = access;
     user.setClasses({schoolClassNum}, schoolClassNum);
     user.applications = {TUser::ThisApplication};
     user.applicationsChanged = true;
@@ -166,4 +172,12 @@ bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QStri
     if (!user.insertNew(result, db))
         return false;
     return transaction.commit(result);
+}
+
+bool TSchoolSetup::hasUser(TTaskResult &result, const QString &code, const QString &loginName)
+{
+    TCloudSchool school(code);
+    if (!school.open(result))
+        return false;
+    return TUser::loginNameExists(result, school.database(), loginName, 0);
 }
