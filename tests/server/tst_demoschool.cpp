@@ -166,7 +166,7 @@ void TestDemoSchool::initDemoMakesTheSchoolOnceAndKeepsThePasswords()
     QVERIFY(m_service.initDemo(QString(), &output));
     QVERIFY2(output.startsWith(QStringLiteral("School code: DEMO\n")), qPrintable(output));
     m_logins = printedLogins(output);
-    QCOMPARE(m_logins.keys(), (QStringList{"ADMIN", "STUDENT", "TEACHER"}));
+    QCOMPARE(QStringList(m_logins.keys()), (QStringList{"ADMIN", "STUDENT", "TEACHER"}));
     QVERIFY(m_logins.value(QStringLiteral("STUDENT")) != m_logins.value(QStringLiteral("TEACHER")));
 
     const QString file = TDemoSchool::loginsFile();
