@@ -18,6 +18,10 @@
 namespace {
 
 const QString schoolClassName = QStringLiteral("School Class");
+const QString schoolReportPaper = QStringLiteral("A4");
+// The names used outside the United States.
+const int schoolRhythmNames = 0;
+const int schoolCadenceNames = 0;
 
 } // namespace
 
@@ -125,14 +129,21 @@ bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
     query.bindInt(QStringLiteral(":syllabus"), schoolSyllabusNum);
     if (!query.exec(result))
         return false;
+    // The paper and the rhythm and cadence names are set too: a program that
+    // finds them unset writes them back at its first login, which a
+    // student's session may not do.
     if (!query.prepare(result,
                        QStringLiteral("UPDATE OR INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, "
-                                      "PWS_LENGTH) VALUES (:app, :level, :length) "
+                                      "PWS_LENGTH, REPORT_PAPER, LANG_RHYTHM, LANG_CADENCE) "
+                                      "VALUES (:app, :level, :length, :paper, :rhythm, :cadence) "
                                       "MATCHING (APP_NUM)")))
         return false;
     query.bindInt(QStringLiteral(":app"), TUser::ThisApplication);
     query.bindInt(QStringLiteral(":level"), securityLevel);
     query.bindInt(QStringLiteral(":length"), passwordLength);
+    query.bindString(QStringLiteral(":paper"), schoolReportPaper);
+    query.bindInt(QStringLiteral(":rhythm"), schoolRhythmNames);
+    query.bindInt(QStringLiteral(":cadence"), schoolCadenceNames);
     if (!query.exec(result))
         return false;
     return transaction.commit(result);

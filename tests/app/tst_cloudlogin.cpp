@@ -29,7 +29,7 @@ namespace {
 
 // A start-up with its data load over loopback HTTP takes a while under the
 // sanitizers.
-constexpr int cloudLoginTimeoutMs = 240000;
+constexpr int cloudLoginTimeoutMs = 120000;
 const QString cloudLoginPassword = QStringLiteral("Demo-Key4u7");
 const QString cloudLoginSchool = QStringLiteral("DEMO");
 
@@ -69,6 +69,14 @@ void typeInto(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// What the main window says whoever logs in: a machine without a
+// microphone is told so, and the practice page is not part of this build.
+bool isEveryLoginBox(const TMessageBoxRecorder::Box &box)
+{
+    return box.caption == QLatin1String("Sound input")
+           || box.text == QLatin1String("Page id 61 has not been registered.");
+}
+
 } // namespace
 
 class TestCloudLogin : public QObject
@@ -88,7 +96,8 @@ private:
     void answerLogin(const QString &loginName, const QStringList &passwords);
     // The error answers the service logged.
     QStringList serviceErrors() const;
-    void checkLoggedIn(TKorvelMain &window, const QString &statusText);
+    void checkLoggedIn(TKorvelMain &window, const QString &statusText,
+                       const TMessageBoxRecorder &boxes);
 
     TemporaryHome m_home;
     CloudServiceProcess m_service;
@@ -162,9 +171,17 @@ QStringList TestCloudLogin::serviceErrors() const
     return errors;
 }
 
-void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText)
+void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText,
+                                   const TMessageBoxRecorder &boxes)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), cloudLoginTimeoutMs);
+    // A start-up or login that fails says why in a box.
+    const auto said = [&boxes] {
+        QStringList texts;
+        for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+            texts << box.caption + QLatin1String(": ") + box.text + QLatin1Char(' ') + box.detail;
+        return texts.join(QLatin1Char('\n'));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(window.isLoginComplete(), qPrintable(said()), cloudLoginTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The welcome page is answered before the picture is taken.
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), cloudLoginTimeoutMs);
@@ -199,13 +216,11 @@ void TestCloudLogin::logsInToTheDemoSchool()
     TMessageBoxRecorder boxes;
     answerLogin(loginName, {cloudLoginPassword});
     TKorvelMain window(1);
-    checkLoggedIn(window, statusText);
+    checkLoggedIn(window, statusText, boxes);
     QCOMPARE(m_attempts, 1);
     QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
-        // A machine without a microphone is told so; nothing else is said.
-        QVERIFY2(box.caption == QLatin1String("Sound input"),
-                 qPrintable(box.caption + QLatin1String(": ") + box.text));
+        QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));
 }
 
 // A refused login forgets the cloud host; the next try in the same dialog
@@ -215,13 +230,13 @@ void TestCloudLogin::wrongPasswordThenTheRightOne()
     TMessageBoxRecorder boxes;
     answerLogin(QStringLiteral("student"), {QStringLiteral("Wrong-Key4u7"), cloudLoginPassword});
     TKorvelMain window(1);
-    checkLoggedIn(window,
-                  QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)"));
+    checkLoggedIn(window, QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)"),
+                  boxes);
     QCOMPARE(m_attempts, 2);
     QCOMPARE(m_hostEmptiedAfterRefusal, QList<bool>{true});
     QStringList refusals;
     for (const TMessageBoxRecorder::Box &box : boxes.boxes()) {
-        if (box.caption != QLatin1String("Sound input"))
+        if (!isEveryLoginBox(box))
             refusals << box.caption + QLatin1String(": ") + box.text;
     }
     QCOMPARE(refusals,

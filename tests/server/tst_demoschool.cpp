@@ -118,9 +118,13 @@ QVariant TestDemoSchool::queryDemo(const QString &sql)
                                           + QStringLiteral("/cloud-service/schools/DEMO/school.fdb"),
                                       firebirdAdminUser, TDatabase::firebirdAdminPassword());
         if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
+            // The query ends its transaction before the file is let go, so
+            // that the service can open it.
+            {
+                QSqlQuery query(db);
+                if (query.exec(sql) && query.next())
+                    value = query.value(0);
+            }
             db.close();
         }
     }
