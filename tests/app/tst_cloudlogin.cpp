@@ -70,11 +70,12 @@ void typeInto(QLineEdit *edit, const QString &text)
 }
 
 // What the main window says whoever logs in: a machine without a
-// microphone is told so, and the practice page is not part of this build.
+// microphone is told so, and the pages not yet part of this build are named.
 bool isEveryLoginBox(const TMessageBoxRecorder::Box &box)
 {
-    return box.caption == QLatin1String("Sound input")
-           || box.text == QLatin1String("Page id 61 has not been registered.");
+    static const QRegularExpression missingPage(
+        QStringLiteral("^Page id \\d+ has not been registered\\.$"));
+    return box.caption == QLatin1String("Sound input") || missingPage.match(box.text).hasMatch();
 }
 
 } // namespace
@@ -241,7 +242,8 @@ void TestCloudLogin::wrongPasswordThenTheRightOne()
     }
     QCOMPARE(refusals,
              QStringList{QStringLiteral("Login: Your school code, user name or password are "
-                                        "incorrect!")});
+                                        "incorrect!\n\nPlease contact your instructor if the "
+                                        "problem persists.")});
     QCOMPARE(TProgramSettings::instance()->cloudHostUrl,
              QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(m_service.port()));
 }
