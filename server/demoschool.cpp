@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -74,21 +73,23 @@ QString TDemoSchool::randomPassword()
     return password;
 }
 
-QMap<QString, QString> TDemoSchool::readLogins()
+QMap<QString, QString> TDemoSchool::parseLogins(const QByteArray &text)
 {
     QMap<QString, QString> passwords;
-    QFile file(loginsFile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return passwords;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QString line;
-    while (stream.readLineInto(&line)) {
+    for (const QString &line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (fields.size() == 2)
-            passwords.insert(fields.at(0), fields.at(1));
+            passwords.insert(fields.at(0), fields.at(1).trimmed());
     }
     return passwords;
+}
+
+QMap<QString, QString> TDemoSchool::readLogins()
+{
+    QFile file(loginsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QMap<QString, QString>();
+    return parseLogins(file.readAll());
 }
 
 bool TDemoSchool::writeLogins(const QVector<Login> &logins)

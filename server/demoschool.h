@@ -47,10 +47,12 @@ public:
     static QString randomPassword();
 
     static QString loginsFile();
+    // Login name to password from the file's text: one "LOGIN PASSWORD"
+    // line each; any other line is passed over.
+    static QMap<QString, QString> parseLogins(const QByteArray &text);
 
 private:
-    // Login name to password, as the file holds them; empty when the file
-    // is missing.
+    // The file's logins; empty when the file is missing.
     static QMap<QString, QString> readLogins();
     static bool writeLogins(const QVector<Login> &logins);
     static bool ensureSchool(TTaskResult &result);
