@@ -37,5 +37,8 @@ TCloudAnswer TCloudAnswer::error(int code, const QString &message)
     QDomElement root = document.documentElement();
     root.setAttribute(CloudProtocol::errorTypeAttribute, code);
     root.appendChild(document.createTextNode(message));
-    return fromDocument(document);
+    TCloudAnswer answer = fromDocument(document);
+    answer.errorType = code;
+    answer.errorText = message;
+    return answer;
 }

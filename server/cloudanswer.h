@@ -19,6 +19,10 @@ public:
 
     QByteArray body;
     int delayMs = 0;
+    // An error answer's type and text, kept for the service's log; the
+    // type is 0 for every other answer.
+    int errorType = 0;
+    QString errorText;
 
 private:
     static QDomDocument newDocument(const QString &rootName);

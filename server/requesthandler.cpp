@@ -7,6 +7,7 @@
 #include "server/cloudsessionstore.h"
 #include "server/passwordchange.h"
 #include "server/servicelog.h"
+#include "server/servicepaths.h"
 #include "server/sqloperation.h"
 #include "server/topiclevelsoperation.h"
 #include "server/transactionoperation.h"
@@ -21,6 +22,7 @@ const QByteArray doctypeMarker = QByteArrayLiteral("<!doctype");
 const QString malformedMessage = QStringLiteral("The request is not a cloud document.");
 const QString sessionMessage = QStringLiteral("Session timed out.");
 const QString unansweredMessage = QStringLiteral("Operation %1 is not served.");
+const QString unnamedSchool = QStringLiteral("?");
 
 } // namespace
 
@@ -28,6 +30,7 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
                                            TCloudSessionStore &sessions, TServiceLog *log,
                                            TLoginThrottle::Clock clock)
     : m_sessions(sessions)
+    , m_log(log)
     , m_start(schools, sessions, log, std::move(clock))
     , m_connections(schools)
 {
@@ -57,9 +60,13 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
     if (operation == CloudProtocol::startOperation)
         return m_start.run(root);
     TCloudSession *session = liveSession(root);
-    if (!session)
-        return TCloudAnswer::error(CloudProtocol::SessionTimeout, sessionMessage);
-    return sessionAnswer(root, *session);
+    const TCloudAnswer result = session
+                                    ? sessionAnswer(root, *session)
+                                    : TCloudAnswer::error(CloudProtocol::SessionTimeout,
+                                                          sessionMessage);
+    if (result.errorType != 0 && m_log)
+        logError(root, result);
+    return result;
 }
 
 TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
@@ -87,6 +94,22 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
     if (!TPasswordChange::apply(result, *connection, request) || !transaction.commit(result))
         return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
     return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(operation));
+}
+
+void TCloudRequestHandler::logError(const QDomElement &request, const TCloudAnswer &answer)
+{
+    // The header is the client's text: only a school code, a number and an
+    // element name (which holds no blank) go into the log.
+    const QString code = request.attribute(CloudProtocol::schoolAttribute);
+    const QString school = TServicePaths::isValidSchoolCode(code) ? code : unnamedSchool;
+    const int userNum = request.attribute(CloudProtocol::userNumAttribute).toInt();
+    QString message = answer.errorText;
+    message.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_log->write(QStringLiteral("%1 %2 user %3: error %4: %5")
+                     .arg(request.tagName(), school)
+                     .arg(userNum)
+                     .arg(answer.errorType)
+                     .arg(message));
 }
 
 TCloudSession *TCloudRequestHandler::liveSession(const QDomElement &request)

@@ -16,7 +16,9 @@ class TServiceLog;
 // HTTP. A body that does not begin with "<" is scrambled with the cloud
 // key and its answer is scrambled alike. Every answer is a document: the
 // operation's response or an error, never a transport failure, since the
-// client would take one for an unreachable server.
+// client would take one for an unreachable server. Every error answered
+// to a session's operation is logged with the operation, the school and
+// the user, so that a statement the service cannot serve shows up.
 class TCloudRequestHandler
 {
 public:
@@ -33,8 +35,10 @@ private:
     TCloudSession *liveSession(const QDomElement &request);
     // The answer of an operation that runs on the session's connection.
     TCloudAnswer sessionAnswer(const QDomElement &request, TCloudSession &session);
+    void logError(const QDomElement &request, const TCloudAnswer &answer);
 
     TCloudSessionStore &m_sessions;
+    TServiceLog *m_log;
     TStartOperation m_start;
     TSessionConnections m_connections;
 };

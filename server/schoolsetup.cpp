@@ -18,6 +18,10 @@
 namespace {
 
 const QString schoolClassName = QStringLiteral("School Class");
+const QString schoolReportPaper = QStringLiteral("A4");
+// The names used outside the United States.
+const int schoolRhythmNames = 0;
+const int schoolCadenceNames = 0;
 
 } // namespace
 
@@ -125,14 +129,21 @@ bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
     query.bindInt(QStringLiteral(":syllabus"), schoolSyllabusNum);
     if (!query.exec(result))
         return false;
+    // The paper and the rhythm and cadence names are set too: a program that
+    // finds them unset writes them back at its first login, which a
+    // student's session may not do.
     if (!query.prepare(result,
                        QStringLiteral("UPDATE OR INSERT INTO G_SETTINGS (APP_NUM, SECURITY_LEVEL, "
-                                      "PWS_LENGTH) VALUES (:app, :level, :length) "
+                                      "PWS_LENGTH, REPORT_PAPER, LANG_RHYTHM, LANG_CADENCE) "
+                                      "VALUES (:app, :level, :length, :paper, :rhythm, :cadence) "
                                       "MATCHING (APP_NUM)")))
         return false;
     query.bindInt(QStringLiteral(":app"), TUser::ThisApplication);
     query.bindInt(QStringLiteral(":level"), securityLevel);
     query.bindInt(QStringLiteral(":length"), passwordLength);
+    query.bindString(QStringLiteral(":paper"), schoolReportPaper);
+    query.bindInt(QStringLiteral(":rhythm"), schoolRhythmNames);
+    query.bindInt(QStringLiteral(":cadence"), schoolCadenceNames);
     if (!query.exec(result))
         return false;
     return transaction.commit(result);
@@ -141,6 +152,15 @@ bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
 bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QString &loginName,
                            int access, const QString &password)
 {
+    TUser user;
+    user.LOGIN_NAME = loginName;
+    user.USER_ACCESS = access;
+    return addUser(result, code, user, password);
+}
+
+bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, TUser user,
+                           const QString &password)
+{
     if (!TSchoolRegistry::exists(code))
         return result.setError(QStringLiteral("There is no school %1.").arg(code),
                                TTaskResult::GeneralError, QString());
@@ -148,16 +168,13 @@ bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QStri
     if (!school.open(result))
         return false;
     const QSqlDatabase db = school.database();
-    if (TUser::loginNameExists(result, db, loginName, 0))
+    if (TUser::loginNameExists(result, db, user.LOGIN_NAME, 0))
         return result.setError(QStringLiteral("School %1 has a user %2 already.")
-                                   .arg(code, loginName),
+                                   .arg(code, user.LOGIN_NAME),
                                TTaskResult::GeneralError, QString());
     if (!result.isOk())
         return false;
 
-    TUser user;
-    user.LOGIN_NAME = loginName;
-    user.USER_ACCESS = access;
     user.setClasses({schoolClassNum}, schoolClassNum);
     user.applications = {TUser::ThisApplication};
     user.applicationsChanged = true;
@@ -166,4 +183,12 @@ bool TSchoolSetup::addUser(TTaskResult &result, const QString &code, const QStri
     if (!user.insertNew(result, db))
         return false;
     return transaction.commit(result);
+}
+
+bool TSchoolSetup::hasUser(TTaskResult &result, const QString &code, const QString &loginName)
+{
+    TCloudSchool school(code);
+    if (!school.open(result))
+        return false;
+    return TUser::loginNameExists(result, school.database(), loginName, 0);
 }

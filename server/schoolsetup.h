@@ -5,6 +5,7 @@
 #include <QString>
 
 class TTaskResult;
+class TUser;
 
 // Makes schools and their users for the service: a school's database is
 // the program's own seed with one class of the school's and application
@@ -31,6 +32,13 @@ public:
     // application 1; the login name must be new to the school.
     static bool addUser(TTaskResult &result, const QString &code, const QString &loginName,
                         int access, const QString &password);
+    // The same for a user whose other columns the caller has set; the
+    // class, the application and the password are set here.
+    static bool addUser(TTaskResult &result, const QString &code, TUser user,
+                        const QString &password);
+    // Whether the school has a user of that login name; false with the
+    // error in the result when the school cannot be read.
+    static bool hasUser(TTaskResult &result, const QString &code, const QString &loginName);
 
 private:
     static QByteArray fileDigest(TTaskResult &result, const QString &path);

@@ -1,8 +1,10 @@
 #include "server/servicecommands.h"
 
 #include "core/base/taskresult.h"
+#include "server/clientconfiguration.h"
 #include "server/cloudhttpserver.h"
 #include "server/cloudsessionstore.h"
+#include "server/demoschool.h"
 #include "server/quitsignals.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
@@ -21,6 +23,10 @@ namespace {
 const QString serveCommand = QStringLiteral("serve");
 const QString initSchoolCommand = QStringLiteral("init-school");
 const QString addUserCommand = QStringLiteral("add-user");
+const QString initDemoCommand = QStringLiteral("init-demo");
+const QString configureClientCommand = QStringLiteral("configure-client");
+// Sets the passwords of the demo users that init-demo makes.
+const char demoPasswordVariable[] = "KORVEL_DEMO_PASSWORD";
 
 const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("Port on 127.0.0.1 (0: any free one)."),
@@ -39,10 +45,14 @@ const QCommandLineOption accessOption(QStringLiteral("access"),
 const QCommandLineOption passwordFileOption(
     QStringLiteral("password-file"),
     QStringLiteral("File holding the password (else standard input)."), QStringLiteral("F"));
+const QCommandLineOption schoolOption(QStringLiteral("school"),
+                                      QStringLiteral("School code the program logs in to."),
+                                      QStringLiteral("CODE"));
 
 const int lowestAccess = 0;
 const int highestAccess = 3;
 const int highestPort = 65535;
+const int loginColumnWidth = 8;
 
 } // namespace
 
@@ -52,9 +62,9 @@ int TServiceCommands::run(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
     parser.addHelpOption();
     parser.addOptions({portOption, portFileOption, seedOption, recreateOption, accessOption,
-                       passwordFileOption});
+                       passwordFileOption, schoolOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("serve, init-school or add-user"));
+                                 QStringLiteral("serve, init-school, add-user, init-demo or configure-client"));
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -68,6 +78,10 @@ int TServiceCommands::run(const QStringList &arguments)
         return initSchool(parser);
     if (command == addUserCommand)
         return addUser(parser);
+    if (command == initDemoCommand)
+        return initDemo(parser);
+    if (command == configureClientCommand)
+        return configureClient(parser);
     return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
 }
 
@@ -136,6 +150,40 @@ int TServiceCommands::addUser(const QCommandLineParser &parser)
     TTaskResult result;
     if (!TSchoolSetup::addUser(result, positional.at(1), positional.at(2), access, password))
         return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    return 0;
+}
+
+int TServiceCommands::initDemo(const QCommandLineParser &parser)
+{
+    if (parser.positionalArguments().size() != 1)
+        return fail(QStringLiteral("Usage: init-demo"));
+    TTaskResult result;
+    QVector<TDemoSchool::Login> logins;
+    if (!TDemoSchool::init(result, qEnvironmentVariable(demoPasswordVariable), logins))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    QString text = QStringLiteral("School code: %1\n").arg(TDemoSchool::code);
+    for (const TDemoSchool::Login &login : logins)
+        text += QStringLiteral("  %1  password %2\n")
+                    .arg(login.loginName.leftJustified(loginColumnWidth),
+                         login.password.isEmpty() ? QStringLiteral("(set before, not kept)")
+                                                  : login.password);
+    std::fputs(qPrintable(text), stdout);
+    return 0;
+}
+
+int TServiceCommands::configureClient(const QCommandLineParser &parser)
+{
+    bool numeric = false;
+    const int port = parser.value(portOption).toInt(&numeric);
+    const QString school =
+        parser.isSet(schoolOption) ? parser.value(schoolOption) : TDemoSchool::code;
+    if (parser.positionalArguments().size() != 1 || !numeric || port <= 0 || port > highestPort
+        || !TServicePaths::isValidSchoolCode(school))
+        return fail(QStringLiteral("Usage: configure-client --port 1..%1 [--school CODE]")
+                        .arg(highestPort));
+    TTaskResult result;
+    if (!TClientConfiguration::write(result, port, school))
+        return fail(result.fullText());
     return 0;
 }
 

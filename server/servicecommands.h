@@ -10,6 +10,8 @@ class QCommandLineParser;
 //   serve [--port N|0] [--port-file F]
 //   init-school CODE [--seed F] [--recreate]
 //   add-user CODE LOGIN --access N [--password-file F]
+//   init-demo (KORVEL_DEMO_PASSWORD, when set, is the new users' password)
+//   configure-client --port N [--school CODE]
 // A password comes from the file or from standard input, never from the
 // command line. Each command returns the process's exit code.
 class TServiceCommands
@@ -28,6 +30,8 @@ private:
     static int serve(const QCommandLineParser &parser);
     static int initSchool(const QCommandLineParser &parser);
     static int addUser(const QCommandLineParser &parser);
+    static int initDemo(const QCommandLineParser &parser);
+    static int configureClient(const QCommandLineParser &parser);
     static bool writePortFile(const QString &path, int port);
     static bool readPassword(const QString &passwordFile, QString &password);
     static int fail(const QString &message);

@@ -20,8 +20,12 @@
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QSqlError>
+#include <QTcpServer>
 #include <QtConcurrent>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -135,6 +139,7 @@ private slots:
     void keepsTheEnginePasswordSecret();
     void staleSeedIsRefusedUntilRecreated();
     void filesAndFoldersArePrivate();
+    void endsOnTerminateAndFreesThePort();
 
 private:
     // Runs the statement on the school's file while the service is down.
@@ -613,6 +618,28 @@ void TestCloudService::filesAndFoldersArePrivate()
     }
     // The log and, per school, its database and settings.
     QCOMPARE(files, 5);
+}
+
+// What a start script's trap relies on: SIGTERM ends the service at once,
+// normally, and its port is free for the next run.
+void TestCloudService::endsOnTerminateAndFreesThePort()
+{
+    const int endLimitMs = 5000;
+    CloudServiceProcess service;
+    QVERIFY2(service.start(), qPrintable(service.errorText()));
+    const int port = service.port();
+    const qint64 processId = service.processId();
+    QVERIFY(CloudTestClient::accepts(QHostAddress::LocalHost, port));
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(service.stop());
+    QVERIFY2(clock.elapsed() < endLimitMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(::kill(pid_t(processId), 0) != 0);
+    QCOMPARE(errno, ESRCH);
+    QTcpServer listener;
+    QVERIFY2(listener.listen(QHostAddress::LocalHost, quint16(port)),
+             qPrintable(listener.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestCloudService)

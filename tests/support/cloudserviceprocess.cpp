@@ -39,9 +39,15 @@ QString CloudServiceProcess::programPath()
 }
 
 int CloudServiceProcess::runCommand(const QStringList &arguments, const QByteArray &input,
-                                    QString *errorText) const
+                                    QString *errorText, QString *outputText,
+                                    const QString &demoPassword) const
 {
     ChildProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("KORVEL_DEMO_PASSWORD"));
+    if (!demoPassword.isEmpty())
+        environment.insert(QStringLiteral("KORVEL_DEMO_PASSWORD"), demoPassword);
+    process.setProcessEnvironment(environment);
     process.start(programPath(), arguments);
     if (!process.waitForStarted())
         return -1;
@@ -50,6 +56,8 @@ int CloudServiceProcess::runCommand(const QStringList &arguments, const QByteArr
     const bool finished = process.waitForFinished(commandTimeoutMs);
     if (errorText)
         *errorText = QString::fromUtf8(process.readAllStandardError());
+    if (outputText)
+        *outputText = QString::fromUtf8(process.readAllStandardOutput());
     if (!finished) {
         process.kill();
         process.waitForFinished();
@@ -70,6 +78,24 @@ bool CloudServiceProcess::addUser(const QString &code, const QString &loginName,
                        QString::number(access)},
                       password.toUtf8() + '\n')
            == 0;
+}
+
+bool CloudServiceProcess::initDemo(const QString &password, QString *output) const
+{
+    QString errorText;
+    const int exitCode = runCommand({QStringLiteral("init-demo")}, QByteArray(), &errorText,
+                                    output, password);
+    if (exitCode != 0)
+        qWarning("init-demo: %s", qPrintable(errorText));
+    return exitCode == 0;
+}
+
+bool CloudServiceProcess::configureClient() const
+{
+    return m_port > 0
+           && runCommand({QStringLiteral("configure-client"), QStringLiteral("--port"),
+                          QString::number(m_port)})
+                  == 0;
 }
 
 bool CloudServiceProcess::start()

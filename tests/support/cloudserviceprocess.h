@@ -25,11 +25,17 @@ public:
     // or -1 when it did not run or end in time. errorText gets what it
     // wrote on standard error.
     int runCommand(const QStringList &arguments, const QByteArray &input = QByteArray(),
-                   QString *errorText = nullptr) const;
+                   QString *errorText = nullptr, QString *outputText = nullptr,
+                   const QString &demoPassword = QString()) const;
     bool initSchool(const QString &code, const QStringList &options = QStringList()) const;
     // The password goes through standard input.
     bool addUser(const QString &code, const QString &loginName, int access,
                  const QString &password) const;
+    // "init-demo", giving the users it makes the password when one is
+    // given; output gets what it printed.
+    bool initDemo(const QString &password = QString(), QString *output = nullptr) const;
+    // "configure-client" with the port of the running service.
+    bool configureClient() const;
 
     // Starts "serve --port 0 --port-file F" and waits for the port.
     bool start();

@@ -1,0 +1,252 @@
+// The program logging in to the loopback cloud service as a person would:
+// the service with its demo school, a fresh home configured for it by the
+// service's own command, and the real main window of application 1, whose
+// login dialog is filled with key presses and sent with a mouse click.
+// Every statement of the start-up, the login and the data load must run on
+// the service: its log holds no error answer afterwards.
+
+#include "admin/frmlogin.h"
+#include "app/korvelmain.h"
+#include "data/settings/programsettings.h"
+#include "student/lessonviewermodal.h"
+#include "support/cloudserviceprocess.h"
+#include "support/messageboxrecorder.h"
+#include "support/temporaryhome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A start-up with its data load over loopback HTTP takes a while under the
+// sanitizers.
+constexpr int cloudLoginTimeoutMs = 120000;
+const QString cloudLoginPassword = QStringLiteral("Demo-Key4u7");
+const QString cloudLoginSchool = QStringLiteral("DEMO");
+
+QString cloudLoginScreenshot(const QString &name)
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.cdUp();
+    folder.mkpath(QStringLiteral("screenshots"));
+    return folder.filePath(QStringLiteral("screenshots/") + name);
+}
+
+// Runs check on every tick of the event loop until it returns true or the
+// time is up.
+void whileCloudLoginRuns(const std::function<bool()> &check)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
+        if (check() || clock->elapsed() > cloudLoginTimeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+// Replaces a field's text as a person does: a click into it, Ctrl+A, the
+// new text typed.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// What the main window says whoever logs in: a machine without a
+// microphone is told so, and the pages not yet part of this build are named.
+bool isEveryLoginBox(const TMessageBoxRecorder::Box &box)
+{
+    static const QRegularExpression missingPage(
+        QStringLiteral("^Page id \\d+ has not been registered\\.$"));
+    return box.caption == QLatin1String("Sound input") || missingPage.match(box.text).hasMatch();
+}
+
+} // namespace
+
+class TestCloudLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void logsInToTheDemoSchool_data();
+    void logsInToTheDemoSchool();
+    void wrongPasswordThenTheRightOne();
+
+private:
+    // Fills and sends the login dialog once for each password, in the same
+    // dialog, and closes the welcome page of a first login with its button.
+    void answerLogin(const QString &loginName, const QStringList &passwords);
+    // The error answers the service logged.
+    QStringList serviceErrors() const;
+    void checkLoggedIn(TKorvelMain &window, const QString &statusText,
+                       const TMessageBoxRecorder &boxes);
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    int m_attempts = 0;
+    // Whether the cloud host setting was empty after each refused attempt.
+    QList<bool> m_hostEmptiedAfterRefusal;
+};
+
+void TestCloudLogin::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The login is driven on a real X screen (the Xvfb run).");
+    QVERIFY(m_home.isValid());
+    TProgramSettings::instance()->setApplication(1);
+    QVERIFY(m_service.initDemo(cloudLoginPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    QVERIFY(m_service.configureClient());
+}
+
+void TestCloudLogin::cleanupTestCase()
+{
+    if (m_service.isRunning())
+        QVERIFY(m_service.stop());
+}
+
+void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &passwords)
+{
+    m_attempts = 0;
+    m_hostEmptiedAfterRefusal.clear();
+    whileCloudLoginRuns([this, loginName, passwords] {
+        auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return false;
+        const QPointer<TfrmLogin> open = dialog;
+        for (const QString &password : passwords) {
+            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
+                     cloudLoginSchool);
+            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
+            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
+            ++m_attempts;
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
+                              Qt::LeftButton);
+            if (!open || !open->isVisible())
+                break;
+            m_hostEmptiedAfterRefusal << TProgramSettings::instance()->cloudHostUrl.isEmpty();
+        }
+        return true;
+    });
+    // The first login of a user shows the welcome page.
+    whileCloudLoginRuns([] {
+        auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
+        if (!welcome || !QTest::qWaitForWindowExposed(welcome))
+            return false;
+        QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
+                          Qt::LeftButton);
+        return true;
+    });
+}
+
+QStringList TestCloudLogin::serviceErrors() const
+{
+    QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("no service log")};
+    static const QRegularExpression errorAnswer(QStringLiteral(" user \\d+: error \\d+: "));
+    QStringList errors;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        if (errorAnswer.match(line).hasMatch())
+            errors << line;
+    }
+    return errors;
+}
+
+void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText,
+                                   const TMessageBoxRecorder &boxes)
+{
+    // A start-up or login that fails says why in a box.
+    const auto said = [&boxes] {
+        QStringList texts;
+        for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+            texts << box.caption + QLatin1String(": ") + box.text + QLatin1Char(' ') + box.detail;
+        return texts.join(QLatin1Char('\n'));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(window.isLoginComplete(), qPrintable(said()), cloudLoginTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The welcome page is answered before the picture is taken.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), cloudLoginTimeoutMs);
+    // Xvfb has no window manager to carry out the maximising.
+    window.setGeometry(window.screen()->availableGeometry());
+    QTRY_COMPARE(window.size(), window.screen()->availableGeometry().size());
+    QCOMPARE(window.userTextLabel()->text(), QLatin1Char(' ') + statusText + QLatin1Char(' '));
+    QVERIFY(window.statusBar()->isVisible());
+    QVERIFY(window.userTextLabel()->isVisible());
+    const QStringList errors = serviceErrors();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void TestCloudLogin::logsInToTheDemoSchool_data()
+{
+    QTest::addColumn<QString>("loginName");
+    QTest::addColumn<QString>("statusText");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("student") << QStringLiteral("student")
+                             << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
+                             << QStringLiteral("cloudlogin-student.png");
+    QTest::newRow("teacher") << QStringLiteral("teacher")
+                             << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
+                             << QStringLiteral("cloudlogin-teacher.png");
+}
+
+void TestCloudLogin::logsInToTheDemoSchool()
+{
+    QFETCH(QString, loginName);
+    QFETCH(QString, statusText);
+    QFETCH(QString, picture);
+    TMessageBoxRecorder boxes;
+    answerLogin(loginName, {cloudLoginPassword});
+    TKorvelMain window(1);
+    checkLoggedIn(window, statusText, boxes);
+    QCOMPARE(m_attempts, 1);
+    QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));
+}
+
+// A refused login forgets the cloud host; the next try in the same dialog
+// finds the service through the site's server list.
+void TestCloudLogin::wrongPasswordThenTheRightOne()
+{
+    TMessageBoxRecorder boxes;
+    answerLogin(QStringLiteral("student"), {QStringLiteral("Wrong-Key4u7"), cloudLoginPassword});
+    TKorvelMain window(1);
+    checkLoggedIn(window, QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)"),
+                  boxes);
+    QCOMPARE(m_attempts, 2);
+    QCOMPARE(m_hostEmptiedAfterRefusal, QList<bool>{true});
+    QStringList refusals;
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes()) {
+        if (!isEveryLoginBox(box))
+            refusals << box.caption + QLatin1String(": ") + box.text;
+    }
+    QCOMPARE(refusals,
+             QStringList{QStringLiteral("Login: Your school code, user name or password are "
+                                        "incorrect!\n\nPlease contact your instructor if the "
+                                        "problem persists.")});
+    QCOMPARE(TProgramSettings::instance()->cloudHostUrl,
+             QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(m_service.port()));
+}
+
+QTEST_MAIN(TestCloudLogin)
+#include "tst_cloudlogin.moc"
