@@ -1,5 +1,6 @@
 #include "admin/frmadminsoundpic.h"
 
+#include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
 #include "core/messageroutines.h"
 #include "data/db/dbtransaction.h"
@@ -20,10 +21,35 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int adminSoundPicRegistration = 0;
+
+class TfrmAdminSoundPicADMIN_SOUND_PIC : public TRegisteredAdmin
+{
+public:
+    TfrmAdminSoundPicADMIN_SOUND_PIC()
+        : TRegisteredAdmin(TfrmAdminSoundPic::adminKeySoundPic, adminSoundPicRegistration)
+    {
+    }
+
+    TAdminForm *create(int subMode, QObject *owner, QWidget *parent, int courseNum) override
+    {
+        Q_UNUSED(courseNum)
+        return new TfrmAdminSoundPic(adminKey, subMode, owner, parent);
+    }
+};
+
+TfrmAdminSoundPicADMIN_SOUND_PIC adminSoundPicRegistrationObject;
+
+} // namespace
+
 TfrmAdminSoundPic::TfrmAdminSoundPic(int adminKey, int mode, QObject *owner, QWidget *parent)
-    : QWidget(parent), m_adminKey(adminKey), m_mode(mode), m_owner(owner)
+    : TAdminForm(adminKey, owner, parent), m_mode(mode)
 {
     setupUi();
+    if (mode == InputTab)
+        m_tabs->setCurrentIndex(InputTab);
     TAudioSystem *audio = TAudioSystem::instance();
     audio->stopAll();
     fillWaveOutput();
@@ -99,18 +125,11 @@ void TfrmAdminSoundPic::retranslate()
     m_tabs->setTabText(PlaybackTab, tr("Playback"));
     m_tabs->setTabText(InputTab, tr("Input"));
     m_tabs->setTabText(PicturesTab, tr("Pictures"));
+    m_settingsWaveOptions->retranslate();
+    m_settingsMIDIOut->retranslate();
+    m_settingsMIDIIn->retranslate();
 }
 
-void TfrmAdminSoundPic::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        m_settingsWaveOptions->retranslate();
-        m_settingsMIDIOut->retranslate();
-        m_settingsMIDIIn->retranslate();
-    }
-    QWidget::changeEvent(event);
-}
 
 void TfrmAdminSoundPic::hideEvent(QHideEvent *event)
 {
@@ -118,7 +137,7 @@ void TfrmAdminSoundPic::hideEvent(QHideEvent *event)
     // program's side.
     if (!event->spontaneous())
         saveSettings();
-    QWidget::hideEvent(event);
+    TAdminForm::hideEvent(event);
 }
 
 void TfrmAdminSoundPic::fillWaveOutput()
@@ -161,7 +180,7 @@ void TfrmAdminSoundPic::fillMidiInput()
 
 bool TfrmAdminSoundPic::studentOrUnknownUser() const
 {
-    const auto *session = qobject_cast<const TAppSession *>(m_owner.data());
+    const auto *session = qobject_cast<const TAppSession *>(owner());
     if (!session)
         return true;
     const QSharedPointer<TUser> user = session->currentUser();
@@ -236,7 +255,7 @@ bool TfrmAdminSoundPic::saveSettings()
         IMessageRoutines::showError(this, caption, tr("Unable to save sound details."), false);
         return false;
     }
-    auto *session = qobject_cast<TAppSession *>(m_owner.data());
+    auto *session = qobject_cast<TAppSession *>(owner());
     if (!session)
         return true;
     QSqlDatabase &database = session->database();

@@ -1,8 +1,7 @@
 #ifndef ADMIN_FRMADMINSOUNDPIC_H
 #define ADMIN_FRMADMINSOUNDPIC_H
 
-#include <QPointer>
-#include <QWidget>
+#include "admin/adminform.h"
 
 class QTabWidget;
 class TSettingsMIDIIn;
@@ -16,8 +15,9 @@ class TSettingsWaveOptions;
 // the answer pictures on the Pictures tab. The pages are filled from the
 // program settings when the form opens and change them at once; when the
 // form closes it stops MIDI playback and writes the settings file and the
-// settings row.
-class TfrmAdminSoundPic : public QWidget
+// settings row. The sub-mode of the administration catalogue picks the tab
+// shown first (0 Playback, 1 Input).
+class TfrmAdminSoundPic : public TAdminForm
 {
     Q_OBJECT
 
@@ -28,9 +28,9 @@ public:
     // without one only the settings file is written.
     TfrmAdminSoundPic(int adminKey, int mode, QObject *owner, QWidget *parent);
 
-    int adminKey() const { return m_adminKey; }
+    static constexpr int adminKeySoundPic = 21;
+
     int mode() const { return m_mode; }
-    QObject *owner() const { return m_owner; }
 
     QTabWidget *tabs() const { return m_tabs; }
     TSettingsWaveOptions *waveOptions() const { return m_settingsWaveOptions; }
@@ -45,7 +45,7 @@ public:
     bool saveSettings();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
     void hideEvent(QHideEvent *event) override;
 
 private slots:
@@ -59,7 +59,6 @@ private slots:
 
 private:
     void setupUi();
-    void retranslate();
     void fillMidiOutput();
     void fillMidiInput();
     void fillWaveOutput();
@@ -67,9 +66,7 @@ private:
     // A student, or nobody known, in cloud mode.
     bool studentOrUnknownUser() const;
 
-    const int m_adminKey;
     const int m_mode;
-    QPointer<QObject> m_owner;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_playbackTab = nullptr;
     QWidget *m_inputTab = nullptr;

@@ -1,5 +1,6 @@
 #include "admin/adminformkorvel.h"
 #include "admin/frmadminsoundpic.h"
+#include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -40,6 +41,8 @@ private slots:
     void cleanup();
 
     void openingFillsThePagesWithoutWriting();
+    void registryOpensTheSubModesTab_data();
+    void registryOpensTheSubModesTab();
     void changingTabStopsTheMetronome();
     void closingWritesTheFileAndTheRow();
     void aFailedRowWriteIsShown();
@@ -144,6 +147,29 @@ void TestFrmAdminSoundPic::openingFillsThePagesWithoutWriting()
     QVERIFY(!settings->settingsModified);
     QCOMPARE(settings->RESULTPICTURE, 2);
     QCOMPARE(m_seed->value(storedPicture).toInt(), 1);
+}
+
+void TestFrmAdminSoundPic::registryOpensTheSubModesTab_data()
+{
+    QTest::addColumn<int>("subMode");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("playback") << 0 << int(TfrmAdminSoundPic::PlaybackTab);
+    QTest::newRow("input") << 1 << int(TfrmAdminSoundPic::InputTab);
+    QTest::newRow("unknown") << 7 << int(TfrmAdminSoundPic::PlaybackTab);
+}
+
+void TestFrmAdminSoundPic::registryOpensTheSubModesTab()
+{
+    QFETCH(int, subMode);
+    QFETCH(int, tab);
+    std::unique_ptr<TAdminForm> form(createAdminForm(TfrmAdminSoundPic::adminKeySoundPic, subMode,
+                                                     0, &m_seed->session(), nullptr));
+    auto *soundPic = qobject_cast<TfrmAdminSoundPic *>(form.get());
+    QVERIFY(soundPic);
+    QCOMPARE(soundPic->adminKey(), TfrmAdminSoundPic::adminKeySoundPic);
+    QCOMPARE(soundPic->owner(), &m_seed->session());
+    QCOMPARE(soundPic->tabs()->currentIndex(), tab);
+    TProgramSettings::instance()->settingsModified = false;
 }
 
 void TestFrmAdminSoundPic::changingTabStopsTheMetronome()
