@@ -113,12 +113,10 @@ public:
                                int origin, bool ignoreCountries, bool translatedOnly) const;
     TIntTextList syllabusChoices(int topicNum) const;
     TIntTextList syllabusChoicesForClasses(const QList<int> &classNums, int topicNum) const;
-    // ---- 70o: the syllabus practice draws from ----
     // The current class's syllabus once user and class are read; the
     // practice page changes it when the student picks another.
     int practiseSyllabus() const { return m_practiseSyllabus; }
     void setPractiseSyllabus(int syllabusNum) { m_practiseSyllabus = syllabusNum; }
-    // ---- 70o: end ----
 
     bool saveClasses();
     bool saveUsers();

@@ -59,7 +59,6 @@ protected:
     void retranslate() override;
     void showQuestion() override;
 
-    // ---- h-67f: form, question display and choices (protected) ----
     // Refuses a text question without text and a choice question without
     // a choice; stores the answer first.
     QString checkAnswerComplete() override;
@@ -86,8 +85,6 @@ protected:
     void setTapButton();
     void setStartButton();
     void setSubmitButton();
-    // ---- end h-67f ----
-    // ---- h-67p: playback and tapping (protected) ----
     // Not tapping: a replay restarts the answer. Tapping after playback: the
     // rhythm plays again and the taps start over while replays remain.
     void replayQuestion() override;
@@ -100,19 +97,15 @@ protected:
     // One press of the Tap or Start button, the space bar, a mouse press on
     // the display notation or a note from the MIDI keyboard.
     void tapAction();
-    // ---- end h-67p ----
 
 private slots:
-    // ---- h-67f: slots ----
     void choiceImageClicked();
     void choiceNotationClicked();
     void choiceRadioClicked(int index);
     // Any note played acts as the Submit button, or taps while tapping.
     void noteOn(TNoteName noteName, int octave);
-    // ---- end h-67f ----
 
 private:
-    // ---- h-67f: form, question display and choices (private) ----
     void buildForm();
     // The drill's library-question engine, made with the first library question.
     TGenericDrillInfo *engine() const;
@@ -170,8 +163,6 @@ private:
     int m_wantedWidth = 0;
     // The question shown is a tapping question.
     bool m_tapping = false;
-    // ---- end h-67f ----
-    // ---- h-67p: playback and tapping (private) ----
 private slots:
     void midiPlayStopped(bool aborted);
     void wavePlayStopped(bool aborted);
@@ -204,7 +195,6 @@ private:
     bool m_listeningWaveStops = false;
     // Fires tapDelayedStop after the music of a tapping-during-playback attempt.
     QTimer m_tapStopTimer;
-    // ---- end h-67p ----
 };
 
 #endif // DRILL_KIT_GENERICDRILLFORM_H
