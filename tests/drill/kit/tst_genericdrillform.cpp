@@ -8,6 +8,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
+#include "drill/instruments/chordbutton.h"
 #include "drill/instruments/choprobuttons.h"
 #include "drill/instruments/jazchoprobuttons.h"
 #include "drill/kit/genericdrill.h"
@@ -31,9 +32,13 @@
 #include "data/topics/drilloptions.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/timesigdata.h"
 #include "widgets/labelwidget.h"
 #include "widgets/stackedwidget.h"
+
+#include <algorithm>
 
 #include <QBuffer>
 #include <QGridLayout>
@@ -314,6 +319,10 @@ void TestGenericDrillForm::initTestCase()
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
     QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),
              qPrintable(result.fullText()));
+    // The figured palette labels its buttons from the harmony chords.
+    QStringList harmonyMessages;
+    loadHarmonyData(THarData::instance(), m_seed->database(), harmonyMessages);
+    QCOMPARE(harmonyMessages, QStringList());
 
     // The drum that tapping sounds.
     auto *drum = new TMidiDrum;
@@ -900,6 +909,12 @@ void TestGenericDrillForm::pictureOnScreen()
     QVERIFY(submit->isVisible());
     QVERIFY(form->rect().contains(submit->mapTo(form, submit->rect().bottomRight())));
     QVERIFY(run.child<QLabel>(QStringLiteral("instructions"))->isVisible());
+    if (auto *palette = qobject_cast<TChoProButtons *>(answer)) {
+        const QList<TChordButton *> buttons = palette->findChildren<TChordButton *>();
+        QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const TChordButton *button) {
+            return button->isEnabled() && !button->chord().isEmpty();
+        }));
+    }
     const QImage picture = form->grab().toImage();
     QVERIFY(!picture.isNull());
     const QString name = QStringLiteral("genericdrillform-%1.png")
