@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
 
 #include <cmath>
 
