@@ -164,21 +164,25 @@ void TKorvelMain::initialiseMain()
     connect(pages, &TMainPages::showCopyright, this, &TKorvelMain::showCopyright);
     setCentralWidget(pages);
 
-    const bool adminApp = TProgramSettings::instance()->isAdminApp();
-    if (!adminApp)
-        pages->showPage(TMainPages::practisePageKey);
-
     new TAudioActivationCharm(this);
     if (layout())
         layout()->update();
 
-    if (adminApp) {
+    if (TProgramSettings::instance()->isAdminApp()) {
         delayedStartupScheduled = true;
         QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
         return;
     }
+    // The window is up before the practice page: a warning of the page
+    // stack over a hidden window would close the program's last window when
+    // the user confirms it, and the program would end. The delayed start-up
+    // (the login) still follows the first paint after the page.
+    delayedStartupScheduled = true;
     move(0, 0);
     showMaximized();
+    pages->showPage(TMainPages::practisePageKey);
+    delayedStartupScheduled = false;
+    update();
 }
 
 void TKorvelMain::paintEvent(QPaintEvent *event)
