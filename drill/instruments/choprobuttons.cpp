@@ -57,16 +57,6 @@ const AppliedBase kAppliedBases[] = {
     {"applied_base_v", 0, 41},   {"applied_base_bVII", 0, 44},
 };
 
-THar_LabelOptions labelOptionsOf(const TChoProSymbolStyle &style)
-{
-    THar_LabelOptions options;
-    options.descriptionStyle = style.descriptionForm;
-    options.csRoman = style.symbolForm;
-    options.csFiguredBass = style.firstSymbolSet;
-    options.alternateInversionName = style.germanInversionNames;
-    return options;
-}
-
 int keyOfBox(const QWidget *box)
 {
     const QString name = box ? box->objectName() : QString();
@@ -107,6 +97,16 @@ TChoProButtons::TChoProButtons(QWidget *parent)
 
 TChoProButtons::~TChoProButtons() = default;
 
+THar_LabelOptions TChoProButtons::labelOptions(const TChoProSymbolStyle &style)
+{
+    THar_LabelOptions options;
+    options.descriptionStyle = style.descriptionForm;
+    options.csRoman = style.symbolForm;
+    options.csFiguredBass = style.firstSymbolSet;
+    options.alternateInversionName = style.germanInversionNames;
+    return options;
+}
+
 void TChoProButtons::fillChordTable()
 {
     const THar_DBChordList &chords = THarData::instance().chords;
@@ -135,7 +135,7 @@ void TChoProButtons::setupChords(const QList<int> &allowed, const QList<int> &ex
 
     const QSet<int> allowedSet(allowed.cbegin(), allowed.cend());
     const QSet<int> excludedSet(excluded.cbegin(), excluded.cend());
-    const THar_LabelOptions options = labelOptionsOf(style);
+    const THar_LabelOptions options = labelOptions(style);
     for (int chordNum = 1; chordNum <= LastChordNumber; ++chordNum) {
         const ChordEntry &chordEntry = entry(chordNum);
         if (!chordEntry.button)
@@ -264,7 +264,7 @@ void TChoProButtons::narrowForSmallScreens()
 void TChoProButtons::setupApplied(const TChoProSymbolStyle &style, int tonality)
 {
     const THarData &data = THarData::instance();
-    const THar_LabelOptions options = labelOptionsOf(style);
+    const THar_LabelOptions options = labelOptions(style);
     // Emptying the combo while the old base buttons are still grouped, and
     // filling it while none is, keeps both steps from naming a chord.
     ui->appliedCombo->clear();
@@ -323,7 +323,7 @@ void TChoProButtons::clearChecked()
 
 QString TChoProButtons::chordSymbolText(int chordNum) const
 {
-    return THarData::instance().chordName(chordNum, true, labelOptionsOf(m_style), m_tonality);
+    return THarData::instance().chordName(chordNum, true, labelOptions(m_style), m_tonality);
 }
 
 void TChoProButtons::setClearButtonsVisible(bool visible)

@@ -2,6 +2,7 @@
 #define DRILL_INSTRUMENTS_CHOPROBUTTONS_H
 
 #include "theory/choprosymbolstyle.h"
+#include "theory/generators/harmony/harlabeloptions.h"
 
 #include <QFrame>
 #include <QList>
@@ -36,6 +37,10 @@ public:
 
     explicit TChoProButtons(QWidget *parent = nullptr);
     ~TChoProButtons() override;
+
+    // The chord labels of a symbol style, as the palette and the score's
+    // chord symbols write them.
+    static THar_LabelOptions labelOptions(const TChoProSymbolStyle &style);
 
     // An empty allowed list allows every number. In editor mode the chords
     // are arranged by the key of their group box and applied chords are

@@ -85,17 +85,6 @@ QString genericFormText(const char *text)
     return QCoreApplication::translate("TGenericDrillForm", text);
 }
 
-// The figured palette's symbol style as the score's chord labels.
-THar_LabelOptions genericLabelOptions(const TChoProSymbolStyle &style)
-{
-    THar_LabelOptions options;
-    options.descriptionStyle = style.descriptionForm;
-    options.csRoman = style.symbolForm;
-    options.csFiguredBass = style.firstSymbolSet;
-    options.alternateInversionName = style.germanInversionNames;
-    return options;
-}
-
 // The voices a notation question lets the student edit, with their stems.
 struct GenericEditVoices
 {
@@ -665,7 +654,7 @@ int TGenericDrillForm::setupChordPalette()
     } else {
         const TChoProSymbolStyle style =
             TProgramSettings::instance()->chordProgressionSymbolStyle();
-        m_notationEnter->chordNameOptions = genericLabelOptions(style);
+        m_notationEnter->chordNameOptions = TChoProButtons::labelOptions(style);
         m_notationEnter->updateBarChordTexts();
         m_figuredPalette->show();
         m_figuredPalette->setupChords({}, {}, style, m_notationEnter->keyTonality, false);
