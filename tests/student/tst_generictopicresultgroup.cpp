@@ -1,10 +1,9 @@
 #include "data/content/contentextract.h"
 #include "student/generictopicresultgroup.h"
 #include "student/playcontrols.h"
+#include "support/solidpng.h"
 #include "widgets/labelwidget.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QtTest>
 
@@ -19,19 +18,6 @@ private slots:
     void stretchFollowsTheParts();
     void unreadableImageChangesNothing();
 };
-
-namespace {
-QByteArray pngOfSize(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-} // namespace
 
 void TestGenericTopicResultGroup::aNewGroupShowsNothing()
 {
@@ -71,7 +57,7 @@ void TestGenericTopicResultGroup::stretchFollowsTheParts()
     if (withExtract)
         group.setPlayExtract(&extract);
     if (imageHeight > 0)
-        group.setImage(pngOfSize(imageHeight / 2, imageHeight), 300);
+        group.setImage(solidPng(imageHeight / 2, imageHeight, Qt::darkBlue), 300);
     QCOMPARE(group.stretch(), stretch);
     QCOMPARE(group.play()->isHidden(), !withExtract);
     QCOMPARE(group.play()->isEnabled(), withExtract);

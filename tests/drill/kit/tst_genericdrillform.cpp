@@ -28,6 +28,7 @@
 #include "support/recordingmidioutput.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/solidpng.h"
 #include "support/sounddevicelists.h"
 #include "data/topics/drilloptions.h"
 #include "theory/catalogues/chordcatalogue.h"
@@ -40,7 +41,6 @@
 
 #include <algorithm>
 
-#include <QBuffer>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -99,17 +99,6 @@ QByteArray formChordBlob()
     TNotationScore score;
     buildThreeParts(score, 2);
     return score.saveToBlob();
-}
-
-QByteArray formPng(int width, int height)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 // A question row with the given columns set; the rest keep the table's
@@ -343,7 +332,8 @@ void TestGenericDrillForm::initTestCase()
     } files[] = {{1, Notation, "One bar", oneBarExtract, formNotationBlob(1, 1), 1},
                  {2, Notation, "Chords", chordExtract, formChordBlob(), 2},
                  {3, Audio, "Recording", audioExtract, QByteArray("RIFF"), 4},
-                 {4, Image, "Small picture", smallImageExtract, formPng(40, 20), 4},
+                 {4, Image, "Small picture", smallImageExtract,
+                  solidPng(40, 20, Qt::darkCyan), 4},
                  {5, Notation, "Sixteen bars", wideExtract, formNotationBlob(2, 16, TNotationJustification::Multi), 16}};
     for (const auto &file : files) {
         TContentFile *added = m_library->addFile(file.fileNum, file.kind,

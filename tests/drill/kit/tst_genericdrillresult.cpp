@@ -27,11 +27,11 @@
 #include "support/notationscores.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/solidpng.h"
 #include "support/stylesheetinforce.h"
 #include "theory/catalogues/mididrum.h"
 #include "widgets/labelwidget.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -70,17 +70,6 @@ QByteArray resultNotationBlob(int parts, const QString &music)
     return score.saveToBlob();
 }
 
-QByteArray resultPng(int width, int height)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 QString resultScreenshotPath(const QString &name)
 {
     QDir folder(QCoreApplication::applicationDirPath());
@@ -108,7 +97,8 @@ public:
         addFile(1, Notation, QStringLiteral("Melody"), melodyExtract,
                 resultNotationBlob(3, QStringLiteral("L4 CDEF")), 2);
         addFile(3, Audio, QStringLiteral("Recording"), recordingExtract, QByteArray("RIFF"), 4);
-        addFile(4, Image, QStringLiteral("Picture"), pictureExtract, resultPng(120, 60), 4);
+        addFile(4, Image, QStringLiteral("Picture"), pictureExtract,
+                solidPng(120, 60, Qt::darkCyan), 4);
         TNotationScore chords;
         buildThreeParts(chords, 2);
         addFile(5, Notation, QStringLiteral("Chords"), chordsExtract, chords.saveToBlob(), 2);

@@ -1,0 +1,15 @@
+#include "support/solidpng.h"
+
+#include <QBuffer>
+#include <QImage>
+
+QByteArray solidPng(int width, int height, const QColor &colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
