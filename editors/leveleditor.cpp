@@ -2,6 +2,11 @@
 
 #include "data/topics/drill.h"
 
+TDrill *TLevelEditor::drill() const
+{
+    return m_drill;
+}
+
 TLevelEditor::TLevelEditor(QWidget *parent) : QTabWidget(parent)
 {
 }

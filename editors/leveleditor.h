@@ -32,7 +32,7 @@ public:
     // Every editor's controls make a level; the level's own check decides.
     virtual bool isValid() const;
 
-    TDrill *drill() const { return m_drill; }
+    TDrill *drill() const;
     TTopicLevel *level() const { return m_level; }
 
 signals:
