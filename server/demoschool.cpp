@@ -77,9 +77,11 @@ QMap<QString, QString> TDemoSchool::parseLogins(const QByteArray &text)
 {
     QMap<QString, QString> passwords;
     for (const QString &line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Any run of blanks (tabs too) separates the two fields, so neither
+        // can hold one, and a line of one name and a blank holds no login.
+        const QStringList fields = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (fields.size() == 2)
-            passwords.insert(fields.at(0), fields.at(1).trimmed());
+            passwords.insert(fields.at(0), fields.at(1));
     }
     return passwords;
 }

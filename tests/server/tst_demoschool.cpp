@@ -74,6 +74,8 @@ private slots:
     void cleanup();
 
     void randomPasswordsAreStrongAndUnambiguous();
+    void keptLoginsAreReadLineByLine_data();
+    void keptLoginsAreReadLineByLine();
     void initDemoMakesTheSchoolOnceAndKeepsThePasswords();
     void demoUsersGoStraightIn();
     void changedPasswordLastsIntoTheNextRun();
@@ -162,6 +164,31 @@ void TestDemoSchool::randomPasswordsAreStrongAndUnambiguous()
         seen.insert(password);
     }
     QCOMPARE(seen.size(), 500);
+}
+
+void TestDemoSchool::keptLoginsAreReadLineByLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("logins");
+    QTest::newRow("as written") << QByteArray("STUDENT ab1#\nTEACHER cd2#\n")
+                                << QStringList{"STUDENT=ab1#", "TEACHER=cd2#"};
+    QTest::newRow("tabs and spaces") << QByteArray("STUDENT\t ab1# \r\n")
+                                     << QStringList{"STUDENT=ab1#"};
+    QTest::newRow("name and a tab") << QByteArray("STUDENT \t\n") << QStringList();
+    QTest::newRow("three fields") << QByteArray("STUDENT ab1# extra\n") << QStringList();
+    QTest::newRow("ends at a zero byte") << QByteArray("STUDENT \t\0ab1#\n", 14)
+                                         << QStringList();
+}
+
+void TestDemoSchool::keptLoginsAreReadLineByLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, logins);
+    const QMap<QString, QString> read = TDemoSchool::parseLogins(text);
+    QStringList pairs;
+    for (auto login = read.cbegin(); login != read.cend(); ++login)
+        pairs.append(login.key() + QLatin1Char('=') + login.value());
+    QCOMPARE(pairs, logins);
 }
 
 void TestDemoSchool::initDemoMakesTheSchoolOnceAndKeepsThePasswords()
