@@ -7,6 +7,7 @@
 #include "app/programstartup.h"
 #include "app/setupwizard.h"
 #include "core/base/applicationidentity.h"
+#include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
 #include "core/korvelshowform.h"
 #include "core/stylesheetloader.h"
@@ -165,6 +166,9 @@ void TKorvelMain::initialiseMain()
     setCentralWidget(pages);
 
     new TAudioActivationCharm(this);
+    // SIGINT and SIGTERM close the windows, as the user would.
+    auto *quitSignals = new TQuitSignals(this);
+    connect(quitSignals, &TQuitSignals::quitRequested, qApp, &QApplication::closeAllWindows);
     if (layout())
         layout()->update();
 

@@ -1,5 +1,6 @@
 #include "app/korvelmain.h"
 #include "core/base/applicationidentity.h"
+#include "core/base/quitsignals.h"
 #include "data/db/database.h"
 #include "data/settings/programsettings.h"
 
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Every thread started from here on leaves SIGINT and SIGTERM to the
+    // main window, which closes in order on them.
+    TQuitSignals::blockQuitSignals();
     TDatabase::setFirebirdEnvironment(argc > 0 ? argv[0] : nullptr);
     QApplication application(argc, argv);
     const int identity = TApplicationIdentity::velmoraApplication;

@@ -5,7 +5,7 @@
 #include "server/cloudhttpserver.h"
 #include "server/cloudsessionstore.h"
 #include "server/demoschool.h"
-#include "server/quitsignals.h"
+#include "core/base/quitsignals.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
@@ -93,6 +93,12 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     if (!numeric || port < 0 || port > highestPort)
         return fail(QStringLiteral("The port must be a number from 0 to %1.").arg(highestPort));
 
+    // Before the database engine and the server start their threads, which
+    // inherit the block of the quit signals.
+    TQuitSignals quitSignals;
+    if (!quitSignals.isValid())
+        return fail(QStringLiteral("Cannot watch for the quit signals."));
+
     TTaskResult result;
     const QByteArray seedDigest = TSchoolSetup::programSeedDigest(result);
     if (seedDigest.isEmpty())
@@ -111,9 +117,6 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), boundPort))
         return fail(QStringLiteral("Cannot write the port file."));
 
-    TQuitSignals quitSignals;
-    if (!quitSignals.isValid())
-        return fail(QStringLiteral("Cannot watch for the quit signals."));
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
     server.start();
