@@ -1,12 +1,17 @@
 #include "server/cloudhttpserver.h"
 
 #include "cloud/cloudprotocol.h"
+#include "server/mediaaddresses.h"
+#include "server/mediarequesthandler.h"
+#include "server/mediaupload.h"
 
 #include <httplib.h>
 
 #include <cctype>
 #include <chrono>
 #include <future>
+#include <limits>
+#include <mutex>
 
 namespace {
 
@@ -18,7 +23,18 @@ const int wrongMethodStatus = 405;
 const int tooLargeStatus = 413;
 const int wrongTypeStatus = 415;
 const int unavailableStatus = 503;
+const int badRequestStatus = 400;
 const std::chrono::milliseconds stopPoll(50);
+const char *const contentTypeHeader = "Content-Type";
+const char *const contentLengthHeader = "Content-Length";
+// The upload's own Content-Type, moved here before the body is read: the
+// HTTP library parses a body of the multipart type itself, whole and
+// without our bounds, and reads any other as plain bytes.
+const char *const uploadFormTypeHeader = "X-Korvel-Form-Type";
+const char *const entityTagHeader = "ETag";
+const char *const ifNoneMatchHeader = "If-None-Match";
+const char *const mediaContentType = "application/octet-stream";
+
 const std::chrono::milliseconds startPoll(1);
 
 std::string lowerCase(std::string text)
@@ -37,15 +53,39 @@ std::string mediaType(const std::string &contentType)
     return begin == std::string::npos ? std::string() : lowerCase(type.substr(begin, end - begin + 1));
 }
 
+httplib::Server::HandlerResponse takeUploadFormType(const httplib::Request &request)
+{
+    // The request is the server's own, handed to this hook as const only:
+    // renaming one header leaves the body to the upload's reader.
+    auto &headers = const_cast<httplib::Headers &>(request.headers);
+    const auto type = headers.find(contentTypeHeader);
+    if (type != headers.end()) {
+        const std::string value = type->second;
+        headers.erase(type);
+        headers.emplace(uploadFormTypeHeader, value);
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+httplib::Server::HandlerResponse refuse(httplib::Response &response, int status)
+{
+    response.status = status;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 } // namespace
 
-TCloudHttpServer::TCloudHttpServer(Handler handler, QObject *parent)
+TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
+                                   QObject *parent)
     : QObject(parent)
     , m_handler(std::move(handler))
+    , m_media(media)
     , m_server(std::make_unique<httplib::Server>())
 {
     m_server->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
-    m_server->set_payload_max_length(bodyLimit);
+    // Each route bounds its own body as it reads it: a media upload may be
+    // larger than any service request.
+    m_server->set_payload_max_length(std::numeric_limits<size_t>::max());
     m_server->set_read_timeout(readTimeoutSecs, 0);
     // An answer goes out in more than one write; none waits for the
     // client's acknowledgement of the one before.
@@ -58,26 +98,50 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, QObject *parent)
     const std::string path = CloudProtocol::servicePath.toStdString();
     const std::string contentType = CloudProtocol::contentType.toStdString();
     // Runs before the body is read.
-    m_server->set_pre_routing_handler(
-        [this, path, contentType](const httplib::Request &request, httplib::Response &response) {
-            if (!isServedHost(request.get_header_value("Host")))
-                response.status = forbiddenStatus;
-            else if (request.get_header_value<uint64_t>("Content-Length") > bodyLimit)
-                response.status = tooLargeStatus;
-            else if (request.path != path)
-                response.status = notFoundStatus;
-            else if (request.method != "POST")
-                response.status = wrongMethodStatus;
-            else if (mediaType(request.get_header_value("Content-Type")) != contentType)
-                response.status = wrongTypeStatus;
-            else
-                return httplib::Server::HandlerResponse::Unhandled;
-            return httplib::Server::HandlerResponse::Handled;
+    m_server->set_pre_routing_handler([this, path, contentType](const httplib::Request &request,
+                                                                httplib::Response &response) {
+        const bool upload = m_media && request.path == TMediaAddresses::uploadPath.toStdString();
+        const bool download =
+            m_media && !upload
+            && request.path.rfind(TMediaAddresses::mediaPrefix.toStdString(), 0) == 0;
+        if (!isServedHost(request.get_header_value("Host")))
+            response.status = forbiddenStatus;
+        else if (!upload && request.get_header_value<uint64_t>(contentLengthHeader) > bodyLimit)
+            response.status = tooLargeStatus;
+        else if (upload)
+            return request.method == "POST" ? takeUploadFormType(request)
+                                             : refuse(response, wrongMethodStatus);
+        else if (download)
+            return request.method == "GET" || request.method == "HEAD"
+                       ? httplib::Server::HandlerResponse::Unhandled
+                       : refuse(response, wrongMethodStatus);
+        else if (request.path != path)
+            response.status = notFoundStatus;
+        else if (request.method != "POST")
+            response.status = wrongMethodStatus;
+        else if (mediaType(request.get_header_value(contentTypeHeader)) != contentType)
+            response.status = wrongTypeStatus;
+        else
+            return httplib::Server::HandlerResponse::Unhandled;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    m_server->Post(path, [this, contentType](const httplib::Request &, httplib::Response &response,
+                                             const httplib::ContentReader &reader) {
+        // A chunked body has no length to refuse it by beforehand.
+        QByteArray body;
+        bool tooLarge = false;
+        const bool read = reader([&body, &tooLarge](const char *data, size_t size) {
+            tooLarge = size_t(body.size()) + size > bodyLimit;
+            if (!tooLarge)
+                body.append(data, int(size));
+            return !tooLarge;
         });
-    m_server->Post(path, [this, contentType](const httplib::Request &request,
-                                             httplib::Response &response) {
+        if (!read) {
+            response.status = tooLarge ? tooLargeStatus : badRequestStatus;
+            return;
+        }
         TCloudAnswer answer;
-        if (!answerOnOwnThread(QByteArray::fromStdString(request.body), answer)) {
+        if (!answerOnOwnThread(body, answer)) {
             response.status = unavailableStatus;
             return;
         }
@@ -86,6 +150,17 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, QObject *parent)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         response.set_content(answer.body.toStdString(), contentType.c_str());
     });
+    if (!m_media)
+        return;
+    m_server->Get(TMediaAddresses::mediaPrefix.toStdString() + ".*",
+                  [this](const httplib::Request &request, httplib::Response &response) {
+                      serveMediaDownload(request, response);
+                  });
+    m_server->Post(TMediaAddresses::uploadPath.toStdString(),
+                   [this](const httplib::Request &request, httplib::Response &response,
+                          const httplib::ContentReader &reader) {
+                       serveMediaUpload(request, response, reader);
+                   });
 }
 
 TCloudHttpServer::~TCloudHttpServer()
@@ -123,17 +198,91 @@ void TCloudHttpServer::stop()
 
 bool TCloudHttpServer::answerOnOwnThread(const QByteArray &body, TCloudAnswer &answer)
 {
-    auto promise = std::make_shared<std::promise<TCloudAnswer>>();
-    std::future<TCloudAnswer> future = promise->get_future();
+    return runOnOwnThread([this, &body, &answer] { answer = m_handler(body); });
+}
+
+bool TCloudHttpServer::runOnOwnThread(const std::function<void()> &work)
+{
+    // The work refers to the worker's stack: once the worker gave up waiting
+    // it must not run any more.
+    struct Call
+    {
+        std::mutex mutex;
+        bool abandoned = false;
+        std::promise<void> done;
+    };
+    auto call = std::make_shared<Call>();
+    std::future<void> future = call->done.get_future();
     QMetaObject::invokeMethod(
-        this, [this, promise, body] { promise->set_value(m_handler(body)); },
+        this,
+        [call, &work] {
+            const std::lock_guard<std::mutex> lock(call->mutex);
+            if (call->abandoned)
+                return;
+            work();
+            call->done.set_value();
+        },
         Qt::QueuedConnection);
     while (future.wait_for(stopPoll) != std::future_status::ready) {
-        if (m_stopping)
+        if (m_stopping) {
+            const std::lock_guard<std::mutex> lock(call->mutex);
+            if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                return true;
+            call->abandoned = true;
             return false;
+        }
     }
-    answer = future.get();
     return true;
+}
+
+void TCloudHttpServer::serveMediaDownload(const httplib::Request &request,
+                                          httplib::Response &response)
+{
+    // "/media/<key>/<item>": the item is all that follows the key, so that a
+    // decoded "/" in it makes it malformed rather than another address.
+    const QString rest = QString::fromStdString(request.path)
+                             .mid(TMediaAddresses::mediaPrefix.size());
+    const int slash = rest.indexOf(QLatin1Char('/'));
+    const QString key = slash < 0 ? rest : rest.left(slash);
+    const QString item = slash < 0 ? QString() : rest.mid(slash + 1);
+    const QByteArray ifNoneMatch =
+        QByteArray::fromStdString(request.get_header_value(ifNoneMatchHeader));
+    TMediaRequestHandler::Reply reply;
+    if (!runOnOwnThread([&] { reply = m_media->download(key, item, ifNoneMatch); })) {
+        response.status = unavailableStatus;
+        return;
+    }
+    response.status = reply.status;
+    if (!reply.entityTag.isEmpty())
+        response.set_header(entityTagHeader, reply.entityTag.toStdString());
+    if (reply.status == TMediaRequestHandler::Ok)
+        response.set_content(reply.body.constData(), size_t(reply.body.size()), mediaContentType);
+}
+
+void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
+                                        httplib::Response &response,
+                                        const httplib::ContentReader &reader)
+{
+    const qint64 contentLength = request.has_header(contentLengthHeader)
+                                     ? qint64(request.get_header_value<uint64_t>(contentLengthHeader))
+                                     : -1;
+    TMediaUpload upload(
+        QByteArray::fromStdString(request.get_header_value(uploadFormTypeHeader)), contentLength,
+        [this](const QByteArray &token, TMediaUploadTokens::Slot &slot) {
+            bool claimed = false;
+            return runOnOwnThread([&] { claimed = m_media->claimUpload(token, slot); }) && claimed;
+        },
+        [this](const TMediaUploadTokens::Slot &slot, const QByteArray &bytes) {
+            TMediaRequestHandler::Reply reply;
+            reply.status = unavailableStatus;
+            runOnOwnThread([&] { reply = m_media->storeUpload(slot, bytes); });
+            return reply;
+        });
+    const bool complete = reader([&upload](const char *data, size_t size) {
+        return upload.read(data, qint64(size));
+    });
+    // The library sets its own status when reading stops.
+    response.status = upload.finish(complete && upload.refusal() == 0).status;
 }
 
 bool TCloudHttpServer::isServedHost(const std::string &host) const

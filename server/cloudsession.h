@@ -11,6 +11,9 @@ class TCloudSession
 {
 public:
     QString id;
+    // The random key in the session's media download addresses, which
+    // carry no header of the session; it is not the identifier.
+    QString mediaKey;
     int userNum = -2;
     QString school;
     int programId = -1;

@@ -15,8 +15,14 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
     do {
         id = newId();
     } while (m_sessions.contains(id));
+    QString mediaKey;
+    do {
+        mediaKey = newId();
+    } while (m_mediaKeys.contains(mediaKey));
     TCloudSession &session = m_sessions[id];
     session.id = id;
+    session.mediaKey = mediaKey;
+    m_mediaKeys.insert(mediaKey, id);
     session.userNum = userNum;
     session.school = school;
     session.programId = programId;
@@ -39,12 +45,31 @@ TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString 
         return nullptr;
     const QDateTime current = now();
     if (found->lastUsed.secsTo(current) >= idleLimitSecs) {
+        m_mediaKeys.remove(found->mediaKey);
         m_sessions.erase(found);
         return nullptr;
     }
     if (!found->matches(sessionId, found->userNum, school, programId))
         return nullptr;
     found->lastUsed = current;
+    return &found.value();
+}
+
+const TCloudSession *TCloudSessionStore::byMediaKey(const QString &mediaKey)
+{
+    const auto key = m_mediaKeys.constFind(mediaKey);
+    if (key == m_mediaKeys.cend())
+        return nullptr;
+    const auto found = m_sessions.find(key.value());
+    if (found == m_sessions.end()) {
+        m_mediaKeys.erase(key);
+        return nullptr;
+    }
+    if (found->lastUsed.secsTo(now()) >= idleLimitSecs) {
+        m_mediaKeys.erase(key);
+        m_sessions.erase(found);
+        return nullptr;
+    }
     return &found.value();
 }
 

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// The live sessions, in memory only: a restart ends them all. Identifiers
-// are 128 random bits of the system's generator; a session unused for
+// The live sessions, in memory only: a restart ends them all. Identifiers and
+// media keys are 128 random bits of the system's generator; a session unused for
 // eight hours ends.
 class TCloudSessionStore
 {
@@ -30,6 +30,9 @@ public:
     // number the request names; its idle time starts again. Null when there
     // is none; an idle one ends here.
     TCloudSession *live(const QString &sessionId, const QString &school, int programId);
+    // The live session whose media key this is, or null; its idle time
+    // does not start again, and an idle one ends here.
+    const TCloudSession *byMediaKey(const QString &mediaKey);
     int count() const { return m_sessions.size(); }
 
 private:
@@ -38,6 +41,8 @@ private:
 
     Clock m_clock;
     QHash<QString, TCloudSession> m_sessions;
+    // Media key to session identifier.
+    QHash<QString, QString> m_mediaKeys;
 };
 
 #endif // SERVER_CLOUDSESSIONSTORE_H

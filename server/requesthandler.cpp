@@ -5,6 +5,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "server/cloudsessionstore.h"
+#include "server/mediauploadoperation.h"
 #include "server/passwordchange.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
@@ -33,7 +34,14 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
     , m_log(log)
     , m_start(schools, sessions, log, std::move(clock))
     , m_connections(schools)
+    , m_media(schools, sessions, m_connections, m_uploadTokens, log)
 {
+}
+
+void TCloudRequestHandler::setServedPort(int port)
+{
+    m_servedPort = port;
+    m_start.setServedPort(port);
 }
 
 TCloudAnswer TCloudRequestHandler::handle(const QByteArray &body)
@@ -73,6 +81,8 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
                                                  TCloudSession &session)
 {
     const QString operation = request.tagName();
+    if (operation == CloudProtocol::mediaUploadOperation)
+        return TMediaUploadOperation::run(request, session, m_uploadTokens, m_servedPort);
     const bool served = operation == CloudProtocol::sqlOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation

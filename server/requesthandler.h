@@ -2,6 +2,8 @@
 #define SERVER_REQUESTHANDLER_H
 
 #include "server/cloudanswer.h"
+#include "server/mediarequesthandler.h"
+#include "server/mediauploadtokens.h"
 #include "server/sessionconnections.h"
 #include "server/startoperation.h"
 
@@ -28,6 +30,12 @@ public:
 
     TCloudAnswer handle(const QByteArray &body);
 
+    // The port the service is reached on, for the media addresses of its
+    // answers; until it is set they offer none.
+    void setServedPort(int port);
+    // The media side, on the same thread, sessions and schools.
+    TMediaRequestHandler &media() { return m_media; }
+
 private:
     TCloudAnswer answer(const QByteArray &document);
     // The session the request's header names; a password change may name
@@ -41,6 +49,9 @@ private:
     TServiceLog *m_log;
     TStartOperation m_start;
     TSessionConnections m_connections;
+    TMediaUploadTokens m_uploadTokens;
+    TMediaRequestHandler m_media;
+    int m_servedPort = 0;
 };
 
 #endif // SERVER_REQUESTHANDLER_H

@@ -110,10 +110,12 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     TSchoolRegistry schools(seedDigest);
     TCloudSessionStore sessions;
     TCloudRequestHandler handler(schools, sessions, &log);
-    TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); });
+    TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); },
+                            &handler.media());
     const int boundPort = server.bind(port);
     if (boundPort < 0)
         return fail(QStringLiteral("Cannot listen on 127.0.0.1:%1.").arg(port));
+    handler.setServedPort(boundPort);
     if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), boundPort))
         return fail(QStringLiteral("Cannot write the port file."));
 

@@ -6,6 +6,7 @@
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
 #include "server/cloudsessionstore.h"
+#include "server/mediaaddresses.h"
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
 #include "server/servicelog.h"
@@ -155,6 +156,7 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
         program.setAttribute(flag.key(), flag.value() ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
     root.appendChild(program);
+    TMediaAddresses::addDownloadUrls(root, m_servedPort, session.mediaKey);
     log(QStringLiteral("start %1 %2: user %3 logged in").arg(school, loginName).arg(userNum));
     return TCloudAnswer::fromDocument(document);
 }

@@ -29,6 +29,8 @@ public:
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
     TCloudAnswer run(const QDomElement &request);
+    // The service's port, for the session's media download address.
+    void setServedPort(int port) { m_servedPort = port; }
 
 private:
     // The stored user a login names.
@@ -59,6 +61,7 @@ private:
     // Checked against when the name is unknown, so that the answer takes as
     // long as for a known name.
     QString m_dummyHash;
+    int m_servedPort = 0;
 };
 
 #endif // SERVER_STARTOPERATION_H

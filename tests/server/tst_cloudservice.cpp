@@ -419,14 +419,19 @@ void TestCloudService::plainAndScrambledAnswerAlike()
     const QByteArray scrambledAnswer = client.post(scrambled(document)).body;
     QVERIFY(plain.startsWith("<?xml"));
     QVERIFY(!scrambledAnswer.startsWith('<'));
-    // The session identifiers differ; everything else is the same.
+    // The session identifiers and media keys differ; everything else is the
+    // same.
     const QDomDocument plainDocument = answerDocument(plain);
     const QDomDocument scrambledDocument = answerDocument(scrambled(scrambledAnswer));
     QDomElement plainRoot = plainDocument.documentElement();
     QDomElement scrambledRoot = scrambledDocument.documentElement();
     QCOMPARE(plainRoot.tagName(), QStringLiteral("startResponse"));
-    plainRoot.removeAttribute(QStringLiteral("sessionId"));
-    scrambledRoot.removeAttribute(QStringLiteral("sessionId"));
+    for (QDomElement *root : {&plainRoot, &scrambledRoot}) {
+        root->removeAttribute(QStringLiteral("sessionId"));
+        const QDomElement urls = root->firstChildElement(QStringLiteral("download_urls"));
+        QVERIFY(!urls.isNull());
+        root->removeChild(urls);
+    }
     QCOMPARE(elementText(scrambledRoot), elementText(plainRoot));
 
     const QByteArray refusal = sqlDocument(school, QStringLiteral("1"), QStringLiteral("-2"),

@@ -12,6 +12,7 @@ private slots:
     void headerMustNameTheSession_data();
     void headerMustNameTheSession();
     void idleSessionEnds();
+    void mediaKeyDiesWithItsSession();
 };
 
 void TestCloudSessionStore::identifiersAreRandomAndDistinct()
@@ -88,6 +89,32 @@ void TestCloudSessionStore::idleSessionEnds()
     now = now.addSecs(8 * 3600);
     QVERIFY(!store.touch(id, 1000001, QStringLiteral("DEMO"), 1));
     QCOMPARE(store.count(), 0);
+}
+
+void TestCloudSessionStore::mediaKeyDiesWithItsSession()
+{
+    QDateTime now(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
+    TCloudSessionStore store([&now] { return now; });
+    const TCloudSession first = store.open(1000001, QStringLiteral("DEMO"), 1);
+    const TCloudSession second = store.open(1000001, QStringLiteral("DEMO"), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(first.mediaKey).hasMatch());
+    QVERIFY(first.mediaKey != first.id);
+    QVERIFY(first.mediaKey != second.mediaKey);
+    QVERIFY(!store.byMediaKey(first.id));
+    QCOMPARE(store.byMediaKey(first.mediaKey)->id, first.id);
+
+    // Downloads do not keep a session alive; its use does.
+    now = now.addSecs(7 * 3600);
+    QVERIFY(store.byMediaKey(second.mediaKey));
+    QVERIFY(store.touch(first.id, 1000001, QStringLiteral("DEMO"), 1));
+    now = now.addSecs(3600);
+    QVERIFY(!store.byMediaKey(second.mediaKey));
+    QCOMPARE(store.count(), 1);
+    QVERIFY(store.byMediaKey(first.mediaKey));
+    // A session that ends through its header takes its key along.
+    now = now.addSecs(8 * 3600);
+    QVERIFY(!store.touch(first.id, 1000001, QStringLiteral("DEMO"), 1));
+    QVERIFY(!store.byMediaKey(first.mediaKey));
 }
 
 QTEST_GUILESS_MAIN(TestCloudSessionStore)

@@ -1,0 +1,75 @@
+#include "server/mediauploadoperation.h"
+
+#include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
+#include "server/cloudsession.h"
+#include "server/mediaaddresses.h"
+#include "server/mediauploadtokens.h"
+#include "server/schoolconfig.h"
+#include "server/servicepaths.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+const QString checksumAttribute = QStringLiteral("checksum");
+const QString uuidAttribute = QStringLiteral("uuid");
+const QString urlAttribute = QStringLiteral("media_item_url");
+const QString tokenAttribute = QStringLiteral("media_item_token");
+const int checksumDigits = 64;
+const qint64 bytesPerKb = 1024;
+
+bool isBracedUuid(const QString &text)
+{
+    static const QRegularExpression braced(QStringLiteral(
+        "^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}$"));
+    return braced.match(text).hasMatch();
+}
+
+} // namespace
+
+bool TMediaUploadOperation::isChecksum(const QString &text)
+{
+    static const QRegularExpression hexadecimal(
+        QStringLiteral("^[0-9a-fA-F]{%1}$").arg(checksumDigits));
+    return hexadecimal.match(text).hasMatch();
+}
+
+TCloudAnswer TMediaUploadOperation::run(const QDomElement &request, const TCloudSession &session,
+                                        TMediaUploadTokens &tokens, int port)
+{
+    const QString checksum = request.attribute(checksumAttribute);
+    if (!isChecksum(checksum))
+        return TCloudAnswer::error(TTaskResult::InvalidAnswerData,
+                                   QStringLiteral("The checksum is not 64 hexadecimal digits."));
+    QUuid uuid;
+    if (request.hasAttribute(uuidAttribute)) {
+        const QString given = request.attribute(uuidAttribute);
+        if (!isBracedUuid(given))
+            return TCloudAnswer::error(TTaskResult::InvalidAnswerData,
+                                       QStringLiteral("The item's UUID is not a braced UUID."));
+        uuid = QUuid::fromString(given);
+    } else {
+        uuid = QUuid::createUuid();
+    }
+
+    QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::mediaUploadOperation);
+    QDomElement root = document.documentElement();
+    root.setAttribute(uuidAttribute, uuid.toString(QUuid::WithBraces));
+    const QString url = TMediaAddresses::uploadUrl(port);
+    root.setAttribute(urlAttribute, url);
+    if (!url.isEmpty()) {
+        TSchoolConfig config;
+        config.read(TServicePaths::schoolSettings(session.school));
+        TMediaUploadTokens::Slot slot;
+        slot.sessionId = session.id;
+        slot.school = session.school;
+        slot.programId = session.programId;
+        slot.uuid = uuid;
+        slot.checksum = checksum.toLower();
+        slot.sizeLimitBytes = qint64(qMax(0, config.mediaItemSizeLimit)) * bytesPerKb;
+        root.setAttribute(tokenAttribute, tokens.issue(slot));
+    }
+    return TCloudAnswer::fromDocument(document);
+}

@@ -1,0 +1,490 @@
+// Media over the local cloud service: the program's cloud content store
+// uploads through the driver's announcement and fetches with entity tags
+// from the velmora-cloud program, and every malformed or unauthorised
+// media request is refused with its own status.
+
+#include "cloud/httpibase.h"
+#include "cloud/mediaserveruploadparams.h"
+#include "core/base/taskresult.h"
+#include "data/content/cloudcontentfilestore.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/db/sqlquery.h"
+#include "data/settings/programsettings.h"
+#include "server/cloudschool.h"
+#include "server/schoolconfig.h"
+#include "server/servicepaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString mediaSchool = QStringLiteral("DEMO");
+const QString mediaTeacher = QStringLiteral("tess");
+const QString mediaTeacherPassword = QStringLiteral("Viola#22");
+const QString mediaConnection = QStringLiteral("cloudmedia");
+// Room for the 10 MiB item of the timings, not for 12 MiB and a byte.
+const int mediaLimitKb = 12 * 1024;
+const qint64 mediaLimitBytes = qint64(mediaLimitKb) * 1024;
+const int oneMiB = 1024 * 1024;
+const QUuid builtInItem = QUuid::fromString(QStringLiteral("{5e0a9c1e-7c1f-4d0e-9a61-0000000000a1}"));
+const QByteArray builtInBytes = QByteArrayLiteral("OggS built-in cadence recording");
+const QByteArray multipartBoundary = QByteArrayLiteral("MediaTestBoundary42");
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QString sha256(const QByteArray &bytes)
+{
+    TTaskResult result;
+    return TContentFileStore::computeHash(bytes, result);
+}
+
+QByteArray headerValue(const QByteArray &headers, const QByteArray &name)
+{
+    for (const QByteArray &line : headers.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+QByteArray formPart(const QByteArray &name, const QByteArray &data)
+{
+    return "--" + multipartBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\""
+           + (name == "file" ? QByteArray("; filename=\"take.ogg\"") : QByteArray())
+           + "\r\n\r\n" + data + "\r\n";
+}
+
+QByteArray formEnd()
+{
+    return "--" + multipartBoundary + "--\r\n";
+}
+
+// The head of an upload whose body is declared to be length bytes long.
+QByteArray uploadHead(int port, qint64 length)
+{
+    return "POST /media/upload HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+           + "\r\nContent-Type: multipart/form-data; boundary=" + multipartBoundary
+           + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+}
+
+} // namespace
+
+class TestCloudMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void startAnswerCarriesTheSessionsTemplate();
+    void uploadedItemIsFetchedAndRevalidated();
+    void builtInItemReachesTheCloudStore();
+    void downloads_data();
+    void downloads();
+    void uploadRefusals_data();
+    void uploadRefusals();
+    void downloadTiming();
+    void uploadTiming();
+
+private:
+    QSqlDatabase cloud() const { return QSqlDatabase::database(mediaConnection, false); }
+    THttpIBase::Driver *driver() const
+    {
+        return qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    }
+    // The media key of a fresh login's download template.
+    QString loginMediaKey(QString *downloadTemplate = nullptr) const;
+    // Announces an item of these bytes through the driver.
+    bool announce(const QByteArray &bytes, THttpIBase::MediaServerUploadParams &params);
+    CloudTestClient::Reply get(const QByteArray &path, const QByteArray &ifNoneMatch = {}) const;
+    QByteArray storedBytes(const QUuid &uuid) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    QString m_mediaKey;
+    QString m_endedMediaKey;
+};
+
+void TestCloudMedia::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(mediaSchool));
+    QVERIFY(m_service.addUser(mediaSchool, mediaTeacher, 1, mediaTeacherPassword));
+
+    TSchoolConfig config;
+    QVERIFY(config.read(TServicePaths::schoolSettings(mediaSchool)));
+    config.mediaItemSizeLimit = mediaLimitKb;
+    QVERIFY(config.write(TServicePaths::schoolSettings(mediaSchool)));
+
+    // A built-in item, as a seed ships one: its row below the school's
+    // numbers and its bytes in C_CONTENT_FILE_DATA.
+    {
+        TTaskResult result;
+        TCloudSchool school(mediaSchool);
+        QVERIFY2(school.open(result), qPrintable(result.message()));
+        QSqlQuery insert(school.database());
+        QVERIFY(insert.prepare(QStringLiteral(
+            "INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID, EDITABLE) "
+            "VALUES (900, 'cadence.ogg', 1, :UUID, 0)")));
+        insert.bindValue(QStringLiteral(":UUID"), builtInItem.toString(QUuid::WithBraces));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        QVERIFY(insert.prepare(QStringLiteral(
+            "INSERT INTO C_CONTENT_FILE_DATA (UUID, FILE_BLOB) VALUES (:UUID, :BLOB)")));
+        insert.bindValue(QStringLiteral(":UUID"), builtInItem.toString(QUuid::WithBraces));
+        insert.bindValue(QStringLiteral(":BLOB"), builtInBytes);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+
+    // A session of a service run that has ended.
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_endedMediaKey = loginMediaKey();
+    QVERIFY(!m_endedMediaKey.isEmpty());
+    QVERIFY(m_service.stop());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+
+    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, mediaConnection);
+    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
+    database.setDatabaseName(mediaSchool);
+    database.setUserName(mediaTeacher);
+    database.setPassword(mediaTeacherPassword);
+    database.setPort(1);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    // As the start-up does after a cloud login.
+    TCloudLoginInfo info;
+    driver()->loginInfo(info);
+    TProgramSettings::instance()->setCloudLoginInfo(info);
+    QCOMPARE(TProgramSettings::instance()->mediaServerUrls.size(), 1);
+    m_mediaKey = TProgramSettings::instance()->mediaServerUrls.value(0).section(QLatin1Char('/'), 4, 4);
+}
+
+void TestCloudMedia::cleanupTestCase()
+{
+    cloud().close();
+    QSqlDatabase::removeDatabase(mediaConnection);
+    QVERIFY(m_service.stop());
+}
+
+QString TestCloudMedia::loginMediaKey(QString *downloadTemplate) const
+{
+    const QByteArray start =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<start version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"-2\" "
+                       "sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
+            .arg(mediaSchool, mediaTeacher, mediaTeacherPassword)
+            .toUtf8();
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(start);
+    QDomDocument answer;
+    if (!answer.setContent(reply.body))
+        return QString();
+    const QDomElement urls = answer.documentElement().firstChildElement(QStringLiteral("download_urls"));
+    const QString address = urls.firstChildElement(QStringLiteral("value")).text();
+    if (downloadTemplate)
+        *downloadTemplate = address;
+    if (urls.elementsByTagName(QStringLiteral("value")).size() != 1
+        || answer.documentElement().attribute(QStringLiteral("sessionId")).isEmpty())
+        return QString();
+    return address.section(QLatin1Char('/'), 4, 4);
+}
+
+bool TestCloudMedia::announce(const QByteArray &bytes, THttpIBase::MediaServerUploadParams &params)
+{
+    TTaskResult result;
+    return driver()->requestMediaUpload(result, QUuid(), QStringLiteral("take.ogg"),
+                                        sha256(bytes), &params)
+           && result.isOk();
+}
+
+CloudTestClient::Reply TestCloudMedia::get(const QByteArray &path, const QByteArray &ifNoneMatch) const
+{
+    QByteArray request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:"
+                         + QByteArray::number(m_service.port()) + "\r\nConnection: close\r\n";
+    if (!ifNoneMatch.isEmpty())
+        request += "If-None-Match: " + ifNoneMatch + "\r\n";
+    return CloudTestClient(m_service.port()).send(request + "\r\n");
+}
+
+QByteArray TestCloudMedia::storedBytes(const QUuid &uuid) const
+{
+    QSqlQuery query(cloud());
+    query.prepare(QStringLiteral("SELECT FILE_BLOB FROM C_CONTENT_FILE_DATA WHERE UUID = :UUID"));
+    query.bindValue(QStringLiteral(":UUID"), uuid.toString(QUuid::WithBraces));
+    return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
+}
+
+void TestCloudMedia::startAnswerCarriesTheSessionsTemplate()
+{
+    QString address;
+    const QString key = loginMediaKey(&address);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(key).hasMatch());
+    QCOMPARE(address, QStringLiteral("http://127.0.0.1:") + QString::number(m_service.port())
+                          + QStringLiteral("/media/") + key + QStringLiteral("/%1"));
+    // Each session has its own key, and no key is a session's identifier.
+    QVERIFY(key != m_mediaKey);
+    TCloudLoginInfo info;
+    driver()->loginInfo(info);
+    QVERIFY(m_mediaKey != info.sessionId);
+}
+
+void TestCloudMedia::uploadedItemIsFetchedAndRevalidated()
+{
+    const QByteArray item = randomBytes(oneMiB);
+    QSqlDatabase database = cloud();
+    QUuid uuid;
+    {
+        TCloudContentFileStore store(&database, true);
+        QBuffer device;
+        device.setData(item);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        TTaskResult result;
+        QVERIFY2(store.store(uuid, &device, QStringLiteral("take.ogg"), result),
+                 qPrintable(result.fullText()));
+        QVERIFY(!uuid.isNull());
+        QCOMPARE(uuid.version(), QUuid::Random);
+        store.clearDiskCache();
+    }
+    QVERIFY(storedBytes(uuid) == item);
+
+    const QByteArray tag = '"' + sha256(item).toLatin1() + '"';
+    const QByteArray path = "/media/" + m_mediaKey.toLatin1() + "/"
+                            + uuid.toString(QUuid::WithBraces).toLatin1();
+    const CloudTestClient::Reply plain = get(path);
+    QCOMPARE(plain.status, 200);
+    QCOMPARE(headerValue(plain.headers, "ETag"), tag);
+    QCOMPARE(headerValue(plain.headers, "Content-Type"), QByteArray("application/octet-stream"));
+    QVERIFY(!plain.headers.toLower().contains("access-control-"));
+    QVERIFY(plain.body == item);
+    const CloudTestClient::Reply unchanged = get(path, tag);
+    QCOMPARE(unchanged.status, 304);
+    QVERIFY(unchanged.body.isEmpty());
+    QCOMPARE(headerValue(unchanged.headers, "ETag"), tag);
+
+    // Into an empty cache: the whole item, whose tag lets it be cached.
+    qlonglong received = -1;
+    {
+        TCloudContentFileStore store(&database, true);
+        QVERIFY(!store.hasUsableCopy(uuid));
+        connect(&store, &TContentFileStore::transferProgress, this,
+                [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
+        QByteArray data;
+        TTaskResult result;
+        QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
+        QVERIFY(data == item);
+        QVERIFY(store.hasUsableCopy(uuid));
+    }
+    QCOMPARE(received, qlonglong(oneMiB));
+
+    // A later run's store asks again once: the server answers 304.
+    received = -1;
+    {
+        TCloudContentFileStore store(&database, true);
+        QVERIFY(!store.hasUsableCopy(uuid));
+        connect(&store, &TContentFileStore::transferProgress, this,
+                [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
+        QByteArray data;
+        TTaskResult result;
+        QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
+        QVERIFY(data == item);
+        QVERIFY(store.hasUsableCopy(uuid));
+    }
+    // No byte of the item travelled again.
+    QVERIFY(received <= 0);
+}
+
+void TestCloudMedia::builtInItemReachesTheCloudStore()
+{
+    QSqlDatabase database = cloud();
+    TCloudContentFileStore store(&database, true);
+    store.clearDiskCache();
+    QByteArray data;
+    TTaskResult result;
+    QVERIFY2(store.fetch(builtInItem, data, result), qPrintable(result.fullText()));
+    QCOMPARE(data, builtInBytes);
+    QVERIFY(store.hasUsableCopy(builtInItem));
+    QFile cached(store.mediaDir().filePath(builtInItem.toString(QUuid::WithBraces)
+                                           + QStringLiteral(".item")));
+    QVERIFY(cached.open(QIODevice::ReadOnly));
+    QCOMPARE(cached.readAll(), builtInBytes);
+}
+
+void TestCloudMedia::downloads_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("ifNoneMatch");
+    QTest::addColumn<int>("status");
+
+    const QByteArray braced = builtInItem.toString(QUuid::WithBraces).toLatin1();
+    const QByteArray bare = builtInItem.toString(QUuid::WithoutBraces).toLatin1();
+    const QByteArray tag = sha256(builtInBytes).toLatin1();
+    QTest::newRow("braced") << "live" << braced << QByteArray() << 200;
+    QTest::newRow("percent-encoded") << "live" << QByteArray("%7B" + bare + "%7d") << QByteArray()
+                                     << 200;
+    QTest::newRow("without braces") << "live" << bare << QByteArray() << 200;
+    QTest::newRow("upper case") << "live" << braced.toUpper() << QByteArray() << 200;
+    QTest::newRow("tag as the store sends it") << "live" << braced << tag << 304;
+    QTest::newRow("tag in a list") << "live" << braced << QByteArray("\"x\", \"" + tag + "\"")
+                                   << 304;
+    QTest::newRow("other tag") << "live" << braced << QByteArray("\"" + QByteArray(64, '0') + "\"")
+                               << 200;
+    QTest::newRow("unknown key") << "unknown" << braced << QByteArray() << 403;
+    QTest::newRow("ended session's key") << "ended" << braced << QByteArray() << 403;
+    QTest::newRow("no key") << "" << braced << QByteArray() << 403;
+    QTest::newRow("unknown key, malformed item") << "unknown" << QByteArray("x") << QByteArray()
+                                                 << 403;
+    QTest::newRow("missing item")
+        << "live" << QByteArray("{00000000-1111-4222-8333-444444444444}") << QByteArray() << 404;
+    QTest::newRow("malformed item") << "live" << QByteArray("{not-a-uuid}") << QByteArray() << 400;
+    QTest::newRow("unclosed brace") << "live" << QByteArray("%7B" + bare) << QByteArray() << 400;
+    QTest::newRow("encoded slash in item")
+        << "live" << QByteArray(braced + "%2Fx") << QByteArray() << 400;
+    QTest::newRow("empty item") << "live" << QByteArray() << QByteArray() << 400;
+}
+
+void TestCloudMedia::downloads()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, ifNoneMatch);
+    QFETCH(int, status);
+
+    if (key == QLatin1String("live"))
+        key = m_mediaKey;
+    else if (key == QLatin1String("ended"))
+        key = m_endedMediaKey;
+    else if (key == QLatin1String("unknown"))
+        key = QString(32, QLatin1Char('a'));
+    const CloudTestClient::Reply reply = get("/media/" + key.toLatin1() + "/" + item, ifNoneMatch);
+    QCOMPARE(reply.status, status);
+    if (status == 200)
+        QCOMPARE(reply.body, builtInBytes);
+    else
+        QVERIFY(reply.body.isEmpty());
+    QCOMPARE(headerValue(reply.headers, "ETag").isEmpty(), status >= 400);
+}
+
+void TestCloudMedia::uploadRefusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("valid") << "valid" << 200;
+    QTest::newRow("wrong token") << "wrong token" << 403;
+    QTest::newRow("reused token") << "reused token" << 403;
+    QTest::newRow("wrong checksum") << "wrong checksum" << 400;
+    QTest::newRow("declared above the limit") << "declared above the limit" << 413;
+    QTest::newRow("a byte above the limit") << "a byte above the limit" << 413;
+    QTest::newRow("parts in the wrong order") << "parts in the wrong order" << 400;
+    QTest::newRow("not a form") << "not a form" << 400;
+}
+
+void TestCloudMedia::uploadRefusals()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+
+    QByteArray item = randomBytes(4096);
+    if (kind == QLatin1String("a byte above the limit"))
+        item = randomBytes(int(mediaLimitBytes) + 1);
+    THttpIBase::MediaServerUploadParams params;
+    QVERIFY(announce(kind == QLatin1String("wrong checksum") ? item + "!" : item, params));
+    QCOMPARE(params.mediaItemUrl, QStringLiteral("http://127.0.0.1:%1/media/upload").arg(m_service.port()));
+    QByteArray token = params.mediaItemToken.toLatin1();
+    QCOMPARE(token.size(), 64);
+    if (kind == QLatin1String("wrong token"))
+        token[0] = token.at(0) == 'f' ? 'e' : 'f';
+
+    const CloudTestClient client(m_service.port());
+    QByteArray body = formPart("auth", token) + formPart("file", item) + formEnd();
+    if (kind == QLatin1String("parts in the wrong order"))
+        body = formPart("file", item) + formPart("auth", token) + formEnd();
+    if (kind == QLatin1String("reused token")) {
+        QCOMPARE(client.send(uploadHead(m_service.port(), body.size()) + body).status, 200);
+    }
+    CloudTestClient::Reply reply;
+    if (kind == QLatin1String("declared above the limit")) {
+        // Only the token and the item's head are sent: the refusal must come
+        // without the rest.
+        const QByteArray head = formPart("auth", token) + "--" + multipartBoundary
+                                + "\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n";
+        reply = client.send(uploadHead(m_service.port(), mediaLimitBytes * 2) + head);
+    } else if (kind == QLatin1String("not a form")) {
+        QByteArray request = uploadHead(m_service.port(), body.size()) + body;
+        request.replace("multipart/form-data; boundary=" + multipartBoundary, "text/plain");
+        reply = client.send(request);
+    } else {
+        reply = client.send(uploadHead(m_service.port(), body.size()) + body);
+    }
+    QCOMPARE(reply.status, status);
+    QCOMPARE(storedBytes(params.uuid) == item,
+             status == 200 || kind == QLatin1String("reused token"));
+    QVERIFY(!reply.headers.toLower().contains("access-control-"));
+}
+
+void TestCloudMedia::downloadTiming()
+{
+    const QByteArray item = randomBytes(10 * oneMiB);
+    QSqlDatabase database = cloud();
+    QUuid uuid;
+    {
+        TCloudContentFileStore store(&database, true);
+        QBuffer device;
+        device.setData(item);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        TTaskResult result;
+        QVERIFY2(store.store(uuid, &device, QStringLiteral("long.ogg"), result),
+                 qPrintable(result.fullText()));
+    }
+    QByteArray data;
+    QBENCHMARK {
+        // A store of a new run with an empty cache: download, tag check and
+        // the cache file.
+        TCloudContentFileStore store(&database, true);
+        store.clearDiskCache();
+        TTaskResult result;
+        QVERIFY(store.fetch(uuid, data, result));
+    }
+    QVERIFY(data == item);
+}
+
+void TestCloudMedia::uploadTiming()
+{
+    const QByteArray item = randomBytes(10 * oneMiB);
+    QSqlDatabase database = cloud();
+    QUuid uuid;
+    QBENCHMARK {
+        // Announcement, upload with the service's checksum check and the
+        // write of the item, and the cache file.
+        TCloudContentFileStore store(&database, true);
+        QBuffer device;
+        device.setData(item);
+        device.open(QIODevice::ReadOnly);
+        TTaskResult result;
+        uuid = QUuid();
+        QVERIFY2(store.store(uuid, &device, QStringLiteral("long.ogg"), result),
+                 qPrintable(result.fullText()));
+    }
+    QVERIFY(storedBytes(uuid) == item);
+}
+
+QTEST_MAIN(TestCloudMedia)
+#include "tst_cloudmedia.moc"
