@@ -5,6 +5,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "server/cloudsessionstore.h"
+#include "server/ltiresultoperation.h"
 #include "server/passwordchange.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
@@ -73,6 +74,9 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
                                                  TCloudSession &session)
 {
     const QString operation = request.tagName();
+    // A learning-platform result is kept beside the database, not in it.
+    if (operation == CloudProtocol::ltiResultOperation)
+        return TLtiResultOperation::run(request, session);
     const bool served = operation == CloudProtocol::sqlOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation
