@@ -29,6 +29,8 @@ const QString launchTokenExpiresKey = QStringLiteral("expires");
 // read and write of a small file.
 constexpr int launchTokensLockWaitMs = 5000;
 constexpr int launchTokenDigestLength = 64;
+constexpr int launchTokenFirstYear = 1;
+constexpr int launchTokenLastYear = 9999;
 
 } // namespace
 
@@ -104,9 +106,14 @@ QVector<TLaunchTokens::Entry> TLaunchTokens::parse(const QByteArray &bytes)
         entry.loginName = object.value(launchTokenLoginKey).toString();
         entry.launchText = object.value(launchTokenLaunchKey).toString();
         entry.expires =
-            QDateTime::fromString(object.value(launchTokenExpiresKey).toString(), Qt::ISODate);
+            QDateTime::fromString(object.value(launchTokenExpiresKey).toString(), Qt::ISODate)
+                .toUTC();
+        // The file keeps times in UTC with four-digit years: a time beyond
+        // them could not be written back.
+        const int year = entry.expires.date().year();
         if (entry.digest.size() != launchTokenDigestLength || entry.loginName.isEmpty()
-            || !entry.expires.isValid())
+            || !entry.expires.isValid() || year < launchTokenFirstYear
+            || year > launchTokenLastYear)
             continue;
         entries.append(entry);
     }
