@@ -114,6 +114,7 @@ private:
     std::unique_ptr<TKorvelMain> m_window;
     QString m_token;
     QString m_serverUrl;
+    bool m_loginDialogShown = false;
 };
 
 void TestCloudLaunch::initTestCase()
@@ -157,11 +158,11 @@ void TestCloudLaunch::launchLogsInWithoutTheLoginDialog()
     m_token = url.captured(2);
     addLaunchArgument(output.trimmed());
 
-    bool loginDialogShown = false;
-    whileCloudLaunchRuns([&loginDialogShown] {
+    // The watch outlives this function when the login never completes.
+    whileCloudLaunchRuns([this] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<TfrmLogin *>(modal)) {
-            loginDialogShown = true;
+            m_loginDialogShown = true;
             dialog->reject();
         } else if (auto *welcome = qobject_cast<TLessonViewerModal *>(modal)) {
             QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
@@ -180,7 +181,7 @@ void TestCloudLaunch::launchLogsInWithoutTheLoginDialog()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(m_window->isLoginComplete(), qPrintable(said()),
                               cloudLaunchTimeoutMs);
-    QVERIFY(!loginDialogShown);
+    QVERIFY(!m_loginDialogShown);
 
     const TProgramSettings *settings = TProgramSettings::instance();
     QVERIFY(settings->databaseCloud);
@@ -214,6 +215,12 @@ void TestCloudLaunch::spentTokenIsRefused()
     QVERIFY(!again.open());
     const auto *driver = static_cast<const THttpIBase::Driver *>(again.driver());
     QCOMPARE(driver->lastResult().code(), 12);
+    // Neither login wrote the token into the service's log.
+    QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray logged = log.readAll();
+    QVERIFY(logged.contains("STUDENT"));
+    QVERIFY(!logged.contains(m_token.toLatin1()));
 }
 
 void TestCloudLaunch::testRunReturnsItsResult()
