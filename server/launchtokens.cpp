@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ const QString launchTokenExpiresKey = QStringLiteral("expires");
 // The issuing command and the service each hold the lock only for one
 // read and write of a small file.
 constexpr int launchTokensLockWaitMs = 5000;
-constexpr int launchTokenDigestLength = 64;
+// A digest as digestOf writes it; no other text can match a token.
+const QRegularExpression launchTokenDigestPattern(QStringLiteral("^[0-9a-f]{64}$"));
 constexpr int launchTokenFirstYear = 1;
 constexpr int launchTokenLastYear = 9999;
 
@@ -102,7 +104,8 @@ QVector<TLaunchTokens::Entry> TLaunchTokens::parse(const QByteArray &bytes)
     for (const QJsonValue &item : items) {
         const QJsonObject object = item.toObject();
         Entry entry;
-        entry.digest = object.value(launchTokenDigestKey).toString().toLatin1();
+        const QString digest = object.value(launchTokenDigestKey).toString();
+        entry.digest = digest.toLatin1();
         entry.loginName = object.value(launchTokenLoginKey).toString();
         entry.launchText = object.value(launchTokenLaunchKey).toString();
         entry.expires =
@@ -111,7 +114,8 @@ QVector<TLaunchTokens::Entry> TLaunchTokens::parse(const QByteArray &bytes)
         // The file keeps times in UTC with four-digit years: a time beyond
         // them could not be written back.
         const int year = entry.expires.date().year();
-        if (entry.digest.size() != launchTokenDigestLength || entry.loginName.isEmpty()
+        if (!launchTokenDigestPattern.match(digest).hasMatch()
+            || entry.loginName.isEmpty()
             || !entry.expires.isValid() || year < launchTokenFirstYear
             || year > launchTokenLastYear)
             continue;
