@@ -5,6 +5,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "server/cloudsessionstore.h"
+#include "server/ltiresultoperation.h"
 #include "server/mediauploadoperation.h"
 #include "server/passwordchange.h"
 #include "server/servicelog.h"
@@ -83,6 +84,9 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
     const QString operation = request.tagName();
     if (operation == CloudProtocol::mediaUploadOperation)
         return TMediaUploadOperation::run(request, session, m_uploadTokens, m_servedPort);
+    // A learning-platform result is kept beside the database, not in it.
+    if (operation == CloudProtocol::ltiResultOperation)
+        return TLtiResultOperation::run(request, session);
     const bool served = operation == CloudProtocol::sqlOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation

@@ -1,11 +1,14 @@
 #include "server/servicecommands.h"
 
+#include "cloud/cloudprotocol.h"
+#include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
+#include "data/settings/programsettings.h"
 #include "server/clientconfiguration.h"
 #include "server/cloudhttpserver.h"
 #include "server/cloudsessionstore.h"
 #include "server/demoschool.h"
-#include "core/base/quitsignals.h"
+#include "server/launchtokens.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
@@ -13,6 +16,9 @@
 #include "server/servicepaths.h"
 
 #include <QCommandLineParser>
+#include <QDomDocument>
+#include <QRandomGenerator>
+#include <QVector>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,6 +31,7 @@ const QString initSchoolCommand = QStringLiteral("init-school");
 const QString addUserCommand = QStringLiteral("add-user");
 const QString initDemoCommand = QStringLiteral("init-demo");
 const QString configureClientCommand = QStringLiteral("configure-client");
+const QString issueLaunchTokenCommand = QStringLiteral("issue-launch-token");
 // Sets the passwords of the demo users that init-demo makes.
 const char demoPasswordVariable[] = "KORVEL_DEMO_PASSWORD";
 
@@ -48,11 +55,47 @@ const QCommandLineOption passwordFileOption(
 const QCommandLineOption schoolOption(QStringLiteral("school"),
                                       QStringLiteral("School code the program logs in to."),
                                       QStringLiteral("CODE"));
+const QCommandLineOption ltiLinkOption(QStringLiteral("lti-link"),
+                                       QStringLiteral("Learning-platform resource link of the launch."),
+                                       QStringLiteral("ID"));
+const QCommandLineOption ltiTitleOption(QStringLiteral("lti-title"),
+                                        QStringLiteral("Title of the resource link (else its id)."),
+                                        QStringLiteral("T"));
+const QCommandLineOption ltiTaskOption(QStringLiteral("lti-task"),
+                                       QStringLiteral("The link is a task (the default)."));
+const QCommandLineOption ltiAssessmentOption(QStringLiteral("lti-assessment"),
+                                             QStringLiteral("The link is an assessment."));
 
 const int lowestAccess = 0;
 const int highestAccess = 3;
 const int highestPort = 65535;
 const int loginColumnWidth = 8;
+// The result source of a launch: 128 random bits, as a platform would send.
+const int launchSourcedIdWords = 4;
+
+// The "lti" element a launch from a learning platform's link carries: one
+// task or assessment of the school, whose results go back to the platform.
+QString launchText(const QCommandLineParser &parser)
+{
+    QDomDocument document;
+    QDomElement lti = document.createElement(QStringLiteral("lti"));
+    const QString link = parser.value(ltiLinkOption);
+    const bool assessment = parser.isSet(ltiAssessmentOption);
+    QVector<quint32> words(launchSourcedIdWords);
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    QString sourcedId;
+    for (const quint32 word : qAsConst(words))
+        sourcedId += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
+    lti.setAttribute(QStringLiteral("resource_link_id"), link);
+    lti.setAttribute(QStringLiteral("resource_link_title"),
+                     parser.isSet(ltiTitleOption) ? parser.value(ltiTitleOption) : link);
+    lti.setAttribute(QStringLiteral("custom_resource_global"), 0);
+    lti.setAttribute(QStringLiteral("custom_resource_task"), assessment ? 0 : 1);
+    lti.setAttribute(QStringLiteral("custom_resource_assessment"), assessment ? 1 : 0);
+    lti.setAttribute(QStringLiteral("lis_result_sourcedid"), sourcedId);
+    document.appendChild(lti);
+    return document.toString(-1).trimmed();
+}
 
 } // namespace
 
@@ -62,9 +105,11 @@ int TServiceCommands::run(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
     parser.addHelpOption();
     parser.addOptions({portOption, portFileOption, seedOption, recreateOption, accessOption,
-                       passwordFileOption, schoolOption});
+                       passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
+                       ltiTaskOption, ltiAssessmentOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("serve, init-school, add-user, init-demo or configure-client"));
+                                 QStringLiteral("serve, init-school, add-user, init-demo, configure-client "
+                                                "or issue-launch-token"));
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -82,6 +127,8 @@ int TServiceCommands::run(const QStringList &arguments)
         return initDemo(parser);
     if (command == configureClientCommand)
         return configureClient(parser);
+    if (command == issueLaunchTokenCommand)
+        return issueLaunchToken(parser);
     return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
 }
 
@@ -189,6 +236,36 @@ int TServiceCommands::configureClient(const QCommandLineParser &parser)
     TTaskResult result;
     if (!TClientConfiguration::write(result, port, school))
         return fail(result.fullText());
+    return 0;
+}
+
+int TServiceCommands::issueLaunchToken(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    bool numeric = false;
+    const int port = parser.value(portOption).toInt(&numeric);
+    const bool linkOptions = parser.isSet(ltiTitleOption) || parser.isSet(ltiTaskOption)
+                             || parser.isSet(ltiAssessmentOption);
+    if (positional.size() != 3 || !numeric || port <= 0 || port > highestPort
+        || positional.at(2).isEmpty() || (parser.value(ltiLinkOption).isEmpty() && linkOptions)
+        || (parser.isSet(ltiTaskOption) && parser.isSet(ltiAssessmentOption)))
+        return fail(QStringLiteral("Usage: issue-launch-token CODE LOGIN --port 1..%1 "
+                                   "[--lti-link ID [--lti-title T] [--lti-task|--lti-assessment]]")
+                        .arg(highestPort));
+    const QString school = positional.at(1);
+    if (!TServicePaths::isValidSchoolCode(school) || !TSchoolRegistry::exists(school))
+        return fail(QStringLiteral("No school of code \"%1\".").arg(school));
+    TTaskResult result;
+    const QString token = TLaunchTokens().issue(
+        result, school, positional.at(2),
+        parser.isSet(ltiLinkOption) ? launchText(parser) : QString());
+    if (token.isEmpty())
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    const QString url = QStringLiteral("%1://127.0.0.1:%2%3?token=%4")
+                            .arg(TProgramSettings::instance()->appNameLower())
+                            .arg(port)
+                            .arg(CloudProtocol::servicePath, token);
+    std::fputs(qPrintable(url + QLatin1Char('\n')), stdout);
     return 0;
 }
 

@@ -12,6 +12,9 @@ class QCommandLineParser;
 //   add-user CODE LOGIN --access N [--password-file F]
 //   init-demo (KORVEL_DEMO_PASSWORD, when set, is the new users' password)
 //   configure-client --port N [--school CODE]
+//   issue-launch-token CODE LOGIN --port N [--lti-link ID [--lti-title T]
+//                      [--lti-task|--lti-assessment]] prints the launch URL
+//                      of a single-use login of five minutes
 // A password comes from the file or from standard input, never from the
 // command line. Each command returns the process's exit code.
 class TServiceCommands
@@ -32,6 +35,7 @@ private:
     static int addUser(const QCommandLineParser &parser);
     static int initDemo(const QCommandLineParser &parser);
     static int configureClient(const QCommandLineParser &parser);
+    static int issueLaunchToken(const QCommandLineParser &parser);
     static bool writePortFile(const QString &path, int port);
     static bool readPassword(const QString &passwordFile, QString &password);
     static int fail(const QString &message);

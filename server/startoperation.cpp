@@ -21,6 +21,7 @@ const QString loginDisabledByOfficeMessage = QStringLiteral("Login disabled by t
 const QString studentLoginsMessage = QStringLiteral("Student logins disabled.");
 const QString notAuthorisedMessage = QStringLiteral("Not authorised for this program.");
 const QString dummyPassword = QStringLiteral("NO SUCH USER");
+const QString ltiDataElement = QStringLiteral("lti_data");
 
 } // namespace
 
@@ -29,15 +30,25 @@ TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &s
     : m_schools(schools)
     , m_sessions(sessions)
     , m_log(log)
-    , m_throttle(std::move(clock))
+    , m_throttle(clock)
+    , m_tokens(std::move(clock))
     , m_dummyHash(TUserPassword::hash(dummyPassword))
 {
 }
 
 TCloudAnswer TStartOperation::run(const QDomElement &request)
 {
-    const QString code = request.attribute(CloudProtocol::schoolAttribute);
-    const QString loginName = request.attribute(CloudProtocol::loginNameAttribute);
+    QString code = request.attribute(CloudProtocol::schoolAttribute);
+    QString loginName = request.attribute(CloudProtocol::loginNameAttribute);
+    // A launch token names its school and user and stands for the password;
+    // it is spent by this one try, whatever follows.
+    const bool tokenLogin = request.hasAttribute(CloudProtocol::loginTokenAttribute);
+    TLaunchTokens::Entry token;
+    if (tokenLogin) {
+        if (!m_tokens.spend(request.attribute(CloudProtocol::loginTokenAttribute), code, token))
+            return refuse(code, QString(), CloudProtocol::WrongLogin, wrongLoginMessage);
+        loginName = token.loginName;
+    }
     if (!TSchoolRegistry::exists(code))
         return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
     TSchoolConfig config;
@@ -49,8 +60,6 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     if (!numeric || programId != servedProgram)
         return refuse(code, loginName, CloudProtocol::ProgramDisabled,
                       CloudProtocol::emptyMessage);
-    if (request.hasAttribute(CloudProtocol::loginTokenAttribute))
-        return refuse(code, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
 
     TTaskResult result;
     const TCloudSchool *school = m_schools.school(result, code);
@@ -63,7 +72,8 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     const QString password = request.attribute(CloudProtocol::passwordAttribute);
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
     if (!account.found) {
-        checker->check(password, m_dummyHash);
+        if (!tokenLogin)
+            checker->check(password, m_dummyHash);
         return wrongLogin(code, loginName);
     }
     if (account.disabled)
@@ -71,7 +81,7 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     if (account.disabledByOffice)
         return refuse(code, loginName, CloudProtocol::LoginDisabledByOffice,
                       loginDisabledByOfficeMessage);
-    if (checker->check(password, account.storedPassword) != TUserPassword::Match)
+    if (!tokenLogin && checker->check(password, account.storedPassword) != TUserPassword::Match)
         return wrongLogin(code, loginName);
     if (account.access == TUser::Student && !config.studentLogins)
         return refuse(code, loginName, CloudProtocol::StudentLoginsDisabled,
@@ -83,7 +93,7 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     if (!authorised)
         return refuse(code, loginName, CloudProtocol::NotAuthorised, notAuthorisedMessage);
 
-    return accept(code, loginName, account.userNum, config);
+    return accept(code, loginName, account.userNum, config, token.launchText);
 }
 
 bool TStartOperation::readAccount(TTaskResult &result, const TCloudSchool &school,
@@ -137,7 +147,8 @@ TCloudAnswer TStartOperation::refuse(const QString &school, const QString &login
 }
 
 TCloudAnswer TStartOperation::accept(const QString &school, const QString &loginName,
-                                     int userNum, const TSchoolConfig &config)
+                                     int userNum, const TSchoolConfig &config,
+                                     const QString &ltiData)
 {
     const TCloudSession &session = m_sessions.open(userNum, school, servedProgram);
 
@@ -157,6 +168,11 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
                                                       : QStringLiteral("false"));
     root.appendChild(program);
     TMediaAddresses::addDownloadUrls(root, m_servedPort, session.mediaKey);
+    if (!ltiData.isEmpty()) {
+        QDomElement lti = document.createElement(ltiDataElement);
+        lti.appendChild(document.createTextNode(ltiData));
+        root.appendChild(lti);
+    }
     log(QStringLiteral("start %1 %2: user %3 logged in").arg(school, loginName).arg(userNum));
     return TCloudAnswer::fromDocument(document);
 }

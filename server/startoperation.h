@@ -2,6 +2,7 @@
 #define SERVER_STARTOPERATION_H
 
 #include "server/cloudanswer.h"
+#include "server/launchtokens.h"
 #include "server/loginthrottle.h"
 
 #include <QDomElement>
@@ -15,7 +16,8 @@ class TServiceLog;
 class TTaskResult;
 
 // The login ("start"): checks the school, the program, the user and the
-// password and opens a session. Each refusal is an error answer with its
+// password, or a launch token in its place, and opens a session; a token's
+// launch goes back in the answer. Each refusal is an error answer with its
 // own code; a wrong name and a wrong password look alike, in their answer
 // and in the time they take.
 class TStartOperation
@@ -51,13 +53,14 @@ private:
     TCloudAnswer refuse(const QString &school, const QString &loginName, int code,
                         const QString &message);
     TCloudAnswer accept(const QString &school, const QString &loginName, int userNum,
-                        const TSchoolConfig &config);
+                        const TSchoolConfig &config, const QString &ltiData);
     void log(const QString &line) const;
 
     TSchoolRegistry &m_schools;
     TCloudSessionStore &m_sessions;
     TServiceLog *m_log;
     TLoginThrottle m_throttle;
+    TLaunchTokens m_tokens;
     // Checked against when the name is unknown, so that the answer takes as
     // long as for a known name.
     QString m_dummyHash;

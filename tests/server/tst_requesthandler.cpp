@@ -179,8 +179,11 @@ void TestRequestHandler::operationsNeedTheSession_data()
          served + QStringList{CloudProtocol::mediaUploadOperation,
                               CloudProtocol::ltiResultOperation, QStringLiteral("quit")}) {
         QTest::addRow("%s without session", qPrintable(operation)) << operation << false << 24;
+        // An empty learning-platform result names no user.
+        const int unservedCode = operation == CloudProtocol::ltiResultOperation ? 21 : 6;
         if (!served.contains(operation))
-            QTest::addRow("%s with session", qPrintable(operation)) << operation << true << 6;
+            QTest::addRow("%s with session", qPrintable(operation))
+                << operation << true << unservedCode;
     }
 }
 
