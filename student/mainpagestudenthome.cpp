@@ -435,7 +435,8 @@ bool TMainPageStudentHome::event(QEvent *event)
 {
     if (event->type() == QEvent::Show) {
         if (!event->spontaneous())
-            QTimer::singleShot(homePageShowReloadDelayMs, this, &TMainPageStudentHome::checkReloads);
+            QTimer::singleShot(homePageShowReloadDelayMs, this,
+                               &TMainPageStudentHome::checkReloads);
         // Every sub-heading as tall as the page's own, so that they line up.
         setStyleSheet(QStringLiteral("*[style=\"pageSubHeading\"] { min-height: %1px; }")
                           .arg(ui->labelHome->height()));

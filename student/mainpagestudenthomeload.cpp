@@ -353,6 +353,12 @@ void TMainPageStudentHome::fillTasks(bool tests)
     const QSet<int> &resultOnly = tests ? m_resultOnlyTests : m_resultOnlyCourses;
     const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
     TTreeWidget *tree = ui->homeTasks;
+    // The items below the sections are about to be deleted: only the
+    // section items stay remembered by type.
+    for (int type : {PriorityCourse, PriorityTest, UpcomingCourse, UpcomingTest, CourseGroup,
+                     CourseToDo, TestGroup, TestToDo, CourseResultGroup, CourseWithResults,
+                     TestResultGroup, TestWithResults})
+        m_taskItems[type] = nullptr;
 
     // 1-2: a record for every course with an availability window.
     const QDateTime now = QDateTime::currentDateTime();
@@ -391,11 +397,11 @@ void TMainPageStudentHome::fillTasks(bool tests)
     }
 
     const QLocale locale;
-    const auto dateTimeText = [&locale](const QDateTime &dateTime) {
-        return QStringLiteral("%1 %2").arg(locale.toString(dateTime.date(),
-                                                           dateFormatWithWeekday()),
-                                           locale.toString(dateTime.time(),
-                                                           timeFormatWithoutSeconds()));
+    const auto dateText = [&locale](const QDateTime &dateTime) {
+        return locale.toString(dateTime.date(), dateFormatWithWeekday());
+    };
+    const auto timeText = [&locale](const QDateTime &dateTime) {
+        return locale.toString(dateTime.time(), timeFormatWithoutSeconds());
     };
 
     // 3-4: the priority tasks.
@@ -404,7 +410,8 @@ void TMainPageStudentHome::fillTasks(bool tests)
     tree->deleteChildren(taskItem(prioritySection));
     setTaskItemHidden(prioritySection, priority.isEmpty());
     for (const THomeTask &task : qAsConst(priority)) {
-        QString text = tr("%1\nDue: %2").arg(task.name, dateTimeText(task.due));
+        QString text = task.name + QLatin1Char('\n')
+                       + tr("Due: %1 %2").arg(dateText(task.due), timeText(task.due));
         if (task.allAttemptsCompleted)
             text += QLatin1Char('\n') + tr("All attempts completed.");
         QTreeWidgetItem *item = addTaskItem(tests ? PriorityTest : PriorityCourse, text,
@@ -423,10 +430,10 @@ void TMainPageStudentHome::fillTasks(bool tests)
     tree->deleteChildren(taskItem(upcomingSection));
     setTaskItemHidden(upcomingSection, upcoming.isEmpty());
     for (const THomeTask &task : qAsConst(upcoming)) {
-        QTreeWidgetItem *item =
-            addTaskItem(tests ? UpcomingTest : UpcomingCourse,
-                        tr("%1\nStarts: %2").arg(task.name, dateTimeText(task.start)),
-                        task.number, upcomingSection, QString());
+        const QString text = task.name + QLatin1Char('\n')
+                             + tr("Starts: %1 %2").arg(dateText(task.start), timeText(task.start));
+        QTreeWidgetItem *item = addTaskItem(tests ? UpcomingTest : UpcomingCourse, text,
+                                            task.number, upcomingSection, QString());
         item->setData(0, dimmedRole, true);
     }
     setTaskItemHidden(UpcomingSection, !isTaskItemShown(UpcomingCoursesSection)
