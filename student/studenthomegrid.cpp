@@ -485,7 +485,7 @@ void TStudentHomeGrid::showPracticeRows(bool levels)
     }
     setHeaderItem(minutesColumn, tr("Minutes"), 60, homeGridCentred);
     homeGridSetHeaders(*this, columns);
-    summary()->setMaximumHeight(summary()->horizontalHeader()->height() + 4);
+    summary()->setMaximumHeight(summary()->horizontalHeader()->sizeHint().height() + 4);
     TUpdatesBlocker blocker(this);
     beginFill(0);
 
