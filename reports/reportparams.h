@@ -65,7 +65,7 @@ public:
     int syllabusNum = 0;
     // Practice reports: leave out the topics without results.
     bool practiceQuerySwitch = false;
-    // How many rows the latest-activity report lists.
+    // How many rows the latest-activity report lists; 0 lists them all.
     int latestActivityCount = 0;
     int testNum = 0;
     bool includeRegular = true;

@@ -471,7 +471,7 @@ void TestTreeWidget::refreshRowHeightsFollowsTheDelegate()
     auto *delegate = new THtmlDelegate(2, &tree);
     delegate->levelRole = levelRole;
     delegate->indentation = 40;
-    delegate->textWidth = 600;
+    delegate->textWidth = 1200;
     tree.setItemDelegate(delegate);
     const QString words = QStringLiteral("Recognise the interval between two notes played one "
                                          "after the other");
@@ -479,7 +479,7 @@ void TestTreeWidget::refreshRowHeightsFollowsTheDelegate()
     auto *child = new QTreeWidgetItem(top, {words});
     child->setData(0, levelRole, 1);
     top->setExpanded(true);
-    tree.resize(700, 400);
+    tree.resize(1300, 400);
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
 
@@ -495,7 +495,7 @@ void TestTreeWidget::refreshRowHeightsFollowsTheDelegate()
     QVERIFY(child->data(0, heightRole).toInt() > narrow);
 
     // From a start item only that branch is refreshed.
-    delegate->textWidth = 600;
+    delegate->textWidth = 1200;
     tree.refreshRowHeights(heightRole, child);
     QCOMPARE(child->data(0, heightRole).toInt(), wide);
     QCOMPARE(top->data(0, heightRole).toInt(), narrow);

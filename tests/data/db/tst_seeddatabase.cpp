@@ -206,8 +206,9 @@ void TestSeedDatabase::tablesAndProcedures()
                           "PROC_LEVEL_TABLE_COPY", "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
                           "PROC_SYLLABUS_COPY", "PROC_TEST_ENTRIES_VIEW",
-                          "PROC_TOPIC_LEVEL_COPY", "RES_COURSE_ENTRY",
-                          "RES_TEST_ENTRY", "USER_NUMBER"}));
+                          "PROC_TOPIC_LEVEL_COPY", "RES_COURSE_ENTRY", "RES_PRAC_DETAILED",
+                          "RES_PRAC_TOPIC", "RES_TEST_ENTRY", "RES_USER_LATEST_ACTIVITY",
+                          "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{"114/11400"});
 }
