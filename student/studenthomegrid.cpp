@@ -419,7 +419,7 @@ void TStudentHomeGrid::showActivity(const TOwnedPointerList<THomeActivity> &acti
     beginFill(activities.size());
     const QLocale locale;
     const QString dateFormat = dateFormatWithWeekday();
-    const QString dateTimeFormat = dateFormat + QLatin1Char(' ') + timeFormatWithoutSeconds();
+    const QString dateTimeFormat = dateTimeFormatWithWeekday();
     const QString separator = QStringLiteral(".  ");
     for (int row = 0; row < activities.size(); ++row) {
         const THomeActivity &activity = *activities.at(row);

@@ -214,12 +214,12 @@ END^
    (0 or less: all): one row per day and topic practised (ACTIVITY_TYPE 1,
    TOPIC_NUM set), and one per day and attempt of a test (2) or course (3)
    with the first and last entry worked on that day (COURSE_NUM is the test
-   or course number). ATTEMPT_COMPLETED is 1 once every entry of the attempt
-   has a result. Within a day courses come before tests and tests before
-   practice. */
+   or course number), dated by its last result of that day. ATTEMPT_COMPLETED
+   is 1 once every entry of the attempt has a result. Practice carries its
+   day only, so within a day it comes after the tests and courses. */
 CREATE PROCEDURE RES_USER_LATEST_ACTIVITY (USER_NUM_IN INTEGER, APP_NUM_IN INTEGER,
   ROW_COUNT_IN INTEGER)
-RETURNS (STATS_DATE DATE, ACTIVITY_TYPE INTEGER, TIME_SPENT_MSECS BIGINT,
+RETURNS (STATS_DATE TIMESTAMP, ACTIVITY_TYPE INTEGER, TIME_SPENT_MSECS BIGINT,
   USER_NUM INTEGER, CLASS_NUM INTEGER, SYLLABUS_NUM INTEGER, TOPIC_NUM INTEGER,
   LEVEL_DEF_NUM INTEGER, COURSE_NUM INTEGER, COURSE_ATTEMPT_NUM INTEGER,
   ENTRY_NUM_MIN INTEGER, ENTRY_NUM_MAX INTEGER, ATTEMPT_COMPLETED SMALLINT)
@@ -234,7 +234,7 @@ BEGIN
   FOR SELECT a.STATS_DATE, a.ACTIVITY_TYPE, a.TIME_SPENT_MSECS, a.TOPIC_NUM,
              a.COURSE_NUM, a.COURSE_USER_NUM, a.COURSE_ATTEMPT_NUM, a.ENTRY_NUM_MIN,
              a.ENTRY_NUM_MAX
-        FROM (SELECT s.STATS_DATE, 1 AS ACTIVITY_TYPE,
+        FROM (SELECT CAST(s.STATS_DATE AS TIMESTAMP) AS STATS_DATE, 1 AS ACTIVITY_TYPE,
                      SUM(s.TIME_SPENT_MSECS) AS TIME_SPENT_MSECS, l.TOPIC_NUM,
                      CAST(NULL AS INTEGER) AS COURSE_NUM,
                      CAST(NULL AS INTEGER) AS COURSE_USER_NUM,
@@ -250,7 +250,7 @@ BEGIN
                                       AND tg.TOPIC_NUM = l.TOPIC_NUM))
                 GROUP BY s.STATS_DATE, l.TOPIC_NUM
               UNION ALL
-              SELECT CAST(r.RESULT_DATE AS DATE), IIF(cu.TEST_NUM IS NULL, 3, 2),
+              SELECT MAX(r.RESULT_DATE), IIF(cu.TEST_NUM IS NULL, 3, 2),
                      SUM(r.TIME_SPENT_MSECS), CAST(NULL AS INTEGER),
                      COALESCE(cu.TEST_NUM, cu.COURSE_NUM), cu.COURSE_USER_NUM,
                      r.COURSE_ATTEMPT_NUM, MIN(r.ENTRY_NUM), MAX(r.ENTRY_NUM)
