@@ -161,11 +161,20 @@ void TMainPagePractise::selectSyllabus(int syllabusNum)
 
 void TMainPagePractise::retranslate()
 {
-    if (const TAppSession *appSession = session())
-        appSession->syllabi()->translate();
+    const TAppSession *appSession = session();
+    if (!appSession)
+        return;
+    appSession->syllabi()->translate();
     refreshSyllabi(false);
-    for (TTopicGroupLabels *column : qAsConst(m_groupColumns))
-        column->retranslate();
+    // A language change may arrive while the session reads its topics
+    // again (the cloud driver waits in an event loop), before the columns
+    // are rebuilt: a column whose group the manager no longer holds keeps
+    // its texts rather than reading a group that is gone.
+    const TTopicGroupList &groups = appSession->topicManager()->groups();
+    for (TTopicGroupLabels *column : qAsConst(m_groupColumns)) {
+        if (groups.contains(column->group()))
+            column->retranslate();
+    }
 }
 
 void TMainPagePractise::repolish()
