@@ -47,12 +47,14 @@ public:
     QPushButton *syllabusButton() const { return m_syllabusButton; }
     const QList<TTopicGroupLabels *> &groupColumns() const { return m_groupColumns; }
 
-public slots:
-    void selectSyllabus(int syllabusNum);
-
 private slots:
     void syllabusAction_triggered(QAction *action);
     void topicLabelClicked(int topicNum);
+
+public slots:
+    // Shows the topics of that syllabus which the class has not switched
+    // off and names it on the button; the session practises it from now.
+    void selectSyllabus(int syllabusNum);
 
 private:
     TAppSession *session() const;

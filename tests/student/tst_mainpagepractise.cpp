@@ -15,6 +15,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
+#include "widgets/labelwidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +76,8 @@ private:
     // levels (every topic when the list is empty).
     TSyllabus *addSyllabus(int syllabusNum, const QString &name, const QList<int> &topicNums,
                            bool offered = true);
-    // Topics with levels in the seed's syllabus, per group in page order.
+    // Topics with levels in the seed's syllabus and a label, per group in
+    // page order; groups teaching none are left out.
     QList<QList<int>> taughtTopicsByGroup();
 
     TProgramSettings m_savedSettings;
@@ -240,12 +242,15 @@ TSyllabus *TestMainPagePractise::addSyllabus(int syllabusNum, const QString &nam
     syllabus->syllabusName = name;
     syllabus->copyrightMessage = QStringLiteral("Notice of ") + name;
     // A country no locale names keeps it from being offered.
-    syllabus->countries = {offered ? session().countryCode() : QStringLiteral("ZZ")};
+    syllabus->countries = QStringList{offered ? session().countryCode() : QStringLiteral("ZZ")};
     for (const TSyllabusTopic *topic : standard->topics) {
         if (topicNums.isEmpty() || topicNums.contains(topic->topicNum))
             syllabus->topics.append(new TSyllabusTopic(*topic));
     }
     session().syllabi()->append(syllabus);
+    // Assigned to the student's class, as the seed's syllabus is.
+    if (offered)
+        session().classes()->findClass(defaultClass)->syllabi << syllabusNum;
     return syllabus;
 }
 
@@ -257,10 +262,12 @@ QList<QList<int>> TestMainPagePractise::taughtTopicsByGroup()
     for (const TTopicGroup *group : session().topicManager()->groups()) {
         QList<int> topics;
         for (const QSharedPointer<TTopic> &topic : group->topics) {
-            if (taught.contains(topic->topicNum) && session().topicManager()->registeredTopic(topic->topicNum))
+            if (taught.contains(topic->topicNum)
+                && session().topicManager()->registeredTopic(topic->topicNum))
                 topics << topic->topicNum;
         }
-        groups << topics;
+        if (!topics.isEmpty())
+            groups << topics;
     }
     return groups;
 }
@@ -423,7 +430,7 @@ void TestMainPagePractise::classSyllabusOrItsFallback()
     addSyllabus(betaSyllabus, QStringLiteral("Beta"), {}, copiesOffered);
     TSyllabus *standard = session().syllabi()->findSyllabus(standardSyllabus);
     if (!standardOffered)
-        standard->countries = {QStringLiteral("ZZ")};
+        standard->countries = QStringList{QStringLiteral("ZZ")};
     if (!standardListed)
         delete session().syllabi()->takeAt(session().syllabi()->indexOf(standard));
     session().classes()->findClass(defaultClass)->syllabi = linked;
@@ -444,9 +451,9 @@ void TestMainPagePractise::menuChoiceShowsAndHidesLabelsInPlace()
 {
     loadSession();
     const QList<QList<int>> taught = taughtTopicsByGroup();
-    QVERIFY(taught.size() >= 2 && !taught.at(0).isEmpty() && !taught.at(1).isEmpty());
-    // Alpha teaches the first group's first topic and the second group.
-    const QList<int> alphaTopics = QList<int>{taught.at(0).first()} + taught.at(1);
+    QVERIFY(!taught.isEmpty() && taught.at(0).size() >= 2);
+    // Alpha teaches the first topic of the first group only.
+    const QList<int> alphaTopics{taught.at(0).first()};
     addSyllabus(alphaSyllabus, QStringLiteral("Alpha"), alphaTopics);
 
     TMainPagePractise page(practiseKey, &session(), nullptr);
@@ -514,6 +521,7 @@ void TestMainPagePractise::hiddenGroupKeepsBarAndHeading()
 {
     loadSession();
     const QList<QList<int>> taught = taughtTopicsByGroup();
+    QVERIFY(!taught.isEmpty());
     addSyllabus(alphaSyllabus, QStringLiteral("Alpha"), taught.at(0));
     session().currentClass()->SYLLABUS_NUM = alphaSyllabus;
 
@@ -522,8 +530,11 @@ void TestMainPagePractise::hiddenGroupKeepsBarAndHeading()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.syllabusNum(), alphaSyllabus);
-    for (int i = 1; i < page.groupColumns().size(); ++i) {
-        TTopicGroupLabels *column = page.groupColumns().at(i);
+    int hiddenGroups = 0;
+    for (TTopicGroupLabels *column : page.groupColumns()) {
+        if (column->topicLabel(taught.at(0).first()))
+            continue;
+        ++hiddenGroups;
         QVERIFY(column->isVisible());
         QVERIFY(column->findChild<TScoreBarWidget *>()->isVisible());
         QVERIFY(column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"))->isVisible());
@@ -531,6 +542,7 @@ void TestMainPagePractise::hiddenGroupKeepsBarAndHeading()
              column->findChild<QFrame *>(QStringLiteral("topicFrame"))->findChildren<TLabelWidget *>())
             QVERIFY(!label->isVisible());
     }
+    QVERIFY(hiddenGroups > 0);
     // Shown now: the columns scroll when they must.
     const auto *scroll = page.groupColumns().first()->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
     QCOMPARE(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -547,7 +559,7 @@ void TestMainPagePractise::clickAsksTheWindowForPractice()
     page.resize(1200, 800);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const int topicNum = taught.at(1).first();
+    const int topicNum = taught.at(0).last();
     TLabelWidget *label = labelOf(page, topicNum);
     QVERIFY(label->isVisible());
     const QList<int> shownBefore = shownTopics(page);
@@ -657,8 +669,10 @@ void TestMainPagePractise::pageStackFollowsTheSession()
     QCOMPARE(page->syllabusNum(), standardSyllabus);
     QVERIFY(!page->syllabusButton()->menu());
 
-    // A click reaches the main window through the stack.
+    // A click reaches the main window through the stack, once a login
+    // enabled its pages.
     const int topicNum = taughtTopicsByGroup().at(0).first();
+    pages.setPagesEnabled(true);
     page->resize(1200, 800);
     pages.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
@@ -666,14 +680,18 @@ void TestMainPagePractise::pageStackFollowsTheSession()
     QCOMPARE(requests.count(), 1);
     QCOMPARE(requests.first().at(2).toInt(), topicNum);
 
-    // Style rules keyed on the window's squash reach the page's labels.
-    const StyleSheetInForce sheet;
+    // Rules keyed on the window's squash reach the page's labels only when
+    // the page is restyled: Qt does not look again by itself.
+    pages.setStyleSheet(QStringLiteral("#topicGroupLabel { font-size: 20px; } "
+                                       "*[vsquash=\"true\"] #topicGroupLabel { font-size: 10px; }"));
     TLabelWidget *heading = page->groupColumns().first()->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
-    const int tall = heading->font().pointSize();
+    heading->ensurePolished();
+    const int tall = heading->font().pixelSize();
     pages.setProperty("vsquash", true);
     pages.repolishPractisePage();
-    QVERIFY2(heading->font().pointSize() < tall,
-             qPrintable(QStringLiteral("%1 -> %2").arg(tall).arg(heading->font().pointSize())));
+    const int squashed = heading->font().pixelSize();
+    QVERIFY2(squashed > 0 && squashed < tall,
+             qPrintable(QStringLiteral("%1 -> %2").arg(tall).arg(squashed)));
 }
 
 void TestMainPagePractise::pictureOnScreen()
