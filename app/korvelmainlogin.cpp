@@ -261,6 +261,9 @@ bool TKorvelMain::loadUserInformation(int reason, QWidget *parent, bool fatal, i
         return false;
     }
     updateUserLabel();
+    // The practice page goes back to the syllabus of the class just read.
+    if (pages)
+        pages->refreshSyllabi();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "data/settings/programsettings.h"
 #include "drill/runners/activitytoolbar.h"
 #include "student/longrunningtask.h"
+#include "student/mainpagepractise.h"
 #include "student/mainpagesettingsmenu.h"
 #include "student/progressform.h"
 #include "widgets/labelwidget.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,15 +67,6 @@ QIcon mainPagesIcon(const QString &id)
     return icon;
 }
 
-void mainPagesRepolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    for (QWidget *child : widget->findChildren<QWidget *>()) {
-        child->style()->unpolish(child);
-        child->style()->polish(child);
-    }
-}
 } // namespace
 
 TMainPages::TMainPages(TAppSession *session, QWidget *parent)
@@ -99,6 +90,8 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent)
     connect(m_settingsMenu, &TMainPageSettingsMenu::showAdmin, this, &TMainPages::showAdmin);
     connect(m_settingsMenu, &QMenu::triggered, this, &TMainPages::settingsActionTriggered);
     rebuildToolBar();
+    connect(m_session, &TAppSession::topicsReloaded, this, &TMainPages::refreshTopics);
+    connect(m_session, &TAppSession::syllabiReloaded, this, &TMainPages::refreshSyllabi);
     m_pageStack->setEnabled(false);
     m_toolBarStack->currentWidget()->setEnabled(false);
 }
@@ -311,7 +304,7 @@ void TMainPages::addPage(TAdminPage *page, int stackHeight)
         focused->setFocus(Qt::OtherFocusReason);
     m_pages.insert(page->adminKey(), page);
     if (page->adminKey() == practisePageKey)
-        m_practisePage = page;
+        m_practisePage = qobject_cast<TMainPagePractise *>(page);
     selectPage(page->adminKey());
 }
 
@@ -391,7 +384,19 @@ QString TMainPages::currentCopyright() const
 void TMainPages::repolishPractisePage()
 {
     if (m_practisePage)
-        mainPagesRepolish(m_practisePage);
+        m_practisePage->repolish();
+}
+
+void TMainPages::refreshSyllabi()
+{
+    if (m_practisePage)
+        m_practisePage->refreshSyllabi(true);
+}
+
+void TMainPages::refreshTopics()
+{
+    if (m_practisePage)
+        m_practisePage->refreshTopics();
 }
 
 void TMainPages::showNormalToolBar()

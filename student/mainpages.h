@@ -15,6 +15,7 @@ class TAdminForm;
 class TAdminPage;
 class TAppSession;
 class TLabelWidget;
+class TMainPagePractise;
 class TMainPageSettingsMenu;
 
 // The main window's central widget: a tool bar band on top (the page tool
@@ -77,6 +78,12 @@ public slots:
     void showNormalToolBar();
     void showNormalToolBarEnable(bool enabled);
     void showActivityToolBar();
+    // The practice page's syllabus menu and choice, back to the class's
+    // syllabus: after the session reloaded its syllabi and after the
+    // current user and class were read again.
+    void refreshSyllabi();
+    // The practice page's columns, after the session reloaded its topics.
+    void refreshTopics();
 
 private slots:
     void actionTriggered();
@@ -96,7 +103,7 @@ private:
     QPointer<TAdminPage> m_currentPage;
     QStackedWidget *m_pageStack = nullptr;
     QFrame *m_pageFrame = nullptr;
-    QPointer<TAdminPage> m_practisePage;
+    QPointer<TMainPagePractise> m_practisePage;
     QMap<int, QAction *> m_buttons;
     QToolBar *m_pageToolBar = nullptr;
     QStackedWidget *m_toolBarStack = nullptr;

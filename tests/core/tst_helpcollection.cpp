@@ -57,6 +57,7 @@ void TestHelpCollection::pages_data()
     // The Help menu's address for it: the lower-case application name.
     QTest::newRow("start page of the Help menu") << "velmora/index.html";
     QTest::newRow("technical support") << "general/tech_support.html";
+    QTest::newRow("practice page") << "main/practise.html";
     QTest::newRow("drill without a topic") << "topics/generic_d.html";
     const char *topics[] = {
         "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",
