@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+NCReportSQLDataSourceKS::NCReportSQLDataSourceKS(QObject *parent) : QObject(parent) {}
+
 NCReportSQLDataSourceKS::~NCReportSQLDataSourceKS() = default;
 
 void NCReportSQLDataSourceKS::setReportParams(TReportParams *params,
@@ -26,7 +28,7 @@ bool NCReportSQLDataSourceKS::open()
     if (!m_query->exec(m_sql)) {
         m_openError = m_query->lastError().text();
         if (m_openError.trimmed().isEmpty())
-            m_openError = QStringLiteral("%1: the report query did not run.").arg(m_identifier);
+            m_openError = QStringLiteral("%1: the report query did not run.").arg(m_id);
         m_query.reset();
         return false;
     }

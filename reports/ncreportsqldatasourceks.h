@@ -1,6 +1,7 @@
 #ifndef REPORTS_NCREPORTSQLDATASOURCEKS_H
 #define REPORTS_NCREPORTSQLDATASOURCEKS_H
 
+#include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,17 +16,17 @@ class TReportParams;
 // report request on a connection and gives the rows' values with the
 // database texts of the request's translated columns translated and the
 // duration markup of its duration columns worded in the row's rhythm-name
-// style (RHYTHM_US).
-class NCReportSQLDataSourceKS
+// style (RHYTHM_US). The id names the source in its error texts.
+class NCReportSQLDataSourceKS : public QObject
 {
-    Q_DISABLE_COPY(NCReportSQLDataSourceKS)
+    Q_OBJECT
 
 public:
-    NCReportSQLDataSourceKS() = default;
-    ~NCReportSQLDataSourceKS();
+    explicit NCReportSQLDataSourceKS(QObject *parent = nullptr);
+    ~NCReportSQLDataSourceKS() override;
 
-    const QString &identifier() const { return m_identifier; }
-    void setIdentifier(const QString &identifier) { m_identifier = identifier; }
+    const QString &id() const { return m_id; }
+    void setId(const QString &id) { m_id = id; }
     // Takes the request's SQL text and the connection by name, the default
     // connection for an empty name.
     void setReportParams(TReportParams *params, const QString &connectionName);
@@ -40,7 +41,7 @@ public:
     void close();
 
 private:
-    QString m_identifier;
+    QString m_id;
     QPointer<TReportParams> m_params;
     QString m_sql;
     QSqlDatabase m_database;

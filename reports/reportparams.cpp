@@ -75,6 +75,10 @@ void TReportParams::reset()
         appNum = TApplicationIdentity::adminApplication;
     userNum = 0;
     classNum = 0;
+    topicNum = 0;
+    syllabusNum = 0;
+    practiceQuerySwitch = false;
+    latestActivityCount = 0;
     testNum = 0;
     includeRegular = true;
     completedOnly = false;
@@ -102,6 +106,7 @@ void TReportParams::reset()
     lastNamePlaceholder = tr("< Last Name >");
     loginNamesOnly = false;
     durationTextColumns.clear();
+    hiddenColumns.clear();
     selectColumns = QStringLiteral("*");
     translatedColumns.clear();
     sqlText.clear();
@@ -131,6 +136,15 @@ bool TReportParams::prepareReport(TTaskResult &result)
         return true;
     case CourseEntryResultsReport:
         prepareCourseEntryResults();
+        return true;
+    case PracticeTopicReport:
+        preparePracticeTopic();
+        return true;
+    case PracticeDetailedReport:
+        preparePracticeDetailed();
+        return true;
+    case LatestActivityReport:
+        prepareActivitySummary();
         return true;
     default:
         return result.setError(tr("Unknown report type %1").arg(reportType),
@@ -219,4 +233,51 @@ void TReportParams::prepareCourseEntryResults()
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
                          {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
                          {QStringLiteral("TEST_NAME"), ccCourseName}};
+}
+
+void TReportParams::preparePracticeTopic()
+{
+    sqlText = fillStatement(
+        QStringLiteral("SELECT %1 FROM RES_PRAC_TOPIC( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11, %12, %13, %14 )"),
+        {selectColumns, QString::number(appNum), dateFromSql(), dateToSql(),
+         QString::number(userNum), QString::number(classNum), QString::number(topicNum),
+         QString::number(syllabusNum), sqlFlag(practiceQuerySwitch), sqlFlag(loginNamesOnly),
+         sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
+         QString::number(percentage), sqlFlag(detailed)});
+    hiddenColumns.append(QStringLiteral("TOPIC_NUM"));
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+void TReportParams::preparePracticeDetailed()
+{
+    sqlText = fillStatement(
+        QStringLiteral("SELECT %1 FROM RES_PRAC_DETAILED( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11, %12, %13 ) "),
+        {selectColumns, QString::number(appNum), dateFromSql(), dateToSql(),
+         QString::number(userNum), QString::number(classNum), QString::number(topicNum),
+         QString::number(syllabusNum), sqlFlag(loginNamesOnly),
+         sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
+         QString::number(percentage), sqlFlag(detailed)});
+    hiddenColumns.append(QStringLiteral("SYLLABUS_NUM"));
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+// The student's latest activities; the class and student summaries that
+// share these hidden columns are not offered yet.
+void TReportParams::prepareActivitySummary()
+{
+    sqlText = fillStatement(QStringLiteral("SELECT %1 FROM RES_USER_LATEST_ACTIVITY( %2, %3, "
+                                           "%4 ) ORDER BY STATS_DATE DESC, ACTIVITY_TYPE "
+                                           "DESC"),
+                            {selectColumns, QString::number(userNum), QString::number(appNum),
+                             QString::number(latestActivityCount)});
+    hiddenColumns << QStringLiteral("CLASS_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("TOPIC_NUM")
+                  << QStringLiteral("LEVEL_DEF_NUM") << QStringLiteral("COURSE_NUM");
 }

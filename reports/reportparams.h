@@ -16,9 +16,10 @@ class TTaskResult;
 // prepared, the SQL text of that type's query with the columns whose texts
 // the SQL data source translates or words in a rhythm-name style.
 //
-// So far it prepares the course-entries (16), test-entries (5),
-// course-results (17) and test-results (11) queries that the student
-// pages read.
+// So far it prepares the queries that the student pages read: course
+// entries (16), test entries (5), course results (17), test results (11),
+// practice results per topic (9) and per level (10) and the student's
+// latest activities (25).
 class TReportParams : public QObject
 {
     Q_OBJECT
@@ -26,10 +27,17 @@ class TReportParams : public QObject
 public:
     enum ReportType {
         TestEntriesReport = 5,
+        PracticeTopicReport = 9,
+        PracticeDetailedReport = 10,
         TestEntryResultsReport = 11,
         CourseEntriesReport = 16,
-        CourseEntryResultsReport = 17
+        CourseEntryResultsReport = 17,
+        LatestActivityReport = 25
     };
+
+    // The topic number that asks the practice reports for the topics
+    // without results as well.
+    static constexpr int allTopicsWithoutResults = -2;
 
     TReportParams(const QSharedPointer<TSyllabusList> &syllabi, const QString &countryCode,
                   QObject *parent = nullptr);
@@ -53,6 +61,12 @@ public:
     int appNum = 0;
     int userNum = 0;
     int classNum = 0;
+    int topicNum = 0;
+    int syllabusNum = 0;
+    // Practice reports: leave out the topics without results.
+    bool practiceQuerySwitch = false;
+    // How many rows the latest-activity report lists.
+    int latestActivityCount = 0;
     int testNum = 0;
     bool includeRegular = true;
     bool completedOnly = false;
@@ -81,6 +95,8 @@ public:
     QString lastNamePlaceholder;
     bool loginNamesOnly = false;
     QStringList durationTextColumns;
+    // Key and sort columns that the grids do not show.
+    QStringList hiddenColumns;
     QString selectColumns;
     // Column name to the content context its texts are translated under.
     QMap<QString, int> translatedColumns;
@@ -91,6 +107,9 @@ private:
     void prepareTestEntryResults();
     void prepareCourseEntries();
     void prepareCourseEntryResults();
+    void preparePracticeTopic();
+    void preparePracticeDetailed();
+    void prepareActivitySummary();
 
     QSharedPointer<TSyllabusList> m_syllabi;
     QString m_baseCountryCode;

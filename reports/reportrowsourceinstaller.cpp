@@ -15,7 +15,7 @@ public:
     TReportSqlRowSource(const QString &identifier, TReportParams *params,
                         const QString &connectionName)
     {
-        m_source.setIdentifier(identifier);
+        m_source.setId(identifier);
         m_source.setReportParams(params, connectionName);
     }
 

@@ -136,7 +136,7 @@ void TSingleTestResultsForm::loadResults()
     bool loaded = m_reportParams->prepareReport(result);
     if (loaded) {
         NCReportSQLDataSourceKS source;
-        source.setIdentifier(resultsIdentifier);
+        source.setId(resultsIdentifier);
         source.setReportParams(m_reportParams.get(), m_database.connectionName());
         QString errorText;
         loaded = readTotals(source, totals, errorText);

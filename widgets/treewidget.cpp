@@ -139,19 +139,19 @@ void TTreeWidget::expandParents(QTreeWidgetItem *item)
         parent->setExpanded(true);
 }
 
-void TTreeWidget::storeRowHeights(int role, QTreeWidgetItem *item)
+void TTreeWidget::refreshRowHeights(int role, QTreeWidgetItem *item)
 {
     if (!item) {
         item = invisibleRootItem();
     } else {
-        const int height = indexRowSizeHint(indexFromItem(item, treePosition()));
+        const int height = indexRowSizeHint(indexFromItem(item, 0));
         if (height != item->data(0, role).toInt()) {
             item->setData(0, role, height);
             executeDelayedItemsLayout();
         }
     }
     for (int child = 0; child < item->childCount(); ++child)
-        storeRowHeights(role, item->child(child));
+        refreshRowHeights(role, item->child(child));
 }
 
 void TTreeWidget::fitColumnToHeader(int column)

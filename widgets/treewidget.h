@@ -49,7 +49,10 @@ public:
     // Takes the selected rows out; the caller owns them.
     QList<QTreeWidgetItem *> takeSelectedItems();
     void expandParents(QTreeWidgetItem *item);
-    void storeRowHeights(int role, QTreeWidgetItem *item = nullptr);
+    // Stores each row's size hint of column 0 under role, for item (null:
+    // the whole tree) and its descendants, and lays the tree out again
+    // when one changed, so that delegates reading the role see new heights.
+    void refreshRowHeights(int role, QTreeWidgetItem *item = nullptr);
     void fitColumnToHeader(int column);
     void clearHover();
     void updateViewport();

@@ -27,7 +27,7 @@ QString timeFormatWithoutSeconds()
     return format;
 }
 
-QString dateTimeFormatWithoutSeconds()
+QString dateTimeFormatWithWeekday()
 {
     static const QString format = dateFormatWithWeekday() + QLatin1Char(' ')
                                   + timeFormatWithoutSeconds();

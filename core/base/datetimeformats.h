@@ -10,7 +10,7 @@
 QString dateFormatWithWeekday();
 QString timeFormatWithoutSeconds();
 // The two above, with one space between.
-QString dateTimeFormatWithoutSeconds();
+QString dateTimeFormatWithWeekday();
 
 // A date format with "ddd " in front unless it shows the weekday already.
 QString withWeekday(const QString &dateFormat);

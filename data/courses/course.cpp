@@ -81,7 +81,7 @@ void TCourse::applyTranslation()
     COURSE_DESC = translateContentText(ccCourseDesc, courseDescStored);
     COPYRIGHT_MESSAGE = translateContentText(ccCourseCopyright, copyrightMessageStored);
     GROUP_NAME = translateContentText(ccCourseGroupName, groupNameStored);
-    untranslated = isContentTextUntranslated(ccCourseName, courseNameStored);
+    missingTranslation = isContentTextUntranslated(ccCourseName, courseNameStored);
 }
 
 QString TCourse::nameWithoutGroup() const

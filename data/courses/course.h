@@ -174,7 +174,7 @@ public:
     // Seconds: the entries' time limits added up.
     int totalEntryTime = 0;
     // A program translation is loaded and does not translate the name.
-    bool untranslated = false;
+    bool missingTranslation = false;
     bool resultsRead = false;
     bool resultsExist = false;
     // RETAKE as last read.

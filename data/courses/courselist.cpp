@@ -169,7 +169,7 @@ bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int ap
 
     const bool detailsRead =
         userNum != 0 ? readTimeslots(result, query) : readDetails(result, query, where);
-    sortCourses();
+    sort();
     return detailsRead;
 }
 
@@ -228,6 +228,12 @@ bool TCourseList::readChordSymbols(TTaskResult &result, TSqlQuery &query, const 
         *this, &TDrillOptions::readChordSymbolRow);
 }
 
+bool TCourseList::reloadForUser(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                                const QString &countryCode, int userNum, int courseType)
+{
+    return read(result, database, appNum, countryCode, 0, userNum, courseType);
+}
+
 TCourse *TCourseList::loadCourse(TTaskResult &result, const QSqlDatabase &database,
                                  int courseNum, const QString &countryCode)
 {
@@ -243,7 +249,7 @@ TCourse *TCourseList::loadCourse(TTaskResult &result, const QSqlDatabase &databa
     return list.takeAt(0);
 }
 
-void TCourseList::sortCourses()
+void TCourseList::sort()
 {
     sort(courseComesBefore);
 }
@@ -364,7 +370,7 @@ int TCourseList::sameNameIndex(const TCourse &course) const
     return -1;
 }
 
-void TCourseList::translatableCourseNumbers(QList<int> &numbers, int appNum) const
+void TCourseList::translatedNumbers(QList<int> &numbers, int appNum) const
 {
     numbers.clear();
     for (const TCourse *course : *this) {

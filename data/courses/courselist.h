@@ -39,6 +39,8 @@ public:
 
     explicit TCourseList(bool owns = true) : TDataRecordList<TCourse>(owns) {}
 
+    using TDataRecordList<TCourse>::sort;
+
     // Refills the list: one course by number (whatever its application or
     // visibility), or the courses (courseType 0) or tests (1) a user may
     // see, or every course of an application. Without a user it reads the
@@ -46,10 +48,16 @@ public:
     // is sorted, also after a failed detail read.
     bool read(TTaskResult &result, const QSqlDatabase &database, int appNum,
               const QString &countryCode, int courseNum, int userNum, int courseType);
+    // Empties the list and reads the courses (kind 0) or tests (1) the user
+    // may see, in display order.
+    bool reloadForUser(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                       const QString &countryCode, int userNum, int courseType);
     // The course alone, owned by the caller; null with the reason in result.
     static TCourse *loadCourse(TTaskResult &result, const QSqlDatabase &database, int courseNum,
                                const QString &countryCode);
-    void sortCourses();
+    // Display order: own courses first, then by group, sort key and name
+    // in any case, then by number.
+    void sort();
     // Replace the class links of every course.
     bool readClassLinks(TTaskResult &result, TSqlQuery &query);
     // Appends the timeslots of the courses in the list.
@@ -67,7 +75,7 @@ public:
     // Another course of the same type, not deleted, with the name in any
     // case; -1 when none.
     int sameNameIndex(const TCourse &course) const;
-    void translatableCourseNumbers(QList<int> &numbers, int appNum) const;
+    void translatedNumbers(QList<int> &numbers, int appNum) const;
     void clearAttempts();
 
     // The conditions, each beginning " and ", that keep the courses or tests
@@ -88,9 +96,9 @@ public:
 
     // Place the rows of the course-entries (type 16) and test-entries
     // (type 5) reports under the courses and tests of the list.
-    bool readCourseEntrySummaries(TTaskResult &result, const QSqlDatabase &database,
+    bool readCourseEntries(TTaskResult &result, const QSqlDatabase &database,
                                   TReportParams *params);
-    bool readTestEntrySummaries(TTaskResult &result, const QSqlDatabase &database,
+    bool readTestEntries(TTaskResult &result, const QSqlDatabase &database,
                                 TReportParams *params);
     // Place the rows of the course-results (type 17) and test-results
     // (type 11) reports as attempts; a course or test missing from the list

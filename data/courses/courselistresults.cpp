@@ -198,13 +198,13 @@ void fillTestResult(TCourseEntryResult &entry, const TReportRow &row)
 
 } // namespace
 
-bool TCourseList::readCourseEntrySummaries(TTaskResult &result, const QSqlDatabase &database,
+bool TCourseList::readCourseEntries(TTaskResult &result, const QSqlDatabase &database,
                                            TReportParams *params)
 {
     return readEntrySummaries(result, database, params, false);
 }
 
-bool TCourseList::readTestEntrySummaries(TTaskResult &result, const QSqlDatabase &database,
+bool TCourseList::readTestEntries(TTaskResult &result, const QSqlDatabase &database,
                                          TReportParams *params)
 {
     return readEntrySummaries(result, database, params, true);

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-bool TCourseTimeslotList::availability(const QDateTime &now, QDateTime &start, QDateTime &end,
-                                       bool &dailyWindow) const
+bool TCourseTimeslotList::currentWindow(const QDateTime &now, QDateTime &start, QDateTime &end,
+                                        bool &dailyWindow) const
 {
     start = QDateTime();
     end = QDateTime();
@@ -33,7 +33,7 @@ bool TCourseTimeslotList::isAvailableNow() const
     QDateTime start;
     QDateTime end;
     bool dailyWindow = false;
-    return availability(QDateTime::currentDateTime(), start, end, dailyWindow);
+    return currentWindow(QDateTime::currentDateTime(), start, end, dailyWindow);
 }
 
 QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *available) const
@@ -46,7 +46,7 @@ QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *availa
     QDateTime start;
     QDateTime end;
     bool dailyWindow = false;
-    const bool open = availability(now, start, end, dailyWindow);
+    const bool open = currentWindow(now, start, end, dailyWindow);
     if (available)
         *available = open;
 

@@ -21,8 +21,8 @@ public:
     // window that decides it: the one open now or the earliest to open, the
     // first in the list among windows that open together. Null date-times
     // when no timeslot has a window left.
-    bool availability(const QDateTime &now, QDateTime &start, QDateTime &end,
-                      bool &dailyWindow) const;
+    bool currentWindow(const QDateTime &now, QDateTime &start, QDateTime &end,
+                       bool &dailyWindow) const;
     bool isAvailableNow() const;
 
     // The sentence that tells the student when the course may be taken.

@@ -187,7 +187,7 @@ TIntTextList TAppSession::courseChoices(bool includeCourses, bool includeTests,
     filter.hideHiddenForApp();
     TIntTextList choices;
     for (const TCourse *course : *m_courses) {
-        if (course->matchesFilter(filter) && !(translatedOnly && course->untranslated))
+        if (course->matchesFilter(filter) && !(translatedOnly && course->missingTranslation))
             choices.append(TIntText(course->COURSE_NUM, course->COURSE_NAME));
     }
     return choices;

@@ -39,7 +39,7 @@ QString TSchoolMessage::check() const
 
 QString TSchoolMessage::createdText() const
 {
-    return QLocale().toString(MESSAGE_CREATED_UTC.toLocalTime(), dateTimeFormatWithoutSeconds());
+    return QLocale().toString(MESSAGE_CREATED_UTC.toLocalTime(), dateTimeFormatWithWeekday());
 }
 
 int TSchoolMessage::nextMessageNum(TTaskResult &result, const QSqlDatabase &database)

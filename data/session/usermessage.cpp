@@ -7,7 +7,7 @@
 
 QString TUserMessage::viewedText() const
 {
-    return QLocale().toString(MESSAGE_VIEWED_UTC.toLocalTime(), dateTimeFormatWithoutSeconds());
+    return QLocale().toString(MESSAGE_VIEWED_UTC.toLocalTime(), dateTimeFormatWithWeekday());
 }
 
 QString TUserMessage::keyText() const

@@ -61,7 +61,7 @@ void TestReportSqlDataSource::valuesTranslatedAndWorded()
     params.durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
 
     NCReportSQLDataSourceKS source;
-    source.setIdentifier(QStringLiteral("test"));
+    source.setId(QStringLiteral("test"));
     source.setReportParams(&params, m_database->connectionName());
     QVERIFY2(source.open(), qPrintable(source.errorText()));
     QVERIFY(source.query()->next());

@@ -1,3 +1,4 @@
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
@@ -15,6 +16,9 @@ private slots:
     void statements();
     void attemptChoices_data();
     void attemptChoices();
+    void practiceStatements_data();
+    void practiceStatements();
+    void latestActivityStatement();
     void quotedTextsKeepTheirQuotes();
     void unknownTypeKeepsTheRequest();
     void resetRestoresTheDefaults();
@@ -123,6 +127,101 @@ void TestReportParams::attemptChoices()
     QVERIFY2(request.sqlText.contains(testArguments), qPrintable(request.sqlText));
 }
 
+void TestReportParams::practiceStatements_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("userNum");
+    QTest::addColumn<int>("classNum");
+    QTest::addColumn<int>("topicNum");
+    QTest::addColumn<int>("syllabusNum");
+    QTest::addColumn<bool>("hideNoResults");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("expected");
+
+    const QDate none;
+    const QString last = QStringLiteral("< Last Name >");
+    QTest::newRow("topics of a user, all dates, without results too")
+        << 9 << none << none << 12 << 3 << -2 << 15 << false << 0 << last
+        << QStringLiteral("SELECT * FROM RES_PRAC_TOPIC( 1, NULL, NULL, 12, 3, -2, 15, 0, 0, "
+                          "'< First Name >', '< Last Name >', 0, 1 )");
+    QTest::newRow("topics of a class in a date range, hidden when empty")
+        << 9 << QDate(2026, 11, 1) << QDate(2026, 11, 30) << 0 << 3 << 0 << 0 << true << 0 << last
+        << QStringLiteral("SELECT * FROM RES_PRAC_TOPIC( 1, '2026-11-01', '2026-11-30', 0, 3, "
+                          "0, 0, 1, 0, '< First Name >', '< Last Name >', 0, 1 )");
+    QTest::newRow("topics below 40 percent")
+        << 9 << none << QDate(2026, 12, 16) << 12 << 0 << 0 << 0 << true << -40 << last
+        << QStringLiteral("SELECT * FROM RES_PRAC_TOPIC( 1, NULL, '2026-12-16', 12, 0, 0, 0, 1, "
+                          "0, '< First Name >', '< Last Name >', -40, 1 )");
+    QTest::newRow("levels of every topic and syllabus")
+        << 10 << none << none << 12 << 3 << 0 << 0 << false << 0 << last
+        << QStringLiteral("SELECT * FROM RES_PRAC_DETAILED( 1, NULL, NULL, 12, 3, 0, 0, 0, "
+                          "'< First Name >', '< Last Name >', 0, 1 ) ");
+    QTest::newRow("levels of one topic, a placeholder with an apostrophe")
+        << 10 << QDate(2026, 1, 2) << none << 12 << 0 << 201 << 15 << true << 75
+        << QStringLiteral("<Nom d'usage>")
+        << QStringLiteral("SELECT * FROM RES_PRAC_DETAILED( 1, '2026-01-02', NULL, 12, 0, 201, "
+                          "15, 0, '< First Name >', '<Nom d''usage>', 75, 1 ) ");
+}
+
+// The practice reports pass every choice as an argument of their procedure.
+void TestReportParams::practiceStatements()
+{
+    QFETCH(int, reportType);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, userNum);
+    QFETCH(int, classNum);
+    QFETCH(int, topicNum);
+    QFETCH(int, syllabusNum);
+    QFETCH(bool, hideNoResults);
+    QFETCH(int, percentage);
+    QFETCH(QString, lastName);
+    QFETCH(QString, expected);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = reportType;
+    request.dateFrom = from;
+    request.dateTo = to;
+    request.userNum = userNum;
+    request.classNum = classNum;
+    request.topicNum = topicNum;
+    request.syllabusNum = syllabusNum;
+    request.practiceQuerySwitch = hideNoResults;
+    request.percentage = percentage;
+    request.lastNamePlaceholder = lastName;
+    TTaskResult result;
+    QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
+    QCOMPARE(request.sqlText, expected);
+    QCOMPARE(request.hiddenColumns,
+             QStringList{reportType == TReportParams::PracticeTopicReport
+                             ? QStringLiteral("TOPIC_NUM")
+                             : QStringLiteral("SYLLABUS_NUM")});
+    QCOMPARE(request.translatedColumns.value(QStringLiteral("TOPIC_NAME")), int(ccTopicName));
+    QCOMPARE(request.translatedColumns.value(QStringLiteral("CLASS_NAME")), int(ccClassName));
+}
+
+// The latest activity reads only the user, the application and the row
+// count, and works without a report catalogue.
+void TestReportParams::latestActivityStatement()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = TReportParams::LatestActivityReport;
+    request.userNum = 12;
+    request.classNum = 3;
+    request.dateFrom = QDate(2026, 1, 1);
+    request.loginNamesOnly = true;
+    request.latestActivityCount = 20;
+    TTaskResult result;
+    QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
+    QCOMPARE(request.sqlText,
+             QStringLiteral("SELECT * FROM RES_USER_LATEST_ACTIVITY( 12, 1, 20 ) ORDER BY "
+                            "STATS_DATE DESC, ACTIVITY_TYPE DESC"));
+    QVERIFY(request.hiddenColumns.contains(QStringLiteral("TOPIC_NUM")));
+    QVERIFY(request.hiddenColumns.contains(QStringLiteral("COURSE_NUM")));
+}
+
 // Texts between quotes in the statement cannot end their quotes early, and
 // a percent sign in them stays as it is.
 void TestReportParams::quotedTextsKeepTheirQuotes()
@@ -159,6 +258,13 @@ void TestReportParams::resetRestoresTheDefaults()
     request.userNum = 4;
     request.sqlText = QStringLiteral("x");
     request.dateFrom = QDate(2026, 12, 1);
+    request.topicNum = TReportParams::allTopicsWithoutResults;
+    request.syllabusNum = 15;
+    request.practiceQuerySwitch = true;
+    request.latestActivityCount = 20;
+    request.reportType = TReportParams::PracticeTopicReport;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
     QCOMPARE(request.dateFromSql(), QStringLiteral("'2026-12-01'"));
     request.reset();
     QCOMPARE(request.countryCode, QStringLiteral("DE"));
@@ -166,6 +272,11 @@ void TestReportParams::resetRestoresTheDefaults()
     QVERIFY(request.sqlText.isEmpty());
     QCOMPARE(request.dateFromSql(), QStringLiteral("NULL"));
     QCOMPARE(request.selectColumns, QStringLiteral("*"));
+    QCOMPARE(request.topicNum, 0);
+    QCOMPARE(request.syllabusNum, 0);
+    QVERIFY(!request.practiceQuerySwitch);
+    QCOMPARE(request.latestActivityCount, 0);
+    QVERIFY(request.hiddenColumns.isEmpty());
     TProgramSettings::instance()->setApplication(1);
 }
 

@@ -1,4 +1,5 @@
 #include "support/widgetpicture.h"
+#include "widgets/htmldelegate.h"
 #include "widgets/treewidget.h"
 
 #include <QHeaderView>
@@ -57,6 +58,7 @@ private slots:
     void takeSelectedItems_data();
     void takeSelectedItems();
     void rowHeightsAndColumns();
+    void refreshRowHeightsFollowsTheDelegate();
     void pictureShowsTheSelectionAcrossTheWholeRow();
 
 private:
@@ -437,7 +439,7 @@ void TestTreeWidget::rowHeightsAndColumns()
 {
     const int role = Qt::UserRole + 4;
     course(0)->setExpanded(true);
-    m_tree->storeRowHeights(role);
+    m_tree->refreshRowHeights(role);
     const int height = m_tree->visualItemRect(course(0)).height();
     QCOMPARE(course(0)->data(0, role).toInt(), height);
     QCOMPARE(course(4)->child(4)->data(0, role).toInt(), height);
@@ -456,6 +458,47 @@ void TestTreeWidget::rowHeightsAndColumns()
     QVERIFY(static_cast<QAbstractItemView *>(m_tree)->sizeHintForColumn(1)
             >= QFontMetrics(m_tree->font()).horizontalAdvance(QStringLiteral("A detail column with a long title")) + 6);
     QCOMPARE(m_tree->sizeHint(), QSize(20, 20));
+}
+
+// Rows drawn by the HTML delegate grow when their text must wrap into a
+// narrower width, deeper rows (by their level) more; a refresh stores the
+// new heights and leaves unchanged ones alone.
+void TestTreeWidget::refreshRowHeightsFollowsTheDelegate()
+{
+    const int heightRole = Qt::UserRole + 4;
+    const int levelRole = Qt::UserRole + 2;
+    TTreeWidget tree;
+    auto *delegate = new THtmlDelegate(2, &tree);
+    delegate->levelRole = levelRole;
+    delegate->indentation = 40;
+    delegate->textWidth = 600;
+    tree.setItemDelegate(delegate);
+    const QString words = QStringLiteral("Recognise the interval between two notes played one "
+                                         "after the other");
+    auto *top = new QTreeWidgetItem(&tree, {words});
+    auto *child = new QTreeWidgetItem(top, {words});
+    child->setData(0, levelRole, 1);
+    top->setExpanded(true);
+    tree.resize(700, 400);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+    tree.refreshRowHeights(heightRole);
+    const int wide = top->data(0, heightRole).toInt();
+    QVERIFY(wide > 0);
+    QCOMPARE(child->data(0, heightRole).toInt(), wide);
+
+    delegate->textWidth = 200;
+    tree.refreshRowHeights(heightRole);
+    const int narrow = top->data(0, heightRole).toInt();
+    QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 %2").arg(narrow).arg(wide)));
+    QVERIFY(child->data(0, heightRole).toInt() > narrow);
+
+    // From a start item only that branch is refreshed.
+    delegate->textWidth = 600;
+    tree.refreshRowHeights(heightRole, child);
+    QCOMPARE(child->data(0, heightRole).toInt(), wide);
+    QCOMPARE(top->data(0, heightRole).toInt(), narrow);
 }
 
 void TestTreeWidget::pictureShowsTheSelectionAcrossTheWholeRow()

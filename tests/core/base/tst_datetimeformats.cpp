@@ -58,7 +58,7 @@ void TestDateTimeFormats::withoutSeconds()
 
 void TestDateTimeFormats::defaultLocaleFormats()
 {
-    QCOMPARE(dateTimeFormatWithoutSeconds(), QStringLiteral("ddd M/d/yy h:mm AP"));
+    QCOMPARE(dateTimeFormatWithWeekday(), QStringLiteral("ddd M/d/yy h:mm AP"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(dateFormatWithWeekday(), QStringLiteral("ddd M/d/yy"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

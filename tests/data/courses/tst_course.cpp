@@ -369,11 +369,11 @@ void TestCourse::untranslatedLooksUpTheStoredName()
     testTranslator = nullptr;
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated.COURSE_NAME, QStringLiteral("Harmonie und Gehör"));
-    QVERIFY(!translated.untranslated);
+    QVERIFY(!translated.missingTranslation);
     QCOMPARE(notTranslated.COURSE_NAME, QStringLiteral("Ритм"));
-    QVERIFY(notTranslated.untranslated);
+    QVERIFY(notTranslated.missingTranslation);
     QCOMPARE(own.COURSE_NAME, QStringLiteral("Ours"));
-    QVERIFY(!own.untranslated);
+    QVERIFY(!own.missingTranslation);
 }
 
 void TestCourse::results()

@@ -16,8 +16,8 @@ private slots:
     void hiddenForApplication_data();
     void hiddenForApplication();
     void sameNameIndex();
-    void translatableCourseNumbers_data();
-    void translatableCourseNumbers();
+    void translatedNumbers_data();
+    void translatedNumbers();
     void attemptAvailable_data();
     void attemptAvailable();
     void lookUps();
@@ -148,7 +148,7 @@ void TestCourseFilter::sameNameIndex()
     QCOMPARE(list.sameNameIndex(*list.at(3)), 0);
 }
 
-void TestCourseFilter::translatableCourseNumbers_data()
+void TestCourseFilter::translatedNumbers_data()
 {
     QTest::addColumn<int>("appNum");
     QTest::addColumn<QList<int>>("expected");
@@ -159,7 +159,7 @@ void TestCourseFilter::translatableCourseNumbers_data()
         << QList<int>{builtInNum, builtInNum + 1, ownNum + 1};
 }
 
-void TestCourseFilter::translatableCourseNumbers()
+void TestCourseFilter::translatedNumbers()
 {
     QFETCH(int, appNum);
     QFETCH(QList<int>, expected);
@@ -180,7 +180,7 @@ void TestCourseFilter::translatableCourseNumbers()
         list.append(course);
     }
     QList<int> numbers{42};
-    list.translatableCourseNumbers(numbers, appNum);
+    list.translatedNumbers(numbers, appNum);
     QCOMPARE(numbers, expected);
 }
 

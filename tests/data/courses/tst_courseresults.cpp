@@ -67,7 +67,7 @@ public:
         if (!loaded)
             return false;
         m_list.append(loaded);
-        m_list.sortCourses();
+        m_list.sort();
         return true;
     }
 
@@ -188,7 +188,7 @@ void TestCourseResults::courseEntrySummaries()
     QCOMPARE(list.size(), 2);
     TTaskResult result;
     const auto request = params(TReportParams::CourseEntriesReport);
-    QVERIFY2(list.readCourseEntrySummaries(result, database(), request.get()),
+    QVERIFY2(list.readCourseEntries(result, database(), request.get()),
              qPrintable(result.fullText()));
     const QList<TCourseEntrySummary> &summaries = list.findCourse(course)->entrySummaries;
     QCOMPARE(summaries.size(), 2);
@@ -207,7 +207,7 @@ void TestCourseResults::testSummariesCarryTotalMarks()
     readStudentList(list, 1);
     TTaskResult result;
     const auto request = params(TReportParams::TestEntriesReport);
-    QVERIFY2(list.readTestEntrySummaries(result, database(), request.get()),
+    QVERIFY2(list.readTestEntries(result, database(), request.get()),
              qPrintable(result.fullText()));
     const QList<TCourseEntrySummary> &summaries = list.findCourse(test)->entrySummaries;
     QCOMPARE(summaries.size(), 2);
@@ -257,7 +257,9 @@ void TestCourseResults::missingTestLoadedByTheHandler()
     QCOMPARE(tests.indexOfCourse(test), 0);
     const QList<TCourseAttempt> &attempts = tests.findCourse(test)->attempts;
     QCOMPARE(attempts.size(), 1);
-    QCOMPARE(attempts.at(0).completion, 80);
+    // The second entry has no result yet: the attempt is unfinished,
+    // whatever the marks of the first.
+    QCOMPARE(attempts.at(0).completion, 0);
     QCOMPARE(attempts.at(0).entryResults.size(), 2);
     QCOMPARE(attempts.at(0).entryResults.at(0).correctMarks, 8);
     QCOMPARE(attempts.at(0).entryResults.at(0).timeSpentSecs, 95);
@@ -323,7 +325,7 @@ void TestCourseResults::summaryRowsOutsideTheList()
                                    row.arg(42).arg(1).arg(QStringLiteral("elsewhere"))}
                            .join(QStringLiteral(" union all "));
     TTaskResult result;
-    QVERIFY2(list.readCourseEntrySummaries(result, database(), request.get()),
+    QVERIFY2(list.readCourseEntries(result, database(), request.get()),
              qPrintable(result.fullText()));
     const QList<TCourseEntrySummary> &summaries = list.findCourse(course)->entrySummaries;
     QCOMPARE(summaries.size(), 4);
@@ -352,7 +354,7 @@ void TestCourseResults::failingQueries()
     TTaskResult result;
     bool read = false;
     if (reportType == TReportParams::CourseEntriesReport)
-        read = list.readCourseEntrySummaries(result, database(), request.get());
+        read = list.readCourseEntries(result, database(), request.get());
     else if (reportType == TReportParams::CourseEntryResultsReport)
         read = list.readCourseResults(result, database(), request.get(), nullptr);
     else

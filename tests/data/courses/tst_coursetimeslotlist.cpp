@@ -253,7 +253,7 @@ void TestCourseTimeslotList::availability()
     QDateTime windowStart;
     QDateTime windowEnd;
     bool dailyWindow = true;
-    QCOMPARE(timeslots.availability(instant, windowStart, windowEnd, dailyWindow), available);
+    QCOMPARE(timeslots.currentWindow(instant, windowStart, windowEnd, dailyWindow), available);
     QCOMPARE(windowStart.toString(instantFormat), start);
     QCOMPARE(windowEnd.toString(instantFormat), end);
     QCOMPARE(dailyWindow, daily);
