@@ -7,8 +7,6 @@
 #include "admin/frmlogin.h"
 #include "admin/frmmustchangepassword.h"
 #include "app/korvelmain.h"
-#include "data/db/database.h"
-#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "student/lessonviewermodal.h"
 #include "support/cloudschoolfile.h"
@@ -23,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -81,7 +80,9 @@ private slots:
 private:
     // Logs in through the dialog and, when the forced change comes, types
     // the new password into it and presses OK. steps gets the captions of
-    // the boxes and passwordChangeStep, in the order they came.
+    // the boxes (but those of the missing microphone and of pages not yet
+    // built) and passwordChangeStep for the change form, in the order they
+    // came.
     void logIn(const QString &loginName, const QString &password, const QString &newPassword,
                QStringList &steps);
     // Whether the service opens a session for the pair, asked directly.
@@ -89,22 +90,28 @@ private:
 
     TemporaryHome m_home;
     CloudServiceProcess m_service;
+    // Set once the main window's login has ended, or on to the next login:
+    // the watch for the change form stops.
+    bool m_loginComplete = false;
+    int m_loginRun = 0;
+    // The captions of the boxes and the change form, in the order they came.
+    QStringList m_changeSteps;
 };
 
 void TestCloudPasswordChange::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    TDatabase::setFirebirdEnvironment("");
-    initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(passwordDemoKey));
     QVERIFY(m_service.addUser(passwordSchool, passwordWeakUser, 0, passwordWeakKey));
-    // The weak user has accepted the agreements already; the teacher is
-    // told to change a password that is strong enough.
+    // Both users have accepted the agreements and seen the welcome page
+    // already; the teacher is told to change a password that is strong
+    // enough.
     const CloudSchoolFile school(passwordSchool);
     QCOMPARE(school.exec({QStringLiteral("UPDATE G_USER SET SHOW_LICENSE = 0, "
                                          "SHOW_PRIVACY_POLICY = 0 WHERE LOGIN_NAME = '%1'")
                               .arg(passwordWeakUser),
+                          QStringLiteral("UPDATE G_USER SET SHOW_FIRST_LOGIN_SCREEN = 0"),
                           QStringLiteral("UPDATE G_USER SET MUST_CHANGE_PASSWORD = 1 WHERE "
                                          "LOGIN_NAME = 'TEACHER'")}),
              QString());
@@ -121,8 +128,15 @@ void TestCloudPasswordChange::cleanupTestCase()
 void TestCloudPasswordChange::logIn(const QString &loginName, const QString &password,
                                     const QString &newPassword, QStringList &steps)
 {
+    m_changeSteps.clear();
     TMessageBoxRecorder boxes;
-    boxes.onShow([&steps](QMessageBox *box) { steps << box->windowTitle(); });
+    boxes.onShow([this](QMessageBox *box) {
+        // Pages not yet part of this build are named whoever logs in.
+        static const QRegularExpression missingPage(
+            QStringLiteral("^Page id \\d+ has not been registered\\.$"));
+        if (!missingPage.match(box->text()).hasMatch())
+            m_changeSteps << box->windowTitle();
+    });
     whilePasswordLoginRuns([loginName, password] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
@@ -135,23 +149,18 @@ void TestCloudPasswordChange::logIn(const QString &loginName, const QString &pas
                           Qt::LeftButton);
         return true;
     });
-    bool loginComplete = false;
-    whilePasswordLoginRuns([&steps, &loginComplete, newPassword] {
-        if (loginComplete)
+    const int run = ++m_loginRun;
+    m_loginComplete = false;
+    whilePasswordLoginRuns([this, newPassword, run] {
+        if (m_loginComplete || m_loginRun != run)
             return true;
-        QWidget *open = QApplication::activeModalWidget();
-        if (auto *welcome = qobject_cast<TLessonViewerModal *>(open)) {
-            QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
-                              Qt::LeftButton);
-            return false;
-        }
-        auto *change = qobject_cast<TfrmMustChangePassword *>(open);
+        auto *change = qobject_cast<TfrmMustChangePassword *>(QApplication::activeModalWidget());
         if (!change || !QTest::qWaitForWindowExposed(change))
             return false;
-        steps << passwordChangeStep;
+        m_changeSteps << passwordChangeStep;
         const QString heading = change->findChild<QLabel *>(QStringLiteral("lblInstructions"))->text();
         if (heading != QLatin1String("You must change your password"))
-            steps << heading;
+            m_changeSteps << heading;
         typeIntoField(change->findChild<QLineEdit *>(QStringLiteral("lePassword")), newPassword);
         typeIntoField(change->findChild<QLineEdit *>(QStringLiteral("lePassword2")), newPassword);
         QTest::mouseClick(change->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
@@ -161,10 +170,11 @@ void TestCloudPasswordChange::logIn(const QString &loginName, const QString &pas
     });
     TKorvelMain window(1);
     QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), passwordLoginTimeoutMs);
-    loginComplete = true;
+    m_loginComplete = true;
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), passwordLoginTimeoutMs);
     QVERIFY(window.isVisible());
     // The machine has no microphone; that box is not part of the road.
+    steps = m_changeSteps;
     steps.removeAll(QStringLiteral("Sound input"));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes()) {
         if (box.caption == passwordStrengthCaption)

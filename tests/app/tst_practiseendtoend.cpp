@@ -1,11 +1,13 @@
 // One interval question practised from start to finish, as a student does
 // it on a real X screen: the loopback cloud service with its demo school, the
 // real main window of application 1 in a fresh home, the login dialog filled
-// with key presses, the level chosen and started with clicks, the question
-// heard through the built-in synthesizer, answered on the on-screen piano,
-// the result page read and the practice closed; then the day's statistics
-// row read back from the school's file. Only real mouse and key events (and
-// the close a window manager sends) drive the program.
+// with key presses, the Home page, the Practice button and the topic's
+// label, the level chosen and started with clicks, the question heard
+// through the built-in synthesizer, answered on the on-screen piano, the
+// result page read and closed, the practice listed on the Home page; then
+// the day's statistics row read back from the school's file. Only real
+// mouse and key events (and the close a window manager sends) drive the
+// program. Each screen on the road is saved as a picture.
 //
 // The synthesizer plays through its own ALSA driver into the default PCM,
 // which the home's .asoundrc turns into a file (AlsaCaptureFile): the notes
@@ -13,8 +15,6 @@
 
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
-#include "data/db/database.h"
-#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -26,9 +26,13 @@
 #include "sound/audiosystem.h"
 #include "student/frmlevelsyllabuschoose.h"
 #include "student/lessonviewermodal.h"
+#include "student/mainpagepractise.h"
 #include "student/mainpages.h"
+#include "student/mainpagestudenthome.h"
 #include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
+#include "student/studenthomegrid.h"
+#include "student/topicgrouplabels.h"
 #include "support/alsacapturefile.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
@@ -39,6 +43,7 @@
 #include "theory/interval.h"
 #include "topics/intervals/vintrecdrill.h"
 #include "topics/intervals/vintrectopic.h"
+#include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
 
 #include <QDate>
@@ -46,8 +51,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -61,9 +69,7 @@ constexpr int practiseTimeoutMs = 120000;
 const QString practisePassword = QStringLiteral("Demo-Key4u7");
 const QString practiseSchool = QStringLiteral("DEMO");
 const QString practiseStudent = QStringLiteral("student");
-constexpr int practiseSyllabus = 15;
-// The main window's request that starts the practice of a topic.
-constexpr int practiseActionKey = 77;
+const QString practiseTopicName = QStringLiteral("Interval Recognition");
 // Level 1 of the interval recognition topic in syllabus 15.
 constexpr int practiseLevelDefNum = 20201;
 const QString practiseLevelName = QStringLiteral("Thirds and the Perfect Fifth");
@@ -81,10 +87,28 @@ QString practiseScreenshot(const QString &name)
     return folder.filePath(QStringLiteral("screenshots/") + name);
 }
 
-// The whole X screen, with every window on it as a person sees them.
-bool saveScreen(const QWidget &window, const QString &name)
+// What the screen shows of the program: the main window with its other
+// visible windows painted over it at their places, the modal one last.
+// Xvfb runs no compositor, so a picture of the screen itself may still show
+// a window that has just gone, or the main window before its last paint.
+bool saveScreen(QWidget &window, const QString &name)
 {
-    return window.screen()->grabWindow(0).save(practiseScreenshot(name));
+    QImage picture = window.grab().toImage();
+    QPainter painter(&picture);
+    QWidget *modal = QApplication::activeModalWidget();
+    QList<QWidget *> windows;
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != &window && other != modal && other->isVisible()
+            && other->windowType() != Qt::ToolTip)
+            windows << other;
+    }
+    if (modal && modal != &window && modal->isVisible())
+        windows << modal;
+    const QPoint origin = window.mapToGlobal(QPoint());
+    for (QWidget *other : windows)
+        painter.drawPixmap(other->mapToGlobal(QPoint()) - origin, other->grab());
+    painter.end();
+    return picture.save(practiseScreenshot(name));
 }
 
 // Runs check on every tick of the event loop until it returns true or the
@@ -131,6 +155,37 @@ QPoint pianoKeyPoint(const TPianoWidget &piano, int midiNote)
     return QPoint();
 }
 
+// The page stack's tool button that shows a page, by its page's id.
+QToolButton *pageButton(const TKorvelMain &window, const QString &id)
+{
+    return window.mainPages()->findChild<QToolButton *>(QStringLiteral("toolbtn_") + id);
+}
+
+int currentPageKey(const TKorvelMain &window)
+{
+    const TAdminPage *page = window.mainPages()->currentPage();
+    return page ? page->adminKey() : 0;
+}
+
+// The rows of the Home page's recent activity, each as its cells joined
+// by "|".
+QStringList recentActivityRows(const TKorvelMain &window)
+{
+    QStringList rows;
+    const auto *grid = window.mainPages()->findChild<TStudentHomeGrid *>(
+        QStringLiteral("latestActivity"));
+    if (!grid)
+        return rows;
+    const QTableWidget *body = grid->body();
+    for (int row = 0; row < body->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < body->columnCount(); ++column)
+            cells << (body->item(row, column) ? body->item(row, column)->text() : QString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 QString boxesSaid(const TMessageBoxRecorder &boxes)
 {
     QStringList texts;
@@ -155,6 +210,12 @@ private:
     // closes the welcome page of a first login with its button.
     void answerLogin();
     void checkLoginPicture() const;
+    // The student's Home page, first after the login.
+    void checkHomePage(TKorvelMain &window);
+    // The Practice button, then the topic's label on the Practice page.
+    void openTheTopic(TKorvelMain &window);
+    // Back on the Home page, the practice is the latest activity.
+    void checkRecentActivity(TKorvelMain &window);
     // The level chooser of the running practice, with level 1 chosen by a
     // click.
     void startLevelOne(TKorvelMain &window);
@@ -169,6 +230,11 @@ private:
     QScopedPointer<AlsaCaptureFile> m_capture;
     QImage m_loginPicture;
     QStringList m_loginFields;
+    // What the result page said: whether the answer was right, and the
+    // caption of the correct answer.
+    QStringList m_resultTexts;
+    bool m_resultPictured = false;
+    bool m_resultClosed = false;
 };
 
 void TestPractiseEndToEnd::initTestCase()
@@ -180,8 +246,6 @@ void TestPractiseEndToEnd::initTestCase()
     qunsetenv("DISABLE_FLUIDSYNTH");
     m_capture.reset(new AlsaCaptureFile(QDir::homePath()));
     QVERIFY(m_capture->writeConfiguration());
-    TDatabase::setFirebirdEnvironment("");
-    initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(practisePassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
@@ -233,6 +297,50 @@ void TestPractiseEndToEnd::checkLoginPicture() const
     QVERIFY(m_loginPicture.save(practiseScreenshot(QStringLiteral("practise-1-login.png"))));
 }
 
+void TestPractiseEndToEnd::checkHomePage(TKorvelMain &window)
+{
+    QTRY_COMPARE(currentPageKey(window), TMainPages::homePageKey);
+    const auto *home = window.mainPages()->findChild<TMainPageStudentHome *>();
+    QVERIFY(home && home->isVisible());
+    const auto *heading = home->findChild<QLabel *>(QStringLiteral("homeTaskHeading"));
+    QTRY_VERIFY(heading && heading->isVisible());
+    QCOMPARE(heading->text(), QStringLiteral("Recent Activity"));
+    // A first login has nothing to list yet.
+    QCOMPARE(recentActivityRows(window), QStringList());
+    QVERIFY(pageButton(window, QStringLiteral("practise"))->isVisible());
+    QVERIFY(saveScreen(window, QStringLiteral("practise-2-home.png")));
+}
+
+void TestPractiseEndToEnd::openTheTopic(TKorvelMain &window)
+{
+    QTest::mouseClick(pageButton(window, QStringLiteral("practise")), Qt::LeftButton);
+    QTRY_COMPARE(currentPageKey(window), TMainPages::practisePageKey);
+    const auto *page = window.mainPages()->findChild<TMainPagePractise *>();
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    TLabelWidget *label = nullptr;
+    for (const TTopicGroupLabels *column : page->findChildren<TTopicGroupLabels *>()) {
+        if (column->topicLabel(TVIntRecTopic::topicNumber))
+            label = column->topicLabel(TVIntRecTopic::topicNumber);
+    }
+    QVERIFY(label);
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->text().simplified(), practiseTopicName);
+    QVERIFY(saveScreen(window, QStringLiteral("practise-3-practice.png")));
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+void TestPractiseEndToEnd::checkRecentActivity(TKorvelMain &window)
+{
+    QTest::mouseClick(pageButton(window, QStringLiteral("student")), Qt::LeftButton);
+    QTRY_COMPARE(currentPageKey(window), TMainPages::homePageKey);
+    QTRY_COMPARE_WITH_TIMEOUT(recentActivityRows(window).size(), 1, practiseTimeoutMs);
+    const QStringList cells = recentActivityRows(window).first().split(QLatin1Char('|'));
+    QCOMPARE(cells.value(1), QStringLiteral("Practice"));
+    QCOMPARE(cells.value(2), practiseTopicName);
+    QVERIFY(saveScreen(window, QStringLiteral("practise-7-home-after.png")));
+}
+
 void TestPractiseEndToEnd::startLevelOne(TKorvelMain &window)
 {
     TPractiseRunner *runner = window.currentPractiseRunner();
@@ -240,7 +348,7 @@ void TestPractiseEndToEnd::startLevelOne(TKorvelMain &window)
     QTRY_VERIFY(runner->levelChooser() && runner->levelChooser()->isVisible());
     TfrmLevelSyllabusChoose *chooser = runner->levelChooser();
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
-    QCOMPARE(chooser->topicName()->text(), QStringLiteral("Interval Recognition"));
+    QCOMPARE(chooser->topicName()->text(), practiseTopicName);
     TListWidget *levels = chooser->levelList();
     QVERIFY(levels->count() > 0);
     QVERIFY(levels->item(0)->text().contains(practiseLevelName));
@@ -264,6 +372,9 @@ void TestPractiseEndToEnd::checkQuestionHeard(const TVIntRecDrill &drill, qint64
     const QList<double> heard =
         renderednotes::noteFundamentals(sound, AlsaCaptureFile::SampleRate, 2);
     QCOMPARE(heard.size(), 2);
+    qInfo("The question's notes %d and %d sounded at %.2f Hz and %.2f Hz",
+          drill.questionNotesPlay.at(0).pitch().midiNumber(),
+          drill.questionNotesPlay.at(1).pitch().midiNumber(), heard.at(0), heard.at(1));
     for (int i = 0; i < 2; ++i) {
         const int note = drill.questionNotesPlay.at(i).pitch().midiNumber();
         const double expected = renderednotes::midiNoteHz(note);
@@ -296,11 +407,11 @@ void TestPractiseEndToEnd::practisesOneIntervalQuestion()
         // place.
         m_capture->release();
 
-        QVERIFY(saveScreen(window, QStringLiteral("practise-2-home.png")));
-        emit window.mainPages()->showAdmin(practiseActionKey, practiseSyllabus,
-                                           TVIntRecTopic::topicNumber);
+        checkHomePage(window);
+        openTheTopic(window);
         startLevelOne(window);
         practiseTheQuestion(window, boxes);
+        checkRecentActivity(window);
     }
 
     // The day's statistics row, from the school's file once the service
@@ -340,36 +451,43 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     QVERIFY(QTest::qWaitForWindowExposed(piano));
     QVERIFY(saveScreen(window, QStringLiteral("practise-5-drill.png")));
 
+    // The result window runs modally inside the handling of the answer: it
+    // is read, pictured and closed from within the event loop it runs.
+    whilePractiseRuns([this, &window] {
+        auto *result = qobject_cast<TResultDesktopForm *>(QApplication::activeModalWidget());
+        if (!result || !QTest::qWaitForWindowExposed(result))
+            return false;
+        if (const auto *page = result->findChild<TResultPageMobile *>()) {
+            const auto *correct = page->findChild<QLabel *>(QStringLiteral("correctText"));
+            const auto *caption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
+            m_resultTexts << (correct ? correct->text() : QString())
+                          << (caption && caption->isVisible() ? caption->text() : QString());
+        }
+        m_resultPictured = saveScreen(window, QStringLiteral("practise-6-result.png"));
+        // The student closes the result window, which ends the practice.
+        m_resultClosed = closeAsWindowManager(result);
+        return true;
+    });
     // The second note on the piano: its release submits the answer.
     const int secondNote = drill->questionNotesPlay.at(1).pitch().midiNumber();
+    // The drill goes with the practice.
+    const QString intervalAsked = intervalName(drill->questionInterval);
     const QPoint key = pianoKeyPoint(*piano, secondNote);
     QVERIFY2(!key.isNull(), qPrintable(QString::number(secondNote)));
     QTest::mouseClick(piano, Qt::LeftButton, {}, key);
-
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<TResultDesktopForm *>(QApplication::activeModalWidget()),
-                             practiseTimeoutMs);
-    auto *result = qobject_cast<TResultDesktopForm *>(QApplication::activeModalWidget());
-    QVERIFY(QTest::qWaitForWindowExposed(result));
-    auto *page = result->findChild<TResultPageMobile *>();
-    QVERIFY(page);
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("correctText"))->text(),
-             QStringLiteral("Correct!"));
-    QLabel *caption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
-    QCOMPARE(caption->text(), QStringLiteral("Correct answer - %1")
-                                  .arg(intervalName(drill->questionInterval)));
-    QVERIFY(caption->isVisible());
-    QVERIFY(saveScreen(window, QStringLiteral("practise-6-result.png")));
-
-    // The student closes the result window, which ends the practice; its
-    // score is shown in a box.
-    QVERIFY(closeAsWindowManager(result));
     QTRY_VERIFY_WITH_TIMEOUT(!window.currentPractiseRunner(), practiseTimeoutMs);
+    QCOMPARE(m_resultTexts, (QStringList{QStringLiteral("Correct!"),
+                                         QStringLiteral("Correct answer - %1")
+                                             .arg(intervalAsked)}));
+    QVERIFY(m_resultPictured);
+    QVERIFY(m_resultClosed);
+
+    // The practice's score is shown in a box.
     QVERIFY(!window.arePagesDisabled());
     QStringList captions;
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         captions << box.caption;
     QVERIFY2(captions.contains(QStringLiteral("Practice Score")), qPrintable(boxesSaid(boxes)));
-    QVERIFY(saveScreen(window, QStringLiteral("practise-7-home-after.png")));
 }
 
 QTEST_MAIN(TestPractiseEndToEnd)
