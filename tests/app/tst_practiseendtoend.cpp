@@ -51,6 +51,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -414,6 +415,10 @@ void TestPractiseEndToEnd::practisesOneIntervalQuestion()
         checkRecentActivity(window);
     }
 
+    // Every statement of the road ran on the service.
+    const QStringList errors = CloudServiceProcess::errorAnswers();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+
     // The day's statistics row, from the school's file once the service
     // has stopped.
     QVERIFY(m_service.stop());
@@ -454,7 +459,16 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     // The result window runs modally inside the handling of the answer: it
     // is read, pictured and closed from within the event loop it runs.
     whilePractiseRuns([this, &window] {
-        auto *result = qobject_cast<TResultDesktopForm *>(QApplication::activeModalWidget());
+        QWidget *open = QApplication::activeModalWidget();
+        auto *result = qobject_cast<TResultDesktopForm *>(open);
+        // Any other window (but the recorder's boxes) has no place on the
+        // road: it is named and closed, so that the test fails instead of
+        // waiting for it.
+        if (open && !result && !qobject_cast<QMessageBox *>(open)) {
+            m_resultTexts << QString::fromLatin1(open->metaObject()->className());
+            closeAsWindowManager(open);
+            return false;
+        }
         if (!result || !QTest::qWaitForWindowExposed(result))
             return false;
         if (const auto *page = result->findChild<TResultPageMobile *>()) {
