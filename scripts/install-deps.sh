@@ -22,7 +22,7 @@ PACKAGES="
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
   aubio-tools
-  xvfb xauth
+  xvfb xauth libxcb1-dev
   musescore3 lilypond
 "
 

@@ -95,8 +95,6 @@ private:
     // Fills and sends the login dialog once for each password, in the same
     // dialog, and closes the welcome page of a first login with its button.
     void answerLogin(const QString &loginName, const QStringList &passwords);
-    // The error answers the service logged.
-    QStringList serviceErrors() const;
     void checkLoggedIn(TKorvelMain &window, const QString &statusText,
                        const TMessageBoxRecorder &boxes);
 
@@ -158,20 +156,6 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
     });
 }
 
-QStringList TestCloudLogin::serviceErrors() const
-{
-    QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {QStringLiteral("no service log")};
-    static const QRegularExpression errorAnswer(QStringLiteral(" user \\d+: error \\d+: "));
-    QStringList errors;
-    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
-        if (errorAnswer.match(line).hasMatch())
-            errors << line;
-    }
-    return errors;
-}
-
 void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText,
                                    const TMessageBoxRecorder &boxes)
 {
@@ -192,7 +176,7 @@ void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusTex
     QCOMPARE(window.userTextLabel()->text(), QLatin1Char(' ') + statusText + QLatin1Char(' '));
     QVERIFY(window.statusBar()->isVisible());
     QVERIFY(window.userTextLabel()->isVisible());
-    const QStringList errors = serviceErrors();
+    const QStringList errors = CloudServiceProcess::errorAnswers();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 

@@ -1,8 +1,11 @@
 #include "support/cloudserviceprocess.h"
 
+#include "data/settings/programsettings.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -136,4 +139,18 @@ bool CloudServiceProcess::stop()
         return false;
     }
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+QStringList CloudServiceProcess::errorAnswers()
+{
+    QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("no service log")};
+    static const QRegularExpression errorAnswer(QStringLiteral(" user \\d+: error \\d+: "));
+    QStringList errors;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        if (errorAnswer.match(line).hasMatch())
+            errors << line;
+    }
+    return errors;
 }

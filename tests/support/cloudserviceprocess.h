@@ -36,6 +36,9 @@ public:
     bool initDemo(const QString &password = QString(), QString *output = nullptr) const;
     // "configure-client" with the port of the running service.
     bool configureClient() const;
+    // The lines of the service's log that tell of a request answered with
+    // an error; "no service log" when there is none.
+    static QStringList errorAnswers();
 
     // Starts "serve --port 0 --port-file F" and waits for the port.
     bool start();
