@@ -61,6 +61,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -75,6 +76,8 @@ const QString practiseTopicName = QStringLiteral("Interval Recognition");
 constexpr int practiseLevelDefNum = 20201;
 const QString practiseLevelName = QStringLiteral("Thirds and the Perfect Fifth");
 constexpr double practisePitchTolerance = 0.01;
+// How long a close request is given before it is sent again.
+constexpr int practiseCloseRepeatMs = 1000;
 // What the synthesizer renders after the last note has ended, so that the
 // note's sound is in the file: half a second of sound.
 constexpr qint64 practiseTailBytes =
@@ -457,8 +460,11 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     QVERIFY(saveScreen(window, QStringLiteral("practise-5-drill.png")));
 
     // The result window runs modally inside the handling of the answer: it
-    // is read, pictured and closed from within the event loop it runs.
-    whilePractiseRuns([this, &window] {
+    // is read, pictured and closed from within the event loop it runs. The
+    // close request goes again until the window has gone, since one sent
+    // before the window takes it would leave the answer's handling waiting.
+    auto sinceClose = std::make_shared<QElapsedTimer>();
+    whilePractiseRuns([this, &window, sinceClose] {
         QWidget *open = QApplication::activeModalWidget();
         auto *result = qobject_cast<TResultDesktopForm *>(open);
         // Any other window (but the recorder's boxes) has no place on the
@@ -469,18 +475,26 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
             closeAsWindowManager(open);
             return false;
         }
-        if (!result || !QTest::qWaitForWindowExposed(result))
+        if (!result)
+            return m_resultClosed;
+        if (!QTest::qWaitForWindowExposed(result))
             return false;
-        if (const auto *page = result->findChild<TResultPageMobile *>()) {
-            const auto *correct = page->findChild<QLabel *>(QStringLiteral("correctText"));
-            const auto *caption = page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
-            m_resultTexts << (correct ? correct->text() : QString())
-                          << (caption && caption->isVisible() ? caption->text() : QString());
+        if (!m_resultPictured) {
+            if (const auto *page = result->findChild<TResultPageMobile *>()) {
+                const auto *correct = page->findChild<QLabel *>(QStringLiteral("correctText"));
+                const auto *caption =
+                    page->findChild<QLabel *>(QStringLiteral("scoreTwoTopCaption"));
+                m_resultTexts << (correct ? correct->text() : QString())
+                              << (caption && caption->isVisible() ? caption->text() : QString());
+            }
+            m_resultPictured = saveScreen(window, QStringLiteral("practise-6-result.png"));
         }
-        m_resultPictured = saveScreen(window, QStringLiteral("practise-6-result.png"));
         // The student closes the result window, which ends the practice.
-        m_resultClosed = closeAsWindowManager(result);
-        return true;
+        if (!sinceClose->isValid() || sinceClose->elapsed() > practiseCloseRepeatMs) {
+            m_resultClosed = closeAsWindowManager(result);
+            sinceClose->start();
+        }
+        return false;
     });
     // The second note on the piano: its release submits the answer.
     const int secondNote = drill->questionNotesPlay.at(1).pitch().midiNumber();
