@@ -127,7 +127,7 @@ void TestApplicationStyleSheet::densities_data()
     QTest::addColumn<QString>("heading");
 
     QTest::newRow("72 dpi") << 72 << "" << "16px";
-    QTest::newRow("96 dpi") << 96 << "@1.25x" << "21.28px";
+    QTest::newRow("96 dpi") << 96 << "@1.25x" << "21px";
     QTest::newRow("108 dpi") << 108 << "@1.5x" << "24px";
     QTest::newRow("126 dpi") << 126 << "@1.75x" << "28px";
     QTest::newRow("144 dpi") << 144 << "@2x" << "32px";
@@ -147,6 +147,10 @@ void TestApplicationStyleSheet::densities()
     QCOMPARE(cssRuleOf(css, QStringLiteral("QScrollBar::handle")),
              QStringLiteral("background: rgba(0, 0, 0, 40); border-radius: 3px;"));
     QVERIFY(css.contains(QStringLiteral("url(\":/images/btn_start_normal%1.png\")").arg(suffix)));
+    // The toolkit ignores a pixel size with a fraction: every size is whole.
+    const QRegularExpression fractionalSize(QStringLiteral("font-size:\\s*\\d*\\.\\d+px"));
+    const QRegularExpressionMatch fractional = fractionalSize.match(css);
+    QVERIFY2(!fractional.hasMatch(), qPrintable(fractional.captured()));
 
     // Every picture the sheet names is in the resources.
     const QRegularExpression url(QStringLiteral("url\\(\"?([^\")]*)\"?\\)"));
