@@ -19,6 +19,7 @@
 #include "student/lessonviewermodal.h"
 #include "support/cloudserviceprocess.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/temporaryhome.h"
 
 #include <QApplication>
@@ -57,24 +58,6 @@ void addLaunchArgument(const QString &url)
     cloudLaunchUrlArgument = url.toLocal8Bit();
     cloudLaunchArguments[size_t(cloudLaunchArgumentCount)] = cloudLaunchUrlArgument.data();
     ++cloudLaunchArgumentCount;
-}
-
-// Runs check on every tick of the event loop until it returns true or the
-// time is up.
-void whileCloudLaunchRuns(const std::function<bool()> &check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        if (check() || clock->elapsed() > cloudLaunchTimeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
-    });
-    timer->start();
 }
 
 // A test's runner state after an attempt, as the test runner leaves it.
@@ -159,7 +142,7 @@ void TestCloudLaunch::launchLogsInWithoutTheLoginDialog()
     addLaunchArgument(output.trimmed());
 
     // The watch outlives this function when the login never completes.
-    whileCloudLaunchRuns([this] {
+    onEveryTickUntil([this] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<TfrmLogin *>(modal)) {
             m_loginDialogShown = true;
@@ -170,7 +153,7 @@ void TestCloudLaunch::launchLogsInWithoutTheLoginDialog()
             return true;
         }
         return false;
-    });
+    }, cloudLaunchTimeoutMs);
     TMessageBoxRecorder boxes;
     m_window = std::make_unique<TKorvelMain>(1);
     const auto said = [&boxes] {

@@ -11,6 +11,7 @@
 #include "student/lessonviewermodal.h"
 #include "support/cloudserviceprocess.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/temporaryhome.h"
 
 #include <QDir>
@@ -39,34 +40,6 @@ QString cloudLoginScreenshot(const QString &name)
     folder.cdUp();
     folder.mkpath(QStringLiteral("screenshots"));
     return folder.filePath(QStringLiteral("screenshots/") + name);
-}
-
-// Runs check on every tick of the event loop until it returns true or the
-// time is up.
-void whileCloudLoginRuns(const std::function<bool()> &check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        if (check() || clock->elapsed() > cloudLoginTimeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
-    });
-    timer->start();
-}
-
-// Replaces a field's text as a person does: a click into it, Ctrl+A, the
-// new text typed.
-void typeInto(QLineEdit *edit, const QString &text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 // What the main window says whoever logs in: a machine without a
@@ -126,16 +99,16 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
 {
     m_attempts = 0;
     m_hostEmptiedAfterRefusal.clear();
-    whileCloudLoginRuns([this, loginName, passwords] {
+    onEveryTickUntil([this, loginName, passwords] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
         const QPointer<TfrmLogin> open = dialog;
         for (const QString &password : passwords) {
-            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
+            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
                      cloudLoginSchool);
-            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
-            typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
+            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
+            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
             ++m_attempts;
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                               Qt::LeftButton);
@@ -144,16 +117,16 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
             m_hostEmptiedAfterRefusal << TProgramSettings::instance()->cloudHostUrl.isEmpty();
         }
         return true;
-    });
+    }, cloudLoginTimeoutMs);
     // The first login of a user shows the welcome page.
-    whileCloudLoginRuns([] {
+    onEveryTickUntil([] {
         auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
         if (!welcome || !QTest::qWaitForWindowExposed(welcome))
             return false;
         QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
                           Qt::LeftButton);
         return true;
-    });
+    }, cloudLoginTimeoutMs);
 }
 
 void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText,

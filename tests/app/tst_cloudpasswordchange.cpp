@@ -13,6 +13,7 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/temporaryhome.h"
 
 #include <QDialogButtonBox>
@@ -38,32 +39,6 @@ const QString passwordWeakKey = QStringLiteral("Wk-4u7");
 const QString passwordWeakUser = QStringLiteral("WEAKLING");
 const QString passwordStrengthCaption = QStringLiteral("Password strength");
 const QString passwordChangeStep = QStringLiteral("change");
-
-// Runs check on every tick of the event loop until it returns true or the
-// time is up.
-void whilePasswordLoginRuns(const std::function<bool()> &check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        if (check() || clock->elapsed() > passwordLoginTimeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
-    });
-    timer->start();
-}
-
-void typeIntoField(QLineEdit *edit, const QString &text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 } // namespace
 
@@ -137,21 +112,21 @@ void TestCloudPasswordChange::logIn(const QString &loginName, const QString &pas
         if (!missingPage.match(box->text()).hasMatch())
             m_changeSteps << box->windowTitle();
     });
-    whilePasswordLoginRuns([loginName, password] {
+    onEveryTickUntil([loginName, password] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
-        typeIntoField(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
                       passwordSchool);
-        typeIntoField(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
-        typeIntoField(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                           Qt::LeftButton);
         return true;
-    });
+    }, passwordLoginTimeoutMs);
     const int run = ++m_loginRun;
     m_loginComplete = false;
-    whilePasswordLoginRuns([this, newPassword, run] {
+    onEveryTickUntil([this, newPassword, run] {
         if (m_loginComplete || m_loginRun != run)
             return true;
         auto *change = qobject_cast<TfrmMustChangePassword *>(QApplication::activeModalWidget());
@@ -161,13 +136,13 @@ void TestCloudPasswordChange::logIn(const QString &loginName, const QString &pas
         const QString heading = change->findChild<QLabel *>(QStringLiteral("lblInstructions"))->text();
         if (heading != QLatin1String("You must change your password"))
             m_changeSteps << heading;
-        typeIntoField(change->findChild<QLineEdit *>(QStringLiteral("lePassword")), newPassword);
-        typeIntoField(change->findChild<QLineEdit *>(QStringLiteral("lePassword2")), newPassword);
+        typeIntoLineEdit(change->findChild<QLineEdit *>(QStringLiteral("lePassword")), newPassword);
+        typeIntoLineEdit(change->findChild<QLineEdit *>(QStringLiteral("lePassword2")), newPassword);
         QTest::mouseClick(change->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                               ->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
         return true;
-    });
+    }, passwordLoginTimeoutMs);
     TKorvelMain window(1);
     QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), passwordLoginTimeoutMs);
     m_loginComplete = true;

@@ -37,6 +37,7 @@
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/renderednotes.h"
 #include "support/temporaryhome.h"
 #include "support/windowmanagerclose.h"
@@ -113,32 +114,6 @@ bool saveScreen(QWidget &window, const QString &name)
         painter.drawPixmap(other->mapToGlobal(QPoint()) - origin, other->grab());
     painter.end();
     return picture.save(practiseScreenshot(name));
-}
-
-// Runs check on every tick of the event loop until it returns true or the
-// time is up.
-void whilePractiseRuns(const std::function<bool()> &check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        if (check() || clock->elapsed() > practiseTimeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
-    });
-    timer->start();
-}
-
-void typeIntoEdit(QLineEdit *edit, const QString &text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 // A point on the piano's key of the MIDI note, found through the piano's
@@ -264,14 +239,14 @@ void TestPractiseEndToEnd::cleanupTestCase()
 
 void TestPractiseEndToEnd::answerLogin()
 {
-    whilePractiseRuns([this] {
+    onEveryTickUntil([this] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
-        typeIntoEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
                      practiseSchool);
-        typeIntoEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), practiseStudent);
-        typeIntoEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), practiseStudent);
+        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
                      practisePassword);
         for (const char *name : {"schoolCodeEdit", "nameEdit", "passwordEdit", "btnStart"}) {
             const QWidget *field = dialog->findChild<QWidget *>(QLatin1String(name));
@@ -282,15 +257,15 @@ void TestPractiseEndToEnd::answerLogin()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                           Qt::LeftButton);
         return true;
-    });
-    whilePractiseRuns([] {
+    }, practiseTimeoutMs);
+    onEveryTickUntil([] {
         auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
         if (!welcome || !QTest::qWaitForWindowExposed(welcome))
             return false;
         QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
                           Qt::LeftButton);
         return true;
-    });
+    }, practiseTimeoutMs);
 }
 
 void TestPractiseEndToEnd::checkLoginPicture() const
@@ -464,7 +439,7 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     // close request goes again until the window has gone, since one sent
     // before the window takes it would leave the answer's handling waiting.
     auto sinceClose = std::make_shared<QElapsedTimer>();
-    whilePractiseRuns([this, &window, sinceClose] {
+    onEveryTickUntil([this, &window, sinceClose] {
         QWidget *open = QApplication::activeModalWidget();
         auto *result = qobject_cast<TResultDesktopForm *>(open);
         // Any other window (but the recorder's boxes) has no place on the
@@ -495,7 +470,7 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
             sinceClose->start();
         }
         return false;
-    });
+    }, practiseTimeoutMs);
     // The second note on the piano: its release submits the answer.
     const int secondNote = drill->questionNotesPlay.at(1).pitch().midiNumber();
     // The drill goes with the practice.

@@ -1,0 +1,36 @@
+#include "support/personinput.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int personInputTickMs = 20;
+
+} // namespace
+
+void onEveryTickUntil(const std::function<bool()> &check, int timeoutMs)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(personInputTickMs);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, check, timeoutMs] {
+        if (check() || clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+void typeIntoLineEdit(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}

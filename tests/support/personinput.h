@@ -1,0 +1,20 @@
+#ifndef TESTS_SUPPORT_PERSONINPUT_H
+#define TESTS_SUPPORT_PERSONINPUT_H
+
+#include <functional>
+
+class QLineEdit;
+class QString;
+
+// What a person does while the program waits in one of its own event loops
+// (a modal dialog, a running practice), done from a timer of that loop.
+
+// Runs check on every tick of the event loop, every 20 ms, until it
+// returns true or timeoutMs have passed.
+void onEveryTickUntil(const std::function<bool()> &check, int timeoutMs);
+
+// Replaces a field's text as a person does: a click into it, Ctrl+A, Delete,
+// the new text typed.
+void typeIntoLineEdit(QLineEdit *edit, const QString &text);
+
+#endif // TESTS_SUPPORT_PERSONINPUT_H
