@@ -224,7 +224,7 @@ void TestPractiseEndToEnd::initTestCase()
     // The built-in synthesizer is what plays the question here.
     qunsetenv("DISABLE_FLUIDSYNTH");
     m_capture.reset(new AlsaCaptureFile(QDir::homePath()));
-    QVERIFY(m_capture->writeConfiguration());
+    QVERIFY(m_capture->start());
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(practisePassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));

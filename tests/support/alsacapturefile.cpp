@@ -5,17 +5,123 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+using DrainClock = std::chrono::steady_clock;
 
 const QString alsaCaptureConfigName = QStringLiteral(".asoundrc");
 const QString alsaCaptureFileName = QStringLiteral("alsa-capture.raw");
+const QString alsaCapturePipeName = QStringLiteral("alsa-capture.pipe");
 constexpr float alsaCaptureFullScale = 32768.0f;
+constexpr qint64 alsaCaptureBytesPerSecond =
+    qint64(AlsaCaptureFile::SampleRate) * AlsaCaptureFile::BytesPerSample;
+// Ten milliseconds of sound a read: the writer is let on in small steps.
+constexpr int drainChunkBytes = int(alsaCaptureBytesPerSecond / 100);
+// The pipe holds one page, some 46 ms of sound: how far the writer may run
+// ahead of the clock.
+constexpr int drainPipeBytes = 4096;
+// A writer this far behind the clock starts it again instead of catching
+// up.
+constexpr std::chrono::milliseconds drainBehindLimit{100};
+
+DrainClock::duration playingTime(qint64 bytes)
+{
+    return std::chrono::duration_cast<DrainClock::duration>(
+        std::chrono::microseconds(bytes * 1000000 / alsaCaptureBytesPerSecond));
+}
+
+bool writeAll(int file, const char *data, ssize_t length, off_t at)
+{
+    while (length > 0) {
+        const ssize_t written = pwrite(file, data, size_t(length), at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        length -= written;
+        at += written;
+    }
+    return true;
+}
+
+// Empties the pipe into the capture file at the sample rate while the
+// capture is kept, then as fast as the writer goes.
+void drain(int pipe, int capture, std::shared_ptr<std::atomic<bool>> keeping)
+{
+    char buffer[drainChunkBytes];
+    off_t written = 0;
+    // The time the sound taken since then plays to.
+    DrainClock::time_point origin;
+    qint64 paced = -1;
+    for (;;) {
+        const ssize_t length = read(pipe, buffer, sizeof buffer);
+        if (length <= 0)
+            continue;
+        if (!*keeping) {
+            if (capture >= 0)
+                close(capture);
+            capture = -1;
+            continue;
+        }
+        if (!writeAll(capture, buffer, length, written))
+            continue;
+        written += length;
+        const DrainClock::time_point now = DrainClock::now();
+        if (paced < 0 || now - (origin + playingTime(paced)) > drainBehindLimit) {
+            origin = now;
+            paced = 0;
+        }
+        paced += length;
+        std::this_thread::sleep_until(origin + playingTime(paced));
+    }
+}
 
 } // namespace
 
 AlsaCaptureFile::AlsaCaptureFile(const QString &homeFolder)
-    : m_home(homeFolder), m_path(QDir(homeFolder).filePath(alsaCaptureFileName))
+    : m_home(homeFolder),
+      m_path(QDir(homeFolder).filePath(alsaCaptureFileName)),
+      m_pipePath(QDir(homeFolder).filePath(alsaCapturePipeName))
 {
+}
+
+AlsaCaptureFile::~AlsaCaptureFile()
+{
+    if (m_keeping)
+        *m_keeping = false;
+}
+
+bool AlsaCaptureFile::start()
+{
+    if (m_keeping || !writeConfiguration())
+        return false;
+    const QByteArray pipePath = QFile::encodeName(m_pipePath);
+    if (mkfifo(pipePath.constData(), S_IRUSR | S_IWUSR) != 0 && errno != EEXIST)
+        return false;
+    // Opened for writing too, the pipe neither waits for the plugin to open
+    // it nor ends when the plugin closes it.
+    const int pipe = open(pipePath.constData(), O_RDWR | O_CLOEXEC);
+    if (pipe < 0)
+        return false;
+    fcntl(pipe, F_SETPIPE_SZ, drainPipeBytes);
+    const int capture = open(QFile::encodeName(m_path).constData(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (capture < 0) {
+        close(pipe);
+        return false;
+    }
+    m_keeping = std::make_shared<std::atomic<bool>>(true);
+    std::thread(drain, pipe, capture, m_keeping).detach();
+    return true;
 }
 
 bool AlsaCaptureFile::writeConfiguration() const
@@ -39,7 +145,7 @@ bool AlsaCaptureFile::writeConfiguration() const
                                         "  format \"raw\"\n"
                                         "}\n")
                              .arg(SampleRate)
-                             .arg(m_path);
+                             .arg(m_pipePath);
     return file.write(text.toUtf8()) > 0 && file.flush();
 }
 

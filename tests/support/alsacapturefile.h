@@ -4,17 +4,30 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+#include <memory>
+
 // Catches what a program plays through ALSA in a test's home folder: the
 // home's .asoundrc makes the default PCM a plug (mono, 16-bit little-endian
 // samples at SampleRate) over ALSA's file plugin, whose slave is the null
 // PCM. Whatever opens "default" (the built-in synthesizer's own driver
-// among them) then writes raw samples into the file. The null PCM takes
-// data as fast as it comes, so the file grows faster than real time and
-// holds the sound stretched in time but true in pitch.
+// among them) then writes raw samples into the plugin's file.
 //
-// release() empties the file while the writer keeps its place: later
-// samples still land at their own offsets (the file becomes sparse), so
-// offsets taken before stay valid and the disk holds only what is new.
+// The null PCM takes data as fast as it comes, so the plugin's file is a
+// pipe that a thread of this object empties at the sample rate into the
+// capture file: the writer waits on the pipe as on a sound card, and a
+// note played a second after another lies a second after it in the file.
+// Played unpaced, a synthesizer held up between two notes would render
+// them at the same place. A writer that falls behind the clock is not let
+// catch up, as a card that ran dry.
+//
+// The thread outlives this object, emptying the pipe without keeping what
+// it reads: the synthesizer may go on writing until the process ends, and a
+// pipe no one empties would hold it up for ever.
+//
+// release() empties the capture file while the thread keeps its place:
+// later samples still land at their own offsets (the file becomes sparse),
+// so offsets taken before stay valid and the disk holds only what is new.
 class AlsaCaptureFile
 {
 public:
@@ -24,8 +37,13 @@ public:
     // The home folder must be the process's HOME before ALSA first reads
     // its configuration.
     explicit AlsaCaptureFile(const QString &homeFolder);
+    ~AlsaCaptureFile();
 
-    bool writeConfiguration() const;
+    AlsaCaptureFile(const AlsaCaptureFile &) = delete;
+    AlsaCaptureFile &operator=(const AlsaCaptureFile &) = delete;
+
+    // Writes the configuration, makes the pipe and starts taking the sound.
+    bool start();
     const QString &path() const { return m_path; }
     // The end of what was written so far; 0 before the first write.
     qint64 size() const;
@@ -34,8 +52,13 @@ public:
     QVector<float> samplesFrom(qint64 offset) const;
 
 private:
+    bool writeConfiguration() const;
+
     QString m_home;
     QString m_path;
+    QString m_pipePath;
+    // Whether the thread still writes what it reads to the capture file.
+    std::shared_ptr<std::atomic<bool>> m_keeping;
 };
 
 #endif // TESTS_SUPPORT_ALSACAPTUREFILE_H
