@@ -108,7 +108,9 @@ QString TStylesheetLoader::sourceFileName()
     const QUrl url(given);
     if (url.isValid() && url.isLocalFile())
         return url.toLocalFile();
-    return given;
+    // A sheet already compiled and installed, by an earlier main window of
+    // the process, names no file.
+    return builtInSheet;
 }
 
 QByteArray TStylesheetLoader::header(int applicationIdentity, int dpi, qreal devicePixelRatio,

@@ -251,6 +251,8 @@ void TestStylesheetLoader::sourceFileName_data()
     QTest::newRow("relative name") << "file:///option.scss" << "option.scss";
     QTest::newRow("absolute name") << "file:///" + m_folder.filePath(QStringLiteral("option.scss"))
                                    << m_folder.filePath(QStringLiteral("option.scss"));
+    QTest::newRow("a sheet installed before") << "QLabel { color: red; }"
+                                              << ":/styles/common_main.css";
 }
 
 // The toolkit's -stylesheet option leaves "file:///" and the name given as
