@@ -1,6 +1,7 @@
 #include "admin/frmlogin.h"
 
 #include "admin/cloudconnecthook.h"
+#include "core/base/childprocessfiles.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/session/user.h"
@@ -132,6 +133,7 @@ void TfrmLogin::on_labelForgottenPassword_linkActivated(const QString &link)
         query.addQueryItem(QStringLiteral("school_code"), code);
         url.setQuery(query);
     }
+    keepFilesFromChildProcesses();
     QDesktopServices::openUrl(url);
 }
 

@@ -7,6 +7,7 @@
 #include "app/contentupdate.h"
 #include "app/frmabout.h"
 #include "app/programstartup.h"
+#include "core/base/childprocessfiles.h"
 #include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
@@ -71,6 +72,7 @@ void TKorvelMain::on_actionCheckResults_triggered()
 void TKorvelMain::openWebPage(const QString &folder)
 {
     const TProgramSettings *settings = TProgramSettings::instance();
+    keepFilesFromChildProcesses();
     QDesktopServices::openUrl(
         QUrl(settings->support_url + settings->appNameLower() + QLatin1String("4/") + folder));
 }

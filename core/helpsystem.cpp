@@ -1,5 +1,6 @@
 #include "core/helpsystem.h"
 
+#include "core/base/childprocessfiles.h"
 #include "core/base/filehelpers.h"
 #include "core/base/languagecode.h"
 #include "core/base/programversion.h"
@@ -161,6 +162,7 @@ QString THelpSystem::ensureViewerStarted()
         return QString();
 
     m_viewerProcess->setProcessChannelMode(QProcess::ForwardedChannels);
+    keepFilesFromChildProcesses();
     m_viewerProcess->start(m_viewerProgram,
                            {QStringLiteral("-enableRemoteControl"),
                             QStringLiteral("-collectionFile"), m_collectionFile},

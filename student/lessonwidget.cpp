@@ -1,5 +1,6 @@
 #include "student/lessonwidget.h"
 
+#include "core/base/childprocessfiles.h"
 #include "core/base/filehelpers.h"
 #include "theory/duration.h"
 
@@ -35,7 +36,10 @@ TLessonWidget::TLessonWidget(QWidget *parent) : QFrame(parent), m_browser(new QT
     webLayout->addWidget(m_browser);
     layout->addWidget(webWidget);
     connect(m_browser, &QTextBrowser::anchorClicked, this,
-            [](const QUrl &url) { QDesktopServices::openUrl(url); });
+            [](const QUrl &url) {
+                keepFilesFromChildProcesses();
+                QDesktopServices::openUrl(url);
+            });
     connect(m_browser, &QTextBrowser::sourceChanged, this, &TLessonWidget::urlChanged);
 }
 
