@@ -16,8 +16,8 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/runners/courserunnerstate.h"
-#include "student/lessonviewermodal.h"
 #include "support/cloudserviceprocess.h"
+#include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
@@ -28,7 +28,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QtTest>
@@ -147,12 +146,9 @@ void TestCloudLaunch::launchLogsInWithoutTheLoginDialog()
         if (auto *dialog = qobject_cast<TfrmLogin *>(modal)) {
             m_loginDialogShown = true;
             dialog->reject();
-        } else if (auto *welcome = qobject_cast<TLessonViewerModal *>(modal)) {
-            QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
-                              Qt::LeftButton);
-            return true;
+            return false;
         }
-        return false;
+        return passWelcomePage();
     }, cloudLaunchTimeoutMs);
     TMessageBoxRecorder boxes;
     m_window = std::make_unique<TKorvelMain>(1);

@@ -8,8 +8,8 @@
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
 #include "data/settings/programsettings.h"
-#include "student/lessonviewermodal.h"
 #include "support/cloudserviceprocess.h"
+#include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -105,10 +104,7 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
             return false;
         const QPointer<TfrmLogin> open = dialog;
         for (const QString &password : passwords) {
-            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
-                     cloudLoginSchool);
-            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), loginName);
-            typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")), password);
+            typeCloudLogin(*dialog, cloudLoginSchool, loginName, password);
             ++m_attempts;
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                               Qt::LeftButton);
@@ -119,14 +115,7 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
         return true;
     }, cloudLoginTimeoutMs);
     // The first login of a user shows the welcome page.
-    onEveryTickUntil([] {
-        auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
-        if (!welcome || !QTest::qWaitForWindowExposed(welcome))
-            return false;
-        QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
-                          Qt::LeftButton);
-        return true;
-    }, cloudLoginTimeoutMs);
+    onEveryTickUntil(passWelcomePage, cloudLoginTimeoutMs);
 }
 
 void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusText,

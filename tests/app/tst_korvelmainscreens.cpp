@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/practisepagestandin.h"
 #include "support/temporaryhome.h"
@@ -107,15 +108,7 @@ void TestKorvelMainScreens::mainWindowOnScreen()
         }
         return false;
     });
-    whileRunning([] {
-        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
-        if (!wizard)
-            return false;
-        // No choice is made; the window then logs in without security.
-        TProgramSettings::instance()->SECURITY_LEVEL = 0;
-        wizard->hide();
-        return true;
-    });
+    whileRunning(leaveSetupWizard);
 
     TKorvelMain window(1);
     QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);

@@ -25,7 +25,6 @@
 #include "drill/runners/questionrunner.h"
 #include "sound/audiosystem.h"
 #include "student/frmlevelsyllabuschoose.h"
-#include "student/lessonviewermodal.h"
 #include "student/mainpagepractise.h"
 #include "student/mainpages.h"
 #include "student/mainpagestudenthome.h"
@@ -36,6 +35,7 @@
 #include "support/alsacapturefile.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
+#include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/renderednotes.h"
@@ -51,7 +51,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -243,11 +242,7 @@ void TestPractiseEndToEnd::answerLogin()
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
-                     practiseSchool);
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")), practiseStudent);
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
-                     practisePassword);
+        typeCloudLogin(*dialog, practiseSchool, practiseStudent, practisePassword);
         for (const char *name : {"schoolCodeEdit", "nameEdit", "passwordEdit", "btnStart"}) {
             const QWidget *field = dialog->findChild<QWidget *>(QLatin1String(name));
             if (field && field->isVisible())
@@ -258,14 +253,7 @@ void TestPractiseEndToEnd::answerLogin()
                           Qt::LeftButton);
         return true;
     }, practiseTimeoutMs);
-    onEveryTickUntil([] {
-        auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
-        if (!welcome || !QTest::qWaitForWindowExposed(welcome))
-            return false;
-        QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
-                          Qt::LeftButton);
-        return true;
-    }, practiseTimeoutMs);
+    onEveryTickUntil(passWelcomePage, practiseTimeoutMs);
 }
 
 void TestPractiseEndToEnd::checkLoginPicture() const

@@ -11,21 +11,19 @@
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
 #include "data/settings/programsettings.h"
-#include "student/lessonviewermodal.h"
 #include "student/mainpagepractise.h"
 #include "student/mainpages.h"
 #include "student/topicgrouplabels.h"
 #include "support/cloudserviceprocess.h"
+#include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QWizard>
 #include <QtTest>
 
 namespace {
@@ -93,14 +91,7 @@ void TestPractisePageStartup::prepareLocal()
     ini.setValue(QStringLiteral("program/programRunOnce"), false);
     ini.sync();
     QCOMPARE(ini.status(), QSettings::NoError);
-    onEveryTickUntil([] {
-        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
-        if (!wizard)
-            return false;
-        TProgramSettings::instance()->SECURITY_LEVEL = 0;
-        wizard->hide();
-        return true;
-    }, practiseStartupTimeoutMs);
+    onEveryTickUntil(leaveSetupWizard, practiseStartupTimeoutMs);
 }
 
 void TestPractisePageStartup::prepareCloud()
@@ -121,25 +112,14 @@ void TestPractisePageStartup::answerCloudLogin()
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("schoolCodeEdit")),
-                         practiseStartupSchool);
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("nameEdit")),
-                         practiseStartupStudent);
-        typeIntoLineEdit(dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
-                         practiseStartupPassword);
+        typeCloudLogin(*dialog, practiseStartupSchool, practiseStartupStudent,
+                       practiseStartupPassword);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                           Qt::LeftButton);
         return true;
     }, practiseStartupTimeoutMs);
     // The first login of a user shows the welcome page.
-    onEveryTickUntil([] {
-        auto *welcome = qobject_cast<TLessonViewerModal *>(QApplication::activeModalWidget());
-        if (!welcome || !QTest::qWaitForWindowExposed(welcome))
-            return false;
-        QTest::mouseClick(welcome->findChild<QPushButton *>(QStringLiteral("btnNext")),
-                          Qt::LeftButton);
-        return true;
-    }, practiseStartupTimeoutMs);
+    onEveryTickUntil(passWelcomePage, practiseStartupTimeoutMs);
 }
 
 void TestPractisePageStartup::startToPractisePage()
