@@ -15,7 +15,6 @@
 #include "student/lessonviewer.h"
 #include "student/mainpages.h"
 #include "support/messageboxrecorder.h"
-#include "support/practisepagestandin.h"
 #include "support/temporaryhome.h"
 
 #include <QElapsedTimer>
@@ -84,10 +83,6 @@ bool execSql(const QSqlDatabase &database, const QString &sql)
     }
     return true;
 }
-
-// Static, as the program's own registrations are: the registry lives until
-// the first factory goes at the end of the run.
-PractisePageStandInFactory practisePageStandInFactory;
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "data/settings/programsettings.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
-#include "support/practisepagestandin.h"
 #include "support/temporaryhome.h"
 
 #include <QDir>
@@ -54,10 +53,6 @@ void whileRunning(const std::function<bool()> &check)
     });
     timer->start();
 }
-
-// Static, as the program's own registrations are: the registry lives until
-// the first factory goes at the end of the run.
-PractisePageStandInFactory practisePageStandInFactory;
 
 } // namespace
 
