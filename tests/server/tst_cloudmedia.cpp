@@ -116,6 +116,13 @@ private:
     bool announce(const QByteArray &bytes, THttpIBase::MediaServerUploadParams &params);
     CloudTestClient::Reply get(const QByteArray &path, const QByteArray &ifNoneMatch = {}) const;
     QByteArray storedBytes(const QUuid &uuid) const;
+    // Stores the item through a new cloud content store, as the program
+    // uploads a file; uuid is null for a new item and then gets its id.
+    bool storeItem(const QByteArray &item, const QString &fileName, QUuid &uuid,
+                   TTaskResult &result);
+    // A new store's fetch of the item, whose copy is not usable before it:
+    // the most bytes its progress reported, -1 when it reported none.
+    void fetchIntoNewStore(const QUuid &uuid, const QByteArray &item, qlonglong &received);
 
     TemporaryHome m_home;
     CloudServiceProcess m_service;
@@ -231,6 +238,34 @@ QByteArray TestCloudMedia::storedBytes(const QUuid &uuid) const
     return query.exec() && query.next() ? query.value(0).toByteArray() : QByteArray();
 }
 
+bool TestCloudMedia::storeItem(const QByteArray &item, const QString &fileName, QUuid &uuid,
+                               TTaskResult &result)
+{
+    QSqlDatabase database = cloud();
+    TCloudContentFileStore store(&database, true);
+    QBuffer device;
+    device.setData(item);
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    return store.store(uuid, &device, fileName, result);
+}
+
+void TestCloudMedia::fetchIntoNewStore(const QUuid &uuid, const QByteArray &item,
+                                       qlonglong &received)
+{
+    QSqlDatabase database = cloud();
+    TCloudContentFileStore store(&database, true);
+    QVERIFY(!store.hasUsableCopy(uuid));
+    received = -1;
+    connect(&store, &TContentFileStore::transferProgress, this,
+            [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
+    QByteArray data;
+    TTaskResult result;
+    QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
+    QVERIFY(data == item);
+    QVERIFY(store.hasUsableCopy(uuid));
+}
+
 void TestCloudMedia::startAnswerCarriesTheSessionsTemplate()
 {
     QString address;
@@ -250,18 +285,12 @@ void TestCloudMedia::uploadedItemIsFetchedAndRevalidated()
     const QByteArray item = randomBytes(oneMiB);
     QSqlDatabase database = cloud();
     QUuid uuid;
-    {
-        TCloudContentFileStore store(&database, true);
-        QBuffer device;
-        device.setData(item);
-        QVERIFY(device.open(QIODevice::ReadOnly));
-        TTaskResult result;
-        QVERIFY2(store.store(uuid, &device, QStringLiteral("take.ogg"), result),
-                 qPrintable(result.fullText()));
-        QVERIFY(!uuid.isNull());
-        QCOMPARE(uuid.version(), QUuid::Random);
-        store.clearDiskCache();
-    }
+    TTaskResult result;
+    QVERIFY2(storeItem(item, QStringLiteral("take.ogg"), uuid, result),
+             qPrintable(result.fullText()));
+    QVERIFY(!uuid.isNull());
+    QCOMPARE(uuid.version(), QUuid::Random);
+    TCloudContentFileStore(&database, true).clearDiskCache();
     QVERIFY(storedBytes(uuid) == item);
 
     const QByteArray tag = '"' + sha256(item).toLatin1() + '"';
@@ -280,32 +309,15 @@ void TestCloudMedia::uploadedItemIsFetchedAndRevalidated()
 
     // Into an empty cache: the whole item, whose tag lets it be cached.
     qlonglong received = -1;
-    {
-        TCloudContentFileStore store(&database, true);
-        QVERIFY(!store.hasUsableCopy(uuid));
-        connect(&store, &TContentFileStore::transferProgress, this,
-                [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
-        QByteArray data;
-        TTaskResult result;
-        QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
-        QVERIFY(data == item);
-        QVERIFY(store.hasUsableCopy(uuid));
-    }
+    fetchIntoNewStore(uuid, item, received);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(received, qlonglong(oneMiB));
 
     // A later run's store asks again once: the server answers 304.
-    received = -1;
-    {
-        TCloudContentFileStore store(&database, true);
-        QVERIFY(!store.hasUsableCopy(uuid));
-        connect(&store, &TContentFileStore::transferProgress, this,
-                [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
-        QByteArray data;
-        TTaskResult result;
-        QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
-        QVERIFY(data == item);
-        QVERIFY(store.hasUsableCopy(uuid));
-    }
+    fetchIntoNewStore(uuid, item, received);
+    if (QTest::currentTestFailed())
+        return;
     // No byte of the item travelled again.
     QVERIFY(received <= 0);
 }
@@ -445,15 +457,9 @@ void TestCloudMedia::downloadTiming()
     const QByteArray item = randomBytes(10 * oneMiB);
     QSqlDatabase database = cloud();
     QUuid uuid;
-    {
-        TCloudContentFileStore store(&database, true);
-        QBuffer device;
-        device.setData(item);
-        QVERIFY(device.open(QIODevice::ReadOnly));
-        TTaskResult result;
-        QVERIFY2(store.store(uuid, &device, QStringLiteral("long.ogg"), result),
-                 qPrintable(result.fullText()));
-    }
+    TTaskResult stored;
+    QVERIFY2(storeItem(item, QStringLiteral("long.ogg"), uuid, stored),
+             qPrintable(stored.fullText()));
     QByteArray data;
     QBENCHMARK {
         // A store of a new run with an empty cache: download, tag check and
@@ -469,18 +475,13 @@ void TestCloudMedia::downloadTiming()
 void TestCloudMedia::uploadTiming()
 {
     const QByteArray item = randomBytes(10 * oneMiB);
-    QSqlDatabase database = cloud();
     QUuid uuid;
     QBENCHMARK {
         // Announcement, upload with the service's checksum check and the
         // write of the item, and the cache file.
-        TCloudContentFileStore store(&database, true);
-        QBuffer device;
-        device.setData(item);
-        device.open(QIODevice::ReadOnly);
         TTaskResult result;
         uuid = QUuid();
-        QVERIFY2(store.store(uuid, &device, QStringLiteral("long.ogg"), result),
+        QVERIFY2(storeItem(item, QStringLiteral("long.ogg"), uuid, result),
                  qPrintable(result.fullText()));
     }
     QVERIFY(storedBytes(uuid) == item);
