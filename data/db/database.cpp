@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 
 #include "cloud/httpibase.h"
+#include "core/base/childsignal.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/settings/programsettings.h"
@@ -106,6 +107,8 @@ void TDatabase::addConnection(QSqlDatabase &out, const QString &name, const QStr
     out.setUserName(user);
     out.setPassword(password);
     if (driverName == firebirdDriverName) {
+        // The engine starts its threads from the thread that attaches.
+        moveChildSignalOffThisThread();
         // The Firebird client takes a port only as part of the host name.
         if (port != 0 && port != 3050 && !host.contains(QLatin1Char('/')))
             out.setHostName(host + QLatin1Char('/') + QString::number(port));

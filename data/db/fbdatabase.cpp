@@ -1,5 +1,6 @@
 #include "data/db/fbdatabase.h"
 
+#include "core/base/childsignal.h"
 #include "data/db/fberror.h"
 #include "data/db/fbstatement.h"
 #include "data/db/fbtransaction.h"
@@ -105,6 +106,8 @@ void TFbDatabase::create(int pageSize, const QString &defaultCharacterSet, int d
     block.addText(isc_dpb_set_db_charset, defaultCharacterSet);
     block.addInt(isc_dpb_sql_dialect, dialect);
 
+    // The engine starts its threads from the thread that attaches.
+    moveChildSignalOffThisThread();
     const QByteArray path = QFile::encodeName(connectionString());
     ISC_STATUS_ARRAY status = {};
     isc_create_database(status, 0, path.constData(), &m_handle, short(block.bytes().size()),
@@ -119,6 +122,7 @@ void TFbDatabase::connect()
 {
     if (isConnected())
         return;
+    moveChildSignalOffThisThread();
     const QByteArray block = parameterBlock();
     const QByteArray path = QFile::encodeName(connectionString());
     ISC_STATUS_ARRAY status = {};

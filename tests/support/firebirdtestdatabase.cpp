@@ -1,5 +1,7 @@
 #include "support/firebirdtestdatabase.h"
 
+#include "core/base/childsignal.h"
+
 #include <QDir>
 #include <QSqlError>
 
@@ -108,6 +110,8 @@ FirebirdTestDatabase::FirebirdTestDatabase(const QString &connectionName)
     : m_folder(QDir::tempPath() + QStringLiteral("/korvel-db-XXXXXX")),
       m_connectionName(connectionName)
 {
+    // As the program does before it attaches a database.
+    moveChildSignalOffThisThread();
     if (!m_folder.isValid()) {
         m_errorText = QStringLiteral("Cannot create a temporary folder");
         return;

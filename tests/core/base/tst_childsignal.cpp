@@ -1,0 +1,82 @@
+#include "core/base/childsignal.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int childEndTimeoutMs = 10000;
+constexpr int childExitCode = 3;
+
+std::atomic<pthread_t> handlerThread{};
+std::atomic<bool> handlerRan{false};
+
+void recordHandlerThread(int)
+{
+    handlerThread = pthread_self();
+    handlerRan = true;
+}
+
+bool threadBlocksChildSignal()
+{
+    sigset_t current;
+    pthread_sigmask(SIG_BLOCK, nullptr, &current);
+    return sigismember(&current, SIGCHLD) == 1;
+}
+
+} // namespace
+
+class TestChildSignal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalRunsOffThisThreadAndLaterOnes();
+    void childProcessStillReportsItsEnd();
+};
+
+void TestChildSignal::signalRunsOffThisThreadAndLaterOnes()
+{
+    struct sigaction recording = {};
+    recording.sa_handler = recordHandlerThread;
+    sigemptyset(&recording.sa_mask);
+    struct sigaction previous = {};
+    QCOMPARE(sigaction(SIGCHLD, &recording, &previous), 0);
+
+    moveChildSignalOffThisThread();
+    QVERIFY(threadBlocksChildSignal());
+    bool laterThreadBlocks = false;
+    std::thread([&laterThreadBlocks] { laterThreadBlocks = threadBlocksChildSignal(); }).join();
+    QVERIFY(laterThreadBlocks);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        ::_exit(0);
+    QTRY_VERIFY_WITH_TIMEOUT(handlerRan, childEndTimeoutMs);
+    QVERIFY(!pthread_equal(handlerThread, pthread_self()));
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(sigaction(SIGCHLD, &previous, nullptr), 0);
+}
+
+void TestChildSignal::childProcessStillReportsItsEnd()
+{
+    moveChildSignalOffThisThread();
+    QProcess process;
+    process.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exit %1").arg(childExitCode)});
+    QVERIFY(process.waitForFinished(childEndTimeoutMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), childExitCode);
+}
+
+QTEST_GUILESS_MAIN(TestChildSignal)
+#include "tst_childsignal.moc"
