@@ -1,4 +1,5 @@
 #include "core/base/childsignal.h"
+#include "support/threadblocks.h"
 
 #include <QProcess>
 #include <QTest>
@@ -24,13 +25,6 @@ void recordHandlerThread(int)
     handlerRan = true;
 }
 
-bool threadBlocksChildSignal()
-{
-    sigset_t current;
-    pthread_sigmask(SIG_BLOCK, nullptr, &current);
-    return sigismember(&current, SIGCHLD) == 1;
-}
-
 } // namespace
 
 class TestChildSignal : public QObject
@@ -51,9 +45,9 @@ void TestChildSignal::signalRunsOffThisThreadAndLaterOnes()
     QCOMPARE(sigaction(SIGCHLD, &recording, &previous), 0);
 
     moveChildSignalOffThisThread();
-    QVERIFY(threadBlocksChildSignal());
+    QVERIFY(threadBlocks(SIGCHLD));
     bool laterThreadBlocks = false;
-    std::thread([&laterThreadBlocks] { laterThreadBlocks = threadBlocksChildSignal(); }).join();
+    std::thread([&laterThreadBlocks] { laterThreadBlocks = threadBlocks(SIGCHLD); }).join();
     QVERIFY(laterThreadBlocks);
 
     const pid_t child = ::fork();

@@ -1,23 +1,12 @@
 #include "core/base/quitsignals.h"
+#include "support/threadblocks.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
-#include <pthread.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-bool threadBlocks(int signal)
-{
-    sigset_t current;
-    pthread_sigmask(SIG_BLOCK, nullptr, &current);
-    return sigismember(&current, signal) == 1;
-}
-
-} // namespace
 
 class TestQuitSignals : public QObject
 {
