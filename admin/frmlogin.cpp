@@ -1,8 +1,8 @@
 #include "admin/frmlogin.h"
 
 #include "admin/cloudconnecthook.h"
-#include "core/base/childprocessfiles.h"
 #include "core/base/taskresult.h"
+#include "core/formutilities.h"
 #include "data/db/database.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -10,7 +10,6 @@
 #include "student/progressform.h"
 #include "ui_frmlogin.h"
 
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QUrl>
 #include <QUrlQuery>
@@ -133,8 +132,7 @@ void TfrmLogin::on_labelForgottenPassword_linkActivated(const QString &link)
         query.addQueryItem(QStringLiteral("school_code"), code);
         url.setQuery(query);
     }
-    keepFilesFromChildProcesses();
-    QDesktopServices::openUrl(url);
+    openExternalUrl(url);
 }
 
 void TfrmLogin::on_btnStart_clicked()

@@ -7,8 +7,8 @@
 #include "app/contentupdate.h"
 #include "app/frmabout.h"
 #include "app/programstartup.h"
-#include "core/base/childprocessfiles.h"
 #include "core/base/taskresult.h"
+#include "core/formutilities.h"
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
 #include "data/db/database.h"
@@ -19,7 +19,6 @@
 #include "student/mainpages.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -72,8 +71,7 @@ void TKorvelMain::on_actionCheckResults_triggered()
 void TKorvelMain::openWebPage(const QString &folder)
 {
     const TProgramSettings *settings = TProgramSettings::instance();
-    keepFilesFromChildProcesses();
-    QDesktopServices::openUrl(
+    openExternalUrl(
         QUrl(settings->support_url + settings->appNameLower() + QLatin1String("4/") + folder));
 }
 

@@ -1,5 +1,6 @@
 #include "core/formutilities.h"
 
+#include "core/base/childprocessfiles.h"
 #include "core/buttonimages.h"
 #include "core/korvelshowform.h"
 
@@ -9,6 +10,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDesktopWidget>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLayout>
@@ -248,4 +250,10 @@ void clearMobileProperty(QObject *object)
 {
     if (object)
         object->setProperty("mobile", false);
+}
+
+bool openExternalUrl(const QUrl &url)
+{
+    keepFilesFromChildProcesses();
+    return QDesktopServices::openUrl(url);
 }

@@ -12,6 +12,7 @@ class QFontInfo;
 class QMenu;
 class QObject;
 class QScrollBar;
+class QUrl;
 class QWidget;
 class QWizard;
 
@@ -53,6 +54,11 @@ int actionIntData(QAction *action, int defaultValue);
 QAction *addMenuAction(QMenu *menu, const QString &text, int data);
 QAction *addMenuAction(QMenu *menu, const QIcon &icon, const QString &text, int data);
 QAction *newAction(const QString &text, QObject *parent, int data);
+
+// Opens the address with the desktop's browser or handler, keeping the
+// program's open files from the child that starts (see
+// keepFilesFromChildProcesses). False when nothing could open it.
+bool openExternalUrl(const QUrl &url);
 
 void moveTextToToolTip(QAbstractButton *button);
 void clearMobileProperty(QObject *object);

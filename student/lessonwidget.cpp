@@ -1,10 +1,9 @@
 #include "student/lessonwidget.h"
 
-#include "core/base/childprocessfiles.h"
 #include "core/base/filehelpers.h"
+#include "core/formutilities.h"
 #include "theory/duration.h"
 
-#include <QDesktopServices>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
@@ -35,11 +34,7 @@ TLessonWidget::TLessonWidget(QWidget *parent) : QFrame(parent), m_browser(new QT
     m_browser->setFrameShape(QFrame::NoFrame);
     webLayout->addWidget(m_browser);
     layout->addWidget(webWidget);
-    connect(m_browser, &QTextBrowser::anchorClicked, this,
-            [](const QUrl &url) {
-                keepFilesFromChildProcesses();
-                QDesktopServices::openUrl(url);
-            });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &openExternalUrl);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &TLessonWidget::urlChanged);
 }
 
