@@ -6,7 +6,10 @@
 set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_TESTS=OFF
+# The release build of test.sh with the same options: every compile command
+# is the same, so the compiler cache serves a build after a test run.
+./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
+  -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=ON
 
 service=./build/server/velmora-cloud
 work=$(mktemp -d)

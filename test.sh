@@ -1,17 +1,62 @@
 #!/bin/sh
-# Installs what is missing and checks the layer rule; then builds the
-# program and its tests twice and runs every test in each build: with the
-# address and undefined-behaviour sanitizers, and as users get it
-# (RelWithDebInfo, as run.sh builds it). Last, the library compiles as one
-# unity batch, where two files' clashing local names cannot hide.
+# Checks the sources, installs what is missing and runs the tests in stages,
+# most important first:
+#   1. the layer check and the file-local name check (seconds);
+#   2. a build with the address and undefined-behaviour sanitizers
+#      (build-test/) and every test in it but the benchmarks;
+#   3. the fuzz targets (build-fuzz/), each for a bounded time;
+#   4. a release build as run.sh makes it (build-release/) and the tests
+#      whose behaviour optimisation and timing change, with the benchmarks.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
 # KORVEL_JOBS limits the build jobs.
+#
+# The whole run is held to a time budget, KORVEL_TEST_MINUTES (default 80,
+# under CI's 90; 0 for none). Stages 1 and 2 always run. Stages 3 and 4 are
+# estimated from how long stage 2 took here, which reflects both the cores
+# and what the compiler cache already held: one that would not fit is left
+# out, and the table at the end says so and why. The fuzz targets run for
+# less time when the full time would not fit.
 set -eu
 cd "$(dirname "$0")"
 
+budget=$((${KORVEL_TEST_MINUTES:-80} * 60))
+started=$(date +%s)
+table=""
+
 stage() {
   printf '\n=== %s\n' "$1"
+  stage_name="$1"
+  stage_started=$(date +%s)
 }
+
+minutes() {
+  printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
+}
+
+stage_done() {
+  table="$table$(printf '%-34s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
+"
+}
+
+skipped() {
+  table="$table$(printf '%-34s %8s  %s' "$1" "-" "left out: $2")
+"
+}
+
+elapsed() {
+  echo $(($(date +%s) - started))
+}
+
+# fits <estimated seconds>: whether a stage of that length ends within the
+# budget.
+fits() {
+  [ "$budget" -eq 0 ] || [ $(($(elapsed) + $1)) -le "$budget" ]
+}
+
+print_table() {
+  printf '\n=== Stages (wall time, %s cores)\n%s%-34s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
+}
+trap print_table EXIT
 
 run_tests() {
   folder="$1"
@@ -19,27 +64,58 @@ run_tests() {
   (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
 }
 
-stage "Dependencies"
-./scripts/install-deps.sh
-
 stage "Layer check"
 python3 scripts/check-layers.py
+stage_done
+
+stage "File-local name check"
+python3 scripts/check-local-names.py
+stage_done
+
+stage "Dependencies"
+./scripts/install-deps.sh
+stage_done
 
 stage "Sanitizer build"
 ./scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
   -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
+stage_done
+sanitizer_build=$(($(date +%s) - stage_started))
+
 stage "Tests in the sanitizer build"
-run_tests build-test "$@"
+run_tests build-test -LE benchmark "$@"
+stage_done
+sanitizer_tests=$(($(date +%s) - stage_started))
 
-stage "Release build"
-./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
-  -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
-stage "Tests in the release build"
-run_tests build-release "$@"
+# Estimates from this run's own figures: the fuzz build compiles the library
+# alone, the release build all of it at about the sanitizer build's cost,
+# and the release suite runs a third of the tests (measured on 8 and 2
+# cores, warm and cold caches).
+fuzz_build=$((sanitizer_build * 6 / 10))
+fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
+fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
+fuzz_seconds=20
+if ! fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
+  fuzz_seconds=5
+fi
+if fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
+  stage "Fuzz targets (${fuzz_seconds} s each)"
+  ./scripts/run-fuzz.sh "$fuzz_seconds"
+  stage_done
+else
+  skipped "Fuzz targets" "estimated $(minutes $((fuzz_build + fuzz_rounds * fuzz_seconds))), $(minutes $((budget - $(elapsed)))) left"
+fi
 
-stage "Library in one unity batch"
-./scripts/build.sh build-unity -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=OFF \
-  -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=ON -DKORVEL_UNITY_BATCH_SIZE=0 --target=korvel
-
-stage "Fuzz targets"
-./scripts/run-fuzz.sh
+release_build=$sanitizer_build
+release_tests=$((sanitizer_tests / 3))
+if fits $((release_build + release_tests)); then
+  stage "Release build"
+  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
+    -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
+  stage_done
+  stage "Tests in the release build"
+  run_tests build-release -L "release|benchmark" "$@"
+  stage_done
+else
+  skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(minutes $((budget - $(elapsed)))) left"
+fi

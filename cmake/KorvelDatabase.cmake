@@ -33,7 +33,7 @@ set(seed_file "${seed_folder}/korvel5.fdb")
 # seed again.
 # The symbol questions' pictures: glyphs of the music font drawn by
 # tools/rendersymbols, which makedatabase binds into C_SYMBOL.QUESTION.
-add_executable(rendersymbols "${PROJECT_SOURCE_DIR}/tools/rendersymbols.cpp")
+korvel_add_host_tool(rendersymbols "${PROJECT_SOURCE_DIR}/tools/rendersymbols.cpp")
 target_link_libraries(rendersymbols PRIVATE Qt5::Gui)
 set(symbol_list "${PROJECT_SOURCE_DIR}/resources/symbols/symbols.txt")
 set(symbol_folder "${CMAKE_BINARY_DIR}/database/symbols")

@@ -8,7 +8,7 @@ pkg_check_modules(LABELLED_AUDIO_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 set(KORVEL_LABELLED_AUDIO_SEED 4242 CACHE STRING "Seed of the generated labelled audio")
 set(KORVEL_LABELLED_AUDIO_DIR "${PROJECT_BINARY_DIR}/labelled-audio")
 
-add_executable(makelabelledaudio "${PROJECT_SOURCE_DIR}/tools/makelabelledaudio.cpp")
+korvel_add_host_tool(makelabelledaudio "${PROJECT_SOURCE_DIR}/tools/makelabelledaudio.cpp")
 target_link_libraries(makelabelledaudio PRIVATE
   Qt5::Core FluidSynth::fluidsynth PkgConfig::LABELLED_AUDIO_SNDFILE)
 

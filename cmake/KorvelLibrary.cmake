@@ -15,10 +15,11 @@ foreach(area IN LISTS KORVEL_AREAS)
 endforeach()
 
 add_library(korvel SHARED ${KORVEL_SOURCES})
-# The library's sources compile in batches: most of their time goes into
-# parsing the toolkit's headers, which a batch parses once. Generated
-# resource sources stay out of the batches.
-set_target_properties(korvel PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KORVEL_UNITY_BATCH_SIZE})
+# Each source compiles on its own, so a new file costs its own compile and
+# nothing else (unity batches shifted with every new file and missed the
+# compiler cache). There is no precompiled header: on parallel builds,
+# loading one of the toolkit's headers in every compile cost more than
+# parsing what each source includes.
 
 # Ninja reruns moc only when a file it already knows changes. When files come
 # or go, forget its last run so that it scans the new list.

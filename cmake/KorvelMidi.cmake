@@ -3,7 +3,7 @@
 # written by tools/makemidi as <name>.mid and compiled into the library as
 # the resource folder :/midi/. A new listing needs no edit here.
 
-add_executable(makemidi "${PROJECT_SOURCE_DIR}/tools/makemidi.cpp")
+korvel_add_host_tool(makemidi "${PROJECT_SOURCE_DIR}/tools/makemidi.cpp")
 target_link_libraries(makemidi PRIVATE Qt5::Core)
 
 set(KORVEL_MIDI_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/midi")

@@ -32,8 +32,23 @@ function(korvel_embed_resources name qrc_file qrc_text)
     DEPENDS "${qrc_file}" ${arg_DEPENDS}
     COMMENT "Compiling the ${name} resources"
     VERBATIM)
-  # Each compiled collection defines the same symbols, so it stays out of
-  # the unity batches.
-  set_source_files_properties("${source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
+  set_source_files_properties("${source}" PROPERTIES SKIP_AUTOGEN ON)
   target_sources(korvel PRIVATE "${source}")
+endfunction()
+
+# korvel_add_host_tool(<name> <source>...)
+# A build-time tool: it runs on every build and its output is the same with
+# or without the sanitizers, so it is built without them and optimised even
+# in a debug build. A tool that links the library cannot be: the library
+# carries the build's sanitizers.
+function(korvel_add_host_tool name)
+  add_executable(${name} ${ARGN})
+  foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${name} ${property})
+    if(options)
+      list(FILTER options EXCLUDE REGEX "sanitize")
+      set_target_properties(${name} PROPERTIES ${property} "${options}")
+    endif()
+  endforeach()
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O2>)
 endfunction()

@@ -9,7 +9,7 @@ if(NOT EXISTS "${KORVEL_SOUND_FONT}")
   message(FATAL_ERROR "The sound font ${KORVEL_SOUND_FONT} is missing: run scripts/install-deps.sh")
 endif()
 
-add_executable(rendersounds "${PROJECT_SOURCE_DIR}/tools/rendersounds.cpp")
+korvel_add_host_tool(rendersounds "${PROJECT_SOURCE_DIR}/tools/rendersounds.cpp")
 target_link_libraries(rendersounds PRIVATE Qt5::Core FluidSynth::fluidsynth Vorbis::vorbisenc)
 
 set(KORVEL_SOUND_PHRASES "${PROJECT_SOURCE_DIR}/resources/sounds/phrases.txt")

@@ -2,7 +2,7 @@
 # tools/rendersvg: every picture of one bundle is listed in a job file and
 # drawn in a single run, which keeps the many small images cheap to build.
 
-add_executable(rendersvg "${PROJECT_SOURCE_DIR}/tools/rendersvg.cpp")
+korvel_add_host_tool(rendersvg "${PROJECT_SOURCE_DIR}/tools/rendersvg.cpp")
 target_link_libraries(rendersvg PRIVATE Qt5::Gui Qt5::Svg)
 
 # korvel_svg_image(<bundle> <source.svg> <output.png> <zoom | WIDTHxHEIGHT> [#from=#to ...])

@@ -1,13 +1,15 @@
 #include "admin/adminform.h"
 #include "admin/adminmanager.h"
 #include "admin/registeredadmin.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 // The administration window base and the creation of forms by admin key
 // through the form registrations.
@@ -80,9 +82,9 @@ public:
     const int registrationNum;
 };
 
-// Registered during static initialisation, as the form classes are.
-TestRegistration firstRegistration(twiceRegisteredKey, 1);
-TestRegistration secondRegistration(twiceRegisteredKey, 2);
+// Registered before the application starts, as the form classes are.
+TTestGlobal<TestRegistration> firstRegistration(__FILE__, twiceRegisteredKey, 1);
+TTestGlobal<TestRegistration> secondRegistration(__FILE__, twiceRegisteredKey, 2);
 
 } // namespace
 
@@ -208,5 +210,5 @@ void TestAdminForm::repositionFitsTheWorkArea()
         QCOMPARE(form.size(), wanted);
 }
 
-QTEST_MAIN(TestAdminForm)
+KORVEL_TEST_MAIN(TestAdminForm)
 #include "tst_adminform.moc"

@@ -1,14 +1,15 @@
 #include "admin/adminformgeneric.h"
 #include "admin/adminpage.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // The window that hosts one administration page: what it takes from the
 // page, what it passes on for it, and how the page decides its closing.
@@ -253,5 +254,5 @@ void TestAdminFormGeneric::closesOnceThePageIsGone()
     QCOMPARE(finished.count(), 1);
 }
 
-QTEST_MAIN(TestAdminFormGeneric)
+KORVEL_TEST_MAIN(TestAdminFormGeneric)
 #include "tst_adminformgeneric.moc"

@@ -4,13 +4,14 @@
 #include "student/settingswaveoptions.h"
 #include "support/modalwidget.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The sound settings page hosted on its own in the administration's page
 // dialog, as a running drill opens it.
@@ -96,5 +97,5 @@ void TestAdminFormKorvel::soundBoxesSetTheFlags()
     QVERIFY(settings->soundFlag(flag));
 }
 
-QTEST_MAIN(TestAdminFormKorvel)
+KORVEL_TEST_MAIN(TestAdminFormKorvel)
 #include "tst_adminformkorvel.moc"

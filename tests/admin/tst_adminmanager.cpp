@@ -2,10 +2,12 @@
 #include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // The administration catalogue on copies of the seed: the help pages, the
 // two-level menu of each application with its links to the form
@@ -39,19 +41,17 @@ public:
     TAdminForm *create(int, QObject *, QWidget *, int) override { return nullptr; }
 };
 
-// Registered during static initialisation, as the form classes are.
-TestRegistration securityForm(11, 3);
-TestRegistration chordEditor(51, 2);
-TestRegistration secondChordEditor(51, 1);
-
-const QList<TRegisteredAdmin *> testRegistrations{&securityForm, &chordEditor, &secondChordEditor};
+// Registered before the application starts, as the form classes are.
+TTestGlobal<TestRegistration> securityForm(__FILE__, 11, 3);
+TTestGlobal<TestRegistration> chordEditor(__FILE__, 51, 2);
+TTestGlobal<TestRegistration> secondChordEditor(__FILE__, 51, 1);
 
 // A catalogue as a run starts with it: empty, with the registrations.
 TAdminManager *freshCatalogue()
 {
     TAdminManager::destroyInstance();
     TAdminManager *manager = TAdminManager::instance();
-    for (TRegisteredAdmin *registration : testRegistrations)
+    for (TRegisteredAdmin *registration : {&*securityForm, &*chordEditor, &*secondChordEditor})
         manager->addRegistration(registration);
     return manager;
 }
@@ -111,8 +111,8 @@ void TestAdminManager::firstRegistrationOfAKeyWins()
     // The static registrations made the catalogue before the test ran.
     TAdminManager *manager = TAdminManager::instance();
     QCOMPARE(manager->registrations().size(), 2);
-    QCOMPARE(manager->registration(51), &chordEditor);
-    QCOMPARE(manager->registration(11), &securityForm);
+    QCOMPARE(manager->registration(51), &*chordEditor);
+    QCOMPARE(manager->registration(11), &*securityForm);
     QVERIFY(manager->registration(10) == nullptr);
 }
 
@@ -152,7 +152,7 @@ void TestAdminManager::seedMenuMirrorsTheApplicationsRows()
     for (const TAdminMenuItem *item : manager->menu()) {
         for (const TAdminMenuItem *child : item->children) {
             if (child->adminFormId == 11)
-                securityLinked = child->registration == &securityForm;
+                securityLinked = child->registration == &*securityForm;
             if (child->adminFormId == 10)
                 QVERIFY(child->registration == nullptr);
         }
@@ -219,9 +219,9 @@ void TestAdminManager::menuKeepsTwoLevels()
     const TAdminMenuItem *first = manager->menu().at(1);
     QCOMPARE(first->children.size(), 1);
     QCOMPARE(first->children.at(0)->storedCaption, QStringLiteral("Child"));
-    QCOMPARE(first->children.at(0)->registration, &chordEditor);
+    QCOMPARE(first->children.at(0)->registration, &*chordEditor);
     QCOMPARE(first->children.at(0)->formTabIndex, 0);
-    QCOMPARE(first->registration, first->storedCaption == "First" ? &securityForm : nullptr);
+    QCOMPARE(first->registration, first->storedCaption == "First" ? &*securityForm : nullptr);
     QVERIFY(manager->menu().at(2)->children.isEmpty());
 }
 
@@ -305,6 +305,6 @@ void TestAdminManager::retranslateCaptionsFollowsTheLanguage()
     QCOMPARE(people->caption, QStringLiteral("People"));
 }
 
-QTEST_GUILESS_MAIN(TestAdminManager)
+KORVEL_TEST_GUILESS_MAIN(TestAdminManager)
 
 #include "tst_adminmanager.moc"

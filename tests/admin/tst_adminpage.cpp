@@ -6,11 +6,12 @@
 #include "data/settings/programsettings.h"
 #include "support/qttool.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // A page's help: its own help page, or else the administration catalogue's
 // address of its key with its visible tab, reached through the help button
@@ -137,5 +138,5 @@ void TestAdminPage::helpButtonShowsThePagesHelp()
     QCOMPARE(viewerCommands().last(), "hide index;setSource " + address.toUtf8());
 }
 
-QTEST_MAIN(TestAdminPage)
+KORVEL_TEST_MAIN(TestAdminPage)
 #include "tst_adminpage.moc"

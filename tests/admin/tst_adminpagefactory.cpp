@@ -1,7 +1,9 @@
 #include "admin/adminpage.h"
 #include "admin/adminpagefactory.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The page registry: creation by key, the last registration of a key
 // winning, and the end of the registry with the first factory destroyed.
@@ -41,10 +43,13 @@ public:
     }
 };
 
-// Registered during static initialisation, as the page classes are.
-TestFactory firstFactory(twiceRegisteredKey, QStringLiteral("first"), "First");
-TestFactory secondFactory(twiceRegisteredKey, QStringLiteral("second"), "Second");
-TestFactory onlyFactory(onceRegisteredKey, QStringLiteral("only"), "Only\nOne");
+// Registered before the application starts, as the page classes are.
+TTestGlobal<TestFactory> firstFactory(__FILE__, twiceRegisteredKey, QStringLiteral("first"),
+                                      "First");
+TTestGlobal<TestFactory> secondFactory(__FILE__, twiceRegisteredKey, QStringLiteral("second"),
+                                       "Second");
+TTestGlobal<TestFactory> onlyFactory(__FILE__, onceRegisteredKey, QStringLiteral("only"),
+                                     "Only\nOne");
 
 } // namespace
 
@@ -102,5 +107,5 @@ void TestAdminPageFactory::destroyedFactoryEndsTheRegistry()
     QCOMPARE(TAdminPageFactory::find(unregisteredKey), &later);
 }
 
-QTEST_MAIN(TestAdminPageFactory)
+KORVEL_TEST_MAIN(TestAdminPageFactory)
 #include "tst_adminpagefactory.moc"

@@ -4,8 +4,9 @@
 #include "admin/classtopicspage.h"
 #include "data/settings/programsettings.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The three pages of one class, each in the window the main window shows
 // it in, captioned with the class's name.
@@ -108,5 +109,5 @@ void TestClassPages::windowIsCaptionedWithTheClass()
     QVERIFY(form->close());
 }
 
-QTEST_MAIN(TestClassPages)
+KORVEL_TEST_MAIN(TestClassPages)
 #include "tst_classpages.moc"

@@ -1,10 +1,11 @@
 #include "admin/coursedrillactionform.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 class TestCourseDrillActionForm : public QObject
 {
@@ -159,5 +160,5 @@ void TestCourseDrillActionForm::pictureOnScreen()
     QVERIFY(drawn);
 }
 
-QTEST_MAIN(TestCourseDrillActionForm)
+KORVEL_TEST_MAIN(TestCourseDrillActionForm)
 #include "tst_coursedrillactionform.moc"

@@ -4,13 +4,14 @@
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // The course entries page in the window the main window shows it in: the
 // course's name in the caption and the entry buttons in the title row.
@@ -132,5 +133,5 @@ void TestCourseEntriesPage::unknownCourseGetsABareWindow()
     QVERIFY(form->close());
 }
 
-QTEST_MAIN(TestCourseEntriesPage)
+KORVEL_TEST_MAIN(TestCourseEntriesPage)
 #include "tst_courseentriespage.moc"

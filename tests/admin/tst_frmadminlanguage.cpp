@@ -10,6 +10,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QAbstractItemView>
@@ -18,8 +19,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 #include <memory>
 
@@ -352,5 +353,5 @@ void TestFrmAdminLanguage::pictureOnScreen()
     QVERIFY(form->settingsCadence()->usPerfectAuthenticButton()->isChecked());
 }
 
-QTEST_MAIN(TestFrmAdminLanguage)
+KORVEL_TEST_MAIN(TestFrmAdminLanguage)
 #include "tst_frmadminlanguage.moc"

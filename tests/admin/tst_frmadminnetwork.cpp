@@ -7,13 +7,14 @@
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -219,5 +220,5 @@ void TestFrmAdminNetwork::pictureOnScreen()
     QVERIFY(page->hostEdit()->width() >= 150);
 }
 
-QTEST_MAIN(TestFrmAdminNetwork)
+KORVEL_TEST_MAIN(TestFrmAdminNetwork)
 #include "tst_frmadminnetwork.moc"

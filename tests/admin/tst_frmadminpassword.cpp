@@ -5,11 +5,12 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The drill-information password: Shift+Ctrl+F12 on a drill form asks for
 // it, and only the administration password shows the correct answer.
@@ -104,5 +105,5 @@ void TestFrmAdminPassword::drillInformation()
     QCOMPARE(shown, boxes);
 }
 
-QTEST_MAIN(TestFrmAdminPassword)
+KORVEL_TEST_MAIN(TestFrmAdminPassword)
 #include "tst_frmadminpassword.moc"

@@ -14,6 +14,7 @@
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,7 +24,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -295,5 +296,5 @@ void TestFrmAdminSoundPic::pictureOnScreen()
     QVERIFY(!form.waveOptions()->soundsGroup()->isHidden());
 }
 
-QTEST_MAIN(TestFrmAdminSoundPic)
+KORVEL_TEST_MAIN(TestFrmAdminSoundPic)
 #include "tst_frmadminsoundpic.moc"

@@ -10,13 +10,14 @@
 #include "support/modalwidget.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -203,5 +204,5 @@ void TestFrmChangeDetails::fitsTheScreen()
     QVERIFY(form->width() <= available.width() - frameWidth);
 }
 
-QTEST_MAIN(TestFrmChangeDetails)
+KORVEL_TEST_MAIN(TestFrmChangeDetails)
 #include "tst_frmchangedetails.moc"

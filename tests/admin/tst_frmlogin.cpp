@@ -12,6 +12,7 @@
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -20,7 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDriver>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -693,5 +694,5 @@ void TestFrmLogin::pictureOnScreen()
     QVERIFY(form.height() >= form.minimumSizeHint().height());
 }
 
-QTEST_MAIN(TestFrmLogin)
+KORVEL_TEST_MAIN(TestFrmLogin)
 #include "tst_frmlogin.moc"

@@ -7,6 +7,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
 
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -221,5 +222,5 @@ void TestFrmLoginNew::databaseFailureIsFatal()
     QVERIFY(storedUsers().isEmpty());
 }
 
-QTEST_MAIN(TestFrmLoginNew)
+KORVEL_TEST_MAIN(TestFrmLoginNew)
 #include "tst_frmloginnew.moc"

@@ -9,12 +9,13 @@
 #include "support/modalwidget.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -308,5 +309,5 @@ void TestFrmMustChangePassword::wrongCurrentPasswordIsCheckedAgain()
     QCOMPARE(m_user.newPassword, QString("NEWPASS2"));
 }
 
-QTEST_MAIN(TestFrmMustChangePassword)
+KORVEL_TEST_MAIN(TestFrmMustChangePassword)
 #include "tst_frmmustchangepassword.moc"

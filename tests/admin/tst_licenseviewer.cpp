@@ -7,14 +7,15 @@
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 
 #include <memory>
 
@@ -268,5 +269,5 @@ void TestLicenseViewer::runGivesTheAnswer()
     QVERIFY(showAgreementViewer(1, nullptr));
 }
 
-QTEST_MAIN(TestLicenseViewer)
+KORVEL_TEST_MAIN(TestLicenseViewer)
 #include "tst_licenseviewer.moc"

@@ -4,10 +4,11 @@
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The scoring settings page in its window on a copy of the seed: clicks
 // change the settings, and closing the window writes the settings row
@@ -160,5 +161,5 @@ void TestScoringSystemSettings::failedWriteKeepsTheWindowOnce()
     QCOMPARE(boxes.count(), 1);
 }
 
-QTEST_MAIN(TestScoringSystemSettings)
+KORVEL_TEST_MAIN(TestScoringSystemSettings)
 #include "tst_scoringsystemsettings.moc"

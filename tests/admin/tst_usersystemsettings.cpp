@@ -5,12 +5,13 @@
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 // The user and password settings page in its window on a copy of the seed:
 // the detail boxes follow "Allow users to change their settings", only a
@@ -262,5 +263,5 @@ void TestUserSystemSettings::failedWriteKeepsTheWindowOnce()
     QCOMPARE(boxes.count(), 1);
 }
 
-QTEST_MAIN(TestUserSystemSettings)
+KORVEL_TEST_MAIN(TestUserSystemSettings)
 #include "tst_usersystemsettings.moc"

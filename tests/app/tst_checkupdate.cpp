@@ -4,12 +4,13 @@
 #include "core/base/taskresult.h"
 #include "data/db/programinfo.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -287,5 +288,5 @@ void TestCheckUpdate::buttonsCloseTheDialog()
     }
 }
 
-QTEST_MAIN(TestCheckUpdate)
+KORVEL_TEST_MAIN(TestCheckUpdate)
 #include "tst_checkupdate.moc"

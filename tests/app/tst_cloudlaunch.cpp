@@ -21,6 +21,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -239,7 +240,7 @@ void TestCloudLaunch::resultOfAnotherUserIsRefused()
     QVERIFY(!QFile::exists(resultsPath()));
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     cloudLaunchArguments.assign(argv, argv + argc);
     cloudLaunchArguments.push_back(nullptr);
@@ -251,5 +252,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_cloudlaunch.moc"

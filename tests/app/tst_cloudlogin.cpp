@@ -13,6 +13,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -194,5 +195,5 @@ void TestCloudLogin::wrongPasswordThenTheRightOne()
              QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(m_service.port()));
 }
 
-QTEST_MAIN(TestCloudLogin)
+KORVEL_TEST_MAIN(TestCloudLogin)
 #include "tst_cloudlogin.moc"

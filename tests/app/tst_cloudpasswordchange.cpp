@@ -15,6 +15,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QDomDocument>
@@ -23,7 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -202,5 +203,5 @@ void TestCloudPasswordChange::markedUserGoesStraightToTheChange()
     QCOMPARE(steps, QStringList());
 }
 
-QTEST_MAIN(TestCloudPasswordChange)
+KORVEL_TEST_MAIN(TestCloudPasswordChange)
 #include "tst_cloudpasswordchange.moc"

@@ -8,11 +8,12 @@
 #include "support/loopbackhttpserver.h"
 #include "support/resourcebundle.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QCryptographicHash>
 #include <QMutex>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -300,5 +301,5 @@ void TestContentUpdate::runs()
     }
 }
 
-QTEST_MAIN(TestContentUpdate)
+KORVEL_TEST_MAIN(TestContentUpdate)
 #include "tst_contentupdate.moc"

@@ -3,9 +3,10 @@
 #include "core/base/programversion.h"
 #include "data/content/contentoptionlist.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 // The About box without a database, outside and inside cloud mode.
 class TestFrmAbout : public QObject
@@ -99,5 +100,5 @@ void TestFrmAbout::hasThePicturesFixedSize()
     }
 }
 
-QTEST_MAIN(TestFrmAbout)
+KORVEL_TEST_MAIN(TestFrmAbout)
 #include "tst_frmabout.moc"

@@ -2,13 +2,15 @@
 #include "core/base/programversion.h"
 #include "student/progressform.h"
 #include "support/loopbackhttpserver.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -217,5 +219,5 @@ void TestGetSmallFileFromUrl::cancelEndsAStalledDownload()
     QVERIFY(cancel->isEnabled());
 }
 
-QTEST_MAIN(TestGetSmallFileFromUrl)
+KORVEL_TEST_MAIN(TestGetSmallFileFromUrl)
 #include "tst_getsmallfilefromurl.moc"

@@ -16,6 +16,7 @@
 #include "student/mainpages.h"
 #include "support/messageboxrecorder.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -23,11 +24,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
 #include <QWizard>
-#include <QtTest>
 
 #include <functional>
 
@@ -653,5 +656,5 @@ void TestKorvelMain::ltiTasksThatCannotRun()
     QVERIFY(!m_window->isVisible());
 }
 
-QTEST_MAIN(TestKorvelMain)
+KORVEL_TEST_MAIN(TestKorvelMain)
 #include "tst_korvelmain.moc"

@@ -6,6 +6,7 @@
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,12 +14,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QScreen>
+#include <QSettings>
 #include <QSplashScreen>
+#include <QSqlQuery>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QWizard>
-#include <QtTest>
 
 #include <functional>
 
@@ -229,5 +232,5 @@ void TestKorvelMainScreens::firstStartOnScreen()
     QCOMPARE(caption, QStringLiteral("Cloud Login"));
 }
 
-QTEST_MAIN(TestKorvelMainScreens)
+KORVEL_TEST_MAIN(TestKorvelMainScreens)
 #include "tst_korvelmainscreens.moc"

@@ -7,10 +7,11 @@
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -89,5 +90,5 @@ void TestLoginCloudConnect::unreachableServiceRefusesEveryAttempt()
         QVERIFY(!box.text.contains("Secret-9") && !box.detail.contains("Secret-9"));
 }
 
-QTEST_MAIN(TestLoginCloudConnect)
+KORVEL_TEST_MAIN(TestLoginCloudConnect)
 #include "tst_logincloudconnect.moc"

@@ -1,8 +1,9 @@
 #include "app/ossessionnull.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The desktop's operating-system session: one object for the process that
 // never announces a suspension.
@@ -37,5 +38,5 @@ void TestOSSessionNull::neverSuspends()
     QCOMPARE(calls, 0);
 }
 
-QTEST_MAIN(TestOSSessionNull)
+KORVEL_TEST_MAIN(TestOSSessionNull)
 #include "tst_ossessionnull.moc"

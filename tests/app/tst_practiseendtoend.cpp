@@ -40,6 +40,7 @@
 #include "support/personinput.h"
 #include "support/renderednotes.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "support/windowmanagerclose.h"
 #include "theory/interval.h"
 #include "topics/intervals/vintrecdrill.h"
@@ -56,8 +57,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <cmath>
 #include <functional>
@@ -481,5 +482,5 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     QVERIFY2(captions.contains(QStringLiteral("Practice Score")), qPrintable(boxesSaid(boxes)));
 }
 
-QTEST_MAIN(TestPractiseEndToEnd)
+KORVEL_TEST_MAIN(TestPractiseEndToEnd)
 #include "tst_practiseendtoend.moc"

@@ -19,12 +19,13 @@
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 
@@ -159,5 +160,5 @@ void TestPractisePageStartup::startToPractisePage()
     }
 }
 
-QTEST_MAIN(TestPractisePageStartup)
+KORVEL_TEST_MAIN(TestPractisePageStartup)
 #include "tst_practisepagestartup.moc"

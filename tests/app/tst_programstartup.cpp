@@ -6,14 +6,17 @@
 #include "support/messageboxrecorder.h"
 #include "support/startuplog.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSplashScreen>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -229,5 +232,5 @@ void TestProgramStartup::soundsJoinedOrAbsent()
     QVERIFY(startup.waitForSounds(result));
 }
 
-QTEST_MAIN(TestProgramStartup)
+KORVEL_TEST_MAIN(TestProgramStartup)
 #include "tst_programstartup.moc"

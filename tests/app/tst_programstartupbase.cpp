@@ -5,9 +5,13 @@
 #include "support/seeddatabase.h"
 #include "support/startuplog.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDateTime>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
+#include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -256,5 +260,5 @@ void TestProgramStartupBase::flagsStartOn()
     QVERIFY(QFileInfo(QStringLiteral("fonts:OpenSans-Regular.ttf")).isFile());
 }
 
-QTEST_MAIN(TestProgramStartupBase)
+KORVEL_TEST_MAIN(TestProgramStartupBase)
 #include "tst_programstartupbase.moc"

@@ -8,13 +8,16 @@
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QFileOpenEvent>
+#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -520,5 +523,5 @@ void TestProgramStartupConnect::acceptedLaunchKeepsCloudMode()
     QVERIFY(main.isOpen());
 }
 
-QTEST_MAIN(TestProgramStartupConnect)
+KORVEL_TEST_MAIN(TestProgramStartupConnect)
 #include "tst_programstartupconnect.moc"

@@ -6,11 +6,12 @@
 #include "reports/reporttypelist.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/polrhypatternlist.h"
 
 #include <QSqlQuery>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 // The data load after login on copies of the seed: which step texts the
 // progress form shows, the "Time:" lines, the content store it makes, and
@@ -363,6 +364,6 @@ void TestProgramStartupData::benchmarkLoadData()
     QCOMPARE(data.boxes.count(), 0);
 }
 
-QTEST_MAIN(TestProgramStartupData)
+KORVEL_TEST_MAIN(TestProgramStartupData)
 
 #include "tst_programstartupdata.moc"

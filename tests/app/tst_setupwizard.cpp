@@ -10,6 +10,7 @@
 #include "widgets/combobox.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/temporaryhome.h"
 #include "widgets/lineeditupper.h"
 
@@ -18,7 +19,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -331,5 +332,5 @@ void TestSetupWizard::screenshots()
     }
 }
 
-QTEST_MAIN(TestSetupWizard)
+KORVEL_TEST_MAIN(TestSetupWizard)
 #include "tst_setupwizard.moc"

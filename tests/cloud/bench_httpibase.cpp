@@ -11,7 +11,7 @@
 
 #include <QDomDocument>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

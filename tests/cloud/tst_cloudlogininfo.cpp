@@ -1,6 +1,7 @@
 #include "cloud/cloudlogininfo.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCloudLoginInfo : public QObject
 {
@@ -48,5 +49,5 @@ void TestCloudLoginInfo::clearKeepsTheConnectionValues()
     QVERIFY(!info.lmsLaunchChooser);
 }
 
-QTEST_GUILESS_MAIN(TestCloudLoginInfo)
+KORVEL_TEST_GUILESS_MAIN(TestCloudLoginInfo)
 #include "tst_cloudlogininfo.moc"

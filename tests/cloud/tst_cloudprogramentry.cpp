@@ -1,8 +1,9 @@
 #include "cloud/cloudprogramentry.h"
 #include "cloud/cloudprotocol.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCloudProgramEntry : public QObject
 {
@@ -187,5 +188,5 @@ void TestCloudProgramEntry::libraryRights()
     QCOMPARE(entry.canCreateQuestions(), canCreate);
 }
 
-QTEST_GUILESS_MAIN(TestCloudProgramEntry)
+KORVEL_TEST_GUILESS_MAIN(TestCloudProgramEntry)
 #include "tst_cloudprogramentry.moc"

@@ -2,11 +2,12 @@
 #include "cloud/httpibase.h"
 #include "data/db/database.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QSqlError>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 // What the cloud driver leaves readable after opening a connection: its
 // last result and the login record of the last start answer.
@@ -83,5 +84,5 @@ void TestHttpIBase::startAnswerLtiData()
     QCOMPARE(info.ltiData, text);
 }
 
-QTEST_MAIN(TestHttpIBase)
+KORVEL_TEST_MAIN(TestHttpIBase)
 #include "tst_httpibase.moc"

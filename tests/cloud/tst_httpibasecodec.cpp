@@ -4,9 +4,10 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QVariant::Type)
 
@@ -513,5 +514,5 @@ void TestHttpIBaseCodec::writerRefusals()
     QVERIFY(!parent.hasAttribute("recordcount"));
 }
 
-QTEST_GUILESS_MAIN(TestHttpIBaseCodec)
+KORVEL_TEST_GUILESS_MAIN(TestHttpIBaseCodec)
 #include "tst_httpibasecodec.moc"

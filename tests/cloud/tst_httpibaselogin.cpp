@@ -14,10 +14,11 @@
 #include "support/cloudserviceprocess.h"
 #include "support/loopbackhttpserver.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -564,5 +565,5 @@ void TestHttpIBaseLogin::studentLoginToTheService()
     QSqlDatabase::removeDatabase(name);
 }
 
-QTEST_MAIN(TestHttpIBaseLogin)
+KORVEL_TEST_MAIN(TestHttpIBaseLogin)
 #include "tst_httpibaselogin.moc"

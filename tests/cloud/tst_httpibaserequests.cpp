@@ -11,9 +11,10 @@
 #include "support/loopbackcloud.h"
 #include "support/queryrows.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -255,5 +256,5 @@ void TestHttpIBaseRequests::topicLevelsAfterFailure()
     QCOMPARE(selectResult.message(), QString("Table name V_INTREC not found in results"));
 }
 
-QTEST_MAIN(TestHttpIBaseRequests)
+KORVEL_TEST_MAIN(TestHttpIBaseRequests)
 #include "tst_httpibaserequests.moc"

@@ -2,11 +2,12 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/queryrows.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -202,5 +203,5 @@ void TestHttpIBaseResult::stepsBothWays()
     QCOMPARE(query.numRowsAffected(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestHttpIBaseResult)
+KORVEL_TEST_GUILESS_MAIN(TestHttpIBaseResult)
 #include "tst_httpibaseresult.moc"

@@ -11,11 +11,12 @@
 #include "support/cloudserviceprocess.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -214,5 +215,5 @@ void TestHttpIBaseService::topicLevelBatchAsOnSeed()
     QVERIFY(rows > levelNumbers.size());
 }
 
-QTEST_MAIN(TestHttpIBaseService)
+KORVEL_TEST_MAIN(TestHttpIBaseService)
 #include "tst_httpibaseservice.moc"

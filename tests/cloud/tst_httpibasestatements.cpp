@@ -7,12 +7,13 @@
 #include "support/loopbackcloud.h"
 #include "support/messageboxrecorder.h"
 #include "support/queryrows.h"
+#include "support/testregistry.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -431,5 +432,5 @@ void TestHttpIBaseStatements::failedCommitDiscardsTransaction()
              QString("UPDATE T SET A = 2"));
 }
 
-QTEST_MAIN(TestHttpIBaseStatements)
+KORVEL_TEST_MAIN(TestHttpIBaseStatements)
 #include "tst_httpibasestatements.moc"

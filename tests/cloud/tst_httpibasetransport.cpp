@@ -7,12 +7,13 @@
 #include "student/progressform.h"
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QPushButton>
 #include <QSqlError>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
@@ -599,6 +600,6 @@ void TestHttpIBaseTransport::oneRowSelectRoundTrip()
              QStringLiteral("1"));
 }
 
-QTEST_MAIN(TestHttpIBaseTransport)
+KORVEL_TEST_MAIN(TestHttpIBaseTransport)
 
 #include "tst_httpibasetransport.moc"

@@ -1,6 +1,7 @@
 #include "cloud/ltilaunchinfo.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLtiLaunchInfo : public QObject
 {
@@ -96,5 +97,5 @@ void TestLtiLaunchInfo::otherTextOnlyInvalidates()
     QCOMPARE(launch.lmsName(), QStringLiteral("Platform"));
 }
 
-QTEST_GUILESS_MAIN(TestLtiLaunchInfo)
+KORVEL_TEST_GUILESS_MAIN(TestLtiLaunchInfo)
 #include "tst_ltilaunchinfo.moc"

@@ -1,9 +1,10 @@
 #include "cloud/httpibase.h"
 #include "cloud/mediaserveruploadparams.h"
 #include "core/base/taskresult.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 class TestMediaServerUploadParams : public QObject
 {
@@ -69,5 +70,5 @@ void TestMediaServerUploadParams::driverWithoutService()
     QVERIFY(params.mediaItemUrl.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMediaServerUploadParams)
+KORVEL_TEST_GUILESS_MAIN(TestMediaServerUploadParams)
 #include "tst_mediaserveruploadparams.moc"

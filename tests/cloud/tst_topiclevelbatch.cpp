@@ -6,10 +6,11 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/queryrows.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -347,5 +348,5 @@ void TestTopicLevelBatch::practiceStartOnSeed()
     QCOMPARE(rowsRead, levelsPerTopic * (1 + 1 + intervalRows));
 }
 
-QTEST_GUILESS_MAIN(TestTopicLevelBatch)
+KORVEL_TEST_GUILESS_MAIN(TestTopicLevelBatch)
 #include "tst_topiclevelbatch.moc"

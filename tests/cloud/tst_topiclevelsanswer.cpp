@@ -1,10 +1,11 @@
 #include "cloud/topiclevelsanswer.h"
 #include "core/base/taskresult.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -215,5 +216,5 @@ void TestTopicLevelsAnswer::missingTableStopsAfterEarlierTables()
     QVERIFY2(answer(result, response, "3", "L_INTERVAL"), qPrintable(result.fullText()));
 }
 
-QTEST_GUILESS_MAIN(TestTopicLevelsAnswer)
+KORVEL_TEST_GUILESS_MAIN(TestTopicLevelsAnswer)
 #include "tst_topiclevelsanswer.moc"

@@ -1,6 +1,7 @@
 #include "core/base/filehelpers.h"
 #include "core/stylesheetloader.h"
 #include "support/cssrule.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QApplication>
@@ -19,11 +20,11 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -299,5 +300,5 @@ void TestApplicationStyleSheet::treeSelectionReachesTheBranches()
     QCOMPARE(image.pixelColor(row.right() - 2, row.center().y()), teal);
 }
 
-QTEST_MAIN(TestApplicationStyleSheet)
+KORVEL_TEST_MAIN(TestApplicationStyleSheet)
 #include "tst_applicationstylesheet.moc"

@@ -1,12 +1,13 @@
 #include "core/buttonimages.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 
@@ -221,5 +222,5 @@ void TestButtonImages::pixmapForRatio()
     QCOMPARE(::pixmapForRatio(path, ratio).width(), width);
 }
 
-QTEST_MAIN(TestButtonImages)
+KORVEL_TEST_MAIN(TestButtonImages)
 #include "tst_buttonimages.moc"

@@ -1,11 +1,12 @@
 #include "core/datecalendardelegate.h"
 #include "core/spinboxdelegate.h"
+#include "support/testregistry.h"
 
 #include <QDateEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 // The number and date editors of table cells, opened and committed through
 // a real table view.
@@ -63,5 +64,5 @@ void TestCellDelegates::dateEditOpensACalendar()
     QTRY_COMPARE(model.data(model.index(0, 0)).toDate(), QDate(2024, 4, 1));
 }
 
-QTEST_MAIN(TestCellDelegates)
+KORVEL_TEST_MAIN(TestCellDelegates)
 #include "tst_celldelegates.moc"

@@ -1,9 +1,10 @@
 #include "core/centeredcheckbox.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 class TestCenteredCheckBox : public QObject
 {
@@ -129,5 +130,5 @@ void TestCenteredCheckBox::pictureShowsTheBoxCentred()
     QVERIFY(ink(1, 1).left() < cellWidth / 4);
 }
 
-QTEST_MAIN(TestCenteredCheckBox)
+KORVEL_TEST_MAIN(TestCenteredCheckBox)
 #include "tst_centeredcheckbox.moc"

@@ -1,8 +1,9 @@
 #include "core/buttonimages.h"
 #include "core/skincolours.h"
 #include "data/courses/courseentry.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Course entries take their colour from the skin and their icon from the
 // button images, which the user-interface services install at start-up.
@@ -56,5 +57,5 @@ void TestCourseEntryLook::lookOfEachType()
     }
 }
 
-QTEST_MAIN(TestCourseEntryLook)
+KORVEL_TEST_MAIN(TestCourseEntryLook)
 #include "tst_courseentrylook.moc"

@@ -1,5 +1,6 @@
 #include "core/formutilities.h"
 #include "core/korvelshowform.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDialog>
@@ -9,10 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWizard>
-#include <QtTest>
 
 namespace {
 
@@ -280,5 +282,5 @@ void TestFormUtilities::smallHelpers()
     QCOMPARE(scrollBarExtent(nullptr), 0);
 }
 
-QTEST_MAIN(TestFormUtilities)
+KORVEL_TEST_MAIN(TestFormUtilities)
 #include "tst_formutilities.moc"

@@ -1,12 +1,13 @@
 #include "core/base/programversion.h"
 #include "core/helpsystem.h"
 #include "data/db/resourcesearchpaths.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QHelpEngineCore>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The help collection the build compiles holds every page the program asks
 // the viewer for, under the namespace the help system uses.
@@ -93,5 +94,5 @@ void TestHelpCollection::pages()
     QVERIFY(count > 0);
 }
 
-QTEST_MAIN(TestHelpCollection)
+KORVEL_TEST_MAIN(TestHelpCollection)
 #include "tst_helpcollection.moc"

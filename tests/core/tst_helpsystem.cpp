@@ -3,13 +3,15 @@
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/qttool.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The help system drives a stand-in for the help viewer: a script that
 // records its arguments and everything written to its standard input.
@@ -336,5 +338,5 @@ void TestHelpSystem::viewerThatDoesNotStart()
              qPrintable(lines.last()));
 }
 
-QTEST_MAIN(TestHelpSystem)
+KORVEL_TEST_MAIN(TestHelpSystem)
 #include "tst_helpsystem.moc"

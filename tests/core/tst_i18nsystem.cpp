@@ -4,6 +4,7 @@
 #include "core/mocktranslator.h"
 #include "data/db/resourcesearchpaths.h"
 #include "support/resourcebundle.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QDialogButtonBox>
@@ -11,8 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -249,5 +250,5 @@ void TestI18nSystem::destroyingRemovesTheTranslators()
     QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("en_US"));
 }
 
-QTEST_MAIN(TestI18nSystem)
+KORVEL_TEST_MAIN(TestI18nSystem)
 #include "tst_i18nsystem.moc"

@@ -1,14 +1,16 @@
 #include "core/buttonimages.h"
 #include "core/korvelform.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -213,5 +215,5 @@ void TestKorvelForm::messageRoutinesFromTheMetaObject()
     QVERIFY(form.qt_metacast("IMessageRoutines"));
 }
 
-QTEST_MAIN(TestKorvelForm)
+KORVEL_TEST_MAIN(TestKorvelForm)
 #include "tst_korvelform.moc"

@@ -1,11 +1,13 @@
 #include "core/korvelshowform.h"
+#include "support/testregistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -296,5 +298,5 @@ void TestKorvelShowForm::languageChangeRetranslatesEmbeddedForms()
     QCOMPARE(window.retranslations, 1);
 }
 
-QTEST_MAIN(TestKorvelShowForm)
+KORVEL_TEST_MAIN(TestKorvelShowForm)
 #include "tst_korvelshowform.moc"

@@ -3,12 +3,13 @@
 #include "core/i18nsystem.h"
 #include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // The languages an application offers, read from a real embedded database
 // holding the two language tables.
@@ -220,5 +221,5 @@ void TestLanguageList::comboOffers()
     QCOMPARE(combo.itemText(data.indexOf(QStringLiteral("fr_FR"))), QStringLiteral("French"));
 }
 
-QTEST_MAIN(TestLanguageList)
+KORVEL_TEST_MAIN(TestLanguageList)
 #include "tst_languagelist.moc"

@@ -6,6 +6,7 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 #include "support/messageboxrecorder.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QClipboard>
@@ -13,8 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 class TestMessageRoutines : public QObject
 {
@@ -403,5 +404,5 @@ void TestMessageRoutines::boxCanGrowButNotBelow300()
     QCOMPARE(boxes.count(), 1);
 }
 
-QTEST_MAIN(TestMessageRoutines)
+KORVEL_TEST_MAIN(TestMessageRoutines)
 #include "tst_messageroutines.moc"

@@ -1,6 +1,7 @@
 #include "core/skincolours.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSkinColours : public QObject
 {
@@ -41,5 +42,5 @@ void TestSkinColours::lookups()
         QCOMPARE(found, colour);
 }
 
-QTEST_GUILESS_MAIN(TestSkinColours)
+KORVEL_TEST_GUILESS_MAIN(TestSkinColours)
 #include "tst_skincolours.moc"

@@ -1,7 +1,8 @@
 #include "core/skinning.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestSkinning : public QObject
 {
@@ -69,5 +70,5 @@ void TestSkinning::changesAreSignalledOnce()
     QCOMPARE(skinning->skinName(), QStringLiteral("dark"));
 }
 
-QTEST_GUILESS_MAIN(TestSkinning)
+KORVEL_TEST_GUILESS_MAIN(TestSkinning)
 #include "tst_skinning.moc"

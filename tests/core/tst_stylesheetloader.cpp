@@ -1,6 +1,7 @@
 #include "core/stylesheetloader.h"
 #include "support/cssrule.h"
 #include "support/qttool.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -271,5 +272,5 @@ void TestStylesheetLoader::sourceFileName()
     QDir::setCurrent(saved);
 }
 
-QTEST_MAIN(TestStylesheetLoader)
+KORVEL_TEST_MAIN(TestStylesheetLoader)
 #include "tst_stylesheetloader.moc"

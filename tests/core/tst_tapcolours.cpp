@@ -1,8 +1,9 @@
 #include "core/skincolours.h"
 #include "core/tapcolours.h"
+#include "support/testregistry.h"
 #include "theory/tapitem.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTapColours : public QObject
 {
@@ -46,5 +47,5 @@ void TestTapColours::faintLineIsIndexZero()
     QVERIFY(!tapResultColour(-1).isValid());
 }
 
-QTEST_MAIN(TestTapColours)
+KORVEL_TEST_MAIN(TestTapColours)
 #include "tst_tapcolours.moc"

@@ -1,6 +1,7 @@
 #include "core/updatesblocker.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestUpdatesBlocker : public QObject
 {
@@ -53,5 +54,5 @@ void TestUpdatesBlocker::widgetDestroyedMeanwhile()
     // The guard's end must not touch the destroyed widget (checked by ASan).
 }
 
-QTEST_MAIN(TestUpdatesBlocker)
+KORVEL_TEST_MAIN(TestUpdatesBlocker)
 #include "tst_updatesblocker.moc"

@@ -1,8 +1,9 @@
 #include "core/windowflagshelper.h"
+#include "support/testregistry.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 class TestWindowFlagsHelper : public QObject
 {
@@ -119,5 +120,5 @@ void TestWindowFlagsHelper::childWidgetsAreLeftAlone()
     QCOMPARE(helper->styleMask(), -1);
 }
 
-QTEST_MAIN(TestWindowFlagsHelper)
+KORVEL_TEST_MAIN(TestWindowFlagsHelper)
 #include "tst_windowflagshelper.moc"

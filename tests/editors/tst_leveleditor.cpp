@@ -1,14 +1,16 @@
-#include "editors/leveleditor.h"
 #include "data/topics/drill.h"
 #include "data/topics/topiclevel.h"
+#include "editors/leveleditor.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
-SampleTopic editorTopic(936, nullptr);
+TTestGlobal<SampleTopic> editorTopic(__FILE__, 936, nullptr);
 
 // An editor with one control that shows and takes the level's number of
 // repetitions, as a topic's editor does with its own level class.
@@ -50,7 +52,7 @@ private slots:
 
 void TestLevelEditor::levelFollowsTheDrillsCurrentLevel()
 {
-    std::unique_ptr<TDrill> drill(editorTopic.createDrill(nullptr));
+    std::unique_ptr<TDrill> drill(editorTopic->createDrill(nullptr));
     auto *first = new TTopicLevel;
     first->levelDefNum = 101;
     auto *second = new TTopicLevel;
@@ -84,7 +86,7 @@ void TestLevelEditor::levelFollowsTheDrillsCurrentLevel()
 
 void TestLevelEditor::storeWritesIntoTheDrillsLevelObject()
 {
-    std::unique_ptr<TDrill> drill(editorTopic.createDrill(nullptr));
+    std::unique_ptr<TDrill> drill(editorTopic->createDrill(nullptr));
     auto *level = new TTopicLevel;
     level->levelDefNum = 7;
     drill->topicLevels.append(level);
@@ -100,7 +102,7 @@ void TestLevelEditor::storeWritesIntoTheDrillsLevelObject()
 
 void TestLevelEditor::baseIsValidAndOwnsNothing()
 {
-    QPointer<TDrill> drill = editorTopic.createDrill(nullptr);
+    QPointer<TDrill> drill = editorTopic->createDrill(nullptr);
     {
         CountingEditor editor(nullptr);
         QSignalSpy valid(&editor, &TLevelEditor::valid);
@@ -116,5 +118,5 @@ void TestLevelEditor::baseIsValidAndOwnsNothing()
     delete drill;
 }
 
-QTEST_MAIN(TestLevelEditor)
+KORVEL_TEST_MAIN(TestLevelEditor)
 #include "tst_leveleditor.moc"

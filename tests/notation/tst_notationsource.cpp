@@ -8,12 +8,13 @@
 #include "notation/notationsource.h"
 #include "support/notationelement.h"
 #include "support/smfsummary.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 
 #include <QBuffer>
-#include <QThreadPool>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTest>
+#include <QThreadPool>
 
 // Notation documents played and stored through the notation media source.
 class TestNotationSource : public QObject
@@ -298,5 +299,5 @@ void TestNotationSource::poolThreadsGiveTheSameMidi()
         QCOMPARE(running[i].result(), expected.at(i % documents.size()));
 }
 
-QTEST_MAIN(TestNotationSource)
+KORVEL_TEST_MAIN(TestNotationSource)
 #include "tst_notationsource.moc"

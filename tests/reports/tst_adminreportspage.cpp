@@ -4,11 +4,12 @@
 #include "student/settingspapersize.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The reports page with its print settings, on a session over seed copies,
 // changed by mouse clicks.
@@ -92,5 +93,5 @@ void TestAdminReportsPage::failedSaveKeepsTheUserOnThePage()
     QVERIFY(TProgramSettings::instance()->settingsModified);
 }
 
-QTEST_MAIN(TestAdminReportsPage)
+KORVEL_TEST_MAIN(TestAdminReportsPage)
 #include "tst_adminreportspage.moc"

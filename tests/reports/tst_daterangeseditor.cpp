@@ -5,15 +5,17 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -316,5 +318,5 @@ void TestDateRangesEditor::pictureShowsWholeDatesAndTheCurrentRow()
     }
 }
 
-QTEST_MAIN(TestDateRangesEditor)
+KORVEL_TEST_MAIN(TestDateRangesEditor)
 #include "tst_daterangeseditor.moc"

@@ -2,11 +2,12 @@
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/duration.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -92,5 +93,5 @@ void TestReportSqlDataSource::statementThatFails()
     QCOMPARE(source.query(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestReportSqlDataSource)
+KORVEL_TEST_GUILESS_MAIN(TestReportSqlDataSource)
 #include "tst_ncreportsqldatasourceks.moc"

@@ -5,9 +5,10 @@
 #include "reports/reportparams.h"
 #include "support/queryrows.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -328,5 +329,5 @@ void TestPracticeReports::sourceWithoutStatementFails()
     QVERIFY(!source.value(0).isValid());
 }
 
-QTEST_GUILESS_MAIN(TestPracticeReports)
+KORVEL_TEST_GUILESS_MAIN(TestPracticeReports)
 #include "tst_practicereports.moc"

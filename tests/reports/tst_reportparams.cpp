@@ -3,8 +3,9 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestReportParams : public QObject
 {
@@ -280,5 +281,5 @@ void TestReportParams::resetRestoresTheDefaults()
     TProgramSettings::instance()->setApplication(1);
 }
 
-QTEST_GUILESS_MAIN(TestReportParams)
+KORVEL_TEST_GUILESS_MAIN(TestReportParams)
 #include "tst_reportparams.moc"

@@ -2,10 +2,11 @@
 #include "data/db/sqlquery.h"
 #include "reports/reporttypelist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 class TestReportTypeList : public QObject
 {
@@ -228,6 +229,6 @@ void TestReportTypeList::failedStatementLeavesTheCatalogueEmpty()
     QVERIFY(types.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestReportTypeList)
+KORVEL_TEST_GUILESS_MAIN(TestReportTypeList)
 
 #include "tst_reporttypelist.moc"

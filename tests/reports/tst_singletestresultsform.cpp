@@ -7,11 +7,12 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 #include <memory>
 
@@ -288,5 +289,5 @@ void TestSingleTestResultsForm::failedReportShowsNoFigures()
     QVERIFY(!shown.detailedFrame);
 }
 
-QTEST_MAIN(TestSingleTestResultsForm)
+KORVEL_TEST_MAIN(TestSingleTestResultsForm)
 #include "tst_singletestresultsform.moc"

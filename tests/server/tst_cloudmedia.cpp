@@ -17,13 +17,15 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -487,5 +489,5 @@ void TestCloudMedia::uploadTiming()
     QVERIFY(storedBytes(uuid) == item);
 }
 
-QTEST_MAIN(TestCloudMedia)
+KORVEL_TEST_MAIN(TestCloudMedia)
 #include "tst_cloudmedia.moc"

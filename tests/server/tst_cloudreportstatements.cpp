@@ -12,9 +12,10 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -162,5 +163,5 @@ void TestCloudReportStatements::reports()
     QCOMPARE(rowsOf(params.sqlText), expected);
 }
 
-QTEST_GUILESS_MAIN(TestCloudReportStatements)
+KORVEL_TEST_GUILESS_MAIN(TestCloudReportStatements)
 #include "tst_cloudreportstatements.moc"

@@ -13,6 +13,7 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDirIterator>
 #include <QDomDocument>
@@ -20,9 +21,9 @@
 #include <QNetworkInterface>
 #include <QSettings>
 #include <QSqlError>
-#include <QTcpServer>
 #include <QtConcurrent>
-#include <QtTest>
+#include <QTcpServer>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -647,5 +648,5 @@ void TestCloudService::endsOnTerminateAndFreesThePort()
              qPrintable(listener.errorString()));
 }
 
-QTEST_GUILESS_MAIN(TestCloudService)
+KORVEL_TEST_GUILESS_MAIN(TestCloudService)
 #include "tst_cloudservice.moc"

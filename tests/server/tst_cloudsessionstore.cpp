@@ -1,7 +1,9 @@
 #include "server/cloudsessionstore.h"
+#include "support/testregistry.h"
 
+#include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestCloudSessionStore : public QObject
 {
@@ -117,5 +119,5 @@ void TestCloudSessionStore::mediaKeyDiesWithItsSession()
     QVERIFY(!store.byMediaKey(first.mediaKey));
 }
 
-QTEST_GUILESS_MAIN(TestCloudSessionStore)
+KORVEL_TEST_GUILESS_MAIN(TestCloudSessionStore)
 #include "tst_cloudsessionstore.moc"

@@ -12,10 +12,11 @@
 #include "support/cloudtestclient.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -533,5 +534,5 @@ void TestCloudStatements::benchmarkSelectOverHttp()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCloudStatements)
+KORVEL_TEST_GUILESS_MAIN(TestCloudStatements)
 #include "tst_cloudstatements.moc"

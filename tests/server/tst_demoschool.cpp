@@ -13,13 +13,14 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -370,5 +371,5 @@ void TestDemoSchool::configureClientRefusesBadArguments()
     QVERIFY(!QFile::exists(iniPath));
 }
 
-QTEST_GUILESS_MAIN(TestDemoSchool)
+KORVEL_TEST_GUILESS_MAIN(TestDemoSchool)
 #include "tst_demoschool.moc"

@@ -15,6 +15,7 @@
 #include "server/schoolsetup.h"
 #include "support/cloudserviceprocess.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -24,7 +25,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -346,5 +347,5 @@ void TestLaunchTokens::resultsOfTheSessionUser()
     QVERIFY(qAbs(time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 }
 
-QTEST_GUILESS_MAIN(TestLaunchTokens)
+KORVEL_TEST_GUILESS_MAIN(TestLaunchTokens)
 #include "tst_launchtokens.moc"

@@ -1,6 +1,7 @@
 #include "server/loginthrottle.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLoginThrottle : public QObject
 {
@@ -55,5 +56,5 @@ void TestLoginThrottle::countsPerSchoolAndName()
     QCOMPARE(throttle.recordFailure(school, name), delayMs);
 }
 
-QTEST_GUILESS_MAIN(TestLoginThrottle)
+KORVEL_TEST_GUILESS_MAIN(TestLoginThrottle)
 #include "tst_loginthrottle.moc"

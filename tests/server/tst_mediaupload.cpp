@@ -7,8 +7,10 @@
 #include "data/content/contentfilestore.h"
 #include "server/mediaupload.h"
 #include "server/mediauploadtokens.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -248,5 +250,5 @@ void TestMediaUpload::drainsOnlyALittleAfterARefusal()
     QCOMPARE(upload.finish(false).status, 403);
 }
 
-QTEST_GUILESS_MAIN(TestMediaUpload)
+KORVEL_TEST_GUILESS_MAIN(TestMediaUpload)
 #include "tst_mediaupload.moc"

@@ -2,8 +2,9 @@
 // cut into pieces, and every malformed or oversized body refused.
 
 #include "server/multipartformreader.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -285,5 +286,5 @@ void TestMultipartFormReader::holdsLittleOfALongPart()
     QCOMPARE(received, sent);
 }
 
-QTEST_GUILESS_MAIN(TestMultipartFormReader)
+KORVEL_TEST_GUILESS_MAIN(TestMultipartFormReader)
 #include "tst_multipartformreader.moc"

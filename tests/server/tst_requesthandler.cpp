@@ -15,13 +15,15 @@
 #include "server/schoolsetup.h"
 #include "server/servicepaths.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSemaphore>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <limits>
 #include <memory>
@@ -369,5 +371,5 @@ void TestRequestHandler::benchmarkStatements()
     QVERIFY(versionMs > 0 && rowsMs > 0 && levelsMs > 0);
 }
 
-QTEST_GUILESS_MAIN(TestRequestHandler)
+KORVEL_TEST_GUILESS_MAIN(TestRequestHandler)
 #include "tst_requesthandler.moc"

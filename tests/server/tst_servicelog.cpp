@@ -1,7 +1,8 @@
 #include "server/servicelog.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestServiceLog : public QObject
 {
@@ -59,5 +60,5 @@ void TestServiceLog::logIsPrivateAndAppends()
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QTEST_GUILESS_MAIN(TestServiceLog)
+KORVEL_TEST_GUILESS_MAIN(TestServiceLog)
 #include "tst_servicelog.moc"

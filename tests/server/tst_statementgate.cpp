@@ -2,8 +2,9 @@
 
 #include "server/sqltokens.h"
 #include "server/statementgate.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestStatementGate : public QObject
 {
@@ -113,5 +114,5 @@ void TestStatementGate::tokens()
     QCOMPARE(read, identifiers);
 }
 
-QTEST_GUILESS_MAIN(TestStatementGate)
+KORVEL_TEST_GUILESS_MAIN(TestStatementGate)
 #include "tst_statementgate.moc"

@@ -10,12 +10,13 @@
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/timesigdata.h"
 
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include <memory>
 
@@ -202,5 +203,5 @@ void TestAudioActivationCharm::activationDuringARestoreBoxStartsNoSecondRestore(
     QVERIFY(m_boxes->last().text.endsWith(QStringLiteral("Taken by another program.")));
 }
 
-QTEST_MAIN(TestAudioActivationCharm)
+KORVEL_TEST_MAIN(TestAudioActivationCharm)
 #include "tst_audioactivationcharm.moc"

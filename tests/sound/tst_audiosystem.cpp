@@ -14,6 +14,7 @@
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/notename.h"
 #include "theory/timesig.h"
@@ -21,7 +22,8 @@
 
 #include <QBuffer>
 #include <QPointer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // Converting media items: the media information recorded in the file's
 // default extract, the encoding with its progress, and the failures.
@@ -323,5 +325,5 @@ void TestAudioSystem::replayWithoutRecorderShowsAnError()
     QCOMPARE(boxes.last().text, QStringLiteral("Cannot open recorder"));
 }
 
-QTEST_MAIN(TestAudioSystem)
+KORVEL_TEST_MAIN(TestAudioSystem)
 #include "tst_audiosystem.moc"

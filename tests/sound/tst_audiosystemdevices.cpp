@@ -9,12 +9,14 @@
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/timesigdata.h"
 
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest>
 
 #include <memory>
 
@@ -292,5 +294,5 @@ void TestAudioSystemDevices::delayedStopDropsMicrophoneNotesWhileItWaits()
     QVERIFY(hub.microphoneGate);
 }
 
-QTEST_MAIN(TestAudioSystemDevices)
+KORVEL_TEST_MAIN(TestAudioSystemDevices)
 #include "tst_audiosystemdevices.moc"

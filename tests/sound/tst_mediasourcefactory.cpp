@@ -2,10 +2,11 @@
 #include "notation/notationsource.h"
 #include "sound/mediasourcefactory.h"
 #include "support/midibytes.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QTest>
 #include <QTextCodec>
-#include <QtTest>
 
 #include <memory>
 
@@ -111,5 +112,5 @@ void TestMediaSourceFactory::unknownData()
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
 }
 
-QTEST_GUILESS_MAIN(TestMediaSourceFactory)
+KORVEL_TEST_GUILESS_MAIN(TestMediaSourceFactory)
 #include "tst_mediasourcefactory.moc"

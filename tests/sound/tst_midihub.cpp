@@ -10,10 +10,11 @@
 #include "support/scriptedwaveinput.h"
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -419,5 +420,5 @@ void TestMidiHub::suspendAndResumeKeepTheMidiInput()
     QVERIFY(m_hub->midiInputListening());
 }
 
-QTEST_MAIN(TestMidiHub)
+KORVEL_TEST_MAIN(TestMidiHub)
 #include "tst_midihub.moc"

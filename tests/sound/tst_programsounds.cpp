@@ -1,10 +1,11 @@
 #include "data/settings/programsettings.h"
 #include "support/oggsound.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 // The sounds built into the program: every answer sound and the start and
 // finish sounds are in its resources, under the names the settings give
@@ -102,5 +103,5 @@ void TestProgramSounds::noTwoSoundsAreAlike()
     QCOMPARE(contents.size(), files.size());
 }
 
-QTEST_GUILESS_MAIN(TestProgramSounds)
+KORVEL_TEST_GUILESS_MAIN(TestProgramSounds)
 #include "tst_programsounds.moc"

@@ -1,11 +1,12 @@
 #include "data/courses/course.h"
 #include "data/settings/programsettings.h"
 #include "student/courseinfohome.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The course panel of the Home page: when start and resume are offered and
 // enabled, and the clicks it passes on.
@@ -142,5 +143,5 @@ void TestCourseInfoHome::clicksArePassedOn()
     QCOMPARE(resumes.count(), 1);
 }
 
-QTEST_MAIN(TestCourseInfoHome)
+KORVEL_TEST_MAIN(TestCourseInfoHome)
 #include "tst_courseinfohome.moc"

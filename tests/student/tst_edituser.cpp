@@ -1,12 +1,13 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/edituser.h"
+#include "support/testregistry.h"
 #include "widgets/lineeditupper.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The user details frame: which fields each form shows, the password rules
 // and the checks before storing, typed with real keys.
@@ -187,5 +188,5 @@ void TestEditUser::storesTrimmedUpperCaseNamesAndThePassword()
     QVERIFY(stored.modified);
 }
 
-QTEST_MAIN(TestEditUser)
+KORVEL_TEST_MAIN(TestEditUser)
 #include "tst_edituser.moc"

@@ -3,6 +3,7 @@
 #include "student/frminputrangestartnote.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -318,5 +319,5 @@ void TestFrmInputRangeStartNote::otherKindsPassThrough()
     QVERIFY(range.startNote.isNone());
 }
 
-QTEST_MAIN(TestFrmInputRangeStartNote)
+KORVEL_TEST_MAIN(TestFrmInputRangeStartNote)
 #include "tst_frminputrangestartnote.moc"

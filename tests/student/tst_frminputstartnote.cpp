@@ -3,12 +3,13 @@
 #include "student/frminputstartnote.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -167,5 +168,5 @@ void TestFrmInputStartNote::closingTheWindowChecksToo()
     QCOMPARE(range.startNote, TPitch(N::nnA, 4));
 }
 
-QTEST_MAIN(TestFrmInputStartNote)
+KORVEL_TEST_MAIN(TestFrmInputStartNote)
 #include "tst_frminputstartnote.moc"

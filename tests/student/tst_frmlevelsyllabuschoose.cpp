@@ -12,6 +12,8 @@
 #include "support/messageboxrecorder.h"
 #include "support/sampletopic.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
@@ -19,8 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
@@ -54,7 +56,7 @@ private:
 };
 
 namespace {
-SampleTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 constexpr int seededLevelCount = 6;
 } // namespace
 
@@ -68,12 +70,12 @@ void TestFrmLevelSyllabusChoose::init()
     TTaskResult result;
     QVERIFY2(m_fixture->syllabi->reload(result, session.database(), session.topicManager(), false),
              qPrintable(result.fullText()));
-    m_drill = session.topicManager()->createDrill(intervalTopic.topicNum, nullptr);
+    m_drill = session.topicManager()->createDrill(intervalTopic->topicNum, nullptr);
     QVERIFY(m_drill);
     m_drill->database = session.database();
     m_drill->setUser(session.currentUser());
     m_drill->setClass(session.currentClass());
-    intervalTopic.lessonCourseNum = 0;
+    intervalTopic->lessonCourseNum = 0;
 }
 
 void TestFrmLevelSyllabusChoose::cleanup()
@@ -153,7 +155,7 @@ void TestFrmLevelSyllabusChoose::preselectsTheStudentsProgressLevel()
     TTaskResult result;
     TSqlQuery query(m_fixture->database());
     QVERIFY2(m_fixture->drillFixture.session.currentUser()->setProgress(
-                 result, query, TDrill::defaultSyllabusNum, intervalTopic.topicNum,
+                 result, query, TDrill::defaultSyllabusNum, intervalTopic->topicNum,
                  CourseRunnerFixture::firstLevel + 2),
              qPrintable(result.fullText()));
 
@@ -276,7 +278,7 @@ void TestFrmLevelSyllabusChoose::lessonsHideTheChooserUntilTheyEnd()
 {
     QFETCH(bool, starts);
 
-    intervalTopic.lessonCourseNum = 7;
+    intervalTopic->lessonCourseNum = 7;
     TAsyncTask lessonRunner;
     int askedTopic = 0;
     int askedUser = 0;
@@ -295,7 +297,7 @@ void TestFrmLevelSyllabusChoose::lessonsHideTheChooserUntilTheyEnd()
 
     TMessageBoxRecorder boxes;
     QTest::mouseClick(chooser->lessonsButton(), Qt::LeftButton);
-    QCOMPARE(askedTopic, intervalTopic.topicNum);
+    QCOMPARE(askedTopic, intervalTopic->topicNum);
     QCOMPARE(askedUser, CourseRunnerFixture::studentNum);
     if (!starts) {
         QCOMPARE(boxes.count(), 1);
@@ -314,5 +316,5 @@ void TestFrmLevelSyllabusChoose::lessonsHideTheChooserUntilTheyEnd()
     QTRY_VERIFY(chooser->isVisible());
 }
 
-QTEST_MAIN(TestFrmLevelSyllabusChoose)
+KORVEL_TEST_MAIN(TestFrmLevelSyllabusChoose)
 #include "tst_frmlevelsyllabuschoose.moc"

@@ -2,13 +2,14 @@
 #include "data/settings/programsettings.h"
 #include "student/frmmicsetup.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The microphone set-up: voice type and range shown, the device kept in
 // the settings' microphone group on OK.
@@ -62,5 +63,5 @@ void TestFrmMicSetup::okKeepsTheDevice()
     TProgramSettings::setInstance(saved);
 }
 
-QTEST_MAIN(TestFrmMicSetup)
+KORVEL_TEST_MAIN(TestFrmMicSetup)
 #include "tst_frmmicsetup.moc"

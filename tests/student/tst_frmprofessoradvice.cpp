@@ -1,9 +1,10 @@
 #include "student/frmprofessoradvice.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The advice to change level, run modally and answered by real clicks.
 class TestFrmProfessorAdvice : public QObject
@@ -84,5 +85,5 @@ void TestFrmProfessorAdvice::returnTakesTheAdvice()
     QVERIFY(TfrmProfessorAdvice::execute(true, true, &parent));
 }
 
-QTEST_MAIN(TestFrmProfessorAdvice)
+KORVEL_TEST_MAIN(TestFrmProfessorAdvice)
 #include "tst_frmprofessoradvice.moc"

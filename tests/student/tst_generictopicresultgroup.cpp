@@ -2,10 +2,11 @@
 #include "student/generictopicresultgroup.h"
 #include "student/playcontrols.h"
 #include "support/solidpng.h"
+#include "support/testregistry.h"
 #include "widgets/labelwidget.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 // The result section's parts and the share of the page they ask for.
 class TestGenericTopicResultGroup : public QObject
@@ -79,5 +80,5 @@ void TestGenericTopicResultGroup::unreadableImageChangesNothing()
     QCOMPARE(group.stretch(), 0);
 }
 
-QTEST_MAIN(TestGenericTopicResultGroup)
+KORVEL_TEST_MAIN(TestGenericTopicResultGroup)
 #include "tst_generictopicresultgroup.moc"

@@ -1,6 +1,7 @@
 #include "student/hometask.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The order of the Home page's task lists: which of two tasks comes first
 // and the sort of a whole list.
@@ -110,5 +111,5 @@ void TestHomeTask::shortListsStayUnchanged()
     QCOMPARE(one.first().number, 9);
 }
 
-QTEST_APPLESS_MAIN(TestHomeTask)
+KORVEL_TEST_APPLESS_MAIN(TestHomeTask)
 #include "tst_hometask.moc"

@@ -2,13 +2,14 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -135,5 +136,5 @@ void TestInputDateRange::pictureShowsBothDatesWhole()
     }
 }
 
-QTEST_MAIN(TestInputDateRange)
+KORVEL_TEST_MAIN(TestInputDateRange)
 #include "tst_inputdaterange.moc"

@@ -1,12 +1,13 @@
 #include "student/lessonviewer.h"
 #include "student/lessonwidget.h"
+#include "support/testregistry.h"
 
 #include "widgets/combobox.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QtTest>
 
 // The lesson window of the course runner: its page, buttons and signals.
 class TestLessonViewer : public QObject
@@ -121,5 +122,5 @@ void TestLessonViewer::singleLessonHasNoNavigation()
     QCOMPARE(viewer.noteValueNaming(), 2);
 }
 
-QTEST_MAIN(TestLessonViewer)
+KORVEL_TEST_MAIN(TestLessonViewer)
 #include "tst_lessonviewer.moc"

@@ -3,9 +3,10 @@
 #include "student/lessonviewermodal.h"
 #include "student/lessonwidget.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The modal lesson window and the welcome page it shows after a student's
 // first login: which page for which application, its title and button, and
@@ -71,5 +72,5 @@ void TestLessonViewerModal::otherApplicationsShowNoWelcomePage()
     QVERIFY(parent.findChildren<TLessonViewerModal *>().isEmpty());
 }
 
-QTEST_MAIN(TestLessonViewerModal)
+KORVEL_TEST_MAIN(TestLessonViewerModal)
 #include "tst_lessonviewermodal.moc"

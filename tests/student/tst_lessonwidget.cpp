@@ -1,11 +1,12 @@
 #include "student/lessonwidget.h"
 
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
 
 // A lesson page read from a file or handed in as text, its note-value
 // markup worded, and the address it reports.
@@ -64,5 +65,5 @@ void TestLessonWidget::pages()
     QVERIFY(!widget.browser()->openLinks());
 }
 
-QTEST_MAIN(TestLessonWidget)
+KORVEL_TEST_MAIN(TestLessonWidget)
 #include "tst_lessonwidget.moc"

@@ -1,8 +1,9 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
+#include "support/testregistry.h"
 
 #include <QProgressBar>
-#include <QtTest>
+#include <QTest>
 
 // Long-running tasks bracket work with the shared progress window and give
 // it back as they found it.
@@ -92,5 +93,5 @@ void TestLongRunningTask::taskWithoutProgressTouchesNothing()
     QVERIFY(!TLongRunningTask::hasProgressForm());
 }
 
-QTEST_MAIN(TestLongRunningTask)
+KORVEL_TEST_MAIN(TestLongRunningTask)
 #include "tst_longrunningtask.moc"

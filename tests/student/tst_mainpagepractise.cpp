@@ -15,6 +15,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "widgets/labelwidget.h"
 
 #include <QApplication>
@@ -27,8 +28,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -721,5 +722,5 @@ void TestMainPagePractise::pictureOnScreen()
     QVERIFY(pages.grab().toImage().save(practiseScreenshot(QStringLiteral("practise-page.png"))));
 }
 
-QTEST_MAIN(TestMainPagePractise)
+KORVEL_TEST_MAIN(TestMainPagePractise)
 #include "tst_mainpagepractise.moc"

@@ -7,6 +7,8 @@
 #include "student/mainpagesettingsmenu.h"
 #include "support/messageboxrecorder.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QAction>
@@ -15,9 +17,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
 
 // The page stack over pages registered by this test, driven through its
 // tool bar buttons with real clicks; warnings are read with the recorder.
@@ -83,20 +85,23 @@ private:
 
 // Static, as the program's own registrations are: the registry lives until
 // the first factory goes at the end of the run.
-TestPageFactory homeFactory(TMainPages::homePageKey, "student", "Home", TMainPages::homePageKey);
-TestPageFactory practiseFactory(TMainPages::practisePageKey, "practise", "Practice",
-                                TMainPages::practisePageKey);
-TestPageFactory peopleFactory(TMainPages::peoplePageKey, "people", "People",
-                              TMainPages::peoplePageKey);
-TestPageFactory wrongFactory(mismatchedKey, "courses", "Courses", 22);
-TestPageFactory boxedFactory(boxedKey, "syllabus", "Syllabus", boxedKey, true);
-TestPageFactory messagesFactory(44, "message", "Messages", 44);
-TestPageFactory testsFactory(24, "tests", "Tests", 24);
-TestPageFactory reportsFactory(17, "reports", "Reports", 17);
-TestPageFactory libraryFactory(30, "library", "Library", 30);
-TestPageFactory internalFactory(22, "courses - internal", "Courses\nInternal", 22);
-TestPageFactory notationFactory(39, "notation", "Notation", 39);
-TestPageFactory viewerFactory(40, "html_viewer", "Html Viewer", 40);
+TTestGlobal<TestPageFactory> homeFactory(__FILE__, TMainPages::homePageKey, "student", "Home",
+                                         TMainPages::homePageKey);
+TTestGlobal<TestPageFactory> practiseFactory(__FILE__, TMainPages::practisePageKey, "practise",
+                                             "Practice", TMainPages::practisePageKey);
+TTestGlobal<TestPageFactory> peopleFactory(__FILE__, TMainPages::peoplePageKey, "people", "People",
+                                           TMainPages::peoplePageKey);
+TTestGlobal<TestPageFactory> wrongFactory(__FILE__, mismatchedKey, "courses", "Courses", 22);
+TTestGlobal<TestPageFactory> boxedFactory(__FILE__, boxedKey, "syllabus", "Syllabus", boxedKey,
+                                          true);
+TTestGlobal<TestPageFactory> messagesFactory(__FILE__, 44, "message", "Messages", 44);
+TTestGlobal<TestPageFactory> testsFactory(__FILE__, 24, "tests", "Tests", 24);
+TTestGlobal<TestPageFactory> reportsFactory(__FILE__, 17, "reports", "Reports", 17);
+TTestGlobal<TestPageFactory> libraryFactory(__FILE__, 30, "library", "Library", 30);
+TTestGlobal<TestPageFactory> internalFactory(__FILE__, 22, "courses - internal",
+                                             "Courses\nInternal", 22);
+TTestGlobal<TestPageFactory> notationFactory(__FILE__, 39, "notation", "Notation", 39);
+TTestGlobal<TestPageFactory> viewerFactory(__FILE__, 40, "html_viewer", "Html Viewer", 40);
 
 // The buttons' texts in tool bar order, "|" for a separator.
 QStringList toolBarTexts(TMainPages &pages)
@@ -490,5 +495,5 @@ void TestMainPages::pictureOnScreen()
     }
 }
 
-QTEST_MAIN(TestMainPages)
+KORVEL_TEST_MAIN(TestMainPages)
 #include "tst_mainpages.moc"

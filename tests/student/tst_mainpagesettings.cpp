@@ -6,14 +6,15 @@
 #include "student/mainpagesettings.h"
 #include "student/programinfohook.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
@@ -287,5 +288,5 @@ void TestMainPageSettings::pictureOnScreen()
                                         + QGuiApplication::platformName() + ".png"));
 }
 
-QTEST_MAIN(TestMainPageSettings)
+KORVEL_TEST_MAIN(TestMainPageSettings)
 #include "tst_mainpagesettings.moc"

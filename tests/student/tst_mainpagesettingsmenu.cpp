@@ -4,13 +4,14 @@
 #include "data/settings/programsettings.h"
 #include "student/mainpagesettingsmenu.h"
 #include "student/programinfohook.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The Settings menu with the session's user and the cloud mode set as each
 // case needs; the About box and the update check run through routines this
@@ -302,5 +303,5 @@ void TestMainPageSettingsMenu::textsFollowTheLanguage()
     QVERIFY(menu.actions().at(7)->text().isEmpty());
 }
 
-QTEST_MAIN(TestMainPageSettingsMenu)
+KORVEL_TEST_MAIN(TestMainPageSettingsMenu)
 #include "tst_mainpagesettingsmenu.moc"

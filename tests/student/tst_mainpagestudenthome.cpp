@@ -14,6 +14,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
@@ -21,12 +22,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTableWidget>
-#include <QTextDocumentFragment>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -786,5 +787,5 @@ void TestMainPageStudentHome::pictureOnScreen()
                                         + QGuiApplication::platformName() + ".png"));
 }
 
-QTEST_MAIN(TestMainPageStudentHome)
+KORVEL_TEST_MAIN(TestMainPageStudentHome)
 #include "tst_mainpagestudenthome.moc"

@@ -1,9 +1,10 @@
 #include "student/progressform.h"
+#include "support/testregistry.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestProgressForm : public QObject
 {
@@ -82,5 +83,5 @@ void TestProgressForm::cancelSignalsOnceUntilReset()
     QCOMPARE(cancelled.count(), 2);
 }
 
-QTEST_MAIN(TestProgressForm)
+KORVEL_TEST_MAIN(TestProgressForm)
 #include "tst_progressform.moc"

@@ -2,13 +2,14 @@
 #include "reports/reportparams.h"
 #include "student/reportgrid.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -191,5 +192,5 @@ void TestReportGrid::unknownReportFails()
     QVERIFY(!grid.query().isActive());
 }
 
-QTEST_MAIN(TestReportGrid)
+KORVEL_TEST_MAIN(TestReportGrid)
 #include "tst_reportgrid.moc"

@@ -3,11 +3,13 @@
 #include "student/resultpagemobile.h"
 #include "support/modalwidget.h"
 #include "support/sampledrill.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // The one result page of the run and the dialog that shows it after an
 // answer: the page is reset for each drill and never re-parented, presents
@@ -143,5 +145,5 @@ void TestResultDesktopForm::dialogEnds()
     QCOMPARE(page->correctText()->text(), QStringLiteral("Correct!"));
 }
 
-QTEST_MAIN(TestResultDesktopForm)
+KORVEL_TEST_MAIN(TestResultDesktopForm)
 #include "tst_resultdesktopform.moc"

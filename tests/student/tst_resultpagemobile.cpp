@@ -1,10 +1,11 @@
 #include "data/topics/drill.h"
 #include "student/resultpagemobile.h"
+#include "support/testregistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -76,5 +77,5 @@ void TestResultPageMobile::spaceBarInput()
     QCOMPARE(field->text(), typed);
 }
 
-QTEST_MAIN(TestResultPageMobile)
+KORVEL_TEST_MAIN(TestResultPageMobile)
 #include "tst_resultpagemobile.moc"

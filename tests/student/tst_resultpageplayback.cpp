@@ -3,8 +3,8 @@
 #include "data/topics/drill.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
-#include "sound/audiosystem.h"
 #include "sound/audio/waveinput.h"
+#include "sound/audiosystem.h"
 #include "student/resultform.h"
 #include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
@@ -14,6 +14,8 @@
 #include "support/scriptedwaveoutput.h"
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
@@ -23,11 +25,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
-SampleTopic playbackTopic(937, nullptr);
+TTestGlobal<SampleTopic> playbackTopic(__FILE__, 937, nullptr);
 
 QList<TMidiPlayNote> notesOf(const QString &musicString)
 {
@@ -96,7 +98,7 @@ void TestResultPagePlayback::init()
     QVERIFY(TAudioSystem::instance()->openMidiOutput(nullptr));
     TAudioSystem::instance()->midiPlay.setTempo(480);
     m_output->forget();
-    m_drill = std::make_unique<SampleDrill>(&playbackTopic, nullptr);
+    m_drill = std::make_unique<SampleDrill>(&*playbackTopic, nullptr);
 }
 
 void TestResultPagePlayback::cleanup()
@@ -303,5 +305,5 @@ void TestResultPagePlayback::formPlacesTheTopicsPageUnderACaption()
     QCOMPARE(TResultForm::frameExtraHeight(), int(200 * formSizeScale()));
 }
 
-QTEST_MAIN(TestResultPagePlayback)
+KORVEL_TEST_MAIN(TestResultPagePlayback)
 #include "tst_resultpageplayback.moc"

@@ -2,11 +2,12 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultpagemobile.h"
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 
 #include <QLabel>
 #include <QStackedWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -190,5 +191,5 @@ void TestResultPageScores::fillTwoScoresChoosesTheClefFromTheNotes()
     QCOMPARE(noteNumbers(page.scoreTwoBottom()).size(), 2);
 }
 
-QTEST_MAIN(TestResultPageScores)
+KORVEL_TEST_MAIN(TestResultPageScores)
 #include "tst_resultpagescores.moc"

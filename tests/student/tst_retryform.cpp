@@ -1,9 +1,10 @@
 #include "student/retryform.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The retry question after a wrong answer, answered by real clicks.
 class TestRetryForm : public QObject
@@ -57,5 +58,5 @@ void TestRetryForm::spaceIsKeptFromTheButtonsWhileReserved()
     }
 }
 
-QTEST_MAIN(TestRetryForm)
+KORVEL_TEST_MAIN(TestRetryForm)
 #include "tst_retryform.moc"

@@ -1,15 +1,17 @@
 #include "student/retrypagemobile.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
-SampleTopic retryTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> retryTopic(__FILE__, 201, "V_INTCOM");
 } // namespace
 
 // The full-window retry question: its answers by real clicks, maximised,
@@ -39,7 +41,7 @@ void TestRetryPageMobile::answers()
     QFETCH(QString, button);
     QFETCH(int, result);
 
-    SampleDrill drill(&retryTopic, nullptr);
+    SampleDrill drill(&*retryTopic, nullptr);
     QWidget parent;
     TRetryPageMobile page(&drill, false, &parent);
     bool maximised = false;
@@ -67,7 +69,7 @@ void TestRetryPageMobile::spaceBarReserved()
 {
     QFETCH(bool, reserved);
 
-    SampleDrill drill(&retryTopic, nullptr);
+    SampleDrill drill(&*retryTopic, nullptr);
     TRetryPageMobile page(&drill, reserved, nullptr);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -78,5 +80,5 @@ void TestRetryPageMobile::spaceBarReserved()
     QCOMPARE(page.result(), reserved ? 0 : int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestRetryPageMobile)
+KORVEL_TEST_MAIN(TestRetryPageMobile)
 #include "tst_retrypagemobile.moc"

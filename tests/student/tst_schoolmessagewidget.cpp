@@ -2,8 +2,9 @@
 #include "data/session/user.h"
 #include "student/schoolmessagewidget.h"
 #include "support/seededsession.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -169,5 +170,5 @@ void TestSchoolMessageWidget::unchangedSaveWritesNothing()
              3);
 }
 
-QTEST_MAIN(TestSchoolMessageWidget)
+KORVEL_TEST_MAIN(TestSchoolMessageWidget)
 #include "tst_schoolmessagewidget.moc"

@@ -4,10 +4,11 @@
 #include "student/settingslanguage.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -131,5 +132,5 @@ void TestSettingsLanguage::aLanguageWithoutTranslationIsRefused()
     QVERIFY(!TProgramSettings::instance()->settingsModified);
 }
 
-QTEST_MAIN(TestSettingsLanguage)
+KORVEL_TEST_MAIN(TestSettingsLanguage)
 #include "tst_settingslanguage.moc"

@@ -1,12 +1,13 @@
 #include "data/settings/programsettings.h"
 #include "student/settingsmidiin.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The MIDI input page in a small host of its own, over two scripted inputs,
 // driven with the mouse and keyboard.
@@ -223,5 +224,5 @@ void TestSettingsMIDIIn::indicatorLightsAndClears()
     QVERIFY(page.indicator()->styleSheet().isEmpty());
 }
 
-QTEST_MAIN(TestSettingsMIDIIn)
+KORVEL_TEST_MAIN(TestSettingsMIDIIn)
 #include "tst_settingsmidiin.moc"

@@ -3,6 +3,7 @@
 #include "student/settingsmidiout.h"
 #include "support/profiledmidioutput.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QCheckBox>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
 
 // The MIDI output page in a small host of its own, over recording outputs
 // with and without a master volume, driven with the mouse and keyboard.
@@ -242,5 +243,5 @@ void TestSettingsMIDIOut::testButtonPlaysThreeNotes()
     QCOMPARE(notes.at(2) - notes.at(0), 7);
 }
 
-QTEST_MAIN(TestSettingsMIDIOut)
+KORVEL_TEST_MAIN(TestSettingsMIDIOut)
 #include "tst_settingsmidiout.moc"

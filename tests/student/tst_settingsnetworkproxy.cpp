@@ -2,10 +2,11 @@
 #include "data/settings/proxysettings.h"
 #include "student/settingsnetworkproxy.h"
 #include "support/messageboxrecorder.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -192,5 +193,5 @@ void TestSettingsNetworkProxy::storeTrimsAndIgnoresTheRepeat()
     QCOMPARE(written.proxyPassword, QString("pw"));
 }
 
-QTEST_MAIN(TestSettingsNetworkProxy)
+KORVEL_TEST_MAIN(TestSettingsNetworkProxy)
 #include "tst_settingsnetworkproxy.moc"

@@ -3,10 +3,11 @@
 #include "student/settingsharmony.h"
 #include "student/settingsnotenames.h"
 #include "student/settingsscaledegrees.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The terminology pages clicked with the mouse: what they store in the
 // program settings, what they read with no button checked, the German lock
@@ -199,5 +200,5 @@ void TestSettingsNoteNames::scaleDegreesStoreNothing()
     QVERIFY(!TProgramSettings::instance()->settingsModified);
 }
 
-QTEST_MAIN(TestSettingsNoteNames)
+KORVEL_TEST_MAIN(TestSettingsNoteNames)
 #include "tst_settingsnotenames.moc"

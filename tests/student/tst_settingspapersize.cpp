@@ -1,10 +1,11 @@
 #include "data/settings/programsettings.h"
 #include "student/settingspapersize.h"
+#include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The report paper page in a small host of its own, clicked with the mouse.
 class TestSettingsPaperSize : public QObject
@@ -122,5 +123,5 @@ void TestSettingsPaperSize::onlyLoginNameIsStored()
     QCOMPARE(settings->REPORT_PAPER, QStringLiteral("A4"));
 }
 
-QTEST_MAIN(TestSettingsPaperSize)
+KORVEL_TEST_MAIN(TestSettingsPaperSize)
 #include "tst_settingspapersize.moc"

@@ -1,8 +1,9 @@
 #include "data/settings/programsettings.h"
 #include "student/settingspictures.h"
+#include "support/testregistry.h"
 
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // The answer pictures page in a small host of its own, clicked with the
 // mouse.
@@ -61,5 +62,5 @@ void TestSettingsPictures::clickStoresTheChoice()
     QCOMPARE(settings->settingsModified, modified);
 }
 
-QTEST_MAIN(TestSettingsPictures)
+KORVEL_TEST_MAIN(TestSettingsPictures)
 #include "tst_settingspictures.moc"

@@ -3,6 +3,7 @@
 #include "student/settingstappingdelay.h"
 #include "support/profiledmidioutput.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "theory/timesig.h"
 
 #include <QCheckBox>
@@ -10,7 +11,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
 
 // The tapping delay page in a small host of its own over a recording MIDI
 // output of 40 ms latency, driven with the mouse and keyboard.
@@ -249,5 +250,5 @@ void TestSettingsTappingDelay::eachClickFlashesTheIndicator()
     QTRY_VERIFY_WITH_TIMEOUT(page.indicator()->styleSheet().isEmpty(), 1000);
 }
 
-QTEST_MAIN(TestSettingsTappingDelay)
+KORVEL_TEST_MAIN(TestSettingsTappingDelay)
 #include "tst_settingstappingdelay.moc"

@@ -1,10 +1,11 @@
 #include "data/settings/programsettings.h"
 #include "student/settingswaveoptions.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 
 // The sound page's check boxes and device list clicked with the mouse, on
 // whatever wave system the machine has.
@@ -94,5 +95,5 @@ void TestSettingsWaveOptions::renamingAnUnknownDeviceChangesNothing()
     QCOMPARE(page.comboWaveOut()->itemText(0), QStringLiteral("Speakers"));
 }
 
-QTEST_MAIN(TestSettingsWaveOptions)
+KORVEL_TEST_MAIN(TestSettingsWaveOptions)
 #include "tst_settingswaveoptions.moc"

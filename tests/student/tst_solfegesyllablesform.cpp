@@ -3,11 +3,12 @@
 
 #include "student/solfegesyllablesform.h"
 #include "support/modalwidget.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class TestSolfegeSyllablesForm : public QObject
 {
@@ -68,5 +69,5 @@ void TestSolfegeSyllablesForm::editsTableOfDoStyle()
     QCOMPARE(syllables.doStyle, doStyle);
 }
 
-QTEST_MAIN(TestSolfegeSyllablesForm)
+KORVEL_TEST_MAIN(TestSolfegeSyllablesForm)
 #include "tst_solfegesyllablesform.moc"

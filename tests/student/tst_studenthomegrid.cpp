@@ -7,6 +7,7 @@
 #include "student/homeactivity.h"
 #include "student/studenthomegrid.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/duration.h"
 
@@ -14,8 +15,8 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 // The Home page's grids read back cell by cell: the columns each score
 // display gives, the cell texts of every fill, the totals row and the row
@@ -648,5 +649,5 @@ void TestStudentHomeGrid::fillSignalsSelectionOnce()
     QCOMPARE(spy.count(), 3);
 }
 
-QTEST_MAIN(TestStudentHomeGrid)
+KORVEL_TEST_MAIN(TestStudentHomeGrid)
 #include "tst_studenthomegrid.moc"

@@ -14,6 +14,7 @@
 #include "support/sounddevicelists.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
@@ -33,10 +34,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QScopeGuard>
+#include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 
@@ -891,5 +892,5 @@ void TestSyllabusOptions::pictureOnScreen()
     QVERIFY(timeSigs.grab().toImage().save(screenshotPath("syllabusoptions-timesigs.png")));
 }
 
-QTEST_MAIN(TestSyllabusOptions)
+KORVEL_TEST_MAIN(TestSyllabusOptions)
 #include "tst_syllabusoptions.moc"

@@ -2,7 +2,7 @@
 
 #include "support/sampletopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 AnchoredDrillForm::AnchoredDrillForm(SampleTopic &topic, const QRect &anchorGeometry)
     : drill(&topic, nullptr), form(&drill, nullptr)

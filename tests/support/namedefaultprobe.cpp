@@ -5,7 +5,7 @@
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QtTest>
+#include <QTest>
 
 namespace NameDefaultProbe {
 

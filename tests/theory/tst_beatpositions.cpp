@@ -1,9 +1,10 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/beatpositions.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The candidate note values of the time signatures and the companions that
 // complete a value's beat, group or bar, on the seed database's groupings.
@@ -191,5 +192,5 @@ void TestBeatPositions::valuesWithoutLengthAreLeftAlone()
     QCOMPARE(companionsOf(durations), QList<int>({-1, 3, -1, -1}));
 }
 
-QTEST_GUILESS_MAIN(TestBeatPositions)
+KORVEL_TEST_GUILESS_MAIN(TestBeatPositions)
 #include "tst_beatpositions.moc"

@@ -1,7 +1,8 @@
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 #include "theory/duration.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Note values: their lengths in ticks and whole notes, equality, counting,
 // names in the three terminologies and the duration markup of texts.
@@ -371,5 +372,5 @@ void TestDuration::namesFollowTheRhythmTerminologySetting()
     QCOMPARE(expandDurationMarkup(text, style), expanded);
 }
 
-QTEST_GUILESS_MAIN(TestDuration)
+KORVEL_TEST_GUILESS_MAIN(TestDuration)
 #include "tst_duration.moc"

@@ -1,3 +1,4 @@
+#include "support/testregistry.h"
 #include "theory/cleftype.h"
 #include "theory/direction.h"
 #include "theory/duration.h"
@@ -7,7 +8,7 @@
 
 #include <QMetaEnum>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QMetaEnum)
 
@@ -111,5 +112,5 @@ void TestEnumerations::directionNames()
     QCOMPARE(directionName(TDirectionClass::dirStationary), QStringLiteral("Stationary"));
 }
 
-QTEST_GUILESS_MAIN(TestEnumerations)
+KORVEL_TEST_GUILESS_MAIN(TestEnumerations)
 #include "tst_enumerations.moc"

@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/duration.h"
 #include "theory/grouping.h"
 #include "theory/pitch.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The beat-grouping and duration-code helpers that the time signatures and
 // beat positions build on.
@@ -191,5 +192,5 @@ void TestGrouping::tickResolutions()
     QCOMPARE(playToNotationTicks(200000000), 1875000000);
 }
 
-QTEST_GUILESS_MAIN(TestGrouping)
+KORVEL_TEST_GUILESS_MAIN(TestGrouping)
 #include "tst_grouping.moc"

@@ -1,9 +1,10 @@
 #include "core/base/random.h"
+#include "support/testregistry.h"
 #include "theory/interval.h"
 #include "theory/pitch.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using I = TIntervalNameClass;
@@ -618,5 +619,5 @@ void TestInterval::addAnswerInterval()
     }
 }
 
-QTEST_GUILESS_MAIN(TestInterval)
+KORVEL_TEST_GUILESS_MAIN(TestInterval)
 #include "tst_interval.moc"

@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/intervalcodes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using I = TIntervalNameClass;
 
@@ -72,5 +73,5 @@ void TestIntervalCodes::countsAndColumns()
     }
 }
 
-QTEST_GUILESS_MAIN(TestIntervalCodes)
+KORVEL_TEST_GUILESS_MAIN(TestIntervalCodes)
 #include "tst_intervalcodes.moc"

@@ -1,4 +1,5 @@
 #include "core/base/random.h"
+#include "support/testregistry.h"
 #include "theory/jsonproperties.h"
 #include "theory/key.h"
 #include "theory/keylist.h"
@@ -6,7 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using T = TTonalityClass;
@@ -552,5 +553,5 @@ void TestKey::jsonWritesOnlyAllowedProperties()
     QCOMPARE(signature, TKeySignature(accidentals, sharps));
 }
 
-QTEST_GUILESS_MAIN(TestKey)
+KORVEL_TEST_GUILESS_MAIN(TestKey)
 #include "tst_key.moc"

@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/duration.h"
 #include "theory/namingpreferences.h"
 #include "theory/notename.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -85,5 +86,5 @@ void TestNamingPreferences::namesFollowThePreferences()
     QCOMPARE(TDuration(4, 0, false).name(TDuration::settingsNameStyle()), crotchet);
 }
 
-QTEST_GUILESS_MAIN(TestNamingPreferences)
+KORVEL_TEST_GUILESS_MAIN(TestNamingPreferences)
 #include "tst_namingpreferences.moc"

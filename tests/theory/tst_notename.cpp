@@ -1,10 +1,11 @@
 #include "core/base/random.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 #include "theory/notename.h"
 
 #include <QMetaEnum>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -463,5 +464,5 @@ void TestNoteName::takeRandomNoteEmptiesTheList()
     QCOMPARE(takeRandomNote(names), N::nnNone);
 }
 
-QTEST_GUILESS_MAIN(TestNoteName)
+KORVEL_TEST_GUILESS_MAIN(TestNoteName)
 #include "tst_notename.moc"

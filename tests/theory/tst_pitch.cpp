@@ -1,10 +1,11 @@
 #include "core/base/random.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 #include "theory/pitch.h"
 #include "theory/pitchrange.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using C = TClefTypeClass;
@@ -403,5 +404,5 @@ void TestPitch::minimumVocalRange()
     QCOMPARE(TPitchRange::minVocalRangeSemitones(), 21);
 }
 
-QTEST_GUILESS_MAIN(TestPitch)
+KORVEL_TEST_GUILESS_MAIN(TestPitch)
 #include "tst_pitch.moc"

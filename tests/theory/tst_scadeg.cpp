@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/scadeglist.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -196,5 +197,5 @@ void TestScaDeg::listText()
     QCOMPARE(list.text(), QStringLiteral("1 3(-1)"));
 }
 
-QTEST_GUILESS_MAIN(TestScaDeg)
+KORVEL_TEST_GUILESS_MAIN(TestScaDeg)
 #include "tst_scadeg.moc"

@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/startnoterange.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TStartNoteRange)
 
@@ -207,5 +208,5 @@ void TestStartNoteRange::texts()
                  .arg(range.startNote.displayText()));
 }
 
-QTEST_GUILESS_MAIN(TestStartNoteRange)
+KORVEL_TEST_GUILESS_MAIN(TestStartNoteRange)
 #include "tst_startnoterange.moc"

@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/tapitem.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
@@ -72,5 +73,5 @@ void TestTapItem::propertiesInOrder()
     QCOMPARE(item.result, TTapEnums::Tap_Late);
 }
 
-QTEST_GUILESS_MAIN(TestTapItem)
+KORVEL_TEST_GUILESS_MAIN(TestTapItem)
 #include "tst_tapitem.moc"

@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/tappingquestion.h"
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTappingQuestion : public QObject
 {
@@ -399,5 +400,5 @@ void TestTappingQuestion::assess()
     QCOMPARE(isPerfect, perfect);
 }
 
-QTEST_GUILESS_MAIN(TestTappingQuestion)
+KORVEL_TEST_GUILESS_MAIN(TestTappingQuestion)
 #include "tst_tappingquestion.moc"

@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/tapitem.h"
 #include "theory/taptally.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTapTally : public QObject
 {
@@ -141,5 +142,5 @@ void TestTapTally::resultNames()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTapTally)
+KORVEL_TEST_GUILESS_MAIN(TestTapTally)
 #include "tst_taptally.moc"

@@ -1,9 +1,10 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/temporange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Named tempo ranges as the time-signature catalogue reads them from the
 // seed database, and the default tempo of a time signature.
@@ -136,5 +137,5 @@ void TestTempoRange::defaultTempo()
     QCOMPARE(to, tempo);
 }
 
-QTEST_GUILESS_MAIN(TestTempoRange)
+KORVEL_TEST_GUILESS_MAIN(TestTempoRange)
 #include "tst_temporange.moc"

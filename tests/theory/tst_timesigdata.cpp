@@ -1,12 +1,13 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/groupingpair.h"
 #include "theory/timesigdata.h"
 #include "theory/timesigoptions.h"
 
 #include <QMetaProperty>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -423,5 +424,5 @@ void TestTimeSigData::optionsNeedAGroupingPerTimeSignature()
              QStringLiteral("You must enable at least one grouping for the 6/8 time signature!"));
 }
 
-QTEST_GUILESS_MAIN(TestTimeSigData)
+KORVEL_TEST_GUILESS_MAIN(TestTimeSigData)
 #include "tst_timesigdata.moc"

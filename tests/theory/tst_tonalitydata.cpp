@@ -1,9 +1,10 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/tonalitydata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -72,5 +73,5 @@ void TestTonalityData::namesFollowTheLanguage()
     QCOMPARE(TTonalityData::tonalityItem(8).name, QStringLiteral("Lydian"));
 }
 
-QTEST_GUILESS_MAIN(TestTonalityData)
+KORVEL_TEST_GUILESS_MAIN(TestTonalityData)
 #include "tst_tonalitydata.moc"

@@ -1,10 +1,12 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/buttongroup.h"
 #include "widgets/labelwidget.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestButtonGroup : public QObject
 {
@@ -223,5 +225,5 @@ void TestButtonGroup::pictureShowsTheCheckedAndTheDisabledButton()
              qPrintable(QStringLiteral("%1 against %2").arg(disabledText).arg(enabledText)));
 }
 
-QTEST_MAIN(TestButtonGroup)
+KORVEL_TEST_MAIN(TestButtonGroup)
 #include "tst_buttongroup.moc"

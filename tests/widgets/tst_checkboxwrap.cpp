@@ -1,11 +1,13 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/checkboxwrap.h"
 #include "widgets/labelwidget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 class TestCheckBoxWrap : public QObject
 {
@@ -119,5 +121,5 @@ void TestCheckBoxWrap::pictureShowsTheCheckAndEveryLine()
     QVERIFY(WidgetPicture::darkest(picture.part(label)) < 100);
 }
 
-QTEST_MAIN(TestCheckBoxWrap)
+KORVEL_TEST_MAIN(TestCheckBoxWrap)
 #include "tst_checkboxwrap.moc"

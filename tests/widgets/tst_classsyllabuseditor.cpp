@@ -1,9 +1,11 @@
 #include "data/session/class.h"
 #include "support/namedefaultprobe.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/classsyllabuseditor.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace NameDefaultProbe;
 
@@ -165,5 +167,5 @@ void TestClassSyllabusEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
 }
 
-QTEST_MAIN(TestClassSyllabusEditor)
+KORVEL_TEST_MAIN(TestClassSyllabusEditor)
 #include "tst_classsyllabuseditor.moc"

@@ -1,10 +1,12 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/combobox.h"
 #include "widgets/inttextdelegate.h"
 
+#include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -315,5 +317,5 @@ void TestComboBox::pictureShowsTheWholeCurrentText()
     QVERIFY(qAbs(text.width() - combo->fontMetrics().boundingRect(combo->currentText()).width()) <= 2);
 }
 
-QTEST_MAIN(TestComboBox)
+KORVEL_TEST_MAIN(TestComboBox)
 #include "tst_combobox.moc"

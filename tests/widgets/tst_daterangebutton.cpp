@@ -6,6 +6,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/daterangebutton.h"
 
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -323,5 +324,5 @@ void TestDateRangeButton::pictureShowsTheWholeChoiceAndTheMenuGroups()
     QCOMPARE(separators, 2);
 }
 
-QTEST_MAIN(TestDateRangeButton)
+KORVEL_TEST_MAIN(TestDateRangeButton)
 #include "tst_daterangebutton.moc"

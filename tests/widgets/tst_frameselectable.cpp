@@ -1,9 +1,11 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/frameselectable.h"
 
 #include <QMouseEvent>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -102,5 +104,5 @@ void TestFrameSelectable::styledSelectionShows()
     QCOMPARE(swapped.part(selected), picture.part(plain));
 }
 
-QTEST_MAIN(TestFrameSelectable)
+KORVEL_TEST_MAIN(TestFrameSelectable)
 #include "tst_frameselectable.moc"

@@ -1,10 +1,11 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/groupbox.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 class TestGroupBox : public QObject
 {
@@ -87,5 +88,5 @@ void TestGroupBox::styledTitleStartsWhereTheContentsStart()
              qPrintable(QStringLiteral("%1 against %2").arg(title.left()).arg(label->x() + text.left())));
 }
 
-QTEST_MAIN(TestGroupBox)
+KORVEL_TEST_MAIN(TestGroupBox)
 #include "tst_groupbox.moc"

@@ -1,9 +1,10 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/htmldelegate.h"
 
 #include <QListWidget>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -182,5 +183,5 @@ void TestHtmlDelegate::pictureOfAViewShowsSelectionGreyingAndOwnColours()
     QVERIFY(pixelsNear(row(2), QColor(0xc0, 0, 0)) > 20);
 }
 
-QTEST_MAIN(TestHtmlDelegate)
+KORVEL_TEST_MAIN(TestHtmlDelegate)
 #include "tst_htmldelegate.moc"

@@ -1,9 +1,10 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/icondelegate.h"
 
 #include <QListWidget>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -157,5 +158,5 @@ void TestIconDelegate::pictureOfAViewShowsEachIconOnItsRow()
     QVERIFY(icon.red() > 60);
 }
 
-QTEST_MAIN(TestIconDelegate)
+KORVEL_TEST_MAIN(TestIconDelegate)
 #include "tst_icondelegate.moc"

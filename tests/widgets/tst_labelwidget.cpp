@@ -1,10 +1,12 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/labelwidget.h"
 
 #include <QHBoxLayout>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -277,5 +279,5 @@ void TestLabelWidget::pictureShowsTheWholeTextAndTheFittedImage()
     QCOMPARE(fitted.pixelColor(drawn.center()), QColor(Qt::darkGreen));
 }
 
-QTEST_MAIN(TestLabelWidget)
+KORVEL_TEST_MAIN(TestLabelWidget)
 #include "tst_labelwidget.moc"

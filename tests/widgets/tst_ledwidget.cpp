@@ -1,9 +1,10 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/ledwidget.h"
 
 #include <QHBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 class TestLedWidget : public QObject
 {
@@ -90,5 +91,5 @@ void TestLedWidget::pictureShowsLitDarkAndDisabledLamps()
     QVERIFY(rim(2).lightness() > 120);
 }
 
-QTEST_MAIN(TestLedWidget)
+KORVEL_TEST_MAIN(TestLedWidget)
 #include "tst_ledwidget.moc"

@@ -1,3 +1,4 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/lineedit.h"
 #include "widgets/lineeditupper.h"
@@ -5,8 +6,10 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QtTest>
 
 class TestLineEdit : public QObject
 {
@@ -272,5 +275,5 @@ void TestLineEdit::typedTextLooksLikeUpperCaseText()
     QCOMPARE(picture.part(m_edit), picture.part(m_other));
 }
 
-QTEST_MAIN(TestLineEdit)
+KORVEL_TEST_MAIN(TestLineEdit)
 #include "tst_lineedit.moc"

@@ -1,7 +1,9 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/checkboxlist.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -412,5 +414,5 @@ void TestListWidget::pictureShowsSelectionAndCheckStates()
     QVERIFY(box(2) != box(3));
 }
 
-QTEST_MAIN(TestListWidget)
+KORVEL_TEST_MAIN(TestListWidget)
 #include "tst_listwidget.moc"

@@ -1,9 +1,11 @@
 #include "support/namedefaultprobe.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/namedefaulteditor.h"
 
 #include <QHeaderView>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace NameDefaultProbe;
 
@@ -232,5 +234,5 @@ void TestNameDefaultEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
 }
 
-QTEST_MAIN(TestNameDefaultEditor)
+KORVEL_TEST_MAIN(TestNameDefaultEditor)
 #include "tst_namedefaulteditor.moc"

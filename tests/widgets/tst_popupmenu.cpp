@@ -1,6 +1,7 @@
 #include "core/formutilities.h"
 #include "core/skinning.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/popupcombomenu.h"
 #include "widgets/popupmenu.h"
@@ -9,7 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -340,5 +342,5 @@ void TestPopUpMenu::deviceKindsWidenAndMargin()
     QCOMPARE(menu.frame()->y(), menu.pointer()->geometry().bottom() - 4);
 }
 
-QTEST_MAIN(TestPopUpMenu)
+KORVEL_TEST_MAIN(TestPopUpMenu)
 #include "tst_popupmenu.moc"

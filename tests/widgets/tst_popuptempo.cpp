@@ -1,15 +1,17 @@
 #include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/popuptempo.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionSlider>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -249,5 +251,5 @@ void TestPopUpTempo::pictureShowsTheBeatUnitAndTheWholeTempo()
     QVERIFY(m_window->rect().contains(QRect(popup.frame()->mapTo(m_window, QPoint(0, 0)), popup.frame()->size())));
 }
 
-QTEST_MAIN(TestPopUpTempo)
+KORVEL_TEST_MAIN(TestPopUpTempo)
 #include "tst_popuptempo.moc"

@@ -1,10 +1,11 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/qprogressindicator.h"
 
 #include <QAbstractEventDispatcher>
+#include <QTest>
 #include <QTimerEvent>
-#include <QtTest>
 
 namespace {
 
@@ -197,5 +198,5 @@ void TestQProgressIndicator::wheelIsCentredOnTheStyledBackground()
     QVERIFY(WidgetPicture::darkest(image) < background.lightness() - 120);
 }
 
-QTEST_MAIN(TestQProgressIndicator)
+KORVEL_TEST_MAIN(TestQProgressIndicator)
 #include "tst_qprogressindicator.moc"

@@ -1,11 +1,13 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/qxtspanslider.h"
 #include "widgets/scaledspanslider.h"
 
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -508,5 +510,5 @@ void TestQxtSpanSlider::styledSliderShowsTheBarAndTickMarks()
     QVERIFY(!WidgetPicture::inkBounds(ticks, ticks.pixelColor(shown.handleRect(5).center().x() + 3, 0)).isNull());
 }
 
-QTEST_MAIN(TestQxtSpanSlider)
+KORVEL_TEST_MAIN(TestQxtSpanSlider)
 #include "tst_qxtspanslider.moc"

@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "widgets/stackedwidget.h"
 
 #include <QLayout>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -111,5 +112,5 @@ void TestStackedWidget::pagesSizePolicy()
     QCOMPARE(current->sizePolicy().verticalPolicy(), QSizePolicy::Ignored);
 }
 
-QTEST_MAIN(TestStackedWidget)
+KORVEL_TEST_MAIN(TestStackedWidget)
 #include "tst_stackedwidget.moc"

@@ -1,10 +1,12 @@
 #include "core/formutilities.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/checkboxtable.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -541,5 +543,5 @@ void TestTableWidget::pictureShowsTheCurrentAndTheBoldRow()
             > WidgetPicture::inkBounds(cell(0, 1), base).width());
 }
 
-QTEST_MAIN(TestTableWidget)
+KORVEL_TEST_MAIN(TestTableWidget)
 #include "tst_tablewidget.moc"

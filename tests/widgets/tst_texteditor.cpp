@@ -1,5 +1,6 @@
 #include "support/modalwidget.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/textedit.h"
 #include "widgets/texteditor.h"
@@ -13,11 +14,11 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
 
 
 class TestTextEditor : public QObject
@@ -481,5 +482,5 @@ void TestTextEditor::styledPictureShowsTheFormatsAndTheTools()
              qPrintable(QStringLiteral("%1..%2 of %3").arg(ink.left()).arg(ink.right()).arg(page.width())));
 }
 
-QTEST_MAIN(TestTextEditor)
+KORVEL_TEST_MAIN(TestTextEditor)
 #include "tst_texteditor.moc"

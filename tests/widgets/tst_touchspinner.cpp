@@ -1,11 +1,13 @@
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/touchspinner.h"
 
 #include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -251,5 +253,5 @@ void TestTouchSpinner::pictureShowsTheHeldButtonAndTheCentredValue()
     QVERIFY(qAbs(text.left() - (value->width() - 1 - text.right())) <= 3);
 }
 
-QTEST_MAIN(TestTouchSpinner)
+KORVEL_TEST_MAIN(TestTouchSpinner)
 #include "tst_touchspinner.moc"

@@ -1,9 +1,11 @@
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/htmldelegate.h"
 #include "widgets/treewidget.h"
 
 #include <QHeaderView>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QTreeWidgetItem *)
 
@@ -519,5 +521,5 @@ void TestTreeWidget::pictureShowsTheSelectionAcrossTheWholeRow()
     QVERIFY(picture.colourAt(m_tree->viewport(), QPoint(2, above)) != highlight);
 }
 
-QTEST_MAIN(TestTreeWidget)
+KORVEL_TEST_MAIN(TestTreeWidget)
 #include "tst_treewidget.moc"

@@ -1,9 +1,11 @@
 #include "data/session/user.h"
 #include "support/namedefaultprobe.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/userclasseditor.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace NameDefaultProbe;
 
@@ -160,5 +162,5 @@ void TestUserClassEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, None, None}));
 }
 
-QTEST_MAIN(TestUserClassEditor)
+KORVEL_TEST_MAIN(TestUserClassEditor)
 #include "tst_userclasseditor.moc"

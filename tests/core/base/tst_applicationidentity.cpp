@@ -1,8 +1,9 @@
 #include "core/base/applicationidentity.h"
 #include "core/base/programversion.h"
+#include "support/testregistry.h"
 
 #include <QSysInfo>
-#include <QtTest>
+#include <QTest>
 
 // The application the process runs as: the family's table of names and the
 // number set at start-up, which the User-Agent text names.
@@ -58,5 +59,5 @@ void TestApplicationIdentity::userAgentNamesTheApplication()
     TApplicationIdentity::setNumber(TApplicationIdentity::noApplication);
 }
 
-QTEST_GUILESS_MAIN(TestApplicationIdentity)
+KORVEL_TEST_GUILESS_MAIN(TestApplicationIdentity)
 #include "tst_applicationidentity.moc"

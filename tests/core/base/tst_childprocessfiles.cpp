@@ -1,11 +1,12 @@
 #include "core/base/childprocessfiles.h"
 
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QProcess>
 #include <QSqlError>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -80,5 +81,5 @@ void TestChildProcessFiles::databaseAttachesAgainWhileAChildRuns()
     QVERIFY2(opened, qPrintable(error));
 }
 
-QTEST_MAIN(TestChildProcessFiles)
+KORVEL_TEST_MAIN(TestChildProcessFiles)
 #include "tst_childprocessfiles.moc"

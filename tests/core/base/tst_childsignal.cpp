@@ -1,4 +1,5 @@
 #include "core/base/childsignal.h"
+#include "support/testregistry.h"
 #include "support/threadblocks.h"
 
 #include <QProcess>
@@ -72,5 +73,5 @@ void TestChildSignal::childProcessStillReportsItsEnd()
     QCOMPARE(process.exitCode(), childExitCode);
 }
 
-QTEST_GUILESS_MAIN(TestChildSignal)
+KORVEL_TEST_GUILESS_MAIN(TestChildSignal)
 #include "tst_childsignal.moc"

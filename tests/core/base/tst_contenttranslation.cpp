@@ -1,9 +1,10 @@
 #include "core/base/contenttranslation.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
 // Database texts translated through a real compiled catalogue.
 class TestContentTranslation : public QObject
@@ -107,5 +108,5 @@ void TestContentTranslation::translations()
         QVERIFY(result.isNull());
 }
 
-QTEST_GUILESS_MAIN(TestContentTranslation)
+KORVEL_TEST_GUILESS_MAIN(TestContentTranslation)
 #include "tst_contenttranslation.moc"

@@ -1,6 +1,7 @@
 #include "core/base/csvline.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCsvLine : public QObject
 {
@@ -112,5 +113,5 @@ void TestCsvLine::roundTrip()
     QCOMPARE(splitCsvLine(joinCsvLine(fields)), expected);
 }
 
-QTEST_GUILESS_MAIN(TestCsvLine)
+KORVEL_TEST_GUILESS_MAIN(TestCsvLine)
 #include "tst_csvline.moc"

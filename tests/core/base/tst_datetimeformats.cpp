@@ -1,7 +1,8 @@
 #include "core/base/datetimeformats.h"
+#include "support/testregistry.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 // The date and time formats that the program's dates and times are shown in.
 class TestDateTimeFormats : public QObject
@@ -64,5 +65,5 @@ void TestDateTimeFormats::defaultLocaleFormats()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-QTEST_GUILESS_MAIN(TestDateTimeFormats)
+KORVEL_TEST_GUILESS_MAIN(TestDateTimeFormats)
 #include "tst_datetimeformats.moc"

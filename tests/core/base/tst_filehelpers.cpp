@@ -1,10 +1,11 @@
 #include "core/base/filehelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCodec>
-#include <QtTest>
 
 namespace {
 
@@ -207,5 +208,5 @@ void TestFileHelpers::ensureDirectoryOfFile()
     QVERIFY(::ensureDirectoryOfFile(path));
 }
 
-QTEST_GUILESS_MAIN(TestFileHelpers)
+KORVEL_TEST_GUILESS_MAIN(TestFileHelpers)
 #include "tst_filehelpers.moc"

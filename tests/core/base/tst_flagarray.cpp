@@ -1,7 +1,8 @@
 #include "core/base/flagarray.h"
+#include "support/testregistry.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 // Multiple-choice level settings kept as flag arrays.
 class TestFlagArray : public QObject
@@ -65,5 +66,5 @@ void TestFlagArray::randomSetFlagDrawsOnlySetFlags()
     QCOMPARE(drawn, indexes);
 }
 
-QTEST_GUILESS_MAIN(TestFlagArray)
+KORVEL_TEST_GUILESS_MAIN(TestFlagArray)
 #include "tst_flagarray.moc"

@@ -1,11 +1,12 @@
 #include "core/base/busyflag.h"
 #include "core/base/inttextlist.h"
 #include "core/base/signalsblocker.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMetaProperty>
-#include <QtTest>
+#include <QTest>
 
 class TestIntTextList : public QObject
 {
@@ -164,5 +165,5 @@ void TestIntTextList::busyGuardNests()
     TBusyGuard none(nullptr);
 }
 
-QTEST_MAIN(TestIntTextList)
+KORVEL_TEST_MAIN(TestIntTextList)
 #include "tst_inttextlist.moc"

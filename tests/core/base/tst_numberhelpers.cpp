@@ -1,6 +1,7 @@
 #include "core/base/numberhelpers.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestNumberHelpers : public QObject
 {
@@ -41,5 +42,5 @@ void TestNumberHelpers::numbers()
     QVERIFY(!isOdd(0));
 }
 
-QTEST_GUILESS_MAIN(TestNumberHelpers)
+KORVEL_TEST_GUILESS_MAIN(TestNumberHelpers)
 #include "tst_numberhelpers.moc"

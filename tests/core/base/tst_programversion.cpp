@@ -1,8 +1,9 @@
 #include "core/base/programversion.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
 #include <QSysInfo>
-#include <QtTest>
+#include <QTest>
 
 class TestProgramVersion : public QObject
 {
@@ -80,5 +81,5 @@ void TestProgramVersion::applicationTable()
     QVERIFY(!settings.USER_LOGIN_FRIENDLY);
 }
 
-QTEST_GUILESS_MAIN(TestProgramVersion)
+KORVEL_TEST_GUILESS_MAIN(TestProgramVersion)
 #include "tst_programversion.moc"

@@ -1,4 +1,5 @@
 #include "core/base/quitsignals.h"
+#include "support/testregistry.h"
 #include "support/threadblocks.h"
 
 #include <QSignalSpy>
@@ -68,11 +69,13 @@ void TestQuitSignals::blockSetUpByTheProgramStays()
 
 // As the program does: the block comes first, before the test library's
 // watchdog thread starts, so that no thread takes the signals.
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     TQuitSignals::blockQuitSignals();
     QCoreApplication application(argc, argv);
     TestQuitSignals test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 #include "tst_quitsignals.moc"

@@ -1,10 +1,13 @@
 #include "core/base/namedlogcategory.h"
 #include "core/base/random.h"
 #include "core/base/scopeddurationlog.h"
+#include "support/testregistry.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QSet>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <memory>
 
@@ -239,5 +242,5 @@ void TestRandom::namedLogCategory()
     QCOMPARE(QByteArray(plain.category().categoryName()), QByteArray("default"));
 }
 
-QTEST_GUILESS_MAIN(TestRandom)
+KORVEL_TEST_GUILESS_MAIN(TestRandom)
 #include "tst_random.moc"

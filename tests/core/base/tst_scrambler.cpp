@@ -1,6 +1,7 @@
 #include "core/base/scrambler.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestScrambler : public QObject
 {
@@ -137,5 +138,5 @@ void TestScrambler::installedProviderGivesTheKeys()
     installScrambleKeyProvider(previous);
 }
 
-QTEST_GUILESS_MAIN(TestScrambler)
+KORVEL_TEST_GUILESS_MAIN(TestScrambler)
 #include "tst_scrambler.moc"

@@ -1,7 +1,8 @@
 #include "core/base/singleton.h"
+#include "support/testregistry.h"
 
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <atomic>
 #include <memory>
@@ -122,5 +123,5 @@ void TestSingleton::threadsAskingAtOnceShareOneObject()
     holder.destroy();
 }
 
-QTEST_GUILESS_MAIN(TestSingleton)
+KORVEL_TEST_GUILESS_MAIN(TestSingleton)
 #include "tst_singleton.moc"

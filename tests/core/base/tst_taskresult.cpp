@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using T = TTaskResult;
 
@@ -197,5 +198,5 @@ void TestTaskResult::codeNumbersAreFixed()
     QCOMPARE(TTaskResult(QStringLiteral("x"), code, QString()).code(), number);
 }
 
-QTEST_GUILESS_MAIN(TestTaskResult)
+KORVEL_TEST_GUILESS_MAIN(TestTaskResult)
 #include "tst_taskresult.moc"

@@ -1,7 +1,8 @@
 #include "core/base/texthelpers.h"
+#include "support/testregistry.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class TestTextHelpers : public QObject
 {
@@ -148,5 +149,5 @@ void TestTextHelpers::timeAndPageAddresses()
     QVERIFY(privacyPageAddress.endsWith(QStringLiteral("/support/privacy_%1.html")));
 }
 
-QTEST_GUILESS_MAIN(TestTextHelpers)
+KORVEL_TEST_GUILESS_MAIN(TestTextHelpers)
 #include "tst_texthelpers.moc"

@@ -1,8 +1,9 @@
 #include "core/base/xmlhelpers.h"
 #include "support/qttool.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestXmlHelpers : public QObject
 {
@@ -31,5 +32,5 @@ void TestXmlHelpers::xmlRootNames()
     QVERIFY2(ok, "a file that cannot be opened leaves ok untouched");
 }
 
-QTEST_GUILESS_MAIN(TestXmlHelpers)
+KORVEL_TEST_GUILESS_MAIN(TestXmlHelpers)
 #include "tst_xmlhelpers.moc"

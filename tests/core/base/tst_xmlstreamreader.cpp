@@ -1,6 +1,7 @@
 #include "core/base/xmlstreamreader.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestXmlStreamReader : public QObject
 {
@@ -157,5 +158,5 @@ void TestXmlStreamReader::mismatchedContextIsAnError()
              QStringLiteral("end element top: context is empty."));
 }
 
-QTEST_APPLESS_MAIN(TestXmlStreamReader)
+KORVEL_TEST_APPLESS_MAIN(TestXmlStreamReader)
 #include "tst_xmlstreamreader.moc"

@@ -6,6 +6,7 @@
 #include "data/content/lessonlist.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordscalerelationlist.h"
@@ -28,7 +29,7 @@
 #include "theory/catalogues/termlist.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -149,5 +150,5 @@ void TestCatalogueLoad::everyCatalogueLoadsFromTheSeed()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCatalogueLoad)
+KORVEL_TEST_GUILESS_MAIN(TestCatalogueLoad)
 #include "tst_catalogueload.moc"

@@ -7,13 +7,17 @@
 #include "data/settings/programsettings.h"
 #include "support/loopbackhttpserver.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QString>
+#include <QTemporaryFile>
+#include <QTest>
 
 #include <memory>
 
@@ -510,5 +514,5 @@ void TestCloudContentFileStore::clearDiskCacheRemovesOnlyItems()
              QStringList({QStringLiteral("c.item.bak"), QStringLiteral("notes.txt")}));
 }
 
-QTEST_GUILESS_MAIN(TestCloudContentFileStore)
+KORVEL_TEST_GUILESS_MAIN(TestCloudContentFileStore)
 #include "tst_cloudcontentfilestore.moc"

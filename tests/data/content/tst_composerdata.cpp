@@ -4,8 +4,9 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -223,5 +224,5 @@ void TestComposerData::failingLoadLeavesItEmpty()
     QVERIFY(catalogue.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestComposerData)
+KORVEL_TEST_GUILESS_MAIN(TestComposerData)
 #include "tst_composerdata.moc"

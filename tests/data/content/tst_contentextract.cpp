@@ -6,10 +6,11 @@
 #include "data/settings/programsettings.h"
 #include "sound/media/mediasource.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/notename.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -524,5 +525,5 @@ void TestContentExtract::destroyingLeavesOtherEntriesInTheIndex()
     QCOMPARE(catalogue.findExtract(0), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestContentExtract)
+KORVEL_TEST_GUILESS_MAIN(TestContentExtract)
 #include "tst_contentextract.moc"

@@ -8,8 +8,9 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -364,5 +365,5 @@ void TestContentFile::failedDuplicateLeavesTheSourceIndexed()
     QCOMPARE(contentFiles().findExtract(51), source->extracts.at(1));
 }
 
-QTEST_GUILESS_MAIN(TestContentFile)
+KORVEL_TEST_GUILESS_MAIN(TestContentFile)
 #include "tst_contentfile.moc"

@@ -1,6 +1,7 @@
 #include "data/content/contentfile.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestContentFileImport : public QObject
 {
@@ -49,5 +50,5 @@ void TestContentFileImport::importFileFilters()
                             "*.korml *.mid *.midi *.mng *.mp3 *.mxl *.ogg *.opus *.png *.tiff *.wav *.xml)"));
 }
 
-QTEST_GUILESS_MAIN(TestContentFileImport)
+KORVEL_TEST_GUILESS_MAIN(TestContentFileImport)
 #include "tst_contentfileimport.moc"

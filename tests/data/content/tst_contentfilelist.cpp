@@ -7,8 +7,9 @@
 #include "data/settings/programsettings.h"
 #include "support/choicetexts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -320,5 +321,5 @@ void TestContentFileList::lookUps()
     QCOMPARE(list.findSearchExtract(9), list.findExtract(1000011));
 }
 
-QTEST_GUILESS_MAIN(TestContentFileList)
+KORVEL_TEST_GUILESS_MAIN(TestContentFileList)
 #include "tst_contentfilelist.moc"

@@ -3,12 +3,13 @@
 #include "data/content/contentfilelist.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -106,5 +107,5 @@ void TestContentFileListBenchmark::readBenchmark()
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(fastest).arg(bound)));
 }
 
-QTEST_GUILESS_MAIN(TestContentFileListBenchmark)
+KORVEL_TEST_GUILESS_MAIN(TestContentFileListBenchmark)
 #include "tst_contentfilelistbenchmark.moc"

@@ -8,14 +8,15 @@
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 
 #include <memory>
 
@@ -456,5 +457,5 @@ void TestContentFileStore::sqliteStoreReplacesItsRow()
     QSqlDatabase::removeDatabase(QStringLiteral("store-sqlite"));
 }
 
-QTEST_GUILESS_MAIN(TestContentFileStore)
+KORVEL_TEST_GUILESS_MAIN(TestContentFileStore)
 #include "tst_contentfilestore.moc"

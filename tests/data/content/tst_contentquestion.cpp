@@ -6,9 +6,10 @@
 #include "core/base/taskresult.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace TMediaUsage;
 
@@ -311,5 +312,5 @@ void TestContentQuestion::typeIcons()
     QCOMPARE(icon.cacheKey(), expected.cacheKey());
 }
 
-QTEST_MAIN(TestContentQuestion)
+KORVEL_TEST_MAIN(TestContentQuestion)
 #include "tst_contentquestion.moc"

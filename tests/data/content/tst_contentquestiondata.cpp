@@ -7,12 +7,14 @@
 #include "data/settings/programsettings.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 #include "support/translationfile.h"
 #include "theory/timesigdata.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <algorithm>
 #include <limits>
@@ -612,5 +614,5 @@ end)"});
         QVERIFY2(best <= 1000, qPrintable(QString::number(best)));
 }
 
-QTEST_GUILESS_MAIN(TestContentQuestionData)
+KORVEL_TEST_GUILESS_MAIN(TestContentQuestionData)
 #include "tst_contentquestiondata.moc"

@@ -1,6 +1,7 @@
 #include "data/content/contentquestionlist.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <tuple>
 
@@ -79,5 +80,5 @@ void TestContentQuestionList::duplicateNames()
     QCOMPARE(m_list.first()->questionName, QStringLiteral("Chords"));
 }
 
-QTEST_GUILESS_MAIN(TestContentQuestionList)
+KORVEL_TEST_GUILESS_MAIN(TestContentQuestionList)
 #include "tst_contentquestionlist.moc"

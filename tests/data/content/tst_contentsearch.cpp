@@ -7,11 +7,12 @@
 #include "data/content/mediausage.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 #include "theory/timesigdata.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <limits>
@@ -349,5 +350,5 @@ void TestContentSearch::libraryFilterTakesUnder50Milliseconds()
                         [](const TContentQuestion *question) { return question->searchMatched; }));
 }
 
-QTEST_GUILESS_MAIN(TestContentSearch)
+KORVEL_TEST_GUILESS_MAIN(TestContentSearch)
 #include "tst_contentsearch.moc"

@@ -2,6 +2,7 @@
 #include "data/content/contentfilestore.h"
 #include "data/content/waveenvelope.h"
 #include "sound/media/rawsource.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 
 #include <QDataStream>
@@ -9,7 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -157,5 +158,5 @@ void TestContentStoreBenchmark::envelopeOfTenMinutes()
         QVERIFY2(fastest <= mostEnvelopeMs, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
 }
 
-QTEST_GUILESS_MAIN(TestContentStoreBenchmark)
+KORVEL_TEST_GUILESS_MAIN(TestContentStoreBenchmark)
 #include "tst_contentstorebenchmark.moc"

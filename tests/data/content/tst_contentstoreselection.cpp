@@ -5,11 +5,12 @@
 #include "data/content/localhybridcontentfilestore.h"
 #include "data/settings/programsettings.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -108,5 +109,5 @@ void TestContentStoreSelection::clearingKeepsOtherFiles()
     TContentFileStore::contentHashCache().clear();
 }
 
-QTEST_GUILESS_MAIN(TestContentStoreSelection)
+KORVEL_TEST_GUILESS_MAIN(TestContentStoreSelection)
 #include "tst_contentstoreselection.moc"

@@ -3,11 +3,12 @@
 #include "data/content/waveenvelope.h"
 #include "data/settings/programsettings.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 #include <cmath>
 #include <memory>
@@ -213,5 +214,5 @@ void TestDerivedDataCache::clearRemovesOnlyEnvelopes()
     QVERIFY(folder.rmdir(QStringLiteral("e.waveenv")));
 }
 
-QTEST_GUILESS_MAIN(TestDerivedDataCache)
+KORVEL_TEST_GUILESS_MAIN(TestDerivedDataCache)
 #include "tst_deriveddatacache.moc"

@@ -3,9 +3,10 @@
 #include "data/content/lessonlist.h"
 #include "support/choicetexts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -117,5 +118,5 @@ void TestLessonList::contentOptionsReadUntranslated()
     QCOMPARE(options.at(0)->description, options.at(0)->storedDescription);
 }
 
-QTEST_GUILESS_MAIN(TestLessonList)
+KORVEL_TEST_GUILESS_MAIN(TestLessonList)
 #include "tst_lessonlist.moc"

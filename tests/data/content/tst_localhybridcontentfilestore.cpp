@@ -6,15 +6,17 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/loopbackhttpserver.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -201,5 +203,5 @@ void TestLocalHybridContentFileStore::noLocatorAnswers()
     QVERIFY(TProgramSettings::instance()->mediaServerUrls.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLocalHybridContentFileStore)
+KORVEL_TEST_GUILESS_MAIN(TestLocalHybridContentFileStore)
 #include "tst_localhybridcontentfilestore.moc"

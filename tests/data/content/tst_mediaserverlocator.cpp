@@ -5,8 +5,9 @@
 #include "data/settings/programsettings.h"
 #include "support/loopbackhttpserver.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -153,5 +154,5 @@ void TestMediaServerLocator::locate()
     }
 }
 
-QTEST_GUILESS_MAIN(TestMediaServerLocator)
+KORVEL_TEST_GUILESS_MAIN(TestMediaServerLocator)
 #include "tst_mediaserverlocator.moc"

@@ -1,8 +1,9 @@
 #include "data/content/mediaserverlocator.h"
 #include "data/settings/programsettings.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // MSLOCATOR_SERVER names the one locator of the process, whatever it holds;
 // the list is read once, so this arrangement has a program of its own.
@@ -27,5 +28,5 @@ void TestMediaServerLocatorEnvironment::variableIsOneAddress()
     QCOMPARE(TMediaServerLocator::addresses(), QStringList({both}));
 }
 
-QTEST_GUILESS_MAIN(TestMediaServerLocatorEnvironment)
+KORVEL_TEST_GUILESS_MAIN(TestMediaServerLocatorEnvironment)
 #include "tst_mediaserverlocatorenvironment.moc"

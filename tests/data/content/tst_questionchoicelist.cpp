@@ -3,8 +3,9 @@
 #include "data/content/contentquestiondata.h"
 #include "data/content/mediausage.h"
 #include "data/content/questionchoicelist.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -315,5 +316,5 @@ void TestQuestionChoiceList::ratingChoices()
     QCOMPARE(data.indexOfRating(3), -1);
 }
 
-QTEST_GUILESS_MAIN(TestQuestionChoiceList)
+KORVEL_TEST_GUILESS_MAIN(TestQuestionChoiceList)
 #include "tst_questionchoicelist.moc"

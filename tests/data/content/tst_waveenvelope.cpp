@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "data/content/waveenvelope.h"
 #include "sound/media/rawsource.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <QtTest>
 
 #include <cmath>
 
@@ -422,5 +423,5 @@ void TestWaveEnvelope::ranges()
     QCOMPARE(envelope.upperAt(from), from >= 0 && from < 4 ? envelope.upperPeaks.at(from) : 0.0F);
 }
 
-QTEST_GUILESS_MAIN(TestWaveEnvelope)
+KORVEL_TEST_GUILESS_MAIN(TestWaveEnvelope)
 #include "tst_waveenvelope.moc"

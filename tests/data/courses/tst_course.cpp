@@ -5,9 +5,10 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -452,5 +453,5 @@ void TestCourse::unsupportedEntries()
     QVERIFY(timeLimits);
 }
 
-QTEST_GUILESS_MAIN(TestCourse)
+KORVEL_TEST_GUILESS_MAIN(TestCourse)
 #include "tst_course.moc"

@@ -4,8 +4,9 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -329,5 +330,5 @@ void TestCourseEntry::nullColumns()
              QStringList{"9"});
 }
 
-QTEST_GUILESS_MAIN(TestCourseEntry)
+KORVEL_TEST_GUILESS_MAIN(TestCourseEntry)
 #include "tst_courseentry.moc"

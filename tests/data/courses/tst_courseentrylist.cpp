@@ -4,8 +4,9 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -212,5 +213,5 @@ void TestCourseEntryList::totalsAndLookUps()
     QVERIFY(list.isLoaded());
 }
 
-QTEST_GUILESS_MAIN(TestCourseEntryList)
+KORVEL_TEST_GUILESS_MAIN(TestCourseEntryList)
 #include "tst_courseentrylist.moc"

@@ -3,8 +3,9 @@
 #include "data/courses/coursefilter.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCourseFilter : public QObject
 {
@@ -230,5 +231,5 @@ void TestCourseFilter::lookUps()
     QVERIFY(list.at(2)->attempts.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCourseFilter)
+KORVEL_TEST_GUILESS_MAIN(TestCourseFilter)
 #include "tst_coursefilter.moc"

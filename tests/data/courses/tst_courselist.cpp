@@ -4,8 +4,9 @@
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -315,5 +316,5 @@ void TestCourseList::countryCodeOfClauses()
              qPrintable(result.fullText()));
 }
 
-QTEST_GUILESS_MAIN(TestCourseList)
+KORVEL_TEST_GUILESS_MAIN(TestCourseList)
 #include "tst_courselist.moc"

@@ -4,8 +4,9 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -273,5 +274,5 @@ void TestCourseMaintenance::defaultClassAssignedOnce()
     QCOMPARE(TCourse::nextCourseUserNumber(m_result, database()), 1000000);
 }
 
-QTEST_GUILESS_MAIN(TestCourseMaintenance)
+KORVEL_TEST_GUILESS_MAIN(TestCourseMaintenance)
 #include "tst_coursemaintenance.moc"

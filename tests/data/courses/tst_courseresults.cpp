@@ -5,8 +5,9 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -367,5 +368,5 @@ void TestCourseResults::failingQueries()
         QCOMPARE(result.message(), message);
 }
 
-QTEST_GUILESS_MAIN(TestCourseResults)
+KORVEL_TEST_GUILESS_MAIN(TestCourseResults)
 #include "tst_courseresults.moc"

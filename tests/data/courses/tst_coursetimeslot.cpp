@@ -1,7 +1,8 @@
 #include "data/courses/coursetimeslot.h"
+#include "support/testregistry.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -169,5 +170,5 @@ void TestCourseTimeslot::everyFieldCountsForEquality()
     QVERIFY(changed != original);
 }
 
-QTEST_GUILESS_MAIN(TestCourseTimeslot)
+KORVEL_TEST_GUILESS_MAIN(TestCourseTimeslot)
 #include "tst_coursetimeslot.moc"

@@ -3,9 +3,10 @@
 #include "data/session/timezonelist.h"
 #include "support/localtimezone.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TCourseTimeslotList)
 
@@ -263,5 +264,5 @@ void TestCourseTimeslotList::availability()
     QCOMPARE(textAvailable, available);
 }
 
-QTEST_GUILESS_MAIN(TestCourseTimeslotList)
+KORVEL_TEST_GUILESS_MAIN(TestCourseTimeslotList)
 #include "tst_coursetimeslotlist.moc"

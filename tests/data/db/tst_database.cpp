@@ -5,16 +5,18 @@
 #include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -501,5 +503,5 @@ void TestDatabase::carriedEngineTree()
     QVERIFY(TDatabase::bundledFirebirdFolder(nullptr).isEmpty());
 }
 
-QTEST_MAIN(TestDatabase)
+KORVEL_TEST_MAIN(TestDatabase)
 #include "tst_database.moc"

@@ -6,9 +6,10 @@
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -655,5 +656,5 @@ void TestDataRecord::deletionRetriedAfterRollbackWrites()
     QVERIFY(log.contains(QStringLiteral("~X")));
 }
 
-QTEST_GUILESS_MAIN(TestDataRecord)
+KORVEL_TEST_GUILESS_MAIN(TestDataRecord)
 #include "tst_datarecord.moc"

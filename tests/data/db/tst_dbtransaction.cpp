@@ -2,10 +2,11 @@
 #include "data/db/dbtransaction.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // The transaction guard on real database files.
 class TestDbTransaction : public QObject
@@ -158,5 +159,5 @@ void TestDbTransaction::failedCommitIssuesNoRollback()
     QSqlDatabase::removeDatabase(QStringLiteral("deferred"));
 }
 
-QTEST_GUILESS_MAIN(TestDbTransaction)
+KORVEL_TEST_GUILESS_MAIN(TestDbTransaction)
 #include "tst_dbtransaction.moc"

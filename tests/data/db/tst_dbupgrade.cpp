@@ -2,9 +2,10 @@
 #include "data/db/database.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // A database at schema version 113 upgraded to 114 by a package of the
 // database bundle, and a package that fails.
@@ -168,5 +169,5 @@ void TestDbUpgrade::brokenScriptReportsScriptLineAndStatement()
     QCOMPARE(queryRows(database.database(), QStringLiteral("SELECT COUNT(*) FROM T")), QStringList{"0"});
 }
 
-QTEST_GUILESS_MAIN(TestDbUpgrade)
+KORVEL_TEST_GUILESS_MAIN(TestDbUpgrade)
 #include "tst_dbupgrade.moc"

@@ -1,7 +1,8 @@
 #include "data/db/debugeventtracer.h"
+#include "support/testregistry.h"
 
 #include <QPaintEvent>
-#include <QtTest>
+#include <QTest>
 
 // The development timing aids.
 class TestDebugEventTracer : public QObject
@@ -72,5 +73,5 @@ void TestDebugEventTracer::disabledTracerChangesNothing()
     QCOMPARE(tracer.lastRect(), QRect());
 }
 
-QTEST_GUILESS_MAIN(TestDebugEventTracer)
+KORVEL_TEST_GUILESS_MAIN(TestDebugEventTracer)
 #include "tst_debugeventtracer.moc"

@@ -4,10 +4,11 @@
 #include "data/db/fbstatement.h"
 #include "data/db/fbtransaction.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -413,5 +414,5 @@ void TestFbSession::reconnectReleasesStatementsAndRollsBack()
     second.commit();
 }
 
-QTEST_MAIN(TestFbSession)
+KORVEL_TEST_MAIN(TestFbSession)
 #include "tst_fbsession.moc"

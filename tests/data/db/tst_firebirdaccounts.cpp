@@ -1,6 +1,7 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
-#include <QtTest>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -200,11 +201,13 @@ std::unique_ptr<QProcess> TestFirebirdAccounts::start(const Account &account,
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(account.home());
-    process->start(m_setpriv, {QStringLiteral("--reuid=%1").arg(account.uid),
+    process->start(m_setpriv,
+                   QStringList{QStringLiteral("--reuid=%1").arg(account.uid),
                                QStringLiteral("--regid=%1").arg(account.uid),
                                QStringLiteral("--clear-groups"),
-                               QCoreApplication::applicationFilePath(),
-                               QLatin1String(accountOption), account.databaseFile()});
+                               QCoreApplication::applicationFilePath()}
+                       + TTestRegistry::childArguments(
+                           {QLatin1String(accountOption), account.databaseFile()}));
     return process;
 }
 
@@ -292,7 +295,7 @@ void TestFirebirdAccounts::atOnce()
     QVERIFY(QDir(m_sharedTemp).isEmpty());
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], accountOption) == 0)
         return openOwnDatabase(argc, argv);
@@ -301,5 +304,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_firebirdaccounts.moc"

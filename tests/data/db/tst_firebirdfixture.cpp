@@ -1,9 +1,10 @@
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // The fixture that every data test stands on: a real embedded database file.
 class TestFirebirdFixture : public QObject
@@ -70,5 +71,5 @@ void TestFirebirdFixture::reportsEngineErrors()
     QVERIFY(!error.isEmpty());
 }
 
-QTEST_MAIN(TestFirebirdFixture)
+KORVEL_TEST_MAIN(TestFirebirdFixture)
 #include "tst_firebirdfixture.moc"

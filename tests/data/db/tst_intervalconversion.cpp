@@ -4,11 +4,12 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/resourcebundle.h"
+#include "support/testregistry.h"
 #include "theory/intervalcodes.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -248,5 +249,5 @@ void TestIntervalConversion::missingFlagColumnEndsTheSessionWithoutRows()
     QCOMPARE(intervalRows(database), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestIntervalConversion)
+KORVEL_TEST_GUILESS_MAIN(TestIntervalConversion)
 #include "tst_intervalconversion.moc"

@@ -9,12 +9,13 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/qttool.h"
 #include "support/resourcebundle.h"
+#include "support/testregistry.h"
 
 #include <QCryptographicHash>
 #include <QProgressBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -445,5 +446,5 @@ void TestLocalDatabase::ltiResultsNeedTheCloudDriver()
     QSqlDatabase::removeDatabase(testConnectionName);
 }
 
-QTEST_MAIN(TestLocalDatabase)
+KORVEL_TEST_MAIN(TestLocalDatabase)
 #include "tst_localdatabase.moc"

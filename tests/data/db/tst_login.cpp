@@ -4,8 +4,9 @@
 #include "data/db/userpassword.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Logins and password changes on a copy of the seed database.
 class TestLogin : public QObject
@@ -367,5 +368,5 @@ void TestLogin::passwordsLiveOutsideTheUserRow()
     QCOMPARE(query.valueStringAt(0), QStringLiteral("1000004,1000009"));
 }
 
-QTEST_GUILESS_MAIN(TestLogin)
+KORVEL_TEST_GUILESS_MAIN(TestLogin)
 #include "tst_login.moc"

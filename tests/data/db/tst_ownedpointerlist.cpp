@@ -1,6 +1,7 @@
 #include "data/db/ownedpointerlist.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <type_traits>
@@ -125,5 +126,5 @@ void TestOwnedPointerList::destructionDeletesOwnedItemsLastFirst()
     QCOMPARE(log, QStringList({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
 }
 
-QTEST_GUILESS_MAIN(TestOwnedPointerList)
+KORVEL_TEST_GUILESS_MAIN(TestOwnedPointerList)
 #include "tst_ownedpointerlist.moc"

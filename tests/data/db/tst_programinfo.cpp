@@ -1,7 +1,8 @@
 #include "data/db/programinfo.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Reading the version catalogue.
 class TestProgramInfo : public QObject
@@ -185,5 +186,5 @@ void TestProgramInfo::contentVersionsInRange()
     QCOMPARE(contentVersionInRange(version, content, maximum), inRange);
 }
 
-QTEST_GUILESS_MAIN(TestProgramInfo)
+KORVEL_TEST_GUILESS_MAIN(TestProgramInfo)
 #include "tst_programinfo.moc"

@@ -3,11 +3,12 @@
 #include "data/db/resourcefile.h"
 #include "data/db/resourcesearchpaths.h"
 #include "support/resourcebundle.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // Resource bundles registered for as long as their holder lives, and the
 // search-path prefixes of the resources folder.
@@ -205,5 +206,5 @@ void TestResourceFile::mappedFileUnregistersAndRegistersAgain()
     QCOMPARE(resource.readAll(), QByteArray("G"));
 }
 
-QTEST_GUILESS_MAIN(TestResourceFile)
+KORVEL_TEST_GUILESS_MAIN(TestResourceFile)
 #include "tst_resourcefile.moc"

@@ -5,10 +5,11 @@
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // The schema cache over the catalogues of real database files.
 class TestSchemaCache : public QObject
@@ -236,5 +237,5 @@ void TestSchemaCache::sqliteIncludesViewsAndUserTables()
     QSqlDatabase::removeDatabase(name);
 }
 
-QTEST_GUILESS_MAIN(TestSchemaCache)
+KORVEL_TEST_GUILESS_MAIN(TestSchemaCache)
 #include "tst_schemacache.moc"

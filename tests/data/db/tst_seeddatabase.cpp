@@ -8,13 +8,14 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/timesig.h"
 #include "theory/tonality.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -609,5 +610,5 @@ void TestSeedDatabase::dateRangesSaveAndReadThroughTheirRecords()
     QCOMPARE(read.rangeName(read.at(1)->DATE_RANGE_NUM), QStringLiteral("Spring term"));
 }
 
-QTEST_MAIN(TestSeedDatabase)
+KORVEL_TEST_MAIN(TestSeedDatabase)
 #include "tst_seeddatabase.moc"

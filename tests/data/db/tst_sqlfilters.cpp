@@ -1,6 +1,7 @@
 #include "data/db/sqlfilters.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSqlFilters : public QObject
 {
@@ -18,5 +19,5 @@ void TestSqlFilters::recordNumberFilters()
              QStringLiteral(" (COURSE_NUM >= 1000000)"));
 }
 
-QTEST_GUILESS_MAIN(TestSqlFilters)
+KORVEL_TEST_GUILESS_MAIN(TestSqlFilters)
 #include "tst_sqlfilters.moc"

@@ -2,11 +2,12 @@
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -297,7 +298,7 @@ void TestSqlQuery::unknownColumnEndsProgram()
     QFETCH(QString, reader);
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                {QLatin1String(unknownColumnOption), reader});
+                TTestRegistry::childArguments({QLatin1String(unknownColumnOption), reader}));
     QVERIFY(child.waitForFinished(30000));
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -305,7 +306,7 @@ void TestSqlQuery::unknownColumnEndsProgram()
              qPrintable(errors));
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], unknownColumnOption) == 0)
@@ -313,5 +314,7 @@ int main(int argc, char *argv[])
     TestSqlQuery test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_sqlquery.moc"

@@ -1,6 +1,7 @@
 #include "data/db/sqlscriptreader.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Splitting script lines into statements: terminators, comment blocks,
 // first-line numbers and the special last line.
@@ -104,5 +105,5 @@ void TestSqlScriptReader::changedTerminatorKeepsSemicolonsInsideTheStatement()
     QVERIFY(reader.atEnd());
 }
 
-QTEST_GUILESS_MAIN(TestSqlScriptReader)
+KORVEL_TEST_GUILESS_MAIN(TestSqlScriptReader)
 #include "tst_sqlscriptreader.moc"

@@ -7,11 +7,12 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/qttool.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // Running script files on a real database: statement splitting, the
 // interactive tool's commands, commit points and the error report.
@@ -260,5 +261,5 @@ void TestSqlScriptRunner::progressEveryFiveHundredLines()
     QCOMPARE(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM T")), QStringList{"1199"});
 }
 
-QTEST_GUILESS_MAIN(TestSqlScriptRunner)
+KORVEL_TEST_GUILESS_MAIN(TestSqlScriptRunner)
 #include "tst_sqlscriptrunner.moc"

@@ -4,9 +4,10 @@
 #include "data/db/fbtransaction.h"
 #include "data/db/statementguard.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -162,5 +163,5 @@ void TestStatementGuard::namesAreBoundNotQuoted()
     QVERIFY(guardUpgradeStatement(*m_statement, statement, insertOrUpdate));
 }
 
-QTEST_GUILESS_MAIN(TestStatementGuard)
+KORVEL_TEST_GUILESS_MAIN(TestStatementGuard)
 #include "tst_statementguard.moc"

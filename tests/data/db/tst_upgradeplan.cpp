@@ -3,10 +3,11 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/resourcebundle.h"
+#include "support/testregistry.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -272,5 +273,5 @@ void TestUpgradePlan::blobTaskLoadsFilesByKeyAndLanguage()
     QCOMPARE(query.value(0).toByteArray(), large);
 }
 
-QTEST_GUILESS_MAIN(TestUpgradePlan)
+KORVEL_TEST_GUILESS_MAIN(TestUpgradePlan)
 #include "tst_upgradeplan.moc"

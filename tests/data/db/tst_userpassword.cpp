@@ -1,8 +1,9 @@
 #include "data/db/userpassword.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 // The password checker on real Argon2 encodings, made by the program and by
 // the reference command-line tool.
@@ -191,5 +192,5 @@ void TestUserPassword::normaliseTrimsAndUpperCases()
     QVERIFY(!checker->matches(QStringLiteral("  mixed 1"), normalised));
 }
 
-QTEST_GUILESS_MAIN(TestUserPassword)
+KORVEL_TEST_GUILESS_MAIN(TestUserPassword)
 #include "tst_userpassword.moc"

@@ -5,8 +5,9 @@
 #include "data/levels/levelclefs.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -183,5 +184,5 @@ void TestLevelClefs::clefPair()
     QCOMPARE(picked(part), picks);
 }
 
-QTEST_GUILESS_MAIN(TestLevelClefs)
+KORVEL_TEST_GUILESS_MAIN(TestLevelClefs)
 #include "tst_levelclefs.moc"

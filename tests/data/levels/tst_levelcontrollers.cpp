@@ -7,8 +7,9 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -291,5 +292,5 @@ void TestLevelControllers::readWithoutTableFails()
     QCOMPARE(result.message(), QStringLiteral("Table name L_CONTROLLER not found in results"));
 }
 
-QTEST_GUILESS_MAIN(TestLevelControllers)
+KORVEL_TEST_GUILESS_MAIN(TestLevelControllers)
 #include "tst_levelcontrollers.moc"

@@ -4,8 +4,9 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -153,5 +154,5 @@ void TestLevelDurations::failingRowRollsBack()
     QCOMPARE(storedRows(), QStringList({"2|0|0"}));
 }
 
-QTEST_MAIN(TestLevelDurations)
+KORVEL_TEST_MAIN(TestLevelDurations)
 #include "tst_leveldurations.moc"

@@ -8,13 +8,14 @@
 #include "support/harmonyfixture.h"
 #include "support/harmonylevel.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -614,5 +615,5 @@ void TestLevelHarmony::setupWithoutTonalityKeepsTheGenerator()
     QCOMPARE(generator.vocabulary()->vocabNum, tonicDominantVocab);
 }
 
-QTEST_MAIN(TestLevelHarmony)
+KORVEL_TEST_MAIN(TestLevelHarmony)
 #include "tst_levelharmony.moc"

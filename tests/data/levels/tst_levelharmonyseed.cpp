@@ -7,6 +7,7 @@
 #include "support/harmonylevel.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
@@ -14,7 +15,7 @@
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -166,5 +167,5 @@ void TestLevelHarmonySeed::defaultSyllabusLevels()
              qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(trials)));
 }
 
-QTEST_MAIN(TestLevelHarmonySeed)
+KORVEL_TEST_MAIN(TestLevelHarmonySeed)
 #include "tst_levelharmonyseed.moc"

@@ -5,9 +5,10 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/instrumentdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -165,5 +166,5 @@ void TestLevelInstrument::randomOtherKeyRange()
     }
 }
 
-QTEST_MAIN(TestLevelInstrument)
+KORVEL_TEST_MAIN(TestLevelInstrument)
 #include "tst_levelinstrument.moc"

@@ -4,11 +4,12 @@
 #include "data/levels/levelintervalgroup.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/startnoterange.h"
 
 #include <QDomDocument>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -298,5 +299,5 @@ void TestLevelIntervalGroup::groupName()
     QCOMPARE(TLevelIntervalGroup::groupName(group), name);
 }
 
-QTEST_MAIN(TestLevelIntervalGroup)
+KORVEL_TEST_MAIN(TestLevelIntervalGroup)
 #include "tst_levelintervalgroup.moc"

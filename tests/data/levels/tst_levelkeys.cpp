@@ -3,9 +3,10 @@
 #include "data/levels/levelkeys.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -213,5 +214,5 @@ void TestLevelKeys::writeStopsAtFailingRow()
     QCOMPARE(storedRows(targetLevel), QStringList({"1|0|1"}));
 }
 
-QTEST_MAIN(TestLevelKeys)
+KORVEL_TEST_MAIN(TestLevelKeys)
 #include "tst_levelkeys.moc"

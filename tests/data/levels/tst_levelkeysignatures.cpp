@@ -4,10 +4,11 @@
 #include "data/levels/levelkeysignatures.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSet>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -242,5 +243,5 @@ void TestLevelKeySignatures::columnsRoundTrip()
              QStringList(values.join(QLatin1Char('|'))));
 }
 
-QTEST_MAIN(TestLevelKeySignatures)
+KORVEL_TEST_MAIN(TestLevelKeySignatures)
 #include "tst_levelkeysignatures.moc"

@@ -5,10 +5,11 @@
 #include "data/topics/topiclevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -255,5 +256,5 @@ void TestLevelMelody::setupWithNothingToChooseLeavesGenerator()
     QCOMPARE(melody.outputKey.getKeyTonality(), TTonalityClass::tonMajor);
 }
 
-QTEST_GUILESS_MAIN(TestLevelMelody)
+KORVEL_TEST_GUILESS_MAIN(TestLevelMelody)
 #include "tst_levelmelody.moc"

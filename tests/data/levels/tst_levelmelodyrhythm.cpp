@@ -8,12 +8,13 @@
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -418,5 +419,5 @@ void TestLevelMelodyRhythm::defaultSyllabusLevels()
     QVERIFY2(made >= fewestMelodies, qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestLevelMelodyRhythm)
+KORVEL_TEST_GUILESS_MAIN(TestLevelMelodyRhythm)
 #include "tst_levelmelodyrhythm.moc"

@@ -3,8 +3,9 @@
 #include "data/levels/levelmodulation.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -170,5 +171,5 @@ void TestLevelModulation::rowRoundTrip()
     QCOMPARE(storedRow(database, targetLevel), storedRow(database, levelDefNum));
 }
 
-QTEST_MAIN(TestLevelModulation)
+KORVEL_TEST_MAIN(TestLevelModulation)
 #include "tst_levelmodulation.moc"

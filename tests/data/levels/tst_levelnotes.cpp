@@ -3,9 +3,10 @@
 #include "data/levels/levelnotes.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -118,5 +119,5 @@ void TestLevelNotes::pitchSetToNoteSet()
              values.join(QLatin1Char('|')));
 }
 
-QTEST_MAIN(TestLevelNotes)
+KORVEL_TEST_MAIN(TestLevelNotes)
 #include "tst_levelnotes.moc"

@@ -7,10 +7,11 @@
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -290,5 +291,5 @@ void TestLevelRhythm::defaultSyllabusLevels()
     }
 }
 
-QTEST_GUILESS_MAIN(TestLevelRhythm)
+KORVEL_TEST_GUILESS_MAIN(TestLevelRhythm)
 #include "tst_levelrhythm.moc"

@@ -4,11 +4,12 @@
 #include "data/levels/levelrhythmtimesig.h"
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -321,5 +322,5 @@ void TestLevelRhythmTimeSig::defaultTempoCountsTheBreveLongest()
     QCOMPARE(empty.tempoMin, TLevelRhythmTimeSig::defaultTempo);
 }
 
-QTEST_GUILESS_MAIN(TestLevelRhythmTimeSig)
+KORVEL_TEST_GUILESS_MAIN(TestLevelRhythmTimeSig)
 #include "tst_levelrhythmtimesig.moc"

@@ -5,10 +5,11 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/startnoterange.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -342,5 +343,5 @@ void TestLevelScale::defaultSyllabusLevelsRead()
     QCOMPARE(level.check(), QString());
 }
 
-QTEST_MAIN(TestLevelScale)
+KORVEL_TEST_MAIN(TestLevelScale)
 #include "tst_levelscale.moc"

@@ -10,14 +10,16 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
 namespace {
 
-SampleTopic absolutePitch(242, "V_ABSPIT");
+TTestGlobal<SampleTopic> absolutePitch(__FILE__, 242, "V_ABSPIT");
 
 constexpr int noNote = -1;
 
@@ -389,5 +391,5 @@ void TestLevelStartNoteRange::startingPitchColumn()
              QStringList{QString::number(stored)});
 }
 
-QTEST_GUILESS_MAIN(TestLevelStartNoteRange)
+KORVEL_TEST_GUILESS_MAIN(TestLevelStartNoteRange)
 #include "tst_levelstartnoterange.moc"

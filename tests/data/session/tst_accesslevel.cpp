@@ -1,8 +1,9 @@
 #include "core/base/taskresult.h"
 #include "data/session/accesslevellist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestAccessLevel : public QObject
 {
@@ -55,5 +56,5 @@ void TestAccessLevel::readFromTheTable()
     QVERIFY(levels.isEmpty());
 }
 
-QTEST_MAIN(TestAccessLevel)
+KORVEL_TEST_MAIN(TestAccessLevel)
 #include "tst_accesslevel.moc"

@@ -8,9 +8,10 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -368,7 +369,7 @@ void TestAppSession::savingTheCurrentUser()
     QCOMPARE(m_session->currentUser()->FIRST_NAME, QStringLiteral("Pat"));
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     // The system locale is read once, from the environment of the start.
     qputenv("LC_ALL", "C");
@@ -377,5 +378,7 @@ int main(int argc, char *argv[])
     TestAppSession test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_appsession.moc"

@@ -6,8 +6,9 @@
 #include "data/session/countrycode.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestClass : public QObject
 {
@@ -372,7 +373,7 @@ void TestClass::copyAndClearResults()
     QVERIFY(TClass::clearCourseResults(result, 1, seed.database()));
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     // No country part: the course links must still find the built-in ones.
     qputenv("LC_ALL", "C");
@@ -382,5 +383,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_class.moc"

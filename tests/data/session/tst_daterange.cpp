@@ -4,11 +4,12 @@
 #include "data/session/daterange.h"
 #include "data/session/daterangelist.h"
 #include "support/daterangetable.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -291,5 +292,5 @@ void TestDateRange::menuOfRanges()
         QVERIFY(action->shortcut().isEmpty());
 }
 
-QTEST_MAIN(TestDateRange)
+KORVEL_TEST_MAIN(TestDateRange)
 #include "tst_daterange.moc"

@@ -4,8 +4,9 @@
 #include "data/session/ltitask.h"
 #include "data/session/ltitasklist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Tasks of learning platforms: targets and kinds, saving and reading them
 // on a seed copy, the look-up of their results and the task list.
@@ -263,5 +264,5 @@ void TestLtiTask::clearingKeepsTasksAlive()
     list.clear();
 }
 
-QTEST_MAIN(TestLtiTask)
+KORVEL_TEST_MAIN(TestLtiTask)
 #include "tst_ltitask.moc"

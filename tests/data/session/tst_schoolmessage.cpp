@@ -6,9 +6,10 @@
 #include "support/databasescripts.h"
 #include "support/localtimezone.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -472,5 +473,5 @@ void TestSchoolMessage::readForUser()
     QCOMPARE(found, expected);
 }
 
-QTEST_GUILESS_MAIN(TestSchoolMessage)
+KORVEL_TEST_GUILESS_MAIN(TestSchoolMessage)
 #include "tst_schoolmessage.moc"

@@ -6,8 +6,9 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -123,5 +124,5 @@ void TestSessionLoad::courseListReader()
     QCOMPARE(list.first()->countries, QStringList{QStringLiteral("US")});
 }
 
-QTEST_GUILESS_MAIN(TestSessionLoad)
+KORVEL_TEST_GUILESS_MAIN(TestSessionLoad)
 #include "tst_sessionload.moc"

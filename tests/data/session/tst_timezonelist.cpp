@@ -2,9 +2,10 @@
 #include "data/session/countrylist.h"
 #include "data/session/timezonelist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 
 // The two reference lists: countries and time zones.
 class TestTimeZoneList : public QObject
@@ -147,5 +148,5 @@ void TestTimeZoneList::countryCheck()
     QCOMPARE(country.check(), expected);
 }
 
-QTEST_MAIN(TestTimeZoneList)
+KORVEL_TEST_MAIN(TestTimeZoneList)
 #include "tst_timezonelist.moc"

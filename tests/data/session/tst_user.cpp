@@ -7,8 +7,9 @@
 #include "data/settings/programsettings.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -622,5 +623,5 @@ void TestUser::agreementAcceptance()
              QStringList{"00"});
 }
 
-QTEST_MAIN(TestUser)
+KORVEL_TEST_MAIN(TestUser)
 #include "tst_user.moc"

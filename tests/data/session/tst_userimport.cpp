@@ -4,10 +4,11 @@
 #include "data/settings/programsettings.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -258,5 +259,5 @@ void TestUserImport::twoHundredLinesWithProgress()
     qInfo("%d users imported in %lld ms", userCount, elapsed);
 }
 
-QTEST_MAIN(TestUserImport)
+KORVEL_TEST_MAIN(TestUserImport)
 #include "tst_userimport.moc"

@@ -2,9 +2,10 @@
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -132,7 +133,7 @@ void TestUserList::listQueries()
     QCOMPARE(users.findUser(10)->CLASS_NUM, 7);
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     qputenv("LC_ALL", "C");
     qputenv("LANG", "C");
@@ -141,5 +142,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_userlist.moc"

@@ -1,8 +1,9 @@
 #include "cloud/cloudlogininfo.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // What the settings keep of a cloud login answer, and the browser content.
 class TestCloudLogin : public QObject
@@ -257,5 +258,5 @@ void TestCloudLogin::mediaLimits()
     QCOMPARE(settings.mediaItemSizeWarningLimit(), 2048u);
 }
 
-QTEST_GUILESS_MAIN(TestCloudLogin)
+KORVEL_TEST_GUILESS_MAIN(TestCloudLogin)
 #include "tst_cloudlogin.moc"

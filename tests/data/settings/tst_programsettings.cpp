@@ -3,10 +3,12 @@
 #include "data/settings/programsettings.h"
 #include "support/resourcebundle.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QResource>
-#include <QtTest>
+#include <QSettings>
+#include <QTest>
 
 using S = TProgramSettings;
 
@@ -440,5 +442,5 @@ void TestProgramSettings::scramblerAndTheoryReadTheSingleton()
     QCOMPARE(TNamingPreferences::current().durationNameStyle, -1);
 }
 
-QTEST_GUILESS_MAIN(TestProgramSettings)
+KORVEL_TEST_GUILESS_MAIN(TestProgramSettings)
 #include "tst_programsettings.moc"

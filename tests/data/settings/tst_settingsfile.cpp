@@ -4,11 +4,12 @@
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QNetworkProxy>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 // The settings file in an empty temporary home: what the first start writes,
 // which file is read, the fixed cloud state, and every value's round trip.
@@ -731,5 +732,5 @@ void TestSettingsFile::unwritableFileReportsFailure()
     QCOMPARE(settings.midi_volume, 42);
 }
 
-QTEST_GUILESS_MAIN(TestSettingsFile)
+KORVEL_TEST_GUILESS_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"

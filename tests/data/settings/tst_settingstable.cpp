@@ -5,8 +5,9 @@
 #include "data/settings/programsettings.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // This application's settings row on a copy of the seed database. The test
 // runs with a United States locale (see main), so a new row takes Letter
@@ -440,7 +441,7 @@ void TestSettingsTable::derivedValues()
     TProgramSettings::destroyInstances();
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     // The locale decides the paper and the names of a new row.
     qputenv("LC_ALL", "en_US.UTF-8");
@@ -448,5 +449,7 @@ int main(int argc, char *argv[])
     TestSettingsTable test;
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_settingstable.moc"

@@ -5,10 +5,11 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/pitchrange.h"
 
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -511,5 +512,5 @@ void TestDefaultSyllabus::everyLevelReadsThroughOneBatch()
     }
 }
 
-QTEST_GUILESS_MAIN(TestDefaultSyllabus)
+KORVEL_TEST_GUILESS_MAIN(TestDefaultSyllabus)
 #include "tst_defaultsyllabus.moc"

@@ -6,9 +6,10 @@
 #include "data/topics/libraryquestionengine.h"
 #include "theory/catalogues/mididrum.h"
 #include "support/sampledrill.h"
+#include "support/testregistry.h"
 #include "support/sampletopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -590,5 +591,5 @@ void TestDrill::tapWave()
     QCOMPARE(tapped, wave);
 }
 
-QTEST_MAIN(TestDrill)
+KORVEL_TEST_MAIN(TestDrill)
 #include "tst_drill.moc"

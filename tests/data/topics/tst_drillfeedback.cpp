@@ -3,9 +3,10 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -106,5 +107,5 @@ void TestDrillFeedback::fillBothAndClear()
     QCOMPARE(feedback.questionNotation->barCount(), 0);
 }
 
-QTEST_MAIN(TestDrillFeedback)
+KORVEL_TEST_MAIN(TestDrillFeedback)
 #include "tst_drillfeedback.moc"

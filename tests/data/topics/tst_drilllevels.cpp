@@ -1,9 +1,9 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/session/class.h"
-#include "data/settings/programsettings.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
+#include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
@@ -11,8 +11,10 @@
 #include "support/samplelevel.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -54,7 +56,7 @@ const int singingTopicNum = 205;
 const int defaultSyllabusNum = 15;
 const int defaultClassNum = 1;
 
-SampleTopic scaleSinging(singingTopicNum, "V_SCASIN");
+TTestGlobal<SampleTopic> scaleSinging(__FILE__, singingTopicNum, "V_SCASIN");
 
 // The seeded levels of the topic in the default syllabus, in sequence.
 const QList<int> singingLevels{20501, 20502, 20503};
@@ -266,7 +268,7 @@ void TestDrillLevels::customLevelTakesTheUsersVoice()
         drill->user->VOICETYPE = voice;
         drill->useCustomLevel();
         QCOMPARE(drill->topicLevels.count(), 1);
-        QCOMPARE(drill->currentTopicLevel(), scaleSinging.customLevel());
+        QCOMPARE(drill->currentTopicLevel(), scaleSinging->customLevel());
         QVERIFY(!drill->topicLevels.owns());
         QVERIFY(drill->fixedLevel);
         QVERIFY(!drill->canLevelUp());
@@ -277,5 +279,5 @@ void TestDrillLevels::customLevelTakesTheUsersVoice()
     }
 }
 
-QTEST_MAIN(TestDrillLevels)
+KORVEL_TEST_MAIN(TestDrillLevels)
 #include "tst_drilllevels.moc"

@@ -7,6 +7,7 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordsymboloptions.h"
 #include "theory/timesig.h"
@@ -14,7 +15,7 @@
 #include "theory/timesigoptions.h"
 
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -326,5 +327,5 @@ void TestDrillOptions::builtInOptionsLetEveryTimeSignatureAndChordBeUsed()
     }
 }
 
-QTEST_GUILESS_MAIN(TestDrillOptions)
+KORVEL_TEST_GUILESS_MAIN(TestDrillOptions)
 #include "tst_drilloptions.moc"

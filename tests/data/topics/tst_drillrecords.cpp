@@ -6,9 +6,10 @@
 #include "data/topics/drillnullfeedback.h"
 #include "data/topics/drillquestion.h"
 #include "data/topics/drilluseranswer.h"
+#include "support/testregistry.h"
 
 #include <QSequentialIterable>
-#include <QtTest>
+#include <QTest>
 
 // The exchange records of a drill, read and written by property name as a
 // presenter would, and the assessor that marks nothing.
@@ -209,5 +210,5 @@ void TestDrillRecords::dummyAssessorFails()
     QVERIFY(result.detail().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDrillRecords)
+KORVEL_TEST_GUILESS_MAIN(TestDrillRecords)
 #include "tst_drillrecords.moc"

@@ -1,6 +1,7 @@
 #include "data/topics/drillscore.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The drill score's counts, percentages and texts, and the percentage text
 // the score lists share.
@@ -113,5 +114,5 @@ void TestDrillScore::complexScoreCountsParts()
     QCOMPARE(score.complexPercentText(true), QStringLiteral("66.67"));
 }
 
-QTEST_GUILESS_MAIN(TestDrillScore)
+KORVEL_TEST_GUILESS_MAIN(TestDrillScore)
 #include "tst_drillscore.moc"

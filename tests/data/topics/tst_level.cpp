@@ -5,8 +5,9 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -357,5 +358,5 @@ void TestLevel::names()
     QVERIFY(!list.find(9));
 }
 
-QTEST_GUILESS_MAIN(TestLevel)
+KORVEL_TEST_GUILESS_MAIN(TestLevel)
 #include "tst_level.moc"

@@ -8,8 +8,10 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -41,8 +43,8 @@ private:
 
 namespace {
 
-SampleTopic intervalRecognition(202, "V_INTREC");
-SampleTopic chordRecognition(211, "V_CHOREC");
+TTestGlobal<SampleTopic> intervalRecognition(__FILE__, 202, "V_INTREC");
+TTestGlobal<SampleTopic> chordRecognition(__FILE__, 211, "V_CHOREC");
 
 TLevel *levelOf(int levelDefNum, int topicNum)
 {
@@ -255,5 +257,5 @@ void TestSyllabus::topicLists()
     QVERIFY(syllabus.anyLevelDirty());
 }
 
-QTEST_GUILESS_MAIN(TestSyllabus)
+KORVEL_TEST_GUILESS_MAIN(TestSyllabus)
 #include "tst_syllabus.moc"

@@ -4,8 +4,9 @@
 #include "data/topics/syllabuschordsymbolmaps.h"
 #include "data/topics/syllabuslist.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A chord symbol that the chord dictionary saves reaches the drill options
 // of every syllabus in memory, through the maps the syllabi hand over.
@@ -57,5 +58,5 @@ void TestSyllabusChordSymbolMaps::savedSymbolIsEnabledInEverySyllabus()
     catalogue->chordContexts.clear();
 }
 
-QTEST_GUILESS_MAIN(TestSyllabusChordSymbolMaps)
+KORVEL_TEST_GUILESS_MAIN(TestSyllabusChordSymbolMaps)
 #include "tst_syllabuschordsymbolmaps.moc"

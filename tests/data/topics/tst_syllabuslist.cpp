@@ -9,9 +9,11 @@
 #include "support/databasescripts.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -62,9 +64,9 @@ namespace {
 // The default syllabus of the seed.
 const int standardSyllabusNum = 15;
 
-SampleTopic intervalRecognition(202, "V_INTREC");
-SampleTopic chordRecognition(211, "V_CHOREC");
-SampleTopic cadences(218, "V_CAD");
+TTestGlobal<SampleTopic> intervalRecognition(__FILE__, 202, "V_INTREC");
+TTestGlobal<SampleTopic> chordRecognition(__FILE__, 211, "V_CHOREC");
+TTestGlobal<SampleTopic> cadences(__FILE__, 218, "V_CAD");
 
 // The program translator the tests hand to the content translation.
 const QTranslator *testTranslator = nullptr;
@@ -551,5 +553,5 @@ void TestSyllabusList::reloadBenchmark()
     QCOMPARE(list.findSyllabus(1000010)->findTopic(249)->count(), 6);
 }
 
-QTEST_GUILESS_MAIN(TestSyllabusList)
+KORVEL_TEST_GUILESS_MAIN(TestSyllabusList)
 #include "tst_syllabuslist.moc"

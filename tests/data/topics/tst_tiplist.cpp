@@ -2,10 +2,11 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/tiplist.h"
 #include "theory/duration.h"
+#include "support/testregistry.h"
 #include "support/seeddatabase.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -204,5 +205,5 @@ void TestTipList::languageCodeIsAValueNotSql()
     QCOMPARE(tips.randomTip(scaleRecognition, true), noTips);
 }
 
-QTEST_GUILESS_MAIN(TestTipList)
+KORVEL_TEST_GUILESS_MAIN(TestTipList)
 #include "tst_tiplist.moc"

@@ -7,9 +7,10 @@
 #include "data/topics/topiclist.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -322,5 +323,5 @@ void TestTopic::sortedByNameIgnoringCase()
     QCOMPARE(names, QStringList({"Chords", "Intervals", "rhythm", "scales"}));
 }
 
-QTEST_GUILESS_MAIN(TestTopic)
+KORVEL_TEST_GUILESS_MAIN(TestTopic)
 #include "tst_topic.moc"

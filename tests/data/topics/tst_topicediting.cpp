@@ -6,8 +6,10 @@
 #include "support/databasescripts.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -48,7 +50,7 @@ private:
 
 namespace {
 
-SampleTopic intervalRecognition(202, "V_INTREC");
+TTestGlobal<SampleTopic> intervalRecognition(__FILE__, 202, "V_INTREC");
 
 // A custom topic of the seed, stored by the tests below.
 const int hymnTopic = 1000005;
@@ -366,5 +368,5 @@ void TestTopicEditing::outsideTheListChangesNothing()
              groupOrder);
 }
 
-QTEST_GUILESS_MAIN(TestTopicEditing)
+KORVEL_TEST_GUILESS_MAIN(TestTopicEditing)
 #include "tst_topicediting.moc"

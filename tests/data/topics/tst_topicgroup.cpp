@@ -5,8 +5,9 @@
 #include "data/topics/topicgrouplist.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -269,5 +270,5 @@ void TestTopicGroup::lookUps()
     QCOMPARE(groups.indexOfGroupName(0, 5, QStringLiteral("intervals")), 0);
 }
 
-QTEST_GUILESS_MAIN(TestTopicGroup)
+KORVEL_TEST_GUILESS_MAIN(TestTopicGroup)
 #include "tst_topicgroup.moc"

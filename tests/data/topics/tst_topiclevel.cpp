@@ -9,9 +9,10 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/sqlitetestfiles.h"
+#include "support/testregistry.h"
 
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -449,5 +450,5 @@ void TestTopicLevel::levelList()
     QVERIFY(!first && !second);
 }
 
-QTEST_GUILESS_MAIN(TestTopicLevel)
+KORVEL_TEST_GUILESS_MAIN(TestTopicLevel)
 #include "tst_topiclevel.moc"

@@ -9,9 +9,11 @@
 #include "support/samplelevel.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -54,9 +56,9 @@ namespace {
 // A topic number that no class of the program or of this test serves.
 constexpr int unservedTopicNum = 990;
 
-SampleTopic intervalRecognition(202, "V_INTREC");
-SampleTopic chordRecognition(211, "V_CHOREC");
-SampleTopic cadences(218, "V_CAD");
+TTestGlobal<SampleTopic> intervalRecognition(__FILE__, 202, "V_INTREC");
+TTestGlobal<SampleTopic> chordRecognition(__FILE__, 211, "V_CHOREC");
+TTestGlobal<SampleTopic> cadences(__FILE__, 218, "V_CAD");
 
 const QList<int> groupIndexes{1, 2, 3, 4, 5, 6, 7, 8};
 
@@ -138,7 +140,7 @@ void TestTopicManager::startsFromTheRegistry()
     QCOMPARE(numbersOf(manager.topics()), QList<int>({202, 211, 218}));
     QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({202, 211, 218}));
     QVERIFY(manager.groups().isEmpty());
-    QVERIFY(manager.registeredTopic(211) == &chordRecognition);
+    QVERIFY(manager.registeredTopic(211) == &*chordRecognition);
     QVERIFY(!manager.registeredTopic(unservedTopicNum));
 }
 
@@ -180,8 +182,8 @@ void TestTopicManager::loadForThisProduct()
                           "L_CONTROLLER 100", "L_KEY 60"}));
     QCOMPARE(linkTableNames(cadences),
              QStringList({"L_CONTENT_QUESTION 68", "L_CAD_NAME 86", "L_CAD_NUMBER 86"}));
-    QCOMPARE(intervalRecognition.databaseName, QStringLiteral("V_INTREC"));
-    QCOMPARE(intervalRecognition.defaultRange.bottom.midiNumber(), 48);
+    QCOMPARE(intervalRecognition->databaseName, QStringLiteral("V_INTREC"));
+    QCOMPARE(intervalRecognition->defaultRange.bottom.midiNumber(), 48);
 }
 
 void TestTopicManager::loadForEveryApplication_data()
@@ -256,7 +258,7 @@ void TestTopicManager::customOnlyLoadKeepsRegisteredTopics()
     QVERIFY(load(manager, 1, true));
     QCOMPARE(numbersOf(manager.topics()), QList<int>({218, 211, 202, 1000001}));
     QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({218, 211, 202, 1000001}));
-    QCOMPARE(cadences.topicName, QStringLiteral("Cadences"));
+    QCOMPARE(cadences->topicName, QStringLiteral("Cadences"));
     QCOMPARE(linkTableNames(cadences), detailTables);
     QCOMPARE(linkTableNames(*manager.registeredTopic(1000001)),
              QStringList{"L_CONTENT_QUESTION 68"});
@@ -336,8 +338,8 @@ void TestTopicManager::emptyGroupAndSharedTopic()
     QVERIFY(empty->links.isEmpty());
     QCOMPARE(favourites->topics.size(), 1);
     const TTopicGroup *chords = manager.groups().findGroup(1, 3);
-    QVERIFY(favourites->topics.first() == &chordRecognition);
-    QVERIFY(chords->topics.at(chords->links.indexOfTopic(211)) == &chordRecognition);
+    QVERIFY(favourites->topics.first() == &*chordRecognition);
+    QVERIFY(chords->topics.at(chords->links.indexOfTopic(211)) == &*chordRecognition);
 }
 
 void TestTopicManager::laterLessonsCourseWins()
@@ -352,16 +354,16 @@ void TestTopicManager::laterLessonsCourseWins()
           QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM) "
                          "values (13, 2, 2, 218)")})
         QCOMPARE(m_seed->exec(sql), QString());
-    intervalRecognition.lessonCourseNum = 0;
-    chordRecognition.lessonCourseNum = 0;
-    cadences.lessonCourseNum = 0;
+    intervalRecognition->lessonCourseNum = 0;
+    chordRecognition->lessonCourseNum = 0;
+    cadences->lessonCourseNum = 0;
     TTopicManager manager;
     QVERIFY(load(manager, 1));
-    QCOMPARE(intervalRecognition.lessonCourseNum, 11);
-    QCOMPARE(chordRecognition.lessonCourseNum, 0);
-    QCOMPARE(cadences.lessonCourseNum, 0);
+    QCOMPARE(intervalRecognition->lessonCourseNum, 11);
+    QCOMPARE(chordRecognition->lessonCourseNum, 0);
+    QCOMPARE(cadences->lessonCourseNum, 0);
     QVERIFY(load(manager, 0));
-    QCOMPARE(cadences.lessonCourseNum, 13);
+    QCOMPARE(cadences->lessonCourseNum, 13);
 }
 
 void TestTopicManager::failedQueryKeepsWhatWasRead()
@@ -423,18 +425,18 @@ void TestTopicManager::customLevelTakesTheCurrentDefaultRange()
     QVERIFY(!manager.customLevel(unservedTopicNum));
     TTopicLevel *level = manager.customLevel(211);
     QVERIFY(level);
-    QCOMPARE(level, chordRecognition.customLevel());
+    QCOMPARE(level, chordRecognition->customLevel());
 
-    const TPitchRange savedRange = chordRecognition.defaultRange;
-    chordRecognition.defaultRange.rangeType = TPitchRange::Default;
-    chordRecognition.defaultRange.bottom = TPitch::fromMusicString(QStringLiteral("N48"), false);
-    chordRecognition.defaultRange.top = TPitch::fromMusicString(QStringLiteral("N84"), false);
+    const TPitchRange savedRange = chordRecognition->defaultRange;
+    chordRecognition->defaultRange.rangeType = TPitchRange::Default;
+    chordRecognition->defaultRange.bottom = TPitch::fromMusicString(QStringLiteral("N48"), false);
+    chordRecognition->defaultRange.top = TPitch::fromMusicString(QStringLiteral("N84"), false);
     level->startNoteRange.range = TPitchRange();
     level->topicNum = 0;
     QCOMPARE(manager.customLevel(211), level);
-    QCOMPARE(level->startNoteRange.range, chordRecognition.defaultRange);
+    QCOMPARE(level->startNoteRange.range, chordRecognition->defaultRange);
     QCOMPARE(level->topicNum, 211);
-    chordRecognition.defaultRange = savedRange;
+    chordRecognition->defaultRange = savedRange;
 }
 
 void TestTopicManager::drillFormComesFromTheDrillsTopic()
@@ -448,9 +450,9 @@ void TestTopicManager::drillFormComesFromTheDrillsTopic()
     QVERIFY(!manager.createDrillForm(&unknownTopic, nullptr));
     QVERIFY(!unknown.formDrill);
 
-    SampleDrill cadenceDrill(&cadences, nullptr);
+    SampleDrill cadenceDrill(&*cadences, nullptr);
     QVERIFY(!manager.createDrillForm(&cadenceDrill, nullptr));
-    QCOMPARE(cadences.formDrill, &cadenceDrill);
+    QCOMPARE(cadences->formDrill, &cadenceDrill);
 }
 
 void TestTopicManager::loadBenchmark()
@@ -464,5 +466,5 @@ void TestTopicManager::loadBenchmark()
     QCOMPARE(manager.topics().size(), 43);
 }
 
-QTEST_GUILESS_MAIN(TestTopicManager)
+KORVEL_TEST_GUILESS_MAIN(TestTopicManager)
 #include "tst_topicmanager.moc"

@@ -1,8 +1,10 @@
 #include "data/topics/registeredtopic.h"
 #include "drill/kit/generictopic.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The topic registry that every topic class joins before main runs, with
 // the topic classes of this executable.
@@ -34,9 +36,9 @@ namespace {
 // the test's and are left out of the comparisons.
 constexpr int firstTestTopicNum = 900;
 
-SampleTopic intervalComparison(901, "V_INTCOM");
-SampleTopic unregistered(909, nullptr);
-SampleTopic scaleRecognition(904, "V_SCA");
+TTestGlobal<SampleTopic> intervalComparison(__FILE__, 901, "V_INTCOM");
+TTestGlobal<SampleTopic> unregistered(__FILE__, 909, nullptr);
+TTestGlobal<SampleTopic> scaleRecognition(__FILE__, 904, "V_SCA");
 
 // The numbers of this executable's topics in the registry, in order; the
 // program's own topics, registered when the library loads, come first and
@@ -72,11 +74,11 @@ void TestTopicRegistry::cleanup()
 void TestTopicRegistry::staticTopicsRegisterInOrder()
 {
     QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
-    QCOMPARE(intervalComparison.registeredTable, QStringLiteral("V_INTCOM"));
-    QVERIFY(intervalComparison.isRegistered());
-    QVERIFY(!unregistered.isRegistered());
-    QCOMPARE(intervalComparison.featureMask(), 0);
-    QCOMPARE(intervalComparison.featureLevel(), 0);
+    QCOMPARE(intervalComparison->registeredTable, QStringLiteral("V_INTCOM"));
+    QVERIFY(intervalComparison->isRegistered());
+    QVERIFY(!unregistered->isRegistered());
+    QCOMPARE(intervalComparison->featureMask(), 0);
+    QCOMPARE(intervalComparison->featureLevel(), 0);
 }
 
 void TestTopicRegistry::secondTopicUnderOneNumberIsLeftOut()
@@ -85,15 +87,15 @@ void TestTopicRegistry::secondTopicUnderOneNumberIsLeftOut()
         const SampleTopic duplicate(904, "V_OTHER");
         QCOMPARE(s_messages, QStringList{"Topic 904 \"V_OTHER\" already registered."});
         QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
-        QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
+        QVERIFY(TRegisteredTopic::registry().last() == &*scaleRecognition);
     }
-    QVERIFY(TRegisteredTopic::registry().last() == &scaleRecognition);
+    QVERIFY(TRegisteredTopic::registry().last() == &*scaleRecognition);
 }
 
 void TestTopicRegistry::sameObjectAgainChangesNothing()
 {
     registerTopic(TRegisteredTopic::registry(),
-                  QSharedPointer<TTopic>(&scaleRecognition, [](TTopic *) {}));
+                  QSharedPointer<TTopic>(&*scaleRecognition, [](TTopic *) {}));
     QCOMPARE(registeredNumbers(), QList<int>({901, 904}));
     QVERIFY(s_messages.isEmpty());
 }
@@ -109,5 +111,5 @@ void TestTopicRegistry::genericTopicStaysOutOfTheRegistry()
     QVERIFY(s_messages.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestTopicRegistry)
+KORVEL_TEST_GUILESS_MAIN(TestTopicRegistry)
 #include "tst_topicregistry.moc"

@@ -3,10 +3,11 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
 #include <QRegularExpression>
 #include <QSqlIndex>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -239,5 +240,5 @@ void TestTopicSeed::tipMarkupNamesNoteValues()
     QVERIFY(itemsOfTip.value(QStringLiteral("6/2")).contains(QStringLiteral("duration=4")));
 }
 
-QTEST_GUILESS_MAIN(TestTopicSeed)
+KORVEL_TEST_GUILESS_MAIN(TestTopicSeed)
 #include "tst_topicseed.moc"

@@ -6,7 +6,7 @@
 #include "drill/instruments/chordsymbolrenderer.h"
 #include "notation/layout/notationfonts.h"
 
-#include <QtTest>
+#include <QTest>
 
 class BenchChordSymbolRenderer : public QObject
 {

@@ -10,6 +10,7 @@
 #include "notation/model/notationvoice.h"
 #include "support/recordingcanvas.h"
 #include "support/seededharmony.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzprogression.h"
@@ -17,7 +18,7 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The answer grids of the chord-progression drills on progressions of the
 // harmony generator over the seed's data: what each item mode shows, the
@@ -440,5 +441,5 @@ void TestChordAnswerGrid::setupQuestionBenchmark()
     QCOMPARE(grid.view.answerFrames().size(), 16);
 }
 
-QTEST_MAIN(TestChordAnswerGrid)
+KORVEL_TEST_MAIN(TestChordAnswerGrid)
 #include "tst_chordanswergrid.moc"

@@ -6,6 +6,7 @@
 #include "drill/instruments/jazzchordframe.h"
 #include "notation/layout/notationfonts.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QAbstractItemView>
@@ -16,7 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -402,5 +403,5 @@ void TestChordFrame::comboShowsItsCurrentSymbol()
     QVERIFY(ink.left() < combo.width() / 2);
 }
 
-QTEST_MAIN(TestChordFrame)
+KORVEL_TEST_MAIN(TestChordFrame)
 #include "tst_chordframe.moc"

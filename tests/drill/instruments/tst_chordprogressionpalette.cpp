@@ -5,6 +5,7 @@
 #include "support/cssrule.h"
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
@@ -18,7 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -666,5 +667,5 @@ void TestChordProgressionPalette::symbolsFitTheirButtons()
     QVERIFY(checkedButtons > 50);
 }
 
-QTEST_MAIN(TestChordProgressionPalette)
+KORVEL_TEST_MAIN(TestChordProgressionPalette)
 #include "tst_chordprogressionpalette.moc"

@@ -1,12 +1,13 @@
 #include "drill/instruments/choprobuttons.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <limits>
 
@@ -70,5 +71,5 @@ void TestChordProgressionPaletteBenchmark::setupChords()
         QVERIFY2(bestMs < kSetupLimitMs, qPrintable(QString::number(bestMs)));
 }
 
-QTEST_MAIN(TestChordProgressionPaletteBenchmark)
+KORVEL_TEST_MAIN(TestChordProgressionPaletteBenchmark)
 #include "tst_chordprogressionpalettebenchmark.moc"

@@ -12,6 +12,7 @@
 #include "notation/model/notationvoice.h"
 #include "student/resultpagemobile.h"
 #include "support/seededharmony.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzprogression.h"
@@ -19,7 +20,7 @@
 
 #include <QLabel>
 #include <QStackedWidget>
-#include <QtTest>
+#include <QTest>
 
 // The result scores of the chord-progression drills: the correct
 // progression, and the student's notes and chords where they went wrong,
@@ -355,5 +356,5 @@ void TestChordProgressionResult::jazzResults()
         verifySymbolsWhole(picture, row, true);
 }
 
-QTEST_MAIN(TestChordProgressionResult)
+KORVEL_TEST_MAIN(TestChordProgressionResult)
 #include "tst_chordprogressionresult.moc"

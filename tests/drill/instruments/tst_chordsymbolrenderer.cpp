@@ -3,6 +3,7 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
 #include "notation/view/canvasqt.h"
+#include "support/testregistry.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -10,7 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -476,5 +477,5 @@ void TestChordSymbolRenderer::disabledTakesTheSkinGrey()
     QVERIFY(solid);
 }
 
-QTEST_MAIN(TestChordSymbolRenderer)
+KORVEL_TEST_MAIN(TestChordSymbolRenderer)
 #include "tst_chordsymbolrenderer.moc"

@@ -4,6 +4,8 @@
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QLayout>
@@ -13,8 +15,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // The drill form's button box: which buttons each set gives, their names,
 // texts and style tags, which value a clicked button stands for, which
@@ -37,7 +39,7 @@ private slots:
 
 namespace {
 
-SampleTopic boxTopic(934, "V_SAMPLEBUTTONBOX");
+TTestGlobal<SampleTopic> boxTopic(__FILE__, 934, "V_SAMPLEBUTTONBOX");
 
 } // namespace
 
@@ -149,7 +151,7 @@ void TestDrillButtonBox::clickRunsTheFormsOperation()
     QFETCH(int, button);
     QFETCH(QString, operation);
 
-    boxTopic.makesForms = true;
+    boxTopic->makesForms = true;
     DrillFormFixture fixture(boxTopic);
     TTaskResult result;
     QVERIFY2(fixture.runner.run(result), qPrintable(result.fullText()));
@@ -176,7 +178,7 @@ void TestDrillButtonBox::buttonsShowTheirTextsWhole()
     // The box as the student meets it: in a drill form that the question
     // runner places and shows, under the program's style sheet.
     StyleSheetInForce styleSheet;
-    boxTopic.makesForms = true;
+    boxTopic->makesForms = true;
     DrillFormFixture fixture(boxTopic);
     TTaskResult result;
     QVERIFY2(fixture.runner.run(result), qPrintable(result.fullText()));
@@ -224,5 +226,5 @@ void TestDrillButtonBox::buttonsShowTheirTextsWhole()
     }
 }
 
-QTEST_MAIN(TestDrillButtonBox)
+KORVEL_TEST_MAIN(TestDrillButtonBox)
 #include "tst_drillbuttonbox.moc"

@@ -1,6 +1,7 @@
 #include "drill/instruments/guitartab.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -113,5 +114,5 @@ void TestGuitarTab::propertiesSetByName()
     QVERIFY(byName.string4D().isEmpty());
 }
 
-QTEST_MAIN(TestGuitarTab)
+KORVEL_TEST_MAIN(TestGuitarTab)
 #include "tst_guitartab.moc"

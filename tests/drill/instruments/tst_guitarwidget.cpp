@@ -1,10 +1,11 @@
 #include "drill/instruments/guitarwidgetdesktop.h"
 #include "drill/instruments/guitarwidgetmobile.h"
+#include "support/testregistry.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNoteName)
 
@@ -226,5 +227,5 @@ void TestGuitarWidget::mobileGuitarScrollsToItsMarks()
     QVERIFY2(value > 0 && value <= x, qPrintable(QStringLiteral("%1 for %2").arg(value).arg(x)));
 }
 
-QTEST_MAIN(TestGuitarWidget)
+KORVEL_TEST_MAIN(TestGuitarWidget)
 #include "tst_guitarwidget.moc"

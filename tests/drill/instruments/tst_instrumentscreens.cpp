@@ -1,8 +1,9 @@
 #include "drill/instruments/guitarwidgetdesktop.h"
 #include "drill/instruments/pianowidgetdesktop.h"
+#include "support/testregistry.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -224,5 +225,5 @@ void TestInstrumentScreens::benchmarkGuitarPaint()
     }
 }
 
-QTEST_MAIN(TestInstrumentScreens)
+KORVEL_TEST_MAIN(TestInstrumentScreens)
 #include "tst_instrumentscreens.moc"

@@ -6,6 +6,7 @@
 #include "support/cssrule.h"
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzchord.h"
@@ -15,8 +16,8 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 
@@ -428,5 +429,5 @@ void TestJazzChordPalette::chordButtonsAre22PixelsHigh()
     QCOMPARE(combo("majorCombo")->minimumHeight(), combo("majorCombo")->maximumHeight());
 }
 
-QTEST_MAIN(TestJazzChordPalette)
+KORVEL_TEST_MAIN(TestJazzChordPalette)
 #include "tst_jazzchordpalette.moc"

@@ -1,10 +1,11 @@
 #include "drill/instruments/pianowidgetmobile.h"
 #include "support/naturalpiano.h"
+#include "support/testregistry.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNoteName)
 
@@ -248,5 +249,5 @@ void TestPianoWidget::mobilePianoScrollsToItsMarks()
     QVERIFY(area.horizontalScrollBar()->value() <= x);
 }
 
-QTEST_MAIN(TestPianoWidget)
+KORVEL_TEST_MAIN(TestPianoWidget)
 #include "tst_pianowidget.moc"

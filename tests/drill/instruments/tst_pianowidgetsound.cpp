@@ -8,10 +8,11 @@
 #include "support/recordingmidioutput.h"
 #include "support/scriptedmidiinput.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -179,5 +180,5 @@ void TestPianoWidgetSound::benchmarkPressAndRelease()
     m_hub->setMidiPlay(nullptr);
 }
 
-QTEST_MAIN(TestPianoWidgetSound)
+KORVEL_TEST_MAIN(TestPianoWidgetSound)
 #include "tst_pianowidgetsound.moc"

@@ -1,7 +1,8 @@
 #include "drill/instruments/scalewidget.h"
+#include "support/testregistry.h"
 
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 
 namespace {
 
@@ -80,5 +81,5 @@ void TestScaleWidget::sevenStepSectors()
     QCOMPARE(colourAt(image, inside.x(), inside.y()), QColor(Qt::black));
 }
 
-QTEST_MAIN(TestScaleWidget)
+KORVEL_TEST_MAIN(TestScaleWidget)
 #include "tst_scalewidget.moc"

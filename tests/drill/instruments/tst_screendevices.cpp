@@ -10,11 +10,12 @@
 #include "sound/audiosystem.h"
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -565,5 +566,5 @@ void TestScreenDevices::instrumentsUnderTheFormOnTheTestScreens()
     QVERIFY(form.frameGeometry().bottom() < window.top() - 20);
 }
 
-QTEST_MAIN(TestScreenDevices)
+KORVEL_TEST_MAIN(TestScreenDevices)
 #include "tst_screendevices.moc"

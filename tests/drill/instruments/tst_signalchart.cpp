@@ -1,11 +1,12 @@
 #include "data/content/waveenvelope.h"
 #include "drill/instruments/chartsignal.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -523,5 +524,5 @@ void TestSignalChart::pictureOfASignalWithRangeAndCursor()
     QCOMPARE(image.pixelColor(cursor + 1, 3), white);
 }
 
-QTEST_MAIN(TestSignalChart)
+KORVEL_TEST_MAIN(TestSignalChart)
 #include "tst_signalchart.moc"

@@ -1,8 +1,9 @@
 #include "data/content/waveenvelope.h"
 #include "drill/instruments/chartsignal.h"
+#include "support/testregistry.h"
 
 #include <QPaintEvent>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -145,5 +146,5 @@ void TestSignalChartBenchmark::cursorStrip()
     QVERIFY(counter.wide <= restarts);
 }
 
-QTEST_MAIN(TestSignalChartBenchmark)
+KORVEL_TEST_MAIN(TestSignalChartBenchmark)
 #include "tst_signalchartbenchmark.moc"

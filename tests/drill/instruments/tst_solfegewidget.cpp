@@ -1,8 +1,9 @@
 #include "drill/instruments/solfegewidget.h"
+#include "support/testregistry.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNoteName)
 
@@ -252,5 +253,5 @@ void TestSolfegeWidget::stickyFixedMarkStays()
     QCOMPARE(ladder.heldKeys().size(), 1);
 }
 
-QTEST_MAIN(TestSolfegeWidget)
+KORVEL_TEST_MAIN(TestSolfegeWidget)
 #include "tst_solfegewidget.moc"

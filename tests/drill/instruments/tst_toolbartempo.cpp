@@ -4,6 +4,7 @@
 #include "notation/view/notationduration.h"
 #include "sound/audiosystem.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/timesigdata.h"
 #include "widgets/combobox.h"
@@ -13,8 +14,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <memory>
 
@@ -416,5 +417,5 @@ void TestToolBarTempo::pictureShowsBeatAndTempoWhole()
     QVERIFY(!WidgetPicture::inkBounds(picture.part(equals), Qt::white).isNull());
 }
 
-QTEST_MAIN(TestToolBarTempo)
+KORVEL_TEST_MAIN(TestToolBarTempo)
 #include "tst_toolbartempo.moc"

@@ -1,6 +1,7 @@
 #include "drill/instruments/toolwindow.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -75,5 +76,5 @@ void TestToolWindow::minimiseAndRestoreBringBackTheShownWindows()
     QVERIFY(!visibleOnly.isVisible());
 }
 
-QTEST_MAIN(TestToolWindow)
+KORVEL_TEST_MAIN(TestToolWindow)
 #include "tst_toolwindow.moc"

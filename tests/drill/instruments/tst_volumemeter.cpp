@@ -1,11 +1,12 @@
 #include "drill/instruments/chartvolume.h"
 #include "drill/instruments/microphoneimage.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/labelwidget.h"
 
 #include <QMetaProperty>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -299,5 +300,5 @@ void TestVolumeMeter::microphonePictureAtRatioTwo()
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(74, 120));
 }
 
-QTEST_MAIN(TestVolumeMeter)
+KORVEL_TEST_MAIN(TestVolumeMeter)
 #include "tst_volumemeter.moc"

@@ -12,13 +12,14 @@
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/key.h"
 #include "theory/midifile/smf.h"
 
 #include <QBuffer>
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 // The cadence drill base over cadences the test writes into a seed copy:
 // which recordings the filter picks, and the score and MIDI file it
@@ -427,5 +428,5 @@ void TestDrillCadence::onePartCadenceStaysAsWritten()
     QCOMPARE(soundingNotes(f.midi, 1).size(), 6);
 }
 
-QTEST_MAIN(TestDrillCadence)
+KORVEL_TEST_MAIN(TestDrillCadence)
 #include "tst_drillcadence.moc"

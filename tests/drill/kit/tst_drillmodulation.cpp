@@ -10,6 +10,7 @@
 #include "student/resultform.h"
 #include "support/notationelement.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/modulation.h"
 #include "theory/notes/musicstring.h"
 
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 // The modulation drill over recordings the test writes into a seed copy:
 // the keys and choices the level allows, the defaults of a bare
@@ -353,5 +354,5 @@ void TestDrillModulation::resultPageShowsTheCorrectAnswer()
     QVERIFY(!page->drillMessageLabel()->isVisibleTo(page));
 }
 
-QTEST_MAIN(TestDrillModulation)
+KORVEL_TEST_MAIN(TestDrillModulation)
 #include "tst_drillmodulation.moc"

@@ -4,12 +4,14 @@
 #include "support/drillformfixture.h"
 #include "support/recordingmidioutput.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/timesig.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 // The drill side of tapping: the tap-time arithmetic over given play
 // positions, the automatic end, the drum sounds and the verdict, and one
@@ -40,7 +42,7 @@ private slots:
 
 namespace {
 
-SampleTopic tappingTopic(947, "V_SAMPLETAPPING");
+TTestGlobal<SampleTopic> tappingTopic(__FILE__, 947, "V_SAMPLETAPPING");
 
 constexpr int kickDrum = 36;
 constexpr int clapDrum = 39;
@@ -485,5 +487,5 @@ void TestDrillTapping::attemptAgainstThePlayer()
     QVERIFY(!perfect);
 }
 
-QTEST_MAIN(TestDrillTapping)
+KORVEL_TEST_MAIN(TestDrillTapping)
 #include "tst_drilltapping.moc"

@@ -7,8 +7,9 @@
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/genericlevel.h"
 #include "drill/kit/generictopic.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -125,5 +126,5 @@ void TestGenericDrill::standAloneDrill()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTEST_MAIN(TestGenericDrill)
+KORVEL_TEST_MAIN(TestGenericDrill)
 #include "tst_genericdrill.moc"

@@ -31,6 +31,7 @@
 #include "support/solidpng.h"
 #include "support/sounddevicelists.h"
 #include "data/topics/drilloptions.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/generators/harmony/hardata.h"
@@ -46,10 +47,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 
@@ -912,5 +915,5 @@ void TestGenericDrillForm::pictureOnScreen()
     QVERIFY(picture.save(formScreenshotPath(name)));
 }
 
-QTEST_MAIN(TestGenericDrillForm)
+KORVEL_TEST_MAIN(TestGenericDrillForm)
 #include "tst_genericdrillform.moc"

@@ -16,20 +16,22 @@
 #include "support/sampletopic.h"
 #include "support/scriptedwaveoutput.h"
 #include "support/soundfixtures.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/testtones.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/notes/musicstring.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 #include <memory>
 
 namespace {
 
-SampleTopic playTopic(941, "V_SAMPLEGENERICPLAY");
+TTestGlobal<SampleTopic> playTopic(__FILE__, 941, "V_SAMPLEGENERICPLAY");
 
 // The pause between a starting pitch and the question, and how much the
 // timers of a loaded machine may add to it.
@@ -458,5 +460,5 @@ void TestGenericDrillFormPlay::replayKeepsTheChosenTempo()
     QCOMPARE(submit()->text(), QStringLiteral("Start"));
 }
 
-QTEST_MAIN(TestGenericDrillFormPlay)
+KORVEL_TEST_MAIN(TestGenericDrillFormPlay)
 #include "tst_genericdrillformplay.moc"

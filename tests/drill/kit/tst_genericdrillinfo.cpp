@@ -19,13 +19,14 @@
 #include "support/notationscores.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/notes/midiplayscore.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -810,5 +811,5 @@ void TestGenericDrillInfo::generationSpeed()
     QVERIFY(engine->questionNotation.barCount() > 0);
 }
 
-QTEST_MAIN(TestGenericDrillInfo)
+KORVEL_TEST_MAIN(TestGenericDrillInfo)
 #include "tst_genericdrillinfo.moc"

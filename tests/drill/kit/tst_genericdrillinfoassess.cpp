@@ -9,12 +9,13 @@
 #include "notation/model/notationpart.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hardbchord.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -463,5 +464,5 @@ void TestGenericDrillInfoAssess::jazzChordSymbols()
     catalogue.removeAt(catalogue.indexOf(seventh));
 }
 
-QTEST_MAIN(TestGenericDrillInfoAssess)
+KORVEL_TEST_MAIN(TestGenericDrillInfoAssess)
 #include "tst_genericdrillinfoassess.moc"

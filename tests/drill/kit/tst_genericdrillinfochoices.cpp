@@ -14,11 +14,12 @@
 #include "notation/model/notationpart.h"
 #include "support/notationscores.h"
 #include "support/samplecontentlibrary.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -690,5 +691,5 @@ void TestGenericDrillInfoChoices::tappingDuringPlayback()
              alone.firstTapTicksAdjust + countInBars * alone.ticksPerBar);
 }
 
-QTEST_MAIN(TestGenericDrillInfoChoices)
+KORVEL_TEST_MAIN(TestGenericDrillInfoChoices)
 #include "tst_genericdrillinfochoices.moc"

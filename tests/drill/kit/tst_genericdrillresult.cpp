@@ -29,6 +29,7 @@
 #include "support/seeddatabase.h"
 #include "support/solidpng.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 #include "widgets/labelwidget.h"
 
@@ -38,7 +39,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -722,5 +723,5 @@ void TestGenericDrillResult::pictureOnScreen()
     }
 }
 
-QTEST_MAIN(TestGenericDrillResult)
+KORVEL_TEST_MAIN(TestGenericDrillResult)
 #include "tst_genericdrillresult.moc"

@@ -2,8 +2,9 @@
 #include "drill/kit/genericlevel.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -49,5 +50,5 @@ void TestGenericLevel::savesItsControllerRow()
     QCOMPARE(queryRows(seed.database(), controllerRowSql), rows);
 }
 
-QTEST_GUILESS_MAIN(TestGenericLevel)
+KORVEL_TEST_GUILESS_MAIN(TestGenericLevel)
 #include "tst_genericlevel.moc"

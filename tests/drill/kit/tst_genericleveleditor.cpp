@@ -4,12 +4,13 @@
 #include "drill/kit/generictopic.h"
 #include "editors/selectors/selectcontrollers.h"
 #include "support/samplelevel.h"
+#include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -248,5 +249,5 @@ void TestGenericLevelEditor::pictureOnScreen()
     QVERIFY(area.top() < 80);
 }
 
-QTEST_MAIN(TestGenericLevelEditor)
+KORVEL_TEST_MAIN(TestGenericLevelEditor)
 #include "tst_genericleveleditor.moc"

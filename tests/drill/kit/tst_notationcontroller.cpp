@@ -12,6 +12,7 @@
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzchord.h"
 #include "theory/generators/harmony/hardata.h"
@@ -21,8 +22,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <memory>
 
@@ -382,5 +383,5 @@ void TestNotationController::replacedPaletteNoLongerAnswers()
     QCOMPARE(m_controller->currentIndex(), 1);
 }
 
-QTEST_MAIN(TestNotationController)
+KORVEL_TEST_MAIN(TestNotationController)
 #include "tst_notationcontroller.moc"

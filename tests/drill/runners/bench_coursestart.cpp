@@ -6,7 +6,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/sampletopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The start of a 30-entry course (20 drills on the seeded levels, display
 // pages and a test) resumed from a restart point, on a seed copy.

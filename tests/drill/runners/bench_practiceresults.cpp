@@ -11,7 +11,7 @@
 #include "support/sampletopic.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The results of a practised level with 20 library questions asked, as
 // the student waits for them at the level's end, on a seed copy.

@@ -4,7 +4,7 @@
 #include "support/courserunnerfixture.h"
 #include "support/sampletopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Loading and checking a test of 20 level-drill entries on the seeded
 // levels, as "Loading information" waits for it, on a seed copy.

@@ -13,13 +13,16 @@
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/buttongroup.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
@@ -56,7 +59,7 @@ public:
     }
 };
 
-TempoFormTopic tempoFormTopic;
+TTestGlobal<TempoFormTopic> tempoFormTopic(__FILE__);
 
 // A question runner whose drill has run one question in its form.
 struct RunningQuestion
@@ -272,7 +275,7 @@ void TestActivityToolBar::iconsOfEachProduct()
 void TestActivityToolBar::sameRunnerConnectsOnce()
 {
     TAppSession session(true);
-    RunningQuestion question(&session, &tempoFormTopic);
+    RunningQuestion question(&session, &*tempoFormTopic);
     QCOMPARE(question.run(), QString());
 
     TActivityToolBar toolBar;
@@ -286,8 +289,8 @@ void TestActivityToolBar::sameRunnerConnectsOnce()
 void TestActivityToolBar::switchingRunnersRoutesToTheNewForm()
 {
     TAppSession session(true);
-    RunningQuestion first(&session, &tempoFormTopic);
-    RunningQuestion second(&session, &tempoFormTopic);
+    RunningQuestion first(&session, &*tempoFormTopic);
+    RunningQuestion second(&session, &*tempoFormTopic);
     QCOMPARE(first.run(), QString());
     QCOMPARE(second.run(), QString());
 
@@ -308,7 +311,7 @@ void TestActivityToolBar::switchingRunnersRoutesToTheNewForm()
 
     // A runner that is gone leaves nothing to disconnect.
     {
-        RunningQuestion third(&session, &tempoFormTopic);
+        RunningQuestion third(&session, &*tempoFormTopic);
         QCOMPARE(third.run(), QString());
         toolBar.setQuestionRunner(&third.runner);
     }
@@ -322,7 +325,7 @@ void TestActivityToolBar::switchingRunnersRoutesToTheNewForm()
 void TestActivityToolBar::instrumentButtonsFollowTheScreenDevices()
 {
     TAppSession session(true);
-    RunningQuestion question(&session, &tempoFormTopic);
+    RunningQuestion question(&session, &*tempoFormTopic);
     TScreenDevices *devices = question.runner.screenDevices();
     QVERIFY(devices);
 
@@ -395,5 +398,5 @@ void TestActivityToolBar::everyGroupShown()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestActivityToolBar)
+KORVEL_TEST_MAIN(TestActivityToolBar)
 #include "tst_activitytoolbar.moc"

@@ -1,8 +1,8 @@
 #include "admin/coursedrillactionform.h"
 #include "data/content/lessonlist.h"
 #include "data/courses/course.h"
-#include "data/session/class.h"
 #include "data/courses/courseentry.h"
+#include "data/session/class.h"
 #include "drill/runners/courserunner.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetestrunner.h"
@@ -16,12 +16,14 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
@@ -75,7 +77,7 @@ private:
 
 namespace {
 // The sample topic under interval comparison, whose levels the seed ships.
-SampleTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 
 const QDateTime clockStart(QDate(2027, 2, 1), QTime(9, 0), Qt::UTC);
 } // namespace
@@ -242,7 +244,7 @@ void TestCourseRunner::nextQuestionFailingClosesTheCourse()
     QVERIFY(fixture().start(course));
     QTRY_VERIFY(fixture().form());
     auto *drill = qobject_cast<SampleDrill *>(
-        const_cast<TDrill *>(intervalTopic.formDrill));
+        const_cast<TDrill *>(intervalTopic->formDrill));
     QVERIFY(drill);
     drill->generationError = QStringLiteral("No question today.");
     QVERIFY(fixture().submitAnswer());
@@ -492,7 +494,7 @@ void TestCourseRunner::retryOfAWrongAnswerCountsOnce()
     TMessageBoxRecorder boxes;
     QVERIFY(fixture().start(course));
     QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
-    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic.formDrill));
+    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic->formDrill));
     QVERIFY(drill);
     QVERIFY(drill->topicRules.numRetries > 0);
     drill->markText = QStringLiteral("Wrong.");
@@ -510,7 +512,7 @@ void TestCourseRunner::retryOfAWrongAnswerCountsOnce()
 
 void TestCourseRunner::answerWrongly()
 {
-    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic.formDrill));
+    auto *drill = qobject_cast<SampleDrill *>(const_cast<TDrill *>(intervalTopic->formDrill));
     QVERIFY(drill);
     drill->markText = QStringLiteral("Wrong.");
 }
@@ -625,5 +627,5 @@ void TestCourseRunner::timeOutsDuringTheResultChoice()
              results);
 }
 
-QTEST_MAIN(TestCourseRunner)
+KORVEL_TEST_MAIN(TestCourseRunner)
 #include "tst_courserunner.moc"

@@ -6,9 +6,10 @@
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
 #include "drill/runners/ltiresult.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -128,5 +129,5 @@ void TestCourseRunnerBase::ltiResultDocument()
              qPrintable(xml));
 }
 
-QTEST_MAIN(TestCourseRunnerBase)
+KORVEL_TEST_MAIN(TestCourseRunnerBase)
 #include "tst_courserunnerbase.moc"

@@ -1,6 +1,6 @@
+#include "cloud/topiclevelbatch.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "cloud/topiclevelbatch.h"
 #include "data/content/contentquestionlist.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
@@ -8,23 +8,25 @@
 #include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topic.h"
-#include "drill/runners/courserunnerbase.h"
-#include "drill/runners/courserunnerentry.h"
 #include "data/topics/topiclevel.h"
 #include "data/topics/topicmanager.h"
+#include "drill/runners/courserunnerbase.h"
+#include "drill/runners/courserunnerentry.h"
 #include "support/courserunnerfixture.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
 namespace {
-SampleTopic entryTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> entryTopic(__FILE__, 201, "V_INTCOM");
 
 // The nested run of a test entry.
 class NestedRun : public TCourseRunnerBase
@@ -366,7 +368,7 @@ void TestCourseRunnerEntry::contentShareOfALevel()
     const int syllabusNum = owner.first().toInt();
 
     auto entry = drillEntry(LevelDrillEntry, 3);
-    entry->drill()->topicNum = entryTopic.topicNum;
+    entry->drill()->topicNum = entryTopic->topicNum;
     entry->drill()->syllabusNum = syllabusNum;
     entry->drill()->LEVEL_DEF_NUM = level;
     TCourseRunnerEntry runnerEntry(entry.get());
@@ -693,5 +695,5 @@ void TestCourseRunnerEntry::displayPages()
     QCOMPARE(runnerEntry.displayTitle(0), QString("Before you start"));
 }
 
-QTEST_MAIN(TestCourseRunnerEntry)
+KORVEL_TEST_MAIN(TestCourseRunnerEntry)
 #include "tst_courserunnerentry.moc"

@@ -12,8 +12,9 @@
 #include "drill/runners/runnerclock.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>
@@ -747,5 +748,5 @@ void TestCourseRunnerState::entryTreeItems()
     QCOMPARE(state->progressText(), QString("0 / 2"));
 }
 
-QTEST_MAIN(TestCourseRunnerState)
+KORVEL_TEST_MAIN(TestCourseRunnerState)
 #include "tst_courserunnerstate.moc"

@@ -8,8 +8,10 @@
 #include "support/messageboxrecorder.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -42,10 +44,10 @@ private:
 };
 
 namespace {
-SampleTopic startTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> startTopic(__FILE__, 201, "V_INTCOM");
 // Interval imitation keeps range ends in its level table: a bottom note
 // without a top note leaves a level without enough content.
-SampleTopic rangeTopic(208, "V_INTIMI");
+TTestGlobal<SampleTopic> rangeTopic(__FILE__, 208, "V_INTIMI");
 constexpr int courseUserNum = 500;
 } // namespace
 
@@ -306,5 +308,5 @@ void TestCourseStart::leavingAndStartingAgainResumes()
     QVERIFY(fixture().runner->priorTimeMs > 0);
 }
 
-QTEST_MAIN(TestCourseStart)
+KORVEL_TEST_MAIN(TestCourseStart)
 #include "tst_coursestart.moc"

@@ -1,7 +1,8 @@
 #include "drill/runners/coursetimer.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The course timer's countdowns, driven tick by tick through its tick slot:
 // what each tick signals, when the timer stops and what the countdown text
@@ -208,5 +209,5 @@ void TestCourseTimer::countdownText()
     QCOMPARE(timer.countdownText(level), text);
 }
 
-QTEST_GUILESS_MAIN(TestCourseTimer)
+KORVEL_TEST_GUILESS_MAIN(TestCourseTimer)
 #include "tst_coursetimer.moc"

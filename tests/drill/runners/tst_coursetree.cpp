@@ -8,14 +8,17 @@
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/treewidget.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
 #include <QWindow>
-#include <QtTest>
 
 #include <algorithm>
 #include <memory>
@@ -54,7 +57,7 @@ private:
 
 namespace {
 
-SampleTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 
 const QString currentTitle = QStringLiteral(
     "Hear the <b>perfect</b> and <i>plagal</i> cadences, then sing each one back in tune");
@@ -283,5 +286,5 @@ void TestCourseTree::pictureOnScreen()
             >= 2 * QFontMetrics(tree()->font()).height());
 }
 
-QTEST_MAIN(TestCourseTree)
+KORVEL_TEST_MAIN(TestCourseTree)
 #include "tst_coursetree.moc"

@@ -12,13 +12,16 @@
 #include "support/recordingmidioutput.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // One question's life in its form, driven through the question runner
 // with real key and mouse events: the delayed first play, replays, the
@@ -64,7 +67,7 @@ namespace {
 const QString adminPassword = QStringLiteral("Fifth-Circle-7");
 constexpr int middleC = 60;
 
-SampleTopic formTopic(931, "V_SAMPLEFORM");
+TTestGlobal<SampleTopic> formTopic(__FILE__, 931, "V_SAMPLEFORM");
 
 // Starts a question through the runner; the form is its current one.
 SampleDrillForm *startQuestion(DrillFormFixture &fixture)
@@ -87,7 +90,7 @@ void waitPastTheDelay()
 
 void TestDrillForm::initTestCase()
 {
-    formTopic.makesForms = true;
+    formTopic->makesForms = true;
     m_savedSettings = *TProgramSettings::instance();
     QVERIFY(TProgramSettings::instance()->setAdminPassword(adminPassword));
 }
@@ -550,12 +553,12 @@ void TestDrillForm::windowTitleAndHelpButton()
     QFETCH(QString, title);
     QFETCH(bool, help);
 
-    formTopic.topicNameFormatted = QStringLiteral("Sample^Form");
-    formTopic.customTopic = custom;
+    formTopic->topicNameFormatted = QStringLiteral("Sample^Form");
+    formTopic->customTopic = custom;
     DrillFormFixture fixture(formTopic);
     fixture.drill.isTest = test;
     SampleDrillForm *form = startQuestion(fixture);
-    formTopic.customTopic = false;
+    formTopic->customTopic = false;
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(form->helpButton()->isVisible(), help);
@@ -581,5 +584,5 @@ void TestDrillForm::questionEndedWhileShownIsNotPlaced()
     QCOMPARE(form->played, 1);
 }
 
-QTEST_MAIN(TestDrillForm)
+KORVEL_TEST_MAIN(TestDrillForm)
 #include "tst_drillform.moc"

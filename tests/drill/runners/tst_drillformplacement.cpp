@@ -6,9 +6,11 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 // Where a drill form stands: inside its anchor with 20-pixel margins, in the
 // room beside the side controller window and above the bottom one, at least
@@ -39,7 +41,7 @@ const QRect screenRect(0, 0, 800, 600);
 const QRect anchorRect(50, 40, 700, 500);
 constexpr int frameMargin = 2;
 
-SampleTopic placedTopic(934, "V_SAMPLEPLACED");
+TTestGlobal<SampleTopic> placedTopic(__FILE__, 934, "V_SAMPLEPLACED");
 
 // A shown tool window of the given size, as the instruments are.
 class ControllerWindow : public QWidget
@@ -56,7 +58,7 @@ public:
 
 void TestDrillFormPlacement::initTestCase()
 {
-    placedTopic.makesForms = true;
+    placedTopic->makesForms = true;
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), screenRect);
 }
 
@@ -152,7 +154,7 @@ void TestDrillFormPlacement::placement()
 
 void TestDrillFormPlacement::noAnchorLeavesTheFormWhereItIs()
 {
-    SampleDrill drill(&placedTopic, nullptr);
+    SampleDrill drill(&*placedTopic, nullptr);
     drill.expandResultForm = true;
     SampleDrillForm drillForm(&drill, nullptr);
     const QRect where(30, 30, 520, 150);
@@ -253,5 +255,5 @@ void TestDrillFormPlacement::bottomWindowSitsAtTheScreensFoot()
     QCOMPARE(guitar.frameGeometry(), QRect(48, top, 704, 124));
 }
 
-QTEST_MAIN(TestDrillFormPlacement)
+KORVEL_TEST_MAIN(TestDrillFormPlacement)
 #include "tst_drillformplacement.moc"

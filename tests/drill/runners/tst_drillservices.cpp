@@ -8,9 +8,10 @@
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The drill services of a form: the student's tempo carried between simple
 // and compound metres, the remembered tempo that only opting forms share,
@@ -275,5 +276,5 @@ void TestDrillServices::midiInput()
     QCOMPARE(form.midiInputEnabled(), enabled);
 }
 
-QTEST_MAIN(TestDrillServices)
+KORVEL_TEST_MAIN(TestDrillServices)
 #include "tst_drillservices.moc"

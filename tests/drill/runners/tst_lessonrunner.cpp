@@ -1,12 +1,12 @@
 #include "core/i18nsystem.h"
 #include "data/content/lessonlist.h"
 #include "data/courses/course.h"
+#include "data/session/user.h"
+#include "data/topics/drill.h"
 #include "data/topics/topic.h"
 #include "data/topics/topicmanager.h"
 #include "drill/runners/lessonrunner.h"
 #include "drill/runners/runnerclock.h"
-#include "data/session/user.h"
-#include "data/topics/drill.h"
 #include "student/frmlevelsyllabuschoose.h"
 #include "student/lessonviewer.h"
 #include "student/lessonwidget.h"
@@ -14,19 +14,21 @@
 #include "support/resourcebundle.h"
 #include "support/sampletopic.h"
 #include "support/temporaryhome.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QLabel>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
 namespace {
-SampleTopic lessonTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> lessonTopic(__FILE__, 201, "V_INTCOM");
 
 constexpr int firstLessonNum = 9001;
 constexpr int secondLessonNum = 9002;
@@ -119,7 +121,7 @@ void TestLessonRunner::init()
     TRunnerClock::setTime(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
     fixture = std::make_unique<CourseRunnerFixture>(lessonTopic);
     QVERIFY2(fixture->isValid(), qPrintable(fixture->errorText()));
-    topicNum = lessonTopic.topicNum;
+    topicNum = lessonTopic->topicNum;
     // Two more seeded topics without lessons: one stays so, one gets a
     // course whose second lesson the list does not know yet.
     QList<int> spare;
@@ -252,7 +254,7 @@ void TestLessonRunner::writesOneRowPerLessonShown_data()
     QTest::addColumn<bool>("closeViewer");
     QTest::addColumn<QStringList>("rows");
 
-    const QString topic = QString::number(lessonTopic.topicNum);
+    const QString topic = QString::number(lessonTopic->topicNum);
     QTest::newRow("closing the viewer")
         << int(CourseRunnerFixture::studentNum) << true
         << QStringList{"9001|1000001|" + topic + "|90000", "9002|1000001|" + topic + "|30000"};
@@ -416,5 +418,5 @@ void TestLessonRunner::viewerOnScreen()
     QVERIFY(!viewer->findChild<QToolButton *>(QStringLiteral("btnZoomIn"))->isVisible());
 }
 
-QTEST_MAIN(TestLessonRunner)
+KORVEL_TEST_MAIN(TestLessonRunner)
 #include "tst_lessonrunner.moc"

@@ -3,8 +3,9 @@
 #include "data/session/user.h"
 #include "drill/runners/courserunnerstate.h"
 #include "drill/runners/ltiresult.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The result document sent to the learning platform, compared byte for byte.
 class TestLtiResult : public QObject
@@ -84,5 +85,5 @@ void TestLtiResult::withoutRunnerState()
                      "user_num=\"34\"/>"));
 }
 
-QTEST_MAIN(TestLtiResult)
+KORVEL_TEST_MAIN(TestLtiResult)
 #include "tst_ltiresult.moc"

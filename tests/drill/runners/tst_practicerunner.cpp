@@ -15,14 +15,16 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "widgets/listwidget.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
@@ -85,7 +87,7 @@ public:
     TDrill *createDrill(QObject *parent) override { return new FeedbackDrill(this, parent); }
 };
 
-FeedbackTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<FeedbackTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
 
 // Answers every modal dialog of a practice while it lives: it notes each
@@ -196,7 +198,7 @@ TPractiseRunner *TestPracticeRunner::newRunner()
 bool TestPracticeRunner::startLevel(int row)
 {
     TPractiseRunner *runner = newRunner();
-    if (!runner->start(0, intervalTopic.topicNum))
+    if (!runner->start(0, intervalTopic->topicNum))
         return false;
     TfrmLevelSyllabusChoose *chooser = runner->levelChooser();
     if (!chooser || !QTest::qWaitForWindowExposed(chooser))
@@ -310,9 +312,9 @@ void TestPracticeRunner::resultsOfAPractice()
         QCOMPARE(rows(firstResultSql), QStringList{QString()});
         // The user in memory stays as the database has it.
         QVERIFY(user->FIRST_RESULT_TIME.isNull());
-        QCOMPARE(user->progressLevel(15, intervalTopic.topicNum), 0);
+        QCOMPARE(user->progressLevel(15, intervalTopic->topicNum), 0);
         // The topic stays noted when only a later step failed.
-        QCOMPARE(m_runner->lastResultTopicNum(), anonymous ? 0 : intervalTopic.topicNum);
+        QCOMPARE(m_runner->lastResultTopicNum(), anonymous ? 0 : intervalTopic->topicNum);
         if (dropQuestionTable)
             QCOMPARE(boxes.last().text, QStringLiteral("An error has occured while saving your "
                                                        "practice score."));
@@ -332,14 +334,14 @@ void TestPracticeRunner::resultsOfAPractice()
     QSqlQuery firstResult(fixture().database());
     QVERIFY(firstResult.exec(firstResultSql) && firstResult.next());
     QCOMPARE(firstResult.value(0).toDateTime(), firstEnd);
-    QCOMPARE(m_runner->lastResultTopicNum(), intervalTopic.topicNum);
+    QCOMPARE(m_runner->lastResultTopicNum(), intervalTopic->topicNum);
 }
 
 void TestPracticeRunner::closingTheChooserEndsAtOnce()
 {
     DialogAnswerer answerer;
     TPractiseRunner *runner = newRunner();
-    QVERIFY(runner->start(0, intervalTopic.topicNum));
+    QVERIFY(runner->start(0, intervalTopic->topicNum));
     QVERIFY(runner->levelChooser());
     QVERIFY(QTest::qWaitForWindowExposed(runner->levelChooser()));
     TMessageBoxRecorder boxes;
@@ -533,5 +535,5 @@ void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
     QCOMPARE(m_runner->lastResultTopicNum(), 0);
 }
 
-QTEST_MAIN(TestPracticeRunner)
+KORVEL_TEST_MAIN(TestPracticeRunner)
 #include "tst_practicerunner.moc"

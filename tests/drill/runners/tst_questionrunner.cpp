@@ -16,12 +16,14 @@
 #include "support/sampledrillform.h"
 #include "support/samplelevel.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The question runner: it makes the topic's form once per drill, starts
 // each question in it, relays the end of a question from the event loop and
@@ -48,8 +50,8 @@ private slots:
 
 namespace {
 
-SampleTopic runnerTopic(932, "V_SAMPLERUNNER");
-SampleTopic formlessTopic(933, "V_SAMPLEFORMLESS");
+TTestGlobal<SampleTopic> runnerTopic(__FILE__, 932, "V_SAMPLERUNNER");
+TTestGlobal<SampleTopic> formlessTopic(__FILE__, 933, "V_SAMPLEFORMLESS");
 
 // A library-question engine whose questions are "Library question <n>",
 // n counting the questions it made.
@@ -96,9 +98,9 @@ TLibraryQuestionEngine *scriptedEngine(TDrill *drill)
 
 void TestQuestionRunner::initTestCase()
 {
-    runnerTopic.makesForms = true;
-    runnerTopic.topicNameFormatted = QStringLiteral("Sample Runner");
-    formlessTopic.topicNameFormatted = QStringLiteral("Formless^Topic");
+    runnerTopic->makesForms = true;
+    runnerTopic->topicNameFormatted = QStringLiteral("Sample Runner");
+    formlessTopic->topicNameFormatted = QStringLiteral("Formless^Topic");
 }
 
 void TestQuestionRunner::requestsWithoutAFormDoNothing()
@@ -117,7 +119,7 @@ void TestQuestionRunner::requestsWithoutAFormDoNothing()
     QVERIFY(!fixture.drill.metronomeOn);
     QVERIFY(runner.screenDevices());
     QCOMPARE(runner.screenDevices()->parent(), &runner);
-    QCOMPARE(runnerTopic.formsMade, 0);
+    QCOMPARE(runnerTopic->formsMade, 0);
 }
 
 void TestQuestionRunner::failures_data()
@@ -136,7 +138,7 @@ void TestQuestionRunner::failures()
     QFETCH(QString, message);
 
     DrillFormFixture fixture(runnerTopic);
-    SampleDrill drill(withTopic ? &formlessTopic : nullptr, nullptr);
+    SampleDrill drill(withTopic ? &*formlessTopic : nullptr, nullptr);
     fixture.runner.setDrill(&drill);
     TTaskResult result;
     QVERIFY(!fixture.runner.run(result));
@@ -148,7 +150,7 @@ void TestQuestionRunner::failures()
 void TestQuestionRunner::formIsMadeOncePerDrill()
 {
     DrillFormFixture fixture(runnerTopic);
-    const int madeBefore = runnerTopic.formsMade;
+    const int madeBefore = runnerTopic->formsMade;
     TTaskResult result;
     QVERIFY(fixture.runner.run(result));
     QPointer<SampleDrillForm> first = fixture.form();
@@ -158,18 +160,18 @@ void TestQuestionRunner::formIsMadeOncePerDrill()
     QVERIFY(fixture.runner.run(result));
     QCOMPARE(fixture.form(), first.data());
     QCOMPARE(first->shown, 2);
-    QCOMPARE(runnerTopic.formsMade, madeBefore + 1);
+    QCOMPARE(runnerTopic->formsMade, madeBefore + 1);
 
     // A new drill gets a new form; the old one goes from the event loop.
-    SampleDrill next(&runnerTopic, nullptr);
+    SampleDrill next(&*runnerTopic, nullptr);
     fixture.runner.setDrill(&next);
     QVERIFY(first);
     QVERIFY(!fixture.runner.currentForm());
     QVERIFY(fixture.runner.run(result));
     QVERIFY(fixture.form() != first.data());
-    QCOMPARE(runnerTopic.lastForm->anchorWidget(), &fixture.anchor);
+    QCOMPARE(runnerTopic->lastForm->anchorWidget(), &fixture.anchor);
     QTRY_VERIFY(!first);
-    QCOMPARE(runnerTopic.formsMade, madeBefore + 2);
+    QCOMPARE(runnerTopic->formsMade, madeBefore + 2);
     fixture.runner.clearDrill();
     QVERIFY(!fixture.runner.currentDrill());
 }
@@ -223,7 +225,7 @@ void TestQuestionRunner::requestsReachTheCurrentForm()
 void TestQuestionRunner::metronomeAndSoundSettingsNeedTheDrill()
 {
     DrillFormFixture fixture(runnerTopic);
-    auto *drill = new SampleDrill(&runnerTopic, nullptr);
+    auto *drill = new SampleDrill(&*runnerTopic, nullptr);
     fixture.runner.setDrill(drill);
     TTaskResult result;
     QVERIFY(fixture.runner.run(result));
@@ -247,7 +249,7 @@ void TestQuestionRunner::libraryQuestionsHaveTheirOwnForm()
     TQuestionRunner &runner = fixture.runner;
     // Library, library, topic, library question, by the questions asked.
     fixture.drill.setTopicLevel(&level, {501, 502, -1, 503});
-    const int madeBefore = runnerTopic.formsMade;
+    const int madeBefore = runnerTopic->formsMade;
     TTaskResult result;
     const auto ask = [&](int asked) {
         fixture.drill.score.questions = asked;
@@ -277,13 +279,13 @@ void TestQuestionRunner::libraryQuestionsHaveTheirOwnForm()
     QVERIFY(topicForm->isVisible());
     QVERIFY(!library->isVisible());
     QVERIFY(!library->isInputConnected());
-    QCOMPARE(runnerTopic.formsMade, madeBefore + 1);
+    QCOMPARE(runnerTopic->formsMade, madeBefore + 1);
     QVERIFY(ask(3));
     QCOMPARE(runner.currentForm(), library.data());
     QVERIFY(library->isVisible());
     QVERIFY(!topicForm->isVisible());
     QVERIFY(!topicForm->isInputConnected());
-    QCOMPARE(runnerTopic.formsMade, madeBefore + 1);
+    QCOMPARE(runnerTopic->formsMade, madeBefore + 1);
 
     // The library form's end of question reaches the owner as well; hiding
     // hides both forms.
@@ -375,5 +377,5 @@ void TestQuestionRunner::feedback()
     QVERIFY(!page->isVisible());
 }
 
-QTEST_MAIN(TestQuestionRunner)
+KORVEL_TEST_MAIN(TestQuestionRunner)
 #include "tst_questionrunner.moc"

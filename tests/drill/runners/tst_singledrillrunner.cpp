@@ -20,13 +20,15 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -77,7 +79,7 @@ private:
 namespace {
 
 // The sample topic under interval comparison, whose levels the seed ships.
-SampleTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 
 constexpr int standardSyllabus = 15;
 // A school syllabus written into the copy with one level of the topic.
@@ -138,7 +140,7 @@ TCourseEntry TestSingleDrillRunner::levelEntry(int level, int syllabusNum)
     TCourseEntry entry;
     entry.setEntryType(LevelDrillEntry);
     TCourseEntryDrill *part = entry.drill();
-    part->topicNum = intervalTopic.topicNum;
+    part->topicNum = intervalTopic->topicNum;
     part->syllabusNum = syllabusNum;
     part->LEVEL_DEF_NUM = level;
     part->QUESTIONS = 5;
@@ -459,5 +461,5 @@ void TestSingleDrillRunner::secondStartReplacesTheDrill()
     QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
 }
 
-QTEST_MAIN(TestSingleDrillRunner)
+KORVEL_TEST_MAIN(TestSingleDrillRunner)
 #include "tst_singledrillrunner.moc"

@@ -2,8 +2,8 @@
 #include "data/session/class.h"
 #include "data/session/ltitask.h"
 #include "data/settings/programsettings.h"
-#include "drill/runners/coursetimer.h"
 #include "drill/runners/courserunnerentry.h"
+#include "drill/runners/coursetimer.h"
 #include "drill/runners/runnerclock.h"
 #include "drill/runners/testrunner.h"
 #include "reports/singletestresultsform.h"
@@ -15,6 +15,8 @@
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -94,10 +96,10 @@ private:
 
 namespace {
 // The sample topic under interval comparison, whose levels the seed ships.
-SampleTopic intervalTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 // Interval imitation keeps range ends in its level table: a bottom note
 // without a top note leaves a level without enough content.
-SampleTopic rangeTopic(208, "V_INTIMI");
+TTestGlobal<SampleTopic> rangeTopic(__FILE__, 208, "V_INTIMI");
 
 const QDateTime clockStart(QDate(2027, 4, 5), QTime(9, 0), Qt::UTC);
 
@@ -1004,5 +1006,5 @@ void TestTestRunner::startDialogOnScreen()
     QVERIFY(boxes.last().text.contains(QLatin1String("time limit of 10 minutes")));
 }
 
-QTEST_MAIN(TestTestRunner)
+KORVEL_TEST_MAIN(TestTestRunner)
 #include "tst_testrunner.moc"

@@ -4,10 +4,12 @@
 #include "drill/runners/topicrunner.h"
 #include "sound/audiosystem.h"
 #include "student/resultpagemobile.h"
-#include "support/sampledrill.h"
 #include "support/drillformfixture.h"
+#include "support/sampledrill.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/testglobal.h"
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
@@ -15,10 +17,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
-SampleTopic runnerTopic(201, "V_INTCOM");
+TTestGlobal<SampleTopic> runnerTopic(__FILE__, 201, "V_INTCOM");
 
 // A topic runner as a drill page would derive it: it plays one phrase and
 // answers with a text that may be missing.
@@ -278,7 +280,7 @@ void TestTopicRunner::resultPage()
     QFETCH(bool, hasPage);
 
     DrillFormFixture fixture(runnerTopic);
-    ResultDrill drill(&runnerTopic, nullptr);
+    ResultDrill drill(&*runnerTopic, nullptr);
     TResultPageMobile page(nullptr);
     if (hasPage) {
         page.reset(&drill);
@@ -299,5 +301,5 @@ void TestTopicRunner::resultPage()
     QCOMPARE(finished.count(), 1);
 }
 
-QTEST_MAIN(TestTopicRunner)
+KORVEL_TEST_MAIN(TestTopicRunner)
 #include "tst_topicrunner.moc"

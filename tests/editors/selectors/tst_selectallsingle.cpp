@@ -1,9 +1,10 @@
 #include "editors/selectors/selectallsingle.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The all-or-single selector: its titles, the third choice's visibility,
 // the clicked choice and the chosen combo value.
@@ -80,5 +81,5 @@ void TestSelectAllSingle::clicksChooseAndSignal()
     QCOMPARE(selector.selectedValue(), 22);
 }
 
-QTEST_MAIN(TestSelectAllSingle)
+KORVEL_TEST_MAIN(TestSelectAllSingle)
 #include "tst_selectallsingle.moc"

@@ -1,5 +1,6 @@
 #include "data/levels/levelcontrollers.h"
 #include "editors/selectors/selectcontrollers.h"
+#include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
 
 #include <QAbstractButton>
@@ -7,7 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -206,5 +207,5 @@ void TestSelectControllers::disabledSelectorStoresNothing()
     QVERIFY(!stored.disableOtherEntry);
 }
 
-QTEST_MAIN(TestSelectControllers)
+KORVEL_TEST_MAIN(TestSelectControllers)
 #include "tst_selectcontrollers.moc"

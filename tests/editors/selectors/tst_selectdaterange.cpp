@@ -1,10 +1,11 @@
 #include "data/session/daterangelist.h"
 #include "editors/selectors/selectdaterange.h"
+#include "support/testregistry.h"
 #include "widgets/combobox.h"
 
 #include <QDateEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The date range selector: the preset list it fills, the dates a preset
 // gives, "All" as no limit and a hand edit turning the choice to "Custom".
@@ -111,5 +112,5 @@ void TestSelectDateRange::handEditMakesTheRangeCustom()
     QCOMPARE(changes.count(), 1);
 }
 
-QTEST_MAIN(TestSelectDateRange)
+KORVEL_TEST_MAIN(TestSelectDateRange)
 #include "tst_selectdaterange.moc"

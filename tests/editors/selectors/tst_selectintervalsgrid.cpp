@@ -1,11 +1,12 @@
 #include "data/levels/levelintervalgroup.h"
 #include "editors/selectors/selectintervalsgrid.h"
+#include "support/testregistry.h"
 #include "widgets/tablewidget.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -305,5 +306,5 @@ void TestSelectIntervalsGrid::emptyRecordGivesAnEmptyGrid()
     QCOMPARE(window.grid.checkedInGroup(1), 0);
 }
 
-QTEST_MAIN(TestSelectIntervalsGrid)
+KORVEL_TEST_MAIN(TestSelectIntervalsGrid)
 #include "tst_selectintervalsgrid.moc"

@@ -1,9 +1,10 @@
 #include "editors/selectors/selectnotewidget.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using C = TClefTypeClass;
@@ -146,5 +147,5 @@ void TestSelectNoteWidget::userChangeEmitsTheNote()
     QCOMPARE(picker.selectedNote(), TPitch(N::nnCsh, 6));
 }
 
-QTEST_MAIN(TestSelectNoteWidget)
+KORVEL_TEST_MAIN(TestSelectNoteWidget)
 #include "tst_selectnotewidget.moc"

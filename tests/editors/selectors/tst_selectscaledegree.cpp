@@ -1,12 +1,13 @@
 #include "editors/selectors/selectscaledegree.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -290,5 +291,5 @@ void TestSelectScaleDegree::accidentalsShowTheirSigns()
     QVERIFY(inks.at(0) != inks.at(2) || inks.at(1) != inks.at(2));
 }
 
-QTEST_MAIN(TestSelectScaleDegree)
+KORVEL_TEST_MAIN(TestSelectScaleDegree)
 #include "tst_selectscaledegree.moc"

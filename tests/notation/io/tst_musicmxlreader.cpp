@@ -1,9 +1,10 @@
 #include "notation/io/musicmxlreader.h"
 #include "notation/model/notationscore.h"
+#include "support/testregistry.h"
 #include "support/ziparchive.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestMusicMxlReader : public QObject
 {
@@ -125,5 +126,5 @@ void TestMusicMxlReader::zipBombIsRefusedAtOnce()
     QVERIFY(timer.elapsed() < 1000);
 }
 
-QTEST_MAIN(TestMusicMxlReader)
+KORVEL_TEST_MAIN(TestMusicMxlReader)
 #include "tst_musicmxlreader.moc"

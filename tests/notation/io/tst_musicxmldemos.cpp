@@ -12,12 +12,13 @@
 #include "support/musescoredemos.h"
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestMusicXmlDemos : public QObject
 {
@@ -187,5 +188,5 @@ void TestMusicXmlDemos::demos()
                  QString());
 }
 
-QTEST_MAIN(TestMusicXmlDemos)
+KORVEL_TEST_MAIN(TestMusicXmlDemos)
 #include "tst_musicxmldemos.moc"

@@ -7,13 +7,15 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
 #include "theory/notename.h"
 #include "theory/pitch.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 class TestMusicXmlReader : public QObject
 {
@@ -633,5 +635,5 @@ void TestMusicXmlReader::entityExpansionIsBounded()
     QVERIFY(!score.readMusicXmlData(xml, noKey).isEmpty());
 }
 
-QTEST_MAIN(TestMusicXmlReader)
+KORVEL_TEST_MAIN(TestMusicXmlReader)
 #include "tst_musicxmlreader.moc"

@@ -5,11 +5,12 @@
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestMusicXmlWriter : public QObject
 {
@@ -227,5 +228,5 @@ void TestMusicXmlWriter::fileErrorsAreReported()
     QCOMPARE(back.readMusicXmlFile(missing), QStringLiteral("Unable to open XML file %1").arg(missing));
 }
 
-QTEST_MAIN(TestMusicXmlWriter)
+KORVEL_TEST_MAIN(TestMusicXmlWriter)
 #include "tst_musicxmlwriter.moc"

@@ -1,8 +1,9 @@
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationjsonwriter.h"
+#include "support/testregistry.h"
 
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -130,5 +131,5 @@ void TestNotationJson::readerErrors()
     QCOMPARE(name, QString());
 }
 
-QTEST_GUILESS_MAIN(TestNotationJson)
+KORVEL_TEST_GUILESS_MAIN(TestNotationJson)
 #include "tst_notationjson.moc"

@@ -1,6 +1,7 @@
 #include "notation/io/notationselections.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationSelections)
 
@@ -175,5 +176,5 @@ void TestNotationSelections::writtenTextReadsBack()
     QCOMPARE(second.toString(), first.toString());
 }
 
-QTEST_APPLESS_MAIN(TestNotationSelections)
+KORVEL_TEST_APPLESS_MAIN(TestNotationSelections)
 #include "tst_notationselections.moc"

@@ -1,9 +1,10 @@
 #include "notation/io/notationvalues.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 class TestNotationXml : public QObject
 {
@@ -207,5 +208,5 @@ void TestNotationXml::truncatedDocumentSimplyEnds()
     QVERIFY(!reader.readNextStartElement(name));
 }
 
-QTEST_GUILESS_MAIN(TestNotationXml)
+KORVEL_TEST_GUILESS_MAIN(TestNotationXml)
 #include "tst_notationxml.moc"

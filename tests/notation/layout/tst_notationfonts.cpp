@@ -1,12 +1,14 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/notationglyphtable.h"
 #include "notation/layout/notationtextstyles.h"
+#include "support/testregistry.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationRect)
 
@@ -281,5 +283,5 @@ void TestNotationFonts::userStylesAreShared()
     QVERIFY(!notationTextStyle(100 + first));
 }
 
-QTEST_MAIN(TestNotationFonts)
+KORVEL_TEST_MAIN(TestNotationFonts)
 #include "tst_notationfonts.moc"

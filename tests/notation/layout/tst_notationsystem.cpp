@@ -6,8 +6,9 @@
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Systems and staves as the score's layout builds them.
 class TestNotationSystem : public QObject
@@ -171,5 +172,5 @@ void TestNotationSystem::barsLeaveTheirSystem()
     QVERIFY(!score.barAt(0)->system());
 }
 
-QTEST_MAIN(TestNotationSystem)
+KORVEL_TEST_MAIN(TestNotationSystem)
 #include "tst_notationsystem.moc"

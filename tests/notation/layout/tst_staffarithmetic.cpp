@@ -1,9 +1,10 @@
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
+#include "support/testregistry.h"
 #include "theory/duration.h"
 #include "theory/timesig.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using C = TClefTypeClass;
@@ -350,5 +351,5 @@ void TestStaffArithmetic::rectangleUnionAndIntersection()
     QCOMPARE(TNotationRect::fromSize(1, 2, 3, 4), (TNotationRect{1, 2, 4, 6}));
 }
 
-QTEST_GUILESS_MAIN(TestStaffArithmetic)
+KORVEL_TEST_GUILESS_MAIN(TestStaffArithmetic)
 #include "tst_staffarithmetic.moc"

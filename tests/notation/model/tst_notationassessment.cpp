@@ -3,8 +3,9 @@
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationhighlightcompare.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -180,5 +181,5 @@ void TestNotationAssessment::perNoteHighlights()
     QVERIFY(compare.structureMismatch);
 }
 
-QTEST_MAIN(TestNotationAssessment)
+KORVEL_TEST_MAIN(TestNotationAssessment)
 #include "tst_notationassessment.moc"

@@ -3,8 +3,9 @@
 #include "notation/io/notationwriter.h"
 #include "notation/model/notationbar.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -288,5 +289,5 @@ void TestNotationBar::copiedChordLeavesTheWidget()
     QCOMPARE(chord.widgetWidth(), 0);
 }
 
-QTEST_MAIN(TestNotationBar)
+KORVEL_TEST_MAIN(TestNotationBar)
 #include "tst_notationbar.moc"

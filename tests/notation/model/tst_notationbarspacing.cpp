@@ -7,8 +7,9 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -368,5 +369,5 @@ void TestNotationBarSpacing::justification()
     QCOMPARE(line->at(0)->position.x, line->position.x);
 }
 
-QTEST_MAIN(TestNotationBarSpacing)
+KORVEL_TEST_MAIN(TestNotationBarSpacing)
 #include "tst_notationbarspacing.moc"

@@ -8,8 +8,9 @@
 #include "notation/model/notationtimesig.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationRect)
 
@@ -315,5 +316,5 @@ void TestNotationBarSymbols::braceNeedsTwoStaves()
     QCOMPARE(system.barCount(), 0);
 }
 
-QTEST_MAIN(TestNotationBarSymbols)
+KORVEL_TEST_MAIN(TestNotationBarSymbols)
 #include "tst_notationbarsymbols.moc"

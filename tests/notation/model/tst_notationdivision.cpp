@@ -12,8 +12,9 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -452,5 +453,5 @@ void TestNotationDivision::referenceImage()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationDivision)
+KORVEL_TEST_MAIN(TestNotationDivision)
 #include "tst_notationdivision.moc"

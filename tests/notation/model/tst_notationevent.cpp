@@ -3,9 +3,10 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationscore.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -329,5 +330,5 @@ void TestNotationEvent::highlightedAsksTheScore()
     score.highlights.clear();
 }
 
-QTEST_MAIN(TestNotationEvent)
+KORVEL_TEST_MAIN(TestNotationEvent)
 #include "tst_notationevent.moc"

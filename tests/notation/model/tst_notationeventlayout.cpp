@@ -5,8 +5,9 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -564,5 +565,5 @@ void TestNotationEventLayout::referenceImages()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationEventLayout)
+KORVEL_TEST_MAIN(TestNotationEventLayout)
 #include "tst_notationeventlayout.moc"

@@ -5,9 +5,10 @@
 #include "notation/view/canvasqt.h"
 #include "support/notationelement.h"
 #include "support/referenceimage.h"
+#include "support/testregistry.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -231,5 +232,5 @@ void TestNotationFragment::benchmarkQuestionSizedScore()
     QCOMPARE(drawnBars, bars);
 }
 
-QTEST_MAIN(TestNotationFragment)
+KORVEL_TEST_MAIN(TestNotationFragment)
 #include "tst_notationfragment.moc"

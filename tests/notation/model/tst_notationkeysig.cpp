@@ -8,9 +8,10 @@
 #include "notation/view/canvasqt.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using Clef = TClefTypeClass;
@@ -346,5 +347,5 @@ void TestNotationKeySig::referenceImage()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationKeySig)
+KORVEL_TEST_MAIN(TestNotationKeySig)
 #include "tst_notationkeysig.moc"

@@ -7,8 +7,9 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestNotationLabel : public QObject
 {
@@ -192,5 +193,5 @@ void TestNotationLabel::referenceImage()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationLabel)
+KORVEL_TEST_MAIN(TestNotationLabel)
 #include "tst_notationlabel.moc"

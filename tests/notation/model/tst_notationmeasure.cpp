@@ -6,9 +6,10 @@
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/solfegesyllables.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -389,5 +390,5 @@ void TestNotationMeasure::sharedRestsMergeOnlyWhereTheyCoincide()
     QVERIFY(lower->event(1)->isEmptyOrRest());
 }
 
-QTEST_MAIN(TestNotationMeasure)
+KORVEL_TEST_MAIN(TestNotationMeasure)
 #include "tst_notationmeasure.moc"

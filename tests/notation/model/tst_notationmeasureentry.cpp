@@ -10,9 +10,10 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -338,5 +339,5 @@ void TestNotationMeasureEntry::collectSelectionRanges()
     QVERIFY(none.ranges.isEmpty());
 }
 
-QTEST_MAIN(TestNotationMeasureEntry)
+KORVEL_TEST_MAIN(TestNotationMeasureEntry)
 #include "tst_notationmeasureentry.moc"

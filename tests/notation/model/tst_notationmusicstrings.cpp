@@ -3,10 +3,11 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -227,5 +228,5 @@ void TestNotationMusicStrings::setVoiceOverRests()
     QVERIFY(voice->event(voice->eventCount() - 1)->rest);
 }
 
-QTEST_MAIN(TestNotationMusicStrings)
+KORVEL_TEST_MAIN(TestNotationMusicStrings)
 #include "tst_notationmusicstrings.moc"

@@ -4,9 +4,10 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationnotelist.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -342,5 +343,5 @@ void TestNotationNote::readDoesNotSeeTrueAsTied()
     QCOMPARE(note.octave, 3);
 }
 
-QTEST_MAIN(TestNotationNote)
+KORVEL_TEST_MAIN(TestNotationNote)
 #include "tst_notationnote.moc"

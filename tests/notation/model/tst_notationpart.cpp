@@ -6,8 +6,9 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpartlist.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -344,5 +345,5 @@ void TestNotationPart::beamGroupingFromBeams()
     QCOMPARE(part.beamGroupingFromBeams(), beams);
 }
 
-QTEST_MAIN(TestNotationPart)
+KORVEL_TEST_MAIN(TestNotationPart)
 #include "tst_notationpart.moc"

@@ -3,8 +3,9 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -245,5 +246,5 @@ void TestNotationPrompt::tieHintStroke()
     QCOMPARE(prompt.firstNotePosition(), prompt.note(0)->staffPosition);
 }
 
-QTEST_MAIN(TestNotationPrompt)
+KORVEL_TEST_MAIN(TestNotationPrompt)
 #include "tst_notationprompt.moc"

@@ -4,8 +4,9 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestNotationRepeat : public QObject
 {
@@ -54,5 +55,5 @@ void TestNotationRepeat::referenceImage()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationRepeat)
+KORVEL_TEST_MAIN(TestNotationRepeat)
 #include "tst_notationrepeat.moc"

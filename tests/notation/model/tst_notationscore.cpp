@@ -6,9 +6,10 @@
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 #include "support/ziparchive.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestNotationScore : public QObject
 {
@@ -520,5 +521,5 @@ void TestNotationScore::refusesOtherForms()
     QCOMPARE(score.partCount(), 0);
 }
 
-QTEST_MAIN(TestNotationScore)
+KORVEL_TEST_MAIN(TestNotationScore)
 #include "tst_notationscore.moc"

@@ -4,13 +4,14 @@
 #include "notation/model/notationchordwidget.h"
 #include "notation/model/notationscore.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/timesigdata.h"
 
 #include <QFrame>
-#include <QtTest>
+#include <QTest>
 
 
 namespace {
@@ -246,5 +247,5 @@ void TestNotationScoreChords::answerChordsShareOneWidth()
         QCOMPARE(chords.first()->text(), givenText);
 }
 
-QTEST_MAIN(TestNotationScoreChords)
+KORVEL_TEST_MAIN(TestNotationScoreChords)
 #include "tst_notationscorechords.moc"

@@ -10,10 +10,11 @@
 #include "support/notationscores.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationMouseMode)
 
@@ -330,5 +331,5 @@ void TestNotationScoreDraw::benchmarkLayoutAndDraw()
     QCOMPARE(score.barCount(), bars);
 }
 
-QTEST_MAIN(TestNotationScoreDraw)
+KORVEL_TEST_MAIN(TestNotationScoreDraw)
 #include "tst_notationscoredraw.moc"

@@ -9,13 +9,14 @@
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -600,5 +601,5 @@ void TestNotationScoreIo::textsXmlCannotCarry()
     QCOMPARE(xmlOf(copy), xml);
 }
 
-QTEST_MAIN(TestNotationScoreIo)
+KORVEL_TEST_MAIN(TestNotationScoreIo)
 #include "tst_notationscoreio.moc"

@@ -7,8 +7,9 @@
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationJustification)
 
@@ -379,5 +380,5 @@ void TestNotationScoreLayout::scaledSizes()
     QVERIFY(qAbs(score.scaledSystemBottom(-1) - bottom / 2) <= 1);
 }
 
-QTEST_MAIN(TestNotationScoreLayout)
+KORVEL_TEST_MAIN(TestNotationScoreLayout)
 #include "tst_notationscorelayout.moc"

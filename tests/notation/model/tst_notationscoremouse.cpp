@@ -10,8 +10,9 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationMouseMode)
 
@@ -716,5 +717,5 @@ void TestNotationScoreMouse::measureBeamForwards()
              int(TNotationEvent::FullBeam));
 }
 
-QTEST_MAIN(TestNotationScoreMouse)
+KORVEL_TEST_MAIN(TestNotationScoreMouse)
 #include "tst_notationscoremouse.moc"

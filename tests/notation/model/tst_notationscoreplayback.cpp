@@ -6,12 +6,13 @@
 #include "support/fluidsynthrendering.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -318,5 +319,5 @@ void TestNotationScorePlayback::renderedThroughFluidsynth()
     QVERIFY(qAbs(FluidsynthRendering::fundamentalHz(sounding) - 440.0) < 10.0);
 }
 
-QTEST_MAIN(TestNotationScorePlayback)
+KORVEL_TEST_MAIN(TestNotationScorePlayback)
 #include "tst_notationscoreplayback.moc"

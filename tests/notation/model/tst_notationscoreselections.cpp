@@ -10,8 +10,9 @@
 #include "support/notationelement.h"
 #include "support/notationscores.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNotationMouseMode)
 
@@ -505,5 +506,5 @@ void TestNotationScoreSelections::selectionsForAllParts()
     QCOMPARE(single.selectionsForAllParts(true, false, true), QStringLiteral("View 0;Edit 0;"));
 }
 
-QTEST_MAIN(TestNotationScoreSelections)
+KORVEL_TEST_MAIN(TestNotationScoreSelections)
 #include "tst_notationscoreselections.moc"

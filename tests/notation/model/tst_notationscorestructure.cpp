@@ -5,8 +5,9 @@
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The score's bar structure: new bar settings, extracts and beat lists.
 class TestNotationScoreStructure : public QObject
@@ -230,5 +231,5 @@ void TestNotationScoreStructure::beatListCountsPickup()
     QCOMPARE(beats.last().beats, 2);
 }
 
-QTEST_MAIN(TestNotationScoreStructure)
+KORVEL_TEST_MAIN(TestNotationScoreStructure)
 #include "tst_notationscorestructure.moc"

@@ -2,8 +2,9 @@
 #include "notation/model/notationlines.h"
 #include "notation/model/notationsymbollist.h"
 #include "support/recordingcanvas.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestNotationSymbol : public QObject
 {
@@ -313,5 +314,5 @@ void TestNotationSymbol::copiesShareWithoutOwning()
     QCOMPARE(deaths, 1);
 }
 
-QTEST_MAIN(TestNotationSymbol)
+KORVEL_TEST_MAIN(TestNotationSymbol)
 #include "tst_notationsymbol.moc"

@@ -15,10 +15,11 @@
 #include "support/messageboxrecorder.h"
 #include "support/notationelement.h"
 #include "support/referenceimage.h"
+#include "support/testregistry.h"
 #include "support/staffpicture.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -1321,5 +1322,5 @@ void TestNotationVoice::referenceImages()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationVoice)
+KORVEL_TEST_MAIN(TestNotationVoice)
 #include "tst_notationvoice.moc"

@@ -2,10 +2,11 @@
 #include "notation/layout/notationrecords.h"
 #include "notation/layout/notationtextstyles.h"
 #include "notation/view/canvasqt.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -133,5 +134,5 @@ void TestCanvasQt::glyphsDrawAtTheirRectangle()
     QVERIFY(!WidgetPicture::inkBounds(nothing, Qt::white).isValid());
 }
 
-QTEST_MAIN(TestCanvasQt)
+KORVEL_TEST_MAIN(TestCanvasQt)
 #include "tst_canvasqt.moc"

@@ -3,8 +3,9 @@
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationchordwidget.h"
 #include "notation/view/chordframefactory.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The chord frames the answer instruments make for the notation widget,
 // through the maker they install when the application starts.
@@ -81,5 +82,5 @@ void TestChordFrameFactory::noMakerNoFrames()
     QVERIFY(parent.findChildren<QWidget *>().isEmpty());
 }
 
-QTEST_MAIN(TestChordFrameFactory)
+KORVEL_TEST_MAIN(TestChordFrameFactory)
 #include "tst_chordframefactory.moc"

@@ -20,6 +20,7 @@
 #include "support/referenceimage.h"
 #include "support/sounddevicelists.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/taptally.h"
 #include "widgets/labelwidget.h"
@@ -27,11 +28,11 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 
 namespace {
 
@@ -303,7 +304,7 @@ void TestNotation::hintsOnADenseScreen()
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(factor));
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        child.start(QCoreApplication::applicationFilePath(), TTestRegistry::childArguments());
         QVERIFY(child.waitForFinished(60000));
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         hints << QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
@@ -686,7 +687,7 @@ void TestNotation::referencePictures()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-int main(int argc, char *argv[])
+static int runTest(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(hintProbeVariable))
         return printContentHints(argc, argv);
@@ -695,5 +696,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 
 #include "tst_notation.moc"

@@ -7,13 +7,14 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/ledwidget.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 // The cell grid of the notation widget: which columns a grid gets, where its
 // cells stand at any zoom, the room it takes below or above the systems, and
@@ -522,5 +523,5 @@ void TestNotationCellGrid::lineEditRowsAtZoom160Picture()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationCellGrid)
+KORVEL_TEST_MAIN(TestNotationCellGrid)
 #include "tst_notationcellgrid.moc"

@@ -5,12 +5,13 @@
 #include "notation/view/notationduration.h"
 #include "support/referenceimage.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -326,5 +327,5 @@ void TestNotationDuration::sheetOfValues()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotationDuration)
+KORVEL_TEST_MAIN(TestNotationDuration)
 #include "tst_notationduration.moc"

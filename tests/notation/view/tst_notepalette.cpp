@@ -8,14 +8,16 @@
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
 #include "support/widgetpicture.h"
+#include "support/testregistry.h"
 #include "core/base/taskresult.h"
 #include "theory/timesigdata.h"
 
 #include <QBuffer>
 #include <QGridLayout>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 
@@ -755,5 +757,5 @@ void TestNotePalette::layouts()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestNotePalette)
+KORVEL_TEST_MAIN(TestNotePalette)
 #include "tst_notepalette.moc"

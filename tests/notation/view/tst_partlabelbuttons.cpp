@@ -9,13 +9,14 @@
 #include "notation/view/partlabelbuttons.h"
 #include "support/referenceimage.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QDir>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 // The part label buttons: their buttons, which of them show and the rules
 // that tie Percussion to Play and Edit and Percussion to View; then the rows
@@ -827,5 +828,5 @@ void TestPartLabelButtons::chordQuestionPicture()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestPartLabelButtons)
+KORVEL_TEST_MAIN(TestPartLabelButtons)
 #include "tst_partlabelbuttons.moc"

@@ -2,12 +2,13 @@
 #include "support/messageboxrecorder.h"
 #include "support/referenceimage.h"
 #include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -160,5 +161,5 @@ void TestTupletDialog::picture()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-QTEST_MAIN(TestTupletDialog)
+KORVEL_TEST_MAIN(TestTupletDialog)
 #include "tst_tupletdialog.moc"

@@ -1,6 +1,7 @@
 #include "sound/alsa/alsamidievent.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -91,5 +92,5 @@ void TestAlsaMidiEvent::wordsWithoutAnEventAreRefused()
     QVERIFY(!encodeMidiWord(message, event));
 }
 
-QTEST_GUILESS_MAIN(TestAlsaMidiEvent)
+KORVEL_TEST_GUILESS_MAIN(TestAlsaMidiEvent)
 #include "tst_alsamidievent.moc"

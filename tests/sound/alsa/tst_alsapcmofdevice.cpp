@@ -1,6 +1,7 @@
 #include "sound/alsa/alsapcmofdevice.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestAlsaPcmOfDevice : public QObject
 {
@@ -38,5 +39,5 @@ void TestAlsaPcmOfDevice::deviceNamesGiveTheirPcm()
     QCOMPARE(alsaPcmOfDevice(devices, name), pcm);
 }
 
-QTEST_GUILESS_MAIN(TestAlsaPcmOfDevice)
+KORVEL_TEST_GUILESS_MAIN(TestAlsaPcmOfDevice)
 #include "tst_alsapcmofdevice.moc"

@@ -1,6 +1,7 @@
 #include "sound/alsa/alsaportname.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestAlsaPortName : public QObject
 {
@@ -35,5 +36,5 @@ void TestAlsaPortName::portsAreNamedByClientAndPort()
     QCOMPARE(alsaPortDisplayName(client, port), name);
 }
 
-QTEST_GUILESS_MAIN(TestAlsaPortName)
+KORVEL_TEST_GUILESS_MAIN(TestAlsaPortName)
 #include "tst_alsaportname.moc"

@@ -1,9 +1,10 @@
 #include "sound/alsa/alsaproperties.h"
 #include "sound/alsa/waveoutputalsa.h"
 #include "sound/alsa/wavesystemalsa.h"
+#include "support/testregistry.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 
@@ -82,5 +83,5 @@ void TestAlsaProperties::complaintsGoToTheLog()
     QVERIFY(alsaMessages.join('\n').contains(QStringLiteral("no_such_pcm")));
 }
 
-QTEST_GUILESS_MAIN(TestAlsaProperties)
+KORVEL_TEST_GUILESS_MAIN(TestAlsaProperties)
 #include "tst_alsaproperties.moc"

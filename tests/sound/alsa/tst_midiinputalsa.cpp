@@ -1,7 +1,8 @@
 #include "sound/alsa/midiinputalsa.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestMidiInputAlsa : public QObject
 {
@@ -82,5 +83,5 @@ void TestMidiInputAlsa::notStartedInputReceivesFromNoOne()
     QVERIFY(!input.isOpen);
 }
 
-QTEST_GUILESS_MAIN(TestMidiInputAlsa)
+KORVEL_TEST_GUILESS_MAIN(TestMidiInputAlsa)
 #include "tst_midiinputalsa.moc"

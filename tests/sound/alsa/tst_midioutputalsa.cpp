@@ -1,8 +1,9 @@
 #include "sound/alsa/alsaseqwriter.h"
 #include "sound/alsa/midioutputalsa.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -178,5 +179,5 @@ void TestMidiOutputAlsa::writesFromTwoThreadsTakeTurns()
     QVERIFY(!writersOverlapped.load());
 }
 
-QTEST_GUILESS_MAIN(TestMidiOutputAlsa)
+KORVEL_TEST_GUILESS_MAIN(TestMidiOutputAlsa)
 #include "tst_midioutputalsa.moc"

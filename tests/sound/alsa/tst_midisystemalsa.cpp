@@ -4,6 +4,7 @@
 #include "sound/alsa/midisystemalsa.h"
 #include "sound/midi/midiinput.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "support/testregistry.h"
 
 #include <fluidsynth.h>
 
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -134,5 +135,5 @@ void TestMidiSystemAlsa::instanceAfterDestroyIsNew()
     QCOMPARE(second->outputs.first()->name, QLatin1String(BuiltInSynth));
 }
 
-QTEST_GUILESS_MAIN(TestMidiSystemAlsa)
+KORVEL_TEST_GUILESS_MAIN(TestMidiSystemAlsa)
 #include "tst_midisystemalsa.moc"

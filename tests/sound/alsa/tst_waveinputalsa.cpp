@@ -1,10 +1,11 @@
 #include "sound/alsa/waveinputalsa.h"
 #include "sound/audio/waverecorder.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -209,5 +210,5 @@ void TestWaveInputAlsa::openFailureLeavesItClosed()
     QVERIFY(!input.isRecording);
 }
 
-QTEST_GUILESS_MAIN(TestWaveInputAlsa)
+KORVEL_TEST_GUILESS_MAIN(TestWaveInputAlsa)
 #include "tst_waveinputalsa.moc"

@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "sound/alsa/waveoutputalsa.h"
 #include "sound/media/rawsource.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -178,5 +179,5 @@ void TestWaveOutputAlsa::sourceDeletedWhilePlayingEndsThePlay()
     QVERIFY(!output.isPlaying);
 }
 
-QTEST_GUILESS_MAIN(TestWaveOutputAlsa)
+KORVEL_TEST_GUILESS_MAIN(TestWaveOutputAlsa)
 #include "tst_waveoutputalsa.moc"

@@ -1,8 +1,9 @@
 #include "sound/audio/aminfomodel.h"
 #include "support/hotplugwavesystem.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -152,5 +153,5 @@ void TestAMInfoModel::otherRolesChangeNothing()
     QCOMPARE(changes.size(), 0);
 }
 
-QTEST_MAIN(TestAMInfoModel)
+KORVEL_TEST_MAIN(TestAMInfoModel)
 #include "tst_aminfomodel.moc"

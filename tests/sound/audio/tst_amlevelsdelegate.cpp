@@ -1,12 +1,13 @@
 #include "sound/audio/aminfomodel.h"
 #include "sound/audio/amlevelsdelegate.h"
 #include "support/hotplugwavesystem.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -177,5 +178,5 @@ void TestAMLevelsDelegate::amplitudeAndWaveFormEditors()
     QCOMPARE(m_model->index(2, 3).data().toString(), QStringLiteral("Noise"));
 }
 
-QTEST_MAIN(TestAMLevelsDelegate)
+KORVEL_TEST_MAIN(TestAMLevelsDelegate)
 #include "tst_amlevelsdelegate.moc"

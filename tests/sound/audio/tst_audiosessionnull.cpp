@@ -1,7 +1,8 @@
 #include "sound/audio/audiosessionnull.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The desktop's audio session: recording granted when asked for, the
 // availability announced on every activation and deactivation, no
@@ -80,5 +81,5 @@ void TestAudioSessionNull::instanceIsOneSession()
     QVERIFY(!session->parent());
 }
 
-QTEST_MAIN(TestAudioSessionNull)
+KORVEL_TEST_MAIN(TestAudioSessionNull)
 #include "tst_audiosessionnull.moc"

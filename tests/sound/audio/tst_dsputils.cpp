@@ -1,8 +1,9 @@
 #include "sound/audio/dsputils.h"
 
+#include "support/testregistry.h"
 #include "support/testtones.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -241,5 +242,5 @@ void TestDspUtils::firFilterContinuesOverBlocks()
         QVERIFY(std::fabs(joined[i] - whole[i]) < 1e-5f);
 }
 
-QTEST_APPLESS_MAIN(TestDspUtils)
+KORVEL_TEST_APPLESS_MAIN(TestDspUtils)
 #include "tst_dsputils.moc"

@@ -1,8 +1,9 @@
 #include "sound/audio/onsetdetector.h"
 
+#include "support/testregistry.h"
 #include "support/testtones.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -186,5 +187,5 @@ void TestOnsetDetector::meanRiseAveragesThenFollows()
     QVERIFY(detector.onsets().isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestOnsetDetector)
+KORVEL_TEST_APPLESS_MAIN(TestOnsetDetector)
 #include "tst_onsetdetector.moc"

@@ -2,8 +2,9 @@
 #include "sound/audio/pcmring.h"
 #include "sound/audio/periodfill.h"
 #include "sound/audio/periodqueue.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -184,5 +185,5 @@ void TestPeriodFill::benchmarkInputHandOff()
     QCOMPARE(buffer.samples.size(), frames);
 }
 
-QTEST_GUILESS_MAIN(TestPeriodFill)
+KORVEL_TEST_GUILESS_MAIN(TestPeriodFill)
 #include "tst_periodfill.moc"

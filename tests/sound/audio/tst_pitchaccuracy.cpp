@@ -3,8 +3,9 @@
 #include "support/analyserrun.h"
 #include "support/labelledtrack.h"
 #include "support/pitchscore.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -55,5 +56,5 @@ void TestPitchAccuracy::voiceTracks()
     QCOMPARE(total.latencies.size(), total.notes);
 }
 
-QTEST_MAIN(TestPitchAccuracy)
+KORVEL_TEST_MAIN(TestPitchAccuracy)
 #include "tst_pitchaccuracy.moc"

@@ -1,8 +1,9 @@
 #include "sound/audio/pitchdetector.h"
 
+#include "support/testregistry.h"
 #include "support/testtones.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -239,5 +240,5 @@ void TestPitchDetector::clearDropsTheRateUntilTheNextTiming()
     QCOMPARE(detector.detectPitch(testtones::harmonicTone(110.0f, kHarmonics, 48000.0f, kFrame)), 45);
 }
 
-QTEST_APPLESS_MAIN(TestPitchDetector)
+KORVEL_TEST_APPLESS_MAIN(TestPitchDetector)
 #include "tst_pitchdetector.moc"

@@ -1,8 +1,9 @@
 #include "sound/audio/pitchrefiner.h"
 
+#include "support/testregistry.h"
 #include "support/testtones.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -88,5 +89,5 @@ void TestPitchRefiner::framesTooShortForAPeriodKeepTheNote()
     QCOMPARE(refiner.refine(testtones::sine(441.0f, 0.5f, 44100.0f, length), 69), 69.0f);
 }
 
-QTEST_APPLESS_MAIN(TestPitchRefiner)
+KORVEL_TEST_APPLESS_MAIN(TestPitchRefiner)
 #include "tst_pitchrefiner.moc"

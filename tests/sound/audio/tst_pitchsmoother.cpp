@@ -1,7 +1,8 @@
 #include "sound/audio/pitchsmoother.h"
 #include "sound/audio/slidingbuffer.h"
+#include "support/testregistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 
@@ -88,5 +89,5 @@ void TestPitchSmoother::unevenRunSlidesOn()
     QCOMPARE(smoother.window(), Floats(5, 0.0f));
 }
 
-QTEST_APPLESS_MAIN(TestPitchSmoother)
+KORVEL_TEST_APPLESS_MAIN(TestPitchSmoother)
 #include "tst_pitchsmoother.moc"

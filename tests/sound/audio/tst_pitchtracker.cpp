@@ -1,7 +1,10 @@
 #include "sound/audio/pitchtracker.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+
+#include <cmath>
 
 using Floats = QVector<float>;
 
@@ -144,5 +147,5 @@ void TestPitchTracker::optionsKeepTheirLimits()
     QCOMPARE(push(tracker, repeated(55.0f, 3)), QStringList{QStringLiteral("@3:55+")});
 }
 
-QTEST_MAIN(TestPitchTracker)
+KORVEL_TEST_MAIN(TestPitchTracker)
 #include "tst_pitchtracker.moc"

@@ -9,11 +9,12 @@
 #include "support/messageboxrecorder.h"
 #include "support/scriptedwaveoutput.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -621,5 +622,5 @@ void TestToneGen::stopEndsAPlay()
     QVERIFY(!played.states.contains(TWaveOutput::Finished));
 }
 
-QTEST_MAIN(TestToneGen)
+KORVEL_TEST_MAIN(TestToneGen)
 #include "tst_tonegen.moc"

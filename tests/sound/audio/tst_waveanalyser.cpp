@@ -5,10 +5,13 @@
 #include "support/labelledtrack.h"
 #include "support/pitchscore.h"
 #include "support/scriptedwaveinput.h"
+#include "support/testregistry.h"
 #include "support/testtones.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -281,5 +284,5 @@ void TestWaveAnalyser::oneHop()
     QTEST(analyser.detector().divisionUsed(), "lastDivision");
 }
 
-QTEST_MAIN(TestWaveAnalyser)
+KORVEL_TEST_MAIN(TestWaveAnalyser)
 #include "tst_waveanalyser.moc"

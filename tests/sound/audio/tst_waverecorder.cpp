@@ -5,9 +5,10 @@
 #include "sound/audio/waverecorder.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/media/rawsource.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The audio device bases: the recorder keeps the buffers of its input
 // between start and stop while enabled, at most the last five minutes;
@@ -186,5 +187,5 @@ void TestWaveRecorder::platformSystemListsNothing()
     QVERIFY(system->defaultInputIndex < 0);
 }
 
-QTEST_GUILESS_MAIN(TestWaveRecorder)
+KORVEL_TEST_GUILESS_MAIN(TestWaveRecorder)
 #include "tst_waverecorder.moc"

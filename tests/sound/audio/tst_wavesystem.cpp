@@ -1,9 +1,10 @@
 #include "sound/audio/waveinput.h"
 #include "sound/audio/waveoutput.h"
 #include "support/hotplugwavesystem.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The comparison after a hardware change: at most one device per direction
 // is reported, an empty name before the rebuild and its name after.
@@ -91,5 +92,5 @@ void TestWaveSystem::emptyNameComesBeforeTheRebuild()
     QCOMPARE(system.defaultInputIndex, -1);
 }
 
-QTEST_GUILESS_MAIN(TestWaveSystem)
+KORVEL_TEST_GUILESS_MAIN(TestWaveSystem)
 #include "tst_wavesystem.moc"

@@ -3,11 +3,14 @@
 #include "sound/media/opussource.h"
 #include "sound/media/sndfilesource.h"
 #include "support/soundfixtures.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -250,5 +253,5 @@ void TestDecodedSources::mpeg4IsRefused()
     QVERIFY(result.message().contains(QStringLiteral("MPEG-4")));
 }
 
-QTEST_GUILESS_MAIN(TestDecodedSources)
+KORVEL_TEST_GUILESS_MAIN(TestDecodedSources)
 #include "tst_decodedsources.moc"

@@ -6,13 +6,14 @@
 #include "sound/media/oggvorbissource.h"
 #include "sound/media/wavesource.h"
 #include "support/soundfixtures.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -379,5 +380,5 @@ void TestOpusEncoder::compressedKindsAreKept()
     }
 }
 
-QTEST_GUILESS_MAIN(TestOpusEncoder)
+KORVEL_TEST_GUILESS_MAIN(TestOpusEncoder)
 #include "tst_opusencoder.moc"

@@ -5,11 +5,13 @@
 #include "sound/media/sndfilesource.h"
 #include "sound/media/wavesource.h"
 #include "support/soundfixtures.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -284,5 +286,5 @@ void TestPcmSource::channelSamples()
     QCOMPARE(result.message(), QStringLiteral("Source has no data"));
 }
 
-QTEST_GUILESS_MAIN(TestPcmSource)
+KORVEL_TEST_GUILESS_MAIN(TestPcmSource)
 #include "tst_pcmsource.moc"

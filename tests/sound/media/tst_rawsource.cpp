@@ -1,8 +1,9 @@
 #include "core/base/taskresult.h"
 #include "sound/media/rawsource.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestRawSource : public QObject
 {
@@ -119,5 +120,5 @@ void TestRawSource::rangeEndsAtEndFrame()
     QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
 }
 
-QTEST_GUILESS_MAIN(TestRawSource)
+KORVEL_TEST_GUILESS_MAIN(TestRawSource)
 #include "tst_rawsource.moc"

@@ -5,6 +5,7 @@
 #include "sound/media/sndfilesource.h"
 #include "sound/media/wavesource.h"
 #include "support/soundfixtures.h"
+#include "support/testregistry.h"
 #include "support/timelimits.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <memory>
@@ -160,5 +161,5 @@ void TestSourcesBenchmark::decodeMinute()
           seconds * 1000.0 / double(qMax(elapsed, qint64(1))));
 }
 
-QTEST_GUILESS_MAIN(TestSourcesBenchmark)
+KORVEL_TEST_GUILESS_MAIN(TestSourcesBenchmark)
 #include "tst_sourcesbenchmark.moc"

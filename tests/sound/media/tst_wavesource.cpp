@@ -1,11 +1,14 @@
 #include "core/base/taskresult.h"
 #include "sound/media/wavesource.h"
 #include "support/soundfixtures.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+#include <cmath>
 
 // RIFF WAVE files written byte by byte: the chunk walk, the sample formats,
 // ranges and the mono writer.
@@ -229,5 +232,5 @@ void TestWaveSource::writeMonoWav()
     QCOMPARE(result.message(), QStringLiteral("Unable to find the wav 'data' sub header."));
 }
 
-QTEST_GUILESS_MAIN(TestWaveSource)
+KORVEL_TEST_GUILESS_MAIN(TestWaveSource)
 #include "tst_wavesource.moc"

@@ -1,10 +1,11 @@
 #include "data/db/resourcesearchpaths.h"
 #include "support/fluidsynthrendering.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -66,5 +67,5 @@ void TestFluidsynthRendering::renderTheChordEmphasisExample()
     QVERIFY(loudest > 0.01);
 }
 
-QTEST_GUILESS_MAIN(TestFluidsynthRendering)
+KORVEL_TEST_GUILESS_MAIN(TestFluidsynthRendering)
 #include "tst_fluidsynthrendering.moc"

@@ -1,11 +1,12 @@
 #include "sound/midi/hirestimer.h"
 #include "sound/midi/timercallback.h"
 #include "sound/midi/timerthread.h"
+#include "support/testregistry.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -212,5 +213,5 @@ void TestHiResTimer::noThreadIsEverKilled()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestHiResTimer)
+KORVEL_TEST_GUILESS_MAIN(TestHiResTimer)
 #include "tst_hirestimer.moc"

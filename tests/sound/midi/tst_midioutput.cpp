@@ -1,9 +1,10 @@
 #include "sound/midi/midioutput.h"
 #include "sound/midi/midisystem.h"
 #include "support/recordingmidioutput.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 
@@ -125,5 +126,5 @@ void TestMidiOutput::systemListsAndClosesItsDevices()
     system->outputs.clear();
 }
 
-QTEST_GUILESS_MAIN(TestMidiOutput)
+KORVEL_TEST_GUILESS_MAIN(TestMidiOutput)
 #include "tst_midioutput.moc"

@@ -3,6 +3,7 @@
 #include "data/settings/programsettings.h"
 #include "support/fluidsynthrendering.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
 #include <fluidsynth.h>
@@ -10,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <cstdio>
@@ -343,5 +344,5 @@ void TestMidiOutputFluidsynth::ignoredMessagesChangeNothing()
     QVERIFY(FluidsynthRendering::rms(difference) < FluidsynthRendering::rms(plain) * 0.01);
 }
 
-QTEST_GUILESS_MAIN(TestMidiOutputFluidsynth)
+KORVEL_TEST_GUILESS_MAIN(TestMidiOutputFluidsynth)
 #include "tst_midioutputfluidsynth.moc"

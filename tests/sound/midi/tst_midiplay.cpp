@@ -7,12 +7,14 @@
 #include "support/midibytes.h"
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <chrono>
 
@@ -521,5 +523,5 @@ void TestMidiPlay::audioSystemOwnsThePlayer()
     QCOMPARE(system->midiPlay.grouping(), QStringLiteral("S"));
 }
 
-QTEST_MAIN(TestMidiPlay)
+KORVEL_TEST_MAIN(TestMidiPlay)
 #include "tst_midiplay.moc"

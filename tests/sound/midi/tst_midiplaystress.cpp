@@ -1,11 +1,12 @@
 #include "sound/midi/midiplay.h"
 #include "sound/midi/midisystem.h"
 #include "support/recordingmidioutput.h"
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/notes/musicstring.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 // The GUI thread hammers a playing player with starts, stops, pauses,
 // resumes and tempo changes while its timer thread plays. Run under the
@@ -93,5 +94,5 @@ void TestMidiPlayStress::thousandChangesWhilePlaying()
         QVERIFY((word & 0x80) && (word & 0xFF808000) == 0);
 }
 
-QTEST_GUILESS_MAIN(TestMidiPlayStress)
+KORVEL_TEST_GUILESS_MAIN(TestMidiPlayStress)
 #include "tst_midiplaystress.moc"

@@ -1,9 +1,10 @@
 #include "core/base/taskresult.h"
 #include "sound/midi/midisource.h"
 #include "support/midibytes.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 // A standard MIDI file as a media source: opening, the start and end
 // positions in milliseconds, and the file's musical details.
@@ -135,5 +136,5 @@ void TestMidiSource::refusedDivisionFailsWithCode16()
     QVERIFY(result.message().contains(QLatin1String("division")));
 }
 
-QTEST_GUILESS_MAIN(TestMidiSource)
+KORVEL_TEST_GUILESS_MAIN(TestMidiSource)
 #include "tst_midisource.moc"

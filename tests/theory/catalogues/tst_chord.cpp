@@ -1,9 +1,10 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -189,5 +190,5 @@ void TestChord::workingContexts()
     QVERIFY(!m_chord->randomContext());
 }
 
-QTEST_GUILESS_MAIN(TestChord)
+KORVEL_TEST_GUILESS_MAIN(TestChord)
 #include "tst_chord.moc"

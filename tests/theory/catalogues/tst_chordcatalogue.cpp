@@ -1,11 +1,12 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/notes/musicstring.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -330,5 +331,5 @@ void TestChordCatalogue::loadKeepsLinksAndSortsByName()
     QCOMPARE(catalogue->chordContexts.count(), 12 + 10);
 }
 
-QTEST_GUILESS_MAIN(TestChordCatalogue)
+KORVEL_TEST_GUILESS_MAIN(TestChordCatalogue)
 #include "tst_chordcatalogue.moc"

@@ -3,10 +3,11 @@
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/chordcatalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Saving the chord catalogue into a copy of the seed database inside the
 // editor's transaction: new symbols reach every syllabus, a rollback leaves
@@ -220,5 +221,5 @@ void TestChordCatalogueSave::untouchedCatalogueWritesNothing()
     QCOMPARE(m_standardSymbols, (QMap<int, bool>{{1, true}}));
 }
 
-QTEST_GUILESS_MAIN(TestChordCatalogueSave)
+KORVEL_TEST_GUILESS_MAIN(TestChordCatalogueSave)
 #include "tst_chordcataloguesave.moc"

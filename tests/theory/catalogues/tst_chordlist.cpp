@@ -5,6 +5,7 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordlist.h"
 #include "theory/notes/musicstring.h"
@@ -12,7 +13,7 @@
 
 #include <QDomDocument>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
@@ -539,5 +540,5 @@ void TestChordList::defaultSyllabusLevelsRead()
     QCOMPARE(chords.checkContexts(), QString());
 }
 
-QTEST_MAIN(TestChordList)
+KORVEL_TEST_MAIN(TestChordList)
 #include "tst_chordlist.moc"

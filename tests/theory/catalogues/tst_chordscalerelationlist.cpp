@@ -1,12 +1,13 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordscalerelationlist.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/notes/musicstring.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -191,5 +192,5 @@ void TestChordScaleRelationList::rowOfAMissingChordOrScaleIsSkippedAndLogged()
     QCOMPARE(relations()->findRelation(11)->scales.scaleNumbers(), QList<int>({9, 22}));
 }
 
-QTEST_GUILESS_MAIN(TestChordScaleRelationList)
+KORVEL_TEST_GUILESS_MAIN(TestChordScaleRelationList)
 #include "tst_chordscalerelationlist.moc"

@@ -1,12 +1,14 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/drustipatternlist.h"
 #include "theory/namingpreferences.h"
 #include "theory/timesigdata.h"
 
+#include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -295,5 +297,5 @@ void TestDruStiPatternList::noteValueNames()
     QCOMPARE(shown, name);
 }
 
-QTEST_GUILESS_MAIN(TestDruStiPatternList)
+KORVEL_TEST_GUILESS_MAIN(TestDruStiPatternList)
 #include "tst_drustipatternlist.moc"

@@ -1,8 +1,9 @@
 #include "core/base/random.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/gminstruments.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 // The random instrument of a drill whose options ask for one.
 class TestGmInstruments : public QObject
@@ -39,5 +40,5 @@ void TestGmInstruments::drawsEveryProgramAndNothingElse()
     QCOMPARE(drawn.count(), programs.count());
 }
 
-QTEST_GUILESS_MAIN(TestGmInstruments)
+KORVEL_TEST_GUILESS_MAIN(TestGmInstruments)
 #include "tst_gminstruments.moc"

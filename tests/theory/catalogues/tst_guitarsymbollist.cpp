@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/guitarsymbollist.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -293,5 +294,5 @@ void TestGuitarSymbolList::failingReadReportsTheError()
     QVERIFY(symbols.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestGuitarSymbolList)
+KORVEL_TEST_GUILESS_MAIN(TestGuitarSymbolList)
 #include "tst_guitarsymbollist.moc"

@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/direction.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The instrument catalogue read from the seed database: every instrument,
 // key range and answer the product ships, checked row by row, and the
@@ -375,5 +376,5 @@ void TestInstrumentData::emptyCatalogueOffersOnlyNotSelected()
     QCOMPARE(m_data.keyRangeChoices(false).count(), m_data.keyRangesByNumber.count());
 }
 
-QTEST_GUILESS_MAIN(TestInstrumentData)
+KORVEL_TEST_GUILESS_MAIN(TestInstrumentData)
 #include "tst_instrumentdata.moc"

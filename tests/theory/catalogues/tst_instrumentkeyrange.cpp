@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/catalogues/instrumentkeyrange.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A key range's compass texts, clefs and transposition.
 class TestInstrumentKeyRange : public QObject
@@ -146,5 +147,5 @@ void TestInstrumentKeyRange::compassFlags()
     QCOMPARE(range.rangeMidiNumber(false, false), 82);
 }
 
-QTEST_GUILESS_MAIN(TestInstrumentKeyRange)
+KORVEL_TEST_GUILESS_MAIN(TestInstrumentKeyRange)
 #include "tst_instrumentkeyrange.moc"

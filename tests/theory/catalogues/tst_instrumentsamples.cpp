@@ -2,10 +2,11 @@
 #include "data/db/resourcesearchpaths.h"
 #include "support/oggsound.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/instrumentdata.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 // The instrument samples, read through the instruments bundle beside the
 // program, which the first real sample request maps in.
@@ -81,5 +82,5 @@ void TestInstrumentSamples::everySampleDecodesToSound()
     QVERIFY2(sound.audibleSeconds >= 0.3, qPrintable(QString::number(sound.audibleSeconds)));
 }
 
-QTEST_GUILESS_MAIN(TestInstrumentSamples)
+KORVEL_TEST_GUILESS_MAIN(TestInstrumentSamples)
 #include "tst_instrumentsamples.moc"

@@ -1,13 +1,14 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzchoices.h"
 #include "theory/catalogues/jazzcompareresult.h"
 #include "theory/catalogues/jazzprogressionlist.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -175,5 +176,5 @@ void TestJazzChoices::makeChoicesBenchmark()
     QCOMPARE(out.count(), 5);
 }
 
-QTEST_GUILESS_MAIN(TestJazzChoices)
+KORVEL_TEST_GUILESS_MAIN(TestJazzChoices)
 #include "tst_jazzchoices.moc"

@@ -1,12 +1,13 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzcompareresult.h"
 #include "theory/catalogues/jazzprogressionlist.h"
 
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -338,5 +339,5 @@ void TestJazzProgression::copyAndRhythm()
     QVERIFY(empty.isComplete());
 }
 
-QTEST_GUILESS_MAIN(TestJazzProgression)
+KORVEL_TEST_GUILESS_MAIN(TestJazzProgression)
 #include "tst_jazzprogression.moc"

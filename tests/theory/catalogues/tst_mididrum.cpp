@@ -2,9 +2,10 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/oggsound.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The General MIDI drum list: the seed's percussion notes with their
 // samples from the program's resources, looking drums up, and checking one.
@@ -146,5 +147,5 @@ void TestMidiDrum::validation()
     QCOMPARE(validateMidiDrum(drum), message);
 }
 
-QTEST_GUILESS_MAIN(TestMidiDrum)
+KORVEL_TEST_GUILESS_MAIN(TestMidiDrum)
 #include "tst_mididrum.moc"

@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/gminstruments.h"
 #include "theory/catalogues/midiinstrument.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The General MIDI program list read from the seed, and the programs a
 // drill draws at random named as General MIDI names them.
@@ -128,5 +129,5 @@ void TestMidiInstrument::validation()
     QCOMPARE(validateMidiInstrument(instrument), message);
 }
 
-QTEST_GUILESS_MAIN(TestMidiInstrument)
+KORVEL_TEST_GUILESS_MAIN(TestMidiInstrument)
 #include "tst_midiinstrument.moc"

@@ -2,11 +2,12 @@
 #include "data/db/sqlquery.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/modulation.h"
 #include "theory/midifile/smf.h"
 
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using T = TTonalityClass;
@@ -215,5 +216,5 @@ void TestModulation::recordingMovesIntoTheQuestionKeys()
     QCOMPARE(notes.value(2), track2);
 }
 
-QTEST_GUILESS_MAIN(TestModulation)
+KORVEL_TEST_GUILESS_MAIN(TestModulation)
 #include "tst_modulation.moc"

@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/ornamentlist.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 // The ornament catalogue: it ships empty, and reads ornaments a content
 // pack adds, choosing among their picture forms and fitting them to the
@@ -165,5 +166,5 @@ void TestOrnamentList::groupSelections()
     QVERIFY(!ornaments.findByType(5));
 }
 
-QTEST_MAIN(TestOrnamentList)
+KORVEL_TEST_MAIN(TestOrnamentList)
 #include "tst_ornamentlist.moc"

@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/catalogues/pictureblob.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 // Bank pictures come from the database and content packs: only PNG blobs of
 // a sane size turn into pixmaps; anything else reads as no picture.
@@ -59,5 +60,5 @@ void TestPictureBlob::readsOnlySanePngs()
         QCOMPARE(picture.size(), expected);
 }
 
-QTEST_MAIN(TestPictureBlob)
+KORVEL_TEST_MAIN(TestPictureBlob)
 #include "tst_pictureblob.moc"

@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "notation/model/notationscore.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/polrhypatternlist.h"
 #include "theory/timesigdata.h"
 
+#include <QTest>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 class TestPolRhyPatternList : public QObject
 {
@@ -204,5 +205,5 @@ void TestPolRhyPatternList::setPatternsPointsIntoTheCatalogue()
     QCOMPARE(five->number, 5);
 }
 
-QTEST_GUILESS_MAIN(TestPolRhyPatternList)
+KORVEL_TEST_GUILESS_MAIN(TestPolRhyPatternList)
 #include "tst_polrhypatternlist.moc"

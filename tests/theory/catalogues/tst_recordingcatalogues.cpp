@@ -2,13 +2,14 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/drumfiledata.h"
 #include "theory/catalogues/rhythmstyledata.h"
 #include "theory/catalogues/songformdata.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 class TestRecordingCatalogues : public QObject
 {
@@ -314,5 +315,5 @@ void TestRecordingCatalogues::songFormRecordingByTimeSignature()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRecordingCatalogues)
+KORVEL_TEST_GUILESS_MAIN(TestRecordingCatalogues)
 #include "tst_recordingcatalogues.moc"

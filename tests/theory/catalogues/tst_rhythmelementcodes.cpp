@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/catalogues/rhythmelementcodes.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestRhythmElementCodes : public QObject
 {
@@ -94,5 +95,5 @@ void TestRhythmElementCodes::numbersOutsideTheTableHaveNoCode()
     QVERIFY(rhythmElementCode(element).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestRhythmElementCodes)
+KORVEL_TEST_GUILESS_MAIN(TestRhythmElementCodes)
 #include "tst_rhythmelementcodes.moc"

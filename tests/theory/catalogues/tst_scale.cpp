@@ -1,7 +1,8 @@
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/scale.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -152,5 +153,5 @@ void TestScale::unknownDescriptionLengthRefusesAnyDescription()
     QCOMPARE(scale.validate(noDatabase), QString());
 }
 
-QTEST_GUILESS_MAIN(TestScale)
+KORVEL_TEST_GUILESS_MAIN(TestScale)
 #include "tst_scale.moc"

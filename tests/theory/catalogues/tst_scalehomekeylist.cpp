@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/scalehomekeylist.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -193,5 +194,5 @@ void TestScaleHomeKeyList::homeKeysByNumbers()
     QVERIFY(!homeKeys()->findHomeKey(999));
 }
 
-QTEST_GUILESS_MAIN(TestScaleHomeKeyList)
+KORVEL_TEST_GUILESS_MAIN(TestScaleHomeKeyList)
 #include "tst_scalehomekeylist.moc"

@@ -4,13 +4,14 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/tonality.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -397,5 +398,5 @@ void TestScaleList::newScaleNumbersAreTheSchools()
     QVERIFY(!result.fullText().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestScaleList)
+KORVEL_TEST_GUILESS_MAIN(TestScaleList)
 #include "tst_scalelist.moc"

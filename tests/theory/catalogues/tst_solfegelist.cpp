@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/solfegelist.h"
 #include "theory/catalogues/solfegesyllables.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The solfege catalogue: the seed's syllables against the movable set the
 // drills name degrees with, look-ups, reloads and a failing read.
@@ -129,5 +130,5 @@ void TestSolfegeList::failingReadReportsTheError()
     QVERIFY(list.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSolfegeList)
+KORVEL_TEST_GUILESS_MAIN(TestSolfegeList)
 #include "tst_solfegelist.moc"

@@ -1,11 +1,12 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/catalogues/solfegesyllables.h"
 #include "theory/key.h"
 #include "theory/pitch.h"
 #include "theory/scadeg.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The syllable set the drill options hold: its default tables, the active
 // set chosen by the do style, copies, the notes under "do" and the placing
@@ -245,5 +246,5 @@ void TestSolfegeSyllables::maxLengthIsKeptOnceKnown()
     QCOMPARE(TSolfegeSyllables::syllableMaxLength(empty.database()), 10);
 }
 
-QTEST_GUILESS_MAIN(TestSolfegeSyllables)
+KORVEL_TEST_GUILESS_MAIN(TestSolfegeSyllables)
 #include "tst_solfegesyllables.moc"

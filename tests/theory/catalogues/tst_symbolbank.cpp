@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/symbollist.h"
 
 #include <QImage>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -161,5 +162,5 @@ void TestSymbolBank::selectionsByNumber()
     QCOMPARE(m_symbols.symbolNumbers().count(), m_symbols.count());
 }
 
-QTEST_MAIN(TestSymbolBank)
+KORVEL_TEST_MAIN(TestSymbolBank)
 #include "tst_symbolbank.moc"

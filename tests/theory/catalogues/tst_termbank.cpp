@@ -3,13 +3,14 @@
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/conceptlist.h"
 #include "theory/catalogues/termlist.h"
 
 #include <QSet>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -315,5 +316,5 @@ void TestTermBank::listLookUps()
     QVERIFY(m_concepts.newConceptNumber(result, m_seed->database()) >= 1000000);
 }
 
-QTEST_GUILESS_MAIN(TestTermBank)
+KORVEL_TEST_GUILESS_MAIN(TestTermBank)
 #include "tst_termbank.moc"

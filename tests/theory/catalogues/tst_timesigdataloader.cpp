@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -200,5 +201,5 @@ void TestTimeSigDataLoader::tonalitiesLoadLast()
     QCOMPARE(TTonalityData::count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestTimeSigDataLoader)
+KORVEL_TEST_GUILESS_MAIN(TestTimeSigDataLoader)
 #include "tst_timesigdataloader.moc"

@@ -1,9 +1,10 @@
 #include "core/base/taskresult.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/tonalitydata.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Loading the tonality catalogue from c_tonality of the seed database, and
 // from rows or a table that lack what the program needs.
@@ -101,5 +102,5 @@ void TestTonalityDataLoader::failedQueryLeavesTheCatalogueEmpty()
     QCOMPARE(TTonalityData::numSteps(TTonalityClass::tonMajorPentatonic), 7);
 }
 
-QTEST_GUILESS_MAIN(TestTonalityDataLoader)
+KORVEL_TEST_GUILESS_MAIN(TestTonalityDataLoader)
 #include "tst_tonalitydataloader.moc"

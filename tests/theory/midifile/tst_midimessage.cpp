@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Packing MIDI messages into words and reading them back.
 class TestMidiMessage : public QObject
@@ -70,5 +71,5 @@ void TestMidiMessage::noteOff()
     QCOMPARE(isNoteOffMessage(word), off);
 }
 
-QTEST_GUILESS_MAIN(TestMidiMessage)
+KORVEL_TEST_GUILESS_MAIN(TestMidiMessage)
 #include "tst_midimessage.moc"

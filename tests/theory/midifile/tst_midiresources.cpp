@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/timesigdata.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
@@ -208,5 +209,5 @@ void TestMidiResources::chordEmphasisRaisesOnlyTheBass()
     QCOMPARE(noteOnVelocities(file, 1), QList<int>::fromVector(QVector<int>(21, kExampleVelocity)));
 }
 
-QTEST_GUILESS_MAIN(TestMidiResources)
+KORVEL_TEST_GUILESS_MAIN(TestMidiResources)
 #include "tst_midiresources.moc"

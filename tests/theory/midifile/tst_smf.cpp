@@ -1,8 +1,9 @@
 #include "support/midibytes.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/timesig.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -302,5 +303,5 @@ void TestSMF::transposeLeavesPercussionAlone()
     QCOMPARE(notes, (QList<int>{60, 72, 36, 127, 72}));
 }
 
-QTEST_GUILESS_MAIN(TestSMF)
+KORVEL_TEST_GUILESS_MAIN(TestSMF)
 #include "tst_smf.moc"

@@ -2,12 +2,15 @@
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
 #include "support/smfsummary.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -550,5 +553,5 @@ void TestSMFBuild::notationOffset()
     QCOMPARE(file.notationOffset(), offset);
 }
 
-QTEST_GUILESS_MAIN(TestSMFBuild)
+KORVEL_TEST_GUILESS_MAIN(TestSMFBuild)
 #include "tst_smfbuild.moc"

@@ -2,12 +2,13 @@
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
 #include "support/smfsummary.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
 #include "theory/tapitem.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -268,5 +269,5 @@ void TestSMFEdit::tapItems()
     QCOMPARE(found, taps);
 }
 
-QTEST_GUILESS_MAIN(TestSMFEdit)
+KORVEL_TEST_GUILESS_MAIN(TestSMFEdit)
 #include "tst_smfedit.moc"

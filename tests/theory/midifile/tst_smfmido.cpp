@@ -1,12 +1,15 @@
 #include "core/base/taskresult.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -202,5 +205,5 @@ void TestSMFMido::fileValuesGoToTheTempoTrack()
                           "1 512 6 913e00", "end 1"}));
 }
 
-QTEST_GUILESS_MAIN(TestSMFMido)
+KORVEL_TEST_GUILESS_MAIN(TestSMFMido)
 #include "tst_smfmido.moc"

@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -199,5 +200,5 @@ void TestSMFText::debugLineOfANoteOn()
              QStringLiteral("Time:    256 Msg:   643c90 On:    [Chan]  1 [Note]  60 [Vel] 100"));
 }
 
-QTEST_GUILESS_MAIN(TestSMFText)
+KORVEL_TEST_GUILESS_MAIN(TestSMFText)
 #include "tst_smftext.moc"

@@ -2,12 +2,14 @@
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
 #include "support/smfsummary.h"
+#include "support/testregistry.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QBuffer>
+#include <QTest>
 
 using Ev = TSMFEvent;
 
@@ -251,5 +253,5 @@ void TestSMFWrite::writeFileAndCopy()
     QCOMPARE(smfSummary(readBack), smfSummary(file));
 }
 
-QTEST_GUILESS_MAIN(TestSMFWrite)
+KORVEL_TEST_GUILESS_MAIN(TestSMFWrite)
 #include "tst_smfwrite.moc"

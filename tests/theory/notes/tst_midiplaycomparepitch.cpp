@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/notes/midiplaycomparepitch.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -211,5 +212,5 @@ void TestMidiPlayComparePitch::pitchText()
     QCOMPARE(notesToPitchText({}), QString());
 }
 
-QTEST_GUILESS_MAIN(TestMidiPlayComparePitch)
+KORVEL_TEST_GUILESS_MAIN(TestMidiPlayComparePitch)
 #include "tst_midiplaycomparepitch.moc"

@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 
@@ -290,5 +291,5 @@ void TestMidiPlayNote::builtInTimeSignature()
     QCOMPARE(sixEight.text, QStringLiteral("6/8"));
 }
 
-QTEST_GUILESS_MAIN(TestMidiPlayNote)
+KORVEL_TEST_GUILESS_MAIN(TestMidiPlayNote)
 #include "tst_midiplaynote.moc"

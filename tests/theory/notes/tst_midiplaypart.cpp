@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Playback parts keep their notes on the part's channel and drum note, and
 // the shortest sounding length of a score counts tied notes together.
@@ -124,5 +125,5 @@ void TestMidiPlayPart::shortestNoteTicks()
     QCOMPARE(::shortestNoteTicks(score), ticks);
 }
 
-QTEST_GUILESS_MAIN(TestMidiPlayPart)
+KORVEL_TEST_GUILESS_MAIN(TestMidiPlayPart)
 #include "tst_midiplaypart.moc"

@@ -1,6 +1,7 @@
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using P = TDuration;
@@ -436,5 +437,5 @@ void TestMusicString::rhythmTextRoundTrip()
     QCOMPARE(notesToRhythmText(notes), rhythm);
 }
 
-QTEST_GUILESS_MAIN(TestMusicString)
+KORVEL_TEST_GUILESS_MAIN(TestMusicString)
 #include "tst_musicstring.moc"

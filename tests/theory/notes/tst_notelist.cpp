@@ -1,9 +1,10 @@
 #include "core/base/random.h"
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesig.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using I = TIntervalNameClass;
@@ -727,5 +728,5 @@ void TestNoteList::transposeToKeyDegree()
     QCOMPARE(names(notes), QList<TNoteName>({N::nnEfl, N::nnG, N::nnBfl}));
 }
 
-QTEST_GUILESS_MAIN(TestNoteList)
+KORVEL_TEST_GUILESS_MAIN(TestNoteList)
 #include "tst_notelist.moc"

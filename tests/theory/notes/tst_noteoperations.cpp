@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
 
-#include <QtTest>
+#include <QTest>
 
 using N = TNoteNameClass;
 using T = TTonalityClass;
@@ -284,5 +285,5 @@ void TestNoteOperations::respellAndSortByWrittenPitch()
     QCOMPARE(unsorted.first().noteName, N::nnC);
 }
 
-QTEST_GUILESS_MAIN(TestNoteOperations)
+KORVEL_TEST_GUILESS_MAIN(TestNoteOperations)
 #include "tst_noteoperations.moc"

@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -79,5 +80,5 @@ void TestNotesBenchmark::transposeThroughAllKeys()
     QCOMPARE(notes.first().noteName, TNoteNameClass::nnCsh);
 }
 
-QTEST_GUILESS_MAIN(TestNotesBenchmark)
+KORVEL_TEST_GUILESS_MAIN(TestNotesBenchmark)
 #include "tst_notesbenchmark.moc"

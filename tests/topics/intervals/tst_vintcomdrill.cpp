@@ -6,6 +6,7 @@
 #include "student/resultform.h"
 #include "support/seeddatabase.h"
 #include "cloud/topiclevelbatch.h"
+#include "support/testregistry.h"
 #include "theory/pitchrange.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
@@ -13,7 +14,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -419,5 +420,5 @@ void TestVIntComDrill::resultPageShowsBothIntervals()
     }
 }
 
-QTEST_MAIN(TestVIntComDrill)
+KORVEL_TEST_MAIN(TestVIntComDrill)
 #include "tst_vintcomdrill.moc"

@@ -8,6 +8,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
 #include "support/sounddevicelists.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomdrillform.h"
@@ -19,7 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 // The interval comparison form driven through the question runner with
 // real clicks, playing through the shared MIDI player into a recording
@@ -295,5 +296,5 @@ void TestVIntComDrillForm::pictureOnScreen()
     QVERIFY(!WidgetPicture::shows(picture.part(form->indicator2()), QColor(0x32, 0x9E, 0x2F)));
 }
 
-QTEST_MAIN(TestVIntComDrillForm)
+KORVEL_TEST_MAIN(TestVIntComDrillForm)
 #include "tst_vintcomdrillform.moc"

@@ -3,12 +3,13 @@
 #include "data/topics/registeredtopic.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/pitchrange.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
 #include "topics/intervals/vintcomtopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -291,5 +292,5 @@ void TestVIntComLevel::syllabusLevelsReadInOneBatchAndPass()
     QCOMPARE(sorted(level.intervals.entries), sorted(entries));
 }
 
-QTEST_MAIN(TestVIntComLevel)
+KORVEL_TEST_MAIN(TestVIntComLevel)
 #include "tst_vintcomlevel.moc"

@@ -1,5 +1,6 @@
 #include "data/topics/registeredtopic.h"
 #include "editors/selectors/selectintervalsgrid.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
@@ -11,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -297,5 +298,5 @@ void TestVIntComLevelEditor::pictureOnScreen()
     QCOMPARE(editor.intervals()->checkedInGroup(2), 2);
 }
 
-QTEST_MAIN(TestVIntComLevelEditor)
+KORVEL_TEST_MAIN(TestVIntComLevelEditor)
 #include "tst_vintcomleveleditor.moc"

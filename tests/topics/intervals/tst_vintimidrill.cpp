@@ -5,6 +5,7 @@
 #include "student/resultform.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintimilevel.h"
@@ -12,7 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -350,5 +351,5 @@ void TestVIntImiDrill::resultPage()
     page->hide();
 }
 
-QTEST_MAIN(TestVIntImiDrill)
+KORVEL_TEST_MAIN(TestVIntImiDrill)
 #include "tst_vintimidrill.moc"

@@ -9,6 +9,7 @@
 #include "support/scriptedwaveinput.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintimidrillform.h"
 #include "topics/intervals/vintimilevel.h"
@@ -17,7 +18,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -381,5 +383,5 @@ void TestVIntImiDrillForm::pictureOnScreen()
     QVERIFY(!lamp(1)->value());
 }
 
-QTEST_MAIN(TestVIntImiDrillForm)
+KORVEL_TEST_MAIN(TestVIntImiDrillForm)
 #include "tst_vintimidrillform.moc"

@@ -3,10 +3,11 @@
 #include "core/base/taskresult.h"
 #include "data/topics/registeredtopic.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintimilevel.h"
 #include "topics/intervals/vintimitopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -335,5 +336,5 @@ void TestVIntImiLevel::writtenLevelReadsBack()
     QVERIFY2(read.errorText().isEmpty(), qPrintable(read.errorText()));
 }
 
-QTEST_MAIN(TestVIntImiLevel)
+KORVEL_TEST_MAIN(TestVIntImiLevel)
 #include "tst_vintimilevel.moc"

@@ -1,6 +1,7 @@
 #include "data/topics/registeredtopic.h"
 #include "editors/selectors/selectintervalsgrid.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintimileveleditor.h"
 #include "topics/intervals/vintimilevel.h"
@@ -11,8 +12,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <memory>
 
@@ -266,5 +267,5 @@ void TestVIntImiLevelEditor::pictureOnScreen()
     QVERIFY(child<QWidget>("intervals")->width() >= 300);
 }
 
-QTEST_MAIN(TestVIntImiLevelEditor)
+KORVEL_TEST_MAIN(TestVIntImiLevelEditor)
 #include "tst_vintimileveleditor.moc"

@@ -6,6 +6,7 @@
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/generators/melody/melinterval.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "notation/model/notationpart.h"
@@ -17,7 +18,7 @@
 #include "topics/intervals/vintrectopic.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -375,5 +376,5 @@ void TestVIntRecDrill::resultPage()
     page->hide();
 }
 
-QTEST_MAIN(TestVIntRecDrill)
+KORVEL_TEST_MAIN(TestVIntRecDrill)
 #include "tst_vintrecdrill.moc"

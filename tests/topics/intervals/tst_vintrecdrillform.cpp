@@ -7,6 +7,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
@@ -20,7 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -310,5 +312,5 @@ void TestVIntRecDrillForm::pictureOnScreen()
                  .isNull());
 }
 
-QTEST_MAIN(TestVIntRecDrillForm)
+KORVEL_TEST_MAIN(TestVIntRecDrillForm)
 #include "tst_vintrecdrillform.moc"

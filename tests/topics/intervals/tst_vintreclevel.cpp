@@ -3,10 +3,11 @@
 #include "data/db/sqlquery.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintreclevel.h"
 #include "topics/intervals/vintrectopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -255,5 +256,5 @@ void TestVIntRecLevel::writeAndReadBack()
     QVERIFY(back.controllers.disableOtherEntry);
 }
 
-QTEST_GUILESS_MAIN(TestVIntRecLevel)
+KORVEL_TEST_GUILESS_MAIN(TestVIntRecLevel)
 #include "tst_vintreclevel.moc"

@@ -3,6 +3,7 @@
 #include "editors/selectors/selectintervalsgrid.h"
 #include "student/frminputstartnote.h"
 #include "support/messageboxrecorder.h"
+#include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "topics/intervals/vintrecdrill.h"
 #include "topics/intervals/vintreclevel.h"
@@ -12,10 +13,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -256,5 +257,5 @@ void TestVIntRecLevelEditor::pictureOnScreen()
     QVERIFY(lastRowBottom <= simple->viewport()->height());
 }
 
-QTEST_MAIN(TestVIntRecLevelEditor)
+KORVEL_TEST_MAIN(TestVIntRecLevelEditor)
 #include "tst_vintrecleveleditor.moc"

@@ -2,12 +2,13 @@
 #include "core/base/taskresult.h"
 #include "support/intsinlevels.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsinlevel.h"
 #include "topics/intervals/vintsintopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -261,5 +262,5 @@ void TestVIntSinDrill::answerOfTheGivenNoteOnly()
     QCOMPARE(drill.sungInterval, I::intNone);
 }
 
-QTEST_GUILESS_MAIN(TestVIntSinDrill)
+KORVEL_TEST_GUILESS_MAIN(TestVIntSinDrill)
 #include "tst_vintsindrill.moc"

@@ -14,6 +14,7 @@
 #include "support/scriptedwaveinput.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsindrillform.h"
 #include "topics/intervals/vintsinlevel.h"
@@ -22,7 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -362,5 +363,5 @@ void TestVIntSinDrillForm::pictureOnScreen()
     QVERIFY(microphone->width() > 0 && microphone->height() > 0);
 }
 
-QTEST_MAIN(TestVIntSinDrillForm)
+KORVEL_TEST_MAIN(TestVIntSinDrillForm)
 #include "tst_vintsindrillform.moc"

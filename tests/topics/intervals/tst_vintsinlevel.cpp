@@ -3,11 +3,12 @@
 #include "support/databasescripts.h"
 #include "support/intsinlevels.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsinlevel.h"
 #include "topics/intervals/vintsintopic.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -272,5 +273,5 @@ void TestVIntSinLevel::writesAndReadsBack()
     QVERIFY2(read.errorText().isEmpty(), qPrintable(read.errorText()));
 }
 
-QTEST_GUILESS_MAIN(TestVIntSinLevel)
+KORVEL_TEST_GUILESS_MAIN(TestVIntSinLevel)
 #include "tst_vintsinlevel.moc"

@@ -1,6 +1,7 @@
 #include "editors/selectors/selectcontrollers.h"
 #include "editors/selectors/selectintervalsgrid.h"
 #include "support/messageboxrecorder.h"
+#include "support/testregistry.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsinlevel.h"
 #include "topics/intervals/vintsinleveleditor.h"
@@ -11,7 +12,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -198,5 +199,5 @@ void TestVIntSinLevelEditor::pictureOnScreen()
     QVERIFY(table()->viewport()->rect().contains(lastRow) || table()->verticalScrollBar()->isVisible());
 }
 
-QTEST_MAIN(TestVIntSinLevelEditor)
+KORVEL_TEST_MAIN(TestVIntSinLevelEditor)
 #include "tst_vintsinleveleditor.moc"

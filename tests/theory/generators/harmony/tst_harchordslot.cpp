@@ -1,12 +1,13 @@
 #include "support/harmonyslots.h"
 #include "core/base/random.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardbseq.h"
 #include "theory/generators/harmony/harprogresslog.h"
 #include "theory/generators/harmony/harvoicerules.h"
 #include "theory/generators/harmony/harvoicingresult.h"
 #include "theory/key.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -454,5 +455,5 @@ void TestHarChordSlot::notesAndVoicingText()
     QCOMPARE(silent.duration, 2);
 }
 
-QTEST_GUILESS_MAIN(TestHarChordSlot)
+KORVEL_TEST_GUILESS_MAIN(TestHarChordSlot)
 #include "tst_harchordslot.moc"

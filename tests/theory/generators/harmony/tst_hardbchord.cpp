@@ -1,9 +1,10 @@
+#include "support/testregistry.h"
 #include "theory/generators/harmony/harchordlabels.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/key.h"
 #include "theory/namingpreferences.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -397,5 +398,5 @@ void TestHarDBChord::standaloneNeedsOneOfItsGroups()
     QCOMPARE(chord.groupPerc(1), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestHarDBChord)
+KORVEL_TEST_GUILESS_MAIN(TestHarDBChord)
 #include "tst_hardbchord.moc"

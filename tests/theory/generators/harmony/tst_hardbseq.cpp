@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardbphrase.h"
 #include "theory/generators/harmony/hardbseq.h"
 #include "theory/generators/harmony/hardbvocab.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -290,5 +291,5 @@ void TestHarDBSeq::phraseQueries()
     QCOMPARE(totalBars(phrases), 10.0);
 }
 
-QTEST_GUILESS_MAIN(TestHarDBSeq)
+KORVEL_TEST_GUILESS_MAIN(TestHarDBSeq)
 #include "tst_hardbseq.moc"

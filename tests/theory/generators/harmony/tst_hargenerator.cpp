@@ -3,6 +3,7 @@
 #include "support/harmonyfixture.h"
 #include "support/harmonyslots.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardbvocab.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
@@ -14,7 +15,7 @@
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <set>
@@ -799,5 +800,5 @@ void TestHarGenerator::failingVoiceLeadingEndsAfterFiftyGrammars()
     QCOMPARE(made->statsCopy().voiceLeadingCount, 100);
 }
 
-QTEST_GUILESS_MAIN(TestHarGenerator)
+KORVEL_TEST_GUILESS_MAIN(TestHarGenerator)
 #include "tst_hargenerator.moc"

@@ -1,6 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardbvocab.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
@@ -9,7 +10,7 @@
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -322,5 +323,5 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
              qPrintable(failures.join('\n')));
 }
 
-QTEST_GUILESS_MAIN(TestHarGeneratorSeed)
+KORVEL_TEST_GUILESS_MAIN(TestHarGeneratorSeed)
 #include "tst_hargeneratorseed.moc"

@@ -1,8 +1,9 @@
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardegreeposition.h"
 #include "theory/generators/harmony/hardirectedinterval.h"
 #include "theory/generators/harmony/harinterval.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Diatonic intervals, their directed form and interval arithmetic on
 // degree positions.
@@ -173,5 +174,5 @@ void TestHarInterval::texts()
     QVERIFY(!harIntPer4.isTritone());
 }
 
-QTEST_GUILESS_MAIN(TestHarInterval)
+KORVEL_TEST_GUILESS_MAIN(TestHarInterval)
 #include "tst_harinterval.moc"

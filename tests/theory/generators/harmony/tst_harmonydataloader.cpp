@@ -1,9 +1,10 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/harmonyfixture.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -349,5 +350,5 @@ void TestHarmonyDataLoader::appliedChordOfAMissingBase()
     QCOMPARE(data.chordName(599, false, THar_LabelOptions(), 1), QStringLiteral("V/[77]"));
 }
 
-QTEST_GUILESS_MAIN(TestHarmonyDataLoader)
+KORVEL_TEST_GUILESS_MAIN(TestHarmonyDataLoader)
 #include "tst_harmonydataloader.moc"

@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -504,5 +505,5 @@ void TestHarmonySeed::longPhrasesForEveryEditorLength()
     QVERIFY(FrameworkSearch(starting, inner, byBars, aural).canFill(length, cadences));
 }
 
-QTEST_GUILESS_MAIN(TestHarmonySeed)
+KORVEL_TEST_GUILESS_MAIN(TestHarmonySeed)
 #include "tst_harmonyseed.moc"

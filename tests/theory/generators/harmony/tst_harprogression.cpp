@@ -1,7 +1,8 @@
+#include "support/testregistry.h"
 #include "theory/generators/harmony/hardbphrase.h"
 #include "theory/generators/harmony/harprogression.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(THar_Position)
 
@@ -202,5 +203,5 @@ void TestHarProgression::distancesAndMissingChords()
     QCOMPARE(m_progression.countMissingChords(last, first), 0);
 }
 
-QTEST_GUILESS_MAIN(TestHarProgression)
+KORVEL_TEST_GUILESS_MAIN(TestHarProgression)
 #include "tst_harprogression.moc"

@@ -1,11 +1,12 @@
 #include "support/temporaryhome.h"
 #include "data/settings/programsettings.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/harprogresslog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -140,5 +141,5 @@ void TestHarProgressLog::appendOrTruncate()
     QCOMPARE(log.lines, QStringList({"one", "two", "three"}));
 }
 
-QTEST_MAIN(TestHarProgressLog)
+KORVEL_TEST_MAIN(TestHarProgressLog)
 #include "tst_harprogresslog.moc"

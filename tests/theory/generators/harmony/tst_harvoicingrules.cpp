@@ -1,10 +1,11 @@
 #include "support/harmonyslots.h"
+#include "support/testregistry.h"
 #include "theory/generators/harmony/harprogresslog.h"
 #include "theory/generators/harmony/harvoicerules.h"
 #include "theory/generators/harmony/harvoicingresult.h"
 #include "theory/generators/harmony/harvoicingrules.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -483,5 +484,5 @@ void TestHarVoicingRules::checkRulesGivesTheFirstBrokenSwitchedOnRule()
              int(THar_VoicingResult::mel_noRepeatChordVoicing));
 }
 
-QTEST_GUILESS_MAIN(TestHarVoicingRules)
+KORVEL_TEST_GUILESS_MAIN(TestHarVoicingRules)
 #include "tst_harvoicingrules.moc"

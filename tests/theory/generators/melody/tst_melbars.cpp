@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melbarlist.h"
 #include "theory/generators/melody/melnotepos.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -236,5 +237,5 @@ void TestMelBars::barsEqual()
     QCOMPARE(::barsEqual(first, second), equal);
 }
 
-QTEST_GUILESS_MAIN(TestMelBars)
+KORVEL_TEST_GUILESS_MAIN(TestMelBars)
 #include "tst_melbars.moc"

@@ -1,10 +1,11 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melodicrules.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -151,5 +152,5 @@ void TestMelodicRules::missingPitchesBreakNothing()
     QCOMPARE(checkMelodicRules(melody, TMel_NotePos(1, 1), &tonic, &far), 3);
 }
 
-QTEST_GUILESS_MAIN(TestMelodicRules)
+KORVEL_TEST_GUILESS_MAIN(TestMelodicRules)
 #include "tst_melodicrules.moc"

@@ -1,6 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melodicrules.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
@@ -8,7 +9,7 @@
 #include "theory/midifile/smfevent.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -872,5 +873,5 @@ void TestMelody::chordPlan()
     }
 }
 
-QTEST_GUILESS_MAIN(TestMelody)
+KORVEL_TEST_GUILESS_MAIN(TestMelody)
 #include "tst_melody.moc"

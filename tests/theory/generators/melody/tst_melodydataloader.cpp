@@ -3,12 +3,13 @@
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -265,5 +266,5 @@ void TestMelodyDataLoader::randomMelodicIntervalMatchesAllFour()
              nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestMelodyDataLoader)
+KORVEL_TEST_GUILESS_MAIN(TestMelodyDataLoader)
 #include "tst_melodydataloader.moc"

@@ -2,6 +2,7 @@
 #include "core/base/taskresult.h"
 #include "support/melodygrid.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melodicrules.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/melody/melodydataloader.h"
@@ -11,7 +12,7 @@
 #include "theory/notes/notelist.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
@@ -248,5 +249,5 @@ void TestMelodySeedGeneration::pitchesOnGeneratedRhythms()
     }
 }
 
-QTEST_GUILESS_MAIN(TestMelodySeedGeneration)
+KORVEL_TEST_GUILESS_MAIN(TestMelodySeedGeneration)
 #include "tst_melodyseedgeneration.moc"

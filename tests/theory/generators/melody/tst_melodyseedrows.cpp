@@ -1,5 +1,6 @@
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melbarlist.h"
 #include "theory/generators/melody/melnoteset.h"
 #include "theory/generators/melody/melodyintervalloader.h"
@@ -9,7 +10,7 @@
 #include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <set>
@@ -328,5 +329,5 @@ void TestMelodySeedRows::intervalsCoverEverySizeDirectionAndTonality()
     }
 }
 
-QTEST_GUILESS_MAIN(TestMelodySeedRows)
+KORVEL_TEST_GUILESS_MAIN(TestMelodySeedRows)
 #include "tst_melodyseedrows.moc"

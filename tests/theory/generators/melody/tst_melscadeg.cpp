@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/melody/melnoteset.h"
 #include "theory/generators/melody/melscadeg.h"
 #include "theory/key.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -224,5 +225,5 @@ void TestMelScaDeg::setTextAndSetsWithinDegrees()
     QCOMPARE(within.at(1)->number, 2);
 }
 
-QTEST_GUILESS_MAIN(TestMelScaDeg)
+KORVEL_TEST_GUILESS_MAIN(TestMelScaDeg)
 #include "tst_melscadeg.moc"

@@ -1,11 +1,12 @@
 #include "core/base/taskresult.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/grouping.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -196,5 +197,5 @@ void TestRhythmFragment::everySeedRowParsesAndFitsItsLengths()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRhythmFragment)
+KORVEL_TEST_GUILESS_MAIN(TestRhythmFragment)
 #include "tst_rhythmfragment.moc"

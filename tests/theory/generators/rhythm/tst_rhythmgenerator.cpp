@@ -1,6 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/beatpositions.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
@@ -10,7 +11,7 @@
 #include "theory/midifile/smfevent.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -512,5 +513,5 @@ void TestRhythmGenerator::sameSeedSameRhythm()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRhythmGenerator)
+KORVEL_TEST_GUILESS_MAIN(TestRhythmGenerator)
 #include "tst_rhythmgenerator.moc"

@@ -1,13 +1,14 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
+#include "support/testregistry.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -336,5 +337,5 @@ void TestRhythmVariation::tupletListDropsTheBarsItsCandidatesMade()
     QVERIFY(made.bars.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestRhythmVariation)
+KORVEL_TEST_GUILESS_MAIN(TestRhythmVariation)
 #include "tst_rhythmvariation.moc"
