@@ -88,6 +88,10 @@ TChoProButtons::TChoProButtons(QWidget *parent)
     ui->chordx_42->setEnabled(false);
     ui->chordx_43->setEnabled(false);
     ui->clearGroup->hide();
+    // The combo follows its items as they change, not only at its first
+    // show: the contents' width measured after the chords are set up is then
+    // the width they take on screen, and showing them lays nothing out again.
+    ui->appliedCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     fillChordTable();
     connect(m_chordGroup, &QButtonGroup::idClicked, this, &TChoProButtons::chordGroup_clicked);
     connect(m_appliedBaseGroup, &QButtonGroup::idClicked, this,

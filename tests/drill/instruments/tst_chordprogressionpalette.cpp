@@ -628,6 +628,11 @@ void TestChordProgressionPalette::symbolsFitTheirButtons()
     host->resize(palette->contentsMinimumWidth() + 20, 260);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    // The width measured before the show is the one the shown contents ask
+    // for: a wider one would be laid out after the show, and whether before
+    // or after the picture depended on the machine's load.
+    const auto *contents = palette->findChild<QScrollArea *>("scrollArea")->widget();
+    QCOMPARE(contents->minimumSizeHint().width(), palette->contentsMinimumWidth());
     const WidgetPicture picture(palette, QStringLiteral("chordprogressionpalette-%1")
                                              .arg(QTest::currentDataTag())
                                              .replace(' ', '-'));
