@@ -9,9 +9,12 @@ cd "$(dirname "$0")/.."
 # The compiler cache serves every clone of the project wherever it lies:
 # paths below the project root are hashed relative to it, and the working
 # folder is left out of the hash.
+# Room for the sanitizer, release and fuzz builds together: a smaller cache
+# would evict one build's objects while compiling the next.
 CCACHE_BASEDIR="$(pwd)"
 CCACHE_NOHASHDIR=1
-export CCACHE_BASEDIR CCACHE_NOHASHDIR
+CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+export CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE
 
 folder="$1"
 shift

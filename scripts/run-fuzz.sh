@@ -19,12 +19,9 @@ build="${2:-build-fuzz}"
 jobs="${KORVEL_FUZZ_JOBS:-$(nproc)}"
 timeout="${KORVEL_FUZZ_TIMEOUT:-10}"
 
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON
-fi
-cmake --build "$build" --target fuzz_targets --parallel "$jobs"
+CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
 
 targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
 
