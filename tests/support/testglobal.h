@@ -3,10 +3,7 @@
 
 #include "support/testregistry.h"
 
-#include <functional>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 // An object at namespace scope of a test file whose construction registers
 // something for the test: a sample topic standing in for a topic of the
@@ -17,23 +14,26 @@
 //
 //     TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 //     intervalTopic->makesForms = true;
-template <class T> class TTestGlobal {
+template <class T>
+class TTestGlobal
+{
 public:
-  template <class... Args>
-  explicit TTestGlobal(const char *sourceFile, Args... arguments) {
-    TTestRegistry::addGlobal(
-        sourceFile, [this, arguments...] { object.emplace(arguments...); },
-        [this] { object.reset(); });
-  }
-  TTestGlobal(const TTestGlobal &) = delete;
-  TTestGlobal &operator=(const TTestGlobal &) = delete;
+    template <class... Args>
+    explicit TTestGlobal(const char *sourceFile, Args... arguments)
+    {
+        TTestRegistry::addGlobal(
+            sourceFile, [this, arguments...] { object.emplace(arguments...); },
+            [this] { object.reset(); });
+    }
+    TTestGlobal(const TTestGlobal &) = delete;
+    TTestGlobal &operator=(const TTestGlobal &) = delete;
 
-  T *operator->() { return &*object; }
-  T &operator*() { return *object; }
-  operator T &() { return *object; }
+    T *operator->() { return &*object; }
+    T &operator*() { return *object; }
+    operator T &() { return *object; }
 
 private:
-  std::optional<T> object;
+    std::optional<T> object;
 };
 
 #endif // TESTS_SUPPORT_TESTGLOBAL_H

@@ -1,3 +1,6 @@
-#include "testregistry.h"
+#include "support/testregistry.h"
 
-int main(int argc, char *argv[]) { return TTestRegistry::run(argc, argv); }
+int main(int argc, char *argv[])
+{
+    return TTestRegistry::run(argc, argv);
+}

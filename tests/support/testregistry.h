@@ -21,55 +21,53 @@
 // program of its own.
 using TTestMain = int (*)(int argc, char *argv[]);
 
-class TTestRegistry {
+class TTestRegistry
+{
 public:
-  static bool add(const char *sourceFile, TTestMain runner);
-  // An object of the test of sourceFile, built only when that test is the
-  // one chosen, before its application, and destroyed at the process's
-  // end before what its construction made (support/testglobal.h).
-  static void addGlobal(const char *sourceFile, std::function<void()> construct,
-                        std::function<void()> destroy);
-  static int run(int argc, char *argv[]);
-  // The arguments that start the chosen test again, in a child process of
-  // QCoreApplication::applicationFilePath(), with its own arguments.
-  static QStringList childArguments(const QStringList &arguments = {});
+    static bool add(const char *sourceFile, TTestMain runner);
+    // An object of the test of sourceFile, built only when that test is the
+    // one chosen, before its application, and destroyed at the process's
+    // end before what its construction made (support/testglobal.h).
+    static void addGlobal(const char *sourceFile, std::function<void()> construct,
+                          std::function<void()> destroy);
+    static int run(int argc, char *argv[]);
+    // The arguments that start the chosen test again, in a child process of
+    // QCoreApplication::applicationFilePath(), with its own arguments.
+    static QStringList childArguments(const QStringList &arguments = {});
 };
 
 namespace KorvelTest {
 
-// The three forms of QtTest's own main functions.
-template <class T> int runWithWidgets(int argc, char *argv[]) {
-  QTest::Internal::callInitMain<T>();
-  QApplication application(argc, argv);
-  application.setAttribute(Qt::AA_Use96Dpi, true);
-  T test;
-  return QTest::qExec(&test, argc, argv);
+// QtTest's own main functions: with an application of the given kind, or
+// with none.
+template <class Application, class T>
+int runWithApplication(int argc, char *argv[])
+{
+    QTest::Internal::callInitMain<T>();
+    Application application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    T test;
+    return QTest::qExec(&test, argc, argv);
 }
 
-template <class T> int runGuiless(int argc, char *argv[]) {
-  QTest::Internal::callInitMain<T>();
-  QCoreApplication application(argc, argv);
-  application.setAttribute(Qt::AA_Use96Dpi, true);
-  T test;
-  return QTest::qExec(&test, argc, argv);
-}
-
-template <class T> int runAppless(int argc, char *argv[]) {
-  T test;
-  return QTest::qExec(&test, argc, argv);
+template <class T>
+int runWithoutApplication(int argc, char *argv[])
+{
+    T test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace KorvelTest
 
-#define KORVEL_TEST_REGISTER(runner)                                           \
-  static const bool korvelTestRegistered = TTestRegistry::add(__FILE__, runner);
+#define KORVEL_TEST_REGISTER(runner) \
+    static const bool korvelTestRegistered = TTestRegistry::add(__FILE__, runner);
 
-#define KORVEL_TEST_MAIN(TestObject)                                           \
-  KORVEL_TEST_REGISTER(&KorvelTest::runWithWidgets<TestObject>)
-#define KORVEL_TEST_GUILESS_MAIN(TestObject)                                   \
-  KORVEL_TEST_REGISTER(&KorvelTest::runGuiless<TestObject>)
-#define KORVEL_TEST_APPLESS_MAIN(TestObject)                                   \
-  KORVEL_TEST_REGISTER(&KorvelTest::runAppless<TestObject>)
+#define KORVEL_TEST_MAIN(TestObject) \
+    KORVEL_TEST_REGISTER((&KorvelTest::runWithApplication<QApplication, TestObject>))
+#define KORVEL_TEST_GUILESS_MAIN(TestObject) \
+    KORVEL_TEST_REGISTER((&KorvelTest::runWithApplication<QCoreApplication, TestObject>))
+#define KORVEL_TEST_APPLESS_MAIN(TestObject) \
+    KORVEL_TEST_REGISTER(&KorvelTest::runWithoutApplication<TestObject>)
 // For a test that builds its application itself: function is
 // int (int argc, char *argv[]).
 #define KORVEL_TEST_MAIN_FUNCTION(function) KORVEL_TEST_REGISTER(&function)
