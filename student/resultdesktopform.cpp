@@ -1,6 +1,6 @@
 #include "student/resultdesktopform.h"
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 #include "sound/audiosystem.h"
 #include "student/resultpagemobile.h"
 

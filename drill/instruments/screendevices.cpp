@@ -2,10 +2,10 @@
 
 #include "core/base/applicationidentity.h"
 #include "data/settings/programsettings.h"
+#include "drill/form/drillform.h"
 #include "drill/instruments/guitarwidgetdesktop.h"
 #include "drill/instruments/pianowidgetdesktop.h"
 #include "drill/instruments/solfegewidget.h"
-#include "drill/runners/drillform.h"
 #include "sound/audiosystem.h"
 #include "theory/pitch.h"
 

@@ -1,7 +1,7 @@
 #ifndef DRILL_KIT_GENERICDRILLFORM_H
 #define DRILL_KIT_GENERICDRILLFORM_H
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 #include "theory/notename.h"
 
 #include <QList>

@@ -3,9 +3,9 @@
 #include "core/base/applicationidentity.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
+#include "drill/form/drillform.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/instruments/toolbartempo.h"
-#include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
 #include "widgets/buttongroup.h"
 

@@ -10,10 +10,10 @@
 #include "data/topics/drill.h"
 #include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
+#include "drill/form/drillform.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
-#include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
 #include "student/frmmicsetup.h"
 

@@ -12,11 +12,11 @@
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topic.h"
 #include "data/topics/topicmanager.h"
+#include "drill/form/drillform.h"
 #include "drill/kit/genericdrill.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetree.h"
-#include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
 #include "student/retryform.h"
 

@@ -8,12 +8,12 @@
 #include "data/courses/courseentry.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
+#include "drill/form/drillform.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetestrunner.h"
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
-#include "drill/runners/drillform.h"
 #include "drill/runners/questionrunner.h"
 #include "student/lessonviewer.h"
 

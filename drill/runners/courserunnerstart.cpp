@@ -14,12 +14,12 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "data/topics/topic.h"
+#include "drill/form/drillform.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetestrunner.h"
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
-#include "drill/runners/drillform.h"
 #include "student/longrunningtask.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "data/db/ownedpointerlist.h"
 #include "data/topics/drillscore.h"
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 #include "theory/pitchrange.h"
 
 #include <QDateTime>

@@ -7,11 +7,11 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "data/topics/topic.h"
+#include "drill/form/drillform.h"
 #include "drill/runners/activitytoolbar.h"
 #include "drill/runners/courserunner.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/coursetimer.h"
-#include "drill/runners/drillform.h"
 
 #include <QMessageBox>
 

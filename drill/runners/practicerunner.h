@@ -1,7 +1,7 @@
 #ifndef DRILL_RUNNERS_PRACTICERUNNER_H
 #define DRILL_RUNNERS_PRACTICERUNNER_H
 
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 
 #include <QDateTime>
 #include <QPointer>

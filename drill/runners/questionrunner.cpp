@@ -5,9 +5,9 @@
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topicmanager.h"
+#include "drill/form/drillform.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/kit/genericdrillform.h"
-#include "drill/runners/drillform.h"
 #include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
 

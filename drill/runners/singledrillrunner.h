@@ -1,7 +1,7 @@
 #ifndef DRILL_RUNNERS_SINGLEDRILLRUNNER_H
 #define DRILL_RUNNERS_SINGLEDRILLRUNNER_H
 
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #ifndef DRILL_RUNNERS_TOPICRUNNER_H
 #define DRILL_RUNNERS_TOPICRUNNER_H
 
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 #include "theory/timesig.h"
 
 #include <QList>

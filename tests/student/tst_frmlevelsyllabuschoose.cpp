@@ -6,7 +6,7 @@
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topiclevel.h"
 #include "data/topics/topicmanager.h"
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 #include "student/frmlevelsyllabuschoose.h"
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"

@@ -1,7 +1,7 @@
 #ifndef TESTS_SUPPORT_SAMPLEDRILLFORM_H
 #define TESTS_SUPPORT_SAMPLEDRILLFORM_H
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 
 #include <QList>
 #include <QString>

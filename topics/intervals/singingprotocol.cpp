@@ -1,7 +1,7 @@
 #include "topics/intervals/singingprotocol.h"
 
+#include "drill/form/drillform.h"
 #include "drill/instruments/drillbuttonbox.h"
-#include "drill/runners/drillform.h"
 #include "sound/audiosystem.h"
 #include "theory/notes/noteoperations.h"
 

@@ -1,7 +1,7 @@
 #ifndef TOPICS_INTERVALS_VINTCOMDRILLFORM_H
 #define TOPICS_INTERVALS_VINTCOMDRILLFORM_H
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 
 class QFrame;
 class QGroupBox;

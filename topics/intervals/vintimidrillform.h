@@ -1,7 +1,7 @@
 #ifndef TOPICS_INTERVALS_VINTIMIDRILLFORM_H
 #define TOPICS_INTERVALS_VINTIMIDRILLFORM_H
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 #include "theory/notename.h"
 #include "topics/intervals/singingprotocol.h"
 

@@ -1,7 +1,7 @@
 #ifndef TOPICS_INTERVALS_VINTRECDRILLFORM_H
 #define TOPICS_INTERVALS_VINTRECDRILLFORM_H
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 #include "theory/notename.h"
 
 class QFrame;

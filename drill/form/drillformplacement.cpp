@@ -2,7 +2,7 @@
 // side controller window (the solfege ladder) and above the bottom one (the
 // piano or the guitar), never above or left of the anchor's screen.
 
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 
 #include "core/formutilities.h"
 #include "data/topics/drill.h"

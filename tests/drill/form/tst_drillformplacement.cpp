@@ -1,6 +1,6 @@
 #include "core/base/taskresult.h"
+#include "drill/form/drillform.h"
 #include "drill/instruments/toolwindow.h"
-#include "drill/runners/drillform.h"
 #include "support/anchoreddrillform.h"
 #include "support/drillformfixture.h"
 #include "support/sampledrill.h"

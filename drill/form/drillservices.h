@@ -1,5 +1,5 @@
-#ifndef DRILL_RUNNERS_DRILLSERVICES_H
-#define DRILL_RUNNERS_DRILLSERVICES_H
+#ifndef DRILL_FORM_DRILLSERVICES_H
+#define DRILL_FORM_DRILLSERVICES_H
 
 #include "theory/timesig.h"
 
@@ -110,4 +110,4 @@ public:
 // qt_metacast("TDrillServices") finds the services of a form.
 Q_DECLARE_INTERFACE(TDrillServices, "TDrillServices")
 
-#endif // DRILL_RUNNERS_DRILLSERVICES_H
+#endif // DRILL_FORM_DRILLSERVICES_H

@@ -1,3 +1,3 @@
-#include "drill/runners/asynctask.h"
+#include "drill/form/asynctask.h"
 
 TAsyncTask::TAsyncTask(QObject *parent) : QObject(parent) {}

@@ -1,4 +1,4 @@
-#include "drill/runners/task.h"
+#include "drill/form/task.h"
 
 TTask::~TTask() = default;
 

@@ -1,8 +1,8 @@
-#ifndef DRILL_RUNNERS_DRILLFORM_H
-#define DRILL_RUNNERS_DRILLFORM_H
+#ifndef DRILL_FORM_DRILLFORM_H
+#define DRILL_FORM_DRILLFORM_H
 
 #include "core/korvelshowform.h"
-#include "drill/runners/drillservices.h"
+#include "drill/form/drillservices.h"
 
 #include <QPointer>
 #include <QSize>
@@ -134,4 +134,4 @@ private:
 void highlightIndicator(QWidget *widget);
 void clearIndicatorHighlight(QWidget *widget);
 
-#endif // DRILL_RUNNERS_DRILLFORM_H
+#endif // DRILL_FORM_DRILLFORM_H

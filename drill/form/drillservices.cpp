@@ -1,9 +1,9 @@
-#include "drill/runners/drillservices.h"
+#include "drill/form/drillservices.h"
 
 #include "data/session/class.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 #include "sound/audiosystem.h"
 #include "theory/timesigdata.h"
 

@@ -1,5 +1,5 @@
-#ifndef DRILL_RUNNERS_TASK_H
-#define DRILL_RUNNERS_TASK_H
+#ifndef DRILL_FORM_TASK_H
+#define DRILL_FORM_TASK_H
 
 #include "core/base/taskresult.h"
 
@@ -19,4 +19,4 @@ public:
     TTaskResult taskResult;
 };
 
-#endif // DRILL_RUNNERS_TASK_H
+#endif // DRILL_FORM_TASK_H

@@ -1,7 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/session/class.h"
 #include "data/settings/programsettings.h"
-#include "drill/runners/drillservices.h"
+#include "drill/form/drillservices.h"
 #include "sound/audiosystem.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"

@@ -1,4 +1,4 @@
-#include "drill/runners/drillform.h"
+#include "drill/form/drillform.h"
 
 #include "admin/adminformkorvel.h"
 #include "admin/frmadminsoundpic.h"

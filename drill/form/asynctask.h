@@ -1,7 +1,7 @@
-#ifndef DRILL_RUNNERS_ASYNCTASK_H
-#define DRILL_RUNNERS_ASYNCTASK_H
+#ifndef DRILL_FORM_ASYNCTASK_H
+#define DRILL_FORM_ASYNCTASK_H
 
-#include "drill/runners/task.h"
+#include "drill/form/task.h"
 
 #include <QObject>
 
@@ -20,4 +20,4 @@ signals:
     void taskFinished();
 };
 
-#endif // DRILL_RUNNERS_ASYNCTASK_H
+#endif // DRILL_FORM_ASYNCTASK_H
