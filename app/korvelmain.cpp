@@ -15,17 +15,17 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/toolwindow.h"
-#include "notation/layout/notationfonts.h"
 #include "drill/runners/courserunner.h"
 #include "drill/runners/lessonrunner.h"
 #include "drill/runners/practicerunner.h"
 #include "drill/runners/singledrillrunner.h"
 #include "drill/runners/testrunner.h"
+#include "notation/layout/notationfonts.h"
 #include "sound/audioactivationcharm.h"
 #include "sound/audiosystem.h"
 #include "student/lessonviewermodal.h"
-#include "student/mainpages.h"
-#include "student/programinfohook.h"
+#include "student/pages/mainpages.h"
+#include "student/pages/programinfohook.h"
 
 #include <QApplication>
 #include <QCloseEvent>

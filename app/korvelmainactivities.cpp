@@ -15,7 +15,7 @@
 #include "drill/runners/singledrillrunner.h"
 #include "drill/runners/testrunner.h"
 #include "student/longrunningtask.h"
-#include "student/mainpages.h"
+#include "student/pages/mainpages.h"
 #include "student/progressform.h"
 
 #include <QStackedWidget>

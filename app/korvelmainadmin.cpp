@@ -6,17 +6,17 @@
 
 #include "admin/adminform.h"
 #include "admin/adminformgeneric.h"
-#include "admin/registeredadmin.h"
 #include "admin/classmetropage.h"
 #include "admin/classprofessorpage.h"
 #include "admin/classtopicspage.h"
 #include "admin/courseentriespage.h"
+#include "admin/registeredadmin.h"
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
-#include "student/mainpages.h"
+#include "student/pages/mainpages.h"
 #include "student/progressform.h"
 
 #include <QStatusBar>

@@ -20,7 +20,7 @@
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
-#include "student/mainpages.h"
+#include "student/pages/mainpages.h"
 #include "student/progressform.h"
 
 #include <QApplication>

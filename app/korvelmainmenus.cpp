@@ -16,7 +16,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/frmmicsetup.h"
-#include "student/mainpages.h"
+#include "student/pages/mainpages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

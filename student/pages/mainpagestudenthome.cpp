@@ -1,0 +1,454 @@
+#include "student/pages/mainpagestudenthome.h"
+
+#include "admin/adminpagefactory.h"
+#include "core/base/taskresult.h"
+#include "core/base/texthelpers.h"
+#include "core/buttonimages.h"
+#include "core/formutilities.h"
+#include "core/i18nsystem.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "student/pages/courseinfohome.h"
+#include "student/pages/schoolmessagewidget.h"
+#include "student/pages/studenthomegrid.h"
+#include "widgets/htmldelegate.h"
+
+#include "ui_mainpagestudenthome.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int homePageKey = 60;
+constexpr int homePageLogoutKey = 72;
+constexpr int homePageStartCourseKey = 73;
+constexpr int homePageStartTestKey = 74;
+
+// Only a login that is required (2) or optional (3) can be ended.
+constexpr int homePageLoginRequired = 2;
+constexpr int homePageLoginOptional = 3;
+
+constexpr int homePageDelegateMargin = 3;
+constexpr int homePageIconSize = 30;
+constexpr int homePageMinimumSection = 10;
+constexpr int homePageIconColumnWidth = 36;
+constexpr int homePageSectionFontPoints = 12;
+// Lets the page stack finish showing the page before the reads start.
+constexpr int homePageShowReloadDelayMs = 100;
+
+const char homePageNullPage[] = "home_page_null";
+
+class TMainPageStudentHomeSTUDENT_HOME_PAGE : public TAdminPageFactory
+{
+public:
+    TMainPageStudentHomeSTUDENT_HOME_PAGE()
+        : TAdminPageFactory(homePageKey, QStringLiteral("student"),
+                            QT_TRANSLATE_NOOP("TAdminPage", "Home"))
+    {
+    }
+    TAdminPage *create(QObject *owner, QWidget *parent) override
+    {
+        return new TMainPageStudentHome(adminKey, owner, parent);
+    }
+};
+
+TMainPageStudentHomeSTUDENT_HOME_PAGE mainPageStudentHomeFactory;
+
+} // namespace
+
+TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget *parent)
+    : TAdminPage(adminKey, owner, parent),
+      ui(new Ui::MainPageStudentHome),
+      m_taskItems(TaskTypeCount, nullptr)
+{
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentWidget(ui->pageMessages);
+
+    ui->homeTasks->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->homeTasks->setWordWrap(false);
+    m_miscMenu = new QMenu(this);
+    m_miscMenu->addAction(ui->actionRefresh);
+    m_miscMenu->addAction(ui->actionLogout);
+    ui->btnMiscMenu->setMenu(m_miscMenu);
+    m_practiseMenu = new QMenu(this);
+    m_practiseMenu->addAction(ui->actionHideTopicsNoResultsPractise);
+    ui->btnMiscPracResult->setMenu(m_practiseMenu);
+    ui->actionHideTopicsNoResultsPractise->setChecked(true);
+    addButtonImages(this);
+    m_alarmIcon = TButtonImages::instance()->icon(QStringLiteral("btnAlarmClockRed"));
+
+    {
+        TBusyGuard busy(&m_busyFlag);
+        buildTaskTree();
+        const TProgramSettings *settings = TProgramSettings::instance();
+        ui->actionLogout->setVisible((settings->SECURITY_LEVEL == homePageLoginRequired
+                                      || settings->SECURITY_LEVEL == homePageLoginOptional)
+                                     && !settings->cloudHasLtiData);
+        setupPractisePage();
+        ui->labelMessages->hide();
+        ui->messages->hide();
+        ui->courseGrid->hide();
+        applyRightsVisibility();
+
+        if (TAppSession *appSession = session()) {
+            connect(appSession, &TAppSession::activityEnded, this,
+                    &TMainPageStudentHome::activityEnded);
+            connect(appSession, &TAppSession::coursesReloaded, this,
+                    &TMainPageStudentHome::coursesReloaded);
+            connect(appSession, &TAppSession::courseDetailsChanged, this,
+                    &TMainPageStudentHome::coursesReloaded);
+            connect(appSession, &TAppSession::courseEntriesChanged, this,
+                    &TMainPageStudentHome::coursesReloaded);
+            connect(appSession, &TAppSession::courseNameGroupChanged, this,
+                    &TMainPageStudentHome::coursesReloaded);
+            connect(appSession, &TAppSession::messagesChanged, this,
+                    &TMainPageStudentHome::messagesChanged);
+            connect(appSession, &TAppSession::someResultsCleared, this,
+                    &TMainPageStudentHome::someResultsCleared);
+        }
+        connect(ui->homeTasks->header(), &QHeaderView::sectionResized, this,
+                &TMainPageStudentHome::sectionResized);
+        m_delegate = new THtmlDelegate(homePageDelegateMargin, ui->homeTasks);
+        m_delegate->levelRole = depthRole;
+        m_delegate->greyedRole = dimmedRole;
+        m_delegate->indentation = ui->homeTasks->indentation();
+        m_delegate->textWidth = ui->homeTasks->columnWidth(0);
+        ui->homeTasks->setItemDelegateForColumn(0, m_delegate);
+    }
+    // Outside the busy flag, so that the right side shows the selected item
+    // from the start.
+    checkReloads();
+}
+
+TMainPageStudentHome::~TMainPageStudentHome() = default;
+
+QString TMainPageStudentHome::helpPath() const
+{
+    return QStringLiteral("/main/home_student.html");
+}
+
+void TMainPageStudentHome::retranslate()
+{
+    ui->retranslateUi(this);
+    {
+        TBusyGuard busy(&m_busyFlag);
+        buildTaskTree();
+        applyRightsVisibility();
+    }
+    setAllDirty();
+    forgetSelection();
+    checkReloads();
+}
+
+TAppSession *TMainPageStudentHome::session() const
+{
+    return qobject_cast<TAppSession *>(owner());
+}
+
+bool TMainPageStudentHome::isCourseType(int type) const
+{
+    return type == PriorityCourse || type == UpcomingCourse || type == CourseToDo
+           || type == CourseWithResults;
+}
+
+bool TMainPageStudentHome::isTestType(int type) const
+{
+    return type == PriorityTest || type == UpcomingTest || type == TestToDo
+           || type == TestWithResults;
+}
+
+void TMainPageStudentHome::applyRightsVisibility()
+{
+    const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
+    setTaskItemHidden(ResultsCustomCoursesSection, !rights.checkres_course);
+    setTaskItemHidden(ResultsCoursesSection, !rights.checkres_course);
+    setTaskItemHidden(ResultsCustomTestsSection, !rights.checkres_test);
+    setTaskItemHidden(ResultsTestsSection, !rights.checkres_test);
+    setTaskItemHidden(ResultsPractiseSection, !rights.checkres_practise);
+    setTaskItemHidden(ResultsSection, !rights.checkres_course && !rights.checkres_test
+                                          && !rights.checkres_practise);
+    const bool courses = rights.show_courses && rights.user_start_course;
+    setTaskItemHidden(TasksCoursesSection, !courses);
+    setTaskItemHidden(TasksCustomCoursesSection, !courses);
+    const bool tests = rights.show_tests && rights.user_start_test;
+    setTaskItemHidden(TasksTestsSection, !tests);
+    setTaskItemHidden(TasksCustomTestsSection, !tests);
+}
+
+void TMainPageStudentHome::setAllDirty()
+{
+    m_activityDirty = true;
+    m_coursesDirty = true;
+    m_courseResultsDirty = true;
+    m_messagesDirty = true;
+    m_practiseDirty = true;
+    m_testsDirty = true;
+    m_testResultsDirty = true;
+}
+
+void TMainPageStudentHome::forgetSelection()
+{
+    m_currentTaskType = 0;
+    m_currentTaskValue = 0;
+}
+
+void TMainPageStudentHome::buildTaskTree()
+{
+    TTreeWidget *tree = ui->homeTasks;
+    tree->clear();
+    m_taskItems.fill(nullptr);
+    tree->setColumnCount(2);
+    tree->setIconSize(QSize(homePageIconSize, homePageIconSize));
+    QHeaderView *header = tree->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(homePageMinimumSection);
+    header->setDefaultSectionSize(homePageMinimumSection);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, homePageIconColumnWidth);
+
+    const QString priority = QStringLiteral("home_page_priority_tasks");
+    const QString upcoming = QStringLiteral("home_page_upcoming_tasks");
+    addTaskItem(ActivityMessagesSection, tr("Activity & Messages"), 0, 0, QString());
+    addTaskItem(PrioritySection, tr("Priority Tasks"), 0, 0, priority);
+    addTaskItem(PriorityCoursesSection, tr("Courses"), 0, PrioritySection, priority);
+    addTaskItem(PriorityTestsSection, tr("Tests"), 0, PrioritySection, priority);
+    addTaskItem(UpcomingSection, tr("Upcoming Tasks"), 0, 0, upcoming);
+    addTaskItem(UpcomingCoursesSection, tr("Courses"), 0, UpcomingSection, upcoming);
+    addTaskItem(UpcomingTestsSection, tr("Tests"), 0, UpcomingSection, upcoming);
+    addTaskItem(TasksSection, tr("Tasks"), 0, 0, QStringLiteral("home_page_tasks"));
+    addTaskItem(TasksCustomCoursesSection, tr("Custom Courses"), 0, TasksSection,
+                QStringLiteral("home_page_custom_courses"));
+    addTaskItem(TasksCustomTestsSection, tr("Custom Tests"), 0, TasksSection,
+                QStringLiteral("home_page_custom_tests"));
+    addTaskItem(TasksCoursesSection, tr("Courses"), 0, TasksSection,
+                QStringLiteral("home_page_courses"));
+    addTaskItem(TasksTestsSection, tr("Tests"), 0, TasksSection,
+                QStringLiteral("home_page_tests"));
+    addTaskItem(ResultsSection, tr("Results"), 0, 0, QStringLiteral("home_page_results"));
+    addTaskItem(ResultsCustomCoursesSection, tr("Custom Courses"), 0, ResultsSection,
+                QStringLiteral("home_page_results_custom_courses"));
+    addTaskItem(ResultsCustomTestsSection, tr("Custom Tests"), 0, ResultsSection,
+                QStringLiteral("home_page_results_custom_tests"));
+    addTaskItem(ResultsCoursesSection, tr("Courses"), 0, ResultsSection,
+                QStringLiteral("home_page_results_courses"));
+    addTaskItem(ResultsPractiseSection, tr("Practice"), 0, ResultsSection, QString());
+    addTaskItem(ResultsTestsSection, tr("Tests"), 0, ResultsSection,
+                QStringLiteral("home_page_results_tests"));
+
+    for (int type : {PrioritySection, UpcomingSection, TasksSection, TasksCustomCoursesSection,
+                     TasksCustomTestsSection, ResultsSection, ResultsCustomCoursesSection,
+                     ResultsCustomTestsSection})
+        taskItem(type)->setExpanded(true);
+    // The school's own courses and tests show once the data holds some.
+    for (int type : {TasksCustomCoursesSection, TasksCustomTestsSection,
+                     ResultsCustomCoursesSection, ResultsCustomTestsSection})
+        taskItem(type)->setHidden(true);
+}
+
+QTreeWidgetItem *TMainPageStudentHome::addTaskItem(int type, const QString &text, int value,
+                                                   int parentType, const QString &pageName)
+{
+    auto item = std::make_unique<QTreeWidgetItem>(type);
+    item->setData(0, valueRole, value);
+    QTreeWidgetItem *parentItem = parentType > 0 ? taskItem(parentType) : nullptr;
+    QString shownText;
+    if (parentItem) {
+        item->setData(0, depthRole, parentItem->data(0, depthRole).toInt() + 1);
+        const bool group = type == CourseGroup || type == TestGroup || type == CourseResultGroup
+                           || type == TestResultGroup;
+        item->setData(0, pageNameRole, group ? parentItem->data(0, pageNameRole).toString()
+                                             : pageName);
+        const bool markup = text.contains(QLatin1Char('<')) && text.contains(QLatin1Char('>'));
+        shownText = markup ? text : toHtmlText(text);
+    } else {
+        item->setData(0, depthRole, 0);
+        item->setData(0, pageNameRole, pageName);
+        shownText = QStringLiteral("<span style=\"font-size:%1pt\"><b>%2</b></span>")
+                        .arg(homePageSectionFontPoints)
+                        .arg(toHtmlText(text));
+    }
+    item->setText(0, shownText);
+    QTreeWidgetItem *added = item.get();
+    if (parentItem)
+        parentItem->addChild(item.release());
+    else
+        ui->homeTasks->addTopLevelItem(item.release());
+    if (type > 0 && type < TaskTypeCount)
+        m_taskItems[type] = added;
+    return added;
+}
+
+QTreeWidgetItem *TMainPageStudentHome::taskItem(int type) const
+{
+    if (type <= 0 || type >= TaskTypeCount)
+        return nullptr;
+    if (QTreeWidgetItem *item = m_taskItems.at(type))
+        return item;
+    return ui->homeTasks->findItem(0, type);
+}
+
+void TMainPageStudentHome::setTaskItemHidden(int type, bool hidden)
+{
+    if (QTreeWidgetItem *item = taskItem(type))
+        item->setHidden(hidden);
+}
+
+bool TMainPageStudentHome::isTaskItemShown(int type) const
+{
+    const QTreeWidgetItem *item = taskItem(type);
+    return item && !item->isHidden();
+}
+
+void TMainPageStudentHome::on_actionLogout_triggered()
+{
+    emit showAdmin(homePageLogoutKey, 0, 0);
+}
+
+void TMainPageStudentHome::on_actionRefresh_triggered()
+{
+    setAllDirty();
+    forgetSelection();
+    checkReloads();
+}
+
+void TMainPageStudentHome::on_homeTasks_currentItemChanged(QTreeWidgetItem *item)
+{
+    if (m_busyFlag.isSet())
+        return;
+    m_currentTaskType = item ? item->type() : 0;
+    m_currentTaskValue = item ? item->data(0, valueRole).toInt() : 0;
+    const int type = m_currentTaskType;
+    if (type == ActivityMessagesSection) {
+        ui->stackedWidget->setCurrentWidget(ui->pageMessages);
+    } else if (isCourseType(type)) {
+        if (TCourse *course = m_courses.findCourse(m_currentTaskValue))
+            showCourseOrTest(course, false);
+    } else if (isTestType(type)) {
+        if (TCourse *test = m_tests.findCourse(m_currentTaskValue))
+            showCourseOrTest(test, true);
+    } else if (type == ResultsPractiseSection) {
+        ui->stackedWidget->setCurrentWidget(ui->pagePractise);
+    } else {
+        showExplanationPage(item ? item->data(0, pageNameRole).toString() : QString());
+    }
+}
+
+void TMainPageStudentHome::showExplanationPage(const QString &pageName)
+{
+    const Ti18nSystem *languages = Ti18nSystem::instance();
+    const QString folder = QStringLiteral("html-display/");
+    const QString suffix = QStringLiteral(".html");
+    QString name = pageName;
+    if (name.isEmpty() || !QFile::exists(languages->lessonRoot() + folder + name + suffix))
+        name = QLatin1String(homePageNullPage);
+    ui->lessonNull->setSource(languages->lessonRootUrl() + folder + name + suffix);
+    ui->stackedWidget->setCurrentWidget(ui->pageNull);
+}
+
+void TMainPageStudentHome::showCourseOrTest(TCourse *course, bool test)
+{
+    const QSet<int> &resultOnly = test ? m_resultOnlyTests : m_resultOnlyCourses;
+    ui->courseInfo->setCourse(course, !resultOnly.contains(course->COURSE_NUM));
+    QLabel *hiddenLabel = test ? ui->labelTestEntriesHidden : ui->labelCourseEntriesHidden;
+    QLabel *otherLabel = test ? ui->labelCourseEntriesHidden : ui->labelTestEntriesHidden;
+    otherLabel->hide();
+    const bool noAttempts = course->attempts.isEmpty();
+    const bool visible = noAttempts ? course->ENTRIES_USER_VIEW : course->RESULTS_USER_VIEW;
+    if (visible) {
+        hiddenLabel->hide();
+        TStudentHomeGrid *grid = ui->courseGrid;
+        if (noAttempts && test)
+            grid->showTestEntries(course);
+        else if (noAttempts)
+            grid->showCourseEntries(course, session() ? session()->syllabi()
+                                                      : QSharedPointer<TSyllabusList>());
+        else if (test)
+            grid->showTestResults(course, course->attempts.size());
+        else
+            grid->showCourseResults(course, course->attempts.size());
+    } else {
+        ui->courseGrid->hide();
+        hiddenLabel->show();
+    }
+    ui->stackedWidget->setCurrentWidget(ui->pageCourse);
+    setCopyright(course->COPYRIGHT_MESSAGE);
+}
+
+void TMainPageStudentHome::startSelectedTask(bool resume)
+{
+    QTreeWidgetItem *item = ui->homeTasks->currentItem();
+    if (!item || item->type() >= TaskTypeCount)
+        return;
+    const bool test = isTestType(item->type());
+    if (!test && !isCourseType(item->type()))
+        return;
+    const TCourseList &list = test ? m_tests : m_courses;
+    TCourse *course = list.findCourse(item->data(0, valueRole).toInt());
+    if (!course)
+        return;
+    if (!course->timeslots.isAvailableNow()) {
+        // The window closed since the page was shown: show it as it is now.
+        on_homeTasks_currentItemChanged(item);
+        return;
+    }
+    const int attempt = resume && !course->attempts.isEmpty()
+                            ? course->attempts.last().attemptNum
+                            : 0;
+    emit showAdmin(test ? homePageStartTestKey : homePageStartCourseKey,
+                   static_cast<qulonglong>(attempt), course->COURSE_NUM);
+}
+
+void TMainPageStudentHome::on_homeTasks_itemClicked(QTreeWidgetItem *item)
+{
+    if (item && item->childCount() > 0 && item->treeWidget() == ui->homeTasks
+        && !item->isExpanded())
+        item->setExpanded(true);
+}
+
+void TMainPageStudentHome::on_courseInfo_resumeClicked()
+{
+    startSelectedTask(true);
+}
+
+void TMainPageStudentHome::on_courseInfo_startClicked()
+{
+    startSelectedTask(false);
+}
+
+void TMainPageStudentHome::sectionResized(int logicalIndex, int oldSize, int newSize)
+{
+    Q_UNUSED(oldSize)
+    if (logicalIndex != 0 || !m_delegate)
+        return;
+    m_delegate->textWidth = newSize;
+    if (m_shownOnce)
+        ui->homeTasks->refreshRowHeights(rowHeightRole);
+}
+
+bool TMainPageStudentHome::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (!event->spontaneous())
+            QTimer::singleShot(homePageShowReloadDelayMs, this,
+                               &TMainPageStudentHome::checkReloads);
+        // Every sub-heading as tall as the page's own, so that they line up.
+        setStyleSheet(QStringLiteral("*[style=\"pageSubHeading\"] { min-height: %1px; }")
+                          .arg(ui->labelHome->height()));
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            ui->homeTasks->refreshRowHeights(rowHeightRole);
+        }
+    }
+    return TAdminPage::event(event);
+}
+
+void TMainPageStudentHome::resizeEvent(QResizeEvent *event)
+{
+    TAdminPage::resizeEvent(event);
+}

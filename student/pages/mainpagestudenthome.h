@@ -1,0 +1,188 @@
+#ifndef STUDENT_PAGES_MAINPAGESTUDENTHOME_H
+#define STUDENT_PAGES_MAINPAGESTUDENTHOME_H
+
+#include "admin/adminpage.h"
+#include "core/base/busyflag.h"
+#include "data/courses/courselist.h"
+#include "data/db/ownedpointerlist.h"
+#include "student/pages/homeactivity.h"
+#include "student/pages/hometask.h"
+
+#include <QIcon>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QMenu;
+class QTreeWidgetItem;
+class TAppSession;
+class THtmlDelegate;
+class TReportParams;
+class TTaskResult;
+
+namespace Ui {
+class MainPageStudentHome;
+}
+
+// The student's Home page: on the left a tree that sorts the student's
+// courses and tests into priority tasks (a window open now), upcoming tasks
+// (a window that opens later), plain tasks and results, with entries for
+// the messages and for the practice results; on the right whatever belongs
+// to the selected item. Session signals only mark parts of the data stale;
+// the page reads them again when it is visible, then selects the item it
+// remembers (or a default one).
+class TMainPageStudentHome : public TAdminPage, public TCourseList::IMissingCourseHandler
+{
+    Q_OBJECT
+
+public:
+    // The item types of the task tree: sections, then the items under them.
+    enum TaskType {
+        ActivityMessagesSection = 1,
+        PrioritySection = 2,
+        PriorityCoursesSection = 3,
+        PriorityCourse = 4,
+        PriorityTestsSection = 5,
+        PriorityTest = 6,
+        UpcomingSection = 7,
+        UpcomingCoursesSection = 8,
+        UpcomingCourse = 9,
+        UpcomingTestsSection = 10,
+        UpcomingTest = 11,
+        TasksSection = 12,
+        TasksCustomCoursesSection = 13,
+        TasksCustomTestsSection = 14,
+        TasksCoursesSection = 15,
+        CourseGroup = 16,
+        CourseToDo = 17,
+        TasksTestsSection = 18,
+        TestGroup = 19,
+        TestToDo = 20,
+        ResultsSection = 21,
+        ResultsCustomCoursesSection = 22,
+        ResultsCustomTestsSection = 23,
+        ResultsCoursesSection = 24,
+        CourseResultGroup = 25,
+        CourseWithResults = 26,
+        ResultsPractiseSection = 27,
+        ResultsTestsSection = 29,
+        TestResultGroup = 30,
+        TestWithResults = 31,
+        TaskTypeCount = 32
+    };
+
+    // The column-0 roles of the tree items.
+    static constexpr int valueRole = Qt::UserRole;
+    static constexpr int pageNameRole = Qt::UserRole + 1;
+    static constexpr int depthRole = Qt::UserRole + 2;
+    static constexpr int dimmedRole = Qt::UserRole + 3;
+    static constexpr int rowHeightRole = Qt::UserRole + 4;
+
+    // owner is the application session.
+    TMainPageStudentHome(int adminKey, QObject *owner, QWidget *parent);
+    ~TMainPageStudentHome() override;
+
+    QString helpPath() const override;
+    void retranslate() override;
+    bool saveBeforeLeaving() override;
+    // Loads a course (kind 0) or test (kind 1) that results refer to but
+    // the student's lists lack; true for any other kind.
+    bool handleMissingCourse(TTaskResult &result, int number, int kind) override;
+
+    // Runs of checkReloads that found stale data.
+    int reloadCount() const { return m_reloadCount; }
+    const TCourseList &courses() const { return m_courses; }
+    const TCourseList &tests() const { return m_tests; }
+    const TOwnedPointerList<THomeActivity> &recentActivity() const { return m_recentActivity; }
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void on_actionLogout_triggered();
+    void on_actionRefresh_triggered();
+    void on_homeTasks_currentItemChanged(QTreeWidgetItem *item);
+    void on_homeTasks_itemClicked(QTreeWidgetItem *item);
+    void on_courseInfo_resumeClicked();
+    void on_courseInfo_startClicked();
+    void sectionResized(int logicalIndex, int oldSize, int newSize);
+    void activityEnded(int kind);
+    void checkReloads();
+    void coursesReloaded();
+    void messagesChanged();
+    void someResultsCleared();
+    void on_pracTopics_itemSelectionChanged();
+    void practisePageChanged();
+
+private:
+    TAppSession *session() const;
+    bool isCourseType(int type) const;
+    bool isTestType(int type) const;
+    void applyRightsVisibility();
+    void setAllDirty();
+    void forgetSelection();
+
+    // The tree.
+    void buildTaskTree();
+    QTreeWidgetItem *addTaskItem(int type, const QString &text, int value, int parentType,
+                                 const QString &pageName);
+    QTreeWidgetItem *taskItem(int type) const;
+    void setTaskItemHidden(int type, bool hidden);
+    bool isTaskItemShown(int type) const;
+    void showExplanationPage(const QString &pageName);
+    void showCourseOrTest(TCourse *course, bool test);
+    void startSelectedTask(bool resume);
+
+    // The reads.
+    std::unique_ptr<TReportParams> newReportParams(int reportType) const;
+    bool loadCourseEntries(TTaskResult &result, int courseNum);
+    bool loadTestEntries(TTaskResult &result, int testNum);
+    bool loadEntries(TTaskResult &result, int number, bool tests);
+    bool loadCourseResults(TTaskResult &result);
+    bool loadTestResults(TTaskResult &result);
+    bool loadPractiseTopics(TTaskResult &result);
+    bool loadPractiseLevels(TTaskResult &result);
+    void setPractiseParams(TReportParams &params) const;
+    bool loadRecentActivity(TTaskResult &result);
+    void setupPractisePage();
+    void fillCourseTasks();
+    void fillTestTasks();
+    void fillTasks(bool tests);
+
+    // The reload.
+    bool reloadInformation(TTaskResult &result, QString &popupText);
+    bool reloadData(TTaskResult &result);
+    void selectRememberedItem();
+    void rememberDefaultItem();
+    bool readMessages(TTaskResult &result, QString &popupText);
+
+    std::unique_ptr<Ui::MainPageStudentHome> ui;
+    TCourseList m_courses;
+    TCourseList m_tests;
+    QSet<int> m_resultOnlyCourses;
+    QSet<int> m_resultOnlyTests;
+    TOwnedPointerList<THomeActivity> m_recentActivity;
+    QVector<QTreeWidgetItem *> m_taskItems;
+    int m_currentTaskType = 0;
+    int m_currentTaskValue = 0;
+    bool m_shownOnce = false;
+    bool m_activityDirty = true;
+    bool m_coursesDirty = true;
+    bool m_courseResultsDirty = true;
+    bool m_messagesDirty = true;
+    bool m_practiseDirty = true;
+    bool m_testsDirty = true;
+    bool m_testResultsDirty = true;
+    int m_reloadCount = 0;
+    QIcon m_alarmIcon;
+    THtmlDelegate *m_delegate = nullptr;
+    QMenu *m_miscMenu = nullptr;
+    QMenu *m_practiseMenu = nullptr;
+    TBusyFlag m_busyFlag;
+};
+
+#endif // STUDENT_PAGES_MAINPAGESTUDENTHOME_H

@@ -1,0 +1,117 @@
+#include "student/pages/topicgrouplabels.h"
+
+#include "data/topics/topicgroup.h"
+#include "data/topics/topicmanager.h"
+#include "student/pages/scorebarwidget.h"
+#include "widgets/labelwidget.h"
+
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int topicGroupBarHeight = 16;
+constexpr int topicGroupScrollMinimumHeight = 100;
+
+void topicGroupRepolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+} // namespace
+
+TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
+                                     const QSharedPointer<TTopicManager> &manager,
+                                     QWidget *parent)
+    : QFrame(parent), m_group(group)
+{
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_colourBar = new TScoreBarWidget(this);
+    m_colourBar->setMinimumSize(0, topicGroupBarHeight);
+    m_colourBar->setPercent(100);
+    m_colourBar->setBorderWidth(0);
+    m_colourBar->setBorderRadius(topicGroupBarHeight / 2);
+    m_colourBar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    QPalette palette = m_colourBar->palette();
+    palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(group->colour()));
+    m_colourBar->setPalette(palette);
+    layout->addWidget(m_colourBar);
+
+    m_heading = new TLabelWidget(this);
+    m_heading->setObjectName(QStringLiteral("topicGroupLabel"));
+    m_heading->setIndent(0);
+    m_heading->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    m_heading->setText(group->labelText());
+    layout->addWidget(m_heading);
+
+    // The scroll area takes the frame over.
+    m_topicFrame = new QFrame;
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameStyle(QFrame::NoFrame);
+    m_scrollArea->setObjectName(QStringLiteral("topicScroll"));
+    m_topicFrame->setObjectName(QStringLiteral("topicFrame"));
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
+    m_scrollArea->setMinimumHeight(topicGroupScrollMinimumHeight);
+    m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    auto *topicLayout = new QVBoxLayout(m_topicFrame);
+    topicLayout->setContentsMargins(0, 0, 0, 0);
+    topicLayout->setSpacing(0);
+    topicLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_scrollArea->setWidget(m_topicFrame);
+    layout->addWidget(m_scrollArea);
+
+    for (const QSharedPointer<TTopic> &member : qAsConst(group->topics)) {
+        // A topic no class of this build registers gets no label.
+        const QSharedPointer<TRegisteredTopic> topic = manager->registeredTopic(member->topicNum);
+        if (!topic)
+            continue;
+        auto *label = new TLabelWidget(m_topicFrame);
+        label->setText(topic->labelText());
+        label->setAttribute(Qt::WA_MouseTracking);
+        label->setIntValue(topic->topicNum);
+        label->setIndent(0);
+        topicLayout->addWidget(label);
+        m_topicLabels.insert(topic->topicNum, label);
+        connect(label, &TLabelWidget::clickedValue, this, &TTopicGroupLabels::topicLabelClicked);
+    }
+    topicLayout->activate();
+}
+
+void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
+{
+    for (auto it = m_topicLabels.cbegin(); it != m_topicLabels.cend(); ++it)
+        it.value()->setVisible(topicNums.contains(it.key()));
+}
+
+void TTopicGroupLabels::retranslate()
+{
+    m_heading->setText(m_group->labelText());
+    for (const QSharedPointer<TTopic> &topic : qAsConst(m_group->topics)) {
+        if (TLabelWidget *label = m_topicLabels.value(topic->topicNum))
+            label->setText(topic->labelText());
+    }
+}
+
+void TTopicGroupLabels::repolish()
+{
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_colourBar), static_cast<QWidget *>(m_heading),
+          static_cast<QWidget *>(m_scrollArea), static_cast<QWidget *>(m_topicFrame)})
+        topicGroupRepolish(widget);
+    for (TLabelWidget *label : qAsConst(m_topicLabels))
+        topicGroupRepolish(label);
+}
+
+void TTopicGroupLabels::showEvent(QShowEvent *event)
+{
+    // Only now, so that the column's first layout does not make room for a
+    // scroll bar it may never need.
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFrame::showEvent(event);
+}
