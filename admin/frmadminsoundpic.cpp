@@ -1,5 +1,6 @@
 #include "admin/frmadminsoundpic.h"
 
+#include "admin/adminformkorvel.h"
 #include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
 #include "core/messageroutines.h"
@@ -7,6 +8,7 @@
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "drill/form/soundsettingshook.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midisystem.h"
@@ -16,8 +18,10 @@
 #include "student/settingstappingdelay.h"
 #include "student/settingswaveoptions.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHideEvent>
+#include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,7 +46,32 @@ public:
 
 TfrmAdminSoundPicADMIN_SOUND_PIC adminSoundPicRegistrationObject;
 
+// A fixed-size dialog with a title bar and only a close button.
+constexpr Qt::WindowFlags drillSoundSettingsFlags = Qt::Dialog
+    | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+    | Qt::WindowCloseButtonHint;
+
+// The sound settings of a drill form: this form in a dialog of its own.
+void openDrillSoundSettings(QWidget *parent)
+{
+    auto *page = new TfrmAdminSoundPic(0, 0, nullptr, nullptr);
+    // The parent may go while the dialog is up and take it along.
+    QPointer<TAdminFormKorvel> dialog = new TAdminFormKorvel(page, parent, drillSoundSettingsFlags);
+    dialog->exec();
+    if (dialog) {
+        dialog->hide();
+        dialog->deleteLater();
+    }
+}
+
+void installDrillSoundSettings()
+{
+    TSoundSettingsHook::install(openDrillSoundSettings);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installDrillSoundSettings)
 
 TfrmAdminSoundPic::TfrmAdminSoundPic(int adminKey, int mode, QObject *owner, QWidget *parent)
     : TAdminForm(adminKey, owner, parent), m_mode(mode)

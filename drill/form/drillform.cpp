@@ -1,10 +1,9 @@
 #include "drill/form/drillform.h"
 
-#include "admin/adminformkorvel.h"
-#include "admin/frmadminsoundpic.h"
 #include "core/helpsystem.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
+#include "drill/form/soundsettingshook.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/guitarwidget.h"
 #include "drill/instruments/pianowidget.h"
@@ -21,9 +20,6 @@
 namespace {
 
 constexpr int drillHelpIconSize = 20;
-// A fixed-size dialog with a title bar and only a close button.
-constexpr Qt::WindowFlags soundSettingsFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-    | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -154,14 +150,7 @@ void TDrillForm::hideToolWindows()
 void TDrillForm::openSoundSettings()
 {
     runWhileNotClosable([this] {
-        auto *page = new TfrmAdminSoundPic(0, 0, nullptr, nullptr);
-        // The anchor may go while the dialog is up and take it along.
-        QPointer<TAdminFormKorvel> dialog = new TAdminFormKorvel(page, anchor, soundSettingsFlags);
-        dialog->exec();
-        if (dialog) {
-            dialog->hide();
-            dialog->deleteLater();
-        }
+        TSoundSettingsHook::open(anchor);
         show();
         raise();
         activateWindow();

@@ -67,8 +67,8 @@ public:
     bool endQuestion(int reason);
     bool showMessageAndEnd(const QString &text);
     void hideToolWindows();
-    // The sound settings over the anchor, modal; the form is not closable
-    // while they are up.
+    // The sound settings over the anchor (soundsettingshook.h), modal; the
+    // form is not closable while they are up.
     void openSoundSettings();
 
     // Placement.

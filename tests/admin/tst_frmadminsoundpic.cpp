@@ -4,6 +4,7 @@
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "drill/form/soundsettingshook.h"
 #include "student/settingsmidiin.h"
 #include "student/settingsmidiout.h"
 #include "student/settingspictures.h"
@@ -49,6 +50,7 @@ private slots:
     void aFailedRowWriteIsShown();
     void pagesShowByRole_data();
     void pagesShowByRole();
+    void drillFormsOpenTheFormInADialog();
     void pictureOnScreen();
 
 private:
@@ -261,6 +263,30 @@ void TestFrmAdminSoundPic::pagesShowByRole()
     QCOMPARE(!form.waveOptions()->findChild<QCheckBox *>("cloudCanChangeSounds")->isHidden(),
              override);
     QCOMPARE(form.midiIn()->midiThroughVisible(), midiThrough);
+}
+
+// The sound settings of a drill form, through the hook installed at
+// start-up: the form without a session, in a fixed-size dialog over the
+// form's anchor, released once it is closed.
+void TestFrmAdminSoundPic::drillFormsOpenTheFormInADialog()
+{
+    QWidget anchor;
+    anchor.show();
+    QWidget *dialogParent = nullptr;
+    bool hostsTheForm = false;
+    bool fixedSize = false;
+    onNextModal<TAdminFormKorvel>([&](TAdminFormKorvel *dialog) {
+        dialogParent = dialog->parentWidget();
+        const auto *form = qobject_cast<TfrmAdminSoundPic *>(dialog->page());
+        hostsTheForm = form && !form->owner();
+        fixedSize = dialog->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+        clickButton(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
+    });
+    TSoundSettingsHook::open(&anchor);
+    QCOMPARE(dialogParent, &anchor);
+    QVERIFY(hostsTheForm);
+    QVERIFY(fixedSize);
+    QTRY_VERIFY(anchor.findChildren<TAdminFormKorvel *>().isEmpty());
 }
 
 void TestFrmAdminSoundPic::pictureOnScreen()
