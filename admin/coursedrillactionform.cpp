@@ -1,5 +1,7 @@
 #include "admin/coursedrillactionform.h"
 
+#include "drill/runners/coursedrillactionhook.h"
+
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -23,7 +25,15 @@ QPushButton *makeDrillActionButton(const char *objectName, const char *style, QW
     return button;
 }
 
+// The course runners ask the student in this form.
+void installCourseDrillActionForm()
+{
+    TCourseDrillActionHook::install(TCourseDrillActionForm::ask);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installCourseDrillActionForm)
 
 TCourseDrillActionForm::TCourseDrillActionForm(const QString &heading, const QString &message,
                                                const QString &continueText,

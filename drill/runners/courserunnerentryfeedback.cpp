@@ -3,9 +3,9 @@
 
 #include "drill/runners/courserunnerentry.h"
 
-#include "admin/coursedrillactionform.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
+#include "drill/runners/coursedrillactionhook.h"
 #include "drill/runners/courserunnerbase.h"
 
 namespace {
@@ -88,7 +88,7 @@ int TCourseRunnerEntry::drillFeedback(int lessonIndex, QWidget *parent)
     // Without repeat, continue or lessons to review the dialog would have
     // no way out: the student continues.
     const bool offersContinue = continues || (!repeat && lessonIndex == 0);
-    return TCourseDrillActionForm::ask(heading, message,
+    return TCourseDrillActionHook::ask(heading, message,
                                        offersContinue ? tr("Continue") : QString(),
                                        repeat ? tr("Repeat drill") : QString(),
                                        lessonIndex > 0 ? tr("Review lessons") : QString(),
@@ -136,6 +136,6 @@ int TCourseRunnerEntry::testFeedback(int lessonIndex, QWidget *parent)
         message += QStringLiteral("  ") + tr("You may review the lessons.");
         reviewText = tr("Review lessons");
     }
-    return TCourseDrillActionForm::ask(tr("Keep trying!"), message, QString(),
+    return TCourseDrillActionHook::ask(tr("Keep trying!"), message, QString(),
                                        tr("Repeat test"), reviewText, parent);
 }

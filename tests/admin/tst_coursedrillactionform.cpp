@@ -1,9 +1,12 @@
 #include "admin/coursedrillactionform.h"
+#include "drill/runners/coursedrillactionhook.h"
+#include "drill/runners/courserunnerentry.h"
 #include "support/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +18,8 @@ private slots:
     void buttons_data();
     void buttons();
     void emptyHeadingIsHidden();
+    void courseRunnersAskHere();
+    void withoutTheFormTheCourseGoesOn();
     void pictureOnScreen();
 };
 
@@ -109,6 +114,36 @@ void TestCourseDrillActionForm::emptyHeadingIsHidden()
     QCOMPARE(form.findChild<QLabel *>("scoreMessage")->text(), QString("Keep going"));
     QVERIFY(form.findChild<QLabel *>("scoreMessage")->isVisible());
     QVERIFY(!form.findChild<QLabel *>("instruction")->wordWrap());
+}
+
+// The course runners ask through the hook installed at start-up: this form
+// shows their message and the student's choice comes back.
+void TestCourseDrillActionForm::courseRunnersAskHere()
+{
+    QString shownMessage;
+    QTimer::singleShot(0, [&shownMessage] {
+        auto *form = qobject_cast<TCourseDrillActionForm *>(QApplication::activeModalWidget());
+        QVERIFY(form);
+        shownMessage = form->findChild<QLabel *>("scoreMessage")->text();
+    });
+    answerWhenShown("btnLessonsReview");
+    QWidget parent;
+    QCOMPARE(TCourseDrillActionHook::ask("Well done!", "You scored 80%", "Continue", QString(),
+                                         "Review lessons", &parent),
+             int(TCourseDrillActionForm::LessonsReview));
+    QCOMPARE(shownMessage, QString("You scored 80%"));
+}
+
+// While no form is installed nothing is asked and the course goes on.
+void TestCourseDrillActionForm::withoutTheFormTheCourseGoesOn()
+{
+    const TCourseDrillActionHook::Ask installed = TCourseDrillActionHook::install(nullptr);
+    const auto restore = qScopeGuard([installed] { TCourseDrillActionHook::install(installed); });
+    QVERIFY(installed);
+    QWidget parent;
+    QCOMPARE(TCourseDrillActionHook::ask("Keep trying!", "You scored 20%", QString(),
+                                         "Repeat drill", QString(), &parent),
+             int(TCourseRunnerEntry::ContinueCourse));
 }
 
 // Under a real display server (the Xvfb run of CTest) the fonts are real:
