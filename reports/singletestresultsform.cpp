@@ -4,11 +4,13 @@
 #include "data/db/databaseconstants.h"
 #include "data/session/class.h"
 #include "data/session/user.h"
+#include "drill/runners/testresultshook.h"
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
 
 #include "ui_singletestresultsform.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -60,7 +62,15 @@ QString wholePercentText(qint64 part, qint64 total)
     return QStringLiteral("%1%").arg(twoDecimals.section(QLatin1Char('.'), 0, 0));
 }
 
+// The test runners show a test's results in this form.
+void installSingleTestResultsForm()
+{
+    TTestResultsHook::install(TSingleTestResultsForm::showResults);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installSingleTestResultsForm)
 
 TSingleTestResultsForm::TSingleTestResultsForm(
     TClass *currentClass, TUser *currentUser, QSharedPointer<TSyllabusList> syllabi,

@@ -22,7 +22,7 @@
 #include "drill/runners/coursetimer.h"
 #include "drill/runners/coursetree.h"
 #include "drill/runners/questionrunner.h"
-#include "reports/singletestresultsform.h"
+#include "drill/runners/testresultshook.h"
 #include "student/longrunningtask.h"
 
 #include <QMessageBox>
@@ -537,7 +537,7 @@ void TTestRunnerBase::countdownShowWarning(int level)
 
 void TTestRunnerBase::showTestResults()
 {
-    TSingleTestResultsForm::showResults(
+    TTestResultsHook::showResults(
         session->currentClass().data(), session->currentUser().data(), session->syllabi(),
         session->countryCode(), course->COURSE_NUM, course->COURSE_NAME, course->TRANSLATE,
         parentCourseNum, parentEntryNum, parentCourseName, course->SCORE_DISPLAY, parentWidget);

@@ -3,6 +3,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "drill/runners/testresultshook.h"
 #include "reports/singletestresultsform.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -35,6 +36,7 @@ private slots:
     void wholeNumberPartOfTheTotals_data();
     void wholeNumberPartOfTheTotals();
     void failedReportShowsNoFigures();
+    void testRunnersShowTheirResultsHere();
 
 private:
     // The texts of the form as it shows them, read while it is open.
@@ -287,6 +289,26 @@ void TestSingleTestResultsForm::failedReportShowsNoFigures()
     QCOMPARE(shown.caption, QStringLiteral("Test Results - Quiz"));
     QVERIFY(!shown.questionFrame);
     QVERIFY(!shown.detailedFrame);
+}
+
+// The test runners show a test's results through the hook installed at
+// start-up: this form, with the figures of the latest attempt.
+void TestSingleTestResultsForm::testRunnersShowTheirResultsHere()
+{
+    QString caption;
+    QString detailedPercent;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        caption = form->findChild<QLabel *>(QStringLiteral("windowCaption"))->text();
+        detailedPercent = form->findChild<QLabel *>(QStringLiteral("lblPercDetailed"))->text();
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TTestResultsHook::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                  QStringLiteral("US"), testNum, QStringLiteral("Quiz"), false, 0,
+                                  0, QString(), TSingleTestResultsForm::QuestionAndDetailedScores,
+                                  &parent);
+    QCOMPARE(caption, QStringLiteral("Test Results - Quiz"));
+    QCOMPARE(detailedPercent, QStringLiteral("61%"));
 }
 
 KORVEL_TEST_MAIN(TestSingleTestResultsForm)
