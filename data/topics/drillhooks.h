@@ -14,8 +14,9 @@ class TUser;
 
 // What a drill needs of the areas above the topic model: the student's user
 // and class records, the library-question engine, the result page, the
-// drill-information password box and the information box. The screens
-// install the hooks when the application starts (drill/kit/drillhooksinstaller.cpp).
+// drill-information password box and the information box. The main pages
+// install the hooks when the application starts
+// (student/pages/drillhooksinstaller.cpp).
 //
 // While a hook is missing the drill goes on as if the record or screen
 // were absent: a class gives the defaults of a class without rules, a
