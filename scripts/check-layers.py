@@ -6,9 +6,11 @@ layer. A file belongs to the listed folder that is the longest prefix of its
 path; it may include files of its own layer and of every layer below it.
 An include of a folder the table does not list, or a source file outside
 every listed folder, is an error too, so a new folder needs a row first.
+Every folder directly under topics/ is a family of topics, and a family never
+includes another family, whatever their layers.
 
 Usage: check-layers.py [--root DIR]    check the tree (default: the project)
-       check-layers.py --self-test     show that a forbidden include fails
+       check-layers.py --self-test     show that forbidden includes fail
 """
 
 import argparse
@@ -18,8 +20,10 @@ import sys
 import tempfile
 
 TABLE_HEADING = "## Layers"
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = {".h", ".cpp"}
+# The folders whose sub-folders are families that never include each other.
+FAMILY_ROOTS = {"topics"}
 
 
 def read_layers(readme):
@@ -52,7 +56,16 @@ def folder_of(path, layers):
     return None
 
 
-def check(root):
+def family_of(path):
+    """The family folder (topics/<name>) that holds path, or None."""
+    parts = pathlib.PurePosixPath(path).parts
+    if len(parts) > 2 and parts[0] in FAMILY_ROOTS:
+        return "/".join(parts[:2])
+    return None
+
+
+def find_errors(root):
+    """Every include against the table, and every file outside it."""
     root = pathlib.Path(root)
     layers = read_layers(root / "README.md")
     areas = {folder.split("/")[0] for folder in layers}
@@ -66,6 +79,7 @@ def check(root):
         if own is None:
             errors.append(f"{relative}: its folder has no row in the layer table")
             continue
+        own_family = family_of(relative)
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
             target = match.group(1)
@@ -79,19 +93,39 @@ def check(root):
             elif layers[other] > layers[own]:
                 errors.append(f"{relative}:{line}: {own}/ (layer {layers[own]}) "
                               f"includes {target} ({other}/, layer {layers[other]})")
+            elif own_family and family_of(target) not in (None, own_family):
+                errors.append(f"{relative}:{line}: the family {own_family}/ "
+                              f"includes {target} of the family {family_of(target)}/")
+    return errors
+
+
+def check(root):
+    errors = find_errors(root)
     for error in errors:
         print(error)
     return not errors
 
 
 def self_test():
-    """Checks a small tree that keeps the table, then one that breaks it."""
+    """Checks a small tree that keeps the table, then the tree with each
+    forbidden include planted on its own."""
     readme = ("## Layers\n\n| layer | folders | why |\n|---|---|---|\n"
-              "| 1 | `core/base/` | bottom |\n| 2 | `widgets/` | top |\n")
+              "| 1 | `core/base/` | bottom |\n| 2 | `student/`, `topics/` | screens |\n"
+              "| 3 | `student/pages/` | pages |\n")
     files = {
         "README.md": readme,
         "core/base/value.h": "#pragma once\n",
-        "widgets/view.cpp": '#include "core/base/value.h"\n#include "view.h"\n',
+        "student/form.h": '#include "core/base/value.h"\n',
+        "topics/intervals/drill.h": '#include "student/form.h"\n',
+        "topics/intervals/drill.cpp": '#include "topics/intervals/drill.h"\n',
+        "topics/chords/drill.h": '#include "core/base/value.h"\n',
+        "student/pages/page.cpp": '#include "student/form.h"\n#include "topics/chords/drill.h"\n',
+    }
+    planted = {
+        "an include of a higher layer": ("core/base/value.cpp", "student/form.h"),
+        "an include of student/pages/ in student/": ("student/form.cpp", "student/pages/page.h"),
+        "an include of another family under topics/": ("topics/chords/drill.cpp",
+                                                       "topics/intervals/drill.h"),
     }
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work)
@@ -101,11 +135,17 @@ def self_test():
         if not check(root):
             print("self-test: a tree that keeps the table was refused")
             return False
-        (root / "core/base/value.cpp").write_text('#include "widgets/view.h"\n', encoding="utf-8")
-        print("self-test: expecting one error for an include against the table:")
-        if check(root):
-            print("self-test: an include against the table was not reported")
-            return False
+        for kind, (name, target) in planted.items():
+            path = root / name
+            path.write_text(f'\n#include "{target}"\n', encoding="utf-8")
+            print(f"self-test: expecting one error for {kind}:")
+            errors = find_errors(root)
+            for error in errors:
+                print(error)
+            if len(errors) != 1 or not errors[0].startswith(f"{name}:2: "):
+                print(f"self-test: {kind} was not reported on its line")
+                return False
+            path.unlink()
     print("self-test: passed")
     return True
 
