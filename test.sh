@@ -77,8 +77,11 @@ stage "Dependencies"
 stage_done
 
 stage "Sanitizer build"
+# Optimised a little, as the sanitizers advise, with line tables only: a
+# report still names the file and line of every frame, the tests run about
+# twice as fast and the objects are a quarter of the size.
 ./scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
-  -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
 stage_done
 sanitizer_build=$(($(date +%s) - stage_started))
 
@@ -110,7 +113,8 @@ release_build=$sanitizer_build
 release_tests=$((sanitizer_tests / 3))
 if fits $((release_build + release_tests)); then
   stage "Release build"
-  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
+  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
   stage_done
   stage "Tests in the release build"

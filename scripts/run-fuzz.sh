@@ -20,7 +20,7 @@ jobs="${KORVEL_FUZZ_JOBS:-$(nproc)}"
 timeout="${KORVEL_FUZZ_TIMEOUT:-10}"
 
 CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
 
 targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
