@@ -4,7 +4,8 @@
 #   1. the layer check and the file-local name check (seconds);
 #   2. a build with the address and undefined-behaviour sanitizers
 #      (build-test/) and every test in it but the benchmarks;
-#   3. the fuzz targets (build-fuzz/), each for a bounded time;
+#   3. the fuzz targets (build-fuzz/), each for a bounded time, going on
+#      from the corpus earlier runs grew;
 #   4. a release build as run.sh makes it (build-release/) and the tests
 #      whose behaviour optimisation and timing change, with the benchmarks.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
@@ -97,7 +98,7 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 fuzz_build=$((sanitizer_build * 6 / 10))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
-fuzz_seconds=20
+fuzz_seconds=10
 if ! fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
   fuzz_seconds=5
 fi
