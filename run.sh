@@ -7,8 +7,10 @@ set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 # The release build of test.sh with the same options: every compile command
-# is the same, so the compiler cache serves a build after a test run.
-./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
+# is the same, so the compiler cache serves a build after a test run. Line
+# tables are the debug information a crash report needs.
+./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
   -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=ON
 
 service=./build/server/velmora-cloud

@@ -4,7 +4,8 @@
 #   1. the layer check and the file-local name check (seconds);
 #   2. a build with the address and undefined-behaviour sanitizers
 #      (build-test/) and every test in it but the benchmarks;
-#   3. the fuzz targets (build-fuzz/), each for a bounded time;
+#   3. the fuzz targets (build-fuzz/), each for a bounded time, going on
+#      from the corpus earlier runs grew;
 #   4. a release build as run.sh makes it (build-release/) and the tests
 #      whose behaviour optimisation and timing change, with the benchmarks.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
@@ -58,10 +59,25 @@ print_table() {
 }
 trap print_table EXIT
 
+# CTest starts the longest tests first when it knows their times from an
+# earlier run; a fresh clone has none, so the times are kept outside it.
+test_costs="${XDG_CACHE_HOME:-$HOME/.cache}/korvel/test-costs"
+
 run_tests() {
   folder="$1"
   shift
-  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@")
+  costs="$folder/Testing/Temporary/CTestCostData.txt"
+  mkdir -p "$folder/Testing/Temporary" "$test_costs"
+  if [ ! -f "$costs" ] && [ -f "$test_costs/$folder.txt" ]; then
+    cp "$test_costs/$folder.txt" "$costs"
+  fi
+  status=0
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@") ||
+    status=$?
+  if [ -f "$costs" ]; then
+    cp "$costs" "$test_costs/$folder.txt"
+  fi
+  return "$status"
 }
 
 stage "Layer check"
@@ -77,8 +93,11 @@ stage "Dependencies"
 stage_done
 
 stage "Sanitizer build"
+# Optimised a little, as the sanitizers advise, with line tables only: a
+# report still names the file and line of every frame, the tests run about
+# twice as fast and the objects are a quarter of the size.
 ./scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON \
-  -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
 stage_done
 sanitizer_build=$(($(date +%s) - stage_started))
 
@@ -87,14 +106,14 @@ run_tests build-test -LE benchmark "$@"
 stage_done
 sanitizer_tests=$(($(date +%s) - stage_started))
 
-# Estimates from this run's own figures: the fuzz build compiles the library
-# alone, the release build all of it at about the sanitizer build's cost,
-# and the release suite runs a third of the tests (measured on 8 and 2
-# cores, warm and cold caches).
-fuzz_build=$((sanitizer_build * 6 / 10))
+# Estimates from this run's own figures, for a cache that missed as often as
+# the sanitizer build's: clang's fuzz build of the library costs 1.2 times
+# the sanitizer build, the release build (-O2) 1.4 times, and the release
+# suite runs a third of the tests (measured with an empty cache on 8 cores).
+fuzz_build=$((sanitizer_build * 12 / 10))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
-fuzz_seconds=20
+fuzz_seconds=10
 if ! fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
   fuzz_seconds=5
 fi
@@ -106,11 +125,12 @@ else
   skipped "Fuzz targets" "estimated $(minutes $((fuzz_build + fuzz_rounds * fuzz_seconds))), $(minutes $((budget - $(elapsed)))) left"
 fi
 
-release_build=$sanitizer_build
+release_build=$((sanitizer_build * 14 / 10))
 release_tests=$((sanitizer_tests / 3))
 if fits $((release_build + release_tests)); then
   stage "Release build"
-  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_SANITIZE=OFF \
+  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
   stage_done
   stage "Tests in the release build"

@@ -2,25 +2,28 @@
 # Builds the fuzz targets with clang in their own build folder and runs
 # every one of them for a bounded time, as many at once as there are
 # processors. Each starts from its seeds and from the corpus that earlier
-# runs grew in <build>/fuzz-corpus/<target>. A crash, a hang (one input
+# runs grew, kept outside the clone so that every run, in any clone, goes on
+# where the last one stopped: KORVEL_FUZZ_CORPUS (default
+# ~/.cache/korvel/fuzz-corpus) holds a folder a target. A crash, a hang (one input
 # running longer than the time-out), a sanitizer report or a broken promise
 # of a reader fails the run, and the input that caused it is left in
 # <build>/fuzz-artifacts/<target>/ to be run again with
 # "<build>/tests/fuzz/<target> <file>".
 #
-# Usage: scripts/run-fuzz.sh [seconds per target, default 20] [build folder]
+# Usage: scripts/run-fuzz.sh [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
 # seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
 # to run (default: all, e.g. "fuzz_musicstring fuzz_grouping").
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-20}"
+seconds="${1:-10}"
 build="${2:-build-fuzz}"
 jobs="${KORVEL_FUZZ_JOBS:-$(nproc)}"
 timeout="${KORVEL_FUZZ_TIMEOUT:-10}"
+corpora="${KORVEL_FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/korvel/fuzz-corpus}"
 
 CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
 
 targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
@@ -35,7 +38,7 @@ export QT_QPA_PLATFORM=offscreen
 run_target() {
   target="$1"
   reader="${target#fuzz_}"
-  corpus="$build/fuzz-corpus/$target"
+  corpus="$corpora/$target"
   artifacts="$build/fuzz-artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
   if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \

@@ -30,7 +30,9 @@ const QString launchTokenExpiresKey = QStringLiteral("expires");
 // read and write of a small file.
 constexpr int launchTokensLockWaitMs = 5000;
 // A digest as digestOf writes it; no other text can match a token.
-const QRegularExpression launchTokenDigestPattern(QStringLiteral("^[0-9a-f]{64}$"));
+// Anchored at the very end: "$" would let a digest end in a line feed.
+const QRegularExpression launchTokenDigestPattern(
+    QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
 constexpr int launchTokenFirstYear = 1;
 constexpr int launchTokenLastYear = 9999;
 

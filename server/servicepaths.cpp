@@ -34,7 +34,9 @@ QString TServicePaths::logFile()
 
 bool TServicePaths::isValidSchoolCode(const QString &code)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,32}$"));
+    // Anchored at the very end: "$" would let a code end in a line feed.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{1,32}")));
     return pattern.match(code).hasMatch();
 }
 

@@ -356,6 +356,8 @@ void TestDemoSchool::configureClientRefusesBadArguments_data()
     QTest::newRow("port not a number") << QStringList{"--port", "80a"};
     QTest::newRow("school with a path") << QStringList{"--port", "8061", "--school", "../x"};
     QTest::newRow("school with a line end") << QStringList{"--port", "8061", "--school", "A\nB"};
+    QTest::newRow("school ending in a line end")
+        << QStringList{"--port", "8061", "--school", "A\n"};
 }
 
 void TestDemoSchool::configureClientRefusesBadArguments()

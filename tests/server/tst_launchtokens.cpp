@@ -19,6 +19,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -101,6 +102,8 @@ private slots:
     void commandsIssuingTogetherLoseNoToken();
     void resultsOfTheSessionUser_data();
     void resultsOfTheSessionUser();
+    void fileKeepsOnlyWholeEntries_data();
+    void fileKeepsOnlyWholeEntries();
 
 private:
     // Runs issue-launch-token; the token it printed, or empty.
@@ -345,6 +348,37 @@ void TestLaunchTokens::resultsOfTheSessionUser()
     const QDateTime time =
         QDateTime::fromString(line.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     QVERIFY(qAbs(time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+}
+
+// An entry of the token file is kept only with a digest of exactly 64
+// lower-case hex digits, a login and an expiry.
+void TestLaunchTokens::fileKeepsOnlyWholeEntries_data()
+{
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<bool>("kept");
+    const QString digest = QStringLiteral("4f2a9c1e0b7d3a5f6e8c9d0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e");
+    QTest::newRow("whole entry") << digest << QStringLiteral("STUDENT") << true;
+    QTest::newRow("digest ending in a line feed") << digest + QLatin1Char('\n')
+                                                  << QStringLiteral("STUDENT") << false;
+    QTest::newRow("digest one short") << digest.left(63) << QStringLiteral("STUDENT") << false;
+    QTest::newRow("upper-case digest") << digest.toUpper() << QStringLiteral("STUDENT") << false;
+    QTest::newRow("no login") << digest << QString() << false;
+}
+
+void TestLaunchTokens::fileKeepsOnlyWholeEntries()
+{
+    QFETCH(QString, digest);
+    QFETCH(QString, login);
+    QFETCH(bool, kept);
+    const QJsonObject entry{{QStringLiteral("sha256"), digest},
+                            {QStringLiteral("login"), login},
+                            {QStringLiteral("expires"), QStringLiteral("2026-12-16T17:30:00.000Z")}};
+    const QByteArray file = QJsonDocument(QJsonObject{{QStringLiteral("tokens"),
+                                                       QJsonArray{entry}}})
+                                .toJson();
+    const QVector<TLaunchTokens::Entry> entries = TLaunchTokens::parse(file);
+    QCOMPARE(entries.size(), kept ? 1 : 0);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestLaunchTokens)

@@ -62,19 +62,6 @@ void TestContentFileListBenchmark::readBenchmark()
     TTaskResult result;
     QVERIFY(composers().load(result, m_seed.database()));
 
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    QBENCHMARK_ONCE {
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY2(contentFiles().read(result, m_seed.database()), qPrintable(result.fullText()));
-        fastest = qMin(fastest, timer.elapsed());
-    }
-    QCOMPARE(contentFiles().count(), 5000);
-    QCOMPARE(contentFiles().findExtract(1015000)->metaItem(9), QStringLiteral("Quartet"));
-
-    QSqlDatabase database = m_seed.database();
-    const QString file = database.databaseName();
-    database.close();
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("read.sql"));
     {
@@ -84,24 +71,49 @@ void TestContentFileListBenchmark::readBenchmark()
                   "SELECT * FROM C_CONTENT_EXTRACT  order by FILE_NUM, IS_DEFAULT DESC, "
                   "EXTRACT_NUM;\n");
     }
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer toolTimer;
-    toolTimer.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"),
-                                           QStringLiteral("SYSDBA"), QStringLiteral("-i"), script,
-                                           file});
-    const bool toolRan = isql.waitForFinished(60000) && isql.exitCode() == 0;
-    const qint64 toolTime = toolTimer.elapsed();
-    QVERIFY(database.open());
-    qInfo("Reading 5000 files and 15000 extracts: %lld ms; isql-fb on the same statements: %s",
-          fastest, toolRan ? qPrintable(QStringLiteral("%1 ms").arg(toolTime))
-                           : qPrintable(QString::fromLocal8Bit(isql.readAllStandardError())));
+
+    // The read and the tool take turns, and the best of each counts: a
+    // single run of either is at the mercy of whatever else the machine
+    // does at that moment.
+    const int rounds = 3;
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    qint64 toolFastest = std::numeric_limits<qint64>::max();
+    QString toolError;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY2(contentFiles().read(result, m_seed.database()), qPrintable(result.fullText()));
+        fastest = qMin(fastest, timer.elapsed());
+        QCOMPARE(contentFiles().count(), 5000);
+        QCOMPARE(contentFiles().findExtract(1015000)->metaItem(9), QStringLiteral("Quartet"));
+
+        QSqlDatabase database = m_seed.database();
+        const QString file = database.databaseName();
+        database.close();
+        QProcess isql;
+        isql.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer toolTimer;
+        toolTimer.start();
+        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"),
+                                               QStringLiteral("SYSDBA"), QStringLiteral("-i"),
+                                               script, file});
+        if (isql.waitForFinished(60000) && isql.exitCode() == 0)
+            toolFastest = qMin(toolFastest, toolTimer.elapsed());
+        else
+            toolError = QString::fromLocal8Bit(isql.readAllStandardError());
+        QVERIFY(database.open());
+    }
+    const bool toolRan = toolError.isEmpty();
+    qInfo("Reading 5000 files and 15000 extracts: %lld ms; isql-fb on the same statements: %s "
+          "(best of %d)",
+          fastest, toolRan ? qPrintable(QStringLiteral("%1 ms").arg(toolFastest))
+                           : qPrintable(toolError),
+          rounds);
     // Where the engine alone needs longer for the two statements than the
     // second the read may take, the read may take three times the tool's.
     const qint64 maxReadMs = 1000;
     const qint64 toolFactor = 3;
-    const qint64 bound = toolRan ? qMax(maxReadMs, toolFactor * toolTime) : maxReadMs;
+    const qint64 bound = toolRan ? qMax(maxReadMs, toolFactor * toolFastest) : maxReadMs;
     if (timeLimitsHold)
         QVERIFY2(fastest <= bound,
                  qPrintable(QStringLiteral("%1 ms, bound %2 ms").arg(fastest).arg(bound)));
