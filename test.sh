@@ -131,7 +131,7 @@ if fits $((release_build + release_tests)); then
   stage "Release build"
   ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
-    -DKORVEL_BUILD_TESTS=ON -DKORVEL_WERROR=ON
+    -DKORVEL_BUILD_TESTS=ON -DKORVEL_RELEASE_SUITE_ONLY=ON -DKORVEL_WERROR=ON
   stage_done
   stage "Tests in the release build"
   run_tests build-release -L "release|benchmark" "$@"
