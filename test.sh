@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the sources, installs what is missing and runs the tests in stages,
 # most important first:
-#   1. the layer check and the file-local name check (seconds);
+#   1. the layer check, the file-local name check and the check that the
+#      screens hold no SQL text (seconds);
 #   2. a build with the address and undefined-behaviour sanitizers
 #      (build-test/) and every test in it but the benchmarks;
 #   3. the fuzz targets (build-fuzz/), each for a bounded time, going on
@@ -86,6 +87,10 @@ stage_done
 
 stage "File-local name check"
 python3 scripts/check-local-names.py
+stage_done
+
+stage "Screen SQL check"
+python3 scripts/check-screen-sql.py
 stage_done
 
 stage "Dependencies"

@@ -66,6 +66,52 @@ bool TLtiTask::hasResults(TTaskResult &result, const QSqlDatabase &database, boo
     return true;
 }
 
+bool TLtiTask::readAttempts(TTaskResult &result, TSqlQuery &query, int userNum, int &highest,
+                            int &count) const
+{
+    highest = 0;
+    count = 0;
+    if (!query.prepare(result, QStringLiteral("select max(ATTEMPT_NUM), count(ATTEMPT_NUM) from "
+                                              "G_LTI_RESULT where USER_NUM = :USER_NUM and "
+                                              "LTI_RESOURCE_LINK_ID = :LTI_RESOURCE_LINK_ID")))
+        return result.wrap(tr("loadUserRestart: Unable to prepare select on lti result."));
+    query.bindInt(QStringLiteral("USER_NUM"), userNum);
+    query.bindString(QStringLiteral("LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);
+    if (!query.exec(result))
+        return result.wrap(tr("loadUserRestart: Unable to execute select on lti result."));
+    if (query.next()) {
+        highest = query.valueIntAt(0);
+        count = query.valueIntAt(1);
+    }
+    return true;
+}
+
+bool TLtiTask::deleteAttempts(TTaskResult &result, TSqlQuery &query, int userNum) const
+{
+    if (!query.prepare(result, QStringLiteral("delete from G_LTI_RESULT where USER_NUM = "
+                                              ":USER_NUM and LTI_RESOURCE_LINK_ID = "
+                                              ":LTI_RESOURCE_LINK_ID")))
+        return result.wrap(tr("prepare delete on lti result"));
+    query.bindInt(QStringLiteral("USER_NUM"), userNum);
+    query.bindString(QStringLiteral("LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);
+    if (!query.exec(result))
+        return result.wrap(tr("execute delete on lti result"));
+    return true;
+}
+
+bool TLtiTask::recordAttempt(TTaskResult &result, TSqlQuery &query, int userNum,
+                             int attemptNum) const
+{
+    if (!query.prepareInsert(result, QStringLiteral("G_LTI_RESULT"), true))
+        return false;
+    query.bindInt(QStringLiteral("USER_NUM"), userNum);
+    query.bindString(QStringLiteral("LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);
+    query.bindInt(QStringLiteral("ATTEMPT_NUM"), attemptNum);
+    if (!query.exec(result))
+        return result.wrap(tr("execute insert/update on lti result"));
+    return true;
+}
+
 QString TLtiTask::keyText() const
 {
     return LTI_RESOURCE_LINK_ID;

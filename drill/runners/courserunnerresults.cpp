@@ -5,6 +5,8 @@
 
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
+#include "data/courses/courseuser.h"
+#include "data/courses/entryattemptresult.h"
 #include "data/db/database.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
@@ -52,26 +54,13 @@ bool TCourseRunnerState::writeResults(int entryAction)
 
 bool TCourseRunnerState::writeLtiAttempt(TSqlQuery &query)
 {
-    const QString userKey = QStringLiteral("USER_NUM");
-    const QString linkKey = QStringLiteral("LTI_RESOURCE_LINK_ID");
     if (staleLtiResults) {
-        if (!query.prepare(taskResult,
-                           QStringLiteral("delete from G_LTI_RESULT where USER_NUM = :USER_NUM "
-                                          "and LTI_RESOURCE_LINK_ID = :LTI_RESOURCE_LINK_ID")))
-            return taskResult.wrap(tr("prepare delete on lti result"));
-        query.bindInt(userKey, currentUserNum());
-        query.bindString(linkKey, ltiTask->LTI_RESOURCE_LINK_ID);
-        if (!query.exec(taskResult))
-            return taskResult.wrap(tr("execute delete on lti result"));
+        if (!ltiTask->deleteAttempts(taskResult, query, currentUserNum()))
+            return false;
         staleLtiResults = false;
     }
-    if (!query.prepareInsert(taskResult, QStringLiteral("G_LTI_RESULT"), true))
+    if (!ltiTask->recordAttempt(taskResult, query, currentUserNum(), attemptNum))
         return false;
-    query.bindInt(userKey, currentUserNum());
-    query.bindString(linkKey, ltiTask->LTI_RESOURCE_LINK_ID);
-    query.bindInt(QStringLiteral("ATTEMPT_NUM"), attemptNum);
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("execute insert/update on lti result"));
     ltiResultWritten = true;
     return true;
 }
@@ -79,100 +68,31 @@ bool TCourseRunnerState::writeLtiAttempt(TSqlQuery &query)
 bool TCourseRunnerState::writeCourseUser(TSqlQuery &query)
 {
     const bool test = course->COURSE_TYPE == TCourse::TestType;
-    const int ownerCourseNum = test ? parentCourseNum : course->COURSE_NUM;
-    const int ownerEntryNum = test ? parentEntryNum : 0;
-    const int ownerTestNum = test ? course->COURSE_NUM : 0;
     if (!test)
         recordedActivityNum = course->COURSE_NUM;
     else if (parentCourseNum <= 0)
         recordedActivityNum = course->COURSE_NUM;
 
-    if (courseUserNum > 0) {
-        if (!query.prepare(taskResult,
-                           QStringLiteral("update G_COURSE_USER set   LAST_ATTEMPT_NUM = "
-                                          ":LAST_ATTEMPT_NUM,   LAST_ENTRY_NUM = :LAST_ENTRY_NUM,"
-                                          "   LAST_ENTRY_ATTEMPT_NUM = :LAST_ENTRY_ATTEMPT_NUM "
-                                          "where COURSE_USER_NUM = :COURSE_USER_NUM")))
-            return taskResult.wrap(tr("prepare update on course user"));
-    } else {
-        courseUserNum = TCourse::nextCourseUserNumber(taskResult, database);
-        if (courseUserNum <= 0)
-            return taskResult.wrap(tr("getCourseUserNum failed"));
-        if (!query.prepareInsert(taskResult, QStringLiteral("G_COURSE_USER")))
-            return false;
-        query.bindInt(QStringLiteral("USER_NUM"), currentUserNum());
-        query.bindInt(QStringLiteral("COURSE_NUM"), ownerCourseNum, true, 0);
-        query.bindInt(QStringLiteral("COURSE_ENTRY_NUM"), ownerEntryNum, true, 0);
-        query.bindInt(QStringLiteral("TEST_NUM"), ownerTestNum, true, 0);
-    }
-    query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
-    query.bindInt(QStringLiteral("LAST_ATTEMPT_NUM"), attemptNum);
-    query.bindInt(QStringLiteral("LAST_ENTRY_NUM"), entryNum);
-    query.bindInt(QStringLiteral("LAST_ENTRY_ATTEMPT_NUM"), entryAttemptNum);
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("execute insert/update on course user"));
-    return true;
+    TCourseUser courseUser = courseUserRow();
+    const bool written = courseUser.write(taskResult, query);
+    courseUserNum = courseUser.COURSE_USER_NUM;
+    return written;
 }
 
 bool TCourseRunnerState::writeAttemptTime(TSqlQuery &query, const QDateTime &now)
 {
-    if (!query.prepareInsert(taskResult, QStringLiteral("G_COURSE_ATTEMPT_TIME"), true))
-        return taskResult.wrap(tr("prepare insert/update on course attempt time"));
-    query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
-    query.bindInt(QStringLiteral("COURSE_ATTEMPT_NUM"), attemptNum);
-    query.bindDateTime(QStringLiteral("ATTEMPT_STARTED"), attemptStarted);
-    query.bindDateTime(QStringLiteral("ATTEMPT_LATEST"), now);
-    query.bindInt(QStringLiteral("TIME_SPENT_MSECS"), elapsedMsecs(attemptStarted, now));
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("execute insert/update on course attempt time"));
-    return true;
+    return courseUserRow().writeAttemptTime(taskResult, query, attemptNum, attemptStarted, now,
+                                            elapsedMsecs(attemptStarted, now));
 }
 
 bool TCourseRunnerState::writeEntryResult(const QDateTime &now)
 {
     TSqlQuery query(database);
-    const QString table = QStringLiteral("G_COURSE_RESULT");
-    bool update = false;
-    if (currentEntry->testRunner) {
-        if (!query.prepare(taskResult,
-                           QStringLiteral("select 1 from G_COURSE_RESULT where COURSE_USER_NUM = "
-                                          ":COURSE_USER_NUM and COURSE_ATTEMPT_NUM = "
-                                          ":COURSE_ATTEMPT_NUM and ENTRY_NUM = :ENTRY_NUM and "
-                                          "ENTRY_ATTEMPT_NUM = :ENTRY_ATTEMPT_NUM")))
-            return taskResult.wrap(tr("prepare select on course result"));
-        query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
-        query.bindInt(QStringLiteral("COURSE_ATTEMPT_NUM"), attemptNum);
-        query.bindInt(QStringLiteral("ENTRY_NUM"), entryNum);
-        query.bindInt(QStringLiteral("ENTRY_ATTEMPT_NUM"), entryAttemptNum);
-        if (!query.exec(taskResult))
-            return taskResult.wrap(tr("execute select on course result"));
-        update = query.next();
-        query.finish();
-    }
-    if (update) {
-        if (!query.prepareUpdate(taskResult, table))
-            return taskResult.wrap(tr("prepare update on course result"));
-    } else if (!query.prepareInsert(taskResult, table)) {
-        return taskResult.wrap(tr("prepare insert on course result"));
-    }
-    const TDrillScore &score = currentEntry->score;
-    query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
-    query.bindInt(QStringLiteral("COURSE_ATTEMPT_NUM"), attemptNum);
-    query.bindInt(QStringLiteral("ENTRY_NUM"), entryNum);
-    query.bindInt(QStringLiteral("ENTRY_ATTEMPT_NUM"), entryAttemptNum);
-    query.bindDateTime(QStringLiteral("RESULT_DATE"), now);
-    query.bindInt(QStringLiteral("DRILL_CORRECT"), score.correct);
-    query.bindInt(QStringLiteral("DRILL_ATTEMPTED"), score.attempted);
-    query.bindInt(QStringLiteral("ENTRY_ACTION"), currentEntry->endReason);
-    query.bindInt(QStringLiteral("COMPLEX_EXPECTED"), score.complexExpected);
-    query.bindInt(QStringLiteral("COMPLEX_CORRECT"), score.complexCorrect);
-    query.bindInt(QStringLiteral("COMPLEX_INCORRECT"), score.complexIncorrect);
-    query.bindDateTime(QStringLiteral("ENTRY_ATTEMPT_STARTED"), currentEntry->attemptStarted);
-    query.bindInt(QStringLiteral("TIME_SPENT_MSECS"),
-                  elapsedMsecs(currentEntry->attemptStarted, now));
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("execute insert/update on course result"));
-    return true;
+    const TEntryAttemptResult row = entryResultRow(now);
+    bool stored = false;
+    if (currentEntry->testRunner && !row.exists(taskResult, query, stored))
+        return false;
+    return row.write(taskResult, query, stored);
 }
 
 bool TCourseRunnerState::writeResultQuestions(TSqlQuery &query)
@@ -181,21 +101,28 @@ bool TCourseRunnerState::writeResultQuestions(TSqlQuery &query)
     int count = plan.count();
     while (count > 0 && plan.at(count - 1) == 0)
         --count;
-    if (count == 0)
-        return true;
-    if (!query.prepareInsert(taskResult, QStringLiteral("G_COURSE_RESULT_QUESTION"), true))
-        return taskResult.wrap(tr("prepare insert/update on course result question"));
-    query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
-    query.bindInt(QStringLiteral("COURSE_ATTEMPT_NUM"), attemptNum);
-    query.bindInt(QStringLiteral("ENTRY_NUM"), entryNum);
-    query.bindInt(QStringLiteral("ENTRY_ATTEMPT_NUM"), entryAttemptNum);
-    for (int index = 0; index < count; ++index) {
-        query.bindInt(QStringLiteral("DRILL_QUESTION_NUM"), index + 1);
-        query.bindInt(QStringLiteral("QUESTION_NUM"), plan.at(index), true, 0);
-        if (!query.exec(taskResult))
-            return taskResult.wrap(tr("execute insert/update on course result question"));
-    }
-    return true;
+    // Only the row's key counts here.
+    return entryResultRow(QDateTime()).writeQuestions(taskResult, query, plan.mid(0, count));
+}
+
+TEntryAttemptResult TCourseRunnerState::entryResultRow(const QDateTime &now) const
+{
+    const TDrillScore &score = currentEntry->score;
+    TEntryAttemptResult row;
+    row.COURSE_USER_NUM = courseUserNum;
+    row.COURSE_ATTEMPT_NUM = attemptNum;
+    row.ENTRY_NUM = entryNum;
+    row.ENTRY_ATTEMPT_NUM = entryAttemptNum;
+    row.RESULT_DATE = now;
+    row.DRILL_CORRECT = score.correct;
+    row.DRILL_ATTEMPTED = score.attempted;
+    row.ENTRY_ACTION = currentEntry->endReason;
+    row.COMPLEX_EXPECTED = score.complexExpected;
+    row.COMPLEX_CORRECT = score.complexCorrect;
+    row.COMPLEX_INCORRECT = score.complexIncorrect;
+    row.ENTRY_ATTEMPT_STARTED = currentEntry->attemptStarted;
+    row.TIME_SPENT_MSECS = elapsedMsecs(currentEntry->attemptStarted, now);
+    return row;
 }
 
 bool TCourseRunnerState::returnLtiResult()

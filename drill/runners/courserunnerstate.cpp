@@ -2,6 +2,8 @@
 
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
+#include "data/courses/courseuser.h"
+#include "data/courses/entryattemptresult.h"
 #include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitask.h"
@@ -36,6 +38,21 @@ int TCourseRunnerState::currentUserNum() const
     return user ? user->USER_NUM : 0;
 }
 
+TCourseUser TCourseRunnerState::courseUserRow() const
+{
+    const bool test = course->COURSE_TYPE == TCourse::TestType;
+    TCourseUser row;
+    row.COURSE_USER_NUM = courseUserNum;
+    row.USER_NUM = currentUserNum();
+    row.COURSE_NUM = test ? parentCourseNum : course->COURSE_NUM;
+    row.COURSE_ENTRY_NUM = test ? parentEntryNum : 0;
+    row.TEST_NUM = test ? course->COURSE_NUM : 0;
+    row.LAST_ATTEMPT_NUM = attemptNum;
+    row.LAST_ENTRY_NUM = entryNum;
+    row.LAST_ENTRY_ATTEMPT_NUM = entryAttemptNum;
+    return row;
+}
+
 bool TCourseRunnerState::loadUserRestart()
 {
     attemptsUsed = 0;
@@ -55,7 +72,7 @@ bool TCourseRunnerState::loadUserRestart()
     TSqlQuery query(database);
     int ltiMax = 0;
     int ltiCount = 0;
-    if (ltiTask && !readLtiAttempts(query, ltiMax, ltiCount))
+    if (ltiTask && !ltiTask->readAttempts(taskResult, query, currentUserNum(), ltiMax, ltiCount))
         return false;
     bool found = false;
     if (!readCourseUser(query, ltiMax, ltiCount, found))
@@ -72,68 +89,22 @@ bool TCourseRunnerState::loadUserRestart()
     return true;
 }
 
-bool TCourseRunnerState::readLtiAttempts(TSqlQuery &query, int &ltiMax, int &ltiCount)
-{
-    if (!query.prepare(taskResult,
-                       QStringLiteral("select max(ATTEMPT_NUM), count(ATTEMPT_NUM) from "
-                                      "G_LTI_RESULT where USER_NUM = :user_num and "
-                                      "LTI_RESOURCE_LINK_ID = :link_id")))
-        return taskResult.wrap(tr("loadUserRestart: Unable to prepare select on lti result."));
-    query.bindInt(QStringLiteral("user_num"), currentUserNum());
-    query.bindString(QStringLiteral("link_id"), ltiTask->LTI_RESOURCE_LINK_ID);
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("loadUserRestart: Unable to execute select on lti result."));
-    if (query.next()) {
-        ltiMax = query.valueIntAt(0);
-        ltiCount = query.valueIntAt(1);
-    }
-    return true;
-}
-
-QString TCourseRunnerState::courseUserCondition() const
-{
-    if (course->COURSE_TYPE == TCourse::TestType && parentCourseNum > 0)
-        return QStringLiteral(" and COURSE_NUM = %1 and COURSE_ENTRY_NUM = %2 and TEST_NUM = %3")
-            .arg(parentCourseNum)
-            .arg(parentEntryNum)
-            .arg(course->COURSE_NUM);
-    if (course->COURSE_TYPE == TCourse::TestType)
-        return QStringLiteral(" and COURSE_NUM is null and COURSE_ENTRY_NUM is null and "
-                              "TEST_NUM = %1")
-            .arg(course->COURSE_NUM);
-    return QStringLiteral(" and COURSE_NUM = %1 and COURSE_ENTRY_NUM is null and TEST_NUM is null")
-        .arg(course->COURSE_NUM);
-}
-
 bool TCourseRunnerState::readCourseUser(TSqlQuery &query, int ltiMax, int ltiCount,
                                         bool &found)
 {
-    const QString attemptExpression =
-        ltiTask ? QString::number(ltiMax) : QStringLiteral("cu.LAST_ATTEMPT_NUM");
-    const QString sql =
-        QStringLiteral("select cu.COURSE_USER_NUM, cu.LAST_ATTEMPT_NUM, cu.LAST_ENTRY_NUM, "
-                       "cu.LAST_ENTRY_ATTEMPT_NUM, SUM(cat.TIME_SPENT_MSECS) from G_COURSE_USER "
-                       "cu left join G_COURSE_ATTEMPT_TIME cat   on (cat.COURSE_USER_NUM = "
-                       "cu.COURSE_USER_NUM   and cat.COURSE_ATTEMPT_NUM = %2) where USER_NUM = %1")
-            .arg(currentUserNum())
-            .arg(attemptExpression)
-        + courseUserCondition()
-        + QStringLiteral(" group by cu.COURSE_USER_NUM, cu.LAST_ATTEMPT_NUM, cu.LAST_ENTRY_NUM, "
-                         "cu.LAST_ENTRY_ATTEMPT_NUM");
-    if (!query.exec(taskResult, sql))
+    TCourseUser courseUser = courseUserRow();
+    if (!courseUser.read(taskResult, query, ltiTask ? ltiMax : TCourseUser::lastAttempt, found))
         return taskResult.wrap(tr("loadUserRestart: Unable to exec select on course user"));
-    found = query.next();
     if (!found) {
         if (ltiMax > 0)
             staleLtiResults = true;
         return true;
     }
-    courseUserNum = query.valueIntAt(0);
-    attemptNum = query.valueIntAt(1);
-    entryNum = query.valueIntAt(2);
-    entryAttemptNum = query.valueIntAt(3);
-    if (!query.isNull(4))
-        priorTimeMs = query.valueIntAt(4);
+    courseUserNum = courseUser.COURSE_USER_NUM;
+    attemptNum = courseUser.LAST_ATTEMPT_NUM;
+    entryNum = courseUser.LAST_ENTRY_NUM;
+    entryAttemptNum = courseUser.LAST_ENTRY_ATTEMPT_NUM;
+    priorTimeMs = courseUser.attemptTimeMs;
     if (!ltiTask) {
         attemptsUsed = attemptNum;
         nextAttemptNum = attemptNum + 1;
@@ -145,44 +116,34 @@ bool TCourseRunnerState::readCourseUser(TSqlQuery &query, int ltiMax, int ltiCou
         entryNum = 1;
         entryAttemptNum = 1;
     }
-    if (!query.prepare(taskResult, QStringLiteral("select max(COURSE_ATTEMPT_NUM) from "
-                                                  "G_COURSE_RESULT where COURSE_USER_NUM = "
-                                                  ":course_user_num")))
-        return taskResult.wrap(tr("getUserRestart: Unable to prepare select on max attempt_num."));
-    query.bindInt(QStringLiteral("course_user_num"), courseUserNum);
-    if (!query.exec(taskResult))
-        return taskResult.wrap(tr("getUserRestart: Unable to execute select on max attempt_num."));
-    nextAttemptNum = query.next() ? query.valueIntAt(0) + 1 : 1;
+    int lastAttemptNum = 0;
+    if (!TEntryAttemptResult::readLastAttemptNum(taskResult, query, courseUserNum,
+                                                 lastAttemptNum))
+        return false;
+    nextAttemptNum = lastAttemptNum + 1;
     return true;
 }
 
 bool TCourseRunnerState::readEntryResults(TSqlQuery &query)
 {
-    const QString sql =
-        QStringLiteral("select ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_CORRECT, DRILL_ATTEMPTED,    "
-                       "COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, "
-                       "ENTRY_ATTEMPT_STARTED,    TIME_SPENT_MSECS, ENTRY_ACTION from "
-                       "G_COURSE_RESULT where COURSE_USER_NUM = %1 and COURSE_ATTEMPT_NUM = %2 "
-                       "order by ENTRY_NUM, ENTRY_ATTEMPT_NUM")
-            .arg(courseUserNum)
-            .arg(attemptNum);
-    if (!query.exec(taskResult, sql))
+    QList<TEntryAttemptResult> results;
+    if (!TEntryAttemptResult::readAttempt(taskResult, query, courseUserNum, attemptNum, results))
         return taskResult.wrap(tr("loadUserRestart: Unable to exec select on course result"));
-    while (query.next()) {
-        const int number = query.valueIntAt(0);
+    for (const TEntryAttemptResult &row : qAsConst(results)) {
+        const int number = row.ENTRY_NUM;
         TCourseRunnerEntry *entry = number <= entryCount ? entryAt(number) : nullptr;
         if (!entry)
             continue;
-        entry->attemptNum = query.valueIntAt(1);
-        entry->score.correct = query.valueIntAt(2);
-        entry->score.attempted = query.valueIntAt(3);
+        entry->attemptNum = row.ENTRY_ATTEMPT_NUM;
+        entry->score.correct = row.DRILL_CORRECT;
+        entry->score.attempted = row.DRILL_ATTEMPTED;
         entry->score.questions = entry->score.attempted;
-        entry->score.complexExpected = query.valueIntAt(4);
-        entry->score.complexCorrect = query.valueIntAt(5);
-        entry->score.complexIncorrect = query.valueIntAt(6);
-        entry->attemptStarted = query.valueDateTimeAt(7);
-        entry->timeSpentMs += query.valueIntAt(8);
-        entry->endReason = query.valueIntAt(9);
+        entry->score.complexExpected = row.COMPLEX_EXPECTED;
+        entry->score.complexCorrect = row.COMPLEX_CORRECT;
+        entry->score.complexIncorrect = row.COMPLEX_INCORRECT;
+        entry->attemptStarted = row.ENTRY_ATTEMPT_STARTED;
+        entry->timeSpentMs += row.TIME_SPENT_MSECS;
+        entry->endReason = row.ENTRY_ACTION;
         if (entry->endReason == CourseTimedOut || entry->endReason == EntryTimedOut
             || entry->score.attempted > 0)
             furthestEntryNum = number;
@@ -197,22 +158,17 @@ bool TCourseRunnerState::readEntryResults(TSqlQuery &query)
 
 bool TCourseRunnerState::readResultQuestions(TSqlQuery &query)
 {
-    const QString sql =
-        QStringLiteral("select ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_QUESTION_NUM, QUESTION_NUM "
-                       "from G_COURSE_RESULT_QUESTION where COURSE_USER_NUM = %1 and "
-                       "COURSE_ATTEMPT_NUM = %2 order by ENTRY_NUM, ENTRY_ATTEMPT_NUM, "
-                       "DRILL_QUESTION_NUM")
-            .arg(courseUserNum)
-            .arg(attemptNum);
-    if (!query.exec(taskResult, sql))
+    QList<TEntryAttemptResult::Question> questions;
+    if (!TEntryAttemptResult::readQuestions(taskResult, query, courseUserNum, attemptNum,
+                                            questions))
         return taskResult.wrap(
             tr("loadUserRestart: Unable to exec select on course result question"));
-    while (query.next()) {
-        const int number = query.valueIntAt(0);
+    for (const TEntryAttemptResult::Question &question : qAsConst(questions)) {
+        const int number = question.entryNum;
         TCourseRunnerEntry *entry = number <= entryCount ? entryAt(number) : nullptr;
-        if (!entry || query.valueIntAt(1) != entry->attemptNum)
+        if (!entry || question.entryAttemptNum != entry->attemptNum)
             continue;
-        const int sequence = query.valueIntAt(2);
+        const int sequence = question.drillQuestionNum;
         const int expected = entry->storedQuestionNumbers.count() + 1;
         if (sequence != expected)
             return taskResult.setError(
@@ -220,7 +176,7 @@ bool TCourseRunnerState::readResultQuestions(TSqlQuery &query)
                     .arg(sequence)
                     .arg(expected),
                 TTaskResult::GeneralError, QString());
-        entry->storedQuestionNumbers.append(query.valueIntAt(3));
+        entry->storedQuestionNumbers.append(question.questionNum);
     }
     return true;
 }

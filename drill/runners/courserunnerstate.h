@@ -15,6 +15,8 @@
 class TAppSession;
 class TCourse;
 class TCourseRunnerEntry;
+class TCourseUser;
+class TEntryAttemptResult;
 class TLtiTask;
 class TSqlQuery;
 
@@ -107,17 +109,19 @@ public slots:
     virtual void activateEntryWindow() = 0;
 
 private:
-    bool readLtiAttempts(TSqlQuery &query, int &ltiMax, int &ltiCount);
     bool readCourseUser(TSqlQuery &query, int ltiMax, int ltiCount, bool &found);
     bool readEntryResults(TSqlQuery &query);
     bool readResultQuestions(TSqlQuery &query);
     bool checkQuestionPlans();
-    QString courseUserCondition() const;
     int currentUserNum() const;
+    // The user's row of the course or test as the members stand.
+    TCourseUser courseUserRow() const;
     bool writeLtiAttempt(TSqlQuery &query);
     bool writeCourseUser(TSqlQuery &query);
     bool writeAttemptTime(TSqlQuery &query, const QDateTime &now);
     bool writeResultQuestions(TSqlQuery &query);
+    // The current entry's result row as it stands at now.
+    TEntryAttemptResult entryResultRow(const QDateTime &now) const;
 };
 
 // The milliseconds from start to end as a 32-bit count: 0 when end lies

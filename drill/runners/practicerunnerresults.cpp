@@ -3,32 +3,13 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
+#include "data/session/practicedaystats.h"
 #include "data/session/user.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topiclevel.h"
 #include "drill/runners/runnerclock.h"
 #include "student/frmlevelsyllabuschoose.h"
-
-#include <limits>
-
-namespace {
-// The running totals of one G_STATS row.
-struct DayStats
-{
-    int attempted = 0;
-    int correct = 0;
-    int complexExpected = 0;
-    int complexCorrect = 0;
-    int complexIncorrect = 0;
-    int timeSpentMsecs = 0;
-};
-
-int addClamped(int total, qint64 amount)
-{
-    return int(qBound<qint64>(0, qint64(total) + amount, std::numeric_limits<int>::max()));
-}
-} // namespace
 
 bool TPractiseRunner::writeResults()
 {
@@ -50,63 +31,16 @@ bool TPractiseRunner::writeResults()
     const TDrillScore &score = m_drill->score;
 
     if (score.attempted > 0) {
-        if (!query.prepare(taskResult,
-                           QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT, "
-                                          "COMPLEX_EXPECTED, COMPLEX_CORRECT, COMPLEX_INCORRECT, "
-                                          "TIME_SPENT_MSECS from G_STATS where LEVEL_DEF_NUM = "
-                                          ":LEVEL_DEF_NUM and USER_NUM = :USER_NUM and "
-                                          "STATS_DATE = :STATS_DATE")))
+        TPracticeDayStats stats(levelDefNum, userNum, statsDate);
+        bool stored = false;
+        if (!stats.read(taskResult, query, stored))
             return false;
-        query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelDefNum);
-        query.bindInt(QStringLiteral("USER_NUM"), userNum);
-        query.bindDate(QStringLiteral("STATS_DATE"), statsDate);
-        if (!query.exec(taskResult))
-            return false;
-
-        DayStats stats;
-        const bool stored = query.next();
-        if (stored) {
-            stats.attempted = query.valueInt(QStringLiteral("PRAC_ATTEMPTED"));
-            stats.correct = query.valueInt(QStringLiteral("PRAC_CORRECT"));
-            stats.complexExpected = query.valueInt(QStringLiteral("COMPLEX_EXPECTED"));
-            stats.complexCorrect = query.valueInt(QStringLiteral("COMPLEX_CORRECT"));
-            stats.complexIncorrect = query.valueInt(QStringLiteral("COMPLEX_INCORRECT"));
-            stats.timeSpentMsecs = query.valueInt(QStringLiteral("TIME_SPENT_MSECS"));
-        }
-        const bool prepared = stored
-            ? query.prepareUpdate(taskResult, QStringLiteral("G_STATS"))
-            : query.prepareInsert(taskResult, QStringLiteral("G_STATS"));
-        if (!prepared)
-            return false;
-        query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelDefNum);
-        query.bindInt(QStringLiteral("USER_NUM"), userNum);
-        query.bindDate(QStringLiteral("STATS_DATE"), statsDate);
-        query.bindInt(QStringLiteral("PRAC_ATTEMPTED"), stats.attempted + score.attempted);
-        query.bindInt(QStringLiteral("PRAC_CORRECT"), stats.correct + score.correct);
-        query.bindInt(QStringLiteral("COMPLEX_EXPECTED"),
-                      stats.complexExpected + score.complexExpected);
-        query.bindInt(QStringLiteral("COMPLEX_CORRECT"),
-                      stats.complexCorrect + score.complexCorrect);
-        query.bindInt(QStringLiteral("COMPLEX_INCORRECT"),
-                      stats.complexIncorrect + score.complexIncorrect);
-        query.bindInt(QStringLiteral("TIME_SPENT_MSECS"),
-                      addClamped(stats.timeSpentMsecs, elapsed));
-        if (!query.exec(taskResult))
+        stats.add(score, elapsed);
+        if (!stats.save(taskResult, query))
             return false;
         m_lastResultTopicNum = topicNum;
-
-        if (!level->usedQuestionNums.isEmpty()) {
-            if (!query.prepareInsert(taskResult, QStringLiteral("G_STATS_QUESTION"), true))
-                return false;
-            query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelDefNum);
-            query.bindInt(QStringLiteral("USER_NUM"), userNum);
-            query.bindDate(QStringLiteral("STATS_DATE"), statsDate);
-            for (int questionNum : level->usedQuestionNums) {
-                query.bindInt(QStringLiteral("QUESTION_NUM"), questionNum);
-                if (!query.exec(taskResult))
-                    return false;
-            }
-        }
+        if (!stats.writeQuestions(taskResult, query, level->usedQuestionNums))
+            return false;
     }
 
     // The user's record in memory changes with the rows: when they do not

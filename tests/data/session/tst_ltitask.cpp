@@ -3,6 +3,7 @@
 #include "data/db/sqlquery.h"
 #include "data/session/ltitask.h"
 #include "data/session/ltitasklist.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
@@ -22,6 +23,8 @@ private slots:
     void hasResults_data();
     void hasResults();
     void otherKindsAskNothing();
+    void attemptsThroughTheLink();
+    void failedAttemptWritesNameTheStep();
     void readOneTask();
     void findByResourceLinkId();
     void failedReadLeavesListEmpty();
@@ -182,6 +185,71 @@ void TestLtiTask::otherKindsAskNothing()
     QVERIFY(!courseTask.hasResults(result, QSqlDatabase(), found));
     QVERIFY(!found);
     QVERIFY(!result.isOk());
+}
+
+// Attempts are recorded once each, counted per user and link, and forgotten
+// for one user and link only.
+void TestLtiTask::attemptsThroughTheLink()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    for (const char *sql : {"insert into G_USER (USER_NUM, LOGIN_NAME) values (1000001, 'pupil')",
+                            "insert into G_USER (USER_NUM, LOGIN_NAME) values (1000002, 'other')",
+                            "insert into G_LTI_RESULT values (1000001, 'other-link', 7)",
+                            "insert into G_LTI_RESULT values (1000002, 'link-7', 9)"})
+        QCOMPARE(seed.exec(QLatin1String(sql)), QString());
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("link-7");
+    TTaskResult result;
+    TSqlQuery query(seed.database());
+    int highest = -1;
+    int count = -1;
+    QVERIFY2(task.readAttempts(result, query, 1000001, highest, count),
+             qPrintable(result.fullText()));
+    QCOMPARE(highest, 0);
+    QCOMPARE(count, 0);
+
+    {
+        TDbTransaction transaction(seed.database());
+        for (int attempt : {1, 3, 3})
+            QVERIFY2(task.recordAttempt(result, query, 1000001, attempt),
+                     qPrintable(result.fullText()));
+        QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    }
+    QVERIFY2(task.readAttempts(result, query, 1000001, highest, count),
+             qPrintable(result.fullText()));
+    QCOMPARE(highest, 3);
+    QCOMPARE(count, 2);
+
+    QVERIFY2(task.deleteAttempts(result, query, 1000001), qPrintable(result.fullText()));
+    QCOMPARE(queryRows(seed.database(), QStringLiteral("select USER_NUM, LTI_RESOURCE_LINK_ID, "
+                                                       "ATTEMPT_NUM from G_LTI_RESULT order "
+                                                       "by 1, 2")),
+             (QStringList{"1000001|other-link|7", "1000002|link-7|9"}));
+}
+
+// A failed statement names the runner's step.
+void TestLtiTask::failedAttemptWritesNameTheStep()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TLtiTask task;
+    task.LTI_RESOURCE_LINK_ID = QStringLiteral("link-7");
+    TTaskResult unknownUser;
+    TSqlQuery query(seed.database());
+    QVERIFY(!task.recordAttempt(unknownUser, query, 1000009, 1));
+    QCOMPARE(unknownUser.message(), QStringLiteral("execute insert/update on lti result"));
+
+    TSqlQuery closed{QSqlDatabase()};
+    TTaskResult deleted;
+    QVERIFY(!task.deleteAttempts(deleted, closed, 1000001));
+    QCOMPARE(deleted.message(), QStringLiteral("prepare delete on lti result"));
+    TTaskResult read;
+    int highest = -1;
+    int count = -1;
+    QVERIFY(!task.readAttempts(read, closed, 1000001, highest, count));
+    QCOMPARE(read.message(),
+             QStringLiteral("loadUserRestart: Unable to prepare select on lti result."));
 }
 
 // The list read for one link id holds that task only.

@@ -1,0 +1,54 @@
+#ifndef DATA_SESSION_PRACTICEDAYSTATS_H
+#define DATA_SESSION_PRACTICEDAYSTATS_H
+
+#include "data/db/datarecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QtGlobal>
+
+class TDrillScore;
+
+// A user's practice of one level on one day, a row of G_STATS: the running
+// totals of every practice of the level that day, and the library questions
+// asked in them (G_STATS_QUESTION). The practice runner adds to the row;
+// reports and exchange files read it back.
+class TPracticeDayStats : public TDataRecord
+{
+public:
+    TPracticeDayStats() = default;
+    TPracticeDayStats(int levelDefNum, int userNum, const QDate &statsDate)
+        : LEVEL_DEF_NUM(levelDefNum), USER_NUM(userNum), STATS_DATE(statsDate)
+    {
+    }
+
+    // Reads the totals of the key; without a row they are 0, found is false
+    // and the record is new, so that a save inserts it.
+    bool read(TTaskResult &result, TSqlQuery &query, bool &found);
+    // Adds a practice to the totals and marks them changed. A time below 0
+    // adds nothing, and the time spent stops at the largest 32-bit count.
+    void add(const TDrillScore &score, qint64 elapsedMsecs);
+    // Records the library questions asked on the key's day; a question
+    // recorded before stays one row.
+    bool writeQuestions(TTaskResult &result, TSqlQuery &query,
+                        const QList<int> &questionNums) const;
+
+    QString keyText() const override;
+    QString tableName() const override;
+    void bindValues(TSqlQuery &query, bool keyOnly) const override;
+
+    int LEVEL_DEF_NUM = 0;
+    int USER_NUM = 0;
+    QDate STATS_DATE;
+    int PRAC_ATTEMPTED = 0;
+    int PRAC_CORRECT = 0;
+    int COMPLEX_EXPECTED = 0;
+    int COMPLEX_CORRECT = 0;
+    int COMPLEX_INCORRECT = 0;
+    int TIME_SPENT_MSECS = 0;
+
+private:
+    void bindKey(TSqlQuery &query) const;
+};
+
+#endif // DATA_SESSION_PRACTICEDAYSTATS_H

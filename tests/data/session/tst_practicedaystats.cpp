@@ -1,0 +1,199 @@
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/practicedaystats.h"
+#include "data/topics/drillscore.h"
+#include "support/databasescripts.h"
+#include "support/seeddatabase.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+#include <limits>
+
+// A user's practice of a level on one day: the totals written and read back
+// on a seed copy, added to on a later practice, and the failures returned.
+class TestPracticeDayStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void writtenRowReadsBack();
+    void laterPracticeAddsToTheRow();
+    void addedTime_data();
+    void addedTime();
+    void failuresAreReturned();
+
+private:
+    const QDate m_day{2026, 3, 14};
+    SeedDatabase *m_seed = nullptr;
+};
+
+namespace {
+
+constexpr int pupilNum = 1000001;
+constexpr int levelNum = 42;
+
+TDrillScore practiceScore(int attempted, int correct, int expected, int right, int wrong)
+{
+    TDrillScore score;
+    score.attempted = attempted;
+    score.correct = correct;
+    score.complexExpected = expected;
+    score.complexCorrect = right;
+    score.complexIncorrect = wrong;
+    return score;
+}
+
+// Reads the row, adds the practice and writes it with its questions in one
+// committed transaction.
+bool addPractice(TTaskResult &result, const QSqlDatabase &database, TPracticeDayStats &stats,
+                 const TDrillScore &score, qint64 elapsedMsecs, const QList<int> &questions)
+{
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    bool found = false;
+    if (!stats.read(result, query, found))
+        return false;
+    stats.add(score, elapsedMsecs);
+    return stats.save(result, query) && stats.writeQuestions(result, query, questions)
+        && transaction.commit(result);
+}
+
+QList<int> totalsOf(const TPracticeDayStats &stats)
+{
+    return {stats.PRAC_ATTEMPTED, stats.PRAC_CORRECT, stats.COMPLEX_EXPECTED,
+            stats.COMPLEX_CORRECT, stats.COMPLEX_INCORRECT, stats.TIME_SPENT_MSECS};
+}
+
+} // namespace
+
+void TestPracticeDayStats::init()
+{
+    m_seed = new SeedDatabase;
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values "
+                                         "(%1, 'pupil')")
+                              .arg(pupilNum)),
+             QString());
+}
+
+void TestPracticeDayStats::cleanup()
+{
+    delete m_seed;
+    m_seed = nullptr;
+}
+
+void TestPracticeDayStats::writtenRowReadsBack()
+{
+    TTaskResult result;
+    TPracticeDayStats written(levelNum, pupilNum, m_day);
+    QVERIFY2(addPractice(result, m_seed->database(), written, practiceScore(4, 3, 8, 6, 1), 2500,
+                         {301, 302}),
+             qPrintable(result.fullText()));
+    QVERIFY(!written.isDirty());
+
+    TPracticeDayStats read(levelNum, pupilNum, m_day);
+    TSqlQuery query(m_seed->database());
+    bool found = false;
+    QVERIFY2(read.read(result, query, found), qPrintable(result.fullText()));
+    QVERIFY(found);
+    QVERIFY(!read.isNew);
+    QCOMPARE(totalsOf(read), (QList<int>{4, 3, 8, 6, 1, 2500}));
+    QCOMPARE(queryRows(m_seed->database(),
+                       QStringLiteral("select LEVEL_DEF_NUM, USER_NUM, STATS_DATE, QUESTION_NUM "
+                                      "from G_STATS_QUESTION order by QUESTION_NUM")),
+             (QStringList{"42|1000001|2026-03-14|301", "42|1000001|2026-03-14|302"}));
+
+    // Another day of the same level is another row, not there yet.
+    TPracticeDayStats nextDay(levelNum, pupilNum, m_day.addDays(1));
+    QVERIFY2(nextDay.read(result, query, found), qPrintable(result.fullText()));
+    QVERIFY(!found);
+    QVERIFY(nextDay.isNew);
+    QCOMPARE(totalsOf(nextDay), (QList<int>{0, 0, 0, 0, 0, 0}));
+}
+
+void TestPracticeDayStats::laterPracticeAddsToTheRow()
+{
+    TTaskResult result;
+    TPracticeDayStats first(levelNum, pupilNum, m_day);
+    QVERIFY2(addPractice(result, m_seed->database(), first, practiceScore(4, 3, 8, 6, 1), 2500,
+                         {301}),
+             qPrintable(result.fullText()));
+    TPracticeDayStats second(levelNum, pupilNum, m_day);
+    QVERIFY2(addPractice(result, m_seed->database(), second, practiceScore(2, 1, 3, 2, 1), 700,
+                         {301, 303}),
+             qPrintable(result.fullText()));
+
+    QCOMPARE(totalsOf(second), (QList<int>{6, 4, 11, 8, 2, 3200}));
+    QCOMPARE(queryRows(m_seed->database(),
+                       QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, "
+                                      "COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS "
+                                      "from G_STATS")),
+             QStringList{"6|4|11|8|2|3200"});
+    QCOMPARE(queryColumn(m_seed->database(),
+                         QStringLiteral("select QUESTION_NUM from G_STATS_QUESTION order by 1")),
+             (QStringList{"301", "303"}));
+}
+
+void TestPracticeDayStats::addedTime_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("total");
+
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("added") << 1000 << qint64(250) << 1250;
+    QTest::newRow("clock set back adds nothing") << 1000 << qint64(-5000) << 1000;
+    QTest::newRow("stops at the largest count") << most - 10 << qint64(most) << most;
+}
+
+void TestPracticeDayStats::addedTime()
+{
+    QFETCH(int, stored);
+    QFETCH(qint64, elapsed);
+    QFETCH(int, total);
+
+    TPracticeDayStats stats(levelNum, pupilNum, m_day);
+    stats.TIME_SPENT_MSECS = stored;
+    stats.add(TDrillScore(), elapsed);
+    QCOMPARE(stats.TIME_SPENT_MSECS, total);
+    QVERIFY(stats.modified);
+}
+
+// A row of a user the database does not know is refused, with the row named;
+// the questions fail without their table, and a read without a connection.
+void TestPracticeDayStats::failuresAreReturned()
+{
+    TTaskResult result;
+    TPracticeDayStats stranger(levelNum, pupilNum + 1, m_day);
+    QVERIFY(!addPractice(result, m_seed->database(), stranger, practiceScore(1, 1, 1, 1, 0), 10,
+                         {}));
+    QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
+    QVERIFY2(result.message().endsWith(QStringLiteral("G_STATS key=42,1000002,2026-03-14")),
+             qPrintable(result.message()));
+    QCOMPARE(queryColumn(m_seed->database(), QStringLiteral("select count(*) from G_STATS")),
+             QStringList{"0"});
+
+    for (const char *sql :
+         {"drop procedure CLEARRES_PRAC_CLASS", "drop procedure CLEARRES_PRAC_USER",
+          "drop procedure CLEARRES_PRAC", "drop table G_STATS_QUESTION"})
+        QCOMPARE(m_seed->exec(QLatin1String(sql)), QString());
+    TTaskResult writeResult;
+    TPracticeDayStats stats(levelNum, pupilNum, m_day);
+    TSqlQuery query(m_seed->database());
+    QVERIFY(!stats.writeQuestions(writeResult, query, {301}));
+    QCOMPARE(writeResult.code(), int(TTaskResult::DatabaseError));
+
+    TTaskResult readResult;
+    TSqlQuery closed{QSqlDatabase()};
+    bool found = true;
+    QVERIFY(!stats.read(readResult, closed, found));
+    QVERIFY(!found);
+    QVERIFY(!readResult.isOk());
+}
+
+KORVEL_TEST_MAIN(TestPracticeDayStats)
+#include "tst_practicedaystats.moc"
