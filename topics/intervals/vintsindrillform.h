@@ -3,7 +3,7 @@
 
 #include "drill/form/drillform.h"
 #include "theory/notename.h"
-#include "topics/intervals/singingprotocol.h"
+#include "drill/kit/singingprotocol.h"
 
 class QLabel;
 class TMicrophoneImage;

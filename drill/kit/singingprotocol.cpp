@@ -1,4 +1,4 @@
-#include "topics/intervals/singingprotocol.h"
+#include "drill/kit/singingprotocol.h"
 
 #include "drill/form/drillform.h"
 #include "sound/midihub.h"
