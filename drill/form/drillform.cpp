@@ -9,13 +9,16 @@
 #include "drill/instruments/pianowidget.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/instruments/solfegewidget.h"
-#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midihub.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -70,12 +73,11 @@ bool TDrillForm::startQuestion(TTaskResult &result)
         return false;
     suppressPlay = false;
 
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->midiPlay.setInstrument(drill->instrument);
-    sound->midiPlay.setProgramAllChannels(drill->instrument);
-    sound->midiHub.setEchoMidiInputOnly(false);
+    player().setInstrument(drill->instrument);
+    player().setProgramAllChannels(drill->instrument);
+    noteHub().setEchoMidiInputOnly(false);
     // A tapping question silences the echo for its own attempt only.
-    sound->midiHub.echoToMidiOutput = true;
+    noteHub().echoToMidiOutput = true;
     updateReplayButton();
     if (screenDevices) {
         screenDevices->setDrillForm(this);
@@ -163,12 +165,61 @@ void TDrillForm::userSetTempo(int tempo)
     activateWindow();
 }
 
+QPushButton *TDrillForm::submitButton() const
+{
+    return buttonBox ? buttonBox->button(TDrillButtonBox::Submit) : nullptr;
+}
+
+QPushButton *TDrillForm::replayButton() const
+{
+    return buttonBox ? buttonBox->button(TDrillButtonBox::Replay) : nullptr;
+}
+
+QToolButton *TDrillForm::makeHelpButton()
+{
+    help = new QToolButton(this);
+    // The object name gives it the help picture and the style sheet's padding.
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setProperty("style", QStringLiteral("btnTool"));
+    help->setIconSize(QSize(drillHelpIconSize, drillHelpIconSize));
+    help->setFocusPolicy(Qt::TabFocus);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setToolTip(tr("Help"));
+    connect(help, &QToolButton::clicked, this, &TDrillForm::showHelp);
+    return help;
+}
+
+QLabel *TDrillForm::makeInstructionsLabel(Qt::Alignment alignment)
+{
+    instructions = new QLabel(this);
+    instructions->setObjectName(QStringLiteral("instructions"));
+    instructions->setAlignment(alignment);
+    instructions->setWordWrap(true);
+    instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    return instructions;
+}
+
+TDrillButtonBox *TDrillForm::makeDrillButtons(TDrillButtonBox::DrillButtons shown)
+{
+    buttonBox = new TDrillButtonBox(this);
+    buttonBox->setObjectName(QStringLiteral("drillButtons"));
+    buttonBox->setDrillButtons(shown);
+    connect(buttonBox, &QDialogButtonBox::clicked, this, &TDrillForm::drillButtonClicked);
+    return buttonBox;
+}
+
+void TDrillForm::connectPlayerCallback(const char *slot)
+{
+    player().stop();
+    player().connectMidiCallback(this, slot);
+}
+
 void TDrillForm::updateReplayButton()
 {
     const int remaining = drill->replaysRemaining(1);
     if (remaining < 0)
         return;
-    auto *button = findChild<QPushButton *>(QStringLiteral("btnDrillReplay"));
+    QPushButton *button = replayButton();
     if (!button)
         return;
     button->setText(remaining > 0 ? tr("Replay (%1)").arg(remaining) : tr("Replay"));
@@ -190,8 +241,7 @@ void TDrillForm::replayQuestion()
 
 void TDrillForm::submitAnswer()
 {
-    playDelayTimer.stop();
-    TAudioSystem::instance()->stopAll();
+    stopSound();
     questionActive = false;
     const QString text = checkAnswerComplete();
     if (text.isEmpty()) {
@@ -231,21 +281,17 @@ void TDrillForm::disconnectInput()
 {
 }
 
-void TDrillForm::on_btnHelp_clicked()
+void TDrillForm::showHelp()
 {
-    playDelayTimer.stop();
-    TAudioSystem::instance()->closeWaveOutput();
+    stopWaveSound();
     const TRegisteredTopic *topic = drill->topic;
     THelpSystem::instance()->showTopicDrillHelp(topic ? topic->registeredTable
                                                       : QStringLiteral("generic"));
 }
 
-void TDrillForm::on_drillButtons_clicked(QAbstractButton *button)
+void TDrillForm::drillButtonClicked(QAbstractButton *button)
 {
-    const auto *box = button ? qobject_cast<TDrillButtonBox *>(button->parent()) : nullptr;
-    if (!box)
-        return;
-    switch (box->drillButton(button)) {
+    switch (buttonBox->drillButton(button)) {
     case TDrillButtonBox::Submit:
         submitAnswer();
         break;
@@ -272,17 +318,13 @@ void TDrillForm::delayedPlayQuestionSlot()
 bool TDrillForm::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish) {
-        if (auto *submit = findChild<QPushButton *>(QStringLiteral("btnDrillSubmit")))
+        if (QPushButton *submit = submitButton())
             submit->setDefault(true);
-        if (auto *help = findChild<QAbstractButton *>(QStringLiteral("btnHelp"))) {
-            help->setFocusPolicy(Qt::TabFocus);
-            help->setShortcut(QKeySequence::HelpContents);
-            help->setProperty("style", QStringLiteral("btnTool"));
-            help->setIconSize(QSize(drillHelpIconSize, drillHelpIconSize));
-            help->setToolTip(tr("Help"));
-            help->setText(QString());
+        // A school's own topic has no help pages.
+        if (help)
             help->setVisible(drill->topic && !drill->topic->customTopic);
-        }
+    } else if (event->type() == QEvent::LanguageChange && help) {
+        help->setToolTip(tr("Help"));
     }
     return TKorvelShowForm::event(event);
 }
@@ -302,8 +344,7 @@ void TDrillForm::closeEvent(QCloseEvent *event)
 {
     if (endReason == Answered)
         endReason = ClosedByUser;
-    playDelayTimer.stop();
-    TAudioSystem::instance()->stopAll();
+    stopSound();
     questionActive = false;
     questionFinished();
     emit questionEnded(endReason);

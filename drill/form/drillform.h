@@ -3,6 +3,7 @@
 
 #include "core/korvelshowform.h"
 #include "drill/form/drillservices.h"
+#include "drill/instruments/drillbuttonbox.h"
 
 #include <QPointer>
 #include <QSize>
@@ -10,6 +11,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QToolButton;
 class TDrill;
 class TScreenDevices;
 
@@ -26,9 +30,14 @@ class TScreenDevices;
 // not closable: an end asked for meanwhile is carried out when the box
 // returns.
 //
-// Optional widgets, found by object name among the subclass's children:
-// "btnDrillSubmit" (the default button), "btnHelp", "btnDrillReplay" and
-// the drill button box "drillButtons". Shift+Ctrl+F12 shows a teacher the
+// A subclass builds its window in code: it passes drillFormFlags, makes
+// the chrome every drill form shares with the builders (the help button,
+// the instructions label, the drill button box and, where the form follows
+// the playing file, the player's callback) and lays them out with its own
+// widgets. The form keeps what the builders made and wires it: help opens
+// the topic's drill help, the box's buttons submit, replay, play and clear
+// the answer, Submit is the default button and Replay counts the replays
+// left; a form may leave any part out. Shift+Ctrl+F12 shows a teacher the
 // correct answer, once the drill-information password was given.
 //
 // The form places itself over the anchor widget the runner gives it,
@@ -41,6 +50,11 @@ class TDrillForm : public TKorvelShowForm, public TDrillServices
 public:
     // End reasons the form sets itself.
     enum EndReason { Answered = 0, ClosedByUser = 3, ActivityTimeOut = 5, EntryTimeOut = 6 };
+
+    // A drill form is a fixed-size dialog with a title and a close button.
+    static constexpr Qt::WindowFlags drillFormFlags = Qt::Dialog
+        | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+        | Qt::WindowCloseButtonHint;
 
     // The least size of an expanded form and of an expanded result window.
     static constexpr int expandedWidth = 1120;
@@ -82,6 +96,14 @@ public:
     void placeResultWindow(QWidget *window);
     void fitResultWindow(QWidget *window, const QSize &maxSize);
 
+    // What the builders made; null for a part the form has not.
+    QToolButton *helpButton() const { return help; }
+    QLabel *instructionsLabel() const { return instructions; }
+    TDrillButtonBox *drillButtonBox() const { return buttonBox; }
+    // The box's Submit and Replay, null while it shows none.
+    QPushButton *submitButton() const;
+    QPushButton *replayButton() const;
+
 signals:
     void questionEnded(int reason);
 
@@ -97,13 +119,23 @@ protected slots:
     virtual void questionFinished();
     virtual void connectInput();
     virtual void disconnectInput();
-    virtual void on_btnHelp_clicked();
-    virtual void on_drillButtons_clicked(QAbstractButton *button);
+    virtual void showHelp();
+    virtual void drillButtonClicked(QAbstractButton *button);
 
 private slots:
     void delayedPlayQuestionSlot();
 
 protected:
+    // The shared chrome, each made once by the subclass's constructor, a
+    // child of the form that the subclass lays out.
+    QToolButton *makeHelpButton();
+    // Word-wrapped, in the style sheet's instructions look.
+    QLabel *makeInstructionsLabel(Qt::Alignment alignment = Qt::AlignCenter);
+    TDrillButtonBox *makeDrillButtons(TDrillButtonBox::DrillButtons shown);
+    // Stops the player and has each callback marker of the playing file
+    // call slot on the form, queued to the GUI thread.
+    void connectPlayerCallback(const char *slot);
+
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -120,6 +152,9 @@ private:
     void resumeQuestion();
     void reselectController();
 
+    QToolButton *help = nullptr;
+    QLabel *instructions = nullptr;
+    TDrillButtonBox *buttonBox = nullptr;
     QPointer<QWidget> anchor;
     QPointer<TScreenDevices> screenDevices;
     bool inputConnected = false;

@@ -9,11 +9,6 @@
 
 namespace {
 
-TMidiPlay &drillPlayer()
-{
-    return TAudioSystem::instance()->midiPlay;
-}
-
 int settingsPlayDelayMs()
 {
     return TProgramSettings::instance()->delay_before_play_msecs;
@@ -32,10 +27,45 @@ TDrillServices::TDrillServices(TDrill *drill, TDrillForm *owner) : owner(owner),
 {
     playDelayTimer.setSingleShot(true);
     playDelayTimer.setInterval(settingsPlayDelayMs());
-    drillPlayer().setIgnoreFileTempo(false);
+    player().setIgnoreFileTempo(false);
 }
 
 TDrillServices::~TDrillServices() = default;
+
+TMidiPlay &TDrillServices::player() const
+{
+    return soundSystem().midiPlay;
+}
+
+TMidiHub &TDrillServices::noteHub() const
+{
+    return soundSystem().midiHub;
+}
+
+TAudioSystem &TDrillServices::soundSystem() const
+{
+    return *TAudioSystem::instance();
+}
+
+bool TDrillServices::openMicrophone() const
+{
+    return soundSystem().openMicrophone(owner->parentWidget(), true);
+}
+
+bool TDrillServices::openMidiInput() const
+{
+    return soundSystem().openMidiInput(owner->parentWidget());
+}
+
+void TDrillServices::startListening(bool record) const
+{
+    soundSystem().startListening(record);
+}
+
+void TDrillServices::stopListening(bool afterDelay) const
+{
+    soundSystem().stopListening(afterDelay);
+}
 
 QString TDrillServices::checkAnswerComplete()
 {
@@ -56,31 +86,31 @@ void TDrillServices::storeAnswer()
 
 void TDrillServices::playNotes(const QList<TMidiPlayNote> &notes)
 {
-    drillPlayer().stop();
-    drillPlayer().playNotes(notes);
+    player().stop();
+    player().playNotes(notes);
 }
 
 void TDrillServices::playNote(const TMidiPlayNote &note)
 {
-    drillPlayer().stop();
-    drillPlayer().playNote(note);
+    player().stop();
+    player().playNote(note);
 }
 
 void TDrillServices::playSmf(const TSMF &smf, bool withPercussion, bool fileTempo)
 {
-    drillPlayer().stop();
-    drillPlayer().playSmf(smf, fileTempo, withPercussion, 0);
+    player().stop();
+    player().playSmf(smf, fileTempo, withPercussion, 0);
 }
 
 void TDrillServices::playSmfList(const QList<TSMF *> &smfs, bool withPercussion, bool fileTempo)
 {
-    drillPlayer().stop();
-    drillPlayer().playMultipleSmf(smfs, fileTempo, withPercussion);
+    player().stop();
+    player().playMultipleSmf(smfs, fileTempo, withPercussion);
 }
 
 void TDrillServices::applyTempo(int tempo, int timeSig, const QString &grouping)
 {
-    drillPlayer().stop();
+    player().stop();
     int applied = tempo;
     if (userTempo > 0) {
         applied = userTempo;
@@ -88,7 +118,7 @@ void TDrillServices::applyTempo(int tempo, int timeSig, const QString &grouping)
         if (isCompoundMeter(userTimeSig) != compound)
             applied = compound ? 2 * userTempo / 3 : 3 * userTempo / 2;
     }
-    drillPlayer().setTempoTimeSig(applied, timeSig, grouping);
+    player().setTempoTimeSig(applied, timeSig, grouping);
 }
 
 void TDrillServices::applySmfTempo(const TSMF &smf, const QString &grouping)
@@ -103,12 +133,11 @@ void TDrillServices::applyRememberedTempo()
 
 void TDrillServices::userSetTempo(int tempo)
 {
-    userTimeSig = drillPlayer().timeSig();
+    userTimeSig = player().timeSig();
     userTempo = tempo;
-    drillPlayer().setIgnoreFileTempo(true);
-    TMidiHub &hub = TAudioSystem::instance()->midiHub;
-    hub.setTempo(userTempo);
-    hub.setTimeSig(userTimeSig);
+    player().setIgnoreFileTempo(true);
+    noteHub().setTempo(userTempo);
+    noteHub().setTimeSig(userTimeSig);
     if (rememberTempo) {
         rememberedTempo.tempo = userTempo;
         rememberedTempo.timeSig = userTimeSig;
@@ -122,7 +151,7 @@ void TDrillServices::resetTempo()
     questionTimeSig = TTimeSigClass::ts44;
     userTempo = 0;
     userTimeSig = TTimeSigClass::tsNone;
-    drillPlayer().setIgnoreFileTempo(false);
+    player().setIgnoreFileTempo(false);
 }
 
 int TDrillServices::effectiveTempo() const
@@ -139,7 +168,7 @@ bool TDrillServices::midiInputEnabled() const
 
 void TDrillServices::playQuestionDelayed()
 {
-    drillPlayer().stop();
+    player().stop();
     if (suppressPlay)
         return;
     if (drill->replaysUsed.at(0) > 0 || drill->retriesUsed > 0) {
@@ -153,7 +182,7 @@ void TDrillServices::playQuestionDelayed()
 
 void TDrillServices::playQuestionAfterDelay()
 {
-    TAudioSystem::instance()->stopAll();
+    soundSystem().stopAll();
     playDelayTimer.stop();
     playDelayTimer.setInterval(afterDelayMs);
     playDelayTimer.start();
@@ -167,13 +196,13 @@ void TDrillServices::connectPlayDelayTimer(QObject *receiver, const char *slot)
 void TDrillServices::stopSound()
 {
     playDelayTimer.stop();
-    TAudioSystem::instance()->stopAll();
+    soundSystem().stopAll();
 }
 
 void TDrillServices::stopWaveSound()
 {
     playDelayTimer.stop();
-    TAudioSystem::instance()->closeWaveOutput();
+    soundSystem().closeWaveOutput();
 }
 
 void TDrillServices::restartAnswer(bool play)

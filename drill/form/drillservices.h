@@ -8,8 +8,11 @@
 #include <QString>
 #include <QTimer>
 
+class TAudioSystem;
 class TDrill;
 class TDrillForm;
+class TMidiHub;
+class TMidiPlay;
 class TMidiPlayNote;
 class TSMF;
 class TTaskResult;
@@ -21,8 +24,11 @@ class TTaskResult;
 // tempo the student chose on the toolbar. It is the second base of
 // TDrillForm; the question runner reaches it through the form.
 //
-// All sound goes through the process-wide sound facade: its MIDI player and
-// its note hub.
+// Forms, and what they hold, reach sound through the services alone: the
+// MIDI player, the note hub through which the on-screen instruments, the
+// MIDI keyboard and the microphone's notes arrive, and the microphone.
+// soundSystem() is the one place that reaches the process-wide sound
+// facade behind them.
 class TDrillServices
 {
 public:
@@ -54,6 +60,21 @@ public:
     virtual ~TDrillServices();
     // The student chose a tempo on the toolbar.
     virtual void userSetTempo(int tempo);
+
+    // The sound facade's parts.
+    TMidiPlay &player() const;
+    TMidiHub &noteHub() const;
+    // The facade itself, for what its parts do not cover: media playback
+    // and the wave output's signals.
+    TAudioSystem &soundSystem() const;
+    // The microphone and the MIDI keyboard; a failure's box has the form's
+    // parent as its parent. openMicrophone closes the MIDI input.
+    bool openMicrophone() const;
+    bool openMidiInput() const;
+    // With record the recorder keeps what is heard; afterDelay waits the
+    // settings' stop delay, dropping the microphone's notes meanwhile.
+    void startListening(bool record) const;
+    void stopListening(bool afterDelay) const;
 
     // Playing; each stops the player first.
     void playNotes(const QList<TMidiPlayNote> &notes);

@@ -17,7 +17,8 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
-#include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
+#include "sound/midihub.h"
 #include "theory/duration.h"
 #include "theory/timesigdata.h"
 #include "widgets/buttongroup.h"
@@ -128,17 +129,17 @@ int genericTimeSigLower(const TNotationScore &score)
 
 TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent)
     : TDrillForm(drill, parent, genericFormFlags)
-      {
+{
     setObjectName(QStringLiteral("TGenericDrillForm"));
     buildForm();
-    m_btnHelp->hide();
+    helpButton()->hide();
     m_notationController = new TNotationController(m_notationEnter, this);
     m_notationController->setFiguredPalette(m_figuredPalette);
     m_notationController->setJazzPalette(m_jazzPalette);
 
     // Style properties set before the first polish take effect only now.
-    for (QWidget *widget : {static_cast<QWidget *>(m_instructions),
-                            static_cast<QWidget *>(m_btnHelp)}) {
+    for (QWidget *widget : {static_cast<QWidget *>(instructionsLabel()),
+                            static_cast<QWidget *>(helpButton())}) {
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
     }
@@ -154,12 +155,11 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent)
     m_notePalette->setOptions(TNotePaletteOptions(genericNotePaletteMask));
     m_notationEnter->setNotePalette(m_notePalette);
 
-    m_instructions->setText(tr("instructions"));
+    instructionsLabel()->setText(tr("instructions"));
     m_questionText->setText(tr("questionText"));
     connect(m_radioGroup, &QButtonGroup::idClicked, this,
             &TGenericDrillForm::choiceRadioClicked);
     retranslate();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void TGenericDrillForm::buildForm()
@@ -171,15 +171,8 @@ void TGenericDrillForm::buildForm()
 
     auto *topRow = new QHBoxLayout;
     topRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_instructions = new QLabel(this);
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    topRow->addWidget(m_instructions, 1);
-    m_btnHelp = new QToolButton(this);
-    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
-    topRow->addWidget(m_btnHelp, 0, Qt::AlignTop);
+    topRow->addWidget(makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter), 1);
+    topRow->addWidget(makeHelpButton(), 0, Qt::AlignTop);
     formLayout->addLayout(topRow);
 
     m_scrollArea = new QScrollArea(this);
@@ -267,12 +260,9 @@ void TGenericDrillForm::buildForm()
     m_notePalette->setButtonLayout(genericNotePaletteButtonLayout);
     bottomRow->addWidget(m_notePalette);
     bottomRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_drillButtons = new TDrillButtonBox(this);
-    m_drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    m_drillButtons->setDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
-                                    | TDrillButtonBox::PlayAnswer
-                                    | TDrillButtonBox::ClearAnswer);
-    bottomRow->addWidget(m_drillButtons);
+    bottomRow->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
+                                          | TDrillButtonBox::PlayAnswer
+                                          | TDrillButtonBox::ClearAnswer));
     formLayout->addLayout(bottomRow);
 
     m_radioGroup = new TButtonGroup(this);
@@ -293,7 +283,6 @@ void TGenericDrillForm::retranslate()
 {
     // The question's own texts stay: a language change while a question is
     // shown must not put the placeholders back.
-    m_btnHelp->setText(QString());
     const TContentQuestion *question = libraryQuestion();
     if (!m_tapping || !question) {
         setSubmitButton();
@@ -316,11 +305,6 @@ const TContentQuestion *TGenericDrillForm::libraryQuestion() const
 {
     const TGenericDrillInfo *info = engine();
     return info ? info->question : nullptr;
-}
-
-QPushButton *TGenericDrillForm::submitButton() const
-{
-    return m_drillButtons->button(TDrillButtonBox::Submit);
 }
 
 void TGenericDrillForm::setSubmitText(const QString &text, bool focus)
@@ -375,7 +359,7 @@ void TGenericDrillForm::showQuestion()
 
     m_notePalette->hide();
     // Only a notation answer offers to play it back.
-    if (QPushButton *play = m_drillButtons->button(TDrillButtonBox::PlayAnswer))
+    if (QPushButton *play = drillButtonBox()->button(TDrillButtonBox::PlayAnswer))
         play->hide();
     m_inputStretch = 1;
     switch (question->QUESTION_TYPE) {
@@ -416,9 +400,9 @@ void TGenericDrillForm::showQuestion()
     m_scrollLayout->setStretchFactor(m_input, m_inputStretch);
     m_wantedHeight += m_inputStretch;
 
-    if (QPushButton *clear = m_drillButtons->button(TDrillButtonBox::ClearAnswer))
+    if (QPushButton *clear = drillButtonBox()->button(TDrillButtonBox::ClearAnswer))
         clear->setVisible(engine()->notationQuestion);
-    if (QPushButton *replay = m_drillButtons->button(TDrillButtonBox::Replay)) {
+    if (QPushButton *replay = drillButtonBox()->button(TDrillButtonBox::Replay)) {
         const bool tapDuringPlayback =
             m_tapping && question->TAP_DRILL_TYPE == TContentQuestion::TapDuringPlayback;
         replay->setVisible(!tapDuringPlayback && engine()->questionPlayback);
@@ -438,7 +422,7 @@ void TGenericDrillForm::showPlainQuestion()
     m_tapping = false;
     m_wantedHeight = genericFormBaseHeight;
     m_wantedWidth = genericFormBaseWidth;
-    for (QWidget *widget : {static_cast<QWidget *>(m_instructions),
+    for (QWidget *widget : {static_cast<QWidget *>(instructionsLabel()),
                             static_cast<QWidget *>(m_drillImage),
                             static_cast<QWidget *>(m_notationShow),
                             static_cast<QWidget *>(m_input),
@@ -467,8 +451,8 @@ void TGenericDrillForm::showInstructions()
 {
     const TContentQuestion *question = engine()->question;
     if (question->instructions.isEmpty()) {
-        m_instructions->clear();
-        m_instructions->hide();
+        instructionsLabel()->clear();
+        instructionsLabel()->hide();
         return;
     }
     QString text = expandDurationMarkup(question->instructions, engine()->usDurationNames);
@@ -478,9 +462,9 @@ void TGenericDrillForm::showInstructions()
                     ? tr("\n\nYou have a 1 bar count-in.")
                     : tr("\n\nYou have %1 bars count-in.").arg(question->TAP_COUNTIN_BARS);
     }
-    m_instructions->setText(text);
-    m_instructions->show();
-    const QSize hint = m_instructions->sizeHint();
+    instructionsLabel()->setText(text);
+    instructionsLabel()->show();
+    const QSize hint = instructionsLabel()->sizeHint();
     m_wantedHeight += hint.height();
     m_wantedWidth = std::max(m_wantedWidth, hint.width());
 }
@@ -578,7 +562,7 @@ void TGenericDrillForm::setupNotationEntry()
     entry->playDefaultPrograms = question->PLAY_PIANO_INSTEAD;
     entry->updateBarChordTexts();
 
-    if (QPushButton *play = m_drillButtons->button(TDrillButtonBox::PlayAnswer))
+    if (QPushButton *play = drillButtonBox()->button(TDrillButtonBox::PlayAnswer))
         play->setVisible(question->SHOW_PLAY_ANSWER);
 
     int paletteHeight = 0;
@@ -736,7 +720,7 @@ void TGenericDrillForm::clearMyAnswer()
 
 void TGenericDrillForm::playMyAnswer()
 {
-    m_notationEnter->playTempo = TAudioSystem::instance()->midiPlay.tempo();
+    m_notationEnter->playTempo = player().tempo();
     m_notationEnter->play();
 }
 
@@ -750,17 +734,14 @@ void TGenericDrillForm::submitAnswer()
 
 void TGenericDrillForm::connectInput()
 {
-    TAudioSystem *sound = TAudioSystem::instance();
-    connect(&sound->midiHub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn,
-            Qt::UniqueConnection);
-    sound->midiPlay.connectMidiCallback(this, SLOT(tapMetronomeSlot()));
+    connect(&noteHub(), &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn, Qt::UniqueConnection);
+    player().connectMidiCallback(this, SLOT(tapMetronomeSlot()));
 }
 
 void TGenericDrillForm::disconnectInput()
 {
-    TAudioSystem *sound = TAudioSystem::instance();
-    disconnect(&sound->midiHub, &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn);
-    sound->midiPlay.disconnectMidiCallback(this, SLOT(tapMetronomeSlot()));
+    disconnect(&noteHub(), &TMidiHub::noteOn, this, &TGenericDrillForm::noteOn);
+    player().disconnectMidiCallback(this, SLOT(tapMetronomeSlot()));
 }
 
 void TGenericDrillForm::noteOn(TNoteName noteName, int octave)
@@ -771,7 +752,7 @@ void TGenericDrillForm::noteOn(TNoteName noteName, int octave)
         tapAction();
         return;
     }
-    TAudioSystem::instance()->stopListening(true);
+    stopListening(true);
     TDrillForm::submitAnswer();
 }
 

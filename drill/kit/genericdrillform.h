@@ -11,16 +11,13 @@
 class QEvent;
 class QFrame;
 class QHBoxLayout;
-class QPushButton;
 class QLabel;
 class QScrollArea;
 class QTextEdit;
-class QToolButton;
 class QVBoxLayout;
 class TButtonGroup;
 class TChoProButtons;
 class TContentQuestion;
-class TDrillButtonBox;
 class TGenericDrillInfo;
 class TJazChoProButtons;
 class TLabelWidget;
@@ -115,8 +112,6 @@ private:
     void showPlainQuestion();
     // The summed wish becomes the size the placement gives the form.
     void updatePreferredSize();
-    // The Submit button of the drill buttons; null before they are made.
-    QPushButton *submitButton() const;
     void setSubmitText(const QString &text, bool focus);
     // Steps of showQuestion.
     void showInstructions();
@@ -135,8 +130,6 @@ private:
     // Image and notation choices, row by row.
     void setupChoiceRows(int columns);
 
-    QLabel *m_instructions = nullptr;
-    QToolButton *m_btnHelp = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     QFrame *m_main = nullptr;
     QVBoxLayout *m_scrollLayout = nullptr;
@@ -151,7 +144,6 @@ private:
     TChoProButtons *m_figuredPalette = nullptr;
     TJazChoProButtons *m_jazzPalette = nullptr;
     TfrmNotePalette *m_notePalette = nullptr;
-    TDrillButtonBox *m_drillButtons = nullptr;
     TButtonGroup *m_radioGroup = nullptr;
     QList<TNotation *> m_choiceNotations;
     QPointer<QWidget> m_choicesContainer;

@@ -61,7 +61,7 @@ void TGenericDrillForm::setupChoices()
 {
     const TUpdatesBlocker blocker(m_pageChoices);
     clearChoices();
-    if (QPushButton *play = m_drillButtons->button(TDrillButtonBox::PlayAnswer))
+    if (QPushButton *play = drillButtonBox()->button(TDrillButtonBox::PlayAnswer))
         play->hide();
 
     QLayout *pageLayout = m_pageChoices->layout();

@@ -14,15 +14,6 @@
 
 #include <QPushButton>
 
-namespace {
-
-TMidiPlay &genericPlayer()
-{
-    return TAudioSystem::instance()->midiPlay;
-}
-
-} // namespace
-
 void TGenericDrillForm::playQuestion()
 {
     if (m_playQuestionNext) {
@@ -34,8 +25,8 @@ void TGenericDrillForm::playQuestion()
     if (!info || !info->question)
         return;
     ++info->playCount;
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->closeWaveOutput();
+    TAudioSystem &sound = soundSystem();
+    sound.closeWaveOutput();
     m_prefetched = false;
 
     const bool startingMidi = info->startingMidiFile.eventCount() > 0;
@@ -43,7 +34,7 @@ void TGenericDrillForm::playQuestion()
     // follows without a wait. An audio starting pitch is itself the loaded
     // media, so there the prompt is fetched when its turn comes.
     if (startingMidi && info->promptExtract)
-        m_prefetched = sound->loadContentExtract(*info->promptExtract, this).isEmpty();
+        m_prefetched = sound.loadContentExtract(*info->promptExtract, this).isEmpty();
 
     const bool fileTempo = info->playCount == 1;
     if (m_tapping) {
@@ -59,7 +50,7 @@ void TGenericDrillForm::playQuestion()
         playSmf(info->startingMidiFile, true, fileTempo);
         listenToMidiStops(true);
     } else if (info->startingExtract
-               && sound->playContentExtract(*info->startingExtract, this, 1.0f).isEmpty()) {
+               && sound.playContentExtract(*info->startingExtract, this, 1.0f).isEmpty()) {
         listenToWaveStops(true);
     } else {
         // No starting pitch, or one that cannot be played: the question
@@ -73,11 +64,11 @@ void TGenericDrillForm::playQuestionPart()
     TGenericDrillInfo *info = engine();
     if (!info)
         return;
-    TAudioSystem *sound = TAudioSystem::instance();
+    TAudioSystem &sound = soundSystem();
     if (m_prefetched)
-        sound->playCurrentSource(false, 1.0f);
+        sound.playCurrentSource(false, 1.0f);
     else if (info->promptExtract)
-        sound->playContentExtract(*info->promptExtract, this, 1.0f);
+        sound.playContentExtract(*info->promptExtract, this, 1.0f);
     else if (info->promptMidiFile.eventCount() > 0)
         playSmf(info->promptMidiFile, true, info->playCount == 1);
 }
@@ -103,7 +94,7 @@ void TGenericDrillForm::startAnswer()
     connect(&m_tapStopTimer, &QTimer::timeout, this, &TGenericDrillForm::tapDelayedStop,
             Qt::UniqueConnection);
     m_tapAttemptSubmitted = false;
-    genericPlayer().stop();
+    player().stop();
     info->tapping->clearTaps();
 
     switch (tapDrillType()) {
@@ -142,7 +133,7 @@ void TGenericDrillForm::tapAction()
         if (tapDrillType() == TContentQuestion::TapDuringPlayback) {
             // This press only starts the music; taps are timed against it.
             tapping->started = true;
-            TAudioSystem::instance()->midiHub.setMidiInputListening(true);
+            noteHub().setMidiInputListening(true);
             playQuestion();
             return;
         }
@@ -159,7 +150,7 @@ void TGenericDrillForm::replayQuestion()
     if (tapDrillType() == TContentQuestion::TapAfterPlayback) {
         if (drill->useReplay(1)) {
             listenToMidiStops(false);
-            genericPlayer().stop();
+            player().stop();
             startAnswer();
         }
         updateReplayButton();
@@ -229,7 +220,7 @@ void TGenericDrillForm::tapMetronomeSlot()
     const TGenericDrillInfo *info = engine();
     if (!info->tapping->stopDue())
         return;
-    genericPlayer().stopNotes();
+    player().stopNotes();
     endTapAttempt();
 }
 
@@ -256,10 +247,10 @@ void TGenericDrillForm::startTapMetronome()
     const TDrillOptions &options = drill->options;
     switch (question->tapMetronomeMode) {
     case TTapEnums::tapMetronomeBar:
-        genericPlayer().playMetronome(options.metronomeStart, options.metronomeBeat);
+        player().playMetronome(options.metronomeStart, options.metronomeBeat);
         break;
     case TTapEnums::tapMetronomeBeat:
-        genericPlayer().playMetronome(options.metronomeBeat, options.metronomeBeat);
+        player().playMetronome(options.metronomeBeat, options.metronomeBeat);
         break;
     default:
         break;
@@ -271,11 +262,13 @@ void TGenericDrillForm::listenToMidiStops(bool on)
     if (on == m_listeningMidiStops)
         return;
     m_listeningMidiStops = on;
-    TMidiPlay *player = &genericPlayer();
+    TMidiPlay *midiPlayer = &player();
     if (on)
-        connect(player, &TMidiPlay::MidiPlayStopped, this, &TGenericDrillForm::midiPlayStopped);
+        connect(midiPlayer, &TMidiPlay::MidiPlayStopped, this,
+                &TGenericDrillForm::midiPlayStopped);
     else
-        disconnect(player, &TMidiPlay::MidiPlayStopped, this, &TGenericDrillForm::midiPlayStopped);
+        disconnect(midiPlayer, &TMidiPlay::MidiPlayStopped, this,
+                   &TGenericDrillForm::midiPlayStopped);
 }
 
 void TGenericDrillForm::listenToWaveStops(bool on)
@@ -283,7 +276,7 @@ void TGenericDrillForm::listenToWaveStops(bool on)
     if (on == m_listeningWaveStops)
         return;
     m_listeningWaveStops = on;
-    TAudioSystem *sound = TAudioSystem::instance();
+    TAudioSystem *sound = &soundSystem();
     if (on)
         connect(sound, &TAudioSystem::wavePlayStopped, this, &TGenericDrillForm::wavePlayStopped);
     else
@@ -295,8 +288,7 @@ void TGenericDrillForm::openTappingMidiInput(bool listening)
 {
     if (!midiInputEnabled())
         return;
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->openMidiInput(parentWidget());
-    sound->midiHub.echoToMidiOutput = false;
-    sound->midiHub.setMidiInputListening(listening);
+    openMidiInput();
+    noteHub().echoToMidiOutput = false;
+    noteHub().setMidiInputListening(listening);
 }

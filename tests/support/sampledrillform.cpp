@@ -1,39 +1,26 @@
 #include "support/sampledrillform.h"
 
-#include "drill/instruments/drillbuttonbox.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/notes/musicstring.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 
 SampleDrillForm::SampleDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, Qt::Window),
-      m_answer(new QLineEdit(this)),
-      m_submit(new QPushButton(QStringLiteral("Submit"), this)),
-      m_replay(new QPushButton(QStringLiteral("Replay"), this)),
-      m_help(new QPushButton(this)),
-      m_drillButtons(new TDrillButtonBox(this))
+    : TDrillForm(drill, parent, Qt::Window), m_answer(new QLineEdit(this))
 {
     m_answer->setObjectName(QStringLiteral("answer"));
-    m_submit->setObjectName(QStringLiteral("btnDrillSubmit"));
-    m_replay->setObjectName(QStringLiteral("btnDrillReplay"));
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    m_drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    m_drillButtons->setDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
-                                    | TDrillButtonBox::PlayAnswer
-                                    | TDrillButtonBox::ClearAnswer);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(m_answer, 0, 0, 1, 3);
-    layout->addWidget(m_submit, 1, 0);
-    layout->addWidget(m_replay, 1, 1);
-    layout->addWidget(m_help, 1, 2);
-    layout->addWidget(m_drillButtons, 2, 0, 1, 3);
-    connect(m_submit, &QPushButton::clicked, this, &SampleDrillForm::submitAnswer);
-    connect(m_replay, &QPushButton::clicked, this, &SampleDrillForm::replayQuestion);
+    layout->addWidget(makeInstructionsLabel(), 0, 0);
+    layout->addWidget(makeHelpButton(), 0, 1);
+    layout->addWidget(m_answer, 1, 0, 1, 2);
+    layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
+                                       | TDrillButtonBox::PlayAnswer
+                                       | TDrillButtonBox::ClearAnswer),
+                      2, 0, 1, 2);
     connect(this, &TDrillForm::questionEnded, this, [this](int reason) { endReasons << reason; });
-    QMetaObject::connectSlotsByName(this);
 }
 
 void SampleDrillForm::retranslate()

@@ -9,16 +9,14 @@
 #include <functional>
 
 class QLineEdit;
-class QPushButton;
-class TDrillButtonBox;
 
-// The drill form of the sample topic: one line edit for the answer, the
-// standard Submit, Replay and Help buttons found by their object names, the
-// drill button box with its four buttons, and
-// a question that is a music string played through the drill services, so
-// a test on the recording MIDI output reads back what was played. An empty
-// answer is incomplete. Every hook counts its calls; onShowQuestion runs
-// inside showQuestion, before the answer starts.
+// The drill form of the sample topic, built as a topic's form is: the
+// help button, the instructions and the drill button box with its four
+// buttons from the drill form's builders, and one line edit for the
+// answer. Its question is a music string played through the drill
+// services, so a test on the recording MIDI output reads back what was
+// played. An empty answer is incomplete. Every hook counts its calls;
+// onShowQuestion runs inside showQuestion, before the answer starts.
 class SampleDrillForm : public TDrillForm
 {
     Q_OBJECT
@@ -27,10 +25,6 @@ public:
     SampleDrillForm(TDrill *drill, QWidget *parent);
 
     QLineEdit *answerEdit() const { return m_answer; }
-    QPushButton *submitButton() const { return m_submit; }
-    QPushButton *replayButton() const { return m_replay; }
-    QPushButton *helpButton() const { return m_help; }
-    TDrillButtonBox *drillButtons() const { return m_drillButtons; }
 
     // The note the question plays.
     QString questionMusic = QStringLiteral("L4C");
@@ -63,10 +57,6 @@ protected:
 
 private:
     QLineEdit *m_answer;
-    QPushButton *m_submit;
-    QPushButton *m_replay;
-    QPushButton *m_help;
-    TDrillButtonBox *m_drillButtons;
 };
 
 #endif // TESTS_SUPPORT_SAMPLEDRILLFORM_H

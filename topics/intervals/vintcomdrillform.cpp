@@ -1,7 +1,5 @@
 #include "topics/intervals/vintcomdrillform.h"
 
-#include "drill/instruments/drillbuttonbox.h"
-#include "sound/audiosystem.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "widgets/buttongroup.h"
 
@@ -15,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int helpIconSize = 20;
-
-const Qt::WindowFlags formFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-    | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
 QFrame *indicatorBox(const char *name, QLabel *indicator, QWidget *parent)
 {
@@ -35,31 +28,22 @@ QFrame *indicatorBox(const char *name, QLabel *indicator, QWidget *parent)
 } // namespace
 
 TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, formFlags),
+    : TDrillForm(drill, parent, drillFormFlags),
       m_drill(qobject_cast<TVIntComDrill *>(drill)),
-      m_answers(new TButtonGroup(this)),
-      m_help(new QToolButton(this)),
-      m_instructions(new QLabel(this)),
-      m_playBox1(nullptr),
-      m_indicator1(new QLabel(this)),
-      m_playBox2(nullptr),
-      m_indicator2(new QLabel(this)),
-      m_answerPanel(new QGroupBox(this)),
-      m_answer1(new QRadioButton(m_answerPanel)),
-      m_answer2(new QRadioButton(m_answerPanel)),
-      m_drillButtons(new TDrillButtonBox(this))
+      m_answers(new TButtonGroup(this))
 {
     setObjectName(QStringLiteral("TVIntComDrillForm"));
     resize(formWidth, formHeight);
     setMinimumSize(formWidth, formHeight);
 
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    m_help->setIconSize(QSize(helpIconSize, helpIconSize));
-    m_help->setProperty("style", QStringLiteral("btnTool"));
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setAlignment(Qt::AlignCenter);
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_indicator1 = new QLabel(this);
+    m_indicator2 = new QLabel(this);
+    m_answerPanel = new QGroupBox(this);
+    m_answer1 = new QRadioButton(m_answerPanel);
+    m_answer2 = new QRadioButton(m_answerPanel);
     m_indicator1->setObjectName(QStringLiteral("indicator1"));
     m_indicator2->setObjectName(QStringLiteral("indicator2"));
     m_playBox1 = indicatorBox("playBox1", m_indicator1, this);
@@ -67,8 +51,7 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
     m_answerPanel->setObjectName(QStringLiteral("answerPanel"));
     m_answer1->setObjectName(QStringLiteral("answer1"));
     m_answer2->setObjectName(QStringLiteral("answer2"));
-    m_drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    m_drillButtons->setDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay);
+    TDrillButtonBox *buttons = makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay);
 
     auto *answerLayout = new QHBoxLayout(m_answerPanel);
     answerLayout->addStretch();
@@ -79,35 +62,30 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
 
     auto *helpRow = new QHBoxLayout;
     helpRow->addStretch();
-    helpRow->addWidget(m_help);
+    helpRow->addWidget(help);
     auto *indicatorRow = new QHBoxLayout;
     indicatorRow->addWidget(m_playBox1);
     indicatorRow->addWidget(m_playBox2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(helpRow);
-    layout->addWidget(m_instructions);
+    layout->addWidget(instructions);
     layout->addStretch();
     layout->addLayout(indicatorRow);
     layout->addStretch();
     layout->addWidget(m_answerPanel);
     layout->addStretch();
-    layout->addWidget(m_drillButtons);
+    layout->addWidget(buttons);
 
     m_answers->addButton(m_answer1, 0);
     m_answers->addButton(m_answer2, 1);
     retranslate();
-
-    TMidiPlay &player = TAudioSystem::instance()->midiPlay;
-    player.stop();
-    player.connectMidiCallback(this, SLOT(midiPlayCallback()));
-    QMetaObject::connectSlotsByName(this);
+    connectPlayerCallback(SLOT(midiPlayCallback()));
 }
 
 void TVIntComDrillForm::retranslate()
 {
-    m_help->setToolTip(tr("Help"));
-    m_instructions->setText(tr("Was the second interval larger or smaller than the first?"));
+    instructionsLabel()->setText(tr("Was the second interval larger or smaller than the first?"));
     m_indicator1->setText(tr("Interval 1"));
     m_indicator2->setText(tr("Interval 2"));
     m_answerPanel->setTitle(tr("Answer"));
@@ -122,7 +100,7 @@ QString TVIntComDrillForm::checkAnswerComplete()
 
 void TVIntComDrillForm::startAnswer()
 {
-    if (QPushButton *submit = m_drillButtons->button(TDrillButtonBox::Submit))
+    if (QPushButton *submit = submitButton())
         submit->setFocus(Qt::OtherFocusReason);
     playQuestionDelayed();
 }
@@ -142,7 +120,7 @@ void TVIntComDrillForm::showQuestion()
     if (m_drill) {
         m_answer1->setText(m_drill->choices.value(0));
         m_answer2->setText(m_drill->choices.value(1));
-        m_instructions->setText(m_drill->questionText);
+        instructionsLabel()->setText(m_drill->questionText);
         // Placed anew at every question, as its texts change its size.
         m_drill->keepFormGeometry = false;
     }

@@ -7,9 +7,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QToolButton;
 class TButtonGroup;
-class TDrillButtonBox;
 class TVIntComDrill;
 
 // The window of an interval comparison question: the question, the two
@@ -27,12 +25,10 @@ public:
 
     TVIntComDrillForm(TDrill *drill, QWidget *parent);
 
-    QLabel *instructions() const { return m_instructions; }
     QLabel *indicator1() const { return m_indicator1; }
     QLabel *indicator2() const { return m_indicator2; }
     QRadioButton *answer1() const { return m_answer1; }
     QRadioButton *answer2() const { return m_answer2; }
-    TDrillButtonBox *drillButtons() const { return m_drillButtons; }
     // Markers met since the question last started playing.
     int callbackCount() const { return m_callbackCount; }
 
@@ -51,16 +47,13 @@ private:
     TVIntComDrill *const m_drill;
     TButtonGroup *m_answers;
     int m_callbackCount = 0;
-    QToolButton *m_help;
-    QLabel *m_instructions;
-    QFrame *m_playBox1;
-    QLabel *m_indicator1;
-    QFrame *m_playBox2;
-    QLabel *m_indicator2;
-    QGroupBox *m_answerPanel;
-    QRadioButton *m_answer1;
-    QRadioButton *m_answer2;
-    TDrillButtonBox *m_drillButtons;
+    QFrame *m_playBox1 = nullptr;
+    QLabel *m_indicator1 = nullptr;
+    QFrame *m_playBox2 = nullptr;
+    QLabel *m_indicator2 = nullptr;
+    QGroupBox *m_answerPanel = nullptr;
+    QRadioButton *m_answer1 = nullptr;
+    QRadioButton *m_answer2 = nullptr;
 };
 
 #endif // TOPICS_INTERVALS_VINTCOMDRILLFORM_H

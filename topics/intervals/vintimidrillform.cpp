@@ -1,34 +1,115 @@
 #include "topics/intervals/vintimidrillform.h"
 
-#include "sound/audiosystem.h"
+#include "drill/instruments/microphoneimage.h"
+#include "sound/midihub.h"
 #include "topics/intervals/vintimidrill.h"
 #include "widgets/ledwidget.h"
 
-#include "ui_vintimidrillform.h"
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
-constexpr Qt::WindowFlags intImiFormFlags = Qt::Dialog | Qt::WindowTitleHint
-    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+constexpr int intImiBoxMinimumWidth = 200;
+constexpr int intImiNameMargin = 4;
+constexpr int intImiLampSize = 17;
+constexpr int intImiLampSpacing = 33;
+constexpr int intImiSpacerLength = 40;
+constexpr int intImiSpacerBreadth = 20;
+
+QSpacerItem *intImiHorizontalSpacer()
+{
+    return new QSpacerItem(intImiSpacerLength, intImiSpacerBreadth, QSizePolicy::Expanding,
+                           QSizePolicy::Minimum);
+}
+
+// A widget between two spacers that share the row's free width.
+QHBoxLayout *intImiCentredRow(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addItem(intImiHorizontalSpacer());
+    row->addWidget(widget);
+    row->addItem(intImiHorizontalSpacer());
+    return row;
+}
 
 } // namespace
 
 TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, intImiFormFlags),
+    : TDrillForm(drill, parent, drillFormFlags),
       m_drill(drill),
-      ui(new Ui::TVIntImiDrillForm),
       m_singing(this, [this] { resetAnswer(); })
 {
-    ui->setupUi(this);
-    m_lamps = {ui->progress1, ui->progress2};
+    setObjectName(QStringLiteral("TVIntImiDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formWidth, formHeight);
     replayRestartsAnswer = true;
-}
 
-TVIntImiDrillForm::~TVIntImiDrillForm() = default;
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_intervalName = new QLabel(this);
+    m_intervalName->setObjectName(QStringLiteral("intervalName"));
+    m_intervalName->setMinimumWidth(intImiBoxMinimumWidth);
+    m_intervalName->setFrameShape(QFrame::StyledPanel);
+    m_intervalName->setAlignment(Qt::AlignCenter);
+    m_intervalName->setMargin(intImiNameMargin);
+
+    m_progress = new QGroupBox(this);
+    m_progress->setObjectName(QStringLiteral("LMDGroupBox2"));
+    m_progress->setMinimumWidth(intImiBoxMinimumWidth);
+    m_progress->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    auto *lampRow = new QHBoxLayout(m_progress);
+    lampRow->setSpacing(intImiLampSpacing);
+    lampRow->addItem(intImiHorizontalSpacer());
+    for (std::size_t k = 0; k < m_lamps.size(); ++k) {
+        m_lamps[k] = new TLedWidget(m_progress);
+        m_lamps[k]->setObjectName(QStringLiteral("progress%1").arg(int(k) + 1));
+        m_lamps[k]->setMinimumSize(intImiLampSize, intImiLampSize);
+        lampRow->addWidget(m_lamps[k]);
+    }
+    lampRow->addItem(intImiHorizontalSpacer());
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+    m_singingInstructions->setMargin(0);
+    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(instructions);
+    column->addLayout(intImiCentredRow(m_intervalName));
+    column->addLayout(intImiCentredRow(m_progress));
+    column->addWidget(m_singingInstructions);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(help, 0, 1, Qt::AlignRight);
+    grid->addLayout(column, 1, 0, 2, 1);
+    grid->addWidget(m_microphoneImage, 1, 1, 2, 1);
+    grid->addItem(new QSpacerItem(intImiSpacerBreadth, intImiSpacerLength, QSizePolicy::Minimum,
+                                  QSizePolicy::Expanding),
+                  3, 0);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 4, 0, 1,
+                    3);
+
+    retranslate();
+}
 
 void TVIntImiDrillForm::retranslate()
 {
-    ui->retranslateUi(this);
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_intervalName->setText(tr("Interval name"));
+    m_progress->setTitle(tr("Progress"));
+    m_singingInstructions->setText(tr("instructions placeholder - singing"));
 }
 
 QString TVIntImiDrillForm::checkAnswerComplete()
@@ -44,10 +125,9 @@ void TVIntImiDrillForm::playQuestion()
 
 void TVIntImiDrillForm::startAnswer()
 {
-    TMidiHub &hub = TAudioSystem::instance()->midiHub;
-    hub.setExpectedNotes(m_drill->expectedNotes, true);
+    noteHub().setExpectedNotes(m_drill->expectedNotes, true);
     const TPitchRange voice = m_drill->userVoiceRange();
-    hub.setPitchRange(voice.bottom, voice.top);
+    noteHub().setPitchRange(voice.bottom, voice.top);
     m_singing.startAnswer();
 }
 
@@ -57,10 +137,10 @@ void TVIntImiDrillForm::showQuestion()
         m_lamps[k]->setEnabled(m_drill->expectedCount > int(k));
         m_lamps[k]->setColorOn(Qt::darkBlue);
     }
-    ui->instructions->setText(m_drill->instructionText);
-    ui->singingInstructions->setText(TDrill::singInstructions());
-    ui->intervalName->setVisible(m_drill->displayIntervalName);
-    ui->intervalName->setText(m_drill->captionText);
+    instructionsLabel()->setText(m_drill->instructionText);
+    m_singingInstructions->setText(TDrill::singInstructions());
+    m_intervalName->setVisible(m_drill->displayIntervalName);
+    m_intervalName->setText(m_drill->captionText);
     applyRememberedTempo();
     startAnswer();
 }
@@ -76,8 +156,8 @@ void TVIntImiDrillForm::submitAnswer()
 
 void TVIntImiDrillForm::connectInput()
 {
-    m_noteOnConnection = connect(&TAudioSystem::instance()->midiHub, &TMidiHub::noteOn, this,
-                                 &TVIntImiDrillForm::noteOn);
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVIntImiDrillForm::noteOn);
 }
 
 void TVIntImiDrillForm::disconnectInput()
@@ -99,7 +179,7 @@ void TVIntImiDrillForm::resetAnswer()
 {
     m_drill->answerNotes.clear();
     m_drill->answerCount = 0;
-    TAudioSystem::instance()->midiHub.setExpectedNoteIndex(0);
+    noteHub().setExpectedNoteIndex(0);
     showProgress();
 }
 

@@ -3,19 +3,17 @@
 
 #include "drill/form/drillform.h"
 #include "theory/notename.h"
-#include "topics/intervals/singingprotocol.h"
+#include "drill/kit/singingprotocol.h"
 
 #include <QMetaObject>
 
 #include <array>
-#include <memory>
 
+class QGroupBox;
+class QLabel;
 class TLedWidget;
+class TMicrophoneImage;
 class TVIntImiDrill;
-
-namespace Ui {
-class TVIntImiDrillForm;
-}
 
 // The form of one interval-imitation question: it plays the interval,
 // listens through the note input hub for the two notes sung back, lights
@@ -31,8 +29,10 @@ class TVIntImiDrillForm : public TDrillForm
     Q_OBJECT
 
 public:
+    static constexpr int formWidth = 500;
+    static constexpr int formHeight = 350;
+
     TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent);
-    ~TVIntImiDrillForm() override;
 
     void retranslate() override;
     QString checkAnswerComplete() override;
@@ -54,9 +54,12 @@ private:
     void showProgress();
 
     TVIntImiDrill *const m_drill;
-    std::unique_ptr<Ui::TVIntImiDrillForm> ui;
     TSingingProtocol m_singing;
+    QLabel *m_intervalName = nullptr;
+    QGroupBox *m_progress = nullptr;
     std::array<TLedWidget *, 2> m_lamps{};
+    QLabel *m_singingInstructions = nullptr;
+    TMicrophoneImage *m_microphoneImage = nullptr;
     QMetaObject::Connection m_noteOnConnection;
 };
 

@@ -2,7 +2,7 @@
 
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/screendevices.h"
-#include "sound/audiosystem.h"
+#include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintrecdrill.h"
 #include "topics/intervals/vintreclevel.h"
@@ -22,7 +22,6 @@ using I = TIntervalNameClass;
 
 constexpr int intRecFormWidth = 600;
 constexpr int intRecFormHeight = 400;
-constexpr int intRecHelpIconSize = 20;
 constexpr int intRecLabelMinimumHeight = 30;
 constexpr int intRecRowsPerColumn = 5;
 constexpr int intRecPlayedNoteDuration = 1;
@@ -70,24 +69,14 @@ QString intRecAnswerObjectName(int semitones)
     return QStringLiteral("answer%1").arg(semitones == 0 ? intRecAnswerCount - 1 : semitones - 1);
 }
 
-constexpr Qt::WindowFlags intRecFormFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-                                      | Qt::WindowTitleHint | Qt::CustomizeWindowHint
-                                      | Qt::WindowCloseButtonHint;
-
 const QColor intRecMelodyStartColour = Qt::darkGreen;
 const QColor intRecMelodyEndColour = Qt::red;
 
 } // namespace
 
 TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, intRecFormFlags),
-      m_drill(qobject_cast<TVIntRecDrill *>(drill)),
-      m_help(new QToolButton(this)),
-      m_instructions(new QLabel(this)),
-      m_intervals(new QFrame(this)),
-      m_extraInstructions(new QLabel(this)),
-      m_drillButtons(new TDrillButtonBox(this)),
-      m_answers(new TButtonGroup(this))
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(qobject_cast<TVIntRecDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVIntRecDrillForm"));
     resize(intRecFormWidth, intRecFormHeight);
@@ -95,18 +84,15 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
 
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    m_help->setIconSize(QSize(intRecHelpIconSize, intRecHelpIconSize));
-    m_help->setProperty("style", QStringLiteral("btnTool"));
-    layout->addWidget(m_help, 0, Qt::AlignRight);
+    layout->addWidget(makeHelpButton(), 0, Qt::AlignRight);
 
-    m_instructions->setObjectName(QStringLiteral("instructions"));
-    m_instructions->setMinimumHeight(intRecLabelMinimumHeight);
-    m_instructions->setAlignment(Qt::AlignCenter);
-    m_instructions->setWordWrap(true);
-    m_instructions->setProperty("style", QStringLiteral("topicInstructions"));
-    layout->addWidget(m_instructions);
+    QLabel *instructions = makeInstructionsLabel();
+    instructions->setMinimumHeight(intRecLabelMinimumHeight);
+    layout->addWidget(instructions);
 
+    m_intervals = new QFrame(this);
+    m_extraInstructions = new QLabel(this);
+    m_answers = new TButtonGroup(this);
     m_intervals->setObjectName(QStringLiteral("grpIntervals"));
     m_intervals->setFrameShape(QFrame::Box);
     auto *grid = new QGridLayout(m_intervals);
@@ -125,13 +111,10 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
     m_extraInstructions->setWordWrap(true);
     layout->addWidget(m_extraInstructions);
 
-    m_drillButtons->setObjectName(QStringLiteral("drillButtons"));
-    m_drillButtons->setDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay);
-    layout->addWidget(m_drillButtons);
+    layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();
-    m_instructions->setText(tr("instructions placeholder"));
-    QMetaObject::connectSlotsByName(this);
+    instructions->setText(tr("instructions placeholder"));
 }
 
 QRadioButton *TVIntRecDrillForm::answerButton(int interval) const
@@ -149,14 +132,14 @@ void TVIntRecDrillForm::retranslate()
 
 void TVIntRecDrillForm::connectInput()
 {
-    TMidiHub *hub = &TAudioSystem::instance()->midiHub;
+    TMidiHub *hub = &noteHub();
     connect(hub, &TMidiHub::noteOn, this, &TVIntRecDrillForm::noteOn, Qt::UniqueConnection);
     connect(hub, &TMidiHub::noteOff, this, &TVIntRecDrillForm::noteOff, Qt::UniqueConnection);
 }
 
 void TVIntRecDrillForm::disconnectInput()
 {
-    TMidiHub *hub = &TAudioSystem::instance()->midiHub;
+    TMidiHub *hub = &noteHub();
     disconnect(hub, &TMidiHub::noteOn, this, &TVIntRecDrillForm::noteOn);
     disconnect(hub, &TMidiHub::noteOff, this, &TVIntRecDrillForm::noteOff);
 }
@@ -185,13 +168,12 @@ void TVIntRecDrillForm::startAnswer()
     m_drill->answerInterval = I::intNone;
     m_drill->answerNotes.clear();
 
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->midiHub.setExpectedNoteIndex(1);
+    noteHub().setExpectedNoteIndex(1);
     if (m_drill->controllers.enabled[TLevelControllers::MidiIn]) {
-        sound->openMidiInput(parentWidget());
-        sound->midiHub.setMidiInputListening(true);
+        openMidiInput();
+        noteHub().setMidiInputListening(true);
     }
-    if (QPushButton *submit = m_drillButtons->button(TDrillButtonBox::Submit))
+    if (QPushButton *submit = submitButton())
         submit->setFocus();
     playQuestionDelayed();
 }
@@ -199,7 +181,7 @@ void TVIntRecDrillForm::startAnswer()
 void TVIntRecDrillForm::showQuestion()
 {
     const TVIntRecLevel *level = m_drill->intRecLevel();
-    TAudioSystem::instance()->midiHub.setExpectedNotes(m_drill->questionNotes, true);
+    noteHub().setExpectedNotes(m_drill->questionNotes, true);
 
     uncheckAnswers();
     for (QAbstractButton *button : m_answers->buttons())
@@ -215,10 +197,11 @@ void TVIntRecDrillForm::showQuestion()
         colour = intRecMelodyStartColour;
     else if (m_drill->questionContext == TVIntRecDrill::MelodyEnd)
         colour = intRecMelodyEndColour;
-    QPalette palette = m_instructions->palette();
+    QLabel *instructions = instructionsLabel();
+    QPalette palette = instructions->palette();
     palette.setColor(QPalette::WindowText, colour);
-    m_instructions->setPalette(palette);
-    m_instructions->setText(m_drill->instructionText);
+    instructions->setPalette(palette);
+    instructions->setText(m_drill->instructionText);
 
     if (m_drill->questionContext != TVIntRecDrill::Alone)
         showInformation(m_drill->melodyMessage);

@@ -7,9 +7,7 @@
 class QFrame;
 class QLabel;
 class QRadioButton;
-class QToolButton;
 class TButtonGroup;
-class TDrillButtonBox;
 class TVIntRecDrill;
 
 // The window in which the student names the interval heard: 25 radio
@@ -27,9 +25,7 @@ public:
 
     // The answer button of an interval, null for one not offered.
     QRadioButton *answerButton(int interval) const;
-    QLabel *instructionsLabel() const { return m_instructions; }
     QFrame *intervalFrame() const { return m_intervals; }
-    TDrillButtonBox *drillButtonBox() const { return m_drillButtons; }
 
 protected:
     void retranslate() override;
@@ -49,12 +45,9 @@ private:
     void uncheckAnswers();
 
     TVIntRecDrill *const m_drill;
-    QToolButton *m_help;
-    QLabel *m_instructions;
-    QFrame *m_intervals;
-    QLabel *m_extraInstructions;
-    TDrillButtonBox *m_drillButtons;
-    TButtonGroup *m_answers;
+    QFrame *m_intervals = nullptr;
+    QLabel *m_extraInstructions = nullptr;
+    TButtonGroup *m_answers = nullptr;
     // The student has sounded the question's first note.
     bool m_firstNotePlayed = false;
 };

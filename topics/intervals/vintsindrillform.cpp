@@ -1,9 +1,8 @@
 #include "topics/intervals/vintsindrillform.h"
 
-#include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/microphoneimage.h"
 #include "drill/instruments/screendevices.h"
-#include "sound/audiosystem.h"
+#include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintsindrill.h"
 
@@ -16,55 +15,43 @@
 
 namespace {
 
-constexpr Qt::WindowFlags intSinFormFlags = Qt::Dialog | Qt::WindowTitleHint
-    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr int intSinNameMinWidth = 160;
 constexpr int intSinNameMargin = 4;
 // The hub reads the sung answer's second note next.
 constexpr int intSinTargetIndex = 1;
 
-QString intSinText(const char *text)
-{
-    return QCoreApplication::translate("TVIntSinDrillForm", text);
-}
-
 } // namespace
 
 TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, intSinFormFlags),
-      singingDrill(qobject_cast<TVIntSinDrill *>(drill)),
-      protocol(this, [this] { resetAnswer(); }),
-      instructions(new QLabel(this)),
-      intervalName(new QLabel(this)),
-      singingInstructions(new QLabel(this)),
-      microphoneImage(new TMicrophoneImage(this)),
-      btnHelp(new QToolButton(this)),
-      drillButtons(new TDrillButtonBox(this))
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(qobject_cast<TVIntSinDrill *>(drill)),
+      m_singing(this, [this] { resetAnswer(); })
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("TVIntSinDrillForm"));
+    setObjectName(QStringLiteral("TVIntSinDrillForm"));
     resize(formWidth, formHeight);
     setMinimumSize(formWidth, formHeight);
     replayRestartsAnswer = true;
 
-    instructions->setObjectName(QStringLiteral("instructions"));
-    instructions->setAlignment(Qt::AlignCenter);
-    instructions->setWordWrap(true);
-    instructions->setProperty("style", QStringLiteral("topicInstructions"));
+    // Made in the order of the focus chain.
+    QLabel *instructions = makeInstructionsLabel();
 
-    intervalName->setObjectName(QStringLiteral("intervalName"));
-    intervalName->setMinimumWidth(intSinNameMinWidth);
-    intervalName->setFrameShape(QFrame::StyledPanel);
-    intervalName->setAlignment(Qt::AlignCenter);
-    intervalName->setMargin(intSinNameMargin);
+    m_intervalName = new QLabel(this);
+    m_intervalName->setObjectName(QStringLiteral("intervalName"));
+    m_intervalName->setMinimumWidth(intSinNameMinWidth);
+    m_intervalName->setFrameShape(QFrame::StyledPanel);
+    m_intervalName->setAlignment(Qt::AlignCenter);
+    m_intervalName->setMargin(intSinNameMargin);
 
-    singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    singingInstructions->setAlignment(Qt::AlignCenter);
-    singingInstructions->setWordWrap(true);
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
 
-    microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    drillButtons->setObjectName(QStringLiteral("drillButtons"));
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    QToolButton *help = makeHelpButton();
+    TDrillButtonBox *buttons = makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay);
 
     auto *grid = new QGridLayout(this);
     auto *column = new QVBoxLayout;
@@ -73,28 +60,25 @@ TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
     auto *nameRow = new QHBoxLayout;
     nameRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     nameRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    nameRow->addWidget(intervalName);
+    nameRow->addWidget(m_intervalName);
     nameRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(nameRow);
     column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    column->addWidget(singingInstructions);
-    grid->addWidget(btnHelp, 0, 1, Qt::AlignRight);
+    column->addWidget(m_singingInstructions);
+    grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 1, 0);
-    grid->addWidget(microphoneImage, 1, 1);
+    grid->addWidget(m_microphoneImage, 1, 1);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    grid->addWidget(drillButtons, 6, 0, 1, 2);
+    grid->addWidget(buttons, 6, 0, 1, 2);
 
     retranslate();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void TVIntSinDrillForm::retranslate()
 {
-    instructions->setText(intSinText("instructions placeholder"));
-    intervalName->setText(intSinText("Interval name"));
-    singingInstructions->setProperty("style", intSinText("topicInstructions2"));
-    singingInstructions->setText(intSinText("instructions placeholder - singing"));
-    btnHelp->setText(intSinText("..."));
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_intervalName->setText(tr("Interval name"));
+    m_singingInstructions->setText(tr("instructions placeholder - singing"));
 }
 
 QString TVIntSinDrillForm::checkAnswerComplete()
@@ -104,24 +88,23 @@ QString TVIntSinDrillForm::checkAnswerComplete()
 
 void TVIntSinDrillForm::playQuestion()
 {
-    playNote(singingDrill->givenNote);
+    playNote(m_drill->givenNote);
 }
 
 void TVIntSinDrillForm::startAnswer()
 {
-    protocol.startAnswer();
+    m_singing.startAnswer();
 }
 
 void TVIntSinDrillForm::showQuestion()
 {
-    intervalName->setText(singingDrill->captionText);
-    singingInstructions->setText(TDrill::singInstructions());
-    instructions->setText(singingDrill->instructionText);
+    m_intervalName->setText(m_drill->captionText);
+    m_singingInstructions->setText(TDrill::singInstructions());
+    instructionsLabel()->setText(m_drill->instructionText);
 
-    TMidiHub &hub = TAudioSystem::instance()->midiHub;
-    hub.setExpectedNotes(singingDrill->expectedNotes, true);
-    const TPitchRange voice = singingDrill->userVoiceRange();
-    hub.setPitchRange(voice.bottom, voice.top);
+    noteHub().setExpectedNotes(m_drill->expectedNotes, true);
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
 
     applyRememberedTempo();
     startAnswer();
@@ -133,40 +116,40 @@ void TVIntSinDrillForm::storeAnswer()
 
 void TVIntSinDrillForm::submitAnswer()
 {
-    protocol.submitPressed();
+    m_singing.submitPressed();
 }
 
 void TVIntSinDrillForm::connectInput()
 {
-    inputConnection = connect(&TAudioSystem::instance()->midiHub, &TMidiHub::noteOn, this,
-                              &TVIntSinDrillForm::noteOn);
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVIntSinDrillForm::noteOn);
 }
 
 void TVIntSinDrillForm::disconnectInput()
 {
-    disconnect(inputConnection);
+    disconnect(m_noteOnConnection);
 }
 
 void TVIntSinDrillForm::noteOn(TNoteName name, int octave)
 {
-    if (protocol.takeNote(singingDrill->answerNotes, singingDrill->answerCount,
-                          singingDrill->expectedCount, name, octave,
+    if (m_singing.takeNote(m_drill->answerNotes, m_drill->answerCount,
+                          m_drill->expectedCount, name, octave,
                           TSingingProtocol::SameNameAndOctave))
         TDrillForm::submitAnswer();
 }
 
 void TVIntSinDrillForm::resetAnswer()
 {
-    singingDrill->answerNotes.clear();
-    if (!singingDrill->expectedNotes.isEmpty())
-        singingDrill->answerNotes.append(singingDrill->expectedNotes.first());
-    singingDrill->answerCount = singingDrill->answerNotes.size();
-    TAudioSystem::instance()->midiHub.setExpectedNoteIndex(intSinTargetIndex);
+    m_drill->answerNotes.clear();
+    if (!m_drill->expectedNotes.isEmpty())
+        m_drill->answerNotes.append(m_drill->expectedNotes.first());
+    m_drill->answerCount = m_drill->answerNotes.size();
+    noteHub().setExpectedNoteIndex(intSinTargetIndex);
 
     TScreenDevices *screen = devices();
-    const auto &inForce = singingDrill->controllers.enabled;
+    const auto &inForce = m_drill->controllers.enabled;
     const bool onScreen = inForce[TLevelControllers::Piano] || inForce[TLevelControllers::Guitar]
         || inForce[TLevelControllers::Solfege];
     if (screen && onScreen)
-        screen->markNotes(notePitches(singingDrill->expectedNotes), false);
+        screen->markNotes(notePitches(m_drill->expectedNotes), false);
 }

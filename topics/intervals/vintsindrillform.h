@@ -3,11 +3,9 @@
 
 #include "drill/form/drillform.h"
 #include "theory/notename.h"
-#include "topics/intervals/singingprotocol.h"
+#include "drill/kit/singingprotocol.h"
 
 class QLabel;
-class QToolButton;
-class TDrillButtonBox;
 class TMicrophoneImage;
 class TVIntSinDrill;
 
@@ -45,15 +43,12 @@ private:
     // second note, both notes marked on the instrument in use.
     void resetAnswer();
 
-    TVIntSinDrill *const singingDrill;
-    TSingingProtocol protocol;
-    QLabel *instructions;
-    QLabel *intervalName;
-    QLabel *singingInstructions;
-    TMicrophoneImage *microphoneImage;
-    QToolButton *btnHelp;
-    TDrillButtonBox *drillButtons;
-    QMetaObject::Connection inputConnection;
+    TVIntSinDrill *const m_drill;
+    TSingingProtocol m_singing;
+    QLabel *m_intervalName = nullptr;
+    QLabel *m_singingInstructions = nullptr;
+    TMicrophoneImage *m_microphoneImage = nullptr;
+    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_INTERVALS_VINTSINDRILLFORM_H

@@ -2,6 +2,7 @@
 #include "admin/frmadminpassword.h"
 #include "admin/frmadminsoundpic.h"
 #include "core/base/taskresult.h"
+#include "core/helpsystem.h"
 #include "data/settings/programsettings.h"
 #include "drill/form/drillform.h"
 #include "drill/instruments/drillbuttonbox.h"
@@ -9,6 +10,7 @@
 #include "support/drillformfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/qttool.h"
 #include "support/recordingmidioutput.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
@@ -17,9 +19,12 @@
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,6 +62,7 @@ private slots:
     void windowTitleAndHelpButton_data();
     void windowTitleAndHelpButton();
     void questionEndedWhileShownIsNotPlaced();
+    void builtChromeIsWired();
 
 private:
     TProgramSettings m_savedSettings;
@@ -66,6 +72,9 @@ namespace {
 
 const QString adminPassword = QStringLiteral("Fifth-Circle-7");
 constexpr int middleC = 60;
+// The stand-in help viewer is a process of its own; on a busy machine it
+// may take a while to pass a command on.
+constexpr int viewerTimeoutMs = 30000;
 
 TTestGlobal<SampleTopic> formTopic(__FILE__, 931, "V_SAMPLEFORM");
 
@@ -272,7 +281,7 @@ void TestDrillForm::drillButtons()
     QTRY_COMPARE(form->played, 1);
     QTest::keyClicks(form->answerEdit(), QStringLiteral("sixth"));
     QPushButton *pushed =
-        form->drillButtons()->button(static_cast<TDrillButtonBox::DrillButton>(button));
+        form->drillButtonBox()->button(static_cast<TDrillButtonBox::DrillButton>(button));
     QVERIFY(pushed);
     QTest::mouseClick(pushed, Qt::LeftButton);
     QCOMPARE(form->endReasons, ended);
@@ -582,6 +591,43 @@ void TestDrillForm::questionEndedWhileShownIsNotPlaced()
     QVERIFY(!form->isVisible());
     waitPastTheDelay();
     QCOMPARE(form->played, 1);
+}
+
+// The sample form is built with the builders alone: its instructions show,
+// its help button opens the topic's drill help in the help viewer (here a
+// stand-in that keeps the commands it is sent) and its Submit submits.
+void TestDrillForm::builtChromeIsWired()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString viewer = folder.filePath(QStringLiteral("Assistant"));
+    QVERIFY(writeTestFile(viewer, "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/commands.bin\"\n",
+                          nullptr));
+    QVERIFY(QFile::setPermissions(viewer,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto viewerCommands = [&folder] {
+        QFile file(folder.filePath(QStringLiteral("commands.bin")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    DrillFormFixture fixture(formTopic);
+    TProgramSettings::instance()->databaseCloud = false;
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+    THelpSystem::instance()->setViewerProgram(viewer);
+    SampleDrillForm *form = startQuestion(fixture);
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(form->instructionsLabel()->isVisible());
+
+    QTest::mouseClick(form->helpButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(viewerCommands().contains("/topics/v_sampleform_d.html"),
+                             viewerTimeoutMs);
+    THelpSystem::destroyInstance();
+
+    QTest::keyClicks(form->answerEdit(), QStringLiteral("a third"));
+    QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+    QCOMPARE(form->storedAnswers, QStringList{QStringLiteral("a third")});
+    QCOMPARE(form->endReasons, QList<int>{TDrillForm::Answered});
 }
 
 KORVEL_TEST_MAIN(TestDrillForm)

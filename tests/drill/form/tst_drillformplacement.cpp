@@ -80,7 +80,7 @@ void TestDrillFormPlacement::placement_data()
         << anchorRect << 900 << QSize(560, 200) << none << none << QRect(118, 188, 560, 200)
         << nowhere << nowhere;
     QTest::newRow("natural size") << anchorRect << 900 << QSize(-1, -1) << none << none
-                                  << QRect(151, 227, 493, 121) << nowhere << nowhere;
+                                  << QRect(151, 228, 493, 119) << nowhere << nowhere;
     // The piano's frame (404 x 104) stands centred at the screen's foot,
     // top 475; the room ends 20 pixels above it.
     QTest::newRow("above a bottom window")
@@ -99,13 +99,13 @@ void TestDrillFormPlacement::placement_data()
     QTest::newRow("side window kept above the room's end")
         << anchorRect << 900 << QSize(560, 420) << none << QSize(100, 440)
         << QRect(192, 78, 536, 420) << nowhere << QPoint(66, 75);
-    // The form's minimum size (493 x 121) is larger than the room.
+    // The form's minimum size (493 x 119) is larger than the room.
     QTest::newRow("minimum size over the room")
         << QRect(10, 10, 400, 150) << 900 << QSize(300, 80) << none << none
-        << QRect(0, 23, 493, 121) << nowhere << nowhere;
+        << QRect(0, 24, 493, 119) << nowhere << nowhere;
     QTest::newRow("never above the screen")
         << QRect(10, 5, 400, 100) << 900 << QSize(300, 80) << none << none
-        << QRect(0, 0, 493, 121) << nowhere << nowhere;
+        << QRect(0, 0, 493, 119) << nowhere << nowhere;
 }
 
 void TestDrillFormPlacement::placement()

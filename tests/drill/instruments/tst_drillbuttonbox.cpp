@@ -159,7 +159,7 @@ void TestDrillButtonBox::clickRunsTheFormsOperation()
     QTRY_COMPARE(form->played, 1);
     form->answerEdit()->setText(QStringLiteral("fifth"));
 
-    QTest::mouseClick(form->drillButtons()->button(TDrillButtonBox::DrillButton(button)),
+    QTest::mouseClick(form->drillButtonBox()->button(TDrillButtonBox::DrillButton(button)),
                       Qt::LeftButton);
     QStringList done;
     if (!form->storedAnswers.isEmpty())
@@ -184,7 +184,7 @@ void TestDrillButtonBox::buttonsShowTheirTextsWhole()
     QVERIFY2(fixture.runner.run(result), qPrintable(result.fullText()));
     SampleDrillForm *form = fixture.form();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    TDrillButtonBox &box = *form->drillButtons();
+    TDrillButtonBox &box = *form->drillButtonBox();
     const WidgetPicture picture(&box, QStringLiteral("drillbuttonbox"));
 
     QRect previous;

@@ -155,7 +155,7 @@ void TestVIntComDrillForm::lampsFollowTheCallbackMarkers()
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QCOMPARE(lamps(form), QStringLiteral("--"));
-    QCOMPARE(form->instructions()->text(), fixture.drill.questionText);
+    QCOMPARE(form->instructionsLabel()->text(), fixture.drill.questionText);
     QCOMPARE(form->answer1()->text(), fixture.drill.choices.at(0));
     QCOMPARE(form->answer2()->text(), fixture.drill.choices.at(1));
 
@@ -179,7 +179,7 @@ void TestVIntComDrillForm::replayLightsTheLampsAgain()
     QTRY_COMPARE_WITH_TIMEOUT(form->callbackCount(), 3, waitMs);
     fixture.output->forget();
 
-    QPushButton *replay = form->drillButtons()->button(TDrillButtonBox::Replay);
+    QPushButton *replay = form->drillButtonBox()->button(TDrillButtonBox::Replay);
     QVERIFY(replay && replay->isVisible());
     QTest::mouseClick(replay, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(form->callbackCount(), 1, waitMs);
@@ -210,7 +210,7 @@ void TestVIntComDrillForm::submitWithoutAnAnswerAsksToConfirm()
     fixture.output->forget();
 
     TMessageBoxRecorder boxes;
-    QTest::mouseClick(form->drillButtons()->button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QTest::mouseClick(form->drillButtonBox()->button(TDrillButtonBox::Submit), Qt::LeftButton);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Confirm"));
     QCOMPARE(boxes.last().text, QStringLiteral("You have not selected an answer!"));
@@ -243,7 +243,7 @@ void TestVIntComDrillForm::chosenAnswerIsStoredAndClearedForTheNextQuestion()
     QVERIFY(answer && answer->isVisible());
     QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
     QVERIFY(answer->isChecked());
-    QTest::mouseClick(form->drillButtons()->button(TDrillButtonBox::Submit), Qt::LeftButton);
+    QTest::mouseClick(form->drillButtonBox()->button(TDrillButtonBox::Submit), Qt::LeftButton);
     QVERIFY(!form->questionActive);
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), 0);
@@ -274,7 +274,7 @@ void TestVIntComDrillForm::pictureOnScreen()
 
     // Every text is shown whole inside its widget, and the widgets inside
     // the form.
-    for (QLabel *label : {form->instructions(), form->indicator1(), form->indicator2()}) {
+    for (QLabel *label : {form->instructionsLabel(), form->indicator1(), form->indicator2()}) {
         QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
         const QRect text = label->fontMetrics().boundingRect(label->contentsRect(),
                                                              Qt::TextWordWrap, label->text());
@@ -282,10 +282,10 @@ void TestVIntComDrillForm::pictureOnScreen()
                      && text.width() <= label->contentsRect().width(),
                  qPrintable(label->objectName()));
     }
-    QWidget *submit = form->drillButtons()->button(TDrillButtonBox::Submit);
+    QWidget *submit = form->drillButtonBox()->button(TDrillButtonBox::Submit);
     for (QWidget *widget :
          QList<QWidget *>{form->answer1(), form->answer2(), submit,
-                          form->drillButtons()->button(TDrillButtonBox::Replay)}) {
+                          form->drillButtonBox()->button(TDrillButtonBox::Replay)}) {
         QVERIFY2(widget->isVisible() && widget->width() >= widget->sizeHint().width(),
                  qPrintable(widget->objectName()));
         const QRect inForm(widget->mapTo(form, QPoint(0, 0)), widget->size());

@@ -1,8 +1,7 @@
-#include "topics/intervals/singingprotocol.h"
+#include "drill/kit/singingprotocol.h"
 
 #include "drill/form/drillform.h"
-#include "drill/instruments/drillbuttonbox.h"
-#include "sound/audiosystem.h"
+#include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 
 #include <QCoreApplication>
@@ -24,10 +23,9 @@ TSingingProtocol::TSingingProtocol(TDrillForm *form, std::function<void()> reset
 
 bool TSingingProtocol::startAnswer()
 {
-    TAudioSystem *sound = TAudioSystem::instance();
-    if (!sound->openMicrophone(form->parentWidget(), true))
+    if (!form->openMicrophone())
         return false;
-    sound->stopListening(false);
+    form->stopListening(false);
     reset();
     relabelSubmit(startText(), true);
     form->playQuestionDelayed();
@@ -36,14 +34,13 @@ bool TSingingProtocol::startAnswer()
 
 void TSingingProtocol::submitPressed()
 {
-    TAudioSystem *sound = TAudioSystem::instance();
-    if (sound->midiHub.isWaveInputRecording()) {
-        sound->stopListening(false);
+    if (form->noteHub().isWaveInputRecording()) {
+        form->stopListening(false);
         reset();
     } else {
         relabelSubmit(startAgainText(), false);
     }
-    sound->startListening(true);
+    form->startListening(true);
 }
 
 bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCount,
@@ -61,12 +58,11 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
     }
     appendPitchNote(answerNotes, pitch, singingAnswerDuration, 0);
     answerCount = answerNotes.size();
-    TAudioSystem *sound = TAudioSystem::instance();
     if (answerCount < expectedCount) {
-        sound->midiHub.setExpectedNoteIndex(answerCount);
+        form->noteHub().setExpectedNoteIndex(answerCount);
         return false;
     }
-    sound->stopListening(true);
+    form->stopListening(true);
     return true;
 }
 
@@ -82,8 +78,7 @@ QString TSingingProtocol::startAgainText()
 
 void TSingingProtocol::relabelSubmit(const QString &text, bool focus)
 {
-    const auto *box = form->findChild<TDrillButtonBox *>(QStringLiteral("drillButtons"));
-    QPushButton *submit = box ? box->button(TDrillButtonBox::Submit) : nullptr;
+    QPushButton *submit = form->submitButton();
     if (!submit)
         return;
     submit->setText(text);

@@ -1,5 +1,5 @@
-#ifndef TOPICS_INTERVALS_SINGINGPROTOCOL_H
-#define TOPICS_INTERVALS_SINGINGPROTOCOL_H
+#ifndef DRILL_KIT_SINGINGPROTOCOL_H
+#define DRILL_KIT_SINGINGPROTOCOL_H
 
 #include "theory/notename.h"
 #include "theory/notes/midiplaynote.h"
@@ -56,4 +56,4 @@ private:
     const std::function<void()> reset;
 };
 
-#endif // TOPICS_INTERVALS_SINGINGPROTOCOL_H
+#endif // DRILL_KIT_SINGINGPROTOCOL_H
