@@ -12,27 +12,6 @@ TVIntImiTopic intImiTopic;
 
 } // namespace
 
-TVIntImiTopic::TVIntImiTopic() : TRegisteredTopic(topicNumber, "V_INTIMI")
+TVIntImiTopic::TVIntImiTopic() : TKitTopic(topicNumber, "V_INTIMI")
 {
-}
-
-TDrill *TVIntImiTopic::createDrill(QObject *parent)
-{
-    return new TVIntImiDrill(this, parent);
-}
-
-TTopicLevel *TVIntImiTopic::createLevel()
-{
-    return new TVIntImiLevel;
-}
-
-TDrillForm *TVIntImiTopic::createDrillForm(TDrill *drill, QWidget *parent)
-{
-    auto *imitation = qobject_cast<TVIntImiDrill *>(drill);
-    return imitation ? new TVIntImiDrillForm(imitation, parent) : nullptr;
-}
-
-TLevelEditor *TVIntImiTopic::createLevelEditor(QWidget *parent)
-{
-    return new TVIntImiLevelEditor(parent);
 }
