@@ -13,8 +13,9 @@
 // null. A topic class derives from it with its number, level table and,
 // where they are not 0, its feature mask and level.
 //
-// The factories instantiate where the topic class is defined, among the
-// drills: this header needs none of the classes' headers.
+// The factories instantiate where the topic class is used, among the
+// drills, whose header includes the four classes' headers: this one, below
+// them, includes none.
 template <class Drill, class Level, class DrillForm, class LevelEditor = void>
 class TKitTopic : public TRegisteredTopic
 {

@@ -1,10 +1,6 @@
 #include "drill/kit/generictopic.h"
 
 #include "data/topics/customtopicfactory.h"
-#include "drill/kit/genericdrill.h"
-#include "drill/kit/genericdrillform.h"
-#include "drill/kit/genericlevel.h"
-#include "drill/kit/genericleveleditor.h"
 
 namespace {
 
@@ -29,5 +25,3 @@ TGenericTopic::TGenericTopic(int topicNum)
     : TKitTopic(topicNum, nullptr, genericTopicFeatureMask)
 {
 }
-
-TGenericTopic::~TGenericTopic() = default;

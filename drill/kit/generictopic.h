@@ -2,11 +2,10 @@
 #define DRILL_KIT_GENERICTOPIC_H
 
 #include "data/topics/kittopic.h"
-
-class TGenericDrill;
-class TGenericDrillForm;
-class TGenericLevel;
-class TGenericLevelEditor;
+#include "drill/kit/genericdrill.h"
+#include "drill/kit/genericdrillform.h"
+#include "drill/kit/genericlevel.h"
+#include "drill/kit/genericleveleditor.h"
 
 // The library-question topic: a school's own topic, made of library
 // questions only. It serves any number, has no level table and never joins
@@ -18,10 +17,6 @@ class TGenericTopic
 {
 public:
     explicit TGenericTopic(int topicNum);
-    // Out of line, so that the table of virtual functions, and with it the
-    // factories, is made where the generic classes are complete, not in
-    // every file that makes a topic.
-    ~TGenericTopic() override;
 };
 
 #endif // DRILL_KIT_GENERICTOPIC_H

@@ -1,10 +1,5 @@
 #include "topics/intervals/vintcomtopic.h"
 
-#include "topics/intervals/vintcomdrill.h"
-#include "topics/intervals/vintcomdrillform.h"
-#include "topics/intervals/vintcomlevel.h"
-#include "topics/intervals/vintcomleveleditor.h"
-
 namespace {
 
 constexpr int intComFeatureMask = 1;

@@ -2,11 +2,10 @@
 #define TOPICS_INTERVALS_VINTCOMTOPIC_H
 
 #include "data/topics/kittopic.h"
-
-class TVIntComDrill;
-class TVIntComDrillForm;
-class TVIntComLevel;
-class TVIntComLevelEditor;
+#include "topics/intervals/vintcomdrill.h"
+#include "topics/intervals/vintcomdrillform.h"
+#include "topics/intervals/vintcomlevel.h"
+#include "topics/intervals/vintcomleveleditor.h"
 
 // Interval comparison, topic 201: two intervals play one after the other
 // and the student tells which was the larger. One static object registers

@@ -2,11 +2,10 @@
 #define TOPICS_INTERVALS_VINTIMITOPIC_H
 
 #include "data/topics/kittopic.h"
-
-class TVIntImiDrill;
-class TVIntImiDrillForm;
-class TVIntImiLevel;
-class TVIntImiLevelEditor;
+#include "topics/intervals/vintimidrill.h"
+#include "topics/intervals/vintimidrillform.h"
+#include "topics/intervals/vintimilevel.h"
+#include "topics/intervals/vintimileveleditor.h"
 
 // Interval imitation (topic 208, level table V_INTIMI): the student hears
 // an interval and sings both its notes back. One static object registers

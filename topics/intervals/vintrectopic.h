@@ -2,11 +2,10 @@
 #define TOPICS_INTERVALS_VINTRECTOPIC_H
 
 #include "data/topics/kittopic.h"
-
-class TVIntRecDrill;
-class TVIntRecDrillForm;
-class TVIntRecLevel;
-class TVIntRecLevelEditor;
+#include "topics/intervals/vintrecdrill.h"
+#include "topics/intervals/vintrecdrillform.h"
+#include "topics/intervals/vintreclevel.h"
+#include "topics/intervals/vintrecleveleditor.h"
 
 // Interval recognition (topic 202, level table V_INTREC): name an interval
 // heard alone or as the first or last two notes of a short melody. One

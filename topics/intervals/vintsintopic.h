@@ -2,11 +2,10 @@
 #define TOPICS_INTERVALS_VINTSINTOPIC_H
 
 #include "data/topics/kittopic.h"
-
-class TVIntSinDrill;
-class TVIntSinDrillForm;
-class TVIntSinLevel;
-class TVIntSinLevelEditor;
+#include "topics/intervals/vintsindrill.h"
+#include "topics/intervals/vintsindrillform.h"
+#include "topics/intervals/vintsinlevel.h"
+#include "topics/intervals/vintsinleveleditor.h"
 
 // Interval singing (topic 203, level table V_INTSIN): the student hears one
 // note and sings the note a named interval above or below it. One static
