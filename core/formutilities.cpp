@@ -194,6 +194,11 @@ qreal pixelScale()
     return 1.0;
 }
 
+int scaledPixels(int pixels)
+{
+    return qRound(pixels * pixelScale());
+}
+
 qreal formSizeScale()
 {
     return 4.0 / 3.0;

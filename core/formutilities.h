@@ -47,6 +47,8 @@ qreal devicePixelRatioOf(const QWidget *widget);
 bool isExplicitlyDisabled(const QWidget *widget);
 void activateLayoutsRecursively(QWidget *widget);
 qreal pixelScale();
+// The pixel count scaled by pixelScale(), rounded to the nearest pixel.
+int scaledPixels(int pixels);
 qreal formSizeScale();
 int scrollBarExtent(QScrollBar *bar);
 

@@ -153,7 +153,7 @@ void TfrmLevelSyllabusChoose::loadSyllabus(int syllabusNumber)
 
 void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
 {
-    const int side = qRound(listMinimumSide * pixelScale());
+    const int side = scaledPixels(listMinimumSide);
     m_levelListBox->setMinimumSize(side, side);
     m_memoLevelInfo->setMinimumSize(side, side);
     TKorvelShowForm::showEvent(event);

@@ -7,6 +7,7 @@
 #include "data/db/sqlquery.h"
 #include "data/topics/level.h"
 #include "data/topics/registeredtopic.h"
+#include "data/topics/topiclevelcolumn.h"
 
 #include <QSqlRecord>
 
@@ -31,16 +32,26 @@ QString TTopicLevel::check()
     return tr("TopicLevel.check has not been overridden");
 }
 
-void TTopicLevel::bindColumns(TSqlQuery &)
+const QVector<TTopicLevelColumn> &TTopicLevel::columns() const
 {
+    static const QVector<TTopicLevelColumn> none;
+    return none;
+}
+
+void TTopicLevel::bindColumns(TSqlQuery &query)
+{
+    for (const TTopicLevelColumn &column : columns())
+        column.bind(*this, query);
 }
 
 void TTopicLevel::setDefaults(TRegisteredTopic *)
 {
 }
 
-void TTopicLevel::readColumns(TSqlQuery &)
+void TTopicLevel::readColumns(TSqlQuery &query)
 {
+    for (const TTopicLevelColumn &column : columns())
+        column.read(*this, query);
 }
 
 bool TTopicLevel::readDetails(TTaskResult &, TTopicLevelBatch &)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QSqlDatabase;
 class TLevel;
@@ -15,13 +16,15 @@ class TRegisteredTopic;
 class TSqlQuery;
 class TTaskResult;
 class TTopicLevelBatch;
+class TTopicLevelColumn;
 
 // The settings of one level of one topic: the base of every topic's level
 // class. It holds what all levels share (the library-question settings and
 // the note range) and runs the protocol of reading a level from a batch and
 // writing it back in one transaction; a topic's level class adds its own
 // columns of the topic's level table and its own detail tables through the
-// virtual operations.
+// virtual operations. A level class lists the columns of its row once, in
+// its column table (columns()), which binding and reading walk.
 //
 // The flags and the saved question list follow a write only when it
 // stands: at its commit. A write that fails or rolls back leaves them as
@@ -35,11 +38,14 @@ public:
 
     // Empty when the level's own settings are usable, else what to change.
     virtual QString check();
-    // Binds the class's own level-table columns, a colon and the column name.
+    // The class's own columns of the topic's level table, in the order they
+    // are bound and read (topiclevelcolumn.h); none for the base.
+    virtual const QVector<TTopicLevelColumn> &columns() const;
+    // Binds the columns of the table, a colon and the column name.
     virtual void bindColumns(TSqlQuery &query);
     // The settings of a new custom level of the topic.
     virtual void setDefaults(TRegisteredTopic *topic);
-    // Reads the class's own columns from the query's current row.
+    // Reads the columns of the table from the query's current row.
     virtual void readColumns(TSqlQuery &query);
     virtual bool readDetails(TTaskResult &result, TTopicLevelBatch &batch);
     virtual bool writeDetails(TTaskResult &result, const QSqlDatabase &database);

@@ -1,10 +1,6 @@
 #include "drill/kit/generictopic.h"
 
 #include "data/topics/customtopicfactory.h"
-#include "drill/kit/genericdrill.h"
-#include "drill/kit/genericdrillform.h"
-#include "drill/kit/genericlevel.h"
-#include "drill/kit/genericleveleditor.h"
 
 namespace {
 
@@ -21,38 +17,11 @@ struct TGenericTopicFactoryInstaller
 
 const TGenericTopicFactoryInstaller genericTopicFactoryInstaller;
 
+constexpr int genericTopicFeatureMask = 3;
+
 } // namespace
 
-TGenericTopic::TGenericTopic(int topicNum) : TRegisteredTopic(topicNum, nullptr)
+TGenericTopic::TGenericTopic(int topicNum)
+    : TKitTopic(topicNum, nullptr, genericTopicFeatureMask)
 {
-}
-
-TDrill *TGenericTopic::createDrill(QObject *parent)
-{
-    return new TGenericDrill(this, parent);
-}
-
-TTopicLevel *TGenericTopic::createLevel()
-{
-    return new TGenericLevel;
-}
-
-TDrillForm *TGenericTopic::createDrillForm(TDrill *drill, QWidget *parent)
-{
-    return new TGenericDrillForm(drill, parent);
-}
-
-TLevelEditor *TGenericTopic::createLevelEditor(QWidget *parent)
-{
-    return new TGenericLevelEditor(parent);
-}
-
-int TGenericTopic::featureMask() const
-{
-    return 3;
-}
-
-int TGenericTopic::featureLevel() const
-{
-    return 0;
 }

@@ -1,26 +1,22 @@
 #ifndef DRILL_KIT_GENERICTOPIC_H
 #define DRILL_KIT_GENERICTOPIC_H
 
-#include "data/topics/registeredtopic.h"
+#include "data/topics/kittopic.h"
+#include "drill/kit/genericdrill.h"
+#include "drill/kit/genericdrillform.h"
+#include "drill/kit/genericlevel.h"
+#include "drill/kit/genericleveleditor.h"
 
 // The library-question topic: a school's own topic, made of library
 // questions only. It serves any number, has no level table and never joins
 // the registry; the topic manager makes one for each such topic through the
-// custom-topic factory that this file installs.
-class TGenericTopic : public TRegisteredTopic
+// custom-topic factory that this file installs. Its drill, level, form and
+// level editor are the generic ones.
+class TGenericTopic
+    : public TKitTopic<TGenericDrill, TGenericLevel, TGenericDrillForm, TGenericLevelEditor>
 {
 public:
     explicit TGenericTopic(int topicNum);
-
-    // The drill is a new TGenericDrill of this topic, the level a new
-    // TGenericLevel, the form a new TGenericDrillForm and the level editor
-    // a new TGenericLevelEditor, each owned by the caller.
-    TDrill *createDrill(QObject *parent) override;
-    TTopicLevel *createLevel() override;
-    TDrillForm *createDrillForm(TDrill *drill, QWidget *parent) override;
-    TLevelEditor *createLevelEditor(QWidget *parent) override;
-    int featureMask() const override;
-    int featureLevel() const override;
 };
 
 #endif // DRILL_KIT_GENERICTOPIC_H

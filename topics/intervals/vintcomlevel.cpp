@@ -1,14 +1,6 @@
 #include "topics/intervals/vintcomlevel.h"
 
-#include "data/db/sqlquery.h"
-
-namespace {
-
-const QString startNoteSameColumn = QStringLiteral("STARTNOTE_SAME");
-const QString startNoteIntervalColumn = QStringLiteral("STARTNOTE_INTERVAL");
-const QString eitherUpDownColumn = QStringLiteral("EITHERUPDOWN");
-
-} // namespace
+#include "data/topics/topiclevelcolumn.h"
 
 TVIntComLevel::TVIntComLevel()
 {
@@ -33,18 +25,14 @@ QString TVIntComLevel::check()
     return QString();
 }
 
-void TVIntComLevel::bindColumns(TSqlQuery &query)
+const QVector<TTopicLevelColumn> &TVIntComLevel::columns() const
 {
-    query.bindBool(startNoteSameColumn, STARTNOTE_SAME);
-    query.bindInt(startNoteIntervalColumn, STARTNOTE_INTERVAL);
-    query.bindBool(eitherUpDownColumn, EITHERUPDOWN);
-}
-
-void TVIntComLevel::readColumns(TSqlQuery &query)
-{
-    STARTNOTE_SAME = query.valueBool(startNoteSameColumn);
-    STARTNOTE_INTERVAL = query.valueInt(startNoteIntervalColumn);
-    EITHERUPDOWN = query.valueBool(eitherUpDownColumn);
+    static const QVector<TTopicLevelColumn> table{
+        {"STARTNOTE_SAME", &TVIntComLevel::STARTNOTE_SAME},
+        {"STARTNOTE_INTERVAL", &TVIntComLevel::STARTNOTE_INTERVAL},
+        {"EITHERUPDOWN", &TVIntComLevel::EITHERUPDOWN},
+    };
+    return table;
 }
 
 bool TVIntComLevel::readDetails(TTaskResult &result, TTopicLevelBatch &batch)

@@ -20,8 +20,7 @@ public:
     TVIntComLevel();
 
     QString check() override;
-    void bindColumns(TSqlQuery &query) override;
-    void readColumns(TSqlQuery &query) override;
+    const QVector<TTopicLevelColumn> &columns() const override;
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override;
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override;
 

@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 // The texts belong to the editor's form.
@@ -33,11 +31,6 @@ const char *const distanceNames[] = {"minor 2nd",   "Major 2nd", "minor 3rd",   
 
 constexpr int formGridMinWidth = 300;
 constexpr int formGridMinHeight = 340;
-
-int scaled(int pixels)
-{
-    return int(std::lround(pixels * pixelScale()));
-}
 
 } // namespace
 
@@ -110,7 +103,7 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     connect(m_differentStartNote, &QRadioButton::clicked, this,
             &TVIntComLevelEditor::on_sameStartNote_clicked);
-    m_intervals->setMinimumSize(scaled(gridWidth), scaled(gridHeight));
+    m_intervals->setMinimumSize(scaledPixels(gridWidth), scaledPixels(gridHeight));
     // The form's size, grown where the texts of this font need more.
     resize(QSize(editorWidth, editorHeight).expandedTo(sizeHint()));
 }

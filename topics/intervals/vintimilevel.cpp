@@ -1,15 +1,7 @@
 #include "topics/intervals/vintimilevel.h"
 
 #include "core/base/random.h"
-#include "data/db/sqlquery.h"
-
-namespace {
-
-const QString intImiIntUpColumn = QStringLiteral("INT_UP");
-const QString intImiIntDownColumn = QStringLiteral("INT_DOWN");
-const QString intImiDisplayNameColumn = QStringLiteral("DISPLAY_NAME");
-
-} // namespace
+#include "data/topics/topiclevelcolumn.h"
 
 TVIntImiLevel::TVIntImiLevel()
 {
@@ -33,20 +25,15 @@ QString TVIntImiLevel::check()
     return startNoteRange.checkIntervals();
 }
 
-void TVIntImiLevel::bindColumns(TSqlQuery &query)
+const QVector<TTopicLevelColumn> &TVIntImiLevel::columns() const
 {
-    startNoteRange.bindColumns(query);
-    query.bindBool(intImiIntUpColumn, intUp);
-    query.bindBool(intImiIntDownColumn, intDown);
-    query.bindBool(intImiDisplayNameColumn, displayName);
-}
-
-void TVIntImiLevel::readColumns(TSqlQuery &query)
-{
-    startNoteRange.readColumns(query);
-    intUp = query.valueBool(intImiIntUpColumn);
-    intDown = query.valueBool(intImiIntDownColumn);
-    displayName = query.valueBool(intImiDisplayNameColumn);
+    static const QVector<TTopicLevelColumn> table{
+        TTopicLevelColumn::startNoteRange(),
+        {"INT_UP", &TVIntImiLevel::intUp},
+        {"INT_DOWN", &TVIntImiLevel::intDown},
+        {"DISPLAY_NAME", &TVIntImiLevel::displayName},
+    };
+    return table;
 }
 
 bool TVIntImiLevel::readDetails(TTaskResult &result, TTopicLevelBatch &batch)

@@ -9,8 +9,6 @@
 
 #include <QStyle>
 
-#include <cmath>
-
 namespace {
 
 // The grid's side before scaling to the screen.
@@ -22,7 +20,7 @@ TVIntImiLevelEditor::TVIntImiLevelEditor(QWidget *parent)
     : TLevelEditor(parent), ui(new Ui::TVIntImiEditForm)
 {
     ui->setupUi(this);
-    const int side = int(std::lround(intImiGridSide * pixelScale()));
+    const int side = scaledPixels(intImiGridSide);
     ui->intervals->setMinimumSize(side, side);
     // The style property was set after the button was polished.
     ui->btnRangeStartNote->style()->unpolish(ui->btnRangeStartNote);

@@ -1,15 +1,11 @@
 #include "topics/intervals/vintreclevel.h"
 
 #include "core/base/random.h"
-#include "data/db/sqlquery.h"
+#include "data/topics/topiclevelcolumn.h"
 
 namespace {
 
 using I = TIntervalNameClass;
-
-const QString intRecMelodyColumn = QStringLiteral("MELODY");
-const QString intRecMelodyStartColumn = QStringLiteral("MELODY_START");
-const QString intRecMelodyEndColumn = QStringLiteral("MELODY_END");
 
 constexpr int intRecMinimumDistinctIntervals = 2;
 
@@ -55,20 +51,20 @@ QString TVIntRecLevel::check()
     return QString();
 }
 
-void TVIntRecLevel::bindColumns(TSqlQuery &query)
+const QVector<TTopicLevelColumn> &TVIntRecLevel::columns() const
 {
-    query.bindBool(intRecMelodyColumn, melody);
-    query.bindBool(intRecMelodyStartColumn, melodyStart);
-    query.bindBool(intRecMelodyEndColumn, melodyEnd);
-    startNoteRange.bindStart(query);
+    static const QVector<TTopicLevelColumn> table{
+        {"MELODY", &TVIntRecLevel::melody},
+        {"MELODY_START", &TVIntRecLevel::melodyStart},
+        {"MELODY_END", &TVIntRecLevel::melodyEnd},
+        TTopicLevelColumn::startingNote(),
+    };
+    return table;
 }
 
 void TVIntRecLevel::readColumns(TSqlQuery &query)
 {
-    melody = query.valueBool(intRecMelodyColumn);
-    melodyStart = query.valueBool(intRecMelodyStartColumn);
-    melodyEnd = query.valueBool(intRecMelodyEndColumn);
-    startNoteRange.readStart(query);
+    TTopicLevel::readColumns(query);
     applySelectionToStartNote();
 }
 

@@ -21,7 +21,8 @@ public:
     TVIntRecLevel();
 
     QString check() override;
-    void bindColumns(TSqlQuery &query) override;
+    const QVector<TTopicLevelColumn> &columns() const override;
+    // The columns, then the range set again around the selection.
     void readColumns(TSqlQuery &query) override;
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override;
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override;

@@ -30,11 +30,6 @@ QString intRecFormText(const char *text)
     return QCoreApplication::translate(intRecFormContext, text);
 }
 
-int intRecScaled(int size)
-{
-    return qRound(size * pixelScale());
-}
-
 } // namespace
 
 TVIntRecLevelEditor::TVIntRecLevelEditor(QWidget *parent)
@@ -62,7 +57,7 @@ TVIntRecLevelEditor::TVIntRecLevelEditor(QWidget *parent)
     m_intervalsSimple->setObjectName(QStringLiteral("intervalsSimple"));
     m_intervalsCompound->setObjectName(QStringLiteral("intervalsCompound"));
     for (TSelectIntervalsGrid *intervals : {m_intervalsSimple, m_intervalsCompound})
-        intervals->setMinimumSize(intRecScaled(intRecGridMinimumWidth), intRecScaled(intRecGridMinimumHeight));
+        intervals->setMinimumSize(scaledPixels(intRecGridMinimumWidth), scaledPixels(intRecGridMinimumHeight));
     m_selectControllers->setObjectName(QStringLiteral("selectControllers"));
     grid->addWidget(m_intervalsSimple, 0, 0, 3, 1);
     grid->addWidget(m_intervalsCompound, 0, 1, 3, 1);

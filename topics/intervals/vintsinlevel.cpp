@@ -1,5 +1,6 @@
 #include "topics/intervals/vintsinlevel.h"
 
+#include "data/topics/topiclevelcolumn.h"
 #include "theory/pitchrange.h"
 
 TVIntSinLevel::TVIntSinLevel()
@@ -31,14 +32,10 @@ QString TVIntSinLevel::check()
     return QString();
 }
 
-void TVIntSinLevel::bindColumns(TSqlQuery &query)
+const QVector<TTopicLevelColumn> &TVIntSinLevel::columns() const
 {
-    startNoteRange.bindColumns(query);
-}
-
-void TVIntSinLevel::readColumns(TSqlQuery &query)
-{
-    startNoteRange.readColumns(query);
+    static const QVector<TTopicLevelColumn> table{TTopicLevelColumn::startNoteRange()};
+    return table;
 }
 
 bool TVIntSinLevel::readDetails(TTaskResult &result, TTopicLevelBatch &batch)

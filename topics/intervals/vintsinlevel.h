@@ -19,8 +19,7 @@ public:
     // Empty when valid: something is selected and, in a custom range, the
     // largest interval fits the range or the fixed starting note.
     QString check() override;
-    void bindColumns(TSqlQuery &query) override;
-    void readColumns(TSqlQuery &query) override;
+    const QVector<TTopicLevelColumn> &columns() const override;
     // The interval rows, then the controllers; false at the first failure.
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch) override;
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database) override;

@@ -11,18 +11,11 @@
 #include <QStyle>
 #include <QVariant>
 
-#include <cmath>
-
 namespace {
 
 QString intSinEditText(const char *text)
 {
     return QCoreApplication::translate("TVIntSinEditForm", text);
-}
-
-int intSinScaled(int size)
-{
-    return int(std::lround(size * pixelScale()));
 }
 
 } // namespace
@@ -39,7 +32,7 @@ TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
 
     customPage->setObjectName(QStringLiteral("customPage"));
     intervals->setObjectName(QStringLiteral("intervals"));
-    intervals->setMinimumSize(intSinScaled(gridMinWidth), intSinScaled(gridMinHeight));
+    intervals->setMinimumSize(scaledPixels(gridMinWidth), scaledPixels(gridMinHeight));
     btnRangeStartNote->setObjectName(QStringLiteral("btnRangeStartNote"));
     btnRangeStartNote->setProperty("style", QStringLiteral("btnBlank"));
     // The style sheet matches the property only once the button is polished again.

@@ -1,7 +1,6 @@
 #include "cloud/topiclevelbatch.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "data/topics/registeredtopic.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "topics/intervals/vintimilevel.h"
@@ -67,7 +66,6 @@ class TestVIntImiLevel : public QObject
     Q_OBJECT
 
 private slots:
-    void topicIsRegistered();
     void newLevelDefaults();
     void seedLevelsReadInOneBatchAndPass_data();
     void seedLevelsReadInOneBatchAndPass();
@@ -80,18 +78,6 @@ private slots:
     void bothHarmonicOrdersComeUp();
     void writtenLevelReadsBack();
 };
-
-void TestVIntImiLevel::topicIsRegistered()
-{
-    const QSharedPointer<TTopic> topic =
-        findTopic(TRegisteredTopic::registry(), TVIntImiTopic::topicNumber);
-    QVERIFY(topic);
-    QCOMPARE(topic->registeredTable, levelTable);
-    auto *registered = dynamic_cast<TRegisteredTopic *>(topic.data());
-    QVERIFY(registered);
-    const std::unique_ptr<TTopicLevel> level(registered->createLevel());
-    QVERIFY(qobject_cast<TVIntImiLevel *>(level.get()));
-}
 
 void TestVIntImiLevel::newLevelDefaults()
 {

@@ -1,0 +1,192 @@
+#include "support/topicfixture.h"
+
+#include "cloud/topiclevelbatch.h"
+#include "core/base/taskresult.h"
+#include "data/topics/level.h"
+#include "data/topics/registeredtopic.h"
+#include "data/topics/topiclevel.h"
+#include "drill/form/drillform.h"
+#include "support/databasescripts.h"
+#include "support/syllabuslevelrows.h"
+#include "theory/generators/melody/melinterval.h"
+#include "theory/generators/melody/melodydataloader.h"
+#include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/timesigdata.h"
+#include "topics/intervals/vintcomdrill.h"
+#include "topics/intervals/vintcomtopic.h"
+#include "topics/intervals/vintimidrill.h"
+#include "topics/intervals/vintimitopic.h"
+#include "topics/intervals/vintrecdrill.h"
+#include "topics/intervals/vintrectopic.h"
+#include "topics/intervals/vintsindrill.h"
+#include "topics/intervals/vintsintopic.h"
+
+#include <algorithm>
+
+namespace {
+
+// The application whose topics and groups the manager loads: the desktop one.
+constexpr int fixtureAppNum = 1;
+
+// Each topic's right answer to the question in hand, stored as its form
+// stores an answer.
+struct RightAnswer
+{
+    int topicNum;
+    void (*store)(TDrill &drill);
+};
+
+const RightAnswer rightAnswers[] = {
+    {TVIntComTopic::number,
+     [](TDrill &drill) {
+         auto &comparison = static_cast<TVIntComDrill &>(drill);
+         comparison.userChoice = comparison.correctChoice;
+     }},
+    {TVIntRecTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVIntRecDrill &>(drill);
+         recognition.answerInterval = recognition.questionInterval;
+     }},
+    {TVIntSinTopic::number,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVIntSinDrill &>(drill);
+         singing.answerNotes = singing.expectedNotes;
+         singing.answerCount = singing.expectedCount;
+     }},
+    {TVIntImiTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVIntImiDrill &>(drill);
+         imitation.answerNotes = imitation.expectedNotes;
+         imitation.answerCount = imitation.expectedCount;
+     }},
+};
+
+// The catalogues the drills' generators read, as the program loads them
+// after login: the time signatures and the melody material. Empty on
+// success, else the failure.
+QString loadGeneratorData(const QSqlDatabase &database)
+{
+    TTaskResult result;
+    if (!TTimeSigData::load(result, database))
+        return result.fullText();
+    int count = 0;
+    const QStringList errors = loadMelodyData(database, count);
+    if (!errors.isEmpty())
+        return errors.join(QLatin1Char('\n'));
+    return loadMelodyIntervals(melodicIntervals(), database, count);
+}
+
+} // namespace
+
+TopicFixture::TopicFixture(int topicNum) : savedSettings(*TProgramSettings::instance())
+{
+    // Levels come from the local file, not the cloud.
+    TProgramSettings::instance()->setApplication(fixtureAppNum);
+    TProgramSettings::instance()->databaseCloud = false;
+    if (!seed.isValid()) {
+        m_errorText = seed.errorText();
+        return;
+    }
+    // Once a process: the catalogues outlive the copy they came from.
+    static const QString generatorDataError = loadGeneratorData(seed.database());
+    if (!generatorDataError.isEmpty()) {
+        m_errorText = generatorDataError;
+        return;
+    }
+    TTaskResult result;
+    if (!manager.load(result, seed.database(), fixtureAppNum, false)) {
+        m_errorText = result.fullText();
+        return;
+    }
+    topic = manager.registeredTopic(topicNum).data();
+    if (!topic) {
+        m_errorText = QStringLiteral("Topic %1 is not registered.").arg(topicNum);
+        return;
+    }
+    level.reset(manager.createLevel(topicNum));
+    drill.reset(manager.createDrill(topicNum, nullptr));
+    if (!level || !drill) {
+        m_errorText = QStringLiteral("Topic %1 makes no level or no drill.").arg(topicNum);
+        return;
+    }
+    level->setDefaults(topic);
+    drill->database = seed.database();
+    drill->setTopicLevel(level.get(), {});
+}
+
+TopicFixture::~TopicFixture()
+{
+    m_form.reset();
+    drill.reset();
+    TProgramSettings::setInstance(savedSettings);
+}
+
+QList<int> TopicFixture::registeredTopicNumbers()
+{
+    QList<int> numbers;
+    for (const QSharedPointer<TTopic> &registered : TRegisteredTopic::registry())
+        numbers << registered->topicNum;
+    return numbers;
+}
+
+bool TopicFixture::readSeededLevels(TTaskResult &result)
+{
+    drill->setTopicLevel(level.get(), {});
+    seededLevels.clear();
+    const QStringList rows = queryRows(
+        seed.database(), QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 "
+                                        "and TOPIC_NUM = %2 order by LEVEL_SEQ_NUM")
+                             .arg(kDefaultSyllabus)
+                             .arg(topic->topicNum));
+    for (const QString &row : rows) {
+        auto seeded = std::make_unique<TLevel>();
+        if (!seeded->read(result, seed.database(), row.toInt(), false))
+            return false;
+        seededLevels.append(seeded.release());
+    }
+    drill->setLevels(seededLevels);
+    return drill->readTopicLevel(result, seed.database());
+}
+
+TTopicLevel *TopicFixture::seededLevel(int levelDefNum) const
+{
+    for (TTopicLevel *topicLevel : drill->topicLevels) {
+        if (topicLevel->levelDefNum == levelDefNum)
+            return topicLevel;
+    }
+    return nullptr;
+}
+
+TDrillForm *TopicFixture::form()
+{
+    if (!m_form)
+        m_form.reset(manager.createDrillForm(drill.get(), nullptr));
+    return m_form.get();
+}
+
+bool TopicFixture::answerRightly()
+{
+    for (const RightAnswer &answer : rightAnswers) {
+        if (answer.topicNum == topic->topicNum) {
+            answer.store(*drill);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList TopicFixture::storedRows(int levelDefNum) const
+{
+    QStringList tables{topic->databaseName};
+    TTopicLevelBatch::appendTopicTables(topic->topicNum, tables);
+    QStringList rows;
+    for (const QString &table : tables) {
+        QStringList tableRows = queryRows(
+            seed.database(),
+            QStringLiteral("select * from %1 where LEVEL_DEF_NUM = %2").arg(table).arg(levelDefNum));
+        std::sort(tableRows.begin(), tableRows.end());
+        for (const QString &row : tableRows)
+            rows << table + QStringLiteral(": ") + row;
+    }
+    return rows;
+}
