@@ -11,6 +11,7 @@ endif()
 
 korvel_add_host_tool(rendersounds "${PROJECT_SOURCE_DIR}/tools/rendersounds.cpp")
 target_link_libraries(rendersounds PRIVATE Qt5::Core FluidSynth::fluidsynth Vorbis::vorbisenc)
+target_include_directories(rendersounds PRIVATE "${PROJECT_SOURCE_DIR}")
 
 set(KORVEL_SOUND_PHRASES "${PROJECT_SOURCE_DIR}/resources/sounds/phrases.txt")
 set(KORVEL_SOUND_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/sounds")

@@ -3,6 +3,7 @@
 #include "core/messageroutines.h"
 #include "data/topics/drilloptions.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
 #include "theory/timesigoptions.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int timeSigOptionsSixteenthBeat = 16;
 constexpr int timeSigOptionsNoValue = -1;
 }
 
@@ -81,8 +81,8 @@ void TSyllabusOptionsTimeSigWidget::showGroupings()
     ui->beamGroupList->setItems(item.groupingChoices(true), 0, 0, true);
     ui->beamGroupList->setCheckedValues(m_groupings[m_currentTimeSig]);
     const QString noteValues = expandDurationMarkup(
-        item.beatType == timeSigOptionsSixteenthBeat ? QStringLiteral("[[ duration=16 plural ]]")
-                                                     : QStringLiteral("[[ duration=8 plural ]]"),
+        item.beatType == Music::SixteenthNote ? QStringLiteral("[[ duration=16 plural ]]")
+                                              : QStringLiteral("[[ duration=8 plural ]]"),
         m_rhythmUS ? TDuration::American : TDuration::British);
     ui->groupBoxGroupings->setTitle(
         QCoreApplication::translate("TSyllabusOptionsTimeSigWidget", "Groupings (%1)")

@@ -1,5 +1,6 @@
 #include "theory/duration.h"
 
+#include "theory/musicconstants.h"
 #include "theory/namingpreferences.h"
 
 #include <QCoreApplication>
@@ -73,9 +74,7 @@ const WholeNoteValue wholeNoteValues[] = {
     {0.375f, 4, 1},   {0.1875f, 8, 1},   {0.09375f, 16, 1}, {1.75f, 1, 2},
     {0.875f, 2, 2},   {0.4375f, 4, 2},   {0.21875f, 8, 2}};
 
-constexpr float tickFraction = 1.0f / 1024.0f;
-constexpr qint64 playTicksPerWhole = 1024;
-constexpr qint64 notationTicksPerWhole = 9600;
+constexpr float tickFraction = 1.0f / float(Music::PlayTicksPerWhole);
 
 bool inTuplet(const TDuration &d)
 {
@@ -126,7 +125,7 @@ TDuration TDuration::fromKind(int kind)
 
 int TDuration::baseTicksOf(int duration, int dotted)
 {
-    return durationLength(duration, dotted, int(playTicksPerWhole)).length;
+    return durationLength(duration, dotted, Music::PlayTicksPerWhole).length;
 }
 
 int TDuration::ticks() const
@@ -301,18 +300,18 @@ bool durationNotLonger(int a, int b)
 {
     if (a == b)
         return true;
-    if (a == 5)
+    if (a == Music::Breve)
         return false;
-    return a >= b || b == 5;
+    return a >= b || b == Music::Breve;
 }
 
 int longerDuration(int code)
 {
     switch (code) {
-    case 5:
+    case Music::Breve:
         return 0;
-    case 1:
-        return 5;
+    case Music::WholeNote:
+        return Music::Breve;
     default:
         return code / 2;
     }
@@ -320,16 +319,16 @@ int longerDuration(int code)
 
 bool durationNotShorter(int a, int b)
 {
-    if (a == 5 || a == b)
+    if (a == Music::Breve || a == b)
         return true;
-    return b != 5 && b >= a;
+    return b != Music::Breve && b >= a;
 }
 
 int durationCount(int longer, int shorter)
 {
     if (longer == shorter)
         return 1;
-    if (longer == 5)
+    if (longer == Music::Breve)
         return 2 * shorter;
     return shorter / longer;
 }
@@ -337,10 +336,10 @@ int durationCount(int longer, int shorter)
 int shorterDuration(int code)
 {
     switch (code) {
-    case 32:
+    case Music::ThirtySecondNote:
         return 0;
-    case 5:
-        return 1;
+    case Music::Breve:
+        return Music::WholeNote;
     default:
         return code * 2;
     }
@@ -348,11 +347,10 @@ int shorterDuration(int code)
 
 TDurationLength durationLength(int code, int dots, int whole)
 {
-    constexpr int breve = 5;
     TDurationLength result;
     if (code == 0)
         return result;
-    result.length = code == breve ? whole * 2 : whole / code;
+    result.length = code == Music::Breve ? whole * 2 : whole / code;
     result.lastAddition = result.length;
     for (int dot = 0; dot < dots && result.lastAddition != 0; ++dot) {
         result.lastAddition /= 2;
@@ -363,10 +361,10 @@ TDurationLength durationLength(int code, int dots, int whole)
 
 int notationToPlayTicks(int ticks)
 {
-    return int(qint64(ticks) * playTicksPerWhole / notationTicksPerWhole);
+    return int(qint64(ticks) * Music::PlayTicksPerWhole / Music::NotationTicksPerWhole);
 }
 
 int playToNotationTicks(int ticks)
 {
-    return int(qint64(ticks) * notationTicksPerWhole / playTicksPerWhole);
+    return int(qint64(ticks) * Music::NotationTicksPerWhole / Music::PlayTicksPerWhole);
 }

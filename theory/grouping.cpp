@@ -1,5 +1,7 @@
 #include "theory/grouping.h"
 
+#include "theory/musicconstants.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -7,8 +9,8 @@
 namespace {
 
 // A group counts beats, beaming units or ticks of one bar, and no bar is
-// longer than sixteen whole notes of 1024 ticks; a larger group is no group.
-constexpr int kLargestGroup = 16 * 1024;
+// longer than sixteen whole notes; a larger group is no group.
+constexpr int kLargestGroup = 16 * Music::PlayTicksPerWhole;
 
 } // namespace
 

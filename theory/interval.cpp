@@ -2,6 +2,7 @@
 
 #include "core/base/random.h"
 #include "theory/intervalcodes.h"
+#include "theory/musicconstants.h"
 #include "theory/pitch.h"
 
 #include <QCoreApplication>
@@ -224,7 +225,8 @@ bool spellNearTarget(TNoteName name, int target, TPitch &candidate)
 {
     if (!isNoteName(name))
         return false;
-    const int octave = floorDivide(target - noteMidiNumber(name, 0) + 6, 12);
+    const int octave =
+        floorDivide(target - noteMidiNumber(name, 0) + 6, Music::SemitonesPerOctave);
     const int difference = target - noteMidiNumber(name, octave);
     const int accidental = noteNameAccidental(name) + difference;
     if (qAbs(difference) > 2 || accidental < 0 || accidental > 4)
@@ -377,7 +379,7 @@ Interval defaultIntervalOfSteps(int letterSteps)
     if (letterSteps < 0)
         return TIntervalNameClass::intNone;
     if (letterSteps > 14)
-        letterSteps %= 7;
+        letterSteps %= Music::LettersPerOctave;
     return defaults[letterSteps];
 }
 
@@ -385,7 +387,7 @@ Interval intervalFromSemitones(int semitones)
 {
     qint64 count = qAbs(qint64(semitones));
     if (count >= 25)
-        count %= 12;
+        count %= Music::SemitonesPerOctave;
     if (count == 0)
         return TIntervalNameClass::intUnison;
     return intervalFromDbCode(int(count) - 1);
@@ -401,8 +403,8 @@ int letterStepsBetween(TNoteName a, TNoteName b, int octaveA, int octaveB)
     if (!isNoteName(a) || !isNoteName(b))
         return 0;
     // Natural letters counted on one line of letters across the octaves.
-    const int positionA = octaveA * 7 + a / 5;
-    const int positionB = octaveB * 7 + b / 5;
+    const int positionA = octaveA * Music::LettersPerOctave + a / 5;
+    const int positionB = octaveB * Music::LettersPerOctave + b / 5;
     return qAbs(positionB - positionA);
 }
 
@@ -415,8 +417,8 @@ Interval intervalBetweenNotes(TNoteName a, TNoteName b, int octaveA, int octaveB
         return TIntervalNameClass::intNone;
     int steps = letterStepsBetween(a, b, octaveA, octaveB);
     if (steps >= 15) {
-        steps %= 7;
-        size %= 24;
+        steps %= Music::LettersPerOctave;
+        size %= 2 * Music::SemitonesPerOctave;
     }
     int value = defaultIntervalOfSteps(steps);
     while (value > 0 && kIntervals[value].size > size)
@@ -452,8 +454,8 @@ TPitch pitchAtInterval(const TPitch &start, Interval interval, TDirectionClass::
     }
     if (!up && !candidate.isNone()) {
         const int drop = size + intervalSemitones(interval);
-        if (drop % 12 == 0)
-            candidate.octave -= drop / 12;
+        if (drop % Music::SemitonesPerOctave == 0)
+            candidate.octave -= drop / Music::SemitonesPerOctave;
     }
     return candidate;
 }
@@ -467,14 +469,14 @@ TPitch pitchAtIntervalByTable(const TPitch &start, Interval interval,
     int letter = start.noteName / 5 + sign * intervalSteps(interval);
     int semitones = noteMidiNumber(start.noteName, 0) + sign * intervalSemitones(interval);
     int octave = start.octave;
-    while (letter > 6) {
-        letter -= 7;
-        semitones -= 12;
+    while (letter >= Music::LettersPerOctave) {
+        letter -= Music::LettersPerOctave;
+        semitones -= Music::SemitonesPerOctave;
         ++octave;
     }
     while (letter < 0) {
-        letter += 7;
-        semitones += 12;
+        letter += Music::LettersPerOctave;
+        semitones += Music::SemitonesPerOctave;
         --octave;
     }
     if (octave < kLowestSpelledOctave || octave > kHighestSpelledOctave)
@@ -498,13 +500,14 @@ TNoteName transposeNoteName(TNoteName noteName, Interval interval, TDirectionCla
 
     const TNoteName natural = naturalNoteName(noteName);
     const TNoteName targetNatural =
-        TNoteName(((natural / 5 + intervalSteps(interval)) % 7) * 5 + 2);
+        TNoteName(((natural / 5 + intervalSteps(interval)) % Music::LettersPerOctave) * 5 + 2);
     int offset = (notePitchClass(natural) + intervalSemitones(interval)
-                  - notePitchClass(targetNatural)) % 12;
+                  - notePitchClass(targetNatural))
+        % Music::SemitonesPerOctave;
     if (offset > 6)
-        offset -= 12;
+        offset -= Music::SemitonesPerOctave;
     else if (offset < -6)
-        offset += 12;
+        offset += Music::SemitonesPerOctave;
     const TNoteName transposedNatural = alterNoteName(targetNatural, offset);
     return alterNoteName(transposedNatural, noteNameAccidental(noteName) - 2);
 }

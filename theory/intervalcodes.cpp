@@ -1,5 +1,7 @@
 #include "theory/intervalcodes.h"
 
+#include "theory/musicconstants.h"
+
 namespace {
 
 constexpr int kCodeCount = 25;
@@ -47,7 +49,7 @@ const QString intervalCodeNames[kCodeCount] = {
 int intervalCodeCount(bool compound, bool withUnison)
 {
     if (!compound)
-        return 12;
+        return Music::SemitonesPerOctave;
     return withUnison ? kCodeCount : kCodeCount - 1;
 }
 

@@ -1,6 +1,7 @@
 #include "theory/key.h"
 
 #include "core/base/random.h"
+#include "theory/musicconstants.h"
 #include "theory/tonalitydata.h"
 
 #include <QCoreApplication>
@@ -32,8 +33,9 @@ TNoteName signatureNote(int letter, int count, bool sharps)
 Row scaleRow(int tonicLetter, int count, bool sharps)
 {
     Row row;
-    for (int degree = 0; degree < 7; ++degree)
-        row[degree] = signatureNote((tonicLetter + degree) % 7, count, sharps);
+    for (int degree = 0; degree < Music::LettersPerOctave; ++degree)
+        row[degree] =
+            signatureNote((tonicLetter + degree) % Music::LettersPerOctave, count, sharps);
     return row;
 }
 
@@ -57,9 +59,11 @@ const DegreeTables &degreeTables()
             const bool sharps = side == 1;
             for (int count = 0; count <= 7; ++count) {
                 // A fifth (four letters) up per sharp, a fourth (three) per flat.
-                const int majorTonic = (sharps ? 4 * count : 3 * count) % 7;
+                const int majorTonic =
+                    (sharps ? 4 * count : 3 * count) % Music::LettersPerOctave;
                 const Row major = scaleRow(majorTonic, count, sharps);
-                const Row minor = scaleRow((majorTonic + 5) % 7, count, sharps);
+                const Row minor =
+                    scaleRow((majorTonic + 5) % Music::LettersPerOctave, count, sharps);
                 Row harmonic = minor;
                 harmonic[6] = TNoteName(harmonic[6] + 1);
                 result[Major][side][count] = major;
@@ -215,14 +219,14 @@ QString TKey::name() const
 int TKey::tonicPitchClass() const
 {
     // Truncating remainder: a C-flat tonic gives -1.
-    return noteMidiNumber(tonicNoteName(), 0) % 12;
+    return noteMidiNumber(tonicNoteName(), 0) % Music::SemitonesPerOctave;
 }
 
 int TKey::majorPitchClass() const
 {
     const int pitchClass = tonicPitchClass();
     if (keyTonality == TTonalityClass::tonHarmonicMinor)
-        return (pitchClass + 3) % 12;
+        return (pitchClass + 3) % Music::SemitonesPerOctave;
     return pitchClass;
 }
 
@@ -252,8 +256,10 @@ int TKey::degreeOfExactNoteName(TNoteName name) const
 
 int TKey::degreeOfPitchClass(int midi) const
 {
-    return firstDegreeWhere(
-        [midi](TNoteName note) { return noteMidiNumber(note, 5) % 12 == midi % 12; });
+    return firstDegreeWhere([midi](TNoteName note) {
+        return noteMidiNumber(note, 5) % Music::SemitonesPerOctave
+            == midi % Music::SemitonesPerOctave;
+    });
 }
 
 TNoteName TKey::noteOfLetter(TNoteName name) const

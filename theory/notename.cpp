@@ -1,6 +1,7 @@
 #include "theory/notename.h"
 
 #include "core/base/random.h"
+#include "theory/musicconstants.h"
 #include "theory/namingpreferences.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kLetterPitchClass[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kLetterPitchClass[Music::LettersPerOctave] = {0, 2, 4, 5, 7, 9, 11};
 
 // Source texts of the plain names, also the translation sources.
 const char *const kNoteTexts[35] = {
@@ -44,12 +45,12 @@ const char *const kAccidentalNames[5] = {
     QT_TRANSLATE_NOOP("AccName", "Natural"), QT_TRANSLATE_NOOP("AccName", "Sharp"),
     QT_TRANSLATE_NOOP("AccName", "Double Sharp")};
 
-constexpr TNoteName kSharpNames[12] = {
+constexpr TNoteName kSharpNames[Music::SemitonesPerOctave] = {
     TNoteNameClass::nnC, TNoteNameClass::nnCsh, TNoteNameClass::nnD, TNoteNameClass::nnDsh,
     TNoteNameClass::nnE, TNoteNameClass::nnF, TNoteNameClass::nnFsh, TNoteNameClass::nnG,
     TNoteNameClass::nnGsh, TNoteNameClass::nnA, TNoteNameClass::nnAsh, TNoteNameClass::nnB};
 
-constexpr TNoteName kFlatNames[12] = {
+constexpr TNoteName kFlatNames[Music::SemitonesPerOctave] = {
     TNoteNameClass::nnC, TNoteNameClass::nnDfl, TNoteNameClass::nnD, TNoteNameClass::nnEfl,
     TNoteNameClass::nnE, TNoteNameClass::nnF, TNoteNameClass::nnGfl, TNoteNameClass::nnG,
     TNoteNameClass::nnAfl, TNoteNameClass::nnA, TNoteNameClass::nnBfl, TNoteNameClass::nnB};
@@ -142,14 +143,16 @@ int noteMidiNumber(TNoteName noteName, int octave)
     if (!isNoteName(noteName))
         return 0;
     // The octave follows the letter: Cb5 is 59 and B#4 is 60.
-    return 12 * octave + kLetterPitchClass[noteName / 5] + noteName % 5 - 2;
+    return Music::SemitonesPerOctave * octave + kLetterPitchClass[noteName / 5]
+        + noteName % 5 - 2;
 }
 
 int notePitchClass(TNoteName noteName)
 {
     if (!isNoteName(noteName))
         return -1;
-    return positiveModulo(kLetterPitchClass[noteName / 5] + noteName % 5 - 2, 12);
+    return positiveModulo(kLetterPitchClass[noteName / 5] + noteName % 5 - 2,
+                          Music::SemitonesPerOctave);
 }
 
 TNoteName naturalNoteName(TNoteName noteName)
@@ -172,7 +175,8 @@ TNoteName alterNoteName(TNoteName noteName, int semitones)
     if (accidental >= 0 && accidental <= 4)
         return TNoteName(noteName + semitones);
     // Beyond double accidentals the sound is kept and the letter changes.
-    const int pitchClass = positiveModulo(notePitchClass(noteName) + semitones, 12);
+    const int pitchClass =
+        positiveModulo(notePitchClass(noteName) + semitones, Music::SemitonesPerOctave);
     return semitones > 0 ? kSharpNames[pitchClass] : kFlatNames[pitchClass];
 }
 
@@ -287,8 +291,9 @@ TNoteName noteNameFromMidi(int midi, bool sharps, int &octave)
         octave = 0;
         return TNoteNameClass::nnNone;
     }
-    octave = midi / 12;
-    return sharps ? kSharpNames[midi % 12] : kFlatNames[midi % 12];
+    octave = midi / Music::SemitonesPerOctave;
+    const int pitchClass = midi % Music::SemitonesPerOctave;
+    return sharps ? kSharpNames[pitchClass] : kFlatNames[pitchClass];
 }
 
 TNoteName noteNameFromPitchClass(int pitchClass)
@@ -296,7 +301,8 @@ TNoteName noteNameFromPitchClass(int pitchClass)
     if (pitchClass < 0)
         return TNoteNameClass::nnNone;
     // The sharp names, except B flat.
-    return pitchClass % 12 == 10 ? TNoteNameClass::nnBfl : kSharpNames[pitchClass % 12];
+    const int inOctave = pitchClass % Music::SemitonesPerOctave;
+    return inOctave == 10 ? TNoteNameClass::nnBfl : kSharpNames[inOctave];
 }
 
 int octaveForMidi(int midi, TNoteName noteName)
@@ -306,12 +312,13 @@ int octaveForMidi(int midi, TNoteName noteName)
     // The octave in which the name lies nearest the number: exact when the
     // name has the number's pitch class, and defined for any other name too.
     const int rounded = midi - noteMidiNumber(noteName, 0) + 6;
-    return rounded >= 0 ? rounded / 12 : -((11 - rounded) / 12);
+    return rounded >= 0 ? rounded / Music::SemitonesPerOctave
+                        : -((Music::SemitonesPerOctave - 1 - rounded) / Music::SemitonesPerOctave);
 }
 
 double midiFrequency(int midi, double frequencyOf69)
 {
-    return frequencyOf69 * std::pow(2.0, (midi - 69) / 12.0);
+    return frequencyOf69 * std::pow(2.0, (midi - 69) / double(Music::SemitonesPerOctave));
 }
 
 TNoteName enharmonicSpelling(TNoteName noteName)

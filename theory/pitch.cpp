@@ -1,6 +1,7 @@
 #include "theory/pitch.h"
 
 #include "core/base/random.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
@@ -286,7 +287,7 @@ TNoteName spellMidiNote(const QMap<int, TNoteName> &spelling, int midi, bool sha
 {
     if (midi < 0)
         return TNoteNameClass::nnNone;
-    const auto found = spelling.constFind(midi % 12);
+    const auto found = spelling.constFind(midi % Music::SemitonesPerOctave);
     if (found != spelling.constEnd())
         return found.value();
     int octave = 0;

@@ -1,5 +1,7 @@
 #include "theory/scadeg.h"
 
+#include "theory/musicconstants.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -48,11 +50,11 @@ void TScaDeg::moveBy(int steps, bool down, int *octaves)
     // Counted in 64 bits and by division, so no step count can overflow or loop long.
     qint64 degree = qint64(scaleDegree) + (down ? -qint64(steps) : qint64(steps));
     qint64 wraps = 0;
-    if (!down && degree > 7)
-        wraps = (degree - 1) / 7;
+    if (!down && degree > Music::LettersPerOctave)
+        wraps = (degree - 1) / Music::LettersPerOctave;
     else if (down && degree <= 0)
-        wraps = -((-degree) / 7 + 1);
-    scaleDegree = int(degree - 7 * wraps);
+        wraps = -((-degree) / Music::LettersPerOctave + 1);
+    scaleDegree = int(degree - Music::LettersPerOctave * wraps);
     if (octaves)
         *octaves += int(wraps);
 }

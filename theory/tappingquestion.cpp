@@ -1,5 +1,6 @@
 #include "theory/tappingquestion.h"
 
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 #include <QtGlobal>
@@ -9,10 +10,8 @@
 
 namespace {
 
-// Ticks of a whole note.
-constexpr int tappingQuestionWholeNoteTicks = 1024;
 // Tapping ends no sooner than a minim after the longest note.
-constexpr int tappingQuestionStopMarginTicks = 512;
+constexpr int tappingQuestionStopMarginTicks = Music::PlayTicksPerWhole / Music::HalfNote;
 
 // The pass that decides which neighbours of an item may be matched with it.
 using TappingQuestionQualifies = bool (*)(const TTapItem &item, const TTapItem &neighbour,
@@ -87,7 +86,7 @@ QString TTappingQuestion::setup(int timeSig, bool alignToBar, int accuracy, int 
     this->expectedTicks = expectedTicks;
     firstTapTicksFactor = alignToBar ? item.barTicks
                                      : (item.beatType > 0
-                                            ? tappingQuestionWholeNoteTicks / item.beatType
+                                            ? Music::PlayTicksPerWhole / item.beatType
                                             : 0);
 
     allowedErrorTicks = toleranceTicks(accuracy, shortestNoteTicks);

@@ -3,6 +3,7 @@
 #include "core/base/contenttranslation.h"
 #include "theory/duration.h"
 #include "theory/grouping.h"
+#include "theory/musicconstants.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void TMeterItem::translate()
 
 void TTimeSigItem::computeDerived()
 {
-    beatTicks = beatType > 0 ? 1024 / beatType : 0;
+    beatTicks = beatType > 0 ? Music::PlayTicksPerWhole / beatType : 0;
     barTicks = beatTicks * beats;
     compound = beats > 3 && beats % 3 == 0;
     irregular = beats > 3 && beats % 3 != 0 && beats % 2 == 1;

@@ -20,6 +20,7 @@
 // w, h, q, e and s (whole to sixteenth), a '.' adds half.
 
 #include "listinglines.h"
+#include "theory/musicconstants.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -87,7 +88,7 @@ bool parsePitch(const QString &text, int &key)
         ++pos;
     bool ok = false;
     const int octave = text.mid(pos).toInt(&ok);
-    key = 12 * octave + semitones[letter] + alteration;
+    key = Music::SemitonesPerOctave * octave + semitones[letter] + alteration;
     return ok && key >= 0 && key <= 127;
 }
 

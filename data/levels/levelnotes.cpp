@@ -6,7 +6,7 @@
 
 namespace {
 
-using PitchClassColumns = std::array<const char *, TLevelNotes::pitchClassCount>;
+using PitchClassColumns = std::array<const char *, Music::SemitonesPerOctave>;
 
 // Pitch class 10 is B flat in one set and A sharp in the other.
 constexpr PitchClassColumns noteSetColumns = {"NOTE_C",   "NOTE_CSH", "NOTE_D",   "NOTE_DSH",
@@ -26,14 +26,14 @@ const PitchClassColumns &pitchClassColumns(bool pitchColumns)
 void TLevelNotes::readColumns(const TSqlQuery &query, bool pitchColumns)
 {
     const PitchClassColumns &columns = pitchClassColumns(pitchColumns);
-    for (int pitchClass = 0; pitchClass < pitchClassCount; ++pitchClass)
+    for (int pitchClass = 0; pitchClass < Music::SemitonesPerOctave; ++pitchClass)
         pitchClasses[pitchClass] = query.valueBool(QLatin1String(columns[pitchClass]));
 }
 
 void TLevelNotes::bindColumns(TSqlQuery &query, bool pitchColumns) const
 {
     const PitchClassColumns &columns = pitchClassColumns(pitchColumns);
-    for (int pitchClass = 0; pitchClass < pitchClassCount; ++pitchClass)
+    for (int pitchClass = 0; pitchClass < Music::SemitonesPerOctave; ++pitchClass)
         query.bindBool(QLatin1String(columns[pitchClass]), pitchClasses[pitchClass]);
 }
 

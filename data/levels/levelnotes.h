@@ -1,6 +1,8 @@
 #ifndef DATA_LEVELS_LEVELNOTES_H
 #define DATA_LEVELS_LEVELNOTES_H
 
+#include "theory/musicconstants.h"
+
 #include <array>
 
 class TSqlQuery;
@@ -12,8 +14,6 @@ class TSqlQuery;
 class TLevelNotes
 {
 public:
-    static constexpr int pitchClassCount = 12;
-
     TLevelNotes() = default;
 
     // With pitchColumns the PITCH_ names, else the NOTE_ names.
@@ -24,7 +24,7 @@ public:
     int count() const;
 
     // By pitch class, C = 0.
-    std::array<bool, pitchClassCount> pitchClasses{};
+    std::array<bool, Music::SemitonesPerOctave> pitchClasses{};
 };
 
 #endif // DATA_LEVELS_LEVELNOTES_H

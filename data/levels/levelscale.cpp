@@ -3,6 +3,7 @@
 #include "core/base/random.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/topiclevel.h"
+#include "theory/musicconstants.h"
 #include "theory/startnoterange.h"
 
 #include <QList>
@@ -113,7 +114,7 @@ int TLevelScale::answerChoices(TScaleList &out, int direction, int picks, TScale
 
 void TLevelScale::setRangeOptions(TStartNoteRange &range) const
 {
-    range.semis = scales.isEmpty() ? 0 : scaleSpan;
+    range.semis = scales.isEmpty() ? 0 : Music::SemitonesPerOctave;
     range.up = ascending || ascendingDescending;
     range.down = descending;
 }

@@ -26,8 +26,6 @@ public:
 
     // The scale never asked descending: descending, it is the natural minor.
     static constexpr int melodicMinorScale = 3;
-    // The semitones a scale spans.
-    static constexpr int scaleSpan = 12;
 
     TLevelScale() = default;
 

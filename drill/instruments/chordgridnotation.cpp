@@ -9,6 +9,7 @@
 #include "notation/view/notepalette.h"
 #include "notation/view/notepaletteoptions.h"
 #include "theory/generators/harmony/hargenerator.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 
 #include <QPalette>
@@ -23,8 +24,6 @@ const QColor askedLowerVoiceColour(0x33, 0xB5, 0x00);
 constexpr int noPaletteOptionsMask = TNotePaletteOptions::Voice1 | TNotePaletteOptions::Natural
     | TNotePaletteOptions::Sharp | TNotePaletteOptions::Flat | TNotePaletteOptions::DoubleSharp
     | TNotePaletteOptions::DoubleFlat | TNotePaletteOptions::Whole;
-// The palette button and the prompt's duration code: the crotchet.
-constexpr int promptQuarterDuration = 4;
 // A rhythm line stands on one pitch.
 constexpr int rhythmLineMidiNumber = 60;
 // Room kept around the selected cell when the view scrolls to it.
@@ -168,12 +167,12 @@ void TChordGridNotation::setupQuestion(const THar_Generator &generator, bool fir
         }
         if (palette) {
             palette->setOptions(options);
-            palette->selectButton(promptQuarterDuration);
+            palette->selectButton(Music::QuarterNote);
         }
         if (asked > 0) {
             TNotationPrompt *cursor = prompt();
             cursor->visible = true;
-            cursor->duration = promptQuarterDuration;
+            cursor->duration = Music::QuarterNote;
             const bool secondVoice = options.isVoice2Only();
             cursor->voiceIndex = secondVoice ? 1 : 0;
             cursor->stemDirection = secondVoice ? gridStemDown : gridStemUp;

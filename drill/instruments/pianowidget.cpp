@@ -1,29 +1,30 @@
 #include "drill/instruments/pianowidget.h"
 
+#include "theory/musicconstants.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 
 namespace {
 
-constexpr int kPianoOctave = 12;
-constexpr int kPianoWhiteKeysPerOctave = 7;
 // Pitch classes of the white keys as a bit set.
 constexpr int kPianoWhiteKeyBits = 0xAB5;
 // How far a black key reaches left of its border, in sixths of its width.
-constexpr int kPianoBlackKeyReach[kPianoOctave] = {3, 4, 3, 2, 3, 3, 4, 3, 3, 3, 2, 3};
+constexpr int kPianoBlackKeyReach[Music::SemitonesPerOctave] = {3, 4, 3, 2, 3, 3, 4, 3, 3, 3, 2, 3};
 // C sharp and F sharp stand two pixels further right.
 constexpr int kPianoOuterBlackKeyShift = 2;
 constexpr int kPianoSixths = 6;
 // White-key steps within an octave counted from A (full keyboard) and from
 // C (one octave), indexed by semitones above the lowest key.
-constexpr int kPianoWhiteStepsFromA[kPianoOctave] = {0, 0, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
-constexpr int kPianoWhiteStepsFromC[kPianoOctave] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+constexpr int kPianoWhiteStepsFromA[Music::SemitonesPerOctave] = {0, 0, 1, 2, 2, 3,
+                                                                  3, 4, 5, 5, 6, 6};
+constexpr int kPianoWhiteStepsFromC[Music::SemitonesPerOctave] = {0, 0, 1, 1, 2, 3,
+                                                                  3, 4, 4, 5, 5, 6};
 // Semitones of the white keys from A and from C.
-constexpr int kPianoWhiteSemitonesFromA[kPianoWhiteKeysPerOctave] = {0, 2, 3, 5, 7, 8, 10};
-constexpr int kPianoWhiteSemitonesFromC[kPianoWhiteKeysPerOctave] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kPianoOneOctaveLowest = 60;
-constexpr int kPianoOneOctaveHighest = 72;
+constexpr int kPianoWhiteSemitonesFromA[Music::LettersPerOctave] = {0, 2, 3, 5, 7, 8, 10};
+constexpr int kPianoWhiteSemitonesFromC[Music::LettersPerOctave] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kPianoOneOctaveHighest = Music::MiddleC + Music::SemitonesPerOctave;
 
 constexpr int kPianoMinVelocity = 50;
 constexpr int kPianoVelocitySpan = 77;
@@ -88,7 +89,7 @@ void TPianoWidget::setTreatAsSharp(bool sharp)
 void TPianoWidget::setKeyRange(bool oneOctave)
 {
     m_oneOctave = oneOctave;
-    m_lowestKey = oneOctave ? kPianoOneOctaveLowest : LowestKey;
+    m_lowestKey = oneOctave ? Music::MiddleC : LowestKey;
     m_highestKey = oneOctave ? kPianoOneOctaveHighest : HighestKey;
 }
 
@@ -108,12 +109,15 @@ void TPianoWidget::setKeyImages(const QImage images[KeyImageCount])
 
 bool TPianoWidget::isWhiteKey(int key)
 {
-    return (kPianoWhiteKeyBits >> (((key % kPianoOctave) + kPianoOctave) % kPianoOctave)) & 1;
+    const int pitchClass =
+        ((key % Music::SemitonesPerOctave) + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
+    return (kPianoWhiteKeyBits >> pitchClass) & 1;
 }
 
 int TPianoWidget::blackKeyOffset(int key) const
 {
-    const int pitchClass = ((key % kPianoOctave) + kPianoOctave) % kPianoOctave;
+    const int pitchClass =
+        ((key % Music::SemitonesPerOctave) + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
     int offset = m_blackKeyWidth * kPianoBlackKeyReach[pitchClass] / kPianoSixths + m_keyGap;
     if (pitchClass == 1 || pitchClass == 6)
         offset -= kPianoOuterBlackKeyShift;
@@ -132,7 +136,8 @@ int TPianoWidget::whiteKeyIndex(int key) const
 {
     const int steps = key - m_lowestKey;
     const int *table = m_oneOctave ? kPianoWhiteStepsFromC : kPianoWhiteStepsFromA;
-    return (steps / kPianoOctave) * kPianoWhiteKeysPerOctave + table[steps % kPianoOctave];
+    return (steps / Music::SemitonesPerOctave) * Music::LettersPerOctave
+        + table[steps % Music::SemitonesPerOctave];
 }
 
 TPianoKey TPianoWidget::keyAt(int x, int y) const
@@ -141,16 +146,18 @@ TPianoKey TPianoWidget::keyAt(int x, int y) const
     int octave = 0;
     const int *semitones = nullptr;
     if (m_oneOctave) {
-        octave = m_lowestKey / kPianoOctave + column / kPianoWhiteKeysPerOctave;
+        octave = m_lowestKey / Music::SemitonesPerOctave + column / Music::LettersPerOctave;
         semitones = kPianoWhiteSemitonesFromC;
     } else {
-        octave = (column + 5) / kPianoWhiteKeysPerOctave + 1;
+        octave = (column + 5) / Music::LettersPerOctave + 1;
         semitones = kPianoWhiteSemitonesFromA;
     }
-    int key = (semitones[column % kPianoWhiteKeysPerOctave] + m_lowestKey) % kPianoOctave + kPianoOctave * octave;
+    const int inOctave =
+        (semitones[column % Music::LettersPerOctave] + m_lowestKey) % Music::SemitonesPerOctave;
+    int key = inOctave + Music::SemitonesPerOctave * octave;
     // A click beyond the last key column counts as the nearest key.
     key = qBound(m_lowestKey, key, m_highestKey);
-    const int pitchClass = key % kPianoOctave;
+    const int pitchClass = key % Music::SemitonesPerOctave;
 
     if (y < m_blackKeyHeight) {
         const int xInKey = x - column * m_whiteKeyPitch;
@@ -289,8 +296,9 @@ void TPianoWidget::paintEvent(QPaintEvent *event)
         if (!isWhiteKey(key))
             continue;
         painter.drawImage(x, 0, m_images[marked.contains(key) ? WhitePressed : White]);
-        if (key % kPianoOctave == 0)
-            painter.drawText(x + labelX, labelY, QStringLiteral("C%1").arg(key / kPianoOctave - 1));
+        if (key % Music::SemitonesPerOctave == 0)
+            painter.drawText(x + labelX, labelY,
+                             QStringLiteral("C%1").arg(key / Music::SemitonesPerOctave - 1));
         x += m_whiteKeyPitch;
     }
     x = m_keyGap / 2;

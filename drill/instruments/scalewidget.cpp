@@ -1,5 +1,7 @@
 #include "drill/instruments/scalewidget.h"
 
+#include "theory/musicconstants.h"
+
 #include <QPainter>
 
 namespace {
@@ -16,11 +18,11 @@ constexpr int kScalePictureClockBoxRight = 409;
 constexpr int kScalePictureClockCentreX = 340;
 constexpr int kScalePictureClockRadius = 60;
 constexpr int kScalePictureClockSize = 120;
-constexpr int kScalePictureSemitones = 12;
 // Qt's pie angles are in sixteenths of a degree.
 constexpr int kScalePictureSixteenths = 16;
 constexpr int kScalePictureTwelveOClock = 90 * kScalePictureSixteenths;
-constexpr int kScalePictureSemitoneAngle = 30 * kScalePictureSixteenths;
+constexpr int kScalePictureSemitoneAngle =
+    360 / Music::SemitonesPerOctave * kScalePictureSixteenths;
 constexpr int kScalePictureRadiusPenWidth = 5;
 constexpr int kScalePictureStepPenWidth = 3;
 const QColor kScalePictureClockColour(0, 0, 240);
@@ -81,7 +83,7 @@ void TScaleWidget::paintEvent(QPaintEvent *event)
     painter.drawLine(kScalePictureClockCentreX, 0, kScalePictureClockCentreX, kScalePictureClockRadius);
     painter.setPen(QPen(Qt::black, 0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
     const QRect clock(kScalePictureClockLeft, 0, kScalePictureClockSize, kScalePictureClockSize);
-    for (int s = 0; s < kScalePictureSemitones; ++s)
+    for (int s = 0; s < Music::SemitonesPerOctave; ++s)
         painter.drawPie(clock, kScalePictureTwelveOClock - s * kScalePictureSemitoneAngle, -kScalePictureSemitoneAngle);
 
     painter.setBrush(Qt::black);

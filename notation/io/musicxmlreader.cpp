@@ -10,6 +10,7 @@
 #include "notation/model/notationvoice.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/pitch.h"
 #include "theory/timesigdata.h"
@@ -32,8 +33,6 @@ constexpr int xrMaxStaves = 10;
 constexpr int xrMaxDots = 3;
 constexpr int xrMaxPerMinute = 300;
 constexpr int xrMaxTimeBeats = 100;
-constexpr int xrNotationWhole = 9600;
-constexpr int xrQuarterTicks = xrNotationWhole / 4;
 constexpr int xrCompoundTempoFactor = 3;
 constexpr int xrStemEither = 0;
 constexpr int xrStemDown = 1;
@@ -437,11 +436,11 @@ namespace {
 void xrPadVoice(TNotationVoice *voice, int length)
 {
     int end = voice->computeOffsets();
-    int code = 5;
-    int value = 2 * xrNotationWhole;
+    int code = Music::Breve;
+    int value = 2 * Music::NotationTicksPerWhole;
     while (end < length && value > 0) {
         if (length - end < value) {
-            code = code == 5 ? 1 : code * 2;
+            code = code == Music::Breve ? Music::WholeNote : code * 2;
             value /= 2;
             continue;
         }
@@ -1268,12 +1267,15 @@ void TMusicXmlReader::readMetronome()
     // Per minute in the beat unit, given as beats of the first bar's time
     // signature, compound beats being dotted: the inverse of the writer.
     const int unitCode = xrCodeOfTypeName(unit);
-    const int unitTicks = unitCode > 0 ? durationLength(unitCode, qMin(unitDots, xrMaxDots), xrNotationWhole).length
-                                       : xrQuarterTicks;
+    const int dots = qMin(unitDots, xrMaxDots);
+    const int unitTicks = unitCode > 0
+        ? durationLength(unitCode, dots, Music::NotationTicksPerWhole).length
+        : Music::NotationTicksPerQuarter;
     const int timeSig = score->barCount() > 0 ? score->barAt(0)->timeSigOr(TTimeSigClass::ts44)
                                               : score->defaultTimeSignature;
     const int beats = beatCount(timeSig);
-    double tempo = double(perMinute) * unitTicks / xrQuarterTicks * beatType(timeSig) / 4;
+    double tempo = double(perMinute) * unitTicks / Music::NotationTicksPerQuarter
+        * beatType(timeSig) / Music::QuarterNote;
     if (xrIsCompoundBeats(beats))
         tempo /= xrCompoundTempoFactor;
     score->playTempo = qRound(tempo);

@@ -14,14 +14,13 @@
 #include "theory/catalogues/instrumentlist.h"
 #include "theory/catalogues/midiinstrument.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
 const QString xwDoctype = QStringLiteral(
     "<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 2.0 Partwise//EN\" "
     "\"http://www.musicxml.org/dtds/partwise.dtd\">");
-constexpr int xwNotationWhole = 9600;
-constexpr int xwDivisionsPerQuarter = xwNotationWhole / 4;
 constexpr int xwStemUp = 2;
 constexpr int xwNoteNameSpan = 5;
 constexpr int xwNaturalOffset = 2;
@@ -49,7 +48,8 @@ bool xwIsTupletEvent(const TNotationEvent &event)
 
 int xwEventLength(const TNotationEvent &event)
 {
-    int length = durationLength(event.duration, event.dotCount, xwNotationWhole).length;
+    int length =
+        durationLength(event.duration, event.dotCount, Music::NotationTicksPerWhole).length;
     if (xwIsTupletEvent(event))
         length = length * event.tupletRight / event.tupletLeft;
     return length;
@@ -154,7 +154,8 @@ void TMusicXmlWriter::writeMeasure(int partIndex, int m, const TNotationMeasure 
     if (keyChanged || timeChanged || clefChanged || measure.staffLines != 5) {
         writeStartElement(QStringLiteral("attributes"));
         if (first)
-            writeTextElement(QStringLiteral("divisions"), QString::number(xwDivisionsPerQuarter));
+            writeTextElement(QStringLiteral("divisions"),
+                             QString::number(Music::NotationTicksPerQuarter));
         if (keyChanged) {
             const bool flats = measure.keyType == TNotationKeySig::Flats;
             const int count = measure.keyType == TNotationKeySig::Free ? 0 : measure.keyCount;
@@ -261,7 +262,7 @@ void TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure &measure,
         openTies.clear();
         if (event.duration <= 0)
             return;
-        int part = durationLength(event.duration, 0, xwNotationWhole).length;
+        int part = durationLength(event.duration, 0, Music::NotationTicksPerWhole).length;
         if (xwIsTupletEvent(event))
             part = part * event.tupletRight / event.tupletLeft;
         for (int d = 0; d <= event.dotCount; ++d) {

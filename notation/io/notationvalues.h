@@ -1,6 +1,8 @@
 #ifndef NOTATION_IO_NOTATIONVALUES_H
 #define NOTATION_IO_NOTATIONVALUES_H
 
+#include "theory/musicconstants.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -22,9 +24,8 @@ constexpr int notationMinZoom = 1;
 constexpr int notationMaxZoom = 1000;
 // Margins, minimum extents and widths, offsets, in pixels either way.
 constexpr int notationMaxPixels = 10000;
-// Irregular lengths and offsets in a bar: up to four whole notes of 9600
-// ticks.
-constexpr int notationMaxBarTicks = 4 * 9600;
+// Irregular lengths and offsets in a bar: up to four whole notes.
+constexpr int notationMaxBarTicks = 4 * Music::NotationTicksPerWhole;
 constexpr int notationMaxChordRow = 9;
 // The stem-direction attributes of parts and measures, one per voice.
 constexpr int notationStemDirectionVoices = 4;

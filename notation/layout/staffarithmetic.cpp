@@ -1,6 +1,7 @@
 #include "notation/layout/staffarithmetic.h"
 
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
 
@@ -102,7 +103,7 @@ void noteAtHeight(int height, TClefTypeClass::Type clef, TNoteName &name, int &o
     name = static_cast<TNoteName>(letter * 5 + 2);
 }
 
-int diatonicStep(int octave, TNoteName name) { return octave * 7 + name / 5; }
+int diatonicStep(int octave, TNoteName name) { return octave * Music::LettersPerOctave + name / 5; }
 
 TNoteName noteFromLetter(const QString &step, int alteration)
 {
@@ -115,7 +116,7 @@ TNoteName noteFromLetter(const QString &step, int alteration)
 
 void initAccidentalState(TNotationAccidentalState &state, int kind, int count)
 {
-    for (int letter = 0; letter < 7; ++letter) {
+    for (int letter = 0; letter < Music::LettersPerOctave; ++letter) {
         const int needed = kind == 0 ? sharpsNeeded[letter]
                          : kind == 1 ? flatsNeeded[letter]
                                      : neverNeeded;
@@ -131,15 +132,15 @@ void copyAccidentalState(const TNotationAccidentalState &from, TNotationAccident
 {
     for (int octave = TNotationAccidentalState::firstOctave;
          octave <= TNotationAccidentalState::lastOctave; ++octave) {
-        for (int letter = 0; letter < 7; ++letter)
+        for (int letter = 0; letter < Music::LettersPerOctave; ++letter)
             to.cells[octave][letter] = from.cells[octave][letter];
     }
 }
 
 bool durationFromLength(int ticks, int &code, int &dots)
 {
-    int length = 2 * notationWholeTicks;
-    int current = 5;
+    int length = 2 * Music::NotationTicksPerWhole;
+    int current = Music::Breve;
     while (ticks < length) {
         length /= 2;
         current = shorterDuration(current);
@@ -148,9 +149,9 @@ bool durationFromLength(int ticks, int &code, int &dots)
     }
     if (ticks == length) {
         dots = 0;
-    } else if (ticks == length * 3 / 2 && durationNotShorter(current, 16)) {
+    } else if (ticks == length * 3 / 2 && durationNotShorter(current, Music::SixteenthNote)) {
         dots = 1;
-    } else if (ticks == length * 7 / 4 && durationNotShorter(current, 8)) {
+    } else if (ticks == length * 7 / 4 && durationNotShorter(current, Music::EighthNote)) {
         dots = 2;
     } else {
         return false;
@@ -168,8 +169,8 @@ int barTicks(int timeSig, int *remainder)
         return 0;
     }
     if (remainder)
-        *remainder = item.beats * notationWholeTicks % item.beatType;
-    return item.beats * notationWholeTicks / item.beatType;
+        *remainder = item.beats * Music::NotationTicksPerWhole % item.beatType;
+    return item.beats * Music::NotationTicksPerWhole / item.beatType;
 }
 
 int beatCount(int timeSig) { return TTimeSigData::timeSigItem(timeSig).beats; }
@@ -178,7 +179,7 @@ int beatType(int timeSig) { return TTimeSigData::timeSigItem(timeSig).beatType; 
 int beatTicks(int timeSig)
 {
     const int type = beatType(timeSig);
-    return type == 0 ? 0 : notationWholeTicks / type;
+    return type == 0 ? 0 : Music::NotationTicksPerWhole / type;
 }
 
 TKeySignature toKeySignature(int count, int kind) { return TKeySignature(count, kind == 0); }

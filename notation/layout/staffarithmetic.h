@@ -4,13 +4,11 @@
 #include "notation/layout/notationrecords.h"
 #include "theory/cleftype.h"
 #include "theory/keysignature.h"
+#include "theory/musicconstants.h"
 #include "theory/notename.h"
 
 // Shared arithmetic of the notation model. Staff positions count 5 units
-// per diatonic step, 0 on the middle line, smaller upwards; a whole note is
-// 9600 ticks.
-
-constexpr int notationWholeTicks = 9600;
+// per diatonic step, 0 on the middle line, smaller upwards.
 
 // The clef table; ctNone has the zero row (the position rules use the
 // treble row in its place).
@@ -46,7 +44,7 @@ struct TNotationAccidentalState
 {
     static constexpr int firstOctave = 1;
     static constexpr int lastOctave = 9;
-    int cells[lastOctave + 1][7] = {};
+    int cells[lastOctave + 1][Music::LettersPerOctave] = {};
 
     static bool holdsOctave(int octave) { return octave >= firstOctave && octave <= lastOctave; }
 };

@@ -2,6 +2,7 @@
 
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr int highTopLimit = -19;
 constexpr int lowBottomLimit = 20;
 constexpr int markTopY = -24;
 constexpr int markBottomY = 25;
-constexpr int stepsPerOctave = 7;
 
 } // namespace
 
@@ -24,11 +24,11 @@ void TNotationClef::layout(bool)
         return;
     octaveMark.x = 0;
     if (octaveShift > 0) {
-        octaveMark.text = QString::number(octaveShift * stepsPerOctave + 1);
+        octaveMark.text = QString::number(octaveShift * Music::LettersPerOctave + 1);
         octaveMark.y = bounds.top < highTopLimit ? bounds.top - markGap : markTopY;
         octaveMark.textStyle = static_cast<int>(TNotationTextStyle::ClefOctaveTop);
     } else {
-        octaveMark.text = QString::number(1 - octaveShift * stepsPerOctave);
+        octaveMark.text = QString::number(1 - octaveShift * Music::LettersPerOctave);
         octaveMark.y = bounds.bottom > lowBottomLimit ? bounds.bottom + markGap : markBottomY;
         octaveMark.textStyle = static_cast<int>(TNotationTextStyle::ClefOctaveBottom);
     }

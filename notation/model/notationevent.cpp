@@ -6,21 +6,21 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationscore.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int eventMaxDuration = 32;
+constexpr int eventMaxDuration = Music::ThirtySecondNote;
 constexpr int eventMinPromptDuration = -8;
 constexpr int eventMaxDots = 3;
 constexpr int eventMinTupletSide = 2;
 constexpr int eventMaxTupletSide = 16;
-constexpr int eventSixteenthTicks = 600;
-constexpr int eventEighthTicks = 1200;
+constexpr int eventSixteenthTicks = Music::NotationTicksPerWhole / Music::SixteenthNote;
+constexpr int eventEighthTicks = Music::NotationTicksPerWhole / Music::EighthNote;
 constexpr int eventDefaultOctave = 5;
-constexpr int eventDefaultPitch = 60;
 constexpr int eventBeamStep = 7;
 const QColor eventPromptGrey(0x80, 0x80, 0x80);
 const QString eventElement = QStringLiteral("event");
@@ -101,7 +101,7 @@ void TNotationEvent::copyNotesFrom(const TNotationEvent &other)
 
 int TNotationEvent::ticks(bool withTuplet, int *remainder) const
 {
-    int length = durationLength(duration, dotCount, notationWholeTicks).length;
+    int length = durationLength(duration, dotCount, Music::NotationTicksPerWhole).length;
     int left = 0;
     if (withTuplet && hasTuplet()) {
         left = length * tupletRight % tupletLeft;
@@ -114,7 +114,7 @@ int TNotationEvent::ticks(bool withTuplet, int *remainder) const
 
 double TNotationEvent::ticksExact(bool withTuplet) const
 {
-    const double length = durationLength(duration, dotCount, notationWholeTicks).length;
+    const double length = durationLength(duration, dotCount, Music::NotationTicksPerWhole).length;
     if (withTuplet && hasTuplet())
         return length * tupletRight / tupletLeft;
     return length;
@@ -175,7 +175,7 @@ int TNotationEvent::tupletGroupTicks() const
 {
     if (!hasTuplet())
         return 0;
-    return tupletLeft * durationLength(tupletBase, 0, notationWholeTicks).length;
+    return tupletLeft * durationLength(tupletBase, 0, Music::NotationTicksPerWhole).length;
 }
 
 bool TNotationEvent::continuesGroupFromLeft() const
@@ -252,7 +252,7 @@ int TNotationEvent::firstNotePitch() const
     if (rest)
         return 0;
     if (notes.count() == 0)
-        return eventDefaultPitch;
+        return Music::MiddleC;
     return noteMidiNumber(notes.noteAt(0)->noteName, notes.noteAt(0)->octave);
 }
 

@@ -5,6 +5,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "theory/catalogues/instrumentdata.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
@@ -75,7 +76,9 @@ int TNotationPart::fillVoiceFromMusicEvents(const QList<TMidiPlayNote> &notes, i
         TNotationEvent *added = target->event(target->eventCount() - 1);
         added->offset = time;
         if (added->tupletPosition == TDuration::Start)
-            tupletEnd = time + added->tupletRight * durationLength(added->tupletBase, 0, notationWholeTicks).length;
+            tupletEnd = time
+                + added->tupletRight
+                    * durationLength(added->tupletBase, 0, Music::NotationTicksPerWhole).length;
         if (time < tupletEnd && added->tupletPosition == TDuration::End)
             time = tupletEnd;
         else

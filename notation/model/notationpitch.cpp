@@ -2,10 +2,7 @@
 
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationcompare.h"
-
-namespace {
-constexpr int pitchOctaveSemitones = 12;
-} // namespace
+#include "theory/musicconstants.h"
 
 int TNotationPitch::setClef(TClefTypeClass::Type clef, bool unpitched)
 {
@@ -39,7 +36,7 @@ bool TNotationPitch::matches(const TNotationPitch &other, const TNotationCompare
         const int mine = noteMidiNumber(noteName, octave);
         const int theirs = noteMidiNumber(other.noteName, other.octave);
         if (settings.ignoreOctave)
-            return (mine - theirs) % pitchOctaveSemitones == 0;
+            return (mine - theirs) % Music::SemitonesPerOctave == 0;
         return mine == theirs;
     }
     return noteName == other.noteName && (settings.ignoreOctave || octave == other.octave);

@@ -18,7 +18,6 @@ constexpr int lowestChannel = 1;
 constexpr int highestChannel = 15;
 constexpr int maxAccidentals = 7;
 constexpr int noteC = 2;
-constexpr int wholeNote = 9600;
 
 } // namespace
 

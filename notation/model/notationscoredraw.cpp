@@ -10,6 +10,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/view/canvas.h"
+#include "theory/musicconstants.h"
 
 #include <QVector>
 
@@ -37,8 +38,7 @@ constexpr int playLineRowPad = 2;
 // A position this many ticks early still shows at its column.
 constexpr int playLineLead = 24;
 constexpr int playLineColumnShift = 2;
-// Taps: units per whole note, and where and how they are drawn.
-constexpr int tapUnitsPerWhole = 1024;
+// Taps: where and how they are drawn.
 constexpr int tapStartX = 18;
 constexpr int tapTop = 13;
 constexpr int tapGuideTop = 23;
@@ -258,7 +258,7 @@ void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
     int end = 0;
     for (int b = 0; b < barCount(); ++b) {
         const TNotationBar *column = barAt(b);
-        int units = column->beats() * tapUnitsPerWhole / column->beatType();
+        int units = column->beats() * Music::PlayTicksPerWhole / column->beatType();
         int w = spacingUnit;
         if (column->irregularLength > 0) {
             units = units * column->irregularLength / column->timeSigLength();

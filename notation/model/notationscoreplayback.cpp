@@ -8,12 +8,11 @@
 #include "notation/model/notationscore.h"
 #include "sound/audiosystem.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 
 namespace {
 
-// The player counts 1024 ticks to the whole note, the score 9600.
-constexpr qint64 PlayerWholeTicks = 1024;
 constexpr int AccentClickNote = 76;
 constexpr int BeatClickNote = 77;
 constexpr int PlainTempo = 90;
@@ -23,7 +22,7 @@ constexpr int StemUp = 2;
 // position x 9600 in 32 bits.
 qint64 scoreTicksOf(int position)
 {
-    return qint64(position) * qint64(notationWholeTicks) / PlayerWholeTicks;
+    return qint64(position) * Music::NotationTicksPerWhole / Music::PlayTicksPerWhole;
 }
 
 int clampToInt(qint64 value)

@@ -3,6 +3,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "theory/grouping.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/timesigdata.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int voiceDefaultValue = 1;
 constexpr int voicePercussionOctave = 5;
 
-int codeTicks(int code) { return durationLength(code, 0, notationWholeTicks).length; }
+int codeTicks(int code) { return durationLength(code, 0, Music::NotationTicksPerWhole).length; }
 
 bool isMember(const TNotationEvent *item) { return item->hasTuplet(); }
 
@@ -203,7 +204,8 @@ bool TNotationVoice::isPlainValueAt(int i, int last, int code, int dots, int &ne
 
 bool TNotationVoice::eventsFillValue(int from, int to, int code, int dots, int &next) const
 {
-    return eventsFillTicks(from, to, durationLength(code, dots, notationWholeTicks).length, next);
+    return eventsFillTicks(from, to,
+                           durationLength(code, dots, Music::NotationTicksPerWhole).length, next);
 }
 
 bool TNotationVoice::eventsFillTicks(int from, int to, int ticks, int &next) const

@@ -2,6 +2,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
@@ -9,12 +10,10 @@ namespace {
 constexpr int levelBand = 6;
 // Pixels beside a stem within which a click makes a stub.
 constexpr int stubReach = 9;
-constexpr int wholeCode = 1;
-constexpr int breveCode = 5;
-constexpr int easyShortestCode = 8;
+constexpr int easyShortestCode = Music::EighthNote;
 // A stub toward the beat: inner events on a multiple of this many ticks
 // (half of it for thirty-seconds) point right.
-constexpr int stubBeatTicks = 1200;
+constexpr int stubBeatTicks = Music::NotationTicksPerWhole / Music::EighthNote;
 constexpr int leftNeighbour = 0;
 constexpr int rightNeighbour = 1;
 
@@ -25,8 +24,8 @@ int eventX(const TNotationEvent *item)
 
 bool takesPartHard(const TNotationEvent *item)
 {
-    return item && !item->isEmptyOrRest() && item->duration != wholeCode
-        && item->duration != breveCode;
+    return item && !item->isEmptyOrRest() && item->duration != Music::WholeNote
+        && item->duration != Music::Breve;
 }
 
 // The easy mode joins only values shorter than a quarter.

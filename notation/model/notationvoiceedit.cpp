@@ -3,12 +3,16 @@
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationvoice.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
 constexpr int shortestCode = 32;
 
-int valueTicks(int code, int dots) { return durationLength(code, dots, notationWholeTicks).length; }
+int valueTicks(int code, int dots)
+{
+    return durationLength(code, dots, Music::NotationTicksPerWhole).length;
+}
 
 bool editNotLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
 

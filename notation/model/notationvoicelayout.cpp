@@ -5,13 +5,12 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/view/canvas.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
-constexpr int eighthCode = 8;
-constexpr int thirtySecondCode = 32;
-constexpr int beatUnitTicks = 1200;
-constexpr int shortBeatUnitTicks = 600;
+constexpr int beatUnitTicks = Music::NotationTicksPerWhole / Music::EighthNote;
+constexpr int shortBeatUnitTicks = Music::NotationTicksPerWhole / Music::SixteenthNote;
 constexpr int threeFourType = 7;
 constexpr int compoundGroup = 3;
 constexpr int threeFourGroup = 6;
@@ -26,7 +25,7 @@ constexpr int beamBreakSpans[4][5] = {{4800, 2400, 1200, 600, 300},
                                       {0, 0, 0, 300, 100}};
 const QColor beamGrey(Qt::darkGray);
 
-int levelCode(int level) { return eighthCode << level; }
+int levelCode(int level) { return Music::EighthNote << level; }
 
 bool isShorter(int code, int than) { return code > 0 && than > 0 && code != than && durationNotLonger(code, than); }
 
@@ -136,7 +135,7 @@ void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGr
     clearBeams();
     for (int first = 0; first < count();) {
         int end = first;
-        if (findBeamGroup(first, count() - 1, eighthCode, 0, end)) {
+        if (findBeamGroup(first, count() - 1, Music::EighthNote, 0, end)) {
             beamLevel(first, end, 0);
             unifyStems(first, end);
             first = end + 1;
@@ -233,7 +232,7 @@ void TNotationVoice::setSubgroupBeams(int first, int last, int level)
                                           : level == 1 && voiceNotLonger(item->duration, 32);
         if (!needsStub || item->isEmptyOrRest())
             continue;
-        const bool thirtySecond = voiceNotLonger(item->duration, thirtySecondCode);
+        const bool thirtySecond = voiceNotLonger(item->duration, Music::ThirtySecondNote);
         const int unit = thirtySecond ? shortBeatUnitTicks : beatUnitTicks;
         const bool right = i == first ? true
                          : i == last  ? false
@@ -254,7 +253,7 @@ bool TNotationVoice::mayBeamAcrossBeats(int first, int last, int level, int code
     const int g = groups.at(((event(first)->beamGroupNumber - 1) % size + size) % size);
     const int n = last - first + 1;
     const int shorter = shorterDuration(code);
-    if (code != thirtySecondCode) {
+    if (code != Music::ThirtySecondNote) {
         for (int i = first; i <= last; ++i) {
             if (event(i)->isEmptyOrRest() && isShorter(event(i)->duration, code))
                 return false;
@@ -385,7 +384,7 @@ bool TNotationVoice::splitTuplet(int start, int last, int &number)
 {
     TNotationEvent *first = event(start);
     const int span = first->tupletGroupTicks();
-    if (voiceNotLonger(first->tupletBase, thirtySecondCode) || first->tupletLeft % 2 == 0
+    if (voiceNotLonger(first->tupletBase, Music::ThirtySecondNote) || first->tupletLeft % 2 == 0
         || span % 2 != 0)
         return false;
     int sum = 0;

@@ -1,5 +1,7 @@
 #include "sound/audio/dsputils.h"
 
+#include "theory/musicconstants.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr float kA4Hz = 440.0f;
 constexpr float kA4Midi = 69.0f;
-constexpr float kSemitonesPerOctave = 12.0f;
 constexpr double kPi = 3.14159265358979323846;
 // Below this many points the cepstrum's low bins take one value, not three.
 constexpr int kLowBinsAverageMinimum = 16;
@@ -47,12 +48,14 @@ RealVector windowed(RealVector frame, bool window)
 
 float midiToHz(float midi)
 {
-    return kA4Hz * std::pow(2.0f, (midi - kA4Midi) / kSemitonesPerOctave);
+    return kA4Hz * std::pow(2.0f, (midi - kA4Midi) / float(Music::SemitonesPerOctave));
 }
 
 float hzToMidi(float hz)
 {
-    return float(double(kA4Midi) + double(kSemitonesPerOctave) * std::log(double(hz) / double(kA4Hz)) / std::log(2.0));
+    return float(double(kA4Midi)
+                 + double(Music::SemitonesPerOctave) * std::log(double(hz) / double(kA4Hz))
+                     / std::log(2.0));
 }
 
 int roundLog2(int n)

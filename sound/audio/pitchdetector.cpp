@@ -1,6 +1,7 @@
 #include "sound/audio/pitchdetector.h"
 
 #include "sound/audio/dsputils.h"
+#include "theory/musicconstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ constexpr int kFirstPeakNote = 36;
 constexpr int kLastPeakNote = 84;
 constexpr int kLowestRatioNote = 13;
 constexpr int kHighestRatioNote = 114;
-constexpr int kOctaveUp = 12;
 constexpr int kLowBandTop = 53;
 constexpr int kMiddleBandTop = 70;
 constexpr unsigned kRangeLimitLow = 37;
@@ -221,7 +221,7 @@ int CPitchDetector::searchSemitone(int division)
     }
     if (p < kLowestRatioNote || p > kHighestRatioNote)
         return p;
-    const int up = p + kOctaveUp;
+    const int up = p + Music::SemitonesPerOctave;
     const float sp = score(p);
     const float su = score(up);
     const float rp = peakRatioOf(p);

@@ -7,6 +7,7 @@
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
 #include "sound/media/wavesource.h"
+#include "theory/musicconstants.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,7 +28,6 @@ constexpr qint16 kToneDefaultDecay = 20;
 constexpr qint16 kToneDefaultHold = 5;
 constexpr qint16 kToneDefaultRelease = 30;
 constexpr qint16 kToneDefaultSustain = 50;
-constexpr double kToneSemitonesPerOctave = 12.0;
 constexpr double kToneMsPerSecond = 1000.0;
 constexpr double kToneTwoPi = 2.0 * 3.14159265358979323846;
 constexpr int kToneNoiseMax = std::numeric_limits<int>::max();
@@ -38,7 +38,7 @@ const QString kToneCaption = QStringLiteral("ToneGen");
 float toneNoteFrequency(float reference, float note)
 {
     return float(double(reference) * std::pow(2.0, (double(note) - kToneReferenceNote)
-                                                        / kToneSemitonesPerOctave));
+                                                        / Music::SemitonesPerOctave));
 }
 
 // One period's worth of a wave form at sample i, full scale 1.

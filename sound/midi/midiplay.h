@@ -3,6 +3,7 @@
 
 #include "sound/midi/timercallback.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/timesig.h"
 
 #include <QList>
@@ -192,7 +193,7 @@ private:
     int m_velocityBoost = 0;
     int m_outputVolume = 100;
     double m_msPerBeat = 60000.0 / 90;
-    int m_ticksPerBeat = 256;
+    int m_ticksPerBeat = Music::PlayTicksPerQuarter;
     int m_loopCount = 0;
     int m_loopTicks = 0;
     bool m_looping = false;

@@ -10,6 +10,7 @@
 #include "support/smfsummary.h"
 #include "support/testregistry.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 
 #include <QBuffer>
 #include <QtConcurrent>
@@ -53,9 +54,8 @@ void buildScore(TNotationScore &score, int parts, int bars, bool pickup)
         }
     }
     if (pickup) {
-        const int quarter = 2400;
-        score.barAt(0)->irregularLength = quarter;
-        score.anacrusisLength = quarter;
+        score.barAt(0)->irregularLength = Music::NotationTicksPerQuarter;
+        score.anacrusisLength = Music::NotationTicksPerQuarter;
     }
     score.relayout();
 }

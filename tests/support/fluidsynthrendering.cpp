@@ -3,7 +3,7 @@
 #include "core/base/taskresult.h"
 #include "sound/midi/midioutputfluidsynth.h"
 #include "theory/midifile/smf.h"
-#include "theory/midifile/smfformat.h"
+#include "theory/musicconstants.h"
 
 #include <fluidsynth.h>
 
@@ -54,7 +54,7 @@ QList<FluidsynthRendering::TimedMessage> FluidsynthRendering::timedMessages(cons
         const TSMFEvent event = file.event(i);
         const double seconds = lastTempoSeconds
                                + (event.tick - lastTempoTick) * microsecondsPerCrotchet
-                                     / SmfFormat::TicksPerCrotchet / MicrosecondsPerSecond;
+                                     / Music::PlayTicksPerQuarter / MicrosecondsPerSecond;
         if (event.type == TSMFEvent::evTempo) {
             lastTempoSeconds = seconds;
             lastTempoTick = event.tick;

@@ -1,6 +1,7 @@
 #include "support/harmonyslots.h"
 
 #include "theory/generators/harmony/harvoiceleadingitem.h"
+#include "theory/musicconstants.h"
 
 #include <QRegularExpression>
 
@@ -110,7 +111,7 @@ THar_ChordSlot *HarmonySlots::addSlot(const QString &text)
         Q_ASSERT(match.hasMatch());
         THar_VoiceDegree &voice = slot->voices[size_t(v)];
         voice.midi = match.captured(1).toInt();
-        const int pitchClass = voice.midi % 12;
+        const int pitchClass = voice.midi % Music::SemitonesPerOctave;
         voice.scaleDegree = kDegreeOfPitchClass[pitchClass];
         voice.accidental = kAccidentalOfPitchClass[pitchClass];
         if (!match.captured(2).isEmpty()) {

@@ -1,5 +1,7 @@
 #include "pitchscore.h"
 
+#include "theory/musicconstants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace {
 constexpr double kSettle = 0.100;
 constexpr double kBeforeOffset = 0.050;
 constexpr double kTolerance = 0.5;
-constexpr double kOctave = 12.0;
 
 bool near(double pitch, double target)
 {
@@ -75,8 +76,10 @@ PitchTally scoreNote(const LabelledNote &note, const QVector<PitchFrame> &frames
             continue;
         if (near(frame.pitch, label))
             ++tally.hits;
-        else if (near(frame.pitch, label + kOctave) || near(frame.pitch, label - kOctave)
-                 || near(frame.pitch, label + 2 * kOctave) || near(frame.pitch, label - 2 * kOctave))
+        else if (near(frame.pitch, label + Music::SemitonesPerOctave)
+                 || near(frame.pitch, label - Music::SemitonesPerOctave)
+                 || near(frame.pitch, label + 2 * Music::SemitonesPerOctave)
+                 || near(frame.pitch, label - 2 * Music::SemitonesPerOctave))
             ++tally.octaveErrors;
     }
     for (const NoteStart &start : starts) {

@@ -1,6 +1,7 @@
 #include "data/settings/programsettings.h"
 #include "support/testregistry.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 
 #include <QTest>
 
@@ -80,7 +81,8 @@ void TestDuration::baseTicks()
     QFETCH(int, ticks);
     QCOMPARE(TDuration::baseTicksOf(code, dots), ticks);
     QCOMPARE(TDuration(code, dots, true).baseTicks(), ticks);
-    QCOMPARE(TDuration(code, dots, false).wholeNoteFraction(), ticks / 1024.0f);
+    QCOMPARE(TDuration(code, dots, false).wholeNoteFraction(),
+             ticks / float(Music::PlayTicksPerWhole));
 }
 
 void TestDuration::durationLength_data()

@@ -1,6 +1,7 @@
 #include "core/base/random.h"
 #include "support/testregistry.h"
 #include "theory/interval.h"
+#include "theory/musicconstants.h"
 #include "theory/pitch.h"
 
 #include <QSet>
@@ -87,11 +88,12 @@ void TestInterval::tableIsOrderedBySize()
         if (value <= I::intQuadAug8) {
             const Interval inversion = intervalInversion(interval);
             QCOMPARE(intervalSemitones(interval) + intervalSemitones(inversion), 12);
-            QCOMPARE(intervalSteps(interval) + intervalSteps(inversion), 7);
+            QCOMPARE(intervalSteps(interval) + intervalSteps(inversion), Music::LettersPerOctave);
             QCOMPARE(intervalQuality(interval), -intervalQuality(inversion));
             QCOMPARE(intervalInversion(inversion), interval);
         } else {
-            QCOMPARE(intervalSemitones(simpleInterval(interval)) + 12, intervalSemitones(interval));
+            QCOMPARE(intervalSemitones(simpleInterval(interval)) + Music::SemitonesPerOctave,
+                     intervalSemitones(interval));
         }
     }
     QCOMPARE(intervalSemitones(I::intTritone), 6);

@@ -3,6 +3,7 @@
 #include "theory/jsonproperties.h"
 #include "theory/key.h"
 #include "theory/keylist.h"
+#include "theory/musicconstants.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -121,8 +122,10 @@ void TestKey::everyRowIsAScaleOfItsSignature()
             for (int degree = 1; degree < 7; ++degree) {
                 const TNoteName a = major.degreeNoteName(degree);
                 const TNoteName b = major.degreeNoteName(degree + 1);
-                QCOMPARE((b / 5 - a / 5 + 7) % 7, 1);
-                QCOMPARE(((notePitchClass(b) - notePitchClass(a)) + 12) % 12, majorSteps.at(degree - 1));
+                QCOMPARE((b / 5 - a / 5 + Music::LettersPerOctave) % Music::LettersPerOctave, 1);
+                QCOMPARE(((notePitchClass(b) - notePitchClass(a)) + Music::SemitonesPerOctave)
+                             % Music::SemitonesPerOctave,
+                         majorSteps.at(degree - 1));
             }
             // The count of accidentals in the natural-minor and major rows
             // is the signature's.

@@ -1,6 +1,7 @@
 #include "core/base/random.h"
 #include "data/settings/programsettings.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 #include "theory/notename.h"
 
 #include <QMetaEnum>
@@ -151,7 +152,7 @@ void TestNoteName::octaveForMidiEndsForEveryName()
             const int octave = ::octaveForMidi(midi, name);
             QVERIFY2(qAbs(noteMidiNumber(name, octave) - midi) <= 6,
                      qPrintable(QStringLiteral("%1 at %2").arg(noteNameText(name, false)).arg(midi)));
-            if (notePitchClass(name) == midi % 12)
+            if (notePitchClass(name) == midi % Music::SemitonesPerOctave)
                 QCOMPARE(noteMidiNumber(name, octave), midi);
         }
     }

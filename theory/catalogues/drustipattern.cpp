@@ -1,5 +1,7 @@
 #include "theory/catalogues/drustipattern.h"
 
+#include "theory/musicconstants.h"
+
 #include <array>
 
 namespace {
@@ -7,9 +9,6 @@ namespace {
 constexpr QChar LeftHand('L');
 constexpr QChar RightHand('R');
 constexpr int DrumChannel = 10;
-constexpr int WholeNote = 1;
-constexpr int Quaver = 8;
-constexpr int Semiquaver = 16;
 constexpr int TripletCount = 3;
 constexpr int TripletSpan = 2;
 
@@ -22,13 +21,13 @@ struct NoteValueEntry
 };
 
 constexpr std::array<NoteValueEntry, 4> NoteValues = {{
-    {Quaver, false, QT_TRANSLATE_NOOP("TDruStiPattern", "Quavers"),
+    {Music::EighthNote, false, QT_TRANSLATE_NOOP("TDruStiPattern", "Quavers"),
      QT_TRANSLATE_NOOP("TDruStiPattern", "Eighth Notes")},
-    {Quaver, true, QT_TRANSLATE_NOOP("TDruStiPattern", "Quaver Triplets"),
+    {Music::EighthNote, true, QT_TRANSLATE_NOOP("TDruStiPattern", "Quaver Triplets"),
      QT_TRANSLATE_NOOP("TDruStiPattern", "Eighth Note Triplets")},
-    {Semiquaver, false, QT_TRANSLATE_NOOP("TDruStiPattern", "Semiquavers"),
+    {Music::SixteenthNote, false, QT_TRANSLATE_NOOP("TDruStiPattern", "Semiquavers"),
      QT_TRANSLATE_NOOP("TDruStiPattern", "Sixteenth Notes")},
-    {Semiquaver, true, QT_TRANSLATE_NOOP("TDruStiPattern", "Semiquaver Triplets"),
+    {Music::SixteenthNote, true, QT_TRANSLATE_NOOP("TDruStiPattern", "Semiquaver Triplets"),
      QT_TRANSLATE_NOOP("TDruStiPattern", "Sixteenth Note Triplets")},
 }};
 
@@ -63,7 +62,7 @@ QString TDruStiPattern::noteValueNameOf(int noteValue)
 TDuration TDruStiPattern::noteValueDuration(int noteValue)
 {
     const NoteValueEntry *entry = entryOf(noteValue);
-    TDuration duration(entry ? entry->duration : WholeNote);
+    TDuration duration(entry ? entry->duration : Music::WholeNote);
     if (entry && entry->triplet) {
         duration.tupletBase = entry->duration;
         duration.tupletLeft = TripletCount;

@@ -3,6 +3,7 @@
 #include "theory/midifile/smfformat.h"
 #include "theory/midifile/smfreader.h"
 #include "theory/midifile/smfwriter.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
@@ -314,7 +315,8 @@ void TSMF::classifyLength(int ticks, int &noteValue, bool &dotted)
 int TSMF::crotchetsToBeats(int crotchets, int timeSig)
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
-    return item.compound ? crotchets * item.beatType / 12 : crotchets * item.beatType / 4;
+    return item.compound ? crotchets * item.beatType / (3 * Music::QuarterNote)
+                         : crotchets * item.beatType / Music::QuarterNote;
 }
 
 int TSMF::beatsToCrotchets(int beats, int timeSig)
@@ -322,7 +324,8 @@ int TSMF::beatsToCrotchets(int beats, int timeSig)
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
     if (item.beatType == 0)
         return beats;
-    return item.compound ? beats * 3 * 4 / item.beatType : beats * 4 / item.beatType;
+    return item.compound ? beats * 3 * Music::QuarterNote / item.beatType
+                         : beats * Music::QuarterNote / item.beatType;
 }
 
 int TSMF::tempoFromMicroseconds(quint32 microseconds)

@@ -3,8 +3,10 @@
 
 #include "theory/midifile/smf.h"
 
+#include "theory/duration.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/midifile/smfsettings.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesigdata.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr int WholeTicks = 1024;
-constexpr int ScoreWholeTicks = 9600;
 constexpr int MaxDataValue = 127;
 constexpr int ClickTrack = 10;
 constexpr int CountInTrack = 11;
@@ -67,7 +67,7 @@ private:
     void writeNote(const TMidiPlayNote &note)
     {
         if (note.isTupletNote() && note.tupletPosition == TDuration::Start && note.tupletBase > 0)
-            m_tupletEnd = m_tick + (WholeTicks / note.tupletBase) * note.tupletRight;
+            m_tupletEnd = m_tick + (Music::PlayTicksPerWhole / note.tupletBase) * note.tupletRight;
         if (note.callBack) {
             m_events.append(TSMFEvent::callback(m_tick, m_track));
             return;
@@ -166,8 +166,8 @@ int TSMF::setParts(const TMidiPlayScore &score)
     m_timeSig = score.timeSig;
     setTempo(score.tempo);
     m_key = score.key;
-    m_pickup = int(qint64(score.pickup) * WholeTicks / ScoreWholeTicks);
-    m_startOffset = int(qint64(score.startPosition) * WholeTicks / ScoreWholeTicks);
+    m_pickup = notationToPlayTicks(score.pickup);
+    m_startOffset = notationToPlayTicks(score.startPosition);
     int end = 0;
     for (const TMidiPlayPart &part : score.parts)
         end = qMax(end, addPart(part, 0));
@@ -183,7 +183,8 @@ int TSMF::addPart(const TMidiPlayPart &part, int startTick)
         TSMFEvent::controlChange(startTick, part.track, part.channel, TSMFEvent::VolumeController, volume));
     if (part.channel != TMidiPlayPart::PercussionChannel && part.program > 0)
         addProgramChange(startTick, part.track, part.channel, part.program);
-    return addNotes(part.notes, startTick, part.track, part.octaveShift * 12);
+    return addNotes(part.notes, startTick, part.track,
+                    part.octaveShift * Music::SemitonesPerOctave);
 }
 
 int TSMF::addParts(const QList<TMidiPlayPart> &parts, int startTick)

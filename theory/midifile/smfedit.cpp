@@ -3,6 +3,7 @@
 #include "theory/midifile/smf.h"
 
 #include "theory/midifile/smfformat.h"
+#include "theory/musicconstants.h"
 #include "theory/tapitem.h"
 #include "theory/timesigdata.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int LowestVelocity = 5;
 constexpr int HighestVelocity = 127;
 constexpr double DefaultMsPerCrotchet = 500.0;
-constexpr int OctaveSemitones = 12;
 // The jazz progression files: chords and second part of the first
 // arrangement on tracks 1 and 2, of the second on tracks 4 and 5.
 constexpr int FirstChordTrack = 1;
@@ -45,7 +45,8 @@ class TTempoClock
 public:
     qint64 msAt(int tick) const
     {
-        return qRound64(m_msPerCrotchet * (qint64(tick) - m_lastTempoTick) / SmfFormat::TicksPerCrotchet)
+        return qRound64(m_msPerCrotchet * (qint64(tick) - m_lastTempoTick)
+                        / Music::PlayTicksPerQuarter)
             + m_lastTempoMs;
     }
 
@@ -106,12 +107,13 @@ void TSMF::fitChannelToRange(int channel, int high, int low)
     if (stats.highest > high) {
         if (stats.lowest < low)
             return;
-        octaves = -((stats.highest - high + OctaveSemitones - 1) / OctaveSemitones);
+        octaves = -((stats.highest - high + Music::SemitonesPerOctave - 1)
+                    / Music::SemitonesPerOctave);
     } else if (stats.lowest < low) {
-        octaves = (low - stats.lowest + OctaveSemitones - 1) / OctaveSemitones;
+        octaves = (low - stats.lowest + Music::SemitonesPerOctave - 1) / Music::SemitonesPerOctave;
     }
     if (octaves != 0)
-        transposeChannel(channel, octaves * OctaveSemitones);
+        transposeChannel(channel, octaves * Music::SemitonesPerOctave);
 }
 
 TSMFNoteStats TSMF::noteStatistics(int channel, int high, int low) const

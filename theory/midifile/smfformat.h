@@ -7,8 +7,6 @@
 // editing share.
 namespace SmfFormat {
 
-// Program ticks to a crotchet; files convert from and to their division.
-constexpr int TicksPerCrotchet = 256;
 constexpr quint32 MaxChunkLength = 1000000;
 constexpr int MaxNoteNumber = 127;
 constexpr quint32 ProgramChangeStatus = 0xC0;

@@ -2,6 +2,7 @@
 
 #include "theory/midifile/smf.h"
 #include "theory/midifile/smfformat.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 #include <QIODevice>
@@ -118,7 +119,7 @@ void TSMFReader::readTrack(int track)
             m_file.m_barCount = qMax(m_file.m_barCount, bar);
         }
         TSMFEvent event;
-        event.tick = clampedInt(qRound64(fileTick / division * SmfFormat::TicksPerCrotchet));
+        event.tick = clampedInt(qRound64(fileTick / division * Music::PlayTicksPerQuarter));
         if (!readEvent(event, fileTick))
             continue;
         event.bar = bar;

@@ -3,6 +3,7 @@
 #include "theory/key.h"
 #include "theory/midifile/smf.h"
 #include "theory/midifile/smfformat.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 #include <QIODevice>
@@ -101,7 +102,8 @@ bool TSMFWriter::writeTrack(int track)
     QByteArray body;
     qint64 previousFileTick = 0;
     for (const TSMFEvent &event : qAsConst(events)) {
-        const qint64 fileTick = qMax<qint64>(0, qint64(m_file.division()) * event.tick / SmfFormat::TicksPerCrotchet);
+        const qint64 fileTick =
+            qMax<qint64>(0, qint64(m_file.division()) * event.tick / Music::PlayTicksPerQuarter);
         appendVariableLength(body, quint32(qMax<qint64>(0, fileTick - previousFileTick)));
         previousFileTick = qMax(previousFileTick, fileTick);
         appendEvent(body, event);

@@ -1,6 +1,7 @@
 #include "theory/notes/midiplaynote.h"
 
 #include "core/base/texthelpers.h"
+#include "theory/musicconstants.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ void TMidiPlayNote::copySpelling(const TMidiPlayNote &other)
     // Any other name keeps the octave of its letter, so that a step between
     // B and C stays a step.
     if (isNoteName(noteName) && isEnharmonic(noteName, other.noteName))
-        octave += (noteMidiNumber(noteName, octave) - noteMidiNumber(other.noteName, octave)) / 12;
+        octave += (noteMidiNumber(noteName, octave) - noteMidiNumber(other.noteName, octave))
+            / Music::SemitonesPerOctave;
     else if (isBLetter(noteName) && isCLetter(other.noteName))
         ++octave;
     else if (isCLetter(noteName) && isBLetter(other.noteName))
@@ -108,7 +110,8 @@ double TMidiPlayNote::exactTicks() const
 {
     if (callBack || duration == 0)
         return 0.0;
-    const double base = duration == 5 ? 2048.0 : 1024.0 / duration;
+    const double base = duration == Music::Breve ? 2.0 * Music::PlayTicksPerWhole
+                                                 : double(Music::PlayTicksPerWhole) / duration;
     double length = base;
     double addition = base;
     for (int dot = 0; dot < dotted && addition > 0.0; ++dot) {

@@ -15,7 +15,7 @@ void TMusicStringTuplet::open(int base, int left, int right)
     m_base = base;
     m_left = left;
     m_right = right;
-    m_span = (WholeNoteTicks / base) * right;
+    m_span = (Music::PlayTicksPerWhole / base) * right;
     m_accumulated = 0.0;
 }
 
@@ -28,7 +28,7 @@ void TMusicStringTuplet::setTriplet()
 void TMusicStringTuplet::rebase(int base)
 {
     m_base = base;
-    m_span = 2 * (WholeNoteTicks / base);
+    m_span = 2 * (Music::PlayTicksPerWhole / base);
 }
 
 bool TMusicStringTuplet::add(TMidiPlayNote &note)

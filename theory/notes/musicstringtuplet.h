@@ -1,6 +1,7 @@
 #ifndef THEORY_NOTES_MUSICSTRINGTUPLET_H
 #define THEORY_NOTES_MUSICSTRINGTUPLET_H
 
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaynote.h"
 
 // The tuplet that a music string has open while it is read: its numbers,
@@ -10,11 +11,10 @@
 class TMusicStringTuplet
 {
 public:
-    static constexpr int WholeNoteTicks = 1024;
     // No note value is shorter than a tick, and no tuplet has more notes
     // than a whole note has ticks.
-    static constexpr int ShortestNoteValue = WholeNoteTicks;
-    static constexpr int LargestCount = WholeNoteTicks;
+    static constexpr int ShortestNoteValue = Music::PlayTicksPerWhole;
+    static constexpr int LargestCount = Music::PlayTicksPerWhole;
 
     // Whether a "T" token with these numbers opens a tuplet; the reader
     // skips any other.

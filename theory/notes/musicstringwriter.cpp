@@ -1,5 +1,7 @@
 #include "theory/notes/musicstringwriter.h"
 
+#include "theory/musicconstants.h"
+
 namespace {
 
 bool isTupletMember(const TMidiPlayNote &note)
@@ -196,7 +198,7 @@ TMusicStringWriter::TOpening TMusicStringWriter::openingFor(int index) const
 
     if (isTriplet(start.tupletLeft, start.tupletRight)) {
         // Another span, the smallest that keeps the middle members inside.
-        const int unit = TMusicStringTuplet::WholeNoteTicks / start.tupletBase;
+        const int unit = Music::PlayTicksPerWhole / start.tupletBase;
         const int largest = TMusicStringTuplet::LargestCount;
         const int estimate = int(qMin(longestMiddle(index) / unit, double(largest)));
         TOpening spanned = plain;

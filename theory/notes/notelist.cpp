@@ -1,5 +1,6 @@
 #include "theory/notes/notelist.h"
 
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 #include <QStringList>
@@ -77,7 +78,7 @@ QVector<int> tiedSums(const QList<TMidiPlayNote> &notes)
 
 bool samePitchClass(int a, int b)
 {
-    return a % 12 == b % 12;
+    return a % Music::SemitonesPerOctave == b % Music::SemitonesPerOctave;
 }
 
 // The MIDI numbers of the sounding notes, without the entry at index 0 when
@@ -101,11 +102,11 @@ bool canShift(const QList<TMidiPlayNote> &notes, int semitones)
 
 bool shiftNotes(QList<TMidiPlayNote> &notes, int octaves)
 {
-    if (!canShift(notes, 12 * octaves))
+    if (!canShift(notes, Music::SemitonesPerOctave * octaves))
         return false;
     for (TMidiPlayNote &note : notes) {
         if (note.isPitched()) {
-            note.noteNum += 12 * octaves;
+            note.noteNum += Music::SemitonesPerOctave * octaves;
             note.octave += octaves;
         }
     }
@@ -114,7 +115,8 @@ bool shiftNotes(QList<TMidiPlayNote> &notes, int octaves)
 
 int normalisedPitchClass(int pitchClass)
 {
-    return (pitchClass % 12 + 12) % 12;
+    return (pitchClass % Music::SemitonesPerOctave + Music::SemitonesPerOctave)
+        % Music::SemitonesPerOctave;
 }
 
 // A name for the moved note: the key's spelling when it sounds at the new
@@ -237,7 +239,7 @@ int noteSpanSemitones(const QList<TMidiPlayNote> &notes)
 int noteSpanOctaves(const QList<TMidiPlayNote> &notes)
 {
     const int span = noteSpanSemitones(notes);
-    return span > 0 ? (span + 11) / 12 : 0;
+    return span > 0 ? (span + Music::SemitonesPerOctave - 1) / Music::SemitonesPerOctave : 0;
 }
 
 int highestNoteIndex(const QList<TMidiPlayNote> &notes)
@@ -449,8 +451,10 @@ void countNotesOutsideRange(const QList<TMidiPlayNote> &notes, int &now, int &up
         if (!note.isPitched())
             continue;
         now += note.noteNum < low || note.noteNum > high ? 1 : 0;
-        up += note.noteNum + 12 < low || note.noteNum + 12 > high ? 1 : 0;
-        down += note.noteNum - 12 < low || note.noteNum - 12 > high ? 1 : 0;
+        const int above = note.noteNum + Music::SemitonesPerOctave;
+        const int below = note.noteNum - Music::SemitonesPerOctave;
+        up += above < low || above > high ? 1 : 0;
+        down += below < low || below > high ? 1 : 0;
     }
 }
 
@@ -580,8 +584,10 @@ TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start
     if (start.midiNumber() == 0 || first < 0)
         return TNoteNameClass::nnC;
     const int startMidi = start.midiNumber();
-    while (notes.at(first).noteNum - startMidi >= 12 && shiftNotesDownOctave(notes)) {}
-    while (startMidi - notes.at(first).noteNum >= 12 && shiftNotesUpOctave(notes)) {}
+    while (notes.at(first).noteNum - startMidi >= Music::SemitonesPerOctave
+           && shiftNotesDownOctave(notes)) {}
+    while (startMidi - notes.at(first).noteNum >= Music::SemitonesPerOctave
+           && shiftNotesUpOctave(notes)) {}
 
     TIntervalNameClass::Type interval = TIntervalNameClass::intNone;
     TDirectionClass::Type direction = TDirectionClass::dirStationary;
@@ -603,7 +609,7 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
     const TPitch firstPitch = notes.at(first).pitch();
     int degree = firstPitch.noteName / 5 + 1;
     if (mode.scaleDegree > 1)
-        degree = (degree - 1 + mode.scaleDegree - 1) % 7 + 1;
+        degree = (degree - 1 + mode.scaleDegree - 1) % Music::LettersPerOctave + 1;
 
     TKey key = TKey::cMajor();
     TKeySignature answer = cMajor;
@@ -650,7 +656,8 @@ bool comparePitches(const QList<TMidiPlayNote> &expected, const QList<TMidiPlayN
             } else if (given.noteNum > 0 && samePitchClass(given.noteNum, wanted.noteNum)) {
                 ++result.otherOctaveCount;
                 if (result.octaveOffset == 0)
-                    result.octaveOffset = given.noteNum / 12 - wanted.noteNum / 12;
+                    result.octaveOffset = given.noteNum / Music::SemitonesPerOctave
+                        - wanted.noteNum / Music::SemitonesPerOctave;
             } else {
                 ++result.wrongCount;
             }
@@ -694,7 +701,8 @@ bool compareChordPitches(const QList<TMidiPlayNote> &expected, const QList<TMidi
                 continue;
             ++result.otherOctaveCount;
             if (result.octaveOffset == 0)
-                result.octaveOffset = given.at(j) / 12 - wanted.at(i) / 12;
+                result.octaveOffset = given.at(j) / Music::SemitonesPerOctave
+                    - wanted.at(i) / Music::SemitonesPerOctave;
             given.remove(j);
             wanted.remove(i);
             break;

@@ -1,6 +1,7 @@
 #include "theory/notes/noteoperations.h"
 
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 
@@ -10,11 +11,6 @@
 
 namespace {
 
-constexpr int HalfNote = 2;
-constexpr int QuarterNote = 4;
-constexpr int WholeNoteCode = 1;
-constexpr int KeyContextWholeTicks = 9600;
-constexpr int ShortestRestCode = 32;
 constexpr int ContextOctave = 5;
 
 
@@ -49,21 +45,21 @@ TMidiPlayNote newEntry(TNoteName noteName, int octave, int duration, bool rest, 
 
 TMidiPlayNote quarterRest()
 {
-    return newEntry(TNoteNameClass::nnNone, 0, QuarterNote, true, 0);
+    return newEntry(TNoteNameClass::nnNone, 0, Music::QuarterNote, true, 0);
 }
 
 QList<TMidiPlayNote> brokenQuarters(QList<TMidiPlayNote> notes)
 {
     for (TMidiPlayNote &note : notes) {
         if (!note.callBack)
-            note.duration = QuarterNote;
+            note.duration = Music::QuarterNote;
     }
     return notes;
 }
 
 QList<TMidiPlayNote> halfBlock(QList<TMidiPlayNote> notes)
 {
-    arrangeNotes(notes, false, true, HalfNote);
+    arrangeNotes(notes, false, true, Music::HalfNote);
     return notes;
 }
 
@@ -81,7 +77,7 @@ bool comesBefore(const TMidiPlayNote &a, const TMidiPlayNote &b)
 
 void makeBlockChord(QList<TMidiPlayNote> &notes)
 {
-    arrangeNotes(notes, false, true, WholeNoteCode);
+    arrangeNotes(notes, false, true, Music::WholeNote);
 }
 
 QList<TMidiPlayNote> asBlockChord(const QList<TMidiPlayNote> &notes)
@@ -123,7 +119,7 @@ void invertBlockChord(QList<TMidiPlayNote> &notes)
     const int duration = notes.last().duration;
     notes.last().duration = 0;
     TMidiPlayNote lowest = notes.takeFirst();
-    lowest.noteNum += 12;
+    lowest.noteNum += Music::SemitonesPerOctave;
     lowest.octave += 1;
     lowest.duration = duration;
     notes.append(lowest);
@@ -132,7 +128,7 @@ void invertBlockChord(QList<TMidiPlayNote> &notes)
 int appendKeyContext(QList<TMidiPlayNote> &notes, const TKey &key, int kind, bool withRest,
                      int duration)
 {
-    const int length = durationLength(duration, 0, KeyContextWholeTicks).length;
+    const int length = durationLength(duration, 0, Music::NotationTicksPerWhole).length;
     notes.clear();
     const bool minor = key.keyTonality == TTonalityClass::tonHarmonicMinor;
     int chords = 1;
@@ -243,8 +239,8 @@ void insertNotes(QList<TMidiPlayNote> &notes, int index, const QList<TMidiPlayNo
 
 void appendRestTicks(QList<TMidiPlayNote> &notes, int ticks)
 {
-    for (int code = WholeNoteCode; code <= ShortestRestCode; code *= 2) {
-        const int length = KeyContextWholeTicks / code;
+    for (int code = Music::WholeNote; code <= Music::ThirtySecondNote; code *= 2) {
+        const int length = Music::NotationTicksPerWhole / code;
         for (; ticks >= length; ticks -= length)
             appendRest(notes, code, 0);
     }
@@ -314,7 +310,8 @@ int indexOfMidiNumber(const QList<TMidiPlayNote> &notes, int midiNumber, bool an
 {
     for (int i = 0; i < notes.size(); ++i) {
         const int number = notes.at(i).noteNum;
-        if (anyOctave ? number % 12 == midiNumber % 12 : number == midiNumber)
+        if (anyOctave ? number % Music::SemitonesPerOctave == midiNumber % Music::SemitonesPerOctave
+                      : number == midiNumber)
             return i;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "core/base/random.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintcomlevel.h"
@@ -15,8 +16,6 @@ using Interval = TIntervalNameClass::Type;
 using Name = TNoteNameClass;
 
 constexpr int chordDuration = 0;
-constexpr int crotchet = 4;
-constexpr int minim = 2;
 const QString callbackMarker = QStringLiteral("Z");
 
 // The tritone is spelled and named as an augmented fourth.
@@ -186,11 +185,11 @@ void TVIntComDrill::wordQuestion()
 
 void TVIntComDrill::writeMusic(bool harmonic)
 {
-    const int startDuration = harmonic ? chordDuration : crotchet;
+    const int startDuration = harmonic ? chordDuration : Music::QuarterNote;
     const QString firstPart = callbackMarker + startNote1.musicString(startDuration)
-        + endNote1.musicString(minim) + callbackMarker;
+        + endNote1.musicString(Music::HalfNote) + callbackMarker;
     const QString secondPart = startNote2.musicString(startDuration)
-        + endNote2.musicString(minim) + callbackMarker;
+        + endNote2.musicString(Music::HalfNote) + callbackMarker;
 
     parseMusicString(notesBoth, firstPart + secondPart, false);
     makeSmf(questionSMF, notesBoth);

@@ -4,6 +4,7 @@
 #include "student/resultform.h"
 #include "theory/cleftype.h"
 #include "theory/keysignature.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/timesig.h"
@@ -12,19 +13,15 @@
 namespace {
 
 constexpr int intImiNoteCount = 2;
-// Duration codes: a melodic note, the upper note of a harmonic interval,
-// and a note sounding together with the next one.
-constexpr int intImiQuarter = 4;
-constexpr int intImiHalf = 2;
+// The duration code of a note sounding together with the next one.
 constexpr int intImiTogether = 0;
-constexpr int intImiSemitonesPerOctave = 12;
 // The result page plays both notes as a chord, then one after the other.
 constexpr int intImiPlaybackStyle = 2;
 constexpr int intImiAllParts = -1;
 
 int pitchClassOf(int midiNumber)
 {
-    return midiNumber % intImiSemitonesPerOctave;
+    return midiNumber % Music::SemitonesPerOctave;
 }
 
 TDirectionClass::Type directionOf(bool down)
@@ -78,8 +75,8 @@ QString TVIntImiDrill::generateQuestion()
     const TPitch start =
         level->startNoteRange.startingPitch(intervalSemitones(interval), !descending, randomBool());
     const TPitch second = pitchAtInterval(start, interval, directionOf(descending));
-    appendPitchNote(expectedNotes, start, melodic ? intImiQuarter : intImiTogether, 0);
-    appendPitchNote(expectedNotes, second, melodic ? intImiQuarter : intImiHalf, 0);
+    appendPitchNote(expectedNotes, start, melodic ? Music::QuarterNote : intImiTogether, 0);
+    appendPitchNote(expectedNotes, second, melodic ? Music::QuarterNote : Music::HalfNote, 0);
     expectedCount = intImiNoteCount;
     givenNote = expectedNotes.first();
     return QString();
@@ -107,7 +104,7 @@ QString TVIntImiDrill::isAnswerCorrect()
             ++exact;
         } else if (sung > 0 && pitchClassOf(sung) == pitchClassOf(expected)) {
             const int noteOffset =
-                sung / intImiSemitonesPerOctave - expected / intImiSemitonesPerOctave;
+                sung / Music::SemitonesPerOctave - expected / Music::SemitonesPerOctave;
             if (!haveOffset) {
                 offset = noteOffset;
                 shifted = 1;

@@ -10,6 +10,7 @@
 #include "student/resultform.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melody.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/startnoterange.h"
@@ -19,8 +20,6 @@ namespace {
 
 using I = TIntervalNameClass;
 
-constexpr int intRecWholeNote = 1;
-constexpr int intRecHalfNote = 2;
 // Intervals of a third or less, going down, are shown one note after the
 // other: as a chord their noteheads would sit side by side.
 constexpr int intRecSeparateStepsMax = 2;
@@ -30,7 +29,6 @@ constexpr int intRecMelodyBars = 4;
 constexpr int intRecMelodyNoteSet = 36;
 // The play-position factor of two notes shown one after the other.
 constexpr int intRecSeparatePlayPositionScale = 2;
-constexpr int intRecOctaveSemitones = 12;
 
 bool intRecShowsSeparately(TIntervalNameClass::Type interval, bool down)
 {
@@ -41,14 +39,14 @@ QList<TMidiPlayNote> intRecShowNotes(const QList<TMidiPlayNote> &notes, bool sep
 {
     QList<TMidiPlayNote> shown = notes;
     if (!separate)
-        arrangeNotes(shown, false, true, intRecWholeNote);
+        arrangeNotes(shown, false, true, Music::WholeNote);
     return shown;
 }
 
 QList<TMidiPlayNote> intRecPlayNotesOf(const QList<TMidiPlayNote> &notes, bool melodic)
 {
     QList<TMidiPlayNote> played = notes;
-    arrangeNotes(played, melodic, true, intRecHalfNote);
+    arrangeNotes(played, melodic, true, Music::HalfNote);
     return played;
 }
 
@@ -56,7 +54,7 @@ QList<TMidiPlayNote> intRecWholeNotes(const QList<TPitch> &pitches)
 {
     QList<TMidiPlayNote> notes;
     for (const TPitch &pitch : pitches)
-        appendPitchNote(notes, pitch, intRecWholeNote, 0);
+        appendPitchNote(notes, pitch, Music::WholeNote, 0);
     return notes;
 }
 
@@ -294,9 +292,11 @@ QString TVIntRecDrill::buildMelodyQuestion(const TVIntRecLevel &level)
     const int top = TStartNoteRange::defaultTop().midiNumber();
     const int bottom = TStartNoteRange::defaultBottom().midiNumber();
     if (high > top)
-        shiftNotesByOctaves(questionNotesPlay, -((high - top + intRecOctaveSemitones - 1) / intRecOctaveSemitones));
+        shiftNotesByOctaves(questionNotesPlay, -((high - top + Music::SemitonesPerOctave - 1)
+                                                 / Music::SemitonesPerOctave));
     else if (low < bottom)
-        shiftNotesByOctaves(questionNotesPlay, (bottom - low + intRecOctaveSemitones - 1) / intRecOctaveSemitones);
+        shiftNotesByOctaves(questionNotesPlay, (bottom - low + Music::SemitonesPerOctave - 1)
+                                                   / Music::SemitonesPerOctave);
     questionNotesShow = questionNotesPlay;
     questionNotes = {questionNotesPlay.at(noteOne), questionNotesPlay.at(noteTwo)};
 

@@ -9,6 +9,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "theory/keysignature.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
@@ -17,10 +18,9 @@
 namespace {
 
 // The notes of a question are half notes.
-constexpr int intSinQuestionDuration = 2;
-constexpr int semitonesPerOctave = 12;
+constexpr int intSinQuestionDuration = Music::HalfNote;
 // The result scores show whole notes, the first one given room for a label.
-constexpr int intSinResultDuration = 1;
+constexpr int intSinResultDuration = Music::WholeNote;
 constexpr int firstEventMinWidth = 40;
 constexpr int intSinAllParts = -1;
 // The notes broken, a rest, then together.
@@ -28,7 +28,7 @@ constexpr int brokenThenBlock = 2;
 
 int intSinPitchClass(int midiNumber)
 {
-    return midiNumber % semitonesPerOctave;
+    return midiNumber % Music::SemitonesPerOctave;
 }
 
 void widenFirstEvent(TNotation *score)
@@ -107,7 +107,8 @@ QString TVIntSinDrill::isAnswerCorrect()
             ++exact;
         } else if (sung > 0 && intSinPitchClass(sung) == intSinPitchClass(expected)) {
             if (shifted == 0)
-                octaveOffset = sung / semitonesPerOctave - expected / semitonesPerOctave;
+                octaveOffset =
+                    sung / Music::SemitonesPerOctave - expected / Music::SemitonesPerOctave;
             ++shifted;
         }
     }

@@ -12,6 +12,7 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/modulation.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QBuffer>
@@ -82,7 +83,7 @@ QByteArray recording(int bars, int timeSig, int tempo)
     file.setTimeSig(timeSig);
     file.setTempo(tempo);
     file.setNotes(upperNotes, 0);
-    file.addNotes(lowerNotes, 0, 2, -12);
+    file.addNotes(lowerNotes, 0, 2, -Music::SemitonesPerOctave);
     file.sortEvents();
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -22,6 +22,7 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/midifile/smfevent.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 
 #include <QBuffer>
@@ -211,7 +212,7 @@ QMap<int, int> midiPrograms(const TSMF &file)
 bool hasPitchClass(const QList<int> &notes, int pitchClass)
 {
     for (int note : notes) {
-        if (note % 12 == pitchClass)
+        if (note % Music::SemitonesPerOctave == pitchClass)
             return true;
     }
     return false;
@@ -660,7 +661,7 @@ void TestGenericDrillInfo::noteAndChordStartingPitch()
     QList<int> notes = midiNotes(fixture.engine()->startingMidiFile, 1);
     QVERIFY(!notes.isEmpty());
     for (int midi : qAsConst(notes))
-        QCOMPARE(midi % 12, 2);
+        QCOMPARE(midi % Music::SemitonesPerOctave, 2);
     QCOMPARE(midiPrograms(fixture.engine()->startingMidiFile).value(1), 41);
 
     QCOMPARE(fixture.answerNext(error), 62);

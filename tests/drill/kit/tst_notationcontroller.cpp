@@ -17,6 +17,7 @@
 #include "theory/catalogues/jazzchord.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 #include <QAbstractButton>
@@ -29,10 +30,9 @@
 
 namespace {
 
-// Score ticks of a crotchet.
-constexpr int kQuarter = 2400;
 // The answerSlots of the test score, bar and offset, in time order.
-const QList<QPair<int, int>> kSlots{{0, 0}, {0, 2 * kQuarter}, {1, 0}, {2, kQuarter}};
+const QList<QPair<int, int>> kSlots{
+    {0, 0}, {0, 2 * Music::NotationTicksPerQuarter}, {1, 0}, {2, Music::NotationTicksPerQuarter}};
 constexpr int kMajorTonality = 1;
 // A catalogue chord with a button on the jazz palette.
 constexpr int kMinorSeventh = 14;

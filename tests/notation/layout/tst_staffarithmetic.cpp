@@ -2,6 +2,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "support/testregistry.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/timesig.h"
 
 #include <QTest>
@@ -177,10 +178,10 @@ void TestStaffArithmetic::durationFromLength()
 
 void TestStaffArithmetic::durationLengthAddsHalvedDots()
 {
-    QCOMPARE(durationLength(4, 2, notationWholeTicks).length, 4200);
-    QCOMPARE(durationLength(5, 0, notationWholeTicks).length, 19200);
-    QCOMPARE(durationLength(0, 2, notationWholeTicks).length, 0);
-    QCOMPARE(durationLength(2, 2, notationWholeTicks).length, 8400);
+    QCOMPARE(durationLength(4, 2, Music::NotationTicksPerWhole).length, 4200);
+    QCOMPARE(durationLength(5, 0, Music::NotationTicksPerWhole).length, 19200);
+    QCOMPARE(durationLength(0, 2, Music::NotationTicksPerWhole).length, 0);
+    QCOMPARE(durationLength(2, 2, Music::NotationTicksPerWhole).length, 8400);
 }
 
 void TestStaffArithmetic::barTicksOfCommonTime()

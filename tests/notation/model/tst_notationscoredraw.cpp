@@ -11,6 +11,7 @@
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QPainter>
@@ -168,11 +169,13 @@ void TestNotationScoreDraw::playPositionLine_data()
     QTest::addColumn<int>("firstPart");
     QTest::addColumn<int>("lastPart");
     QTest::addColumn<int>("lines");
-    QTest::newRow("bar three") << 2 * 9600 + 2400 << true << 0 << 2 << 1;
-    QTest::newRow("one part") << 2 * 9600 + 2400 << true << 1 << 1 << 1;
+    QTest::newRow("bar three") << 2 * Music::NotationTicksPerWhole + Music::NotationTicksPerQuarter
+                               << true << 0 << 2 << 1;
+    QTest::newRow("one part") << 2 * Music::NotationTicksPerWhole + Music::NotationTicksPerQuarter
+                              << true << 1 << 1 << 1;
     QTest::newRow("none") << -1 << true << 0 << 2 << 0;
     QTest::newRow("switched off") << 9600 << false << 0 << 2 << 0;
-    QTest::newRow("past the end") << 9 * 9600 << true << 0 << 2 << 0;
+    QTest::newRow("past the end") << 9 * Music::NotationTicksPerWhole << true << 0 << 2 << 0;
     QTest::newRow("playback part missing") << 9600 << true << 0 << 3 << 0;
 }
 
@@ -275,7 +278,7 @@ void TestNotationScoreDraw::referenceImages()
         QCOMPARE(score.jazzChordRows, 1);
         QCOMPARE(score.figuredChordRows, 1);
         score.setSelectionRange(1, 3, 2400, 1, 4, -1);
-        score.playPosition = 7 * 9600 + 4800;
+        score.playPosition = 7 * Music::NotationTicksPerWhole + Music::NotationTicksPerWhole / 2;
         score.playFirstPart = 0;
         score.playLastPart = 2;
     } else {

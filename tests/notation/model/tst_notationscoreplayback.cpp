@@ -8,6 +8,7 @@
 #include "support/notationscores.h"
 #include "support/testregistry.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr int WholeTicks = 9600;
-constexpr int FileBarTicks = 1024; // a 4/4 bar in the file's ticks
+constexpr int FileBarTicks = Music::PlayTicksPerWhole; // a 4/4 bar in the file's ticks
 constexpr int CountInTrack = 11;
 // Rendered levels (RMS of the left channel) of a sounding note and of the
 // end of a rest.
@@ -135,7 +135,7 @@ void TestNotationScorePlayback::playPosition_data()
     QTest::newRow("hidden") << -1 << 4800 << 1 << -1;
     QTest::newRow("scaled") << 512 << 0 << 3 << 14400;
     // 300 bars of 4/4: position x 9600 is past 32 bits.
-    QTest::newRow("bar 300") << 300 * 1024 << 0 << 1 << 300 * WholeTicks;
+    QTest::newRow("bar 300") << 300 * FileBarTicks << 0 << 1 << 300 * Music::NotationTicksPerWhole;
 }
 
 void TestNotationScorePlayback::playPosition()
@@ -196,14 +196,14 @@ void TestNotationScorePlayback::rangeThenBarPlaysThatPartsBar()
 {
     TRecordingScore score;
     fillPartsInTime(score, {QStringLiteral("O5 L1 C D E F"), QStringLiteral("O3 L1 C D E F")});
-    const int barThreeStart = 3 * WholeTicks;
+    const int barThreeStart = 3 * Music::NotationTicksPerWhole;
     score.setPlaybackRange(0, 0, barThreeStart);
     score.playBar(3);
     QCOMPARE(noteOns(score.handed), QStringList({QStringLiteral("65@0")}));
     QVERIFY(!score.withClicks);
     QCOMPARE(score.playOffset, barThreeStart);
     score.PlayPositionChanged(512);
-    QCOMPARE(score.playPosition, barThreeStart + WholeTicks / 2);
+    QCOMPARE(score.playPosition, barThreeStart + Music::NotationTicksPerWhole / 2);
 
     // Across both parts: the whole bar column, each part its own track.
     score.setPlaybackRange(0, 1, 0);
@@ -227,7 +227,7 @@ void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
     score.playSelectionClick();
     QCOMPARE(noteOns(score.handed), QStringList({QStringLiteral("64@0"), QStringLiteral("67@0")}));
     QVERIFY(!score.withClicks);
-    QCOMPARE(score.playOffset, WholeTicks + WholeTicks / 4);
+    QCOMPARE(score.playOffset, Music::NotationTicksPerWhole + Music::NotationTicksPerWhole / 4);
     QCOMPARE(score.playFirstPart, 1);
     QCOMPARE(score.playLastPart, 1);
 
@@ -236,7 +236,7 @@ void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
     score.hover.bar = score.barAt(1);
     score.playSelectionClick();
     QVERIFY(score.withClicks);
-    QCOMPARE(score.playOffset, WholeTicks);
+    QCOMPARE(score.playOffset, Music::NotationTicksPerWhole);
     QVERIFY(noteOns(score.handed).contains(QStringLiteral("60@0/2")));
 
     // Nothing under the mouse at the level: nothing is handed over.

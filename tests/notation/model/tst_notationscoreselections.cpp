@@ -11,6 +11,7 @@
 #include "support/notationscores.h"
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 
 #include <QTest>
 
@@ -49,7 +50,6 @@ private slots:
 namespace {
 
 const QString quarters = QStringLiteral("L4 CDEF");
-constexpr int quarter = 2400;
 constexpr int visibleEnd = 1000000;
 
 // A score that counts its view updates.
@@ -269,7 +269,7 @@ void TestNotationScoreSelections::reductionTurnsSelectedEventsIntoRests()
         notes.append(first->event(i)->rest ? -1 : first->event(i)->offset);
     }
     QCOMPARE(notes.first(), 0);
-    QCOMPARE(notes.last(), 3 * quarter);
+    QCOMPARE(notes.last(), 3 * Music::NotationTicksPerQuarter);
     QVERIFY(!notes.mid(1, notes.size() - 2).isEmpty());
     for (int n : notes.mid(1, notes.size() - 2))
         QCOMPARE(n, -1);

@@ -6,6 +6,7 @@
 #include "support/notationelement.h"
 #include "support/notationscores.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 
 #include <QTest>
 
@@ -166,7 +167,7 @@ void TestNotationScoreStructure::cutBarRefusesBeatsOutsideBar()
     QCOMPARE(eventsIn(score, 0), events);
     QCOMPARE(score.anacrusisLength, pickup);
     if (done && !fromStart)
-        QCOMPARE(score.barAt(0)->irregularLength, beats * 2400);
+        QCOMPARE(score.barAt(0)->irregularLength, beats * Music::NotationTicksPerQuarter);
 
     TNotationScore empty;
     QVERIFY(!empty.cutBar(1, true));

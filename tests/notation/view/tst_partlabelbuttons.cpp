@@ -11,6 +11,7 @@
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QLayout>
@@ -121,7 +122,7 @@ public:
                     continue;
                 auto *chord = new TNotationBarChord;
                 chord->isJazz = isJazz;
-                chord->offset = b * 2400;
+                chord->offset = b * Music::NotationTicksPerQuarter;
                 notation.addBarChord(b, chord);
             }
         }

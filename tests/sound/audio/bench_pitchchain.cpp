@@ -13,6 +13,7 @@
 #include "support/analyserrun.h"
 #include "support/labelledtrack.h"
 #include "support/pitchscore.h"
+#include "theory/musicconstants.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,7 +107,7 @@ QVector<double> aubioOnsets(const QString &wav)
 
 QString octaveName(int midi)
 {
-    return QStringLiteral("octave C%1").arg(midi / 12 - 1);
+    return QStringLiteral("octave C%1").arg(midi / Music::SemitonesPerOctave - 1);
 }
 
 void printPitchRow(const QString &name, const Tallies &tallies, bool withAubio)

@@ -10,6 +10,7 @@
 #include "sound/midi/midisystem.h"
 #include "support/recordingmidioutput.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/notes/notelist.h"
 
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kNoteCount = 300;
 constexpr int kTempo = 360;
-constexpr int kDemisemiquaver = 32;
 // The share of the GUI thread's time spent on work between two looks at
 // its events while it is kept busy.
 constexpr int kBusySliceMs = 20;
@@ -37,7 +37,7 @@ QList<TMidiPlayNote> scaleNotes()
 {
     QList<TMidiPlayNote> notes;
     for (int i = 0; i < kNoteCount; ++i)
-        appendMidiNumberNote(notes, 48 + i % 36, kDemisemiquaver, 0, false);
+        appendMidiNumberNote(notes, 48 + i % 36, Music::ThirtySecondNote, 0, false);
     return notes;
 }
 
@@ -81,7 +81,7 @@ void playAndMeasure(benchmark::State &state, bool busy)
         TMidiSystem::instance()->outputs.first());
     const QList<TMidiPlayNote> notes = scaleNotes();
     const std::vector<int> ticks = dueTicks(notes);
-    const double msPerTick = 60000.0 / kTempo / 256;
+    const double msPerTick = 60000.0 / kTempo / Music::PlayTicksPerQuarter;
     std::vector<double> lateness;
 
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QSet>
@@ -29,9 +30,10 @@ FormulaTone formulaTone(QString element)
         element.remove(0, 1);
     }
     const int number = element.toInt();
-    const int letter = (number - 1) % 7;
+    const int letter = (number - 1) % Music::LettersPerOctave;
     return {TNoteName(letter * 5 + 2 + accidental),
-            kMajorScale[letter] + 12 * ((number - 1) / 7) + accidental};
+            kMajorScale[letter] + accidental
+                + Music::SemitonesPerOctave * ((number - 1) / Music::LettersPerOctave)};
 }
 
 QList<FormulaTone> formulaTones(const QString &formula)
@@ -46,7 +48,7 @@ QSet<int> pitchClassesOf(const QList<FormulaTone> &tones)
 {
     QSet<int> classes;
     for (const FormulaTone &tone : tones)
-        classes.insert(tone.semitones % 12);
+        classes.insert(tone.semitones % Music::SemitonesPerOctave);
     return classes;
 }
 
@@ -201,7 +203,7 @@ void TestChordCatalogue::seedChordIsMusicallyRight()
     for (const char *element : {"3", "b3", "4", "b7", "7", "bb7"}) {
         const FormulaTone tone = formulaTone(QString::fromLatin1(element));
         if (formula.split(QLatin1Char(' ')).contains(QLatin1String(element)))
-            required.insert(tone.semitones % 12);
+            required.insert(tone.semitones % Music::SemitonesPerOctave);
     }
     int enabled = 0;
     for (const TChordVoicing *voicing : chord->voicings) {
@@ -210,7 +212,7 @@ void TestChordCatalogue::seedChordIsMusicallyRight()
         ++enabled;
         QSet<int> sounding;
         for (const TMidiPlayNote &note : soundingNotes(voicing->NOTES_MP_B + voicing->NOTES_MP_T))
-            sounding.insert(note.noteNum % 12);
+            sounding.insert(note.noteNum % Music::SemitonesPerOctave);
         QVERIFY2(chordClasses.contains(sounding), qPrintable(voicing->VOICING_NAME));
         QVERIFY2(sounding.contains(required), qPrintable(voicing->VOICING_NAME));
     }
@@ -320,7 +322,8 @@ void TestChordCatalogue::loadKeepsLinksAndSortsByName()
                 keyClasses.insert(scale[degree]);
             QSet<int> placed;
             for (const int pitchClass : chordClasses)
-                placed.insert((pitchClass + root + 12) % 12);
+                placed.insert((pitchClass + root + Music::SemitonesPerOctave)
+                              % Music::SemitonesPerOctave);
             QCOMPARE(keyClasses.contains(placed), !link.NON_STANDARD);
         }
         QVERIFY(!chord->isDirty());

@@ -4,6 +4,7 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordscalerelationlist.h"
 #include "theory/catalogues/scalelist.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QSet>
@@ -47,8 +48,11 @@ QSet<int> pitchClassesFromFirst(const QString &musicString)
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, musicString, true);
     QSet<int> classes;
-    for (const TMidiPlayNote &note : notes)
-        classes.insert(((note.noteNum - notes.first().noteNum) % 12 + 12) % 12);
+    for (const TMidiPlayNote &note : notes) {
+        const int above = note.noteNum - notes.first().noteNum;
+        classes.insert((above % Music::SemitonesPerOctave + Music::SemitonesPerOctave)
+                       % Music::SemitonesPerOctave);
+    }
     return classes;
 }
 

@@ -4,6 +4,7 @@
 #include "support/translationfile.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/guitarsymbollist.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QTest>
@@ -115,7 +116,7 @@ QSet<int> pitchClassesOn(int root, const QString &notes)
     QSet<int> classes;
     for (const TMidiPlayNote &note : parsed) {
         if (note.isPitched())
-            classes.insert((root + note.pitch().midiNumber()) % 12);
+            classes.insert((root + note.pitch().midiNumber()) % Music::SemitonesPerOctave);
     }
     return classes;
 }
@@ -138,7 +139,7 @@ int splitChordName(const QString &name, QString &suffix)
         ++length;
     }
     suffix = name.mid(length);
-    return root % 12;
+    return root % Music::SemitonesPerOctave;
 }
 
 QString catalogueNotes(const QString &chordName)
@@ -199,11 +200,11 @@ void TestGuitarSymbolList::shapeSoundsItsChord()
     for (int midi : sounds) {
         if (midi == kSilent)
             continue;
-        sounded.insert(midi % 12);
+        sounded.insert(midi % Music::SemitonesPerOctave);
         lowest = std::min(lowest, midi);
     }
     QCOMPARE(sounded, pitchClassesOn(root, notes));
-    QCOMPARE(lowest % 12, root);
+    QCOMPARE(lowest % Music::SemitonesPerOctave, root);
 }
 
 void TestGuitarSymbolList::displayNames_data()

@@ -3,6 +3,7 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/direction.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QTest>
@@ -130,7 +131,8 @@ void TestInstrumentData::keyRanges()
     const TPitch sounding(notes.first().noteName, notes.first().octave);
     const TPitch written = pitchAtInterval(sounding, range->transposition, TDirectionClass::dirUp);
     QCOMPARE(written.noteName, TNoteNameClass::nnC);
-    QCOMPARE(written.midiNumber() + 12 * range->OCTAVE, TPitch::middleC().midiNumber());
+    QCOMPARE(written.midiNumber() + Music::SemitonesPerOctave * range->OCTAVE,
+             TPitch::middleC().midiNumber());
 }
 
 void TestInstrumentData::midiDefaults_data()

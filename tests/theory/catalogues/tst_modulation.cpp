@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/modulation.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 
 #include <QMap>
 #include <QTest>
@@ -68,7 +69,7 @@ QList<int> pitchClasses(const QList<TMidiPlayNote> &notes)
     QList<int> classes;
     for (const TMidiPlayNote &note : notes) {
         if (note.isPitched())
-            classes.append(note.pitch().midiNumber() % 12);
+            classes.append(note.pitch().midiNumber() % Music::SemitonesPerOctave);
     }
     return classes;
 }

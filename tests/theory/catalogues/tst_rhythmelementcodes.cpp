@@ -1,5 +1,6 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/rhythmelementcodes.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
 #include <QTest>
@@ -19,8 +20,6 @@ private slots:
 
 namespace {
 
-constexpr double Crotchet = 256.0;
-constexpr double DottedCrotchet = 384.0;
 // The velocity of a note written without "^".
 const int PlainVelocity = TMidiPlayNote().velocity;
 
@@ -35,7 +34,7 @@ void TestRhythmElementCodes::everyElementFillsOneBeat_data()
     for (int element = 0; element < RhythmElementCount; ++element) {
         const bool simple = element <= 9 || (element >= 26 && element <= 33);
         QTest::addRow("element %d", element)
-            << element << (simple ? Crotchet : DottedCrotchet) << (element <= 25);
+            << element << (simple ? 1.0 : 1.5) * Music::PlayTicksPerQuarter << (element <= 25);
     }
 }
 

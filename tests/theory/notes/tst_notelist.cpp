@@ -1,5 +1,6 @@
 #include "core/base/random.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesig.h"
@@ -663,7 +664,9 @@ void TestNoteList::transposeThroughEveryKey()
             const TKey to = TKey::fromSignedAccidentals(count, T::Type(tonality));
             QList<TMidiPlayNote> notes = source;
             transposeNotesToKey(notes, from.keySignature, to.keySignature, tonality);
-            const int shift = (to.tonicPitchClass() + 12) % 12 - (from.tonicPitchClass() + 12) % 12;
+            const int shift =
+                (to.tonicPitchClass() + Music::SemitonesPerOctave) % Music::SemitonesPerOctave
+                - (from.tonicPitchClass() + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
             for (int i = 0; i < notes.size(); ++i) {
                 QCOMPARE(notes.at(i).noteNum, source.at(i).noteNum + shift);
                 QCOMPARE(noteMidiNumber(notes.at(i).noteName, notes.at(i).octave), notes.at(i).noteNum);

@@ -1,8 +1,8 @@
 #include "theory/generators/harmony/hardegreeposition.h"
 
-namespace {
+#include "theory/musicconstants.h"
 
-constexpr int kDegreesPerOctave = THar_Interval::StepsPerOctave;
+namespace {
 
 // -1, 0 or 1 as a lies below, at or above b: octave, degree, accidental.
 int comparePositions(const THar_DegreePosition &a, const THar_DegreePosition &b)
@@ -18,7 +18,7 @@ int comparePositions(const THar_DegreePosition &a, const THar_DegreePosition &b)
 
 void stepUp(THar_DegreePosition &position)
 {
-    if (position.degree.scaleDegree == kDegreesPerOctave) {
+    if (position.degree.scaleDegree == Music::LettersPerOctave) {
         position.degree.scaleDegree = 1;
         ++position.octave;
     } else {
@@ -29,7 +29,7 @@ void stepUp(THar_DegreePosition &position)
 void stepDown(THar_DegreePosition &position)
 {
     if (position.degree.scaleDegree == 1) {
-        position.degree.scaleDegree = kDegreesPerOctave;
+        position.degree.scaleDegree = Music::LettersPerOctave;
         --position.octave;
     } else {
         --position.degree.scaleDegree;

@@ -1,11 +1,13 @@
 #include "theory/generators/harmony/harinterval.h"
 
+#include "theory/musicconstants.h"
+
 namespace {
 
 // Reduces numbers of at least `from` into 1 to 7.
 int reducedNumber(int number, int from)
 {
-    return number >= from ? (number - 1) % THar_Interval::StepsPerOctave + 1 : number;
+    return number >= from ? (number - 1) % Music::LettersPerOctave + 1 : number;
 }
 
 } // namespace
@@ -24,7 +26,7 @@ bool THar_Interval::isPerfectClass() const
 {
     if (accidental != 0 || scaleDegree <= 0)
         return false;
-    const int step = (scaleDegree - 1) % StepsPerOctave;
+    const int step = (scaleDegree - 1) % Music::LettersPerOctave;
     return step == 0 || step == 3 || step == 4;
 }
 

@@ -11,7 +11,6 @@ class THar_Interval : public TScaDeg
 {
 public:
     static constexpr int Octave = 8;
-    static constexpr int StepsPerOctave = 7;
 
     THar_Interval(int number = 1, int alteration = 0) : TScaDeg(number, alteration) {}
     ~THar_Interval() override = default;

@@ -2,13 +2,13 @@
 
 #include "core/base/random.h"
 #include "theory/key.h"
+#include "theory/musicconstants.h"
 #include "theory/pitchrange.h"
 
 #include <QList>
 
 namespace {
 
-constexpr int kSemitonesPerOctave = 12;
 constexpr int kOctaveDraws = 20;
 constexpr int kReferenceOctave = 1;
 
@@ -21,11 +21,11 @@ QList<int> octaveCandidates(TNoteName note, const TPitchRange &range)
     const int bottom = range.bottom.midiNumber();
     const int top = range.top.midiNumber();
     int midi = noteMidiNumber(note, kReferenceOctave);
-    while (midi - kSemitonesPerOctave >= bottom)
-        midi -= kSemitonesPerOctave;
+    while (midi - Music::SemitonesPerOctave >= bottom)
+        midi -= Music::SemitonesPerOctave;
     while (midi < bottom)
-        midi += kSemitonesPerOctave;
-    for (; midi <= top; midi += kSemitonesPerOctave)
+        midi += Music::SemitonesPerOctave;
+    for (; midi <= top; midi += Music::SemitonesPerOctave)
         candidates.append(midi);
     return candidates;
 }

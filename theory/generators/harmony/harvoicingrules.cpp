@@ -4,6 +4,7 @@
 #include "theory/generators/harmony/harvoicerules.h"
 #include "theory/generators/harmony/harvoicingresult.h"
 #include "theory/interval.h"
+#include "theory/musicconstants.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,6 @@ using RuleInterval = TIntervalNameClass::Type;
 using RuleSlot = THar_ChordSlot;
 
 constexpr int kRuleVoices = THar_ChordSlot::VoiceCount;
-constexpr int kRuleSemitonesPerOctave = 12;
 constexpr int kRuleHistory = 5;
 // The leap after which a voice must turn (rules 20 and 21).
 constexpr int kRuleTurnAfterLeap = 7;
@@ -31,7 +31,7 @@ int motion(const RuleSlot &from, const RuleSlot &to, int voice)
 
 RuleInterval intervalClass(int semitones)
 {
-    return intervalFromSemitones(std::abs(semitones) % kRuleSemitonesPerOctave);
+    return intervalFromSemitones(std::abs(semitones) % Music::SemitonesPerOctave);
 }
 
 RuleInterval motionClass(const RuleSlot &from, const RuleSlot &to, int voice)
@@ -416,7 +416,6 @@ bool THar_VoicingRules::intervalAllowed(int voice) const
     constexpr int kMajorSixth = 9;
     constexpr int kMinorSeventh = 10;
     constexpr int kMajorSeventh = 11;
-    constexpr int kDegrees = 7;
     const RuleSlot &p1 = *before(1);
     const int from = p1.pitch(voice);
     const int to = m_current.pitch(voice);
@@ -425,9 +424,9 @@ bool THar_VoicingRules::intervalAllowed(int voice) const
     const int toDegree = m_current.voice(voice).scaleDegree;
     int steps = 0;
     if (to >= from)
-        steps = toDegree - fromDegree + (toDegree < fromDegree ? kDegrees : 0);
+        steps = toDegree - fromDegree + (toDegree < fromDegree ? Music::LettersPerOctave : 0);
     else
-        steps = fromDegree - toDegree + (fromDegree < toDegree ? kDegrees : 0);
+        steps = fromDegree - toDegree + (fromDegree < toDegree ? Music::LettersPerOctave : 0);
 
     if (size == kMinorThird && steps == 1)
         return false;
@@ -437,7 +436,7 @@ bool THar_VoicingRules::intervalAllowed(int voice) const
         return steps != 3 && diminishedFifthAllowed(voice);
     if ((size == kMinorSixth && steps == 4) || (size == kMajorSixth && steps == 6))
         return false;
-    return size != kMinorSeventh && size != kMajorSeventh && size <= kRuleSemitonesPerOctave;
+    return size != kMinorSeventh && size != kMajorSeventh && size <= Music::SemitonesPerOctave;
 }
 
 bool THar_VoicingRules::diminishedFifthAllowed(int voice) const

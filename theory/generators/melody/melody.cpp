@@ -3,12 +3,12 @@
 #include "core/base/random.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 
 namespace {
 
 constexpr int kMelodyMinorFlats = 3;
-constexpr int kMelodyOctaveSemitones = 12;
 constexpr int kMelodyAlterDrawRange = 1000000;
 constexpr int kMelodyHighestDegree = 7;
 
@@ -201,7 +201,7 @@ int TMel_Melody::alterNoteInBar(int barIndex, TIntervalNameClass::Type maxChange
                 };
                 const int distance = qAbs(note->scaDeg.semitonesTo(generationKey, cand));
                 if (samePitch(&note->scaDeg) || samePitch(before) || samePitch(after)
-                    || distance < 1 || distance > kMelodyOctaveSemitones
+                    || distance < 1 || distance > Music::SemitonesPerOctave
                     || intervalSemitones(note->scaDeg.intervalTo(generationKey, cand))
                            > maxSemitones)
                     continue;

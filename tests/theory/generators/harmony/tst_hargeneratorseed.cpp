@@ -7,6 +7,7 @@
 #include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/generators/harmony/harprogresslog.h"
 #include "theory/generators/harmony/hartonality.h"
+#include "theory/musicconstants.h"
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
@@ -27,7 +28,6 @@ constexpr int kAllPercent = 100;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kTonicDominantVocab = 10001;
-constexpr int kOctave = 12;
 constexpr int kFifth = 7;
 constexpr int kDominantGroup = 2;
 constexpr int kHistory = 6;
@@ -37,7 +37,8 @@ constexpr int kNoteNamesUp = 3;
 
 int pitchClass(int midi)
 {
-    return ((midi % kOctave) + kOctave) % kOctave;
+    return ((midi % Music::SemitonesPerOctave) + Music::SemitonesPerOctave)
+        % Music::SemitonesPerOctave;
 }
 
 int direction(int from, int to)

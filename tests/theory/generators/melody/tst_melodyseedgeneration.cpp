@@ -9,6 +9,7 @@
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesigdata.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kSeedsPerCell = 6;
 // Failures allowed over the grid, in per cent.
 constexpr double kMostFailedPercent = 1.0;
-constexpr int kOctave = 12;
 constexpr int kMostOctaves = 5;
 constexpr int kRhythmSeeds = 20;
 constexpr int kRhythmBars = 4;
@@ -78,8 +78,8 @@ QString brokenProperty(TMel_Melody &melody)
     bool someOctaveFits = false;
     for (int shift = -kMostOctaves; shift <= kMostOctaves; ++shift) {
         someOctaveFits = someOctaveFits
-                         || (*lowest + shift * kOctave >= window.first
-                             && *highest + shift * kOctave <= window.second);
+                         || (*lowest + shift * Music::SemitonesPerOctave >= window.first
+                             && *highest + shift * Music::SemitonesPerOctave <= window.second);
     }
     if (someOctaveFits && (*lowest < window.first || *highest > window.second))
         return QStringLiteral("notes %1 to %2 lie outside the clef window %3 to %4")

@@ -6,6 +6,7 @@
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/generators/melody/melrhythmfragment.h"
 #include "theory/key.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
@@ -26,8 +27,6 @@ const QList<TTimeSigClass::Type> kCompoundTimes{TTimeSigClass::ts68, TTimeSigCla
                                                 TTimeSigClass::ts128};
 constexpr int kTestMelodySet = 10;
 constexpr int kGeneratedRhythmSet = 35;
-// Semitones a melody may span and still fit a clef's window in every key.
-constexpr int kOctave = 12;
 
 bool rhythmHasTriplet(const QString &rhythm)
 {
@@ -277,7 +276,7 @@ void TestMelodySeedRows::namedSetsServeMajorAndMinor()
         // Every degree exists in both keys and the set stays within an
         // octave in both.
         for (const TKey &key : {TKey::cMajor(), TKey::cMinor()})
-            QVERIFY(pitchSpan(*set, key) <= kOctave);
+            QVERIFY(pitchSpan(*set, key) <= Music::SemitonesPerOctave);
         for (const TMel_ScaDeg *degree : set->degrees)
             QVERIFY(degree->scaleDegree >= 1 && degree->scaleDegree <= 7);
     }
@@ -312,7 +311,7 @@ void TestMelodySeedRows::intervalsCoverEverySizeDirectionAndTonality()
     std::set<std::tuple<int, int, bool, int>> seen;
     for (const TMel_Interval *item : intervals)
         seen.insert({item->interval, item->direction, item->startMel, item->tonality});
-    for (int size = 1; size <= kOctave; ++size) {
+    for (int size = 1; size <= Music::SemitonesPerOctave; ++size) {
         for (int direction : {TDirectionClass::dirUp, TDirectionClass::dirDown}) {
             for (bool start : {true, false}) {
                 for (int tonality :

@@ -5,6 +5,7 @@
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/grouping.h"
+#include "theory/musicconstants.h"
 
 #include <QTest>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kWhole = 1024;
 const int kBeatTypes[] = {2, 4, 8, 16};
 
 std::unique_ptr<TRhythmFragment> fragment(int number, const QString &rhythm)
@@ -187,7 +187,8 @@ void TestRhythmFragment::everySeedRowParsesAndFitsItsLengths()
                 if (length == 0)
                     continue;
                 usable = true;
-                QVERIFY2(length * (kWhole / beatType) == rhythmTicks(*item), qPrintable(row));
+                QVERIFY2(length * (Music::PlayTicksPerWhole / beatType) == rhythmTicks(*item),
+                         qPrintable(row));
             }
         }
         QVERIFY2(usable, qPrintable(row));
