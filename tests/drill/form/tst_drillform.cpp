@@ -95,6 +95,19 @@ void waitPastTheDelay()
     QTest::qWait(DrillFormFixture::playDelayMs + 100);
 }
 
+// The runner ended the question while a modal box was up: the end waited
+// for the box, then closed the form with the runner's reason.
+void verifyEndedAfterTheBox(const SampleDrillForm *form, QSignalSpy &ended, bool closable,
+                            bool openUnderTheBox)
+{
+    QVERIFY(!closable);
+    QVERIFY(openUnderTheBox);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->endReasons, QList<int>{TDrillForm::EntryTimeOut});
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toInt(), int(TDrillForm::EntryTimeOut));
+}
+
 } // namespace
 
 void TestDrillForm::initTestCase()
@@ -419,12 +432,7 @@ void TestDrillForm::drillInformationKeepsTheFormOpen()
     QCOMPARE(shown, information);
 
     if (endDuringTheBox) {
-        QVERIFY(!closable);
-        QVERIFY(openUnderTheBox);
-        QVERIFY(!form->isVisible());
-        QCOMPARE(form->endReasons, QList<int>{TDrillForm::EntryTimeOut});
-        QTRY_COMPARE(ended.count(), 1);
-        QCOMPARE(ended.first().first().toInt(), int(TDrillForm::EntryTimeOut));
+        verifyEndedAfterTheBox(form, ended, closable, openUnderTheBox);
     } else {
         QVERIFY(form->isVisible());
         QVERIFY(form->questionActive);
@@ -485,12 +493,7 @@ void TestDrillForm::soundSettingsKeepTheFormOpen()
     QTRY_VERIFY(fixture.anchor.findChildren<TAdminFormKorvel *>().isEmpty());
 
     if (endDuringTheDialog) {
-        QVERIFY(!closable);
-        QVERIFY(openUnderTheDialog);
-        QVERIFY(!form->isVisible());
-        QCOMPARE(form->endReasons, QList<int>{TDrillForm::EntryTimeOut});
-        QTRY_COMPARE(ended.count(), 1);
-        QCOMPARE(ended.first().first().toInt(), int(TDrillForm::EntryTimeOut));
+        verifyEndedAfterTheBox(form, ended, closable, openUnderTheDialog);
     } else {
         QVERIFY(form->isVisible());
         QVERIFY(form->questionActive);
