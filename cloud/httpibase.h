@@ -79,6 +79,12 @@ public:
     // description of a learning platform as its text.
     void takeStartAnswer(const QDomElement &answer);
 
+    // The response time-outs a start answer may set, in seconds: a smaller
+    // one would fail every request at once, a larger one would overflow the
+    // timer's milliseconds; a value outside is taken as the nearest bound.
+    static constexpr int shortestResponseTimeoutSecs = 1;
+    static constexpr int longestResponseTimeoutSecs = 600;
+
     // Seconds to wait for an answer of the service.
     int responseTimeout = 30;
 

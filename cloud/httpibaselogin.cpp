@@ -221,8 +221,10 @@ void Driver::takeStartAnswer(const QDomElement &answer)
     m_loginInfo.sessionId = answer.attribute(CloudProtocol::sessionIdAttribute);
     if (answer.hasAttribute(CloudProtocol::schoolAttribute))
         m_loginInfo.school = answer.attribute(CloudProtocol::schoolAttribute);
-    responseTimeout = readIntAttribute(answer, CloudProtocol::responseTimeoutAttribute,
-                                             defaultLoginTimeoutSecs);
+    responseTimeout = qBound(shortestResponseTimeoutSecs,
+                             readIntAttribute(answer, CloudProtocol::responseTimeoutAttribute,
+                                              defaultLoginTimeoutSecs),
+                             longestResponseTimeoutSecs);
     m_loginInfo.mediaItemSizeLimit =
         readIntAttribute(answer, CloudProtocol::mediaItemSizeLimitAttribute, 0);
     m_loginInfo.mediaItemSizeWarningLimit =

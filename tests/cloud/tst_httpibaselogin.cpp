@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,8 @@ private slots:
     void startAnswer_data();
     void startAnswer();
     void programEntries();
+    void responseTimeoutBounds_data();
+    void responseTimeoutBounds();
     void versions_data();
     void versions();
     void serverWalk_data();
@@ -288,6 +291,37 @@ void TestHttpIBaseLogin::startAnswer()
     QCOMPARE(info.downloadUrls, downloads);
     // The content version is the start-up's to fill.
     QCOMPARE(info.contentVersion, 0);
+}
+
+void TestHttpIBaseLogin::responseTimeoutBounds_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("timeout");
+
+    const int shortest = THttpIBase::Driver::shortestResponseTimeoutSecs;
+    const int longest = THttpIBase::Driver::longestResponseTimeoutSecs;
+    QTest::newRow("zero") << "0" << shortest;
+    QTest::newRow("negative") << "-5" << shortest;
+    QTest::newRow("shortest") << "1" << 1;
+    QTest::newRow("longest") << "600" << 600;
+    QTest::newRow("past the longest") << "601" << longest;
+    QTest::newRow("largest int") << QString::number(std::numeric_limits<int>::max()) << longest;
+    QTest::newRow("text") << "soon" << 30;
+}
+
+// A server's time-out that would fail every request at once, or overflow
+// the timer, is held to the bounds.
+void TestHttpIBaseLogin::responseTimeoutBounds()
+{
+    QFETCH(QString, sent);
+    QFETCH(int, timeout);
+
+    AnsweringServer server(
+        QStringLiteral("<startResponse version=\"1023\" response_timeout_secs=\"%1\"/>").arg(sent));
+    THttpIBase::Driver driver;
+    QVERIFY(driver.open(school, QStringLiteral("anna"), QStringLiteral("apple"), server.address(),
+                        1, QString()));
+    QCOMPARE(driver.responseTimeout, timeout);
 }
 
 // A program element's lists and flags, each read by its own rule.
