@@ -1,5 +1,9 @@
 #include "server/cloudsessionstore.h"
 
+#include "core/base/taskresult.h"
+#include "server/cloudsessionfile.h"
+
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include <array>
@@ -9,24 +13,69 @@ TCloudSessionStore::TCloudSessionStore(Clock clock)
 {
 }
 
+TCloudSessionStore::~TCloudSessionStore() = default;
+
+bool TCloudSessionStore::keepInFile(TTaskResult &result, const QString &path)
+{
+    auto file = std::make_unique<TCloudSessionFile>(path);
+    QVector<TCloudSessionFile::Row> rows;
+    if (!file->open(result) || !file->readLive(result, now().addSecs(-idleLimitSecs), rows))
+        return false;
+    m_file = std::move(file);
+    for (const TCloudSessionFile::Row &row : qAsConst(rows)) {
+        Entry &entry = m_sessions[row.idDigest];
+        entry.session.userNum = row.userNum;
+        entry.session.school = row.school;
+        entry.session.programId = row.programId;
+        entry.session.lastUsed = row.lastUsed;
+        entry.mediaKeyDigest = row.mediaKeyDigest;
+        entry.storedUse = row.lastUsed;
+        m_mediaKeys.insert(row.mediaKeyDigest, row.idDigest);
+    }
+    return true;
+}
+
 const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId)
 {
+    const QDateTime current = now();
+    // Logins are few: each one clears the file of the sessions nobody came
+    // back to.
+    endIdle(current);
     QString id;
+    QByteArray idDigest;
     do {
         id = newId();
-    } while (m_sessions.contains(id));
+        idDigest = digest(id);
+    } while (m_sessions.contains(idDigest));
     QString mediaKey;
+    QByteArray mediaKeyDigest;
     do {
         mediaKey = newId();
-    } while (m_mediaKeys.contains(mediaKey));
-    TCloudSession &session = m_sessions[id];
+        mediaKeyDigest = digest(mediaKey);
+    } while (m_mediaKeys.contains(mediaKeyDigest));
+    Entry &entry = m_sessions[idDigest];
+    TCloudSession &session = entry.session;
     session.id = id;
     session.mediaKey = mediaKey;
-    m_mediaKeys.insert(mediaKey, id);
+    m_mediaKeys.insert(mediaKeyDigest, idDigest);
     session.userNum = userNum;
     session.school = school;
     session.programId = programId;
-    session.lastUsed = now();
+    session.lastUsed = current;
+    entry.mediaKeyDigest = mediaKeyDigest;
+    entry.storedUse = current;
+    if (m_file) {
+        TCloudSessionFile::Row row;
+        row.idDigest = idDigest;
+        row.mediaKeyDigest = mediaKeyDigest;
+        row.userNum = userNum;
+        row.school = school;
+        row.programId = programId;
+        row.lastUsed = current;
+        TTaskResult result;
+        if (!m_file->insert(result, row))
+            warn(result);
+    }
     return session;
 }
 
@@ -40,24 +89,27 @@ bool TCloudSessionStore::touch(const QString &sessionId, int userNum, const QStr
 TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString &school,
                                         int programId)
 {
-    const auto found = m_sessions.find(sessionId);
+    const QByteArray idDigest = digest(sessionId);
+    const auto found = m_sessions.find(idDigest);
     if (found == m_sessions.end())
         return nullptr;
     const QDateTime current = now();
-    if (found->lastUsed.secsTo(current) >= idleLimitSecs) {
-        m_mediaKeys.remove(found->mediaKey);
-        m_sessions.erase(found);
+    if (isIdle(*found, current)) {
+        end(found);
         return nullptr;
     }
-    if (!found->matches(sessionId, found->userNum, school, programId))
+    TCloudSession &session = found->session;
+    session.id = sessionId;
+    if (!session.matches(sessionId, session.userNum, school, programId))
         return nullptr;
-    found->lastUsed = current;
-    return &found.value();
+    session.lastUsed = current;
+    storeUse(idDigest, *found);
+    return &session;
 }
 
 const TCloudSession *TCloudSessionStore::byMediaKey(const QString &mediaKey)
 {
-    const auto key = m_mediaKeys.constFind(mediaKey);
+    const auto key = m_mediaKeys.constFind(digest(mediaKey));
     if (key == m_mediaKeys.cend())
         return nullptr;
     const auto found = m_sessions.find(key.value());
@@ -65,12 +117,12 @@ const TCloudSession *TCloudSessionStore::byMediaKey(const QString &mediaKey)
         m_mediaKeys.erase(key);
         return nullptr;
     }
-    if (found->lastUsed.secsTo(now()) >= idleLimitSecs) {
-        m_mediaKeys.erase(key);
-        m_sessions.erase(found);
+    if (isIdle(*found, now())) {
+        end(found);
         return nullptr;
     }
-    return &found.value();
+    found->session.mediaKey = mediaKey;
+    return &found->session;
 }
 
 QDateTime TCloudSessionStore::now() const
@@ -84,4 +136,60 @@ QString TCloudSessionStore::newId()
     QRandomGenerator::system()->fillRange(words.data(), int(words.size()));
     return QString::fromLatin1(
         QByteArray(reinterpret_cast<const char *>(words.data()), int(sizeof(words))).toHex());
+}
+
+QByteArray TCloudSessionStore::digest(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+bool TCloudSessionStore::isIdle(const Entry &entry, const QDateTime &current) const
+{
+    return entry.session.lastUsed.secsTo(current) >= idleLimitSecs;
+}
+
+void TCloudSessionStore::end(Entries::iterator entry)
+{
+    if (m_file) {
+        TTaskResult result;
+        if (!m_file->remove(result, entry.key()))
+            warn(result);
+    }
+    m_mediaKeys.remove(entry->mediaKeyDigest);
+    m_sessions.erase(entry);
+}
+
+void TCloudSessionStore::endIdle(const QDateTime &current)
+{
+    for (auto entry = m_sessions.begin(); entry != m_sessions.end();) {
+        if (isIdle(*entry, current)) {
+            m_mediaKeys.remove(entry->mediaKeyDigest);
+            entry = m_sessions.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    // A row's use is less than a minute behind its session's: a row that
+    // old belongs to an idle session.
+    if (m_file) {
+        TTaskResult result;
+        if (!m_file->removeIdle(result, current.addSecs(-idleLimitSecs - storedUseIntervalSecs)))
+            warn(result);
+    }
+}
+
+void TCloudSessionStore::storeUse(const QByteArray &idDigest, Entry &entry)
+{
+    if (!m_file || entry.storedUse.secsTo(entry.session.lastUsed) < storedUseIntervalSecs)
+        return;
+    TTaskResult result;
+    if (m_file->setLastUsed(result, idDigest, entry.session.lastUsed))
+        entry.storedUse = entry.session.lastUsed;
+    else
+        warn(result);
+}
+
+void TCloudSessionStore::warn(const TTaskResult &result) const
+{
+    qWarning("Sessions' file: %s", qPrintable(result.fullText()));
 }

@@ -3,23 +3,42 @@
 
 #include "server/cloudsession.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 
 #include <functional>
+#include <memory>
 
-// The live sessions, in memory only: a restart ends them all. Identifiers and
-// media keys are 128 random bits of the system's generator; a session unused for
-// eight hours ends.
+class TCloudSessionFile;
+class TTaskResult;
+
+// The live sessions: in memory, and in the service's sessions file once
+// the store keeps one, so that a restart ends none of them. Identifiers and
+// media keys are 128 random bits of the system's generator; the file holds
+// only their SHA-256. A session unused for eight hours ends.
 class TCloudSessionStore
 {
+    Q_DISABLE_COPY(TCloudSessionStore)
+
 public:
     static constexpr qint64 idleLimitSecs = 8 * 60 * 60;
+    // A session's use reaches its file at most once in this time, so that
+    // a request seldom waits for a write; a session read back after a
+    // restart may therefore end up to this much early.
+    static constexpr qint64 storedUseIntervalSecs = 60;
 
     using Clock = std::function<QDateTime()>;
 
     // The clock tells the current time; without one, the system's.
     explicit TCloudSessionStore(Clock clock = Clock());
+    ~TCloudSessionStore();
+
+    // Keeps the sessions in the database file at path too, made when
+    // missing, and takes in the live sessions it holds; its expired rows
+    // go. False with the error in the result: the sessions are then kept in
+    // memory only.
+    bool keepInFile(TTaskResult &result, const QString &path);
 
     // A new session for the user; its identifier is unique in the store.
     const TCloudSession &open(int userNum, const QString &school, int programId);
@@ -36,13 +55,35 @@ public:
     int count() const { return m_sessions.size(); }
 
 private:
+    struct Entry
+    {
+        // A session read back from the file knows its identifier and media
+        // key only once a request names them.
+        TCloudSession session;
+        QByteArray mediaKeyDigest;
+        // The last use that the file holds: never a minute or more behind
+        // the session's.
+        QDateTime storedUse;
+    };
+    using Entries = QHash<QByteArray, Entry>;
+
     QDateTime now() const;
     static QString newId();
+    static QByteArray digest(const QString &text);
+    bool isIdle(const Entry &entry, const QDateTime &current) const;
+    // Removes the session from memory and file.
+    void end(Entries::iterator entry);
+    // Ends every idle session, in memory and in the file.
+    void endIdle(const QDateTime &current);
+    void storeUse(const QByteArray &idDigest, Entry &entry);
+    void warn(const TTaskResult &result) const;
 
     Clock m_clock;
-    QHash<QString, TCloudSession> m_sessions;
-    // Media key to session identifier.
-    QHash<QString, QString> m_mediaKeys;
+    std::unique_ptr<TCloudSessionFile> m_file;
+    // By the digest of the session's identifier.
+    Entries m_sessions;
+    // Digest of a media key to that of its session's identifier.
+    QHash<QByteArray, QByteArray> m_mediaKeys;
 };
 
 #endif // SERVER_CLOUDSESSIONSTORE_H

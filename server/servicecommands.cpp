@@ -156,6 +156,11 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
 
     TSchoolRegistry schools(seedDigest);
     TCloudSessionStore sessions;
+    // Another service on the same folder holds the file: this one serves
+    // all the same, its sessions ending with it.
+    if (!sessions.keepInFile(result, TServicePaths::sessionDatabase()))
+        log.write(QStringLiteral("sessions kept in memory only: %1")
+                      .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
     TCloudRequestHandler handler(schools, sessions, &log);
     TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); },
                             &handler.media());

@@ -12,6 +12,7 @@ namespace {
 const QString serviceFolderName = QStringLiteral("cloud-service");
 const QString schoolsFolderName = QStringLiteral("schools");
 const QString logFileName = QStringLiteral("service.log");
+const QString sessionDatabaseName = QStringLiteral("sessions.fdb");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
 
@@ -30,6 +31,11 @@ QString TServicePaths::schoolsFolder()
 QString TServicePaths::logFile()
 {
     return serviceFolder() + QLatin1Char('/') + logFileName;
+}
+
+QString TServicePaths::sessionDatabase()
+{
+    return serviceFolder() + QLatin1Char('/') + sessionDatabaseName;
 }
 
 bool TServicePaths::isValidSchoolCode(const QString &code)

@@ -6,8 +6,8 @@
 
 // Where the cloud service keeps its data: under the program's data folder,
 // in "cloud-service/", one folder per school ("schools/<CODE>/") with its
-// database file and its settings, and the service's log. Folders are the
-// owner's alone (0700), files too (0600).
+// database file and its settings, the service's log and the database of
+// its sessions. Folders are the owner's alone (0700), files too (0600).
 class TServicePaths
 {
 public:
@@ -21,6 +21,7 @@ public:
     static QString serviceFolder();
     static QString schoolsFolder();
     static QString logFile();
+    static QString sessionDatabase();
     // A school code names a folder, so only letters, digits, "-" and "_"
     // (1 to 32 of them) make a code; any other text names no school.
     static bool isValidSchoolCode(const QString &code);

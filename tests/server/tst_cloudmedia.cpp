@@ -129,7 +129,7 @@ private:
     TemporaryHome m_home;
     CloudServiceProcess m_service;
     QString m_mediaKey;
-    QString m_endedMediaKey;
+    QString m_earlierRunMediaKey;
 };
 
 void TestCloudMedia::initTestCase()
@@ -164,10 +164,10 @@ void TestCloudMedia::initTestCase()
         QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
     }
 
-    // A session of a service run that has ended.
+    // A session of a service run that has ended, which the next run serves.
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    m_endedMediaKey = loginMediaKey();
-    QVERIFY(!m_endedMediaKey.isEmpty());
+    m_earlierRunMediaKey = loginMediaKey();
+    QVERIFY(!m_earlierRunMediaKey.isEmpty());
     QVERIFY(m_service.stop());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 
@@ -361,7 +361,7 @@ void TestCloudMedia::downloads_data()
     QTest::newRow("other tag") << "live" << braced << QByteArray("\"" + QByteArray(64, '0') + "\"")
                                << 200;
     QTest::newRow("unknown key") << "unknown" << braced << QByteArray() << 403;
-    QTest::newRow("ended session's key") << "ended" << braced << QByteArray() << 403;
+    QTest::newRow("earlier run's key") << "earlier run" << braced << QByteArray() << 200;
     QTest::newRow("no key") << "" << braced << QByteArray() << 403;
     QTest::newRow("unknown key, malformed item") << "unknown" << QByteArray("x") << QByteArray()
                                                  << 403;
@@ -383,8 +383,8 @@ void TestCloudMedia::downloads()
 
     if (key == QLatin1String("live"))
         key = m_mediaKey;
-    else if (key == QLatin1String("ended"))
-        key = m_endedMediaKey;
+    else if (key == QLatin1String("earlier run"))
+        key = m_earlierRunMediaKey;
     else if (key == QLatin1String("unknown"))
         key = QString(32, QLatin1Char('a'));
     const CloudTestClient::Reply reply = get("/media/" + key.toLatin1() + "/" + item, ifNoneMatch);

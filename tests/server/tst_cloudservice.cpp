@@ -134,7 +134,7 @@ private slots:
     void plainAndScrambledAnswerAlike();
     void sessionChecks_data();
     void sessionChecks();
-    void sessionsEndWithARestart();
+    void sessionsOutliveARestart();
     void holdsRepeatedWrongPasswordsOnly();
     void emptySessionRefusalIsQuick();
     void keepsTheEnginePasswordSecret();
@@ -478,17 +478,25 @@ void TestCloudService::sessionChecks()
     QCOMPARE(errorCode(body), errorType);
 }
 
-void TestCloudService::sessionsEndWithARestart()
+// The service started again on the same folder answers a session of the
+// one before; another user's header on it is still refused.
+void TestCloudService::sessionsOutliveARestart()
 {
     const QDomDocument annaLogin = login(QStringLiteral("anna"), studentPassword);
     const QDomElement anna = annaLogin.documentElement();
-    const QByteArray request = sqlDocument(school, QStringLiteral("1"),
-                                           anna.attribute(QStringLiteral("userNum")),
-                                           anna.attribute(QStringLiteral("sessionId")));
+    const QString userNum = anna.attribute(QStringLiteral("userNum"));
+    const QString sessionId = anna.attribute(QStringLiteral("sessionId"));
+    const QByteArray request = sqlDocument(school, QStringLiteral("1"), userNum, sessionId);
     QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(request).body), 0);
     QVERIFY(m_service.stop());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(request).body), 24);
+    const QDomDocument answer =
+        answerDocument(CloudTestClient(m_service.port()).post(request).body);
+    QCOMPARE(answer.documentElement().tagName(),
+             CloudProtocol::sqlOperation + CloudProtocol::responseSuffix);
+    const QByteArray otherUser = sqlDocument(school, QStringLiteral("1"),
+                                             QString::number(userNum.toInt() + 1), sessionId);
+    QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(otherUser).body), 24);
 }
 
 void TestCloudService::holdsRepeatedWrongPasswordsOnly()
@@ -622,8 +630,9 @@ void TestCloudService::filesAndFoldersArePrivate()
         QCOMPARE(mode(info), info.isDir() ? folderMode : fileMode);
         files += info.isFile();
     }
-    // The log and, per school, its database and settings.
-    QCOMPARE(files, 5);
+    // The log, the sessions' database and, per school, its database and
+    // settings.
+    QCOMPARE(files, 6);
 }
 
 // What a start script's trap relies on: SIGTERM ends the service at once,

@@ -1,9 +1,52 @@
 #include "server/cloudsessionstore.h"
+
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fbstatement.h"
+#include "data/db/fbtransaction.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+namespace {
+
+const QDateTime storeStart(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
+
+QByteArray sha256(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+// Every row of the sessions' file, its columns joined by "|".
+QStringList fileRows(const QString &path)
+{
+    TFbDatabase database(QString(), path, firebirdAdminUser, TDatabase::firebirdAdminPassword());
+    database.connect();
+    TFbTransaction transaction(database);
+    transaction.start();
+    QStringList rows;
+    {
+        TFbStatement statement(database, transaction);
+        statement.prepare(QStringLiteral("SELECT * FROM CLOUD_SESSION"));
+        statement.execute();
+        while (statement.fetch()) {
+            QStringList columns;
+            for (int column = 1; column <= statement.columnCount(); ++column)
+                columns << statement.value(column).toString();
+            rows << columns.join(QLatin1Char('|'));
+        }
+    }
+    transaction.commit();
+    return rows;
+}
+
+} // namespace
 
 class TestCloudSessionStore : public QObject
 {
@@ -15,6 +58,14 @@ private slots:
     void headerMustNameTheSession();
     void idleSessionEnds();
     void mediaKeyDiesWithItsSession();
+    void sessionOutlivesTheStore();
+    void restartKeepsTheStoredUse_data();
+    void restartKeepsTheStoredUse();
+
+private:
+    QString filePath() const { return m_home.path() + QStringLiteral("/sessions.fdb"); }
+
+    TemporaryHome m_home;
 };
 
 void TestCloudSessionStore::identifiersAreRandomAndDistinct()
@@ -117,6 +168,109 @@ void TestCloudSessionStore::mediaKeyDiesWithItsSession()
     now = now.addSecs(8 * 3600);
     QVERIFY(!store.touch(first.id, 1000001, QStringLiteral("DEMO"), 1));
     QVERIFY(!store.byMediaKey(first.mediaKey));
+}
+
+// A store made again on the same file (a restarted service) answers the
+// session's header and media key; the file holds neither in the clear.
+void TestCloudSessionStore::sessionOutlivesTheStore()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    QFile::remove(filePath());
+    TCloudSession first;
+    TCloudSession second;
+    {
+        TCloudSessionStore store;
+        TTaskResult result;
+        QVERIFY2(store.keepInFile(result, filePath()), qPrintable(result.fullText()));
+        first = store.open(1000001, QStringLiteral("DEMO"), 1);
+        second = store.open(1000002, QStringLiteral("DEMO"), 1);
+    }
+    QCOMPARE(QFile::permissions(filePath()) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+
+    const QStringList rows = fileRows(filePath());
+    QCOMPARE(rows.size(), 2);
+    for (const QString &row : rows) {
+        for (const TCloudSession &session : {first, second}) {
+            QVERIFY(!row.contains(session.id));
+            QVERIFY(!row.contains(session.mediaKey));
+        }
+    }
+    QVERIFY(rows.join(QLatin1Char('\n')).contains(QString::fromLatin1(sha256(first.id))));
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains(first.id.toLatin1()));
+    QVERIFY(!bytes.contains(first.mediaKey.toLatin1()));
+    file.close();
+
+    TCloudSessionStore restarted;
+    TTaskResult result;
+    QVERIFY2(restarted.keepInFile(result, filePath()), qPrintable(result.fullText()));
+    QCOMPARE(restarted.count(), 2);
+    QVERIFY(!restarted.touch(first.id, 1000002, QStringLiteral("DEMO"), 1));
+    QVERIFY(restarted.touch(first.id, 1000001, QStringLiteral("DEMO"), 1));
+    const TCloudSession *byKey = restarted.byMediaKey(second.mediaKey);
+    QVERIFY(byKey);
+    QCOMPARE(byKey->userNum, 1000002);
+    QCOMPARE(byKey->mediaKey, second.mediaKey);
+    QVERIFY(!restarted.byMediaKey(second.id));
+    const TCloudSession *live = restarted.live(first.id, QStringLiteral("DEMO"), 1);
+    QVERIFY(live);
+    QCOMPARE(live->id, first.id);
+    QCOMPARE(live->userNum, 1000001);
+}
+
+void TestCloudSessionStore::restartKeepsTheStoredUse_data()
+{
+    QTest::addColumn<qint64>("usedAfterSecs");
+    QTest::addColumn<qint64>("restartAfterSecs");
+    QTest::addColumn<bool>("live");
+
+    const qint64 idle = TCloudSessionStore::idleLimitSecs;
+    const qint64 interval = TCloudSessionStore::storedUseIntervalSecs;
+    QTest::newRow("unused, restarted within eight hours") << qint64(-1) << idle - 1 << true;
+    QTest::newRow("unused, restarted after eight hours") << qint64(-1) << idle << false;
+    QTest::newRow("used within the minute: not yet stored")
+        << interval - 1 << idle + interval / 2 << false;
+    QTest::newRow("used a minute on: stored") << interval << idle + interval / 2 << true;
+    QTest::newRow("used seven hours on") << qint64(7 * 3600) << idle + 6 * 3600 << true;
+}
+
+// A session's use reaches the file at most once a minute; the restarted
+// store keeps the sessions whose stored use is under eight hours old and
+// removes the others' rows.
+void TestCloudSessionStore::restartKeepsTheStoredUse()
+{
+    QFETCH(qint64, usedAfterSecs);
+    QFETCH(qint64, restartAfterSecs);
+    QFETCH(bool, live);
+
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    QFile::remove(filePath());
+    QDateTime now = storeStart;
+    const TCloudSessionStore::Clock clock = [&now] { return now; };
+    QString id;
+    {
+        TCloudSessionStore store(clock);
+        TTaskResult result;
+        QVERIFY2(store.keepInFile(result, filePath()), qPrintable(result.fullText()));
+        id = store.open(1000001, QStringLiteral("DEMO"), 1).id;
+        if (usedAfterSecs >= 0) {
+            now = storeStart.addSecs(usedAfterSecs);
+            QVERIFY(store.touch(id, 1000001, QStringLiteral("DEMO"), 1));
+        }
+    }
+    now = storeStart.addSecs(restartAfterSecs);
+    {
+        TCloudSessionStore restarted(clock);
+        TTaskResult result;
+        QVERIFY2(restarted.keepInFile(result, filePath()), qPrintable(result.fullText()));
+        QCOMPARE(restarted.touch(id, 1000001, QStringLiteral("DEMO"), 1), live);
+    }
+    QCOMPARE(fileRows(filePath()).size(), live ? 1 : 0);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudSessionStore)

@@ -1,0 +1,181 @@
+#include "server/cloudsessionfile.h"
+
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fberror.h"
+#include "data/db/fbstatement.h"
+#include "data/db/fbtransaction.h"
+#include "server/servicelog.h"
+#include "server/servicepaths.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int sessionFilePageSize = 4096;
+const QString sessionFileCharacterSet = QStringLiteral("UTF8");
+const QString notOpenMessage = QStringLiteral("The sessions' file is not open.");
+const QString sessionTable = QStringLiteral("CLOUD_SESSION");
+const QString tableCountSql =
+    QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
+// The digests are hexadecimal SHA-256; the school is a school code.
+const QString createTableSql =
+    QStringLiteral("CREATE TABLE CLOUD_SESSION ("
+                   "ID_DIGEST VARCHAR(64) CHARACTER SET ASCII NOT NULL PRIMARY KEY, "
+                   "MEDIA_KEY_DIGEST VARCHAR(64) CHARACTER SET ASCII NOT NULL UNIQUE, "
+                   "USER_NUM INTEGER NOT NULL, "
+                   "SCHOOL VARCHAR(32) CHARACTER SET ASCII NOT NULL, "
+                   "PROGRAM_ID INTEGER NOT NULL, "
+                   "LAST_USED BIGINT NOT NULL)");
+const QString selectSql =
+    QStringLiteral("SELECT ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, PROGRAM_ID, LAST_USED "
+                   "FROM CLOUD_SESSION");
+const QString insertSql =
+    QStringLiteral("INSERT INTO CLOUD_SESSION (ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, "
+                   "PROGRAM_ID, LAST_USED) VALUES (?, ?, ?, ?, ?, ?)");
+const QString updateSql =
+    QStringLiteral("UPDATE CLOUD_SESSION SET LAST_USED = ? WHERE ID_DIGEST = ?");
+const QString deleteSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE ID_DIGEST = ?");
+const QString deleteIdleSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE LAST_USED < ?");
+
+bool fail(TTaskResult &result, const TFbError &error)
+{
+    return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
+}
+
+} // namespace
+
+TCloudSessionFile::TCloudSessionFile(const QString &path)
+    : m_path(path)
+{
+}
+
+TCloudSessionFile::~TCloudSessionFile() = default;
+
+bool TCloudSessionFile::open(TTaskResult &result)
+{
+    try {
+        m_database = std::make_unique<TFbDatabase>(QString(), m_path, firebirdAdminUser,
+                                                   TDatabase::firebirdAdminPassword());
+        if (!QFile::exists(m_path)) {
+            m_database->create(sessionFilePageSize, sessionFileCharacterSet);
+            if (!QFile::setPermissions(m_path, TServicePaths::filePermissions)) {
+                m_database.reset();
+                return result.setDatabaseError(
+                    QStringLiteral("Cannot close the sessions' file to others."), QString());
+            }
+        }
+        m_database->connect();
+        makeTable();
+        return true;
+    } catch (const TFbError &error) {
+        m_database.reset();
+        return fail(result, error);
+    }
+}
+
+void TCloudSessionFile::makeTable()
+{
+    TFbTransaction transaction(*m_database);
+    transaction.start();
+    bool exists = false;
+    {
+        TFbStatement count(*m_database, transaction);
+        count.prepare(tableCountSql);
+        count.setString(1, sessionTable);
+        count.execute();
+        exists = count.fetch() && count.valueInt(1) > 0;
+    }
+    if (!exists) {
+        TFbStatement create(*m_database, transaction);
+        create.executeImmediate(createTableSql);
+    }
+    transaction.commit();
+}
+
+bool TCloudSessionFile::readLive(TTaskResult &result, const QDateTime &idleBefore,
+                                 QVector<Row> &rows)
+{
+    rows.clear();
+    if (!removeIdle(result, idleBefore))
+        return false;
+    return run(result, [&rows](TFbStatement &statement) {
+        statement.prepare(selectSql);
+        statement.execute();
+        while (statement.fetch()) {
+            Row row;
+            row.idDigest = statement.valueString(1).toLatin1();
+            row.mediaKeyDigest = statement.valueString(2).toLatin1();
+            row.userNum = statement.valueInt(3);
+            row.school = statement.valueString(4);
+            row.programId = statement.valueInt(5);
+            row.lastUsed =
+                QDateTime::fromSecsSinceEpoch(statement.value(6).toLongLong(), Qt::UTC);
+            rows.append(row);
+        }
+    });
+}
+
+bool TCloudSessionFile::insert(TTaskResult &result, const Row &row)
+{
+    return run(result, [&row](TFbStatement &statement) {
+        statement.prepare(insertSql);
+        statement.setString(1, QString::fromLatin1(row.idDigest));
+        statement.setString(2, QString::fromLatin1(row.mediaKeyDigest));
+        statement.setInt(3, row.userNum);
+        statement.setString(4, row.school);
+        statement.setInt(5, row.programId);
+        statement.setInt(6, row.lastUsed.toSecsSinceEpoch());
+        statement.execute();
+    });
+}
+
+bool TCloudSessionFile::setLastUsed(TTaskResult &result, const QByteArray &idDigest,
+                                    const QDateTime &lastUsed)
+{
+    return run(result, [&idDigest, &lastUsed](TFbStatement &statement) {
+        statement.prepare(updateSql);
+        statement.setInt(1, lastUsed.toSecsSinceEpoch());
+        statement.setString(2, QString::fromLatin1(idDigest));
+        statement.execute();
+    });
+}
+
+bool TCloudSessionFile::remove(TTaskResult &result, const QByteArray &idDigest)
+{
+    return run(result, [&idDigest](TFbStatement &statement) {
+        statement.prepare(deleteSql);
+        statement.setString(1, QString::fromLatin1(idDigest));
+        statement.execute();
+    });
+}
+
+bool TCloudSessionFile::removeIdle(TTaskResult &result, const QDateTime &idleBefore)
+{
+    return run(result, [&idleBefore](TFbStatement &statement) {
+        statement.prepare(deleteIdleSql);
+        statement.setInt(1, idleBefore.toSecsSinceEpoch());
+        statement.execute();
+    });
+}
+
+bool TCloudSessionFile::run(TTaskResult &result,
+                            const std::function<void(TFbStatement &)> &work)
+{
+    if (!m_database)
+        return result.setDatabaseError(notOpenMessage, QString());
+    try {
+        TFbTransaction transaction(*m_database);
+        transaction.start();
+        {
+            TFbStatement statement(*m_database, transaction);
+            work(statement);
+        }
+        transaction.commit();
+        return true;
+    } catch (const TFbError &error) {
+        return fail(result, error);
+    }
+}
