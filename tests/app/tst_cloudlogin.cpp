@@ -3,11 +3,19 @@
 // service's own command, and the real main window of application 1, whose
 // login dialog is filled with key presses and sent with a mouse click.
 // Every statement of the start-up, the login and the data load must run on
-// the service: its log holds no error answer afterwards.
+// the service: its log holds no error answer afterwards. The student's
+// session lasts through a restart of the service.
 
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
+#include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/appsession.h"
+#include "data/session/practicedaystats.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/drillscore.h"
 #include "support/cloudserviceprocess.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
@@ -33,6 +41,27 @@ namespace {
 constexpr int cloudLoginTimeoutMs = 120000;
 const QString cloudLoginPassword = QStringLiteral("Demo-Key4u7");
 const QString cloudLoginSchool = QStringLiteral("DEMO");
+// Level 1 of the interval recognition topic in syllabus 15.
+constexpr int cloudLoginLevelDefNum = 20201;
+
+// One right answer of a practice added to the user's day, in a
+// transaction, as the practice runner writes its results.
+bool recordRightAnswer(TTaskResult &result, TAppSession &session)
+{
+    const QSqlDatabase &database = session.database();
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    TPracticeDayStats stats(cloudLoginLevelDefNum, session.currentUser()->USER_NUM,
+                            QDate::currentDate());
+    bool stored = false;
+    TDrillScore score;
+    score.attempted = 1;
+    score.correct = 1;
+    if (!stats.read(result, query, stored))
+        return false;
+    stats.add(score, 0);
+    return stats.save(result, query) && transaction.commit(result);
+}
 
 QString cloudLoginScreenshot(const QString &name)
 {
@@ -63,6 +92,7 @@ private slots:
     void logsInToTheDemoSchool_data();
     void logsInToTheDemoSchool();
     void wrongPasswordThenTheRightOne();
+    void studentWorksOnAcrossARestart();
 
 private:
     // Fills and sends the login dialog once for each password, in the same
@@ -193,6 +223,40 @@ void TestCloudLogin::wrongPasswordThenTheRightOne()
                                         "problem persists.")});
     QCOMPARE(TProgramSettings::instance()->cloudHostUrl,
              QStringLiteral("http://127.0.0.1:%1/httpibase/").arg(m_service.port()));
+}
+
+// The service stopped and started again between two questions of a
+// practice: the second question's results go through the same session, and
+// the program neither asks for a login nor closes.
+void TestCloudLogin::studentWorksOnAcrossARestart()
+{
+    TMessageBoxRecorder boxes;
+    answerLogin(QStringLiteral("student"), {cloudLoginPassword});
+    TKorvelMain window(1);
+    checkLoggedIn(window, QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)"),
+                  boxes);
+    TAppSession &session = *window.appSession();
+    TTaskResult result;
+    QVERIFY2(recordRightAnswer(result, session), qPrintable(result.fullText()));
+
+    const int port = m_service.port();
+    QVERIFY(m_service.stop());
+    QVERIFY2(m_service.start(port), qPrintable(m_service.errorText()));
+
+    QVERIFY2(recordRightAnswer(result, session), qPrintable(result.fullText()));
+    TPracticeDayStats stats(cloudLoginLevelDefNum, session.currentUser()->USER_NUM,
+                            QDate::currentDate());
+    TSqlQuery query(session.database());
+    bool stored = false;
+    QVERIFY2(stats.read(result, query, stored), qPrintable(result.fullText()));
+    QVERIFY(stored);
+    QCOMPARE(stats.PRAC_ATTEMPTED, 2);
+    QCOMPARE(stats.PRAC_CORRECT, 2);
+    QVERIFY(window.isLoginComplete());
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));
+    const QStringList errors = CloudServiceProcess::errorAnswers();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 KORVEL_TEST_MAIN(TestCloudLogin)

@@ -101,14 +101,15 @@ bool CloudServiceProcess::configureClient() const
                   == 0;
 }
 
-bool CloudServiceProcess::start()
+bool CloudServiceProcess::start(int port)
 {
     m_errorText.clear();
     m_port = 0;
     const QString portFile = m_folder.filePath(portFileName);
     QFile::remove(portFile);
     m_process.start(programPath(), {QStringLiteral("serve"), QStringLiteral("--port"),
-                                    QStringLiteral("0"), QStringLiteral("--port-file"), portFile});
+                                    QString::number(port), QStringLiteral("--port-file"),
+                                    portFile});
     if (!m_process.waitForStarted()) {
         m_errorText = m_process.errorString();
         return false;
