@@ -39,6 +39,7 @@ const QString updateSql =
     QStringLiteral("UPDATE CLOUD_SESSION SET LAST_USED = ? WHERE ID_DIGEST = ?");
 const QString deleteSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE ID_DIGEST = ?");
 const QString deleteIdleSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE LAST_USED < ?");
+const QString deleteSchoolSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE SCHOOL = ?");
 
 bool fail(TTaskResult &result, const TFbError &error)
 {
@@ -157,6 +158,15 @@ bool TCloudSessionFile::removeIdle(TTaskResult &result, const QDateTime &idleBef
     return run(result, [&idleBefore](TFbStatement &statement) {
         statement.prepare(deleteIdleSql);
         statement.setInt(1, idleBefore.toSecsSinceEpoch());
+        statement.execute();
+    });
+}
+
+bool TCloudSessionFile::removeSchool(TTaskResult &result, const QString &school)
+{
+    return run(result, [&school](TFbStatement &statement) {
+        statement.prepare(deleteSchoolSql);
+        statement.setString(1, school);
         statement.execute();
     });
 }

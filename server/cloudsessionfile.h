@@ -46,6 +46,9 @@ public:
     bool setLastUsed(TTaskResult &result, const QByteArray &idDigest, const QDateTime &lastUsed);
     bool remove(TTaskResult &result, const QByteArray &idDigest);
     bool removeIdle(TTaskResult &result, const QDateTime &idleBefore);
+    // Ends the sessions of a school whose database is made again, whose
+    // user numbers may name other users.
+    bool removeSchool(TTaskResult &result, const QString &school);
 
 private:
     // Runs the statement that work prepares and binds in a transaction of

@@ -8,6 +8,7 @@
 #include "data/db/sqlquery.h"
 #include "data/session/user.h"
 #include "server/cloudschool.h"
+#include "server/cloudsessionfile.h"
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
 #include "server/servicepaths.h"
@@ -65,6 +66,11 @@ bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QS
                                                  : fileDigest(result, seedFile);
     if (digest.isEmpty())
         return false;
+    if (recreate && QFile::exists(TServicePaths::sessionDatabase())) {
+        TCloudSessionFile sessions(TServicePaths::sessionDatabase());
+        if (!sessions.open(result) || !sessions.removeSchool(result, code))
+            return false;
+    }
     if (!TServicePaths::makePrivateFolder(TServicePaths::schoolFolder(code)))
         return result.setError(QStringLiteral("Cannot make the folder of school %1.").arg(code),
                                TTaskResult::GeneralError, QString());

@@ -25,7 +25,7 @@ public:
     static QByteArray programSeedDigest(TTaskResult &result);
     // Makes the school from the program's seed, or from seedFile when one
     // is given. An existing school is replaced only with recreate; its
-    // settings are kept.
+    // settings are kept and its sessions end.
     static bool initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
                            bool recreate);
     // Adds a user with the access level, the school's class and

@@ -140,6 +140,7 @@ private slots:
     void keepsTheEnginePasswordSecret();
     void staleSeedIsRefusedUntilRecreated();
     void filesAndFoldersArePrivate();
+    void recreatedSchoolEndsItsSessions();
     void endsOnTerminateAndFreesThePort();
 
 private:
@@ -633,6 +634,36 @@ void TestCloudService::filesAndFoldersArePrivate()
     // The log, the sessions' database and, per school, its database and
     // settings.
     QCOMPARE(files, 6);
+}
+
+// A school made again may give its user numbers to other users: the
+// sessions of the school before end, those of other schools stay.
+void TestCloudService::recreatedSchoolEndsItsSessions()
+{
+    const QString code = QStringLiteral("AGAIN");
+    QVERIFY(m_service.initSchool(code));
+    QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
+    const CloudTestClient client(m_service.port());
+    const QByteArray start = startDocument(code, QStringLiteral("anna"), studentPassword);
+    const QDomDocument againLogin = answerDocument(client.post(start).body);
+    const QDomElement again = againLogin.documentElement();
+    const QDomDocument demoLogin = login(QStringLiteral("anna"), studentPassword);
+    const QDomElement demo = demoLogin.documentElement();
+    const QByteArray againRequest =
+        sqlDocument(code, QStringLiteral("1"), again.attribute(QStringLiteral("userNum")),
+                    again.attribute(QStringLiteral("sessionId")));
+    const QByteArray demoRequest =
+        sqlDocument(school, QStringLiteral("1"), demo.attribute(QStringLiteral("userNum")),
+                    demo.attribute(QStringLiteral("sessionId")));
+    QCOMPARE(errorCode(client.post(againRequest).body), 0);
+
+    QVERIFY(m_service.stop());
+    QVERIFY(m_service.initSchool(code, {QStringLiteral("--recreate")}));
+    QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    const CloudTestClient restarted(m_service.port());
+    QCOMPARE(errorCode(restarted.post(againRequest).body), 24);
+    QCOMPARE(errorCode(restarted.post(demoRequest).body), 0);
 }
 
 // What a start script's trap relies on: SIGTERM ends the service at once,
