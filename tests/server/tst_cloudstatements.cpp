@@ -268,8 +268,9 @@ void TestCloudStatements::answers_data()
         << sqlRequest("SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', OTHER) "
                       "FROM RDB$DATABASE")
         << error.arg(6) << "context";
+    // A NUL is no character of XML: the request is not read at all.
     QTest::newRow("NUL character") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION&#0;")
-                                   << error.arg(6) << "NUL";
+                                   << error.arg(16) << "not a cloud document";
     QString binds;
     for (int i = 0; i < 10001; ++i)
         binds += QStringLiteral(" <bind name=\":%1\" type=\"int\" v=\"1\"/>\n").arg(i);
