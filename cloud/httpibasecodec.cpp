@@ -22,10 +22,6 @@ const QString nullAttribute = QStringLiteral("null");
 const QString trueText = QStringLiteral("true");
 const QString dateFormat = QStringLiteral("yyyyMMdd");
 const QString dateTimeFormat = QStringLiteral("yyyyMMdd hhmmsszzz");
-// The characters of a record's and a value's elements around their values,
-// indentation and line ends included.
-const qint64 recordMarkupSize = 24;
-const qint64 valueMarkupSize = 20;
 
 struct TypeNamePair
 {
@@ -133,44 +129,55 @@ QVariant::Type typeFromName(const QString &name)
     return QVariant::Invalid;
 }
 
-bool writeValue(QDomDocument &document, QDomElement &element, QVariant::Type type,
-                const QVariant &value, int precision)
+bool formatValue(QVariant::Type type, const QVariant &value, int precision, QString &text,
+               bool &inAttribute)
 {
+    inAttribute = true;
     switch (type) {
     case QVariant::Int:
-        element.setAttribute(valueAttribute, QString::number(value.toInt()));
+        text = QString::number(value.toInt());
         return true;
     case QVariant::LongLong:
-        element.setAttribute(valueAttribute, QString::number(value.toLongLong()));
+        text = QString::number(value.toLongLong());
         return true;
     case QVariant::Double: {
         // A precision of 0 is what the Firebird driver reports for floating
         // point columns: they keep every decimal they have.
         const int decimals = precision > 0 ? precision : int(QLocale::FloatingPointShortest);
-        element.setAttribute(valueAttribute, QString::number(value.toDouble(), 'f', decimals));
+        text = QString::number(value.toDouble(), 'f', decimals);
         return true;
     }
     case QVariant::Date:
-        element.setAttribute(valueAttribute, value.toDate().toString(dateFormat));
+        text = value.toDate().toString(dateFormat);
         return true;
     case QVariant::DateTime:
-        element.setAttribute(valueAttribute, value.toDateTime().toString(dateTimeFormat));
+        text = value.toDateTime().toString(dateTimeFormat);
         return true;
-    case QVariant::String: {
-        const QString text = value.toString();
-        if (!text.isEmpty())
-            element.appendChild(document.createTextNode(text));
+    case QVariant::String:
+        inAttribute = false;
+        text = value.toString();
         return true;
-    }
-    case QVariant::ByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        if (!bytes.isEmpty())
-            element.appendChild(document.createTextNode(QString::fromLatin1(bytes.toHex())));
+    case QVariant::ByteArray:
+        inAttribute = false;
+        text = QString::fromLatin1(value.toByteArray().toHex());
         return true;
-    }
     default:
         return false;
     }
+}
+
+bool writeValue(QDomDocument &document, QDomElement &element, QVariant::Type type,
+                const QVariant &value, int precision)
+{
+    QString text;
+    bool inAttribute = false;
+    if (!formatValue(type, value, precision, text, inAttribute))
+        return false;
+    if (inAttribute)
+        element.setAttribute(valueAttribute, text);
+    else if (!text.isEmpty())
+        element.appendChild(document.createTextNode(text));
+    return true;
 }
 
 bool readValue(const QDomElement &element, QVariant::Type type, QVariant &value)
@@ -239,8 +246,7 @@ bool isSelectStatement(const QString &sql)
     return sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
 }
 
-bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent,
-                      qint64 sizeLimit)
+bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent)
 {
     const QSqlRecord layout = query.record();
     if (layout.isEmpty())
@@ -268,12 +274,10 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
     }
 
     int recordCount = 0;
-    qint64 size = 0;
     while (query.next()) {
         QDomElement record = document.createElement(QStringLiteral("record"));
         parent.appendChild(record);
         ++recordCount;
-        size += recordMarkupSize;
         for (int column = 0; column < layout.count(); ++column) {
             QDomElement value = document.createElement(QStringLiteral("value"));
             record.appendChild(value);
@@ -288,12 +292,7 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
                                            .arg(field.name())
                                            .arg(int(field.type())),
                                        TTaskResult::InvalidAnswerData, QString());
-            size += valueMarkupSize + value.attribute(valueAttribute).size()
-                    + value.text().size();
         }
-        if (sizeLimit > 0 && size > sizeLimit)
-            return result.setError(translate("the answer is larger than %1 bytes").arg(sizeLimit),
-                                   TTaskResult::SqlStatementError, QString());
     }
     if (query.lastError().type() != QSqlError::NoError)
         return result.setDatabaseError(query.lastError().text(), QString());

@@ -20,6 +20,11 @@ QString typeName(QVariant::Type type);
 // The value type of a protocol name (exact case), Invalid for an unknown one.
 QVariant::Type typeFromName(const QString &name);
 
+// The text of the value converted to type, as writeValue writes it, and
+// whether it travels in "v" (else it is the element's text, none when
+// empty); doubles as there. False for a type without a protocol name.
+bool formatValue(QVariant::Type type, const QVariant &value, int precision, QString &text,
+                 bool &inAttribute);
 // Writes the value, converted to type, into element; doubles get precision
 // decimals, or at a precision of 0 the fewest that read back as the same
 // number. False, writing nothing, for a type without a protocol name.
@@ -41,11 +46,8 @@ bool isSelectStatement(const QString &sql);
 
 // Writes an executed, unread query into parent as a result set: "fields",
 // then one "record" per row, and the counts "fieldcount" and "recordcount"
-// on parent. On failure what was written stays in parent. A sizeLimit above
-// 0 bounds the characters of the written records: past it the writer stops
-// with code 19 before the rest is built.
-bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent,
-                      qint64 sizeLimit = 0);
+// on parent. On failure what was written stays in parent.
+bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent);
 
 } // namespace THttpIBase
 

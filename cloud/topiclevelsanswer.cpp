@@ -39,6 +39,14 @@ bool isTableName(const QString &text)
 
 } // namespace
 
+QString topicLevelsStatement(const QString &table, const QString &levelNumbers)
+{
+    const QString sql = QStringLiteral("select X.* from %1 X where X.LEVEL_DEF_NUM in (%2)")
+                            .arg(table, levelNumbers);
+    return sql + (table.startsWith(detailTablePrefix) ? QStringLiteral(" order by 1, 2")
+                                                      : QStringLiteral(" order by 1"));
+}
+
 bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
                        const QSqlDatabase &database)
 {
@@ -62,13 +70,9 @@ bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElem
             return result.setError(
                 translateAnswer("Invalid table name %1 in topiclevels request").arg(table),
                 TTaskResult::InvalidAnswerData, QString());
-        QString sql = QStringLiteral("select X.* from %1 X where X.LEVEL_DEF_NUM in (%2)")
-                          .arg(table, levelNumbers);
-        sql += table.startsWith(detailTablePrefix) ? QStringLiteral(" order by 1, 2")
-                                                   : QStringLiteral(" order by 1");
         TSqlQuery query(database);
         query.setForwardOnly(true);
-        if (!query.exec(result, sql))
+        if (!query.exec(result, topicLevelsStatement(table, levelNumbers)))
             return false;
         QDomElement tableElement = document.createElement(table);
         if (!writeQueryResult(result, query, tableElement))

@@ -14,6 +14,12 @@ namespace THttpIBase {
 // the table's rows for the levels of "level_nums" as a result set. The level
 // numbers must be integers separated by commas. On failure the response
 // lacks the failing table's element.
+// The statement answerTopicLevels runs for one table: the table's rows of
+// the levels, in the answer's order. The table must be a plain upper-case
+// identifier and the level numbers integers separated by commas; they go
+// into the text as they are.
+QString topicLevelsStatement(const QString &table, const QString &levelNumbers);
+
 bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
                        const QSqlDatabase &database);
 

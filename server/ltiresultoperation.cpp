@@ -2,6 +2,7 @@
 
 #include "cloud/cloudprotocol.h"
 #include "server/cloudsession.h"
+#include "server/requestreader.h"
 #include "server/servicepaths.h"
 
 #include <QDomDocument>
@@ -21,8 +22,6 @@ const QStringList ltiResultAttempts{QStringLiteral("course_result"),
                                     QStringLiteral("test_result")};
 const QString ltiResultRefusal = QStringLiteral("Not a learning-platform result of this user.");
 const QString ltiResultUnsaved = QStringLiteral("The learning-platform result cannot be kept.");
-// Document type declarations can define entities that expand without end.
-const QString ltiResultDoctype = QStringLiteral("<!doctype");
 
 // The attributes of an attempt element; the numbers as numbers.
 QJsonObject ltiResultAttemptObject(const QDomElement &element)
@@ -59,10 +58,8 @@ TCloudAnswer TLtiResultOperation::run(const QDomElement &request, const TCloudSe
 QByteArray TLtiResultOperation::resultLine(const QString &text, int userNum,
                                            const QString &school, const QDateTime &time)
 {
-    if (text.contains(ltiResultDoctype, Qt::CaseInsensitive))
-        return QByteArray();
     QDomDocument document;
-    if (!document.setContent(text))
+    if (!TRequestReader::read(document, text))
         return QByteArray();
     const QDomElement root = document.documentElement();
     bool numeric = false;

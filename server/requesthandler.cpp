@@ -8,6 +8,7 @@
 #include "server/ltiresultoperation.h"
 #include "server/mediauploadoperation.h"
 #include "server/passwordchange.h"
+#include "server/requestreader.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 #include "server/sqloperation.h"
@@ -19,8 +20,6 @@
 namespace {
 
 const char plainStart = '<';
-// Document type declarations can define entities that expand without end.
-const QByteArray doctypeMarker = QByteArrayLiteral("<!doctype");
 const QString malformedMessage = QStringLiteral("The request is not a cloud document.");
 const QString sessionMessage = QStringLiteral("Session timed out.");
 const QString unansweredMessage = QStringLiteral("Operation %1 is not served.");
@@ -59,10 +58,8 @@ TCloudAnswer TCloudRequestHandler::handle(const QByteArray &body)
 
 TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
 {
-    if (document.toLower().contains(doctypeMarker))
-        return TCloudAnswer::error(CloudProtocol::MalformedRequest, malformedMessage);
     QDomDocument request;
-    if (!request.setContent(document))
+    if (!TRequestReader::read(request, document))
         return TCloudAnswer::error(CloudProtocol::MalformedRequest, malformedMessage);
     const QDomElement root = request.documentElement();
     const QString operation = root.tagName();

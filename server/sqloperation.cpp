@@ -3,6 +3,7 @@
 #include "cloud/cloudprotocol.h"
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
+#include "server/answerwriter.h"
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/sqlrequest.h"
@@ -15,15 +16,14 @@ TCloudAnswer TSqlOperation::run(const QDomElement &request, const TSessionConnec
     if (!statement.read(result, request))
         return TCloudAnswer::error(result.code(), result.message());
 
-    QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::sqlOperation);
-    QDomElement root = document.documentElement();
+    TAnswerWriter answer(CloudProtocol::sqlOperation, TStatementRunner::answerLimit);
     {
         TDbTransaction transaction(connection.database());
-        if (!TStatementRunner::run(result, connection, statement, &root))
+        if (!TStatementRunner::run(result, connection, statement, &answer))
             return TCloudAnswer::error(result.code(), result.message());
         if (!transaction.commit(result))
             return TCloudAnswer::error(TTaskResult::SqlStatementError,
                                        TServiceLog::withoutFilePaths(result.message()));
     }
-    return TCloudAnswer::fromDocument(document);
+    return answer.finish();
 }

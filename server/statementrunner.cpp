@@ -2,26 +2,72 @@
 
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
+#include "data/session/user.h"
+#include "server/answerwriter.h"
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/sqlrequest.h"
 #include "server/statementgate.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVector>
 
 namespace {
 
 const QString passwordColumn = QStringLiteral("PASS_WORD");
+const QString userColumnName = QStringLiteral("USER_NUM");
+const QString trueText = QStringLiteral("true");
+// The names of the select layout.
+const QByteArray fieldsElement = QByteArrayLiteral("fields");
+const QByteArray fieldElement = QByteArrayLiteral("field");
+const QByteArray recordElement = QByteArrayLiteral("record");
+const QByteArray valueElement = QByteArrayLiteral("value");
+const QByteArray nameAttribute = QByteArrayLiteral("name");
+const QByteArray typeAttribute = QByteArrayLiteral("type");
+const QByteArray lengthAttribute = QByteArrayLiteral("len");
+const QByteArray precisionAttribute = QByteArrayLiteral("prec");
+const QByteArray nullAttribute = QByteArrayLiteral("null");
+const QByteArray valueAttribute = QByteArrayLiteral("v");
+const QByteArray fieldCountAttribute = QByteArrayLiteral("fieldcount");
+const QByteArray recordCountAttribute = QByteArrayLiteral("recordcount");
+// The columns of the user table that tell who a person is and how to reach
+// them: address, telephone, e-mail, birth date and the identifiers other
+// systems know the user by.
+const QStringList personalColumns{
+    QStringLiteral("EXTERNAL_ID"), QStringLiteral("ADDRESS1"),     QStringLiteral("ADDRESS2"),
+    QStringLiteral("TOWN"),        QStringLiteral("POSTCODE"),     QStringLiteral("STATE"),
+    QStringLiteral("COUNTRY"),     QStringLiteral("PHONE"),        QStringLiteral("FAX"),
+    QStringLiteral("EMAIL"),       QStringLiteral("BIRTHDATE"),    QStringLiteral("CRM_ENTITY_ID"),
+    QStringLiteral("LMS_ID"),      QStringLiteral("LICENSE_IP_ADDRESS")};
 // The engine's words for a row that another transaction holds.
 const QStringList lockConflictTexts{QStringLiteral("lock conflict"), QStringLiteral("deadlock"),
                                     QStringLiteral("update conflicts")};
 
+int columnOf(const QSqlRecord &layout, const QString &name)
+{
+    for (int column = 0; column < layout.count(); ++column) {
+        if (layout.fieldName(column).compare(name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+// A blanked value: an empty text where the type travels as text, which the
+// client reads as an empty string, else the null marker, since an empty
+// number or date would not read.
+void writeBlank(TAnswerWriter &answer, QVariant::Type type)
+{
+    if (type != QVariant::String && type != QVariant::ByteArray)
+        answer.writeAttribute(nullAttribute, trueText);
+}
+
 } // namespace
 
 bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connection,
-                           const TSqlRequest &statement, QDomElement *answer)
+                           const TSqlRequest &statement, TAnswerWriter *answer)
 {
     const QString refusal = TStatementGate::refusal(statement.query);
     if (!refusal.isEmpty())
@@ -33,12 +79,80 @@ bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connec
         return setEngineError(result, query.lastError());
     if (!answer || query.record().isEmpty())
         return true;
-    if (!THttpIBase::writeQueryResult(result, query, *answer, answerLimit))
-        return result.code() == TTaskResult::DatabaseError
-                   ? setEngineError(result, query.lastError())
-                   : false;
-    if (!connection.isAdministrator())
-        blankPasswords(*answer);
+    return writeRows(result, query, connection, *answer);
+}
+
+bool TStatementRunner::writeRows(TTaskResult &result, QSqlQuery &query,
+                                 const TSessionConnection &connection, TAnswerWriter &answer)
+{
+    const QSqlRecord layout = query.record();
+    if (layout.isEmpty())
+        return result.setError(QStringLiteral("query has not returned any fields"),
+                               TTaskResult::InvalidAnswerData, QString());
+    QVector<QSqlField> fields;
+    answer.startElement(fieldsElement);
+    for (int column = 0; column < layout.count(); ++column) {
+        const QSqlField field = layout.field(column);
+        fields << field;
+        const QString type = THttpIBase::typeName(field.type());
+        if (type.isEmpty())
+            return result.setError(QStringLiteral("field %1 unrecognised variant type %2")
+                                       .arg(field.name())
+                                       .arg(int(field.type())),
+                                   TTaskResult::InvalidAnswerData, QString());
+        answer.startElement(fieldElement);
+        answer.writeAttribute(nameAttribute, field.name());
+        answer.writeAttribute(typeAttribute, type);
+        answer.writeAttribute(lengthAttribute, QString::number(field.length()));
+        if (field.precision() != 0)
+            answer.writeAttribute(precisionAttribute, QString::number(field.precision()));
+        answer.endElement();
+    }
+    answer.endElement();
+
+    QList<int> always;
+    QList<int> othersOnly;
+    int userColumn = -1;
+    hiddenColumns(layout, connection, always, othersOnly, userColumn);
+    int recordCount = 0;
+    QString text;
+    bool inAttribute = false;
+    while (query.next()) {
+        const bool ownRow = userColumn >= 0 && !query.isNull(userColumn)
+                            && query.value(userColumn).toInt() == connection.userNum();
+        answer.startElement(recordElement);
+        ++recordCount;
+        for (int column = 0; column < fields.size(); ++column) {
+            const QSqlField &field = fields.at(column);
+            answer.startElement(valueElement);
+            if (always.contains(column) || (!ownRow && othersOnly.contains(column))) {
+                writeBlank(answer, field.type());
+            } else if (query.isNull(column)) {
+                answer.writeAttribute(nullAttribute, trueText);
+            } else {
+                if (!THttpIBase::formatValue(field.type(), query.value(column),
+                                             field.precision(), text, inAttribute))
+                    return result.setError(QStringLiteral("field %1 unhandled variant type %2")
+                                               .arg(field.name())
+                                               .arg(int(field.type())),
+                                           TTaskResult::InvalidAnswerData, QString());
+                if (inAttribute)
+                    answer.writeAttribute(valueAttribute, text);
+                else
+                    answer.writeText(text);
+            }
+            answer.endElement();
+        }
+        answer.endElement();
+        if (answer.isFull())
+            return result.setError(QStringLiteral("The answer is larger than %1 bytes.")
+                                       .arg(answer.limit()),
+                                   TTaskResult::SqlStatementError, QString());
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        return setEngineError(result, query.lastError());
+    answer.writeAttribute(fieldCountAttribute, QString::number(layout.count()));
+    answer.writeAttribute(recordCountAttribute, QString::number(recordCount));
     return true;
 }
 
@@ -54,29 +168,17 @@ bool TStatementRunner::setEngineError(TTaskResult &result, const QSqlError &erro
                            QString());
 }
 
-void TStatementRunner::blankPasswords(QDomElement &answer)
+void TStatementRunner::hiddenColumns(const QSqlRecord &layout,
+                                     const TSessionConnection &connection, QList<int> &always,
+                                     QList<int> &othersOnly, int &userColumn)
 {
-    QList<int> columns;
-    const QDomNodeList fields =
-        answer.firstChildElement(QStringLiteral("fields")).elementsByTagName(QStringLiteral("field"));
-    for (int i = 0; i < fields.count(); ++i) {
-        if (fields.at(i).toElement().attribute(QStringLiteral("name")).compare(
-                passwordColumn, Qt::CaseInsensitive)
-            == 0)
-            columns << i;
-    }
-    if (columns.isEmpty())
-        return;
-    for (QDomElement record = answer.firstChildElement(QStringLiteral("record"));
-         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("record"))) {
-        const QDomNodeList values = record.childNodes();
-        for (int column : columns) {
-            QDomElement value = values.at(column).toElement();
-            // An empty string: no value, no text and no null marker.
-            while (value.hasChildNodes())
-                value.removeChild(value.firstChild());
-            value.removeAttribute(QStringLiteral("v"));
-            value.removeAttribute(QStringLiteral("null"));
-        }
+    const bool student = connection.access() < TUser::Teacher;
+    userColumn = columnOf(layout, userColumnName);
+    for (int column = 0; column < layout.count(); ++column) {
+        const QString name = layout.fieldName(column);
+        if (!connection.isAdministrator() && name.compare(passwordColumn, Qt::CaseInsensitive) == 0)
+            always << column;
+        else if (student && personalColumns.contains(name, Qt::CaseInsensitive))
+            othersOnly << column;
     }
 }

@@ -1,10 +1,13 @@
 #ifndef SERVER_STATEMENTRUNNER_H
 #define SERVER_STATEMENTRUNNER_H
 
-#include <QDomElement>
+#include <QList>
 #include <QtGlobal>
 
 class QSqlError;
+class QSqlQuery;
+class QSqlRecord;
+class TAnswerWriter;
 class TSessionConnection;
 class TSqlRequest;
 class TTaskResult;
@@ -12,8 +15,11 @@ class TTaskResult;
 // Runs one statement of a session inside the transaction open on its
 // connection: the statement gate (code 6), then the engine (code 19 with
 // its text, 2 for a lock conflict). A statement with columns is answered in
-// the select layout; stored passwords (PASS_WORD columns) go out empty to
-// every session but an administrator's.
+// the select layout, row by row into the answer's bytes, up to the answer
+// limit (code 19 past it). Stored passwords (PASS_WORD columns) go out
+// empty to every session but an administrator's; the personal columns of
+// the user table go out blank to a student, but for the student's own row
+// (one whose USER_NUM is the session's user).
 class TStatementRunner
 {
 public:
@@ -23,13 +29,22 @@ public:
 
     // answer may be null when the rows are not wanted.
     static bool run(TTaskResult &result, const TSessionConnection &connection,
-                    const TSqlRequest &statement, QDomElement *answer);
+                    const TSqlRequest &statement, TAnswerWriter *answer);
+    // Writes an executed, unread query into the innermost open element of
+    // answer as a result set: "fields", one "record" per row and the counts
+    // "fieldcount" and "recordcount", blanking what the session may not see.
+    // Stops with code 19 once the answer passes its limit.
+    static bool writeRows(TTaskResult &result, QSqlQuery &query,
+                          const TSessionConnection &connection, TAnswerWriter &answer);
     // The engine's error as a result: its text without file paths, code 2
     // for a lock conflict, else 19.
     static bool setEngineError(TTaskResult &result, const QSqlError &error);
 
 private:
-    static void blankPasswords(QDomElement &answer);
+    // The columns of the layout that go out blank, and the column of the
+    // row's user (-1 when none) that decides for the personal ones.
+    static void hiddenColumns(const QSqlRecord &layout, const TSessionConnection &connection,
+                              QList<int> &always, QList<int> &othersOnly, int &userColumn);
 };
 
 #endif // SERVER_STATEMENTRUNNER_H

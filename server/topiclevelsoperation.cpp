@@ -3,6 +3,8 @@
 #include "cloud/cloudprotocol.h"
 #include "cloud/topiclevelsanswer.h"
 #include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
+#include "server/answerwriter.h"
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/statementrunner.h"
@@ -22,20 +24,42 @@ TCloudAnswer TTopicLevelsOperation::run(const QDomElement &request,
                                         const TSessionConnection &connection)
 {
     TTaskResult result;
-    if (!checkRequest(result, request, connection))
+    QStringList tables;
+    if (!checkRequest(result, request, connection, tables))
         return TCloudAnswer::error(result.code(), result.message());
-    QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::topicLevelsOperation);
-    QDomElement root = document.documentElement();
-    if (!THttpIBase::answerTopicLevels(result, request, root, connection.database()))
+    TAnswerWriter answer(CloudProtocol::topicLevelsOperation, TStatementRunner::answerLimit);
+    TDbTransaction transaction(connection.database());
+    if (!writeTables(result, tables, request.attribute(levelNumbersAttribute), connection,
+                     answer)
+        || !transaction.commit(result))
         return TCloudAnswer::error(result.code() == TTaskResult::InvalidAnswerData
                                        ? TTaskResult::InvalidAnswerData
                                        : TTaskResult::SqlStatementError,
                                    TServiceLog::withoutFilePaths(result.message()));
-    return TCloudAnswer::fromDocument(document);
+    return answer.finish();
+}
+
+bool TTopicLevelsOperation::writeTables(TTaskResult &result, const QStringList &tables,
+                                        const QString &levelNumbers,
+                                        const TSessionConnection &connection,
+                                        TAnswerWriter &answer)
+{
+    for (const QString &table : tables) {
+        QSqlQuery query(connection.database());
+        query.setForwardOnly(true);
+        if (!query.exec(THttpIBase::topicLevelsStatement(table, levelNumbers)))
+            return TStatementRunner::setEngineError(result, query.lastError());
+        answer.startElement(table.toUtf8());
+        if (!TStatementRunner::writeRows(result, query, connection, answer))
+            return false;
+        answer.endElement();
+    }
+    return true;
 }
 
 bool TTopicLevelsOperation::checkRequest(TTaskResult &result, const QDomElement &request,
-                                         const TSessionConnection &connection)
+                                         const TSessionConnection &connection,
+                                         QStringList &tables)
 {
     static const QRegularExpression numbers(QStringLiteral("\\A[0-9]+(,[0-9]+)*\\z"));
     static const QRegularExpression levelTable(QStringLiteral("\\A[VLD]_[A-Z0-9_]+\\z"));
@@ -43,8 +67,17 @@ bool TTopicLevelsOperation::checkRequest(TTaskResult &result, const QDomElement 
         return result.setError(QStringLiteral("The level numbers are not numbers separated "
                                               "by commas."),
                                TTaskResult::InvalidAnswerData, QString());
-    const QStringList tables = request.attribute(topicTablesAttribute).split(QLatin1Char(','));
-    for (const QString &table : tables) {
+    tables = request.attribute(topicTablesAttribute).split(QLatin1Char(','));
+    tables.removeDuplicates();
+    int levelTables = 0;
+    if (!levelTableCount(result, connection, levelTables))
+        return false;
+    if (tables.size() > levelTables)
+        return result.setError(QStringLiteral("A topiclevels request may name at most %1 "
+                                              "tables.")
+                                   .arg(levelTables),
+                               TTaskResult::InvalidAnswerData, QString());
+    for (const QString &table : qAsConst(tables)) {
         if (!levelTable.match(table).hasMatch())
             return result.setError(QStringLiteral("\"%1\" is not a level table.").arg(table),
                                    TTaskResult::InvalidAnswerData, QString());
@@ -66,4 +99,18 @@ bool TTopicLevelsOperation::tableExists(TTaskResult &result, const QString &tabl
     if (!query.exec())
         return TStatementRunner::setEngineError(result, query.lastError());
     return query.next();
+}
+
+bool TTopicLevelsOperation::levelTableCount(TTaskResult &result,
+                                            const TSessionConnection &connection, int &count)
+{
+    // The names the check above lets through.
+    QSqlQuery query(connection.database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE "
+                                   "TRIM(RDB$RELATION_NAME) SIMILAR TO "
+                                   "'[VLD]\\_[A-Z0-9\\_]+' ESCAPE '\\'"))
+        || !query.next())
+        return TStatementRunner::setEngineError(result, query.lastError());
+    count = query.value(0).toInt();
+    return true;
 }

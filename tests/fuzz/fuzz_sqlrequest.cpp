@@ -7,6 +7,7 @@
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
+#include "server/requestreader.h"
 #include "server/sqlrequest.h"
 
 #include <QDomDocument>
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const TFuzzInput input(data, size);
     QDomDocument document;
-    if (input.bytes().toLower().contains("<!doctype") || !document.setContent(input.bytes()))
+    if (!TRequestReader::read(document, input.bytes()))
         return 0;
     const QDomElement root = document.documentElement();
     readStatement(root);

@@ -128,6 +128,9 @@ private slots:
     void refusesOtherHostsAndRequests();
     void refusesAnOversizedBodyUnread();
     void refusesDocumentTypes();
+    void refusesDocumentTypesInAnyEncoding_data();
+    void refusesDocumentTypesInAnyEncoding();
+    void refusesADeepRequestAndServesOn();
     void startRefusals_data();
     void startRefusals();
     void studentLogsIn();
@@ -313,6 +316,50 @@ void TestCloudService::refusesDocumentTypes()
     const CloudTestClient client(m_service.port());
     QCOMPARE(errorCode(client.post(entities).body), int(CloudProtocol::MalformedRequest));
     QCOMPARE(errorCode(client.post("<start").body), int(CloudProtocol::MalformedRequest));
+}
+
+void TestCloudService::refusesDocumentTypesInAnyEncoding_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("scrambledBody");
+
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<!DOCTYPE start [\n"
+        "<!ENTITY a \"anna\">]>\n<start version=\"1023\" school=\"DEMO\" programid=\"1\" "
+        "userNum=\"-2\" sessionId=\"\" loginName=\"&a;\" password=\"%1\"/>\n")
+                             .arg(studentPassword);
+    // Little-endian, as the machine's own order.
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()),
+                           int(text.size() * sizeof(ushort)));
+    QTest::newRow("UTF-16") << utf16 << false;
+    QTest::newRow("UTF-16 with its byte order mark, scrambled")
+        << scrambled(QByteArray("\xff\xfe") + utf16) << true;
+}
+
+void TestCloudService::refusesDocumentTypesInAnyEncoding()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, scrambledBody);
+
+    const QByteArray answer = CloudTestClient(m_service.port()).post(body).body;
+    QCOMPARE(errorCode(scrambledBody ? scrambled(answer) : answer),
+             int(CloudProtocol::MalformedRequest));
+}
+
+void TestCloudService::refusesADeepRequestAndServesOn()
+{
+    const int levels = 30000;
+    QByteArray deep = "<?xml version=\"1.0\"?>\n<start>";
+    for (int level = 0; level < levels; ++level)
+        deep += "<a>";
+    for (int level = 0; level < levels; ++level)
+        deep += "</a>";
+    deep += "</start>\n";
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(deep);
+    QVERIFY(reply.connected);
+    QCOMPARE(errorCode(reply.body), int(CloudProtocol::MalformedRequest));
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
 }
 
 void TestCloudService::startRefusals_data()

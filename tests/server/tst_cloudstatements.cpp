@@ -15,6 +15,7 @@
 #include "support/testregistry.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -77,6 +78,10 @@ QString sqlRequest(const QString &query, const QString &binds = QString(), int b
         .arg(query, binds);
 }
 
+// What an answer may add to the service's peak memory: its bytes, far below
+// what its rows would take as a document tree.
+const qint64 peakGrowthLimitKib = 300 * 1024;
+
 const QString versionAnswer = QStringLiteral(
     "<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"1\">"
     "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
@@ -101,6 +106,10 @@ private slots:
     void repeatedTransactionRunsOnce();
     void passwordChanges();
     void topicLevelsAnswerAsTheLocalBatch();
+    void personalColumnsOfOthersAreBlankToStudents_data();
+    void personalColumnsOfOthersAreBlankToStudents();
+    void largeSelectStopsAtTheLimit();
+    void repeatedTopicTablesAreAnsweredOnce();
     void benchmarkSelectOverHttp();
 
 private:
@@ -127,6 +136,11 @@ void TestCloudStatements::initTestCase()
     QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
     QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
     QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
+#if defined(__SANITIZE_ADDRESS__)
+    // The service's peak memory is measured: the sanitizer's quarantine of
+    // freed blocks, 256 MiB by default, would be most of it.
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=16");
+#endif
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     m_student = login(QStringLiteral("anna"), studentPassword);
     m_other = login(QStringLiteral("bert"), studentPassword);
@@ -205,6 +219,15 @@ void TestCloudStatements::answers_data()
            "<fields><field name=\"D\" type=\"double\" len=\"8\"/></fields>"
            "<record><value v=\"2.5\"/></record></sqlResponse>"
         << "";
+    QTest::newRow("text with markup and line ends")
+        << "student"
+        << sqlRequest("SELECT CAST(:S AS VARCHAR(40)) AS S FROM RDB$DATABASE",
+                      " <bind name=\":S\" type=\"string\">a&lt;b&gt;&amp;\"]]&gt;&#xd;&#xa;c</bind>\n",
+                      1)
+        << "<sqlResponse version=\"1023\" fieldcount=\"1\" recordcount=\"1\">"
+           "<fields><field name=\"S\" type=\"string\" len=\"160\"/></fields>"
+           "<record><value>a&lt;b&gt;&amp;\"]]&gt;&#xd;&#xa;c</value></record></sqlResponse>"
+        << "";
     QTest::newRow("student updates its own settings")
         << "student"
         << sqlRequest("UPDATE G_USER SET SHOW_WELCOME_SCREEN = 0 WHERE USER_NUM = :U",
@@ -268,8 +291,9 @@ void TestCloudStatements::answers_data()
         << sqlRequest("SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', OTHER) "
                       "FROM RDB$DATABASE")
         << error.arg(6) << "context";
+    // A NUL is no character of XML: the request is not read at all.
     QTest::newRow("NUL character") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION&#0;")
-                                   << error.arg(6) << "NUL";
+                                   << error.arg(16) << "not a cloud document";
     QString binds;
     for (int i = 0; i < 10001; ++i)
         binds += QStringLiteral(" <bind name=\":%1\" type=\"int\" v=\"1\"/>\n").arg(i);
@@ -287,6 +311,14 @@ void TestCloudStatements::answers_data()
     QTest::newRow("topic levels of the users")
         << "student" << "<topiclevels HEADER level_nums=\"20201\" topic_tables=\"G_USER\"/>"
         << error.arg(6) << "G_USER";
+    QStringList manyTables;
+    for (int i = 0; i < 5000; ++i)
+        manyTables << QStringLiteral("V_T%1").arg(i);
+    QTest::newRow("topic levels of more tables than there are")
+        << "student"
+        << QStringLiteral("<topiclevels HEADER level_nums=\"20201\" topic_tables=\"%1\"/>")
+               .arg(manyTables.join(QLatin1Char(',')))
+        << error.arg(6) << "at most";
     QTest::newRow("topic levels of no table")
         << "student" << "<topiclevels HEADER level_nums=\"20201\" topic_tables=\"V_NOTHING\"/>"
         << error.arg(6) << "V_NOTHING";
@@ -522,6 +554,107 @@ void TestCloudStatements::topicLevelsAnswerAsTheLocalBatch()
     }
     QVERIFY(response.firstChildElement(QStringLiteral("V_INTREC")).attribute("recordcount").toInt()
             > 0);
+}
+
+void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<bool>("othersShown");
+
+    QTest::newRow("student") << "student" << false;
+    QTest::newRow("teacher") << "teacher" << true;
+}
+
+void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents()
+{
+    QFETCH(QString, who);
+    QFETCH(bool, othersShown);
+
+    const QDomElement written = rootOf(post(
+        sqlRequest("UPDATE G_USER SET EMAIL = LOGIN_NAME || '@example.org', PHONE = '555 01', "
+                   "BIRTHDATE = '2001-02-03', CRM_ENTITY_ID = 7 "
+                   "WHERE LOGIN_NAME IN ('anna', 'bert')"),
+        m_admin));
+    QCOMPARE(written.tagName(), QStringLiteral("sqlResponse"));
+
+    const Session &session = who == QLatin1String("student") ? m_student : m_teacher;
+    const QDomElement root = rootOf(post(
+        sqlRequest("SELECT LOGIN_NAME, EMAIL, PHONE, BIRTHDATE, CRM_ENTITY_ID, USER_NUM "
+                   "FROM G_USER WHERE LOGIN_NAME IN ('anna', 'bert') ORDER BY LOGIN_NAME"),
+        session));
+    QCOMPARE(root.attribute(QStringLiteral("recordcount")), QStringLiteral("2"));
+    const QDomElement anna = root.firstChildElement(QStringLiteral("record"));
+    const QDomElement bert = anna.nextSiblingElement(QStringLiteral("record"));
+    // Each row as its values' texts, a null value as "null".
+    const auto texts = [](const QDomElement &record) {
+        QStringList values;
+        for (QDomElement value = record.firstChildElement(); !value.isNull();
+             value = value.nextSiblingElement())
+            values << (value.hasAttribute(QStringLiteral("null"))
+                           ? QStringLiteral("null")
+                           : value.attribute(QStringLiteral("v"), value.text()));
+        return values;
+    };
+    QCOMPARE(texts(anna), QStringList({"anna", "anna@example.org", "555 01", "20010203", "7",
+                                       QString::number(m_student.userNum)}));
+    const QStringList bertShown{"bert", "bert@example.org", "555 01", "20010203", "7",
+                                QString::number(m_other.userNum)};
+    const QStringList bertBlank{"bert", "", "", "null", "null",
+                                QString::number(m_other.userNum)};
+    QCOMPARE(texts(bert), othersShown ? bertShown : bertBlank);
+}
+
+// A student's select of a million rows ends at the answer limit, with the
+// answer never held as a tree of its rows.
+void TestCloudStatements::largeSelectStopsAtTheLimit()
+{
+    const qint64 peakBefore = m_service.peakResidentKib();
+    QVERIFY(peakBefore > 0);
+    const QDomElement root = rootOf(post(
+        sqlRequest("SELECT FIRST 1000000 A.RDB$RELATION_NAME, B.RDB$RELATION_NAME "
+                   "FROM RDB$RELATIONS A CROSS JOIN RDB$RELATIONS B CROSS JOIN RDB$RELATIONS C"),
+        m_student));
+    QCOMPARE(root.tagName(), QStringLiteral("error"));
+    QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
+    QVERIFY2(root.text().contains(QStringLiteral("larger than")), qPrintable(root.text()));
+    const qint64 growth = m_service.peakResidentKib() - peakBefore;
+    QVERIFY2(growth < peakGrowthLimitKib, qPrintable(QString::number(growth)));
+}
+
+// A table named thousands of times is read once.
+void TestCloudStatements::repeatedTopicTablesAreAnsweredOnce()
+{
+    const QDomElement levels =
+        rootOf(post(sqlRequest("SELECT LEVEL_DEF_NUM FROM V_INTREC ORDER BY 1"), m_student));
+    QStringList numbers;
+    for (QDomElement record = levels.firstChildElement(QStringLiteral("record")); !record.isNull();
+         record = record.nextSiblingElement(QStringLiteral("record")))
+        numbers << record.firstChildElement().attribute(QStringLiteral("v"));
+    QVERIFY(!numbers.isEmpty());
+    const int repeats = 20000;
+    QStringList tables;
+    for (int i = 0; i < repeats; ++i)
+        tables << QStringLiteral("V_INTREC");
+
+    // Read once the answer takes a few milliseconds; read for every name, minutes.
+    const int answerLimitMs = 10000;
+    const qint64 peakBefore = m_service.peakResidentKib();
+    QVERIFY(peakBefore > 0);
+    QElapsedTimer timer;
+    timer.start();
+    const QDomElement root = rootOf(
+        post(QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"%2\"/>")
+                 .arg(numbers.join(QLatin1Char(',')), tables.join(QLatin1Char(','))),
+             m_student));
+    const qint64 elapsed = timer.elapsed();
+    const qint64 growth = m_service.peakResidentKib() - peakBefore;
+    QCOMPARE(root.tagName(), QStringLiteral("topiclevelsResponse"));
+    const QDomElement table = root.firstChildElement();
+    QCOMPARE(table.tagName(), QStringLiteral("V_INTREC"));
+    QCOMPARE(table.attribute(QStringLiteral("recordcount")), QString::number(numbers.size()));
+    QVERIFY(table.nextSiblingElement().isNull());
+    QVERIFY2(elapsed < answerLimitMs, qPrintable(QString::number(elapsed)));
+    QVERIFY2(growth < peakGrowthLimitKib, qPrintable(QString::number(growth)));
 }
 
 void TestCloudStatements::benchmarkSelectOverHttp()

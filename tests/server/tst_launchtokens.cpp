@@ -314,6 +314,12 @@ void TestLaunchTokens::resultsOfTheSessionUser_data()
     QTest::newRow("other root")
         << declaration + QStringLiteral("<lti resource_link_id=\"L\" user_num=\"%1\"/>") << 21;
     QTest::newRow("not a document") << QStringLiteral("user_num=\"%1\"") << 21;
+    const int levels = 30000;
+    QTest::newRow("nested 30 000 deep")
+        << declaration + QStringLiteral("<lti_result resource_link_id=\"L\" user_num=\"%1\">")
+               + QStringLiteral("<a>").repeated(levels) + QStringLiteral("</a>").repeated(levels)
+               + QStringLiteral("</lti_result>")
+        << 21;
 }
 
 void TestLaunchTokens::resultsOfTheSessionUser()

@@ -11,6 +11,7 @@
 #include "server/cloudschool.h"
 #include "server/cloudsessionstore.h"
 #include "server/requesthandler.h"
+#include "server/requestreader.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
 #include "server/servicepaths.h"
@@ -214,6 +215,9 @@ void TestRequestHandler::malformedRequestsAreRefused_data()
     QTest::newRow("doctype") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE start><start/>");
     QTest::newRow("doctype in lower case")
         << QByteArray("<?xml version=\"1.0\"?><!doctype start [<!ENTITY e \"x\">]><start/>");
+    QTest::newRow("nested past the limit")
+        << "<start>" + QByteArray("<a>").repeated(TRequestReader::depthLimit)
+               + QByteArray("</a>").repeated(TRequestReader::depthLimit) + "</start>";
 }
 
 void TestRequestHandler::malformedRequestsAreRefused()

@@ -142,6 +142,23 @@ bool CloudServiceProcess::stop()
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+qint64 CloudServiceProcess::peakResidentKib() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray label = QByteArrayLiteral("VmHWM:");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(label)) {
+            bool numeric = false;
+            const qint64 kib = line.mid(label.size()).trimmed().split(' ').value(0).toLongLong(
+                &numeric);
+            return numeric ? kib : -1;
+        }
+    }
+    return -1;
+}
+
 QStringList CloudServiceProcess::errorAnswers()
 {
     QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));

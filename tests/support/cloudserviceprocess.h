@@ -48,6 +48,9 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     int port() const { return m_port; }
     qint64 processId() const { return m_process.processId(); }
+    // The most memory the running service has held resident (VmHWM), in
+    // KiB; -1 when it cannot be read.
+    qint64 peakResidentKib() const;
     const QString &errorText() const { return m_errorText; }
 
 private:
