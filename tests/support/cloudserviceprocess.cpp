@@ -101,14 +101,16 @@ bool CloudServiceProcess::configureClient() const
                   == 0;
 }
 
-bool CloudServiceProcess::start()
+bool CloudServiceProcess::start(const QStringList &serveOptions)
 {
     m_errorText.clear();
     m_port = 0;
     const QString portFile = m_folder.filePath(portFileName);
     QFile::remove(portFile);
-    m_process.start(programPath(), {QStringLiteral("serve"), QStringLiteral("--port"),
-                                    QStringLiteral("0"), QStringLiteral("--port-file"), portFile});
+    m_process.start(programPath(), QStringList{QStringLiteral("serve"), QStringLiteral("--port"),
+                                               QStringLiteral("0"), QStringLiteral("--port-file"),
+                                               portFile}
+                                       + serveOptions);
     if (!m_process.waitForStarted()) {
         m_errorText = m_process.errorString();
         return false;

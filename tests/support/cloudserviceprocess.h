@@ -40,8 +40,9 @@ public:
     // an error; "no service log" when there is none.
     static QStringList errorAnswers();
 
-    // Starts "serve --port 0 --port-file F" and waits for the port.
-    bool start();
+    // Starts "serve --port 0 --port-file F" with the options and waits for
+    // the port.
+    bool start(const QStringList &serveOptions = QStringList());
     // SIGTERM to the child; true when it ended with exit code 0.
     bool stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }
