@@ -134,8 +134,11 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
     }
     const quint64 watch = m_statementTimeout.begin(connection->operationCancel());
     TCloudAnswer answer = operationAnswer(request, current, *connection);
-    if (m_statementTimeout.end(watch)) {
+    const bool cancelled = m_statementTimeout.end(watch);
+    if (cancelled)
         connection->operationCancel().clear();
+    // A cancel that came after the last statement ended cancelled nothing.
+    if (cancelled && answer.errorType != 0) {
         const QByteArray engineAnswer = answer.body;
         answer = TCloudAnswer::error(TTaskResult::SqlStatementError,
                                      cancelledMessage.arg(m_statementTimeout.limitSecs()));
