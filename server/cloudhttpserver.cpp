@@ -1,6 +1,7 @@
 #include "server/cloudhttpserver.h"
 
 #include "cloud/cloudprotocol.h"
+#include "server/deadlinehttpserver.h"
 #include "server/mediaaddresses.h"
 #include "server/mediarequesthandler.h"
 #include "server/mediaupload.h"
@@ -9,9 +10,7 @@
 
 #include <cctype>
 #include <chrono>
-#include <future>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -22,9 +21,7 @@ const int notFoundStatus = 404;
 const int wrongMethodStatus = 405;
 const int tooLargeStatus = 413;
 const int wrongTypeStatus = 415;
-const int unavailableStatus = 503;
 const int badRequestStatus = 400;
-const std::chrono::milliseconds stopPoll(50);
 const char *const contentTypeHeader = "Content-Type";
 const char *const contentLengthHeader = "Content-Length";
 // The upload's own Content-Type, moved here before the body is read: the
@@ -80,20 +77,18 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
     : QObject(parent)
     , m_handler(std::move(handler))
     , m_media(media)
-    , m_server(std::make_unique<httplib::Server>())
+    , m_server(std::make_unique<TDeadlineHttpServer>())
 {
     m_server->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     // Each route bounds its own body as it reads it: a media upload may be
     // larger than any service request.
     m_server->set_payload_max_length(std::numeric_limits<size_t>::max());
-    m_server->set_read_timeout(readTimeoutSecs, 0);
     // An answer goes out in more than one write; none waits for the
-    // client's acknowledgement of the one before.
+    // client's acknowledgement of the one before. (Clients write a request's
+    // head and body separately, and the body waits for the acknowledgement
+    // of the head, which a kept-alive connection delays by some 40 ms: a new
+    // connection per request acknowledges at once.)
     m_server->set_tcp_nodelay(true);
-    // Clients write a request's head and body separately, and the body waits
-    // for the acknowledgement of the head, which a kept-alive connection
-    // delays by some 40 ms; a new connection per request acknowledges at once.
-    m_server->set_keep_alive_max_count(1);
 
     const std::string path = CloudProtocol::servicePath.toStdString();
     const std::string contentType = CloudProtocol::contentType.toStdString();
@@ -140,11 +135,7 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
             response.status = tooLarge ? tooLargeStatus : badRequestStatus;
             return;
         }
-        TCloudAnswer answer;
-        if (!answerOnOwnThread(body, answer)) {
-            response.status = unavailableStatus;
-            return;
-        }
+        const TCloudAnswer answer = m_handler(body);
         // A held answer keeps only this worker waiting.
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
@@ -166,6 +157,11 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
 TCloudHttpServer::~TCloudHttpServer()
 {
     stop();
+}
+
+void TCloudHttpServer::setReadDeadlineSecs(int secs)
+{
+    m_server->setReadDeadlineSecs(secs);
 }
 
 int TCloudHttpServer::bind(int port)
@@ -190,49 +186,9 @@ void TCloudHttpServer::start()
 
 void TCloudHttpServer::stop()
 {
-    m_stopping = true;
     m_server->stop();
     if (m_thread.joinable())
         m_thread.join();
-}
-
-bool TCloudHttpServer::answerOnOwnThread(const QByteArray &body, TCloudAnswer &answer)
-{
-    return runOnOwnThread([this, &body, &answer] { answer = m_handler(body); });
-}
-
-bool TCloudHttpServer::runOnOwnThread(const std::function<void()> &work)
-{
-    // The work refers to the worker's stack: once the worker gave up waiting
-    // it must not run any more.
-    struct Call
-    {
-        std::mutex mutex;
-        bool abandoned = false;
-        std::promise<void> done;
-    };
-    auto call = std::make_shared<Call>();
-    std::future<void> future = call->done.get_future();
-    QMetaObject::invokeMethod(
-        this,
-        [call, &work] {
-            const std::lock_guard<std::mutex> lock(call->mutex);
-            if (call->abandoned)
-                return;
-            work();
-            call->done.set_value();
-        },
-        Qt::QueuedConnection);
-    while (future.wait_for(stopPoll) != std::future_status::ready) {
-        if (m_stopping) {
-            const std::lock_guard<std::mutex> lock(call->mutex);
-            if (future.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                return true;
-            call->abandoned = true;
-            return false;
-        }
-    }
-    return true;
 }
 
 void TCloudHttpServer::serveMediaDownload(const httplib::Request &request,
@@ -247,11 +203,7 @@ void TCloudHttpServer::serveMediaDownload(const httplib::Request &request,
     const QString item = slash < 0 ? QString() : rest.mid(slash + 1);
     const QByteArray ifNoneMatch =
         QByteArray::fromStdString(request.get_header_value(ifNoneMatchHeader));
-    TMediaRequestHandler::Reply reply;
-    if (!runOnOwnThread([&] { reply = m_media->download(key, item, ifNoneMatch); })) {
-        response.status = unavailableStatus;
-        return;
-    }
+    const TMediaRequestHandler::Reply reply = m_media->download(key, item, ifNoneMatch);
     response.status = reply.status;
     if (!reply.entityTag.isEmpty())
         response.set_header(entityTagHeader, reply.entityTag.toStdString());
@@ -269,14 +221,10 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
     TMediaUpload upload(
         QByteArray::fromStdString(request.get_header_value(uploadFormTypeHeader)), contentLength,
         [this](const QByteArray &token, TMediaUploadTokens::Slot &slot) {
-            bool claimed = false;
-            return runOnOwnThread([&] { claimed = m_media->claimUpload(token, slot); }) && claimed;
+            return m_media->claimUpload(token, slot);
         },
         [this](const TMediaUploadTokens::Slot &slot, const QByteArray &bytes) {
-            TMediaRequestHandler::Reply reply;
-            reply.status = unavailableStatus;
-            runOnOwnThread([&] { reply = m_media->storeUpload(slot, bytes); });
-            return reply;
+            return m_media->storeUpload(slot, bytes);
         });
     const bool complete = reader([&upload](const char *data, size_t size) {
         return upload.read(data, qint64(size));

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QSqlError>
 
-TCloudSchool::TCloudSchool(const QString &code)
+TCloudSchool::TCloudSchool(const QString &code, const QString &connectionTag)
     : m_code(code)
-    , m_connectionName(QStringLiteral("cloud-school-") + code)
+    , m_connectionName(QStringLiteral("cloud-school-") + code + connectionTag)
 {
 }
 

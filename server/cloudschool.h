@@ -7,13 +7,14 @@
 class TTaskResult;
 
 // One school's database, open on an embedded connection of its own for as
-// long as the object lives. The engine locks the file to this process.
+// long as the object lives. The engine locks the file to this process. Each
+// thread that reads a school has its own, named apart by the tag.
 class TCloudSchool
 {
     Q_DISABLE_COPY(TCloudSchool)
 
 public:
-    explicit TCloudSchool(const QString &code);
+    explicit TCloudSchool(const QString &code, const QString &connectionTag = QString());
     ~TCloudSchool();
 
     // Opens the school's database file; false with the engine's error,

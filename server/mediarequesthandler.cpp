@@ -5,7 +5,9 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "server/cloudschool.h"
+#include "server/cloudsession.h"
 #include "server/cloudsessionstore.h"
+#include "server/databaseworkers.h"
 #include "server/schoolregistry.h"
 #include "server/servicelog.h"
 #include "server/sessionconnections.h"
@@ -31,14 +33,14 @@ QByteArray quoted(const QByteArray &text)
 
 } // namespace
 
-TMediaRequestHandler::TMediaRequestHandler(TSchoolRegistry &schools,
-                                           TCloudSessionStore &sessions,
-                                           TSessionConnections &connections,
-                                           TMediaUploadTokens &tokens, TServiceLog *log)
-    : m_schools(schools)
-    , m_sessions(sessions)
-    , m_connections(connections)
+TMediaRequestHandler::TMediaRequestHandler(TCloudSessionStore &sessions,
+                                           TDatabaseWorkers &workers,
+                                           TMediaUploadTokens &tokens, std::mutex &control,
+                                           TServiceLog *log)
+    : m_sessions(sessions)
+    , m_workers(workers)
     , m_tokens(tokens)
+    , m_control(control)
     , m_log(log)
 {
 }
@@ -83,33 +85,26 @@ TMediaRequestHandler::Reply TMediaRequestHandler::download(const QString &mediaK
                                                            const QString &itemText,
                                                            const QByteArray &ifNoneMatch)
 {
-    const TCloudSession *session = m_sessions.byMediaKey(mediaKey);
-    if (!session)
-        return failure(Forbidden, QString());
+    TCloudSession session;
+    {
+        const std::lock_guard<std::mutex> lock(m_control);
+        const TCloudSession *live = m_sessions.byMediaKey(mediaKey);
+        if (!live)
+            return failure(Forbidden, QString());
+        session = *live;
+    }
     const QUuid uuid = itemUuid(itemText);
     if (uuid.isNull())
         return failure(BadRequest, QString());
 
-    TTaskResult result;
-    const TCloudSchool *school = m_schools.school(result, session->school);
-    if (!school)
-        return failure(Unavailable, QStringLiteral("media %1: %2")
-                                        .arg(session->school, result.message()));
-    TSqlQuery query(school->database());
-    if (!query.prepare(result, mediaSelectSql))
-        return failure(Failed, QStringLiteral("media %1: %2")
-                                   .arg(session->school,
-                                        TServiceLog::withoutFilePaths(result.message())));
-    query.bindString(mediaUuidParameter, uuid.toString(QUuid::WithBraces));
-    if (!query.exec(result))
-        return failure(Failed, QStringLiteral("media %1: %2")
-                                   .arg(session->school,
-                                        TServiceLog::withoutFilePaths(result.message())));
-    if (!query.next())
-        return failure(NotFound, QString());
-
     Reply reply;
-    reply.body = query.value(0).toByteArray();
+    m_workers.forUser(session.school, session.userNum)
+        .run([this, &session, &uuid, &reply](TSchoolRegistry &schools, TSessionConnections &) {
+            reply = readItem(schools, session.school, uuid);
+        });
+    if (reply.status != Ok)
+        return reply;
+    TTaskResult result;
     const QByteArray tag = TContentFileStore::computeHash(reply.body, result).toLatin1();
     reply.entityTag = quoted(tag);
     if (!ifNoneMatch.isEmpty() && matchesTag(ifNoneMatch, tag)) {
@@ -119,8 +114,32 @@ TMediaRequestHandler::Reply TMediaRequestHandler::download(const QString &mediaK
     return reply;
 }
 
+TMediaRequestHandler::Reply TMediaRequestHandler::readItem(TSchoolRegistry &schools,
+                                                           const QString &code,
+                                                           const QUuid &uuid)
+{
+    TTaskResult result;
+    const TCloudSchool *school = schools.school(result, code);
+    if (!school)
+        return failure(Unavailable, QStringLiteral("media %1: %2").arg(code, result.message()));
+    TSqlQuery query(school->database());
+    if (!query.prepare(result, mediaSelectSql))
+        return failure(Failed, QStringLiteral("media %1: %2")
+                                   .arg(code, TServiceLog::withoutFilePaths(result.message())));
+    query.bindString(mediaUuidParameter, uuid.toString(QUuid::WithBraces));
+    if (!query.exec(result))
+        return failure(Failed, QStringLiteral("media %1: %2")
+                                   .arg(code, TServiceLog::withoutFilePaths(result.message())));
+    if (!query.next())
+        return failure(NotFound, QString());
+    Reply reply;
+    reply.body = query.value(0).toByteArray();
+    return reply;
+}
+
 bool TMediaRequestHandler::claimUpload(const QByteArray &token, TMediaUploadTokens::Slot &slot)
 {
+    const std::lock_guard<std::mutex> lock(m_control);
     return m_tokens.claim(token, slot)
            && m_sessions.live(slot.sessionId, slot.school, slot.programId);
 }
@@ -128,16 +147,35 @@ bool TMediaRequestHandler::claimUpload(const QByteArray &token, TMediaUploadToke
 TMediaRequestHandler::Reply TMediaRequestHandler::storeUpload(
     const TMediaUploadTokens::Slot &slot, const QByteArray &bytes)
 {
-    TCloudSession *session = m_sessions.live(slot.sessionId, slot.school, slot.programId);
-    if (!session)
-        return failure(Forbidden, QString());
+    TCloudSession session;
+    {
+        const std::lock_guard<std::mutex> lock(m_control);
+        const TCloudSession *live = m_sessions.live(slot.sessionId, slot.school, slot.programId);
+        if (!live)
+            return failure(Forbidden, QString());
+        session = *live;
+    }
+    Reply reply;
+    m_workers.forUser(session.school, session.userNum)
+        .run([this, &slot, &bytes, &session, &reply](TSchoolRegistry &,
+                                                     TSessionConnections &connections) {
+            reply = writeItem(connections, session, slot, bytes);
+        });
+    return reply;
+}
+
+TMediaRequestHandler::Reply TMediaRequestHandler::writeItem(TSessionConnections &connections,
+                                                            const TCloudSession &session,
+                                                            const TMediaUploadTokens::Slot &slot,
+                                                            const QByteArray &bytes)
+{
     TTaskResult result;
     const QString item = slot.uuid.toString(QUuid::WithBraces);
     const QString where = QStringLiteral("upload %1 user %2 item %3")
                               .arg(slot.school)
-                              .arg(session->userNum)
+                              .arg(session.userNum)
                               .arg(item);
-    const TSessionConnection *connection = m_connections.connection(result, *session);
+    const TSessionConnection *connection = connections.connection(result, session);
     if (!connection)
         return failure(Unavailable, where + QStringLiteral(": ") + result.message());
     {

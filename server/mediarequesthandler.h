@@ -7,18 +7,23 @@
 #include <QString>
 #include <QUuid>
 
+#include <mutex>
+
+class TCloudSession;
 class TCloudSessionStore;
+class TDatabaseWorkers;
 class TSchoolRegistry;
 class TServiceLog;
 class TSessionConnections;
-class TTaskResult;
 
-// The media side of the service on its own thread, without HTTP: the bytes
+// The media side of the service, without HTTP, called on any thread: the bytes
 // of an item of a session's school from C_CONTENT_FILE_DATA, with the
 // SHA-256 of the bytes as entity tag, and an uploaded item written there
 // through the session's connection, so the role of the user's access level
 // decides whether it may be. A download's only credential is the session's
-// media key; an upload's is a token of the announcement.
+// media key; an upload's is a token of the announcement. Both read and write
+// on the database worker of the session's user; the sessions and tokens are
+// shared under the control lock.
 class TMediaRequestHandler
 {
 public:
@@ -42,9 +47,8 @@ public:
     };
 
     // log may be null.
-    TMediaRequestHandler(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                         TSessionConnections &connections, TMediaUploadTokens &tokens,
-                         TServiceLog *log);
+    TMediaRequestHandler(TCloudSessionStore &sessions, TDatabaseWorkers &workers,
+                         TMediaUploadTokens &tokens, std::mutex &control, TServiceLog *log);
 
     // GET of an item: the media key and the item's text from the address,
     // and the request's If-None-Match value.
@@ -64,12 +68,17 @@ public:
     static bool matchesTag(const QByteArray &ifNoneMatch, const QByteArray &hexTag);
 
 private:
+    // On the user's worker: the item's bytes from the school, and the
+    // uploaded bytes written on the session's connection.
+    Reply readItem(TSchoolRegistry &schools, const QString &code, const QUuid &uuid);
+    Reply writeItem(TSessionConnections &connections, const TCloudSession &session,
+                    const TMediaUploadTokens::Slot &slot, const QByteArray &bytes);
     Reply failure(int status, const QString &logLine);
 
-    TSchoolRegistry &m_schools;
     TCloudSessionStore &m_sessions;
-    TSessionConnections &m_connections;
+    TDatabaseWorkers &m_workers;
     TMediaUploadTokens &m_tokens;
+    std::mutex &m_control;
     TServiceLog *m_log;
 };
 

@@ -10,7 +10,9 @@
 #include "server/passwordchange.h"
 #include "server/requestreader.h"
 #include "server/servicelog.h"
+#include "server/schoolregistry.h"
 #include "server/servicepaths.h"
+#include "server/sessionconnections.h"
 #include "server/sqloperation.h"
 #include "server/topiclevelsoperation.h"
 #include "server/transactionoperation.h"
@@ -24,6 +26,8 @@ const QString malformedMessage = QStringLiteral("The request is not a cloud docu
 const QString sessionMessage = QStringLiteral("Session timed out.");
 const QString unansweredMessage = QStringLiteral("Operation %1 is not served.");
 const QString unnamedSchool = QStringLiteral("?");
+const QString cancelledMessage = QStringLiteral("The statement was cancelled after %1 s.");
+const QString loginWorkerName = QStringLiteral("login");
 
 } // namespace
 
@@ -32,9 +36,10 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
                                            TLoginThrottle::Clock clock)
     : m_sessions(sessions)
     , m_log(log)
-    , m_start(schools, sessions, log, std::move(clock))
-    , m_connections(schools)
-    , m_media(schools, sessions, m_connections, m_uploadTokens, log)
+    , m_loginWorker(schools.programSeedDigest(), loginWorkerName)
+    , m_workers(schools.programSeedDigest())
+    , m_start(m_loginWorker.schools(), sessions, m_control, log, std::move(clock))
+    , m_media(sessions, m_workers, m_uploadTokens, m_control, log)
 {
 }
 
@@ -63,11 +68,16 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
         return TCloudAnswer::error(CloudProtocol::MalformedRequest, malformedMessage);
     const QDomElement root = request.documentElement();
     const QString operation = root.tagName();
-    if (operation == CloudProtocol::startOperation)
-        return m_start.run(root);
-    TCloudSession *session = liveSession(root);
-    const TCloudAnswer result = session
-                                    ? sessionAnswer(root, *session)
+    if (operation == CloudProtocol::startOperation) {
+        TCloudAnswer result;
+        m_loginWorker.run([this, &root, &result](TSchoolRegistry &, TSessionConnections &) {
+            result = m_start.run(root);
+        });
+        return result;
+    }
+    TCloudSession session;
+    const TCloudAnswer result = liveSession(root, session)
+                                    ? sessionAnswer(root, session)
                                     : TCloudAnswer::error(CloudProtocol::SessionTimeout,
                                                           sessionMessage);
     if (result.errorType != 0 && m_log)
@@ -76,11 +86,13 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
 }
 
 TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
-                                                 TCloudSession &session)
+                                                 const TCloudSession &session)
 {
     const QString operation = request.tagName();
-    if (operation == CloudProtocol::mediaUploadOperation)
+    if (operation == CloudProtocol::mediaUploadOperation) {
+        const std::lock_guard<std::mutex> lock(m_control);
         return TMediaUploadOperation::run(request, session, m_uploadTokens, m_servedPort);
+    }
     // A learning-platform result is kept beside the database, not in it.
     if (operation == CloudProtocol::ltiResultOperation)
         return TLtiResultOperation::run(request, session);
@@ -91,18 +103,68 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
     if (!served)
         return TCloudAnswer::error(CloudProtocol::UnansweredOperation,
                                    unansweredMessage.arg(operation));
+    TCloudAnswer result;
+    m_workers.forUser(session.school, session.userNum)
+        .run([this, &request, &session, &result](TSchoolRegistry &,
+                                                 TSessionConnections &connections) {
+            result = connectionAnswer(request, session, connections);
+        });
+    return result;
+}
+
+TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
+                                                    const TCloudSession &session,
+                                                    TSessionConnections &connections)
+{
     TTaskResult result;
-    const TSessionConnection *connection = m_connections.connection(result, session);
+    const TSessionConnection *connection = connections.connection(result, session);
     if (!connection)
         return TCloudAnswer::error(result.code(), result.message());
+    // The session as it is now: the user's requests before this one have
+    // ended on this worker, and their last transaction is kept in the store.
+    TCloudSession current = session;
+    {
+        const std::lock_guard<std::mutex> lock(m_control);
+        if (const TCloudSession *live = m_sessions.live(session.id, session.school,
+                                                        session.programId))
+            current = *live;
+    }
+    const quint64 watch = m_statementTimeout.begin(connection->operationCancel());
+    TCloudAnswer answer = operationAnswer(request, current, *connection);
+    const bool cancelled = m_statementTimeout.end(watch);
+    if (cancelled)
+        connection->operationCancel().clear();
+    // A cancel that came after the last statement ended cancelled nothing.
+    if (cancelled && answer.errorType != 0) {
+        const QByteArray engineAnswer = answer.body;
+        answer = TCloudAnswer::error(TTaskResult::SqlStatementError,
+                                     cancelledMessage.arg(m_statementTimeout.limitSecs()));
+        // A repeat of the cancelled transaction gets the same answer.
+        if (current.lastTransactionAnswer == engineAnswer)
+            current.lastTransactionAnswer = answer.body;
+    }
+    const std::lock_guard<std::mutex> lock(m_control);
+    if (TCloudSession *live = m_sessions.live(session.id, session.school, session.programId)) {
+        live->lastTransactionId = current.lastTransactionId;
+        live->lastTransactionAnswer = current.lastTransactionAnswer;
+    }
+    return answer;
+}
+
+TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
+                                                   TCloudSession &session,
+                                                   const TSessionConnection &connection)
+{
+    const QString operation = request.tagName();
+    TTaskResult result;
     if (operation == CloudProtocol::sqlOperation)
-        return TSqlOperation::run(request, *connection);
+        return TSqlOperation::run(request, connection);
     if (operation == CloudProtocol::transactionOperation)
-        return TTransactionOperation::run(request, session, *connection);
+        return TTransactionOperation::run(request, session, connection);
     if (operation == CloudProtocol::topicLevelsOperation)
-        return TTopicLevelsOperation::run(request, *connection);
-    TDbTransaction transaction(connection->database());
-    if (!TPasswordChange::apply(result, *connection, request) || !transaction.commit(result))
+        return TTopicLevelsOperation::run(request, connection);
+    TDbTransaction transaction(connection.database());
+    if (!TPasswordChange::apply(result, connection, request) || !transaction.commit(result))
         return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
     return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(operation));
 }
@@ -123,7 +185,7 @@ void TCloudRequestHandler::logError(const QDomElement &request, const TCloudAnsw
                      .arg(message));
 }
 
-TCloudSession *TCloudRequestHandler::liveSession(const QDomElement &request)
+bool TCloudRequestHandler::liveSession(const QDomElement &request, TCloudSession &session)
 {
     bool userNumeric = false;
     bool programNumeric = false;
@@ -132,9 +194,13 @@ TCloudSession *TCloudRequestHandler::liveSession(const QDomElement &request)
         request.attribute(CloudProtocol::programIdAttribute).toInt(&programNumeric);
     const QString sessionId = request.attribute(CloudProtocol::sessionIdAttribute);
     if (!userNumeric || !programNumeric || sessionId.isEmpty())
-        return nullptr;
-    TCloudSession *session =
-        m_sessions.live(sessionId, request.attribute(CloudProtocol::schoolAttribute), programId);
+        return false;
     const bool anyUser = request.tagName() == CloudProtocol::changePasswordOperation;
-    return session && (anyUser || session->userNum == userNum) ? session : nullptr;
+    const std::lock_guard<std::mutex> lock(m_control);
+    const TCloudSession *live =
+        m_sessions.live(sessionId, request.attribute(CloudProtocol::schoolAttribute), programId);
+    if (!live || !(anyUser || live->userNum == userNum))
+        return false;
+    session = *live;
+    return true;
 }

@@ -2,17 +2,24 @@
 #define SERVER_REQUESTHANDLER_H
 
 #include "server/cloudanswer.h"
+#include "server/cloudsession.h"
+#include "server/databaseworker.h"
+#include "server/databaseworkers.h"
 #include "server/mediarequesthandler.h"
 #include "server/mediauploadtokens.h"
-#include "server/sessionconnections.h"
 #include "server/startoperation.h"
+#include "server/statementtimeout.h"
 
 #include <QByteArray>
 #include <QDomElement>
 
+#include <mutex>
+
 class TCloudSessionStore;
 class TSchoolRegistry;
 class TServiceLog;
+class TSessionConnection;
+class TSessionConnections;
 
 // The service's answer to a request body, bytes in and bytes out, without
 // HTTP. A body that does not begin with "<" is scrambled with the cloud
@@ -21,6 +28,13 @@ class TServiceLog;
 // client would take one for an unreachable server. Every error answered
 // to a session's operation is logged with the operation, the school and
 // the user, so that a statement the service cannot serve shows up.
+//
+// Requests come on any thread but the workers' own. Logins run on a database
+// worker of their own and the operations on a session's connection on the
+// worker of the session's user, so that neither waits behind the other; the
+// sessions and the upload tokens are shared under one lock, held only for
+// the short steps around them. The request's statements on the session's
+// connection are cancelled once they have run past the statement limit.
 class TCloudRequestHandler
 {
 public:
@@ -31,24 +45,33 @@ public:
     TCloudAnswer handle(const QByteArray &body);
 
     // The port the service is reached on, for the media addresses of its
-    // answers; until it is set they offer none.
+    // answers; until it is set they offer none. Set before requests come.
     void setServedPort(int port);
-    // The media side, on the same thread, sessions and schools.
+    void setStatementLimitSecs(int secs) { m_statementTimeout.setLimitSecs(secs); }
+    // The media side, with the same sessions, workers and lock.
     TMediaRequestHandler &media() { return m_media; }
 
 private:
     TCloudAnswer answer(const QByteArray &document);
-    // The session the request's header names; a password change may name
-    // another user than the session's.
-    TCloudSession *liveSession(const QDomElement &request);
-    // The answer of an operation that runs on the session's connection.
-    TCloudAnswer sessionAnswer(const QDomElement &request, TCloudSession &session);
+    // A copy of the session the request's header names, under the lock; a
+    // password change may name another user than the session's.
+    bool liveSession(const QDomElement &request, TCloudSession &session);
+    TCloudAnswer sessionAnswer(const QDomElement &request, const TCloudSession &session);
+    // On the user's worker: the answer of an operation on the session's
+    // connection, within the statement limit.
+    TCloudAnswer connectionAnswer(const QDomElement &request, const TCloudSession &session,
+                                  TSessionConnections &connections);
+    TCloudAnswer operationAnswer(const QDomElement &request, TCloudSession &session,
+                                 const TSessionConnection &connection);
     void logError(const QDomElement &request, const TCloudAnswer &answer);
 
     TCloudSessionStore &m_sessions;
     TServiceLog *m_log;
+    std::mutex m_control;
+    TStatementTimeout m_statementTimeout;
+    TDatabaseWorker m_loginWorker;
+    TDatabaseWorkers m_workers;
     TStartOperation m_start;
-    TSessionConnections m_connections;
     TMediaUploadTokens m_uploadTokens;
     TMediaRequestHandler m_media;
     int m_servedPort = 0;

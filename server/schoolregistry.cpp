@@ -7,8 +7,10 @@
 
 #include <QFile>
 
-TSchoolRegistry::TSchoolRegistry(const QByteArray &programSeedDigest)
+TSchoolRegistry::TSchoolRegistry(const QByteArray &programSeedDigest,
+                                 const QString &connectionTag)
     : m_programSeedDigest(programSeedDigest)
+    , m_connectionTag(connectionTag)
 {
 }
 
@@ -35,7 +37,7 @@ TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
                         CloudProtocol::SchoolUnavailable, QString());
         return nullptr;
     }
-    auto school = std::make_unique<TCloudSchool>(code);
+    auto school = std::make_unique<TCloudSchool>(code, m_connectionTag);
     if (!school->open(result)) {
         const QString message = result.message();
         result.setError(message, CloudProtocol::SchoolUnavailable, QString());

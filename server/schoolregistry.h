@@ -13,14 +13,17 @@ class TTaskResult;
 
 // The schools that the service serves, each opened at its first use and
 // kept open. A school whose database was made from another seed than the
-// program's is not served until it is made again.
+// program's is not served until it is made again. A registry's connections
+// belong to the thread that opened them; the registries of several threads
+// name their connections apart by their tags.
 class TSchoolRegistry
 {
     Q_DISABLE_COPY(TSchoolRegistry)
 
 public:
     // programSeedDigest: hexadecimal SHA-256 of the program's seed.
-    explicit TSchoolRegistry(const QByteArray &programSeedDigest);
+    explicit TSchoolRegistry(const QByteArray &programSeedDigest,
+                             const QString &connectionTag = QString());
     ~TSchoolRegistry();
 
     // Whether a school of that code exists.
@@ -28,9 +31,11 @@ public:
     // The open school; null with code 18 in the result when its seed is
     // stale or its database does not open.
     TCloudSchool *school(TTaskResult &result, const QString &code);
+    const QByteArray &programSeedDigest() const { return m_programSeedDigest; }
 
 private:
     QByteArray m_programSeedDigest;
+    QString m_connectionTag;
     std::map<QString, std::unique_ptr<TCloudSchool>> m_schools;
 };
 

@@ -7,6 +7,7 @@
 #include "server/clientconfiguration.h"
 #include "server/cloudhttpserver.h"
 #include "server/cloudsessionstore.h"
+#include "server/deadlinehttpserver.h"
 #include "server/demoschool.h"
 #include "server/launchtokens.h"
 #include "server/requesthandler.h"
@@ -14,6 +15,7 @@
 #include "server/schoolsetup.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
+#include "server/statementtimeout.h"
 
 #include <QCommandLineParser>
 #include <QDomDocument>
@@ -41,6 +43,13 @@ const QCommandLineOption portOption(QStringLiteral("port"),
 const QCommandLineOption portFileOption(QStringLiteral("port-file"),
                                         QStringLiteral("File that gets the port once bound."),
                                         QStringLiteral("F"));
+const QCommandLineOption statementLimitOption(
+    QStringLiteral("statement-limit"),
+    QStringLiteral("Seconds after which a request's statements are cancelled."),
+    QStringLiteral("S"));
+const QCommandLineOption readDeadlineOption(
+    QStringLiteral("read-deadline"),
+    QStringLiteral("Seconds within which a request must be read whole."), QStringLiteral("S"));
 const QCommandLineOption seedOption(QStringLiteral("seed"),
                                     QStringLiteral("Seed database instead of the program's."),
                                     QStringLiteral("F"));
@@ -104,7 +113,8 @@ int TServiceCommands::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
     parser.addHelpOption();
-    parser.addOptions({portOption, portFileOption, seedOption, recreateOption, accessOption,
+    parser.addOptions({portOption, portFileOption, statementLimitOption, readDeadlineOption,
+                       seedOption, recreateOption, accessOption,
                        passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
                        ltiTaskOption, ltiAssessmentOption});
     parser.addPositionalArgument(QStringLiteral("command"),
@@ -139,6 +149,16 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
                                               : defaultPort;
     if (!numeric || port < 0 || port > highestPort)
         return fail(QStringLiteral("The port must be a number from 0 to %1.").arg(highestPort));
+    const int statementLimit = parser.isSet(statementLimitOption)
+                                   ? parser.value(statementLimitOption).toInt(&numeric)
+                                   : TStatementTimeout::defaultLimitSecs;
+    if (!numeric || statementLimit <= 0)
+        return fail(QStringLiteral("The statement limit must be a number of seconds."));
+    const int readDeadline = parser.isSet(readDeadlineOption)
+                                 ? parser.value(readDeadlineOption).toInt(&numeric)
+                                 : TDeadlineHttpServer::defaultReadDeadlineSecs;
+    if (!numeric || readDeadline <= 0)
+        return fail(QStringLiteral("The read deadline must be a number of seconds."));
 
     // Before the database engine and the server start their threads, which
     // inherit the block of the quit signals.
@@ -162,8 +182,10 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
         log.write(QStringLiteral("sessions kept in memory only: %1")
                       .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
     TCloudRequestHandler handler(schools, sessions, &log);
+    handler.setStatementLimitSecs(statementLimit);
     TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); },
                             &handler.media());
+    server.setReadDeadlineSecs(readDeadline);
     const int boundPort = server.bind(port);
     if (boundPort < 0)
         return fail(QStringLiteral("Cannot listen on 127.0.0.1:%1.").arg(port));

@@ -17,6 +17,7 @@ void TServiceLog::write(const QString &line)
     if (!m_file.isOpen())
         return;
     const QString stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_file.write((stamp + QLatin1Char(' ') + withoutFilePaths(line) + QLatin1Char('\n')).toUtf8());
     m_file.flush();
 }

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QString>
 
+#include <mutex>
+
 // The service's log (service.log), one time-stamped line per event, the
 // file closed to everyone but its owner. Callers never pass passwords; the
-// engine's texts lose their file paths here.
+// engine's texts lose their file paths here. Lines may come from any thread.
 class TServiceLog
 {
     Q_DISABLE_COPY(TServiceLog)
@@ -22,6 +24,7 @@ public:
     static QString withoutFilePaths(const QString &text);
 
 private:
+    std::mutex m_mutex;
     QFile m_file;
 };
 

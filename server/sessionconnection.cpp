@@ -64,6 +64,7 @@ bool TSessionConnection::open(TTaskResult &result)
     if (!db.open())
         return result.setError(TServiceLog::withoutFilePaths(db.lastError().text()),
                                TTaskResult::SqlConnectionError, QString());
+    m_operationCancel = TFbOperationCancel(db);
     QSqlQuery query(db);
     query.prepare(setUserNumber);
     query.addBindValue(m_userNum);

@@ -1,6 +1,8 @@
 #ifndef SERVER_SESSIONCONNECTION_H
 #define SERVER_SESSIONCONNECTION_H
 
+#include "data/db/fboperationcancel.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,7 +14,8 @@ class TTaskResult;
 // the user number in the attachment's context variable VELMORA_USER_NUM.
 // The engine then applies the role's grants and the school database's
 // triggers tie rows to that number. What no role may read (the stored
-// passwords) is read through the school's own connection.
+// passwords) is read through the school's own connection. Both belong to the
+// thread that opened them.
 class TSessionConnection
 {
     Q_DISABLE_COPY(TSessionConnection)
@@ -27,6 +30,8 @@ public:
     QSqlDatabase database() const;
     // The school's own connection, outside the session's transaction.
     QSqlDatabase schoolDatabase() const;
+    // Cancels the statement running on the connection, from any thread.
+    const TFbOperationCancel &operationCancel() const { return m_operationCancel; }
     int userNum() const { return m_userNum; }
     int access() const { return m_access; }
     // Whether the session may see stored passwords.
@@ -40,6 +45,7 @@ private:
     int m_access;
     QString m_connectionName;
     QString m_schoolConnectionName;
+    TFbOperationCancel m_operationCancel;
 };
 
 #endif // SERVER_SESSIONCONNECTION_H

@@ -5,6 +5,7 @@
 #include "data/db/sqlquery.h"
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
+#include "server/cloudsession.h"
 #include "server/cloudsessionstore.h"
 #include "server/mediaaddresses.h"
 #include "server/schoolconfig.h"
@@ -26,9 +27,11 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 } // namespace
 
 TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                                 TServiceLog *log, TLoginThrottle::Clock clock)
+                                 std::mutex &control, TServiceLog *log,
+                                 TLoginThrottle::Clock clock)
     : m_schools(schools)
     , m_sessions(sessions)
+    , m_control(control)
     , m_log(log)
     , m_throttle(clock)
     , m_tokens(std::move(clock))
@@ -150,7 +153,11 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
                                      int userNum, const TSchoolConfig &config,
                                      const QString &ltiData)
 {
-    const TCloudSession &session = m_sessions.open(userNum, school, servedProgram);
+    TCloudSession session;
+    {
+        const std::lock_guard<std::mutex> lock(m_control);
+        session = m_sessions.open(userNum, school, servedProgram);
+    }
 
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);
     QDomElement root = document.documentElement();

@@ -8,6 +8,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include <mutex>
+
 class TCloudSchool;
 class TCloudSessionStore;
 class TSchoolConfig;
@@ -19,7 +21,8 @@ class TTaskResult;
 // password, or a launch token in its place, and opens a session; a token's
 // launch goes back in the answer. Each refusal is an error answer with its
 // own code; a wrong name and a wrong password look alike, in their answer
-// and in the time they take.
+// and in the time they take. The schools are read on the calling thread;
+// the sessions are shared with other threads under the control lock.
 class TStartOperation
 {
 public:
@@ -27,7 +30,8 @@ public:
     static constexpr int servedProgram = 1;
 
     // log may be null.
-    TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions, TServiceLog *log,
+    TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
+                    std::mutex &control, TServiceLog *log,
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
     TCloudAnswer run(const QDomElement &request);
@@ -58,6 +62,7 @@ private:
 
     TSchoolRegistry &m_schools;
     TCloudSessionStore &m_sessions;
+    std::mutex &m_control;
     TServiceLog *m_log;
     TLoginThrottle m_throttle;
     TLaunchTokens m_tokens;

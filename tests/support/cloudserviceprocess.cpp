@@ -101,15 +101,16 @@ bool CloudServiceProcess::configureClient() const
                   == 0;
 }
 
-bool CloudServiceProcess::start(int port)
+bool CloudServiceProcess::start(int port, const QStringList &serveOptions)
 {
     m_errorText.clear();
     m_port = 0;
     const QString portFile = m_folder.filePath(portFileName);
     QFile::remove(portFile);
-    m_process.start(programPath(), {QStringLiteral("serve"), QStringLiteral("--port"),
-                                    QString::number(port), QStringLiteral("--port-file"),
-                                    portFile});
+    m_process.start(programPath(), QStringList{QStringLiteral("serve"), QStringLiteral("--port"),
+                                               QString::number(port), QStringLiteral("--port-file"),
+                                               portFile}
+                                       + serveOptions);
     if (!m_process.waitForStarted()) {
         m_errorText = m_process.errorString();
         return false;

@@ -40,9 +40,9 @@ public:
     // an error; "no service log" when there is none.
     static QStringList errorAnswers();
 
-    // Starts "serve --port N --port-file F" and waits for the port; 0, the
-    // default, lets the service choose a free one.
-    bool start(int port = 0);
+    // Starts "serve --port N --port-file F" with the options and waits for
+    // the port; port 0, the default, lets the service choose a free one.
+    bool start(int port = 0, const QStringList &serveOptions = QStringList());
     // SIGTERM to the child; true when it ended with exit code 0.
     bool stop();
     bool isRunning() const { return m_process.state() == QProcess::Running; }

@@ -28,24 +28,41 @@ CloudTestClient::Reply CloudTestClient::post(const QByteArray &body) const
 CloudTestClient::Reply CloudTestClient::post(const QByteArray &body, const QByteArray &host,
                                              const QByteArray &contentType) const
 {
+    return send(postRequest(body, host, contentType));
+}
+
+QByteArray CloudTestClient::postRequest(const QByteArray &body, const QByteArray &host,
+                                        const QByteArray &contentType)
+{
     QByteArray request = "POST /httpibase/ HTTP/1.1\r\n";
     if (!host.isEmpty())
         request += "Host: " + host + "\r\n";
     request += "Content-Type: " + contentType + "\r\nContent-Length: "
                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    return send(request);
+    return request;
 }
 
 CloudTestClient::Reply CloudTestClient::send(const QByteArray &request) const
 {
+    const std::unique_ptr<QTcpSocket> socket = begin(request);
+    return socket ? answer(*socket) : Reply();
+}
+
+std::unique_ptr<QTcpSocket> CloudTestClient::begin(const QByteArray &request) const
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(m_address, quint16(m_port));
+    if (!socket->waitForConnected(timeoutMs))
+        return nullptr;
+    socket->write(request);
+    socket->waitForBytesWritten(timeoutMs);
+    return socket;
+}
+
+CloudTestClient::Reply CloudTestClient::answer(QTcpSocket &socket)
+{
     Reply reply;
-    QTcpSocket socket;
-    socket.connectToHost(m_address, quint16(m_port));
-    if (!socket.waitForConnected(timeoutMs))
-        return reply;
     reply.connected = true;
-    socket.write(request);
-    socket.waitForBytesWritten(timeoutMs);
     QByteArray received;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(timeoutMs))
         received += socket.readAll();

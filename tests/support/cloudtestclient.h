@@ -5,6 +5,10 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <memory>
+
+class QTcpSocket;
+
 // Posts literal request bytes to the cloud service over a plain TCP
 // connection, one connection per request, with every header under the
 // test's control. Blocking; usable on any thread.
@@ -29,6 +33,15 @@ public:
     Reply post(const QByteArray &body) const;
     // The bytes of a whole request, as given.
     Reply send(const QByteArray &request) const;
+    // The bytes of a POST to the service's path with the given Host (empty:
+    // none) and Content-Type.
+    static QByteArray postRequest(const QByteArray &body, const QByteArray &host,
+                                  const QByteArray &contentType = "application/octet-stream");
+    // Sends the request whole and leaves its answer to be read by answer;
+    // null when the connection failed.
+    std::unique_ptr<QTcpSocket> begin(const QByteArray &request) const;
+    // The answer on the socket, read to the end of the connection.
+    static Reply answer(QTcpSocket &socket);
     QByteArray serviceHost() const;
 
     // Whether a TCP connection to the address and port is accepted.

@@ -1,0 +1,58 @@
+#ifndef SERVER_STATEMENTTIMEOUT_H
+#define SERVER_STATEMENTTIMEOUT_H
+
+#include "data/db/fboperationcancel.h"
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// The limit on a request's statements: a watch begun before a session's
+// statements run cancels them on their attachment once they have run longer
+// than the limit. Its own thread waits for the earliest limit; begin and end
+// may be called from any thread.
+class TStatementTimeout
+{
+    Q_DISABLE_COPY(TStatementTimeout)
+
+public:
+    static constexpr int defaultLimitSecs = 30;
+
+    TStatementTimeout();
+    ~TStatementTimeout();
+
+    // Applies to the watches begun from now on.
+    void setLimitSecs(int secs);
+    int limitSecs() const;
+
+    // A watch of the attachment until end.
+    quint64 begin(const TFbOperationCancel &cancel);
+    // Ends the watch; true when it cancelled the attachment's statement.
+    bool end(quint64 watch);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Watch
+    {
+        Clock::time_point deadline;
+        TFbOperationCancel cancel;
+        bool cancelled = false;
+    };
+
+    void watchDeadlines();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::map<quint64, Watch> m_watches;
+    quint64 m_lastWatch = 0;
+    int m_limitSecs = defaultLimitSecs;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+#endif // SERVER_STATEMENTTIMEOUT_H

@@ -1,0 +1,280 @@
+// The velmora-cloud program under the load that once stalled it: a long
+// statement of one session beside logins and other sessions' statements,
+// its cancellation at the statement limit, and clients that send their
+// request a line at a time. The service runs with a short limit and a short
+// read deadline, so that each test takes seconds.
+
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString school = QStringLiteral("DEMO");
+const QString password = QStringLiteral("Cello-Case-5");
+const int statementLimitSecs = 4;
+const int readDeadlineSecs = 2;
+const qint64 statementLimitMs = statementLimitSecs * 1000;
+const qint64 readDeadlineMs = readDeadlineSecs * 1000;
+// What a login or a one-row select under load may take beyond the same
+// request without it: far above a scheduler's hiccup, and below the limit
+// or the deadline that a request queued behind the load would wait for.
+const qint64 delayMs = 1000;
+const int slowClientCount = 8;
+const int trickleMs = 200;
+const int dropWaitMs = 10000;
+const int sqlStatementError = 19;
+// Runs for hours unless it is cancelled.
+const QString endlessSelect = QStringLiteral(
+    "SELECT COUNT(*) FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c "
+    "CROSS JOIN RDB$FIELDS d");
+const QString cancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
+
+struct Session
+{
+    int userNum = 0;
+    QString id;
+};
+
+QByteArray document(const QString &body, const Session &session)
+{
+    const QString header = QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" "
+                                          "userNum=\"%2\" sessionId=\"%3\"")
+                               .arg(school)
+                               .arg(session.userNum)
+                               .arg(session.id);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+            + QString(body).replace(QLatin1String("HEADER"), header))
+        .toUtf8();
+}
+
+QString sqlRequest(const QString &query)
+{
+    return QStringLiteral("<sql HEADER bindcount=\"0\">\n <query>%1</query>\n</sql>\n")
+        .arg(query);
+}
+
+QDomElement rootOf(const QByteArray &body)
+{
+    QDomDocument parsed;
+    parsed.setContent(body);
+    return parsed.documentElement();
+}
+
+} // namespace
+
+class TestCloudConcurrency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void answersOthersWhileAStatementRuns();
+    void cancelsATransactionAtTheLimit();
+    void dropsSlowClientsAtTheDeadline();
+
+private:
+    QByteArray post(const QString &body, const Session &session) const;
+    Session login(const QString &loginName) const;
+    // How long a login of the teacher takes; -1 when it fails.
+    qint64 loginMs() const;
+    // How long the other session's one-row select takes; -1 when it fails.
+    qint64 selectMs() const;
+    // The number the session's count statement answers; -1 for none.
+    int count(const QString &countStatement, const Session &session) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    Session m_runner;
+    Session m_other;
+};
+
+void TestCloudConcurrency::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(school));
+    for (const char *name : {"anna", "bert", "tess"})
+        QVERIFY(m_service.addUser(school, QLatin1String(name), 0, password));
+    QVERIFY2(m_service.start(0, {QStringLiteral("--statement-limit"),
+                              QString::number(statementLimitSecs),
+                              QStringLiteral("--read-deadline"),
+                              QString::number(readDeadlineSecs)}),
+             qPrintable(m_service.errorText()));
+    m_runner = login(QStringLiteral("anna"));
+    m_other = login(QStringLiteral("bert"));
+    QVERIFY(m_runner.userNum > 0 && m_other.userNum > 0);
+}
+
+void TestCloudConcurrency::cleanupTestCase()
+{
+    QVERIFY(m_service.stop());
+}
+
+QByteArray TestCloudConcurrency::post(const QString &body, const Session &session) const
+{
+    return CloudTestClient(m_service.port()).post(document(body, session)).body;
+}
+
+Session TestCloudConcurrency::login(const QString &loginName) const
+{
+    const QString start = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
+        "programid=\"1\" userNum=\"-2\" sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
+                              .arg(school, loginName, password);
+    const QDomElement root = rootOf(CloudTestClient(m_service.port()).post(start.toUtf8()).body);
+    Session session;
+    if (root.tagName() == QLatin1String("startResponse")) {
+        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
+        session.id = root.attribute(QStringLiteral("sessionId"));
+    }
+    return session;
+}
+
+qint64 TestCloudConcurrency::loginMs() const
+{
+    QElapsedTimer answered;
+    answered.start();
+    return login(QStringLiteral("tess")).userNum > 0 ? answered.elapsed() : -1;
+}
+
+qint64 TestCloudConcurrency::selectMs() const
+{
+    QElapsedTimer answered;
+    answered.start();
+    return count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), m_other) == 1
+               ? answered.elapsed()
+               : -1;
+}
+
+int TestCloudConcurrency::count(const QString &countStatement, const Session &session) const
+{
+    const QDomElement root = rootOf(post(sqlRequest(countStatement), session));
+    return root.firstChildElement(QStringLiteral("record"))
+        .firstChildElement(QStringLiteral("value"))
+        .attribute(QStringLiteral("v"), QStringLiteral("-1"))
+        .toInt();
+}
+
+void TestCloudConcurrency::answersOthersWhileAStatementRuns()
+{
+    const qint64 loginAloneMs = loginMs();
+    const qint64 selectAloneMs = selectMs();
+    QVERIFY(loginAloneMs >= 0 && selectAloneMs >= 0);
+
+    const CloudTestClient client(m_service.port());
+    const std::unique_ptr<QTcpSocket> running = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), m_runner), client.serviceHost()));
+    QVERIFY(running);
+    const qint64 loginBesideMs = loginMs();
+    QVERIFY2(loginBesideMs >= 0 && loginBesideMs < loginAloneMs + delayMs,
+             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(loginBesideMs).arg(loginAloneMs)));
+    const qint64 selectBesideMs = selectMs();
+    QVERIFY2(selectBesideMs >= 0 && selectBesideMs < selectAloneMs + delayMs,
+             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(selectBesideMs).arg(selectAloneMs)));
+    // Both came while the long statement ran.
+    QVERIFY(!running->waitForReadyRead(0));
+
+    const QDomElement root = rootOf(CloudTestClient::answer(*running).body);
+    QCOMPARE(root.tagName(), QStringLiteral("error"));
+    QCOMPARE(root.attribute(QStringLiteral("type")).toInt(), sqlStatementError);
+    QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
+}
+
+void TestCloudConcurrency::cancelsATransactionAtTheLimit()
+{
+    const QString rows = QStringLiteral(
+        "SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-04-01' AND USER_NUM = %1")
+                             .arg(m_runner.userNum);
+    const QString insert = QStringLiteral(
+        "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        "VALUES (20102, %1, '2026-04-01')")
+                               .arg(m_runner.userNum);
+    // A transaction's statements are run, not fetched: the long one is a
+    // write whose condition takes the time.
+    const QString endlessInsert =
+        QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+                       "SELECT 20103, %1, '2026-04-01' FROM RDB$DATABASE WHERE (%2) &lt; 0")
+            .arg(m_runner.userNum)
+            .arg(endlessSelect);
+    const QString transaction =
+        QStringLiteral("<transaction HEADER transId=\"000001\">\n"
+                       " <sql bindcount=\"0\"><query>%1</query></sql>\n"
+                       " <sql bindcount=\"0\"><query>%2</query></sql>\n"
+                       "</transaction>\n")
+            .arg(insert, endlessInsert);
+
+    QElapsedTimer ran;
+    ran.start();
+    const QDomElement root = rootOf(post(transaction, m_runner));
+    QCOMPARE(root.tagName(), QStringLiteral("error"));
+    QCOMPARE(root.attribute(QStringLiteral("type")).toInt(), sqlStatementError);
+    QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
+    QVERIFY(ran.elapsed() >= statementLimitMs);
+
+    // The insert went with the transaction, and the session goes on.
+    QCOMPARE(count(rows, m_runner), 0);
+    QCOMPARE(rootOf(post(sqlRequest(insert), m_runner)).tagName(), QStringLiteral("sqlResponse"));
+    QCOMPARE(count(rows, m_runner), 1);
+}
+
+void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
+{
+    const qint64 loginAloneMs = loginMs();
+    QVERIFY(loginAloneMs >= 0);
+
+    // Each sends its request line and then a header line now and then,
+    // never the end of the head.
+    std::vector<qint64> droppedAfterMs(slowClientCount, -1);
+    std::vector<std::unique_ptr<QTcpSocket>> slowClients;
+    QElapsedTimer connected;
+    connected.start();
+    for (int index = 0; index < slowClientCount; ++index) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, quint16(m_service.port()));
+        QVERIFY(socket->waitForConnected());
+        connect(socket.get(), &QTcpSocket::disconnected, this,
+                [&droppedAfterMs, &connected, index] {
+                    droppedAfterMs[size_t(index)] = connected.elapsed();
+                });
+        socket->write("POST /httpibase/ HTTP/1.1\r\n");
+        QVERIFY(socket->waitForBytesWritten());
+        slowClients.push_back(std::move(socket));
+    }
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, this, [&slowClients] {
+        for (const auto &socket : slowClients) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write("X-Trickle: 1\r\n");
+        }
+    });
+    trickle.start(trickleMs);
+
+    const qint64 loginBesideMs = loginMs();
+    QVERIFY2(loginBesideMs >= 0 && loginBesideMs < loginAloneMs + delayMs,
+             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(loginBesideMs).arg(loginAloneMs)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(droppedAfterMs.cbegin(), droppedAfterMs.cend(),
+                                         [](qint64 ms) { return ms >= 0; }),
+                             dropWaitMs);
+    for (const qint64 ms : droppedAfterMs)
+        QVERIFY2(ms >= readDeadlineMs, qPrintable(QString::number(ms)));
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestCloudConcurrency)
+#include "tst_cloudconcurrency.moc"
