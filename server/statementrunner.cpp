@@ -23,7 +23,7 @@ const QStringList lockConflictTexts{QStringLiteral("lock conflict"), QStringLite
 bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connection,
                            const TSqlRequest &statement, QDomElement *answer)
 {
-    const QString refusal = TStatementGate::refusal(statement.query);
+    const QString refusal = TStatementGate::refusal(statement.query, connection.isAdministrator());
     if (!refusal.isEmpty())
         return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
     QSqlQuery query(connection.database());
