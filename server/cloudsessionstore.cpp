@@ -9,7 +9,7 @@ TCloudSessionStore::TCloudSessionStore(Clock clock)
 {
 }
 
-const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId)
+TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId)
 {
     QString id;
     do {

@@ -22,7 +22,7 @@ public:
     explicit TCloudSessionStore(Clock clock = Clock());
 
     // A new session for the user; its identifier is unique in the store.
-    const TCloudSession &open(int userNum, const QString &school, int programId);
+    TCloudSession &open(int userNum, const QString &school, int programId);
     // True, and the session's idle time starts again, when the request's
     // header names a live session; an idle one ends here.
     bool touch(const QString &sessionId, int userNum, const QString &school, int programId);

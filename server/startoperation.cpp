@@ -6,6 +6,7 @@
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
 #include "server/cloudsessionstore.h"
+#include "server/ltiresultoperation.h"
 #include "server/mediaaddresses.h"
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
@@ -150,7 +151,8 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
                                      int userNum, const TSchoolConfig &config,
                                      const QString &ltiData)
 {
-    const TCloudSession &session = m_sessions.open(userNum, school, servedProgram);
+    TCloudSession &session = m_sessions.open(userNum, school, servedProgram);
+    session.launchedLink = TLtiResultOperation::launchedLink(ltiData);
 
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);
     QDomElement root = document.documentElement();
