@@ -111,6 +111,7 @@ bool TfrmMustChangePassword::checkChange()
                 }
                 problem = tr("Your current password was not correct.");
             }
+            changed.currentPassword = current;
         }
         if (problem.isEmpty())
             *m_user = changed;
@@ -129,13 +130,16 @@ bool TfrmMustChangePassword::saveChange()
     // The record's row is saved without the password, which then changes
     // through the database's own password routine.
     const QString password = m_user->newPassword;
+    const QString current = m_user->currentPassword;
     m_user->newPassword.clear();
+    m_user->currentPassword.clear();
     TSqlQuery query(m_database);
     if (!m_user->save(result, query)
         || (!password.isEmpty()
-            && !TDatabase::setUserPassword(result, m_database, m_user->USER_NUM, QString(),
+            && !TDatabase::setUserPassword(result, m_database, m_user->USER_NUM, current,
                                            password))) {
         m_user->newPassword = password;
+        m_user->currentPassword = current;
         showError(tr("We couldn't save your user details."), result, true);
         return false;
     }

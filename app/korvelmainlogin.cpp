@@ -311,6 +311,8 @@ void TKorvelMain::completeLogin(QWidget *parent)
                 IMessageRoutines::execBox(&box);
             }
         }
+        // A forced change is of the password just entered.
+        user.currentPassword = enteredPassword;
         enteredPassword.clear();
         if (!startup->tokenLaunch()
             && (user.MUST_CHANGE_PASSWORD || !weaknesses.isEmpty())) {
@@ -320,6 +322,7 @@ void TKorvelMain::completeLogin(QWidget *parent)
             if (!session->users().isEmpty())
                 session->reloadUsers(true, -1);
         }
+        user.currentPassword.clear();
     }
     loginComplete = true;
     settings->serverLogin = session->isStudentLoggedIn();

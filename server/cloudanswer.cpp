@@ -1,6 +1,7 @@
 #include "server/cloudanswer.h"
 
 #include "cloud/cloudprotocol.h"
+#include "server/servicelog.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ TCloudAnswer TCloudAnswer::fromDocument(const QDomDocument &document)
     return answer;
 }
 
-TCloudAnswer TCloudAnswer::error(int code, const QString &message)
+TCloudAnswer TCloudAnswer::error(int code, const QString &text)
 {
+    // Whatever path the error came by, it tells nothing of the server's
+    // folders.
+    const QString message = TServiceLog::withoutFilePaths(text);
     QDomDocument document = newDocument(CloudProtocol::errorRoot);
     QDomElement root = document.documentElement();
     root.setAttribute(CloudProtocol::errorTypeAttribute, code);

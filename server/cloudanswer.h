@@ -14,8 +14,9 @@ public:
     // root "<operation>Response" with the protocol version.
     static QDomDocument newResponse(const QString &operation);
     static TCloudAnswer fromDocument(const QDomDocument &document);
-    // The error document: the code as its type, the message as its text.
-    static TCloudAnswer error(int code, const QString &message);
+    // The error document: the code as its type, the text without file
+    // paths as its content.
+    static TCloudAnswer error(int code, const QString &text);
 
     QByteArray body;
     int delayMs = 0;

@@ -17,6 +17,9 @@ public:
     int userNum = -2;
     QString school;
     int programId = -1;
+    // The learning-platform link the session was launched for; empty for
+    // a login by password. Results are taken only for it.
+    QString launchedLink;
     QDateTime lastUsed;
     // The last transaction's identifier and the answer it was given, sent
     // again when the client repeats that transaction.

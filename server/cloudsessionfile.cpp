@@ -28,13 +28,14 @@ const QString createTableSql =
                    "USER_NUM INTEGER NOT NULL, "
                    "SCHOOL VARCHAR(32) CHARACTER SET ASCII NOT NULL, "
                    "PROGRAM_ID INTEGER NOT NULL, "
+                   "LAUNCHED_LINK VARCHAR(1024), "
                    "LAST_USED BIGINT NOT NULL)");
 const QString selectSql =
-    QStringLiteral("SELECT ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, PROGRAM_ID, LAST_USED "
-                   "FROM CLOUD_SESSION");
+    QStringLiteral("SELECT ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, PROGRAM_ID, "
+                   "LAUNCHED_LINK, LAST_USED FROM CLOUD_SESSION");
 const QString insertSql =
     QStringLiteral("INSERT INTO CLOUD_SESSION (ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, "
-                   "PROGRAM_ID, LAST_USED) VALUES (?, ?, ?, ?, ?, ?)");
+                   "PROGRAM_ID, LAUNCHED_LINK, LAST_USED) VALUES (?, ?, ?, ?, ?, ?, ?)");
 const QString updateSql =
     QStringLiteral("UPDATE CLOUD_SESSION SET LAST_USED = ? WHERE ID_DIGEST = ?");
 const QString deleteSql = QStringLiteral("DELETE FROM CLOUD_SESSION WHERE ID_DIGEST = ?");
@@ -112,8 +113,9 @@ bool TCloudSessionFile::readLive(TTaskResult &result, const QDateTime &idleBefor
             row.userNum = statement.valueInt(3);
             row.school = statement.valueString(4);
             row.programId = statement.valueInt(5);
+            row.launchedLink = statement.valueString(6);
             row.lastUsed =
-                QDateTime::fromSecsSinceEpoch(statement.value(6).toLongLong(), Qt::UTC);
+                QDateTime::fromSecsSinceEpoch(statement.value(7).toLongLong(), Qt::UTC);
             rows.append(row);
         }
     });
@@ -128,7 +130,8 @@ bool TCloudSessionFile::insert(TTaskResult &result, const Row &row)
         statement.setInt(3, row.userNum);
         statement.setString(4, row.school);
         statement.setInt(5, row.programId);
-        statement.setInt(6, row.lastUsed.toSecsSinceEpoch());
+        statement.setString(6, row.launchedLink);
+        statement.setInt(7, row.lastUsed.toSecsSinceEpoch());
         statement.execute();
     });
 }

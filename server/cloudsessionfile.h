@@ -33,6 +33,7 @@ public:
         int userNum = 0;
         QString school;
         int programId = 0;
+        QString launchedLink;
         QDateTime lastUsed;
     };
 

@@ -27,6 +27,7 @@ bool TCloudSessionStore::keepInFile(TTaskResult &result, const QString &path)
         entry.session.userNum = row.userNum;
         entry.session.school = row.school;
         entry.session.programId = row.programId;
+        entry.session.launchedLink = row.launchedLink;
         entry.session.lastUsed = row.lastUsed;
         entry.mediaKeyDigest = row.mediaKeyDigest;
         entry.storedUse = row.lastUsed;
@@ -35,7 +36,8 @@ bool TCloudSessionStore::keepInFile(TTaskResult &result, const QString &path)
     return true;
 }
 
-const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId)
+const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId,
+                                              const QString &launchedLink)
 {
     const QDateTime current = now();
     // Logins are few: each one clears the file of the sessions nobody came
@@ -61,6 +63,7 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
     session.userNum = userNum;
     session.school = school;
     session.programId = programId;
+    session.launchedLink = launchedLink;
     session.lastUsed = current;
     entry.mediaKeyDigest = mediaKeyDigest;
     entry.storedUse = current;
@@ -71,6 +74,7 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
         row.userNum = userNum;
         row.school = school;
         row.programId = programId;
+        row.launchedLink = launchedLink;
         row.lastUsed = current;
         TTaskResult result;
         if (!m_file->insert(result, row))

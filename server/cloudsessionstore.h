@@ -41,7 +41,9 @@ public:
     bool keepInFile(TTaskResult &result, const QString &path);
 
     // A new session for the user; its identifier is unique in the store.
-    const TCloudSession &open(int userNum, const QString &school, int programId);
+    // launchedLink: the learning-platform link of a launched session.
+    const TCloudSession &open(int userNum, const QString &school, int programId,
+                              const QString &launchedLink = QString());
     // True, and the session's idle time starts again, when the request's
     // header names a live session; an idle one ends here.
     bool touch(const QString &sessionId, int userNum, const QString &school, int programId);

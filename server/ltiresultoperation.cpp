@@ -1,8 +1,10 @@
 #include "server/ltiresultoperation.h"
 
 #include "cloud/cloudprotocol.h"
+#include "core/base/taskresult.h"
 #include "server/cloudsession.h"
 #include "server/requestreader.h"
+#include "server/schoolconfig.h"
 #include "server/servicepaths.h"
 
 #include <QDomDocument>
@@ -10,6 +12,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cctype>
+#include <mutex>
 
 namespace {
 
@@ -22,6 +27,19 @@ const QStringList ltiResultAttempts{QStringLiteral("course_result"),
                                     QStringLiteral("test_result")};
 const QString ltiResultRefusal = QStringLiteral("Not a learning-platform result of this user.");
 const QString ltiResultUnsaved = QStringLiteral("The learning-platform result cannot be kept.");
+const QString ltiResultUnlaunched =
+    QStringLiteral("This session was not launched for that learning-platform link.");
+const QString ltiResultTooLong =
+    QStringLiteral("A learning-platform result may hold at most %1 characters.");
+const QString ltiResultTooMany =
+    QStringLiteral("At most %1 learning-platform results of a user are kept.");
+// A line's own user number: JSON escapes every quote inside a string, so
+// the key with its quotes and colon is never part of the kept text, and
+// the line's own key comes after those of the attempts' attributes.
+const QByteArray ltiResultUserKey = QByteArrayLiteral("\"user_num\":");
+// Requests run on several threads: a user's count and the append that
+// follows it go together.
+std::mutex ltiResultsFileMutex;
 
 // The attributes of an attempt element; the numbers as numbers.
 QJsonObject ltiResultAttemptObject(const QDomElement &element)
@@ -42,10 +60,25 @@ QJsonObject ltiResultAttemptObject(const QDomElement &element)
 
 TCloudAnswer TLtiResultOperation::run(const QDomElement &request, const TCloudSession &session)
 {
-    const QByteArray line = resultLine(request.text(), session.userNum, session.school,
+    if (session.launchedLink.isEmpty())
+        return TCloudAnswer::error(CloudProtocol::NotAuthorised, ltiResultUnlaunched);
+    const QString text = request.text();
+    if (text.size() > resultLengthLimit)
+        return TCloudAnswer::error(TTaskResult::InvalidAnswerData,
+                                   ltiResultTooLong.arg(resultLengthLimit));
+    const QByteArray line = resultLine(text, session.userNum, session.school,
                                        QDateTime::currentDateTimeUtc());
     if (line.isEmpty())
         return TCloudAnswer::error(CloudProtocol::NotAuthorised, ltiResultRefusal);
+    if (QJsonDocument::fromJson(line).object().value(ltiResultLinkAttribute).toString()
+        != session.launchedLink)
+        return TCloudAnswer::error(CloudProtocol::NotAuthorised, ltiResultUnlaunched);
+    TSchoolConfig config;
+    config.read(TServicePaths::schoolSettings(session.school));
+    const std::lock_guard<std::mutex> lock(ltiResultsFileMutex);
+    if (keptResults(session.school, session.userNum) >= config.ltiResultsPerUser)
+        return TCloudAnswer::error(TTaskResult::InvalidAnswerData,
+                                   ltiResultTooMany.arg(config.ltiResultsPerUser));
     QFile file(filePath(session.school));
     // One write of an appending file: a line is never split by another.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
@@ -78,6 +111,33 @@ QByteArray TLtiResultOperation::resultLine(const QString &text, int userNum,
             line.insert(child.tagName(), ltiResultAttemptObject(child));
     }
     return QJsonDocument(line).toJson(QJsonDocument::Compact);
+}
+
+QString TLtiResultOperation::launchedLink(const QString &launchText)
+{
+    QDomDocument document;
+    if (!TRequestReader::read(document, launchText))
+        return QString();
+    return document.documentElement().attribute(ltiResultLinkAttribute);
+}
+
+int TLtiResultOperation::keptResults(const QString &school, int userNum)
+{
+    QFile file(filePath(school));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray ownKey = ltiResultUserKey + QByteArray::number(userNum);
+    int count = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        const int key = line.lastIndexOf(ltiResultUserKey);
+        // The number ends at the next key's comma or the object's end.
+        if (key >= 0 && line.mid(key, ownKey.size()) == ownKey
+            && (line.size() == key + ownKey.size()
+                || !std::isdigit(static_cast<unsigned char>(line.at(key + ownKey.size())))))
+            ++count;
+    }
+    return count;
 }
 
 QString TLtiResultOperation::filePath(const QString &school)

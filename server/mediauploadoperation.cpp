@@ -2,11 +2,13 @@
 
 #include "cloud/cloudprotocol.h"
 #include "core/base/taskresult.h"
+#include "data/session/user.h"
 #include "server/cloudsession.h"
 #include "server/mediaaddresses.h"
 #include "server/mediauploadtokens.h"
 #include "server/schoolconfig.h"
 #include "server/servicepaths.h"
+#include "server/sessionconnection.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -37,8 +39,14 @@ bool TMediaUploadOperation::isChecksum(const QString &text)
 }
 
 TCloudAnswer TMediaUploadOperation::run(const QDomElement &request, const TCloudSession &session,
+                                        const TSessionConnection &connection,
                                         TMediaUploadTokens &tokens, int port)
 {
+    // The students' role has no write on the items' table: its upload
+    // would fail only once the bytes had come.
+    if (connection.access() < TUser::Teacher)
+        return TCloudAnswer::error(CloudProtocol::NotAuthorised,
+                                   QStringLiteral("This user may not store media items."));
     const QString checksum = request.attribute(checksumAttribute);
     if (!isChecksum(checksum))
         return TCloudAnswer::error(TTaskResult::InvalidAnswerData,

@@ -7,12 +7,14 @@
 
 class TCloudSession;
 class TMediaUploadTokens;
+class TSessionConnection;
 
 // The announcement of a media item ("mediaupload"): checks the checksum (64
 // hexadecimal digits) and the item's UUID when one is given (braced), and
 // answers with a new upload token, the upload address and the item's UUID,
 // the given one or a new random one. A malformed announcement is refused
-// with code 6.
+// with code 6, a user whose role may not write the media items (a
+// student's) with 21, before any token is issued.
 class TMediaUploadOperation
 {
 public:
@@ -20,7 +22,8 @@ public:
 
     // port: the service's port; without one the answer offers no address.
     static TCloudAnswer run(const QDomElement &request, const TCloudSession &session,
-                            TMediaUploadTokens &tokens, int port);
+                            const TSessionConnection &connection, TMediaUploadTokens &tokens,
+                            int port);
 
     static bool isChecksum(const QString &text);
 };

@@ -4,6 +4,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
+#include "data/settings/programsettings.h"
 #include "server/sessionconnection.h"
 #include "server/statementrunner.h"
 
@@ -13,6 +14,8 @@
 namespace {
 
 const QString newPasswordAttribute = QStringLiteral("newpassword");
+const QString currentNeededMessage =
+    QStringLiteral("Your current password is needed to change it.");
 
 } // namespace
 
@@ -47,25 +50,75 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     if (!mayChange(connection, userNum, query.value(0).toInt()))
         return result.setError(QStringLiteral("You may not change this user's password."),
                                CloudProtocol::NotAuthorised, QString());
+    const bool own = userNum == connection.userNum();
+    if (own && !replacement.isEmpty() && current.isEmpty())
+        return result.setError(currentNeededMessage, TTaskResult::WrongPassword, QString());
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
     const bool verify = replacement.isEmpty() || !current.isEmpty();
     if (verify && !checker->matches(current, stored))
         return result.setError(wrongPasswordMessage, TTaskResult::WrongPassword, QString());
     if (replacement.isEmpty())
         return true;
+    if (!checkRules(result, connection, replacement.trimmed()))
+        return false;
 
     const QString hash = TUserPassword::hash(checker->normalise(replacement));
     if (hash.isEmpty())
         return result.setError(QStringLiteral("The password could not be hashed."),
                                TTaskResult::GeneralError, QString());
+    // The school's rights take a user's own password only with this mark,
+    // which no statement of a session may set, and only for this write.
+    if (!markChange(result, connection, userNum))
+        return false;
     QSqlQuery update(connection.database());
     update.prepare(QStringLiteral(
         "UPDATE G_USER SET PASS_WORD = ?, MUST_CHANGE_PASSWORD = 0 WHERE USER_NUM = ?"));
     update.addBindValue(hash);
     update.addBindValue(userNum);
-    if (!update.exec())
-        return TStatementRunner::setEngineError(result, update.lastError());
+    const bool written = update.exec();
+    const QSqlError error = update.lastError();
+    if (!markChange(result, connection, QVariant(QVariant::Int)))
+        return false;
+    return written || TStatementRunner::setEngineError(result, error);
+}
+
+bool TPasswordChange::markChange(TTaskResult &result, const TSessionConnection &connection,
+                                 const QVariant &userNum)
+{
+    QSqlQuery query(connection.database());
+    query.prepare(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', "
+                                 "'VELMORA_PASSWORD_CHANGE', ?) FROM RDB$DATABASE"));
+    query.addBindValue(userNum);
+    // The engine sets the variable as it fetches the row.
+    if (!query.exec() || !query.next())
+        return TStatementRunner::setEngineError(result, query.lastError());
     return true;
+}
+
+bool TPasswordChange::checkRules(TTaskResult &result, const TSessionConnection &connection,
+                                 const QString &password)
+{
+    // The rules as the program's own forms read them; a school without its
+    // settings row has the program's defaults.
+    TProgramSettings rules;
+    QSqlQuery query(connection.schoolDatabase());
+    query.prepare(QStringLiteral("SELECT PWS_LENGTH, PWS_UPPERLOWER, PWS_NUMBERS, "
+                                 "PWS_PUNCTUATION FROM G_SETTINGS WHERE APP_NUM = ?"));
+    query.addBindValue(int(TUser::ThisApplication));
+    if (!query.exec())
+        return TStatementRunner::setEngineError(result, query.lastError());
+    if (query.next()) {
+        rules.PWS_LENGTH = query.value(0).toInt();
+        rules.PWS_UPPERLOWER = query.value(1).toBool();
+        rules.PWS_NUMBERS = query.value(2).toBool();
+        rules.PWS_PUNCTUATION = query.value(3).toBool();
+    }
+    const QString problems = TUser::passwordProblems(password, rules);
+    if (problems.isEmpty())
+        return true;
+    return result.setError(QStringLiteral("The new password is not strong enough:\n\n")
+                               + problems,
+                           TTaskResult::InvalidAnswerData, QString());
 }
 
 bool TPasswordChange::mayChange(const TSessionConnection &connection, int userNum,

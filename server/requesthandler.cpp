@@ -89,17 +89,14 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
                                                  const TCloudSession &session)
 {
     const QString operation = request.tagName();
-    if (operation == CloudProtocol::mediaUploadOperation) {
-        const std::lock_guard<std::mutex> lock(m_control);
-        return TMediaUploadOperation::run(request, session, m_uploadTokens, m_servedPort);
-    }
     // A learning-platform result is kept beside the database, not in it.
     if (operation == CloudProtocol::ltiResultOperation)
         return TLtiResultOperation::run(request, session);
     const bool served = operation == CloudProtocol::sqlOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation
-                        || operation == CloudProtocol::changePasswordOperation;
+                        || operation == CloudProtocol::changePasswordOperation
+                        || operation == CloudProtocol::mediaUploadOperation;
     if (!served)
         return TCloudAnswer::error(CloudProtocol::UnansweredOperation,
                                    unansweredMessage.arg(operation));
@@ -163,6 +160,11 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
         return TTransactionOperation::run(request, session, connection);
     if (operation == CloudProtocol::topicLevelsOperation)
         return TTopicLevelsOperation::run(request, connection);
+    if (operation == CloudProtocol::mediaUploadOperation) {
+        const std::lock_guard<std::mutex> lock(m_control);
+        return TMediaUploadOperation::run(request, session, connection, m_uploadTokens,
+                                          m_servedPort);
+    }
     TDbTransaction transaction(connection.database());
     if (!TPasswordChange::apply(result, connection, request) || !transaction.commit(result))
         return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));

@@ -12,6 +12,7 @@ const QString enabledKey = QStringLiteral("school/enabled");
 const QString studentLoginsKey = QStringLiteral("school/student_logins");
 const QString mediaLimitKey = QStringLiteral("school/media_item_size_limit_kb");
 const QString mediaWarningKey = QStringLiteral("school/media_item_size_warning_limit_kb");
+const QString ltiResultsKey = QStringLiteral("school/lti_results_per_user");
 const QString seedDigestKey = QStringLiteral("school/seed_sha256");
 const QString programGroup = QStringLiteral("program/");
 
@@ -29,6 +30,7 @@ bool TSchoolConfig::read(const QString &path)
     studentLogins = ini.value(studentLoginsKey, studentLogins).toBool();
     mediaItemSizeLimit = ini.value(mediaLimitKey, mediaItemSizeLimit).toInt();
     mediaItemSizeWarningLimit = ini.value(mediaWarningKey, mediaItemSizeWarningLimit).toInt();
+    ltiResultsPerUser = ini.value(ltiResultsKey, ltiResultsPerUser).toInt();
     seedDigest = ini.value(seedDigestKey).toString().toLatin1();
     for (const QString &flag : CloudProtocol::programFlags) {
         const QString key = programGroup + flag;
@@ -47,6 +49,7 @@ bool TSchoolConfig::write(const QString &path) const
         ini.setValue(studentLoginsKey, studentLogins);
         ini.setValue(mediaLimitKey, mediaItemSizeLimit);
         ini.setValue(mediaWarningKey, mediaItemSizeWarningLimit);
+        ini.setValue(ltiResultsKey, ltiResultsPerUser);
         ini.setValue(seedDigestKey, QString::fromLatin1(seedDigest));
         for (auto flag = programFlags.cbegin(); flag != programFlags.cend(); ++flag)
             ini.setValue(programGroup + flag.key(), flag.value());

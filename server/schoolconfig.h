@@ -6,7 +6,8 @@
 #include <QString>
 
 // A school's settings file (school.ini): whether the school is served,
-// whether its students may log in, the media limits (KB) and the
+// whether its students may log in, the media limits (KB), how many
+// learning-platform results of one user are kept, and the
 // program's permission flags, with the digest of the seed that its
 // database was made from. A flag the file does not name is not sent, so
 // the client keeps its default (every right).
@@ -15,6 +16,7 @@ class TSchoolConfig
 public:
     static constexpr int defaultMediaItemSizeLimit = 20480;
     static constexpr int defaultMediaItemSizeWarningLimit = 10240;
+    static constexpr int defaultLtiResultsPerUser = 1000;
 
     // False when the file is missing or unreadable; the values are then
     // the defaults.
@@ -26,6 +28,7 @@ public:
     bool studentLogins = true;
     int mediaItemSizeLimit = defaultMediaItemSizeLimit;
     int mediaItemSizeWarningLimit = defaultMediaItemSizeWarningLimit;
+    int ltiResultsPerUser = defaultLtiResultsPerUser;
     // Hexadecimal SHA-256 of the seed database.
     QByteArray seedDigest;
     // Attribute name to value, only the flags that the file sets.

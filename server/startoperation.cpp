@@ -7,6 +7,7 @@
 #include "data/session/user.h"
 #include "server/cloudsession.h"
 #include "server/cloudsessionstore.h"
+#include "server/ltiresultoperation.h"
 #include "server/mediaaddresses.h"
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
@@ -156,7 +157,8 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
     TCloudSession session;
     {
         const std::lock_guard<std::mutex> lock(m_control);
-        session = m_sessions.open(userNum, school, servedProgram);
+        session = m_sessions.open(userNum, school, servedProgram,
+                                  TLtiResultOperation::launchedLink(ltiData));
     }
 
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);

@@ -9,19 +9,42 @@ namespace {
 const QStringList systemPrefixes{QStringLiteral("RDB$"), QStringLiteral("MON$"),
                                  QStringLiteral("SEC$")};
 const QString contextSetter = QStringLiteral("RDB$SET_CONTEXT");
+const QString contextGetter = QStringLiteral("RDB$GET_CONTEXT");
+const QString monitoringPrefix = QStringLiteral("MON$");
+const QString sequenceStep = QStringLiteral("GEN_ID");
+// The namespaces of the variables a session sets for itself; the others
+// (SYSTEM above all) tell of the server.
+const QStringList ownContexts{QStringLiteral("USER_SESSION"), QStringLiteral("USER_TRANSACTION")};
+const QString openingBracket = QStringLiteral("(");
+const QString closingBracket = QStringLiteral(")");
+const QString comma = QStringLiteral(",");
+const QString step = QStringLiteral("1");
 
 } // namespace
 
-QString TStatementGate::refusal(const QString &sql)
+QString TStatementGate::refusal(const QString &sql, bool administrator)
 {
     if (sql.contains(QChar(0)))
         return QStringLiteral("A statement may not hold a NUL character.");
     if (sql.contains(contextSetter, Qt::CaseInsensitive))
         return QStringLiteral("A statement may not set context variables.");
 
-    TSqlTokens tokens(sql);
+    const TSqlTokens tokens(sql, TSqlTokens::allTokens);
     if (!tokens.isValid())
         return QStringLiteral("The statement has an unclosed comment or quote.");
+    const QString kind = kindRefusal(tokens);
+    if (!kind.isEmpty())
+        return kind;
+    for (int index = 0; index < tokens.count(); ++index) {
+        const QString name = nameRefusal(tokens, index, administrator);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString();
+}
+
+QString TStatementGate::kindRefusal(const TSqlTokens &tokens)
+{
     const QString first = tokens.word(0);
     if (first.isEmpty())
         return QStringLiteral("The statement is empty.");
@@ -45,6 +68,28 @@ QString TStatementGate::refusal(const QString &sql)
         return QStringLiteral("%1 statements are not served.").arg(first);
     if (isSystemObject(target))
         return QStringLiteral("Writes to %1 are not served.").arg(target);
+    return QString();
+}
+
+QString TStatementGate::nameRefusal(const TSqlTokens &tokens, int index, bool administrator)
+{
+    const QString name = tokens.identifier(index);
+    // A sequence moved by any other step runs ahead of the keys or back
+    // onto them.
+    if (name == sequenceStep
+        && (tokens.symbol(index + 1) != openingBracket || tokens.identifier(index + 2).isEmpty()
+            || tokens.symbol(index + 3) != comma || tokens.word(index + 4) != step
+            || tokens.symbol(index + 5) != closingBracket))
+        return QStringLiteral("A sequence moves only by one: NEXT VALUE FOR or GEN_ID(name, 1).");
+    if (administrator)
+        return QString();
+    if (name.startsWith(monitoringPrefix))
+        return QStringLiteral("The engine's monitoring tables are not served.");
+    if (name == contextGetter
+        && (tokens.symbol(index + 1) != openingBracket
+            || !ownContexts.contains(tokens.literal(index + 2))
+            || tokens.symbol(index + 3) != comma))
+        return QStringLiteral("Only the session's own context variables are served.");
     return QString();
 }
 

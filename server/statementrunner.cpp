@@ -69,7 +69,7 @@ void writeBlank(TAnswerWriter &answer, QVariant::Type type)
 bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connection,
                            const TSqlRequest &statement, TAnswerWriter *answer)
 {
-    const QString refusal = TStatementGate::refusal(statement.query);
+    const QString refusal = TStatementGate::refusal(statement.query, connection.isAdministrator());
     if (!refusal.isEmpty())
         return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
     QSqlQuery query(connection.database());

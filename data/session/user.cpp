@@ -222,6 +222,19 @@ bool TUser::isDirty() const
 bool TUser::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool wasDeleted = deleted;
+    // The database keeps one user per login name in any letter case; this
+    // says so before its index refuses the row.
+    if (!deleted && (isNew || modified)) {
+        TTaskResult check;
+        const bool taken = loginNameExists(check, query.database(), LOGIN_NAME, USER_NUM);
+        if (!check.isOk())
+            return result.assign(check);
+        if (taken)
+            return result.setError(tr("The user name \"%1\" is already in use. "
+                                      "Please choose a different one.")
+                                       .arg(LOGIN_NAME.trimmed()),
+                                   TTaskResult::GeneralError, QString());
+    }
     if (!TDataRecord::save(result, query))
         return false;
     m_applicationsWritten = false;
@@ -259,8 +272,13 @@ bool TUser::writeLinks(TTaskResult &result, TSqlQuery &query)
             return false;
     }
     if (!newPassword.isEmpty()) {
-        if (!TDatabase::setAssignedPassword(result, query.database(), USER_NUM, newPassword,
-                                            MUST_CHANGE_PASSWORD))
+        const bool written =
+            currentPassword.isEmpty()
+                ? TDatabase::setAssignedPassword(result, query.database(), USER_NUM, newPassword,
+                                                 MUST_CHANGE_PASSWORD)
+                : TDatabase::setUserPassword(result, query.database(), USER_NUM,
+                                             currentPassword, newPassword);
+        if (!written)
             return false;
         m_passwordWritten = true;
     }
@@ -273,8 +291,10 @@ void TUser::takeWrittenState()
         applicationsChanged = false;
     if (m_classesWritten)
         classesChanged = false;
-    if (m_passwordWritten)
+    if (m_passwordWritten) {
         newPassword.clear();
+        currentPassword.clear();
+    }
     savedInstrumentKeyRange = m_writtenInstrumentKeyRange;
     savedClassNum = m_writtenClassNum;
     m_applicationsWritten = false;

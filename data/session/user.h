@@ -162,6 +162,10 @@ public:
     bool hasPassword = false;
     // Stored at the next save; empty keeps the stored one.
     QString newPassword;
+    // The password the user changes its own from, sent along with the new
+    // one: the cloud service takes no change of one's own password without
+    // it. Empty for a password set by someone else.
+    QString currentPassword;
     QList<int> applications;
     bool applicationsChanged = false;
     // Ascending, the main class included.

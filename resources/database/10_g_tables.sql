@@ -121,6 +121,8 @@ CREATE TABLE G_USER (
 );
 
 CREATE INDEX IX_G_USER_LOGIN_NAME ON G_USER (LOGIN_NAME);
+/* A login finds its user by the name in any letter case: one user per name. */
+CREATE UNIQUE INDEX UX_G_USER_LOGIN_NAME ON G_USER COMPUTED BY (UPPER(LOGIN_NAME));
 
 /* The classes of a user, the main class among them. */
 CREATE TABLE G_USER_CLASS (

@@ -3,11 +3,16 @@
    VELMORA_TEACHER for 1, VELMORA_ADMIN from 2), as the role's own session
    user, and puts the session's user number into the attachment's context
    variable VELMORA_USER_NUM (namespace USER_SESSION). Every role reads
-   everything; students write only their own results and settings, teachers
-   write everything except users above their own access level, and
-   administrators everything. No role reads the stored passwords
+   everything; students write only their own results and settings (but not
+   their login name, by which a login finds its user, beyond its letter
+   case), teachers write everything except users above their own access
+   level, and administrators everything. No role reads the stored passwords
    (G_USER_PASSWORD); a session writes one, within its rights on the user
-   row, only as an Argon2i hash, as the service's password change does. The
+   row, only as an Argon2i hash, as the service's password change does; its
+   own only through that change, which checks the current password first
+   and marks its write with the transaction's context variable
+   VELMORA_PASSWORD_CHANGE (namespace USER_TRANSACTION), which no session's
+   statement may set. The
    triggers below tie rows to the session's user number; connections
    without one of these roles (the program's own, the service's) are not
    touched by them. This script runs last, so that
@@ -24,6 +29,8 @@ GRANT VELMORA_ADMIN TO USER VELMORA_ADMIN_SESSION;
 CREATE EXCEPTION E_SESSION_ROW 'This session may not write rows of another user.';
 CREATE EXCEPTION E_SESSION_ACCESS 'This session may not set or change that access level.';
 CREATE EXCEPTION E_SESSION_PASSWORD 'This session may store a password only as its hash.';
+CREATE EXCEPTION E_SESSION_LOGIN_NAME 'This session may not change its login name.';
+CREATE EXCEPTION E_SESSION_OWN_PASSWORD 'A user changes its own password only with the current one.';
 
 COMMIT WORK;
 
@@ -63,15 +70,21 @@ BEGIN
   END
 END^
 
-/* A student changes only its own user row and never an access level; a
-   teacher writes no user whose access level, before or after, is above its
-   own; no session writes a password other than as a hash. */
+/* A student changes only its own user row, never an access level, and its
+   login name only in letter case; a teacher writes no user whose access
+   level, before or after, is above its own; no session writes a password
+   other than as a hash, nor its own but through the password change. */
 CREATE TRIGGER G_USER_RIGHTS FOR G_USER
   ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
 BEGIN
   IF (CURRENT_ROLE IN ('VELMORA_STUDENT', 'VELMORA_TEACHER', 'VELMORA_ADMIN')
       AND NEW.PASS_WORD IS NOT NULL AND NEW.PASS_WORD NOT STARTING WITH '$argon2i$') THEN
     EXCEPTION E_SESSION_PASSWORD;
+  IF (CURRENT_ROLE IN ('VELMORA_STUDENT', 'VELMORA_TEACHER', 'VELMORA_ADMIN')
+      AND NEW.PASS_WORD IS NOT NULL AND NEW.USER_NUM = SESSION_USER_NUM()
+      AND RDB$GET_CONTEXT('USER_TRANSACTION', 'VELMORA_PASSWORD_CHANGE')
+          IS DISTINCT FROM CAST(NEW.USER_NUM AS VARCHAR(11))) THEN
+    EXCEPTION E_SESSION_OWN_PASSWORD;
   IF (CURRENT_ROLE = 'VELMORA_STUDENT') THEN
   BEGIN
     IF (INSERTING OR DELETING OR OLD.USER_NUM IS DISTINCT FROM SESSION_USER_NUM()
@@ -79,6 +92,8 @@ BEGIN
       EXCEPTION E_SESSION_ROW;
     IF (NEW.USER_ACCESS IS DISTINCT FROM OLD.USER_ACCESS) THEN
       EXCEPTION E_SESSION_ACCESS;
+    IF (UPPER(NEW.LOGIN_NAME) IS DISTINCT FROM UPPER(OLD.LOGIN_NAME)) THEN
+      EXCEPTION E_SESSION_LOGIN_NAME;
   END
   IF (CURRENT_ROLE = 'VELMORA_TEACHER') THEN
   BEGIN

@@ -248,7 +248,8 @@ void TestKorvelMain::loginByLevel()
     if (storedUser) {
         TTaskResult result;
         TUser user;
-        user.LOGIN_NAME = QStringLiteral("AUTOLOGIN");
+        // A login name is one user's: the row that goes has a name of its own.
+        user.LOGIN_NAME = deletedUser ? QStringLiteral("AUTOGONE") : QStringLiteral("AUTOLOGIN");
         user.FIRST_NAME = QStringLiteral("Andy");
         user.LAST_NAME = QStringLiteral("Auto");
         user.SHOW_LICENSE = false;

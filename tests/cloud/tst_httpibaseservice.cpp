@@ -23,6 +23,8 @@ namespace {
 const QString serviceSchool = QStringLiteral("DEMO");
 const QString serviceStudent = QStringLiteral("anna");
 const QString serviceStudentPassword = QStringLiteral("Oboe-4-ever");
+// The student's password once the transaction has changed it.
+const QString serviceChangedPassword = QStringLiteral("Cello-5-ever");
 const QString serviceConnection = QStringLiteral("cloudservice");
 
 // The rows of a query, values joined by "|"; doubles with every digit.
@@ -58,6 +60,7 @@ private slots:
     void selectAsOnSeed_data();
     void selectAsOnSeed();
     void transactionWithPasswordChange();
+    void ownPasswordChangeSendsTheCurrentOne();
     void topicLevelBatchAsOnSeed();
 
 private:
@@ -143,7 +146,7 @@ void TestHttpIBaseService::selectAsOnSeed()
 // A transaction's writes and a password change arrive together at commit.
 void TestHttpIBaseService::transactionWithPasswordChange()
 {
-    const QString newPassword = QStringLiteral("Cello-5-ever");
+    const QString &newPassword = serviceChangedPassword;
     QSqlQuery self(cloud());
     QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'")));
     QVERIFY(self.next());
@@ -171,6 +174,38 @@ void TestHttpIBaseService::transactionWithPasswordChange()
     QVERIFY(!driver->changePassword(result, userNum, QStringLiteral("wrong"), QString()));
     QVERIFY(!result.isOk());
     QVERIFY(!result.message().isEmpty());
+}
+
+// The program's own change of the logged-in user's password, on a
+// connection as the program makes it, carries the current one, without
+// which the service refuses it.
+void TestHttpIBaseService::ownPasswordChangeSendsTheCurrentOne()
+{
+    const QString connection = QStringLiteral("cloudprogram");
+    const QString replacement = QStringLiteral("Piccolo-6-ever");
+    {
+        QSqlDatabase program;
+        TDatabase::addCloudConnection(program, connection, serviceSchool, serviceStudent,
+                                      serviceChangedPassword, cloud().port(), false,
+                                      cloud().hostName());
+        QVERIFY2(program.open(), qPrintable(program.lastError().text()));
+        QSqlQuery self(program);
+        QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'")));
+        QVERIFY(self.next());
+        const int userNum = self.value(0).toInt();
+
+        TTaskResult result;
+        QVERIFY(!TDatabase::setAssignedPassword(result, program, userNum, replacement, false));
+        QCOMPARE(result.code(), int(TTaskResult::WrongPassword));
+        result = TTaskResult();
+        QVERIFY2(TDatabase::setUserPassword(result, program, userNum, serviceChangedPassword,
+                                            replacement),
+                 qPrintable(result.fullText()));
+        program.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(!login(serviceChangedPassword));
+    QVERIFY2(login(replacement), qPrintable(cloud().lastError().text()));
 }
 
 void TestHttpIBaseService::topicLevelBatchAsOnSeed()

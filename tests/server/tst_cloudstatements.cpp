@@ -500,14 +500,17 @@ void TestCloudStatements::passwordChanges()
     };
 
     // A wrong current password changes nothing.
-    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"), QStringLiteral("New-2")),
+    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"),
+                      QStringLiteral("New-2-Bassoon")),
              12);
     QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"), QString()), 12);
-    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("New-2")).userNum, 0);
+    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("New-2-Bassoon")).userNum, 0);
     // Its own, verified and then changed, in another letter case.
     QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QString()), 0);
-    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QStringLiteral("New-2")), 0);
-    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("new-2")).userNum, m_other.userNum);
+    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QStringLiteral("New-2-Bassoon")),
+             0);
+    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("new-2-bassoon")).userNum,
+             m_other.userNum);
     // Not a teacher's; a teacher sets a student's without the current one.
     QCOMPARE(changeAs(m_other, m_teacher.userNum, QString(), QStringLiteral("Mine-3")), 21);
     QCOMPARE(login(QStringLiteral("tess"), teacherPassword).userNum, m_teacher.userNum);

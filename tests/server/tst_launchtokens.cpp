@@ -327,8 +327,13 @@ void TestLaunchTokens::resultsOfTheSessionUser()
     QFETCH(QString, xml);
     QFETCH(int, code);
 
-    const QDomElement session = rootOf(m_handler->handle(passwordStart(QStringLiteral("bea"))).body);
+    // A session launched for the result's link.
+    m_now = QDateTime::currentDateTimeUtc();
+    const QString token = issue(QStringLiteral("bea"), {QStringLiteral("--lti-link"),
+                                                        QStringLiteral("L")});
+    const QDomElement session = rootOf(m_handler->handle(tokenStart(token)).body);
     const QString userNum = session.attribute(QStringLiteral("userNum"));
+    QVERIFY(userNum.toInt() > 0);
     QFile::remove(TLtiResultOperation::filePath(tokenSchool));
     const QString sent = xml.contains(QLatin1String("%1")) ? xml.arg(userNum) : xml;
     const QDomElement answer = rootOf(m_handler->handle(ltiResultRequest(session, sent)).body);

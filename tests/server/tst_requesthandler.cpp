@@ -182,8 +182,11 @@ void TestRequestHandler::operationsNeedTheSession_data()
          served + QStringList{CloudProtocol::mediaUploadOperation,
                               CloudProtocol::ltiResultOperation, QStringLiteral("quit")}) {
         QTest::addRow("%s without session", qPrintable(operation)) << operation << false << 24;
-        // An empty learning-platform result names no user.
-        const int unservedCode = operation == CloudProtocol::ltiResultOperation ? 21 : 6;
+        // The session is a student's, launched for no link: it may announce
+        // no media item and return no learning-platform result.
+        const bool refused = operation == CloudProtocol::ltiResultOperation
+                             || operation == CloudProtocol::mediaUploadOperation;
+        const int unservedCode = refused ? 21 : 6;
         if (!served.contains(operation))
             QTest::addRow("%s with session", qPrintable(operation))
                 << operation << true << unservedCode;

@@ -1,3 +1,4 @@
+#include "server/cloudanswer.h"
 #include "server/servicelog.h"
 #include "support/testregistry.h"
 
@@ -12,6 +13,7 @@ private slots:
     void filePathsAreHidden_data();
     void filePathsAreHidden();
     void logIsPrivateAndAppends();
+    void errorAnswersHideFilePaths();
 };
 
 void TestServiceLog::filePathsAreHidden_data()
@@ -58,6 +60,17 @@ void TestServiceLog::logIsPrivateAndAppends()
     QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser
                                     | QFileDevice::ExeUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Every error the service answers, whichever operation made it.
+void TestServiceLog::errorAnswersHideFilePaths()
+{
+    const TCloudAnswer answer = TCloudAnswer::error(
+        19, QStringLiteral("conversion error from string \"/srv/velmora/schools/DEMO/school.fdb\""));
+    QVERIFY2(!answer.body.contains("/srv"), answer.body.constData());
+    QVERIFY2(answer.body.contains("\"&lt;file>\"") || answer.body.contains("&quot;&lt;file>&quot;"),
+             answer.body.constData());
+    QCOMPARE(answer.errorText, QStringLiteral("conversion error from string \"<file>\""));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestServiceLog)

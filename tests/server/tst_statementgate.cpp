@@ -1,4 +1,4 @@
-// The statement gate of the cloud service and the leading tokens it reads.
+// The statement gate of the cloud service and the tokens it reads.
 
 #include "server/sqltokens.h"
 #include "server/statementgate.h"
@@ -13,8 +13,11 @@ class TestStatementGate : public QObject
 private slots:
     void gate_data();
     void gate();
+    void engineReadsForAdministratorsOnly_data();
+    void engineReadsForAdministratorsOnly();
     void tokens_data();
     void tokens();
+    void literals();
 };
 
 void TestStatementGate::gate_data()
@@ -69,17 +72,105 @@ void TestStatementGate::gate_data()
         << "UPDATE OR INSERT INTO SEC$USERS (SEC$USER_NAME) VALUES ('X')" << "SEC$USERS";
     QTest::newRow("merge into the catalogue")
         << "MERGE INTO RDB$FIELDS F USING G_USER U ON 1 = 1" << "RDB$FIELDS";
+
+    // A sequence moves by one, however the call is spelt.
+    const QString bySequence = QStringLiteral("moves only by one");
+    QTest::newRow("next value") << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << "";
+    QTest::newRow("step of one") << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << "";
+    QTest::newRow("step of one, spaced and quoted")
+        << "select gen_id /* n */ (\n \"GEN_G_COURSE\" ,1 ) from rdb$database" << "";
+    QTest::newRow("large step") << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"
+                                << bySequence;
+    QTest::newRow("step zero reads") << "SELECT GEN_ID(GEN_G_COURSE, 0) FROM RDB$DATABASE"
+                                     << bySequence;
+    QTest::newRow("negative step") << "SELECT GEN_ID(GEN_G_COURSE, -1) FROM RDB$DATABASE"
+                                   << bySequence;
+    QTest::newRow("step with a sign") << "SELECT GEN_ID(GEN_G_COURSE, +1) FROM RDB$DATABASE"
+                                      << bySequence;
+    QTest::newRow("step as an expression")
+        << "SELECT GEN_ID(GEN_G_COURSE, 1 + 5) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("step as a parameter") << "SELECT GEN_ID(GEN_G_COURSE, ?) FROM RDB$DATABASE"
+                                         << bySequence;
+    QTest::newRow("step in decimals") << "SELECT GEN_ID(GEN_G_COURSE, 1.5) FROM RDB$DATABASE"
+                                      << bySequence;
+    QTest::newRow("lower case behind a comment")
+        << "SELECT 1 FROM G_USER WHERE 0 = gen_id/**/(GEN_G_COURSE,--\n100)" << bySequence;
+    QTest::newRow("quoted function name")
+        << "SELECT \"GEN_ID\"(GEN_G_COURSE, 100) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("in a write") << "INSERT INTO G_STATS (STATS_NUM) VALUES (GEN_ID(GEN_G_STATS, 9))"
+                                << bySequence;
+    QTest::newRow("behind a literal holding a comment mark")
+        << "SELECT '--', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("behind a literal holding a quote")
+        << "SELECT 'it''s /*', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("behind an alternative literal")
+        << "SELECT q'{'}', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("named only in a literal")
+        << "SELECT 'GEN_ID(GEN_G_COURSE, 9)' FROM RDB$DATABASE" << "";
+    QTest::newRow("alter sequence") << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << "ALTER";
+    QTest::newRow("set generator after a comment") << "/**/ set generator GEN_G_COURSE to 5"
+                                                   << "SET";
+    QTest::newRow("unclosed literal") << "SELECT 'x FROM G_USER" << "unclosed";
+    QTest::newRow("unclosed alternative literal") << "SELECT q'{x' FROM G_USER" << "unclosed";
 }
 
 void TestStatementGate::gate()
 {
     QFETCH(QString, sql);
     QFETCH(QString, refused);
-    const QString refusal = TStatementGate::refusal(sql);
+    // These refusals hold for every role.
+    for (const bool administrator : {false, true}) {
+        const QString refusal = TStatementGate::refusal(sql, administrator);
+        if (refused.isEmpty())
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        else
+            QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+    }
+}
+
+// What tells of other sessions and of the server's files: a session of a
+// student or a teacher is refused, an administrator's is not.
+void TestStatementGate::engineReadsForAdministratorsOnly_data()
+{
+    QTest::addColumn<QString>("sql");
+    // A part of the refusal to other sessions; empty when they may.
+    QTest::addColumn<QString>("refused");
+
+    const QString monitoring = QStringLiteral("monitoring");
+    const QString context = QStringLiteral("own context");
+    QTest::newRow("attachments") << "SELECT * FROM MON$ATTACHMENTS" << monitoring;
+    QTest::newRow("quoted, lower-case select")
+        << "select a.\"MON$REMOTE_ADDRESS\" from \"MON$ATTACHMENTS\" a" << monitoring;
+    QTest::newRow("in a subquery")
+        << "SELECT 1 FROM G_USER WHERE EXISTS (SELECT 1 FROM mon$statements)" << monitoring;
+    QTest::newRow("database name") << "SELECT MON$DATABASE_NAME FROM MON$DATABASE" << monitoring;
+    QTest::newRow("system context")
+        << "SELECT RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') FROM RDB$DATABASE" << context;
+    QTest::newRow("system context spaced and commented")
+        << "select rdb$get_context /* x */ (\n'SYSTEM' , 'DB_NAME') from rdb$database" << context;
+    QTest::newRow("namespace as a parameter")
+        << "SELECT RDB$GET_CONTEXT(?, 'DB_NAME') FROM RDB$DATABASE" << context;
+    QTest::newRow("namespace as an expression")
+        << "SELECT RDB$GET_CONTEXT('SYS' || 'TEM', 'DB_NAME') FROM RDB$DATABASE" << context;
+    QTest::newRow("namespace as an alternative literal")
+        << "SELECT RDB$GET_CONTEXT(q'#SYSTEM#', 'DB_NAME') FROM RDB$DATABASE" << context;
+    QTest::newRow("own user number")
+        << "SELECT RDB$GET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM') FROM RDB$DATABASE" << "";
+    QTest::newRow("transaction variable")
+        << "SELECT RDB$GET_CONTEXT('USER_TRANSACTION', 'X') FROM RDB$DATABASE" << "";
+    QTest::newRow("named in a literal") << "SELECT 'MON$ATTACHMENTS' FROM RDB$DATABASE" << "";
+}
+
+void TestStatementGate::engineReadsForAdministratorsOnly()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, refused);
+    const QString refusal = TStatementGate::refusal(sql, false);
     if (refused.isEmpty())
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     else
         QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+    QCOMPARE(TStatementGate::refusal(sql, true), QString());
 }
 
 void TestStatementGate::tokens_data()
@@ -97,6 +188,9 @@ void TestStatementGate::tokens_data()
     QTest::newRow("unclosed quote") << "delete from \"x" << false << QStringList{"", "", "", "", ""};
     QTest::newRow("comments between") << "--a\nINSERT/*b*/INTO--c\nT" << true
                                       << QStringList{"INSERT", "INTO", "T", "", ""};
+    QTest::newRow("literals are no identifiers")
+        << "select 'a''b', q'<x'>' t" << true << QStringList{"SELECT", "", "", "", "T"};
+    QTest::newRow("unclosed literal") << "select 'x" << false << QStringList{"", "", "", "", ""};
 }
 
 void TestStatementGate::tokens()
@@ -112,6 +206,20 @@ void TestStatementGate::tokens()
     for (int i = 0; i < identifiers.size(); ++i)
         read << tokens.identifier(i);
     QCOMPARE(read, identifiers);
+}
+
+void TestStatementGate::literals()
+{
+    const TSqlTokens tokens(QStringLiteral("select 'it''s', q'{a'b}', q'!c!', x'0A' from t"),
+                            TSqlTokens::allTokens);
+    QVERIFY(tokens.isValid());
+    QStringList literals;
+    for (int i = 0; i < tokens.count(); ++i) {
+        if (!tokens.literal(i).isEmpty())
+            literals << tokens.literal(i);
+    }
+    QCOMPARE(literals, (QStringList{"it's", "a'b", "c", "0A"}));
+    QCOMPARE(tokens.word(tokens.count() - 2), QStringLiteral("FROM"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestStatementGate)

@@ -40,6 +40,7 @@ private slots:
     void saveRetriedAfterRollbackWritesTheLinks();
     void keyRangeAloneIsDirtyAndWrittenAlone();
     void queriesByLoginName();
+    void loginNameIsOneUsersInAnyCase();
     void progressAndFirstResultTime();
     void deleteUsersExceptFirstThree_data();
     void deleteUsersExceptFirstThree();
@@ -481,6 +482,32 @@ void TestUser::keyRangeAloneIsDirtyAndWrittenAlone()
              QStringList{"9"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT LOGIN_NAME FROM G_USER")),
              QStringList{"ELSEWHERE"});
+}
+
+// A login finds its user by the name in any letter case, so the save and
+// the database's index keep one user per name.
+void TestUser::loginNameIsOneUsersInAnyCase()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    const int first = storeUser(result, seed.database(), QStringLiteral("Eve"));
+    QVERIFY2(first > 0, qPrintable(result.fullText()));
+    QCOMPARE(storeUser(result, seed.database(), QStringLiteral("EVE")), -1);
+    QCOMPARE(result.message(),
+             QStringLiteral("The user name \"EVE\" is already in use. Please choose a different one."));
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME) "
+                                     "VALUES (5000, 'eve')"))
+                .contains(QLatin1String("UX_G_USER_LOGIN_NAME")));
+    // Its own row keeps its name through a save.
+    TUser user;
+    user.USER_NUM = first;
+    QVERIFY2(user.readByNumber(TUserList::allParts, result, seed.database()),
+             qPrintable(result.fullText()));
+    user.FIRST_NAME = QStringLiteral("EVA");
+    user.modified = true;
+    TSqlQuery query(seed.database());
+    QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
 }
 
 void TestUser::queriesByLoginName()

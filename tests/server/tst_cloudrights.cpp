@@ -1,0 +1,405 @@
+// What each role may do through the velmora-cloud program over loopback
+// HTTP: a student is refused, a teacher and an administrator get what their
+// role needs. Login names, sequences, the engine's monitoring, password
+// changes, learning-platform results and media uploads.
+
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "server/ltiresultoperation.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QString school = QStringLiteral("DEMO");
+const QString studentPassword = QStringLiteral("Oboe-4-ever");
+const QString teacherPassword = QStringLiteral("Harp+Strings9");
+const QString adminPassword = QStringLiteral("Tuba#Admin77");
+const QString launchedLink = QStringLiteral("L1");
+const QRegularExpression launchTokenPattern(QStringLiteral("token=([0-9a-f]{64})\\n$"));
+const QString checksum = QString(64, QLatin1Char('a'));
+
+struct Session
+{
+    int userNum = 0;
+    QString id;
+};
+
+QDomElement rootOf(const QByteArray &body)
+{
+    QDomDocument parsed;
+    parsed.setContent(body);
+    return parsed.documentElement();
+}
+
+// The error's code; 0 for any other answer.
+int errorCode(const QDomElement &root)
+{
+    return root.tagName() == QLatin1String("error") ? root.attribute(QStringLiteral("type")).toInt()
+                                                    : 0;
+}
+
+// The attributes of a request's header for the session.
+QString header(const Session &session, int userNum)
+{
+    return QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
+                          "sessionId=\"%3\"")
+        .arg(school)
+        .arg(userNum)
+        .arg(session.id);
+}
+
+QByteArray sqlDocument(const Session &session, const QString &query)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
+        .arg(header(session, session.userNum), query.toHtmlEscaped())
+        .toUtf8();
+}
+
+QByteArray ltiResultDocument(const Session &session, const QString &link,
+                             const QString &padding = QString())
+{
+    const QString result =
+        QStringLiteral("<lti_result resource_link_id=\"%1\" user_num=\"%2\">"
+                       "<test_result attempt_num=\"1\" test_num=\"12\" note=\"%3\"/></lti_result>")
+            .arg(link)
+            .arg(session.userNum)
+            .arg(padding);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<ltiresult %1><![CDATA[%2]]></ltiresult>\n")
+        .arg(header(session, session.userNum), result)
+        .toUtf8();
+}
+
+} // namespace
+
+class TestCloudRights : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void statementsOfEachRole_data();
+    void statementsOfEachRole();
+    void loginNameIsTheUsersOwn();
+    void passwordChanges_data();
+    void passwordChanges();
+    void resultsOnlyForTheLaunchedLink();
+    void mediaUploadNeedsARoleThatWritesMedia_data();
+    void mediaUploadNeedsARoleThatWritesMedia();
+
+private:
+    QDomElement post(const QByteArray &document) const;
+    Session login(const QString &loginName, const QString &password) const;
+    Session launchLogin(const QString &link) const;
+    const Session &sessionOf(const QString &who) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    Session m_student;
+    Session m_other;
+    Session m_teacher;
+    Session m_admin;
+};
+
+void TestCloudRights::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_student = login(QStringLiteral("anna"), studentPassword);
+    m_other = login(QStringLiteral("bert"), studentPassword);
+    m_teacher = login(QStringLiteral("tess"), teacherPassword);
+    m_admin = login(QStringLiteral("adam"), adminPassword);
+    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
+            && m_admin.userNum > 0);
+}
+
+void TestCloudRights::cleanupTestCase()
+{
+    QVERIFY(m_service.stop());
+}
+
+QDomElement TestCloudRights::post(const QByteArray &document) const
+{
+    return rootOf(CloudTestClient(m_service.port()).post(document).body);
+}
+
+Session TestCloudRights::login(const QString &loginName, const QString &password) const
+{
+    const QDomElement root = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" "
+                       "school=\"%1\" programid=\"1\" userNum=\"-2\" sessionId=\"\" "
+                       "loginName=\"%2\" password=\"%3\"/>\n")
+            .arg(school, loginName, password.toHtmlEscaped())
+            .toUtf8());
+    Session session;
+    if (root.tagName() == QLatin1String("startResponse")) {
+        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
+        session.id = root.attribute(QStringLiteral("sessionId"));
+    }
+    return session;
+}
+
+// Anna's login with a launch token for the link, as the service's command
+// issues it.
+Session TestCloudRights::launchLogin(const QString &link) const
+{
+    QString output;
+    if (m_service.runCommand({QStringLiteral("issue-launch-token"), school, QStringLiteral("anna"),
+                              QStringLiteral("--port"), QString::number(m_service.port()),
+                              QStringLiteral("--lti-link"), link},
+                             QByteArray(), nullptr, &output)
+        != 0)
+        return Session();
+    const QDomElement root = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" "
+                       "school=\"\" programid=\"1\" userNum=\"-2\" sessionId=\"\" "
+                       "loginToken=\"%1\"/>\n")
+            .arg(launchTokenPattern.match(output).captured(1))
+            .toUtf8());
+    Session session;
+    session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
+    session.id = root.attribute(QStringLiteral("sessionId"));
+    return session;
+}
+
+const Session &TestCloudRights::sessionOf(const QString &who) const
+{
+    return who == QLatin1String("student")   ? m_student
+           : who == QLatin1String("teacher") ? m_teacher
+                                             : m_admin;
+}
+
+// Each statement with the error code it gets (0: answered) and a part of
+// the error's text.
+void TestCloudRights::statementsOfEachRole_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("messagePart");
+
+    // Login names: one per school in any letter case; a student keeps its own.
+    QTest::newRow("student takes the teacher's name")
+        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'tess' WHERE USER_NUM = SELF" << 19
+        << "";
+    QTest::newRow("student renames itself")
+        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'anna2' WHERE USER_NUM = SELF" << 19
+        << "E_SESSION_LOGIN_NAME";
+    QTest::newRow("student writes its name in capitals")
+        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'ANNA' WHERE USER_NUM = SELF" << 0 << "";
+    QTest::newRow("teacher gives a student the teacher's name")
+        << "teacher" << "UPDATE G_USER SET LOGIN_NAME = 'Tess' WHERE USER_NUM = OTHER" << 19
+        << "UX_G_USER_LOGIN_NAME";
+    QTest::newRow("administrator adds a second anna")
+        << "admin"
+        << "INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (5001, 'Anna')" << 19
+        << "UX_G_USER_LOGIN_NAME";
+    QTest::newRow("teacher renames a student")
+        << "teacher" << "UPDATE G_USER SET LOGIN_NAME = 'bert2' WHERE USER_NUM = OTHER" << 0
+        << "";
+    QTest::newRow("teacher names the student back")
+        << "teacher" << "UPDATE G_USER SET LOGIN_NAME = 'bert' WHERE USER_NUM = OTHER" << 0 << "";
+
+    // One's own password changes only through the password change.
+    const QString ownHash = QStringLiteral(
+        "UPDATE G_USER SET PASS_WORD = '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ' "
+        "WHERE USER_NUM = %1");
+    QTest::newRow("student writes its own password's hash")
+        << "student" << ownHash.arg("SELF") << 19 << "E_SESSION_OWN_PASSWORD";
+    QTest::newRow("teacher writes its own password's hash")
+        << "teacher" << ownHash.arg("TEACHER") << 19 << "E_SESSION_OWN_PASSWORD";
+
+    // Sequences move by one for every role.
+    const QString byOne = QStringLiteral("moves only by one");
+    for (const char *who : {"student", "teacher", "admin"}) {
+        QTest::addRow("%s moves a sequence far ahead", who)
+            << who << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE" << 6 << byOne;
+        QTest::addRow("%s moves a sequence back, spelt otherwise", who)
+            << who << "select gen_id /**/ (\"GEN_G_COURSE\", -5) from rdb$database" << 6 << byOne;
+        QTest::addRow("%s draws the next key", who)
+            << who << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << 0 << "";
+        QTest::addRow("%s draws the next key by one step", who)
+            << who << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << 0 << "";
+    }
+    QTest::newRow("administrator alters a sequence")
+        << "admin" << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << 6 << "ALTER";
+
+    // The engine's monitoring and its system context are the administrator's.
+    const QString monitoring = QStringLiteral("monitoring");
+    const QString context = QStringLiteral("own context");
+    for (const char *who : {"student", "teacher"}) {
+        QTest::addRow("%s lists the connections", who)
+            << who << "SELECT MON$REMOTE_PROCESS FROM MON$ATTACHMENTS" << 6 << monitoring;
+        QTest::addRow("%s reads the database's file", who)
+            << who << "SELECT RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') FROM RDB$DATABASE" << 6
+            << context;
+        QTest::addRow("%s reads its own user number", who)
+            << who
+            << "SELECT RDB$GET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM') FROM RDB$DATABASE"
+            << 0 << "";
+    }
+    QTest::newRow("administrator lists the connections")
+        << "admin" << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 0 << "";
+}
+
+void TestCloudRights::statementsOfEachRole()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+    QFETCH(int, code);
+    QFETCH(QString, messagePart);
+
+    query.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
+        .replace(QLatin1String("TEACHER"), QString::number(m_teacher.userNum));
+    const QDomElement root = post(sqlDocument(sessionOf(who), query));
+    QCOMPARE(errorCode(root), code);
+    QVERIFY2(root.text().contains(messagePart), qPrintable(root.text()));
+    QVERIFY2(!root.text().contains(QLatin1String("/cloud-service")), qPrintable(root.text()));
+    if (code == 0)
+        QCOMPARE(root.tagName(), QStringLiteral("sqlResponse"));
+}
+
+// After every attempt above the teacher still logs in under its name, and
+// the sequence stands where single steps left it.
+void TestCloudRights::loginNameIsTheUsersOwn()
+{
+    QCOMPARE(login(QStringLiteral("TESS"), teacherPassword).userNum, m_teacher.userNum);
+    QCOMPARE(login(QStringLiteral("bert"), studentPassword).userNum, m_other.userNum);
+    const QDomElement root =
+        post(sqlDocument(m_admin, QStringLiteral("SELECT NEXT VALUE FOR GEN_G_COURSE "
+                                                 "FROM RDB$DATABASE")));
+    const qint64 next = root.firstChildElement(QStringLiteral("record"))
+                            .firstChildElement(QStringLiteral("value"))
+                            .attribute(QStringLiteral("v"))
+                            .toLongLong();
+    QVERIFY2(next > 0 && next < 1000000, qPrintable(QString::number(next)));
+}
+
+// Who changes whose password with which current password: the error code,
+// or 0 when the new one then logs in.
+void TestCloudRights::passwordChanges_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("own without the current password")
+        << "student" << "student" << "" << "Clarinet-77" << 12;
+    QTest::newRow("own with a wrong one") << "student" << "student" << "Oboe-4-never"
+                                          << "Clarinet-77" << 12;
+    QTest::newRow("own, too short") << "student" << "student" << studentPassword << "a" << 6;
+    QTest::newRow("own") << "student" << "student" << studentPassword << "Clarinet-77" << 0;
+    QTest::newRow("teacher's of another student, too short")
+        << "teacher" << "other" << "" << "short" << 6;
+    QTest::newRow("teacher's of another student") << "teacher" << "other" << ""
+                                                   << "Set-By-Tess" << 0;
+    QTest::newRow("student's of the teacher") << "student" << "teacher" << "" << "Mine-3-long"
+                                              << 21;
+    QTest::newRow("administrator's of the teacher") << "admin" << "teacher" << ""
+                                                    << "Harp+Strings9" << 0;
+}
+
+void TestCloudRights::passwordChanges()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, target);
+    QFETCH(QString, current);
+    QFETCH(QString, replacement);
+    QFETCH(int, code);
+
+    const Session &session = sessionOf(who);
+    const Session &changed = target == QLatin1String("other") ? m_other : sessionOf(target);
+    const QDomElement root = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
+                       "password=\"%2\" newpassword=\"%3\"/>\n")
+            .arg(header(session, changed.userNum), current.toHtmlEscaped(),
+                 replacement.toHtmlEscaped())
+            .toUtf8());
+    QCOMPARE(errorCode(root), code);
+    if (code != 0)
+        return;
+    const QString loginName = target == QLatin1String("student") ? QStringLiteral("anna")
+                              : target == QLatin1String("other") ? QStringLiteral("bert")
+                                                                 : QStringLiteral("tess");
+    QCOMPARE(login(loginName, replacement).userNum, changed.userNum);
+}
+
+void TestCloudRights::resultsOnlyForTheLaunchedLink()
+{
+    const Session launched = launchLogin(launchedLink);
+    QCOMPARE(launched.userNum, m_student.userNum);
+    QFile::remove(TLtiResultOperation::filePath(school));
+
+    // The password login launched no link.
+    QCOMPARE(errorCode(post(ltiResultDocument(m_student, launchedLink))), 21);
+    QCOMPARE(errorCode(post(ltiResultDocument(launched, QStringLiteral("L2")))), 21);
+    const QString tooLong(TLtiResultOperation::resultLengthLimit, QLatin1Char('x'));
+    QCOMPARE(errorCode(post(ltiResultDocument(launched, launchedLink, tooLong))), 6);
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_student.userNum), 0);
+
+    // The school keeps two of a user's results here.
+    const QString iniPath =
+        TProgramSettings::dataDir() + QStringLiteral("/cloud-service/schools/DEMO/school.ini");
+    QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("school/lti_results_per_user"),
+                                                      2);
+    const QString longest(TLtiResultOperation::resultLengthLimit - 200, QLatin1Char('x'));
+    QCOMPARE(errorCode(post(ltiResultDocument(launched, launchedLink, longest))), 0);
+    QCOMPARE(errorCode(post(ltiResultDocument(launched, launchedLink))), 0);
+    const QDomElement third = post(ltiResultDocument(launched, launchedLink));
+    QSettings(iniPath, QSettings::IniFormat).remove(QStringLiteral("school/lti_results_per_user"));
+    QCOMPARE(errorCode(third), 6);
+    QVERIFY2(third.text().contains(QLatin1String("At most 2")), qPrintable(third.text()));
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_student.userNum), 2);
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_other.userNum), 0);
+}
+
+void TestCloudRights::mediaUploadNeedsARoleThatWritesMedia_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("student") << "student" << 21;
+    QTest::newRow("teacher") << "teacher" << 0;
+    QTest::newRow("administrator") << "admin" << 0;
+}
+
+void TestCloudRights::mediaUploadNeedsARoleThatWritesMedia()
+{
+    QFETCH(QString, who);
+    QFETCH(int, code);
+
+    const Session &session = sessionOf(who);
+    const QDomElement root =
+        post(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mediaupload %1 "
+                            "checksum=\"%2\" filename=\"take.ogg\"/>\n")
+                 .arg(header(session, session.userNum), checksum)
+                 .toUtf8());
+    QCOMPARE(errorCode(root), code);
+    QCOMPARE(root.attribute(QStringLiteral("media_item_token")).isEmpty(), code != 0);
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestCloudRights)
+#include "tst_cloudrights.moc"
