@@ -184,7 +184,7 @@ void TestCloudSessionStore::sessionOutlivesTheStore()
         TTaskResult result;
         QVERIFY2(store.keepInFile(result, filePath()), qPrintable(result.fullText()));
         first = store.open(1000001, QStringLiteral("DEMO"), 1);
-        second = store.open(1000002, QStringLiteral("DEMO"), 1);
+        second = store.open(1000002, QStringLiteral("DEMO"), 1, QStringLiteral("link-7"));
     }
     QCOMPARE(QFile::permissions(filePath()) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner);
@@ -215,11 +215,13 @@ void TestCloudSessionStore::sessionOutlivesTheStore()
     QVERIFY(byKey);
     QCOMPARE(byKey->userNum, 1000002);
     QCOMPARE(byKey->mediaKey, second.mediaKey);
+    QCOMPARE(byKey->launchedLink, QStringLiteral("link-7"));
     QVERIFY(!restarted.byMediaKey(second.id));
     const TCloudSession *live = restarted.live(first.id, QStringLiteral("DEMO"), 1);
     QVERIFY(live);
     QCOMPARE(live->id, first.id);
     QCOMPARE(live->userNum, 1000001);
+    QVERIFY(live->launchedLink.isEmpty());
 }
 
 void TestCloudSessionStore::restartKeepsTheStoredUse_data()

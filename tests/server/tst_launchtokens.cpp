@@ -314,12 +314,14 @@ void TestLaunchTokens::resultsOfTheSessionUser_data()
     QTest::newRow("other root")
         << declaration + QStringLiteral("<lti resource_link_id=\"L\" user_num=\"%1\"/>") << 21;
     QTest::newRow("not a document") << QStringLiteral("user_num=\"%1\"") << 21;
-    const int levels = 30000;
-    QTest::newRow("nested 30 000 deep")
-        << declaration + QStringLiteral("<lti_result resource_link_id=\"L\" user_num=\"%1\">")
+    // Deep nesting within the length a result may have, and past it.
+    const auto nested = [&declaration](int levels) {
+        return declaration + QStringLiteral("<lti_result resource_link_id=\"L\" user_num=\"%1\">")
                + QStringLiteral("<a>").repeated(levels) + QStringLiteral("</a>").repeated(levels)
-               + QStringLiteral("</lti_result>")
-        << 21;
+               + QStringLiteral("</lti_result>");
+    };
+    QTest::newRow("nested 9 000 deep") << nested(9000) << 21;
+    QTest::newRow("nested 30 000 deep, too long") << nested(30000) << 6;
 }
 
 void TestLaunchTokens::resultsOfTheSessionUser()
