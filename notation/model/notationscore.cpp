@@ -17,7 +17,6 @@ const QColor markColour(109, 189, 69);
 constexpr int lowestChannel = 1;
 constexpr int highestChannel = 15;
 constexpr int maxAccidentals = 7;
-constexpr int noteC = 2;
 
 } // namespace
 
