@@ -19,6 +19,7 @@ namespace {
 
 const QString passwordColumn = QStringLiteral("PASS_WORD");
 const QString userColumnName = QStringLiteral("USER_NUM");
+const QString userTable = QStringLiteral("G_USER");
 const QString trueText = QStringLiteral("true");
 // The names of the select layout.
 const QByteArray fieldsElement = QByteArrayLiteral("fields");
@@ -176,9 +177,14 @@ void TStatementRunner::hiddenColumns(const QSqlRecord &layout,
     userColumn = columnOf(layout, userColumnName);
     for (int column = 0; column < layout.count(); ++column) {
         const QString name = layout.fieldName(column);
+        // Other tables have columns of these names (a course's country): a
+        // column the engine names another table's is not the user's.
+        const QString table = layout.field(column).tableName();
+        const bool userTableColumn =
+            table.isEmpty() || table.compare(userTable, Qt::CaseInsensitive) == 0;
         if (!connection.isAdministrator() && name.compare(passwordColumn, Qt::CaseInsensitive) == 0)
             always << column;
-        else if (student && personalColumns.contains(name, Qt::CaseInsensitive))
+        else if (student && userTableColumn && personalColumns.contains(name, Qt::CaseInsensitive))
             othersOnly << column;
     }
 }

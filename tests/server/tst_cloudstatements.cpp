@@ -605,6 +605,15 @@ void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents()
     const QStringList bertBlank{"bert", "", "", "null", "null",
                                 QString::number(m_other.userNum)};
     QCOMPARE(texts(bert), othersShown ? bertShown : bertBlank);
+
+    // A column of that name in another table is not a person's.
+    const QDomElement countries = rootOf(post(
+        sqlRequest("SELECT FIRST 1 COUNTRY FROM G_SYLLABUS_COUNTRY WHERE CHAR_LENGTH(COUNTRY) = 2"), session));
+    QVERIFY2(countries.attribute(QStringLiteral("recordcount")) == QLatin1String("1"),
+             qPrintable(countries.text()));
+    const QDomElement country =
+        countries.firstChildElement(QStringLiteral("record")).firstChildElement();
+    QVERIFY(!country.attribute(QStringLiteral("v"), country.text()).isEmpty());
 }
 
 // A student's select of a million rows ends at the answer limit, with the
