@@ -49,6 +49,12 @@ elapsed() {
   echo $(($(date +%s) - started))
 }
 
+# The budget's time still left, never below nothing.
+left() {
+  remaining=$((budget - $(elapsed)))
+  minutes $((remaining > 0 ? remaining : 0))
+}
+
 # fits <estimated seconds>: whether a stage of that length ends within the
 # budget.
 fits() {
@@ -127,7 +133,7 @@ if fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
   ./scripts/run-fuzz.sh "$fuzz_seconds"
   stage_done
 else
-  skipped "Fuzz targets" "estimated $(minutes $((fuzz_build + fuzz_rounds * fuzz_seconds))), $(minutes $((budget - $(elapsed)))) left"
+  skipped "Fuzz targets" "estimated $(minutes $((fuzz_build + fuzz_rounds * fuzz_seconds))), $(left) left"
 fi
 
 release_build=$((sanitizer_build * 14 / 10))
@@ -142,5 +148,5 @@ if fits $((release_build + release_tests)); then
   run_tests build-release -L "release|benchmark" "$@"
   stage_done
 else
-  skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(minutes $((budget - $(elapsed)))) left"
+  skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(left) left"
 fi
