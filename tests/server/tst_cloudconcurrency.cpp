@@ -42,11 +42,7 @@ const QString endlessSelect = QStringLiteral(
     "CROSS JOIN RDB$FIELDS d");
 const QString cancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
 
-struct Session
-{
-    int userNum = 0;
-    QString id;
-};
+using Session = CloudTestClient::Session;
 
 QByteArray document(const QString &body, const Session &session)
 {
@@ -133,17 +129,7 @@ QByteArray TestCloudConcurrency::post(const QString &body, const Session &sessio
 
 Session TestCloudConcurrency::login(const QString &loginName) const
 {
-    const QString start = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
-        "programid=\"1\" userNum=\"-2\" sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
-                              .arg(school, loginName, password);
-    const QDomElement root = rootOf(CloudTestClient(m_service.port()).post(start.toUtf8()).body);
-    Session session;
-    if (root.tagName() == QLatin1String("startResponse")) {
-        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
-        session.id = root.attribute(QStringLiteral("sessionId"));
-    }
-    return session;
+    return CloudTestClient(m_service.port()).login(school, loginName, password);
 }
 
 qint64 TestCloudConcurrency::loginMs() const

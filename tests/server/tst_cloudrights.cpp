@@ -28,11 +28,7 @@ const QString launchedLink = QStringLiteral("L1");
 const QRegularExpression launchTokenPattern(QStringLiteral("token=([0-9a-f]{64})\\n$"));
 const QString checksum = QString(64, QLatin1Char('a'));
 
-struct Session
-{
-    int userNum = 0;
-    QString id;
-};
+using Session = CloudTestClient::Session;
 
 QDomElement rootOf(const QByteArray &body)
 {
@@ -145,18 +141,7 @@ QDomElement TestCloudRights::post(const QByteArray &document) const
 
 Session TestCloudRights::login(const QString &loginName, const QString &password) const
 {
-    const QDomElement root = post(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" "
-                       "school=\"%1\" programid=\"1\" userNum=\"-2\" sessionId=\"\" "
-                       "loginName=\"%2\" password=\"%3\"/>\n")
-            .arg(school, loginName, password.toHtmlEscaped())
-            .toUtf8());
-    Session session;
-    if (root.tagName() == QLatin1String("startResponse")) {
-        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
-        session.id = root.attribute(QStringLiteral("sessionId"));
-    }
-    return session;
+    return CloudTestClient(m_service.port()).login(school, loginName, password);
 }
 
 // Anna's login with a launch token for the link, as the service's command

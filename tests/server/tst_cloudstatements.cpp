@@ -26,12 +26,9 @@ const QString studentPassword = QStringLiteral("Oboe-4-ever");
 const QString teacherPassword = QStringLiteral("Harp+Strings9");
 const QString adminPassword = QStringLiteral("Tuba#Admin77");
 
+using Session = CloudTestClient::Session;
+
 // The document with its header ("HEADER") filled in for the user's session.
-struct Session
-{
-    int userNum = 0;
-    QString id;
-};
 
 QByteArray document(const QString &body, const Session &session)
 {
@@ -160,21 +157,9 @@ QByteArray TestCloudStatements::post(const QString &body, const Session &session
     return CloudTestClient(m_service.port()).post(document(body, session)).body;
 }
 
-Session TestCloudStatements::login(const QString &loginName,
-                                                        const QString &password) const
+Session TestCloudStatements::login(const QString &loginName, const QString &password) const
 {
-    const QString start = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
-        "programid=\"1\" userNum=\"-2\" sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
-                              .arg(school, loginName, password.toHtmlEscaped());
-    const QDomElement root =
-        rootOf(CloudTestClient(m_service.port()).post(start.toUtf8()).body);
-    Session session;
-    if (root.tagName() == QLatin1String("startResponse")) {
-        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
-        session.id = root.attribute(QStringLiteral("sessionId"));
-    }
-    return session;
+    return CloudTestClient(m_service.port()).login(school, loginName, password);
 }
 
 int TestCloudStatements::count(const QString &countStatement) const

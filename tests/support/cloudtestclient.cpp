@@ -1,5 +1,6 @@
 #include "support/cloudtestclient.h"
 
+#include <QDomDocument>
 #include <QTcpSocket>
 
 namespace {
@@ -81,4 +82,22 @@ bool CloudTestClient::accepts(const QHostAddress &address, int port)
     QTcpSocket socket;
     socket.connectToHost(address, quint16(port));
     return socket.waitForConnected(timeoutMs);
+}
+
+CloudTestClient::Session CloudTestClient::login(const QString &school, const QString &loginName,
+                                                const QString &password) const
+{
+    const QString start = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
+        "programid=\"1\" userNum=\"-2\" sessionId=\"\" loginName=\"%2\" password=\"%3\"/>\n")
+                              .arg(school, loginName, password.toHtmlEscaped());
+    QDomDocument answer;
+    answer.setContent(post(start.toUtf8()).body);
+    const QDomElement root = answer.documentElement();
+    Session session;
+    if (root.tagName() == QLatin1String("startResponse")) {
+        session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
+        session.id = root.attribute(QStringLiteral("sessionId"));
+    }
+    return session;
 }

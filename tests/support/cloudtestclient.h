@@ -22,6 +22,12 @@ public:
         QByteArray headers;
         QByteArray body;
     };
+    // A session the service opened: zero and empty when the login failed.
+    struct Session
+    {
+        int userNum = 0;
+        QString id;
+    };
 
     explicit CloudTestClient(int port, const QHostAddress &address = QHostAddress::LocalHost);
 
@@ -43,6 +49,9 @@ public:
     // The answer on the socket, read to the end of the connection.
     static Reply answer(QTcpSocket &socket);
     QByteArray serviceHost() const;
+    // A "start" with the user's login name and password.
+    Session login(const QString &school, const QString &loginName,
+                  const QString &password) const;
 
     // Whether a TCP connection to the address and port is accepted.
     static bool accepts(const QHostAddress &address, int port);
