@@ -29,7 +29,6 @@ const QString adminPassword = QStringLiteral("Tuba#Admin77");
 using Session = CloudTestClient::Session;
 
 // The document with its header ("HEADER") filled in for the user's session.
-
 QByteArray document(const QString &body, const Session &session)
 {
     const QString header = QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" "
