@@ -25,13 +25,11 @@ namespace {
 const QString school = QStringLiteral("DEMO");
 const QString password = QStringLiteral("Cello-Case-5");
 const int statementLimitSecs = 4;
-const int readDeadlineSecs = 2;
+// Far above what a login takes on a loaded machine: the slow clients are
+// still held when it is answered.
+const int readDeadlineSecs = 5;
 const qint64 statementLimitMs = statementLimitSecs * 1000;
 const qint64 readDeadlineMs = readDeadlineSecs * 1000;
-// What a login or a one-row select under load may take beyond the same
-// request without it: far above a scheduler's hiccup, and below the limit
-// or the deadline that a request queued behind the load would wait for.
-const qint64 delayMs = 1000;
 const int slowClientCount = 8;
 const int trickleMs = 200;
 const int dropWaitMs = 10000;
@@ -86,10 +84,8 @@ private slots:
 private:
     QByteArray post(const QString &body, const Session &session) const;
     Session login(const QString &loginName) const;
-    // How long a login of the teacher takes; -1 when it fails.
-    qint64 loginMs() const;
-    // How long the other session's one-row select takes; -1 when it fails.
-    qint64 selectMs() const;
+    // Whether the teacher logs in.
+    bool logsIn() const;
     // The number the session's count statement answers; -1 for none.
     int count(const QString &countStatement, const Session &session) const;
 
@@ -132,20 +128,9 @@ Session TestCloudConcurrency::login(const QString &loginName) const
     return CloudTestClient(m_service.port()).login(school, loginName, password);
 }
 
-qint64 TestCloudConcurrency::loginMs() const
+bool TestCloudConcurrency::logsIn() const
 {
-    QElapsedTimer answered;
-    answered.start();
-    return login(QStringLiteral("tess")).userNum > 0 ? answered.elapsed() : -1;
-}
-
-qint64 TestCloudConcurrency::selectMs() const
-{
-    QElapsedTimer answered;
-    answered.start();
-    return count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), m_other) == 1
-               ? answered.elapsed()
-               : -1;
+    return login(QStringLiteral("tess")).userNum > 0;
 }
 
 int TestCloudConcurrency::count(const QString &countStatement, const Session &session) const
@@ -159,21 +144,15 @@ int TestCloudConcurrency::count(const QString &countStatement, const Session &se
 
 void TestCloudConcurrency::answersOthersWhileAStatementRuns()
 {
-    const qint64 loginAloneMs = loginMs();
-    const qint64 selectAloneMs = selectMs();
-    QVERIFY(loginAloneMs >= 0 && selectAloneMs >= 0);
-
     const CloudTestClient client(m_service.port());
     const std::unique_ptr<QTcpSocket> running = client.begin(CloudTestClient::postRequest(
         document(sqlRequest(endlessSelect), m_runner), client.serviceHost()));
     QVERIFY(running);
-    const qint64 loginBesideMs = loginMs();
-    QVERIFY2(loginBesideMs >= 0 && loginBesideMs < loginAloneMs + delayMs,
-             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(loginBesideMs).arg(loginAloneMs)));
-    const qint64 selectBesideMs = selectMs();
-    QVERIFY2(selectBesideMs >= 0 && selectBesideMs < selectAloneMs + delayMs,
-             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(selectBesideMs).arg(selectAloneMs)));
-    // Both came while the long statement ran.
+    QVERIFY(logsIn());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), m_other), 1);
+    // Both were answered while the long statement ran: a request queued
+    // behind it would have come after its cancellation's answer.
+    QCOMPARE(running->bytesAvailable(), qint64(0));
     QVERIFY(!running->waitForReadyRead(0));
 
     const QDomElement root = rootOf(CloudTestClient::answer(*running).body);
@@ -221,9 +200,6 @@ void TestCloudConcurrency::cancelsATransactionAtTheLimit()
 
 void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
 {
-    const qint64 loginAloneMs = loginMs();
-    QVERIFY(loginAloneMs >= 0);
-
     // Each sends its request line and then a header line now and then,
     // never the end of the head.
     std::vector<qint64> droppedAfterMs(slowClientCount, -1);
@@ -251,9 +227,10 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
     });
     trickle.start(trickleMs);
 
-    const qint64 loginBesideMs = loginMs();
-    QVERIFY2(loginBesideMs >= 0 && loginBesideMs < loginAloneMs + delayMs,
-             qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(loginBesideMs).arg(loginAloneMs)));
+    QVERIFY(logsIn());
+    // The login was answered while every slow client was still held.
+    for (const auto &socket : slowClients)
+        QVERIFY(!socket->waitForDisconnected(0));
 
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(droppedAfterMs.cbegin(), droppedAfterMs.cend(),
                                          [](qint64 ms) { return ms >= 0; }),
