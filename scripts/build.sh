@@ -11,10 +11,14 @@ cd "$(dirname "$0")/.."
 # folder is left out of the hash.
 # Room for the sanitizer, release and fuzz builds together: a smaller cache
 # would evict one build's objects while compiling the next.
+# A miss takes the included files from the compiler's own dependency list
+# instead of running the preprocessor first: about 5 % of every compile
+# that an empty cache pays (a cache filled without this still hits).
 CCACHE_BASEDIR="$(pwd)"
 CCACHE_NOHASHDIR=1
 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-export CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE
+CCACHE_DEPEND=1
+export CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE CCACHE_DEPEND
 
 folder="$1"
 shift
