@@ -127,8 +127,13 @@ private:
     // taken only when nothing else is allowed.
     QString chooseChordNoteAt(TMel_NotePos pos, const QString &chord, const TMel_ScaDeg *avoid,
                               const QString &marker);
-    const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, int steps) const;
-    const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos) const;
+    const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur, int steps) const;
+    const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos, TMel_NotePos cur) const;
+    // The octave of the tonic that ends the melody after prev.
+    int lastNoteOctave(const TMel_ScaDeg *prev) const;
+    // The last note lies within the largest interval of pitch at pos when
+    // pos is the second-last sounding note; any pitch serves elsewhere.
+    bool leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const;
     bool isStrong(TMel_NotePos pos) const;
     void writePitch(TMel_NotePos pos, const TMel_ScaDeg &pitch, const QString &marker);
 };
