@@ -82,6 +82,9 @@ public:
 
     // A pickup was asked for and the melody has bars to follow it.
     bool hasPickup() const { return anacrusis && barCount != 1; }
+    // The first sounding note after the pickup (from bar 1 without one),
+    // which takes the start pitch; no position when only rests follow.
+    TMel_NotePos downbeat() const;
     // The rules allow cand after the sounding note at prevPos.
     bool allowed(TMel_NotePos prevPos, const TMel_ScaDeg *cand) const;
 

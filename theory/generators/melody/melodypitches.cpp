@@ -52,6 +52,14 @@ bool TMel_Melody::allowed(TMel_NotePos prevPos, const TMel_ScaDeg *cand) const
     return checkMelodicRules(*this, prevPos, scaDegAt(bars, prevPos), cand) == 0;
 }
 
+TMel_NotePos TMel_Melody::downbeat() const
+{
+    const TMel_NotePos first(hasPickup() ? 2 : 1, 1);
+    if (first.bar > bars.size() || bars.at(first.bar - 1)->isEmpty())
+        return TMel_NotePos();
+    return noteAt(bars, first)->rest ? nextNotePosWithRest(bars, first, false) : first;
+}
+
 bool TMel_Melody::leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const
 {
     if (maxInterval == TIntervalNameClass::intNone)
@@ -113,11 +121,8 @@ QString TMel_Melody::generate_notes()
         last = previousNotePosWithRest(bars, last, false);
     if (last.isNone())
         return tr("melody.generate_notes: No notes in melody, rhythm only has rests.");
-    TMel_NotePos prev(hasPickup() ? 2 : 1, 1);
+    TMel_NotePos prev = downbeat();
     if (!hasPickup()) {
-        // A rest takes no pitch: the start pitch goes to the first sounding note.
-        if (noteAt(bars, prev)->rest)
-            prev = nextNotePosWithRest(bars, prev, false);
         switch (generationKey.keyTonality) {
         case TTonalityClass::tonMajor:
         case TTonalityClass::tonHarmonicMinor:

@@ -638,31 +638,44 @@ void TestMelody::restStartAndCadenceKeepTheLevel_data()
     QTest::addColumn<int>("tonality");
     QTest::addColumn<QString>("pitches");
     QTest::addColumn<int>("maxInterval");
+    QTest::addColumn<QString>("pickup");
 
     // No upper tonic: a dominant below it lies a fifth from the lower one.
     const QString noUpperTonic = QStringLiteral("-5 -6 -7 1 2 3 4 5 6 7");
     QTest::newRow("4/4, crotchet rest, four bars, fourth")
         << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 4 << int(TTonalityClass::tonMajor)
-        << noUpperTonic << int(TIntervalNameClass::intPer4);
+        << noUpperTonic << int(TIntervalNameClass::intPer4) << "";
     QTest::newRow("4/4, minim rest, eight bars, major third")
         << int(TTimeSigClass::ts44) << "mQQQQ" << "W" << 8 << int(TTonalityClass::tonMajor)
-        << noUpperTonic << int(TIntervalNameClass::intMaj3);
+        << noUpperTonic << int(TIntervalNameClass::intMaj3) << "";
     QTest::newRow("3/4, crotchet rest, two bars, harmonic minor, fourth")
         << int(TTimeSigClass::ts34) << "cCC" << "CCC" << 2
         << int(TTonalityClass::tonHarmonicMinor) << noUpperTonic
-        << int(TIntervalNameClass::intPer4);
+        << int(TIntervalNameClass::intPer4) << "";
     QTest::newRow("6/8, quaver rest, four bars, melodic minor, major third")
         << int(TTimeSigClass::ts68) << "qQQQQQ" << "QQQC." << 4
         << int(TTonalityClass::tonMelodicMinor) << noUpperTonic
-        << int(TIntervalNameClass::intMaj3);
+        << int(TIntervalNameClass::intMaj3) << "";
     QTest::newRow("2/4, quaver rest, four bars, wide set, fourth")
         << int(TTimeSigClass::ts24) << "qQC" << "CC" << 4 << int(TTonalityClass::tonMajor)
-        << "-5 -6 -7 1 2 3 4 5 6 7 +1 +2" << int(TIntervalNameClass::intPer4);
+        << "-5 -6 -7 1 2 3 4 5 6 7 +1 +2" << int(TIntervalNameClass::intPer4) << "";
+    // The pickup and the end of the last bar; the bar after the pickup
+    // opens with a rest.
+    QTest::newRow("4/4, one-note pickup, fourth")
+        << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 4 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intPer4) << "C|CCC";
+    QTest::newRow("3/4, two-note pickup, harmonic minor, fourth")
+        << int(TTimeSigClass::ts34) << "cCC" << "CCC" << 4
+        << int(TTonalityClass::tonHarmonicMinor) << noUpperTonic
+        << int(TIntervalNameClass::intPer4) << "QQ|M";
+    QTest::newRow("4/4, three-note pickup, major third")
+        << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 8 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intMaj3) << "QQC|M";
 }
 
-// A rest keeps no pitch, the first sounding note takes the start pitch
-// from the tonic chord, and the cadence's last step keeps the largest
-// interval of the level.
+// A rest keeps no pitch, the first sounding note after the pickup (or of
+// a melody without one) takes the start pitch from the tonic chord, and
+// the cadence's last step keeps the largest interval of the level.
 void TestMelody::restStartAndCadenceKeepTheLevel()
 {
     QFETCH(int, timeSig);
@@ -672,17 +685,22 @@ void TestMelody::restStartAndCadenceKeepTheLevel()
     QFETCH(int, tonality);
     QFETCH(QString, pitches);
     QFETCH(int, maxInterval);
+    QFETCH(QString, pickup);
     const QByteArray regularText = regular.toLatin1();
     const QByteArray endingText = ending.toLatin1();
+    const QList<QByteArray> pickupTexts = pickup.toLatin1().split('|');
     const auto time = TTimeSigClass::Type(timeSig);
+    const bool anacrusis = !pickup.isEmpty();
     setFragments({{Fragment::Regular, regularText.constData(), time, true},
-                  {Fragment::RegularEnd, endingText.constData(), time}});
+                  {Fragment::RegularEnd, endingText.constData(), time},
+                  {Fragment::AnacrusisStart, pickupTexts.first().constData(), time},
+                  {Fragment::AnacrusisEnd, pickupTexts.last().constData(), time}});
     addNoteSet(kSet, TTonalityClass::Type(tonality), pitches);
     constexpr int seeds = 150;
     for (int seed = 1; seed <= seeds; ++seed) {
         seedRandom(quint32(seed));
         TMel_Melody melody;
-        prepare(melody, bars);
+        prepare(melody, bars, anacrusis);
         melody.timeSig = time;
         melody.rests = true;
         melody.maxInterval = TIntervalNameClass::Type(maxInterval);
@@ -700,11 +718,12 @@ void TestMelody::restStartAndCadenceKeepTheLevel()
                     sounding.append(note);
             }
         }
-        QVERIFY(noteAt(melody.bars, TMel_NotePos(1, 1))->rest);
+        QVERIFY(noteAt(melody.bars, TMel_NotePos(anacrusis ? 2 : 1, 1))->rest);
         QVERIFY(sounding.size() > 1);
-        QCOMPARE(sounding.first()->marker, QStringLiteral("PS"));
-        QVERIFY2(QList<int>({1, 3, 5}).contains(sounding.first()->scaDeg.scaleDegree),
-                 qPrintable(where));
+        const TMel_Note *start = noteAt(melody.bars, melody.downbeat());
+        if (!anacrusis)
+            QCOMPARE(start->marker, QStringLiteral("PS"));
+        QVERIFY2(QList<int>({1, 3, 5}).contains(start->scaDeg.scaleDegree), qPrintable(where));
         const TMel_ScaDeg &penultimate = sounding.at(sounding.size() - 2)->scaDeg;
         const int lastStep = qAbs(penultimate.semitonesTo(melody.generationKey,
                                                           sounding.last()->scaDeg));

@@ -100,7 +100,7 @@ QString brokenProperty(TMel_Melody &melody)
                 .arg(i)
                 .arg(qAbs(midi.at(i) - midi.at(i - 1)));
     }
-    const TMel_NotePos downbeat(melody.hasPickup() ? 2 : 1, 1);
+    const TMel_NotePos downbeat = melody.downbeat();
     for (int i = 1; i < sounding.size(); ++i) {
         const TMel_NotePos pos = sounding.at(i);
         if (pos.bar < downbeat.bar || pos == downbeat)
