@@ -2,8 +2,9 @@
 # qhelpgenerator into <build>/Resources/<app><major>-en_US.qhc (and its
 # .qch), the files the help system hands to the help viewer. Every drill
 # topic asks for "topics/<level table>.html" and "<level table>_d.html";
-# both are copies of its family's page. The viewer itself (Qt Assistant)
-# is linked beside the program as "Assistant".
+# each is the topic's own page where topics/ has one, else a copy of its
+# family's page. The viewer itself (Qt Assistant) is linked beside the
+# program as "Assistant".
 
 set(KORVEL_RESOURCES_DIR "${CMAKE_BINARY_DIR}/Resources")
 set(KORVEL_HELP_NAMESPACE "net.velmora.${PROJECT_NAME}.${PROJECT_VERSION_MAJOR}")
@@ -37,9 +38,12 @@ foreach(family IN ITEMS intervals chords rhythm pitch melody harmony)
   foreach(topic IN LISTS help_family_${family})
     string(TOLOWER "${topic}" topic)
     foreach(page IN ITEMS "${topic}.html" "${topic}_d.html")
-      configure_file("${help_source}/doc/topics/${family}.html"
-        "${help_build}/doc/topics/${page}" COPYONLY)
-      list(APPEND help_files "${help_build}/doc/topics/${page}")
+      # A page of the topic's own was copied with the others above.
+      if(NOT EXISTS "${help_source}/doc/topics/${page}")
+        configure_file("${help_source}/doc/topics/${family}.html"
+          "${help_build}/doc/topics/${page}" COPYONLY)
+        list(APPEND help_files "${help_build}/doc/topics/${page}")
+      endif()
     endforeach()
   endforeach()
 endforeach()

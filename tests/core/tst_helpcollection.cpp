@@ -1,5 +1,6 @@
 #include "core/base/programversion.h"
 #include "core/helpsystem.h"
+#include "data/topics/registeredtopic.h"
 #include "data/db/resourcesearchpaths.h"
 #include "support/testregistry.h"
 
@@ -10,7 +11,8 @@
 #include <QTest>
 
 // The help collection the build compiles holds every page the program asks
-// the viewer for, under the namespace the help system uses.
+// the viewer for, under the namespace the help system uses, and every topic
+// the program registers has a drill page of its own.
 class TestHelpCollection : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void cleanupTestCase();
     void pages_data();
     void pages();
+    void registeredTopicsHaveDrillPagesOfTheirOwn_data();
+    void registeredTopicsHaveDrillPagesOfTheirOwn();
 
 private:
     QTemporaryDir m_folder;
@@ -92,6 +96,35 @@ void TestHelpCollection::pages()
                  qPrintable(url.toString() + QStringLiteral(" -> ") + target.toString()));
     }
     QVERIFY(count > 0);
+}
+
+void TestHelpCollection::registeredTopicsHaveDrillPagesOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("table");
+
+    QVERIFY(!TRegisteredTopic::registry().isEmpty());
+    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry())
+        QTest::newRow(qPrintable(topic->registeredTable)) << topic->registeredTable;
+}
+
+// The page the drill form's Help asks for by the topic's level table.
+void TestHelpCollection::registeredTopicsHaveDrillPagesOfTheirOwn()
+{
+    QFETCH(QString, table);
+
+    const QString doc = QStringLiteral("qthelp://%1/doc/topics/").arg(m_namespace);
+    const QByteArray html = m_engine->fileData(QUrl(doc + table.toLower() + "_d.html"));
+    QVERIFY2(html.contains("<h1>"), qPrintable(table));
+    // The pages of a family of topics, and of a drill without a topic.
+    const char *families[] = {"intervals", "chords",  "rhythm",   "pitch",
+                              "melody",    "harmony", "generic_d"};
+    for (const char *family : families) {
+        const QUrl shared(doc + QLatin1String(family) + QStringLiteral(".html"));
+        QVERIFY(!m_engine->fileData(shared).isEmpty());
+        QVERIFY2(html != m_engine->fileData(shared),
+                 qPrintable(table + QStringLiteral(" shows the page of ") + family));
+    }
+    QVERIFY2(html.contains("Level options"), qPrintable(table));
 }
 
 KORVEL_TEST_MAIN(TestHelpCollection)

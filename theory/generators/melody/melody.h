@@ -82,6 +82,9 @@ public:
 
     // A pickup was asked for and the melody has bars to follow it.
     bool hasPickup() const { return anacrusis && barCount != 1; }
+    // The first sounding note after the pickup (from bar 1 without one),
+    // which takes the start pitch; no position when only rests follow.
+    TMel_NotePos downbeat() const;
     // The rules allow cand after the sounding note at prevPos.
     bool allowed(TMel_NotePos prevPos, const TMel_ScaDeg *cand) const;
 
@@ -127,8 +130,13 @@ private:
     // taken only when nothing else is allowed.
     QString chooseChordNoteAt(TMel_NotePos pos, const QString &chord, const TMel_ScaDeg *avoid,
                               const QString &marker);
-    const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, int steps) const;
-    const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos) const;
+    const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur, int steps) const;
+    const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos, TMel_NotePos cur) const;
+    // The octave of the tonic that ends the melody after prev.
+    int lastNoteOctave(const TMel_ScaDeg *prev) const;
+    // The last note lies within the largest interval of pitch at pos when
+    // pos is the second-last sounding note; any pitch serves elsewhere.
+    bool leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const;
     bool isStrong(TMel_NotePos pos) const;
     void writePitch(TMel_NotePos pos, const TMel_ScaDeg &pitch, const QString &marker);
 };

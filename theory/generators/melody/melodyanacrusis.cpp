@@ -214,6 +214,8 @@ QString TMel_Melody::generate_anacrusis()
     const TMel_Bar *pickup = bars.value(0);
     if (!pickup)
         return QString();
+    if (downbeat().isNone())
+        return tr("melody.generate_anacrusis: No sounding note follows the pickup.");
     QString error;
     switch (pickup->size()) {
     case 1:
@@ -253,7 +255,7 @@ QString TMel_Melody::oneNotePickup()
         const TMel_ScaDeg downPitch = pickupPitchIn(generationKey, down);
         if (qAbs(pickPitch.semitonesTo(generationKey, downPitch)) <= maxIntervalSemitones) {
             writePitch(TMel_NotePos(1, 1), pickPitch, QString());
-            writePitch(TMel_NotePos(2, 1), downPitch, QString());
+            writePitch(downbeat(), downPitch, QString());
             return QString();
         }
     }
@@ -269,7 +271,7 @@ QString TMel_Melody::twoNotePickup()
             all = all && findScaDeg(noteSet->degrees, pitch.degree, pitch.octave);
         if (!all)
             continue;
-        const TMel_NotePos places[] = {{1, 1}, {1, 2}, {2, 1}};
+        const TMel_NotePos places[] = {{1, 1}, {1, 2}, downbeat()};
         for (int i = 0; i < 3; ++i) {
             writePitch(places[i], pickupPitchIn(generationKey, row[i]), QString());
         }
@@ -290,9 +292,9 @@ QString TMel_Melody::threeNotePickup()
         writePitch(TMel_NotePos(1, i + 1), pickupPitchIn(generationKey, row[i]), QString());
     }
     if (group >= groupCount) {
-        writePitch(TMel_NotePos(2, 1), pickupPitchIn(generationKey, kPickupTonic), QString());
+        writePitch(downbeat(), pickupPitchIn(generationKey, kPickupTonic), QString());
         return QString();
     }
-    return chooseChordNoteAt(TMel_NotePos(2, 1), kPickupDownbeatChord, nullptr,
+    return chooseChordNoteAt(downbeat(), kPickupDownbeatChord, nullptr,
                              QStringLiteral("PS"));
 }

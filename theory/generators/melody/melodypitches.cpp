@@ -52,6 +52,25 @@ bool TMel_Melody::allowed(TMel_NotePos prevPos, const TMel_ScaDeg *cand) const
     return checkMelodicRules(*this, prevPos, scaDegAt(bars, prevPos), cand) == 0;
 }
 
+TMel_NotePos TMel_Melody::downbeat() const
+{
+    const TMel_NotePos first(hasPickup() ? 2 : 1, 1);
+    if (first.bar > bars.size() || bars.at(first.bar - 1)->isEmpty())
+        return TMel_NotePos();
+    return noteAt(bars, first)->rest ? nextNotePosWithRest(bars, first, false) : first;
+}
+
+bool TMel_Melody::leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const
+{
+    if (maxInterval == TIntervalNameClass::intNone)
+        return true;
+    const TMel_NotePos next = nextNotePosWithRest(bars, pos, false);
+    if (next.isNone() || !nextNotePosWithRest(bars, next, false).isNone())
+        return true;
+    const TMel_ScaDeg tonic(1, 0, lastNoteOctave(pitch));
+    return qAbs(pitch->semitonesTo(generationKey, tonic)) <= maxIntervalSemitones;
+}
+
 bool TMel_Melody::isStrong(TMel_NotePos pos) const
 {
     return TTimeSigData::beatStrength(timeSig, noteTickOffset(bars, pos.bar, pos.note)) != 0;
@@ -102,13 +121,16 @@ QString TMel_Melody::generate_notes()
         last = previousNotePosWithRest(bars, last, false);
     if (last.isNone())
         return tr("melody.generate_notes: No notes in melody, rhythm only has rests.");
-    const int startBar = hasPickup() ? 2 : 1;
+    TMel_NotePos prev = downbeat();
     if (!hasPickup()) {
         switch (generationKey.keyTonality) {
         case TTonalityClass::tonMajor:
         case TTonalityClass::tonHarmonicMinor:
         case TTonalityClass::tonMelodicMinor: {
-            const QString error = chooseChordNote(0, true);
+            if (chordSpans.isEmpty())
+                break;
+            const QString error =
+                chooseChordNoteAt(prev, chordSpans.first()->chord, nullptr, kMelSpanStartMarker);
             if (!error.isEmpty())
                 return error;
             break;
@@ -121,8 +143,7 @@ QString TMel_Melody::generate_notes()
             break;
         }
     }
-    TMel_NotePos prev(startBar, 1);
-    bool prevStrong = true;
+    bool prevStrong = isStrong(prev);
     const auto beforeLast = [&last](TMel_NotePos pos) {
         return pos.bar < last.bar || (pos.bar == last.bar && pos.note < last.note);
     };
@@ -186,7 +207,8 @@ QString TMel_Melody::chooseChordNoteAt(TMel_NotePos pos, const QString &chord,
     QList<const TMel_ScaDeg *> candidates;
     const TMel_ScaDeg *avoided = nullptr;
     for (const TMel_ScaDeg *entry : noteSet->degrees) {
-        if (!chordDegrees.contains(entry->scaleDegree) || !allowed(prevPos, entry))
+        if (!chordDegrees.contains(entry->scaleDegree) || !allowed(prevPos, entry)
+            || !leadsToLastNote(pos, entry))
             continue;
         if (avoid && *entry == avoid)
             avoided = entry;
@@ -225,19 +247,19 @@ void TMel_Melody::chooseNextNote(TMel_NotePos prevPos, TMel_NotePos cur, const W
         const TMel_ScaDeg *pitch = nullptr;
         switch (category) {
         case Repeat:
-            pitch = prev;
+            pitch = leadsToLastNote(cur, prev) ? prev : nullptr;
             break;
         case Step:
-            pitch = stepCandidate(prevPos, 1);
+            pitch = stepCandidate(prevPos, cur, 1);
             break;
         case Third:
-            pitch = stepCandidate(prevPos, 2);
+            pitch = stepCandidate(prevPos, cur, 2);
             break;
         case Fourth:
-            pitch = stepCandidate(prevPos, 3);
+            pitch = stepCandidate(prevPos, cur, 3);
             break;
         default:
-            pitch = leapCandidate(prevPos);
+            pitch = leapCandidate(prevPos, cur);
             break;
         }
         if (pitch) {
@@ -249,7 +271,8 @@ void TMel_Melody::chooseNextNote(TMel_NotePos prevPos, TMel_NotePos cur, const W
     chooseLastNote(cur);
 }
 
-const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, int steps) const
+const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur,
+                                               int steps) const
 {
     const TMel_ScaDeg *prev = scaDegAt(bars, prevPos);
     const int tonality = generationKey.keyTonality;
@@ -258,7 +281,7 @@ const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, int steps) c
         for (int i = 0; i < steps; ++i)
             moved = TMel_ScaDeg::step(moved, tonality, direction);
         const TMel_ScaDeg *entry = findScaDeg(noteSet->degrees, moved.scaleDegree, moved.octave);
-        return entry && allowed(prevPos, entry) ? entry : nullptr;
+        return entry && allowed(prevPos, entry) && leadsToLastNote(cur, entry) ? entry : nullptr;
     };
     const TMel_ScaDeg *upper = neighbour(TMel_ScaDeg::Up);
     const TMel_ScaDeg *lower = neighbour(TMel_ScaDeg::Down);
@@ -267,7 +290,7 @@ const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, int steps) c
     return upper ? upper : lower;
 }
 
-const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos) const
+const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos, TMel_NotePos cur) const
 {
     const TMel_ScaDeg *prev = scaDegAt(bars, prevPos);
     const int tonality = generationKey.keyTonality;
@@ -275,7 +298,8 @@ const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos) const
     const TMel_ScaDeg *below = findStep(noteSet->degrees, tonality, TMel_ScaDeg::Down, prev);
     QList<const TMel_ScaDeg *> pool;
     for (const TMel_ScaDeg *entry : noteSet->degrees) {
-        if (entry == above || entry == below || *entry == prev || !allowed(prevPos, entry))
+        if (entry == above || entry == below || *entry == prev || !allowed(prevPos, entry)
+            || !leadsToLastNote(cur, entry))
             continue;
         const int weight =
             maxIntervalSemitones - qAbs(prev->semitonesTo(generationKey, *entry)) + 1;
@@ -285,23 +309,25 @@ const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos) const
     return pool.isEmpty() ? nullptr : pool.at(randomInt(pool.size()));
 }
 
+int TMel_Melody::lastNoteOctave(const TMel_ScaDeg *prev) const
+{
+    if (!prev)
+        return kMelPitchMiddleOctave;
+    const int low = prev->octave;
+    const int high = low + 1;
+    const int toLow = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, low)));
+    const int toHigh = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, high)));
+    const bool lowInSet = findScaDeg(noteSet->degrees, 1, low);
+    const bool highInSet = findScaDeg(noteSet->degrees, 1, high);
+    if (toLow <= toHigh && lowInSet)
+        return low;
+    if (toHigh < toLow && highInSet)
+        return high;
+    return lowInSet ? low : kMelPitchMiddleOctave;
+}
+
 void TMel_Melody::chooseLastNote(TMel_NotePos pos)
 {
     const TMel_ScaDeg *prev = scaDegAt(bars, previousNotePosWithRest(bars, pos, false));
-    int octave = kMelPitchMiddleOctave;
-    if (prev) {
-        const int low = prev->octave;
-        const int high = low + 1;
-        const int toLow = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, low)));
-        const int toHigh = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, high)));
-        const bool lowInSet = findScaDeg(noteSet->degrees, 1, low);
-        const bool highInSet = findScaDeg(noteSet->degrees, 1, high);
-        if (toLow <= toHigh && lowInSet)
-            octave = low;
-        else if (toHigh < toLow && highInSet)
-            octave = high;
-        else if (lowInSet)
-            octave = low;
-    }
-    writePitch(pos, TMel_ScaDeg(1, 0, octave), kMelLastNoteMarker);
+    writePitch(pos, TMel_ScaDeg(1, 0, lastNoteOctave(prev)), kMelLastNoteMarker);
 }

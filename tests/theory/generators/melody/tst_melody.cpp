@@ -171,6 +171,8 @@ private slots:
 
     void oneSoundingNoteEndsOnTheTonic_data();
     void oneSoundingNoteEndsOnTheTonic();
+    void restStartAndCadenceKeepTheLevel_data();
+    void restStartAndCadenceKeepTheLevel();
     void zeroWeightsRepeatThePreviousPitch();
     void missingNeighboursFallBackToLeapOrRepeat_data();
     void missingNeighboursFallBackToLeapOrRepeat();
@@ -627,6 +629,108 @@ void TestMelody::oneSoundingNoteEndsOnTheTonic()
     }
 }
 
+void TestMelody::restStartAndCadenceKeepTheLevel_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QString>("regular");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<QString>("pitches");
+    QTest::addColumn<int>("maxInterval");
+    QTest::addColumn<QString>("pickup");
+
+    // No upper tonic: a dominant below it lies a fifth from the lower one.
+    const QString noUpperTonic = QStringLiteral("-5 -6 -7 1 2 3 4 5 6 7");
+    QTest::newRow("4/4, crotchet rest, four bars, fourth")
+        << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 4 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intPer4) << "";
+    QTest::newRow("4/4, minim rest, eight bars, major third")
+        << int(TTimeSigClass::ts44) << "mQQQQ" << "W" << 8 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intMaj3) << "";
+    QTest::newRow("3/4, crotchet rest, two bars, harmonic minor, fourth")
+        << int(TTimeSigClass::ts34) << "cCC" << "CCC" << 2
+        << int(TTonalityClass::tonHarmonicMinor) << noUpperTonic
+        << int(TIntervalNameClass::intPer4) << "";
+    QTest::newRow("6/8, quaver rest, four bars, melodic minor, major third")
+        << int(TTimeSigClass::ts68) << "qQQQQQ" << "QQQC." << 4
+        << int(TTonalityClass::tonMelodicMinor) << noUpperTonic
+        << int(TIntervalNameClass::intMaj3) << "";
+    QTest::newRow("2/4, quaver rest, four bars, wide set, fourth")
+        << int(TTimeSigClass::ts24) << "qQC" << "CC" << 4 << int(TTonalityClass::tonMajor)
+        << "-5 -6 -7 1 2 3 4 5 6 7 +1 +2" << int(TIntervalNameClass::intPer4) << "";
+    // The pickup and the end of the last bar; the bar after the pickup
+    // opens with a rest.
+    QTest::newRow("4/4, one-note pickup, fourth")
+        << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 4 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intPer4) << "C|CCC";
+    QTest::newRow("3/4, two-note pickup, harmonic minor, fourth")
+        << int(TTimeSigClass::ts34) << "cCC" << "CCC" << 4
+        << int(TTonalityClass::tonHarmonicMinor) << noUpperTonic
+        << int(TIntervalNameClass::intPer4) << "QQ|M";
+    QTest::newRow("4/4, three-note pickup, major third")
+        << int(TTimeSigClass::ts44) << "cCCC" << "CCM" << 8 << int(TTonalityClass::tonMajor)
+        << noUpperTonic << int(TIntervalNameClass::intMaj3) << "QQC|M";
+}
+
+// A rest keeps no pitch, the first sounding note after the pickup (or of
+// a melody without one) takes the start pitch from the tonic chord, and
+// the cadence's last step keeps the largest interval of the level.
+void TestMelody::restStartAndCadenceKeepTheLevel()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QString, regular);
+    QFETCH(QString, ending);
+    QFETCH(int, bars);
+    QFETCH(int, tonality);
+    QFETCH(QString, pitches);
+    QFETCH(int, maxInterval);
+    QFETCH(QString, pickup);
+    const QByteArray regularText = regular.toLatin1();
+    const QByteArray endingText = ending.toLatin1();
+    const QList<QByteArray> pickupTexts = pickup.toLatin1().split('|');
+    const auto time = TTimeSigClass::Type(timeSig);
+    const bool anacrusis = !pickup.isEmpty();
+    setFragments({{Fragment::Regular, regularText.constData(), time, true},
+                  {Fragment::RegularEnd, endingText.constData(), time},
+                  {Fragment::AnacrusisStart, pickupTexts.first().constData(), time},
+                  {Fragment::AnacrusisEnd, pickupTexts.last().constData(), time}});
+    addNoteSet(kSet, TTonalityClass::Type(tonality), pitches);
+    constexpr int seeds = 150;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        seedRandom(quint32(seed));
+        TMel_Melody melody;
+        prepare(melody, bars, anacrusis);
+        melody.timeSig = time;
+        melody.rests = true;
+        melody.maxInterval = TIntervalNameClass::Type(maxInterval);
+        melody.outputKey = TKey(TTonalityClass::Type(tonality), 0, true);
+        QCOMPARE(melody.generate(), QString());
+        const QString where =
+            QStringLiteral("seed %1: %2").arg(seed).arg(pitchesText(melody));
+        QList<const TMel_Note *> sounding;
+        for (const TMel_Bar *bar : melody.bars) {
+            for (const TMel_Note *note : *bar) {
+                if (note->rest)
+                    QVERIFY2(note->scaDeg.scaleDegree < 1 && note->marker.isEmpty(),
+                             qPrintable(where));
+                else
+                    sounding.append(note);
+            }
+        }
+        QVERIFY(noteAt(melody.bars, TMel_NotePos(anacrusis ? 2 : 1, 1))->rest);
+        QVERIFY(sounding.size() > 1);
+        const TMel_Note *start = noteAt(melody.bars, melody.downbeat());
+        if (!anacrusis)
+            QCOMPARE(start->marker, QStringLiteral("PS"));
+        QVERIFY2(QList<int>({1, 3, 5}).contains(start->scaDeg.scaleDegree), qPrintable(where));
+        const TMel_ScaDeg &penultimate = sounding.at(sounding.size() - 2)->scaDeg;
+        const int lastStep = qAbs(penultimate.semitonesTo(melody.generationKey,
+                                                          sounding.last()->scaDeg));
+        QVERIFY2(lastStep <= intervalSemitones(melody.maxInterval), qPrintable(where));
+    }
+}
+
 void TestMelody::zeroWeightsRepeatThePreviousPitch()
 {
     setFragments({{Fragment::Regular, "QQQQQQQQ"}, {Fragment::RegularEnd, "CCCC"}});
@@ -713,10 +817,12 @@ void TestMelody::spanStartAvoidsThePreviousSpanEnd()
         QCOMPARE(melody.melodyGenerate(),
                  QStringLiteral("melody.generate_notes: No bars in melody."));
         melody.chordSpans.clear();
-        makeBars(melody, QStringLiteral("MM|MM"));
+        // Two notes follow the span start, so the step to the last note has
+        // no say in it.
+        makeBars(melody, QStringLiteral("MM|MCC"));
         setPitches(melody, QStringLiteral("1 3"));
         melody.chordSpans.append(new TMel_ChordSpan({1, 1}, {1, 2}, QStringLiteral("I")));
-        melody.chordSpans.append(new TMel_ChordSpan({2, 1}, {2, 2}, QStringLiteral("I")));
+        melody.chordSpans.append(new TMel_ChordSpan({2, 1}, {2, 3}, QStringLiteral("I")));
         QCOMPARE(melody.chooseChordNote(1, true), QString());
         const TMel_Note *start = melody.barAt(1)->first();
         QVERIFY2(choices.contains(start->scaDeg.text()), qPrintable(start->scaDeg.text()));

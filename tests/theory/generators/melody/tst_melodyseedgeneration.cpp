@@ -87,11 +87,12 @@ QString brokenProperty(TMel_Melody &melody)
             .arg(*highest)
             .arg(window.first)
             .arg(window.second);
-    // The tonic that ends the melody, or that stands in for a chord tone
-    // when the rules allow none, may lie further.
+    // A tonic that stands in for a chord tone when the rules allow none may
+    // lie further; the tonic that ends the melody may not.
     const QList<TMel_NotePos> sounding = soundingPositions(melody);
     for (int i = 1; i < midi.size(); ++i) {
-        if (noteAt(melody.bars, sounding.at(i))->marker == QLatin1String("LN"))
+        if (i < midi.size() - 1
+            && noteAt(melody.bars, sounding.at(i))->marker == QLatin1String("LN"))
             continue;
         if (qAbs(midi.at(i) - midi.at(i - 1)) > melody.maxIntervalSemitones)
             return QStringLiteral("notes %1 and %2 lie %3 semitones apart")
@@ -99,7 +100,7 @@ QString brokenProperty(TMel_Melody &melody)
                 .arg(i)
                 .arg(qAbs(midi.at(i) - midi.at(i - 1)));
     }
-    const TMel_NotePos downbeat(melody.hasPickup() ? 2 : 1, 1);
+    const TMel_NotePos downbeat = melody.downbeat();
     for (int i = 1; i < sounding.size(); ++i) {
         const TMel_NotePos pos = sounding.at(i);
         if (pos.bar < downbeat.bar || pos == downbeat)
