@@ -41,8 +41,13 @@ bool isTableName(const QString &text)
 
 QString topicLevelsStatement(const QString &table, const QString &levelNumbers)
 {
-    const QString sql = QStringLiteral("select X.* from %1 X where X.LEVEL_DEF_NUM in (%2)")
-                            .arg(table, levelNumbers);
+    const QStringList numbers = levelNumbers.split(QLatin1Char(','));
+    QStringList lists;
+    for (int first = 0; first < numbers.size(); first += levelNumbersPerList)
+        lists << QStringLiteral("X.LEVEL_DEF_NUM in (%1)")
+                     .arg(numbers.mid(first, levelNumbersPerList).join(QLatin1Char(',')));
+    const QString sql = QStringLiteral("select X.* from %1 X where %2")
+                            .arg(table, lists.join(QLatin1String(" or ")));
     return sql + (table.startsWith(detailTablePrefix) ? QStringLiteral(" order by 1, 2")
                                                       : QStringLiteral(" order by 1"));
 }

@@ -8,6 +8,8 @@ class TTaskResult;
 
 namespace THttpIBase {
 
+constexpr int levelNumbersPerList = 1000;
+
 // Answers a topic-levels request from a database reached directly, in the
 // shape the cloud service answers it: for every table of "topic_tables", in
 // order, one child of response named with the table in upper case holding
@@ -17,7 +19,8 @@ namespace THttpIBase {
 // The statement answerTopicLevels runs for one table: the table's rows of
 // the levels, in the answer's order. The table must be a plain upper-case
 // identifier and the level numbers integers separated by commas; they go
-// into the text as they are.
+// into the text as they are, in IN lists of at most levelNumbersPerList
+// numbers each, as the engine refuses long lists.
 QString topicLevelsStatement(const QString &table, const QString &levelNumbers);
 
 bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,

@@ -1,5 +1,20 @@
 #include "core/base/csvline.h"
 
+namespace {
+
+const QLatin1Char textMark('\'');
+const QLatin1String formulaStarts("=+-@");
+
+bool needsTextMark(const QString &value)
+{
+    int i = 0;
+    while (i < value.size() && value.at(i) == textMark)
+        ++i;
+    return i < value.size() && formulaStarts.contains(value.at(i));
+}
+
+} // namespace
+
 QString joinCsvLine(const QStringList &fields)
 {
     QString line;
@@ -82,4 +97,14 @@ QStringList splitCsvLine(const QString &line)
     if (state == AfterComma || state == QuoteSeen || !field.isEmpty())
         fields.append(field);
     return fields;
+}
+
+QString spreadsheetCell(const QString &value)
+{
+    return needsTextMark(value) ? QString(textMark) + value : value;
+}
+
+QString valueOfSpreadsheetCell(const QString &cell)
+{
+    return cell.startsWith(textMark) && needsTextMark(cell.mid(1)) ? cell.mid(1) : cell;
 }

@@ -11,6 +11,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QSqlDriver>
 
 #include <memory>
@@ -84,11 +85,31 @@ bool TCloudContentFileStore::isValidated(const QUuid &uuid) const
 }
 
 void TCloudContentFileStore::remember(const QUuid &uuid, const QByteArray &data,
-                                      const QString &hash)
+                                      const QString &hash, bool validated)
 {
-    m_validatedItems.insert(uuid, true);
+    if (validated)
+        m_validatedItems.insert(uuid, true);
     contentHashCache().insert(uuid, hash);
     m_itemCache.insert(uuid, new QByteArray(data), costOf(data));
+}
+
+bool TCloudContentFileStore::readCacheFile(const QUuid &uuid, QByteArray &data,
+                                           TTaskResult &result) const
+{
+    QFile file(cacheFilePath(uuid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    const QString known = contentHashCache().value(uuid);
+    if (file.error() == QFileDevice::NoError
+        && (known.isEmpty() || computeHash(data, result) == known))
+        return true;
+    // A copy that is not the item's bytes is no copy.
+    qCWarning(lcCloudContentFileStore) << "Discarding the damaged cache file of" << uuid;
+    file.close();
+    file.remove();
+    data.clear();
+    return false;
 }
 
 QString TCloudContentFileStore::entityTagOfHeader(const QByteArray &header)
@@ -108,10 +129,7 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
         return result.isOk();
     }
     QString entityTag;
-    QFile file(cacheFilePath(uuid));
-    if (file.open(QIODevice::ReadOnly)) {
-        data = file.readAll();
-        file.close();
+    if (readCacheFile(uuid, data, result)) {
         if (isValidated(uuid) || !m_revalidate) {
             m_itemCache.insert(uuid, new QByteArray(data), costOf(data));
             return result.isOk();
@@ -146,31 +164,35 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!entityTag.isEmpty() && status == notModified) {
-        remember(uuid, data, entityTag);
+        remember(uuid, data, entityTag, true);
         return true;
     }
     data = reply->readAll();
     const QString bodyTag = computeHash(data, result);
     if (result.isOk() && entityTagOfHeader(reply->rawHeader(QByteArrayLiteral("ETag"))) == bodyTag)
-        writeCacheFile(uuid, data, bodyTag);
+        remember(uuid, data, bodyTag, writeCacheFile(uuid, data));
     return result.isOk();
 }
 
-void TCloudContentFileStore::writeCacheFile(const QUuid &uuid, const QByteArray &data,
-                                            const QString &hash)
+// The file appears under its name only when every byte has reached it, so
+// a full disk or an ended process leaves no part of an item to trust.
+bool TCloudContentFileStore::writeCacheFile(const QUuid &uuid, const QByteArray &data) const
 {
-    QFile file(cacheFilePath(uuid));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+    QSaveFile file(cacheFilePath(uuid));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     for (qint64 offset = 0; offset < data.size(); offset += cacheWritePiece) {
         const qint64 piece = qMin(cacheWritePiece, data.size() - offset);
         if (file.write(data.constData() + offset, piece) != piece) {
-            file.close();
-            file.remove();
+            file.cancelWriting();
             break;
         }
     }
-    remember(uuid, data, hash);
+    if (file.commit())
+        return true;
+    qCWarning(lcCloudContentFileStore) << "The cache file of" << uuid << "was not written:"
+                                       << file.errorString();
+    return false;
 }
 
 bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString &fileName,
@@ -223,9 +245,6 @@ bool TCloudContentFileStore::copyToCache(const QUuid &uuid, QIODevice *device,
                                          const QString &checksum, TTaskResult &result)
 {
     device->seek(0);
-    QFile file(cacheFilePath(uuid));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return true;
     QByteArray copy;
     QByteArray block(int(copyBlockSize), Qt::Uninitialized);
     for (;;) {
@@ -235,11 +254,12 @@ bool TCloudContentFileStore::copyToCache(const QUuid &uuid, QIODevice *device,
         if (read < 0)
             return result.setError(tr("An error occurred copying the file to cache"),
                                    TTaskResult::GeneralError, device->errorString());
-        file.write(block.constData(), read);
         copy.append(block.constData(), int(read));
     }
-    file.close();
-    remember(uuid, copy, checksum);
+    // Bytes that changed since they were uploaded are not the item.
+    if (computeHash(copy, result) != checksum)
+        return result.isOk();
+    remember(uuid, copy, checksum, writeCacheFile(uuid, copy));
     return true;
 }
 

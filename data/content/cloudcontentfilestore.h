@@ -46,8 +46,14 @@ public:
 private:
     QString cacheFilePath(const QUuid &uuid) const;
     bool isValidated(const QUuid &uuid) const;
-    void remember(const QUuid &uuid, const QByteArray &data, const QString &hash);
-    void writeCacheFile(const QUuid &uuid, const QByteArray &data, const QString &hash);
+    // Keeps the item in memory; validated marks its cache file as current.
+    void remember(const QUuid &uuid, const QByteArray &data, const QString &hash,
+                  bool validated);
+    // The cache file's bytes; false, and the file removed, when they are
+    // not the bytes of the item's known hash.
+    bool readCacheFile(const QUuid &uuid, QByteArray &data, TTaskResult &result) const;
+    // Writes the whole file or leaves none; true when it was written.
+    bool writeCacheFile(const QUuid &uuid, const QByteArray &data) const;
     bool copyToCache(const QUuid &uuid, QIODevice *device, const QString &checksum,
                      TTaskResult &result);
 

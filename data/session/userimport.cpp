@@ -139,7 +139,7 @@ QString TUserImport::parseLine(int lineNumber, const QString &text,
         const int kind = columns.at(i);
         if (kind < 0 || kind >= columnKindCount)
             continue;
-        const QString field = fields.at(i).trimmed();
+        const QString field = valueOfSpreadsheetCell(fields.at(i).trimmed());
         if (kind == ThisApplication)
             line.thisApplication = textToBool(field);
         else if (kind == SiblingApplication)

@@ -309,7 +309,7 @@ int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
     while (query.next()) {
         QStringList fields;
         for (int position : qAsConst(positions))
-            fields << query.valueStringAt(position);
+            fields << spreadsheetCell(query.valueStringAt(position));
         stream << joinCsvLine(fields) << '\n';
         ++written;
     }

@@ -109,8 +109,10 @@ void TTopicGroup::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral("GROUP_NUM"), groupNum);
     if (keyOnly)
         return;
-    query.bindString(QStringLiteral("GROUP_NAME"), groupName);
-    query.bindString(QStringLiteral("GROUP_NAME_FORMATTED"), groupNameFormatted);
+    // A built-in group keeps its stored names; they are translated when shown.
+    query.bindString(QStringLiteral("GROUP_NAME"), customGroup ? groupName : storedGroupName);
+    query.bindString(QStringLiteral("GROUP_NAME_FORMATTED"),
+                     customGroup ? groupNameFormatted : storedGroupNameFormatted);
     query.bindString(QStringLiteral("RESOURCE_PREFIX"), resourcePrefix);
     query.bindBool(QStringLiteral("CUSTOM_GROUP"), customGroup);
     query.bindInt(QStringLiteral("GROUP_INDEX"), groupIndex);

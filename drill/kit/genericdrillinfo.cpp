@@ -25,6 +25,7 @@
 #include "theory/scadeg.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
@@ -545,6 +546,14 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
         score->setMouseMode(highlightKey ? TNotationMouseMode::HighlightEventFG
                                          : TNotationMouseMode::HighlightEventBG,
                             true);
+    }
+    const QString viewProblem = score->viewListProblem(selections);
+    if (!viewProblem.isEmpty()) {
+        // A stored list that does not fit its extract: the whole score shows.
+        qWarning().noquote() << "Question extract" << questionExtract->EXTRACT_NUM << viewProblem;
+        selections.viewParts.clear();
+        for (int i = 0; i < score->partCount(); ++i)
+            selections.viewParts.append(i);
     }
     if (!score->applySelections(selections, keepFirst, jazz, false)) {
         error = genericDrillInfoText("Unable to apply selections to the extract.");

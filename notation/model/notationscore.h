@@ -384,8 +384,12 @@ public:
     virtual bool setViewedParts(const QVector<int> &parts, QVector<int> &removed);
     // Sticky editability: a part that is off is greyed and its name with it.
     void setPartEditable(int i, bool on);
+    // Why the view list does not fit the score (a part it lacks, or no part
+    // at all); empty when it fits or there is none.
+    QString viewListProblem(const TNotationSelections &selections) const;
     // Shows, hides, selects and reduces as a library question asks; false
-    // (with nothing removed) for a range outside the parts or bars.
+    // (with nothing removed) for a range outside the parts or bars, and
+    // without any change for a view list that does not fit.
     bool applySelections(const TNotationSelections &selections, bool keepFirst,
                          bool firstIsJazz, bool editableOnly);
     // The click of SelectSticky: flips the selection at the selection level.

@@ -109,9 +109,27 @@ void TNotationScore::setPartEditable(int i, bool on)
     system(0)->staff(i)->nameColour = shown ? target->nameColour : notEditableColour;
 }
 
+QString TNotationScore::viewListProblem(const TNotationSelections &selections) const
+{
+    if (!selections.hasViewParts)
+        return QString();
+    if (selections.viewParts.isEmpty() && partCount() > 0)
+        return tr("The view list names no part of the score.");
+    for (int p : selections.viewParts) {
+        if (p < 0 || p >= partCount())
+            return tr("The view list names part %1, but the score's parts are 0 to %2.")
+                .arg(p)
+                .arg(partCount() - 1);
+    }
+    return QString();
+}
+
 bool TNotationScore::applySelections(const TNotationSelections &selections, bool keepFirst,
                                      bool firstIsJazz, bool editableOnly)
 {
+    // A list that fits no part would delete them all.
+    if (!viewListProblem(selections).isEmpty())
+        return false;
     const bool sticky = mouseMode == TNotationMouseMode::SelectSticky;
     for (int i = 0; i < partCount(); ++i) {
         if (sticky) {

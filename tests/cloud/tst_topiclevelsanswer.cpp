@@ -65,6 +65,7 @@ private slots:
     void refusedRequests_data();
     void refusedRequests();
     void missingTableStopsAfterEarlierTables();
+    void threeThousandLevels();
 
 private:
     bool answer(TTaskResult &result, QDomElement &response, const QString &levelNumbers,
@@ -214,6 +215,37 @@ void TestTopicLevelsAnswer::missingTableStopsAfterEarlierTables()
     // The guard rolled the reading transaction back: the next request runs.
     result.clear();
     QVERIFY2(answer(result, response, "3", "L_INTERVAL"), qPrintable(result.fullText()));
+}
+
+// More levels than the engine takes in one IN list: every one is answered,
+// in level order, once.
+void TestTopicLevelsAnswer::threeThousandLevels()
+{
+    const int levelCount = 3 * THttpIBase::levelNumbersPerList;
+    QSqlQuery sql(m_fixture->database());
+    QVERIFY2(sql.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN "
+                                     "WHILE (n <= %1) DO BEGIN "
+                                     "INSERT INTO L_INTERVAL VALUES (100 + :n, 1, :n); "
+                                     "n = n + 1; END END")
+                          .arg(levelCount)),
+             qPrintable(sql.lastError().text()));
+    QVERIFY(sql.exec(QStringLiteral("SELECT COUNT(*) FROM L_INTERVAL")) && sql.next());
+    QCOMPARE(sql.value(0).toInt(), levelCount + 2);
+    QStringList levels;
+    // Listed from the last, with one level twice.
+    for (int n = levelCount; n >= 1; --n)
+        levels << QString::number(100 + n);
+    levels << QStringLiteral("101");
+
+    TTaskResult result;
+    QDomElement response;
+    QVERIFY2(answer(result, response, levels.join(QLatin1Char(',')), "L_INTERVAL"),
+             qPrintable(result.fullText()));
+    const QStringList records = recordsOf(response.firstChildElement("L_INTERVAL"));
+    QCOMPARE(records.size(), levelCount);
+    QCOMPARE(records.first(), QStringLiteral("101|1|1"));
+    QCOMPARE(records.at(1500), QStringLiteral("1601|1|1501"));
+    QCOMPARE(records.last(), QStringLiteral("3100|1|3000"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestTopicLevelsAnswer)

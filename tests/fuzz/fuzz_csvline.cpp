@@ -1,7 +1,8 @@
 // A comma-separated file as a teacher's spreadsheet writes it: read as
 // UTF-8 lines, each split into fields; joining the fields and splitting
 // again gives them back, except that a field written without quotes loses
-// its surrounding white space.
+// its surrounding white space. A field written as a spreadsheet's text cell
+// reads back unchanged.
 
 #include "core/base/csvline.h"
 #include "core/base/filehelpers.h"
@@ -37,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QStringList fields = splitCsvLine(line);
         fuzzCheck(splitCsvLine(joinCsvLine(fields)) == fieldsReadBack(fields),
                   "joined fields split into the same fields");
+        for (const QString &field : fields)
+            fuzzCheck(valueOfSpreadsheetCell(spreadsheetCell(field)) == field,
+                      "a cell written as text reads back as its value");
     }
     return 0;
 }

@@ -21,11 +21,15 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +44,59 @@ const int oneMiB = 1024 * 1024;
 const QUuid builtInItem = QUuid::fromString(QStringLiteral("{5e0a9c1e-7c1f-4d0e-9a61-0000000000a1}"));
 const QByteArray builtInBytes = QByteArrayLiteral("OggS built-in cadence recording");
 const QByteArray multipartBoundary = QByteArrayLiteral("MediaTestBoundary42");
+// A disk that is full after this many bytes of a file.
+const rlim_t fullDiskBytes = 16 * 1024;
+const int cutItemSize = 200000;
+// The child that fetches an item into the cache on such a disk:
+// <option> <download template> <item uuid>.
+const char fetchOnFullDiskOption[] = "--fetch-on-full-disk";
+constexpr int childMs = 60000;
+
+// No file of this process grows past the limit while it lives; a write
+// that would is refused (EFBIG) instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// The child: a store of the hybrid kind fetches the item; the write past
+// the limit ends the process (SIGXFSZ) in the middle of the cache file.
+int fetchOnFullDisk(const QString &downloadTemplate, const QUuid &uuid)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvel Software"));
+    TProgramSettings::instance()->mediaServerUrls = QStringList{downloadTemplate};
+    QSqlDatabase none;
+    TCloudContentFileStore store(&none, false);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = fullDiskBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QByteArray data;
+    TTaskResult result;
+    store.fetch(uuid, data, result);
+    return 0;
+}
 
 QByteArray randomBytes(int size)
 {
@@ -103,6 +160,8 @@ private slots:
     void downloads();
     void uploadRefusals_data();
     void uploadRefusals();
+    void uploadOnAFullDiskCachesNoPart();
+    void interruptedDownloadIsFetchedAgain();
     void downloadTiming();
     void uploadTiming();
 
@@ -454,6 +513,68 @@ void TestCloudMedia::uploadRefusals()
     QVERIFY(!reply.headers.toLower().contains("access-control-"));
 }
 
+void TestCloudMedia::uploadOnAFullDiskCachesNoPart()
+{
+    const QByteArray item = randomBytes(cutItemSize);
+    QSqlDatabase database = cloud();
+    TCloudContentFileStore store(&database, true);
+    QUuid uuid;
+    TTaskResult result;
+    {
+        const FileSizeLimit fullDisk(fullDiskBytes);
+        QBuffer device;
+        device.setData(item);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY2(store.store(uuid, &device, QStringLiteral("full.ogg"), result),
+                 qPrintable(result.fullText()));
+    }
+    QVERIFY(storedBytes(uuid) == item);
+    QVERIFY(!store.hasUsableCopy(uuid));
+
+    store.evict(uuid);
+    qlonglong received = -1;
+    connect(&store, &TContentFileStore::transferProgress, this,
+            [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
+    QByteArray data;
+    QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
+    QCOMPARE(data.size(), item.size());
+    QVERIFY(data == item);
+    QCOMPARE(received, qlonglong(cutItemSize));
+}
+
+void TestCloudMedia::interruptedDownloadIsFetchedAgain()
+{
+    const QByteArray item = randomBytes(cutItemSize + 1);
+    QSqlDatabase database = cloud();
+    QUuid uuid;
+    TTaskResult result;
+    QVERIFY2(storeItem(item, QStringLiteral("cut.ogg"), uuid, result),
+             qPrintable(result.fullText()));
+    TCloudContentFileStore store(&database, false);
+    store.clearDiskCache();
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                TTestRegistry::childArguments(
+                    {QLatin1String(fetchOnFullDiskOption),
+                     TProgramSettings::instance()->mediaServerUrls.value(0),
+                     uuid.toString(QUuid::WithBraces)}));
+    QVERIFY(child.waitForFinished(childMs));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // A later run trusts no part of the item.
+    QVERIFY(!store.hasUsableCopy(uuid));
+    qlonglong received = -1;
+    connect(&store, &TContentFileStore::transferProgress, this,
+            [&received](qlonglong bytes, qlonglong) { received = qMax(received, bytes); });
+    QByteArray data;
+    QVERIFY2(store.fetch(uuid, data, result), qPrintable(result.fullText()));
+    QVERIFY(data == item);
+    QCOMPARE(received, qlonglong(item.size()));
+    QVERIFY(store.hasUsableCopy(uuid));
+}
+
 void TestCloudMedia::downloadTiming()
 {
     const QByteArray item = randomBytes(10 * oneMiB);
@@ -489,5 +610,15 @@ void TestCloudMedia::uploadTiming()
     QVERIFY(storedBytes(uuid) == item);
 }
 
-KORVEL_TEST_MAIN(TestCloudMedia)
+static int runTest(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], fetchOnFullDiskOption) == 0) {
+        QCoreApplication application(argc, argv);
+        return fetchOnFullDisk(QString::fromLatin1(argv[2]),
+                               QUuid::fromString(QLatin1String(argv[3])));
+    }
+    return KorvelTest::runWithApplication<QApplication, TestCloudMedia>(argc, argv);
+}
+
+KORVEL_TEST_MAIN_FUNCTION(runTest)
 #include "tst_cloudmedia.moc"

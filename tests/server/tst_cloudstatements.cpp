@@ -102,6 +102,7 @@ private slots:
     void repeatedTransactionRunsOnce();
     void passwordChanges();
     void topicLevelsAnswerAsTheLocalBatch();
+    void topicLevelsOfThreeThousandLevels();
     void personalColumnsOfOthersAreBlankToStudents_data();
     void personalColumnsOfOthersAreBlankToStudents();
     void largeSelectStopsAtTheLimit();
@@ -541,6 +542,32 @@ void TestCloudStatements::topicLevelsAnswerAsTheLocalBatch()
     }
     QVERIFY(response.firstChildElement(QStringLiteral("V_INTREC")).attribute("recordcount").toInt()
             > 0);
+}
+
+// More levels than the engine takes in one IN list: the service answers
+// every level that has a row.
+void TestCloudStatements::topicLevelsOfThreeThousandLevels()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QSqlQuery levels(seed.database());
+    QVERIFY(levels.exec("SELECT LEVEL_DEF_NUM FROM V_INTREC ORDER BY 1"));
+    QStringList numbers;
+    while (levels.next())
+        numbers << levels.value(0).toString();
+    const int levelsWithRows = numbers.size();
+    QVERIFY(levelsWithRows > 0);
+    const int requested = 3 * THttpIBase::levelNumbersPerList;
+    for (int n = 1; numbers.size() < requested; ++n)
+        numbers << QString::number(900000000 + n);
+
+    const QDomElement root = rootOf(
+        post(QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"V_INTREC\"/>")
+                 .arg(numbers.join(QLatin1Char(','))),
+             m_student));
+    QCOMPARE(root.tagName(), QStringLiteral("topiclevelsResponse"));
+    QCOMPARE(root.firstChildElement(QStringLiteral("V_INTREC")).attribute(QStringLiteral("recordcount")),
+             QString::number(levelsWithRows));
 }
 
 void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents_data()

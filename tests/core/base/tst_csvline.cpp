@@ -14,6 +14,8 @@ private slots:
     void join();
     void roundTrip_data();
     void roundTrip();
+    void spreadsheetCells_data();
+    void spreadsheetCells();
 };
 
 // Lines and fields are written with a caret in place of a double quote, and
@@ -104,6 +106,30 @@ void TestCsvLine::roundTrip_data()
     QTest::newRow("trimmed") << QStringList({"  padded  ", "x"}) << QStringList({"padded", "x"});
     QTest::newRow("spaces only, alone") << QStringList({"   "}) << QStringList();
     QTest::newRow("spaces only") << QStringList({"   ", "x"}) << QStringList({"", "x"});
+}
+
+void TestCsvLine::spreadsheetCells_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << "Anna" << "Anna";
+    QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "'=HYPERLINK(\"x\")";
+    QTest::newRow("plus") << "+1" << "'+1";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("sign inside") << "Ann-Marie" << "Ann-Marie";
+    QTest::newRow("apostrophe") << "'t Hooft" << "'t Hooft";
+    QTest::newRow("apostrophe before a sign") << "'=x" << "''=x";
+    QTest::newRow("apostrophe alone") << "'" << "'";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCsvLine::spreadsheetCells()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, cell);
+    QCOMPARE(spreadsheetCell(value), cell);
+    QCOMPARE(valueOfSpreadsheetCell(cell), value);
 }
 
 void TestCsvLine::roundTrip()

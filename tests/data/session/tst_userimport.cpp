@@ -30,6 +30,7 @@ private slots:
     void header();
     void lineRules_data();
     void lineRules();
+    void formulaCellsReadBack();
     void fixtureStopsAtTheWeakPasswordKeepingEarlierUsers();
     void classesVoicesAndApplications();
     void emptyFileAndBlankLines();
@@ -136,6 +137,23 @@ void TestUserImport::lineRules()
     QCOMPARE(parsed.count(), message.isEmpty() ? 1 : 0);
     if (message.isEmpty())
         QCOMPARE(parsed.first().texts[TUserImport::LastName], QStringLiteral("LEE, JR"));
+}
+
+// Cells written as text by the export read back as they were stored.
+void TestUserImport::formulaCellsReadBack()
+{
+    TUserImport import;
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD,LAST_NAME"),
+                               QStringLiteral("ann,Secret1,'=1+2"),
+                               QStringLiteral("bob,Secret2,''@x"),
+                               QStringLiteral("cy,Secret3,'t Hooft")};
+    QVERIFY(import.parseHeader().isEmpty());
+    QList<TUserImport::Line> parsed;
+    QCOMPARE(import.parseLines(parsed, *TProgramSettings::instance()), QString());
+    QCOMPARE(parsed.count(), 3);
+    QCOMPARE(parsed.at(0).texts[TUserImport::LastName], QStringLiteral("=1+2"));
+    QCOMPARE(parsed.at(1).texts[TUserImport::LastName], QStringLiteral("'@X"));
+    QCOMPARE(parsed.at(2).texts[TUserImport::LastName], QStringLiteral("'T HOOFT"));
 }
 
 // Byte-order mark, mixed-case header, a quoted comma, lines ending in a

@@ -21,6 +21,7 @@ private slots:
     void exportToAFullDiskFails();
     void exportToAFolderThatIsNotThere();
     void listQueries();
+    void formulasAreExportedAsText();
 
 private:
     static QByteArray fileBytes(const QString &path);
@@ -131,6 +132,25 @@ void TestUserList::listQueries()
     QVERIFY(users.classMembershipChanged());
     users.removeClass(8);
     QCOMPARE(users.findUser(10)->CLASS_NUM, 7);
+}
+
+// A name a spreadsheet would run as a formula is written as text.
+void TestUserList::formulasAreExportedAsText()
+{
+    QVERIFY(m_seed->exec(QStringLiteral(
+                             "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE, "
+                             "FIRST_NAME, LAST_NAME, EMAIL, EXTERNAL_ID) VALUES (16, '-EVE', 7, 3, "
+                             "'=HYPERLINK(\"http://x\")', '@SUM(A1)', '+1', 'A-1')"))
+                .isEmpty());
+    const QString path = m_folder.filePath(QStringLiteral("formulas.csv"));
+    TTaskResult result;
+    const int written =
+        TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport);
+    QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 16")).isEmpty());
+    QCOMPARE(written, 4);
+    const QList<QByteArray> lines = fileBytes(path).split('\n');
+    QCOMPARE(lines.value(1), QByteArray("'-EVE,Choir,\"'=HYPERLINK(\"\"http://x\"\")\",'@SUM(A1),"
+                                        "'+1,Soprano,A-1"));
 }
 
 static int runTest(int argc, char *argv[])

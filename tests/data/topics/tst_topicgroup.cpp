@@ -25,6 +25,7 @@ private slots:
     void labelText();
     void positions();
     void readsItsRow();
+    void builtInGroupKeepsItsStoredName();
     void deletedMemberLeavesBothLists();
     void deletionRolledBackKeepsBothLists();
     void newGroupWritesItsRows();
@@ -160,6 +161,32 @@ void TestTopicGroup::readsItsRow()
     QVERIFY(!group.customGroup);
     QVERIFY(!group.isDirty());
     QCOMPARE(TTopicGroup::nameMaxLength(m_seed->database()), 60);
+}
+
+// A built-in group edited under another language writes its stored names,
+// not the translation it shows.
+void TestTopicGroup::builtInGroupKeepsItsStoredName()
+{
+    TSqlQuery query(m_seed->database());
+    TTaskResult result;
+    QVERIFY(query.exec(result, QStringLiteral("select * from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 7")));
+    QVERIFY(query.next());
+    TTopicGroup group;
+    group.readColumns(query);
+    const QString stored = group.storedGroupName;
+    const QString storedFormatted = group.storedGroupNameFormatted;
+    group.groupName = QStringLiteral("Melodie & Blattsingen");
+    group.groupNameFormatted = QStringLiteral("Melodie^&&^Blattsingen");
+    group.groupIndex = 8;
+    group.modified = true;
+
+    TDbTransaction transaction(m_seed->database());
+    QVERIFY2(group.save(result, query), qPrintable(result.fullText()));
+    QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    QCOMPARE(queryRows(m_seed->database(),
+                       QStringLiteral("select GROUP_NAME, GROUP_NAME_FORMATTED, GROUP_INDEX from "
+                                      "G_GROUPS where APP_NUM = 1 and GROUP_NUM = 7")),
+             QStringList{stored + QLatin1Char('|') + storedFormatted + QStringLiteral("|8")});
 }
 
 // A group whose own row is unchanged is dirty through a member; its save

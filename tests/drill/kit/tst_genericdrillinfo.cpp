@@ -27,6 +27,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -241,6 +242,7 @@ private slots:
     void emptyOptionsGetTheDefault();
     void playNotationLosesUnplayedParts();
     void displayAndHighlightNotations();
+    void viewListOutsideTheExtractShowsEveryPart();
     void loadFailures_data();
     void loadFailures();
     void countIn_data();
@@ -519,6 +521,23 @@ void TestGenericDrillInfo::displayAndHighlightNotations()
     QCOMPARE(display.editablePartCount(), 0);
     QCOMPARE(display.mouseMode, TNotationMouseMode::Nothing);
     QVERIFY(display.justified != TNotationJustification::Multi);
+}
+
+// A stored view list naming parts the extract lacks shows the whole score.
+void TestGenericDrillInfo::viewListOutsideTheExtractShowsEveryPart()
+{
+    GenericDrillInfoLibrary library;
+    TContentQuestion *question = GenericDrillInfoLibrary::addQuestion(43, TContentQuestion::TextEntry);
+    question->PROMPT_SHOW_TYPE = DisplayNotation;
+    GenericDrillInfoLibrary::link(question, DisplayNotation, threePartExtract,
+                                  QStringLiteral("View 5,-1;"));
+    GenericDrillInfoDrill fixture({43});
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("view list names part 5")));
+    QString error;
+    QCOMPARE(fixture.answerNext(error), 43);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(fixture.engine()->displayNotation.partCount(), 3);
 }
 
 void TestGenericDrillInfo::loadFailures_data()

@@ -28,6 +28,8 @@ private slots:
     void viewedPartsAreRemovedOnlyByApplying();
     void rangeOutsideScoreRemovesNothing_data();
     void rangeOutsideScoreRemovesNothing();
+    void viewLists_data();
+    void viewLists();
     void stickyModeKeepsEveryPart();
     void hiddenBarLines_data();
     void hiddenBarLines();
@@ -132,6 +134,43 @@ void TestNotationScoreSelections::rangeOutsideScoreRemovesNothing()
                                    false, false));
     QCOMPARE(score.partCount(), 3);
     QCOMPARE(score.updates, 0);
+}
+
+void TestNotationScoreSelections::viewLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("problem");
+    const QStringList all{"A", "B", "C"};
+    QTest::newRow("valid") << "View 0,2;" << QStringList{"A", "C"} << "";
+    QTest::newRow("duplicates") << "View 1,1;" << QStringList{"B"} << "";
+    QTest::newRow("out of range")
+        << "View 5,-1;" << all << "The view list names part 5, but the score's parts are 0 to 2.";
+    QTest::newRow("one past the last")
+        << "View 0,3;" << all << "The view list names part 3, but the score's parts are 0 to 2.";
+    QTest::newRow("negative")
+        << "View -1;" << all << "The view list names part -1, but the score's parts are 0 to 2.";
+    QTest::newRow("empty") << "View ;" << all << "The view list names no part of the score.";
+}
+
+// A view list that does not fit is refused before anything changes.
+void TestNotationScoreSelections::viewLists()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, problem);
+    TCountingScore score;
+    fillNamedParts(score, 3, 2, quarters);
+    const bool barLinesBefore = score.barLineTypesAuto;
+    const TNotationSelections record = selections(text);
+    QVERIFY(record.hasViewParts);
+    QCOMPARE(score.viewListProblem(record), problem);
+    QCOMPARE(score.applySelections(record, false, false, false), problem.isEmpty());
+    QCOMPARE(partNames(score), parts);
+    if (!problem.isEmpty()) {
+        QCOMPARE(score.updates, 0);
+        QCOMPARE(score.barLineTypesAuto, barLinesBefore);
+    }
 }
 
 void TestNotationScoreSelections::stickyModeKeepsEveryPart()
