@@ -14,6 +14,15 @@ struct TNotationGlyph
     int glyph = 0;
 };
 
+// A circle drawn inside a symbol around its centre (x, y).
+struct TNotationCircle
+{
+    int x = 0;
+    int y = 0;
+    TNotationRect rect;
+    int radius = 0;
+};
+
 // A text placed inside a symbol. Measuring it fills rect (relative to the
 // symbol) and the offsets at which the canvas draws the text.
 struct TNotationText

@@ -287,11 +287,12 @@ void TNotationEvent::toPlayNotes(QList<TMidiPlayNote> &list) const
     }
 }
 
-QString TNotationEvent::toMusicString() const
+QString TNotationEvent::toMusicString(bool relativeOctaves) const
 {
     QList<TMidiPlayNote> list;
     toPlayNotes(list);
-    return notesToMusicString(list, false);
+    return relativeOctaves ? notesToMusicStringRelative(list, false)
+                           : notesToMusicString(list, false);
 }
 
 QString TNotationEvent::pitchText() const

@@ -91,7 +91,8 @@ public:
 
     // Play notes and music strings.
     void toPlayNotes(QList<TMidiPlayNote> &list) const;
-    QString toMusicString() const;
+    // With relative octaves, octave changes are "<" and ">" marks.
+    QString toMusicString(bool relativeOctaves) const;
     QString pitchText() const;
     void setFromPlayNote(const TMidiPlayNote &playNote, int noteIndex);
     int setFromPlayNotes(const QList<TMidiPlayNote> &list, int first, int count,

@@ -12,6 +12,13 @@ constexpr int dotGlyph = 31;
 constexpr int dotShiftX = 3;
 constexpr int dotShiftY = -4;
 constexpr int dotSpacing = 7;
+constexpr int itemBoxPen = 1;
+
+void drawItemRect(TCanvas *canvas, int x, int y, const TNotationRect &rect, const QColor &colour)
+{
+    canvas->drawRect(x + rect.left, y + rect.top, rect.width(), rect.height(), itemBoxPen,
+                     colour, colour);
+}
 
 } // namespace
 
@@ -86,6 +93,43 @@ void TNotationSymbol::moveItem(TNotationText &item, int dx, int dy)
     item.x += dx;
     item.y += dy;
     item.rect.translate(dx, dy);
+}
+
+void TNotationSymbol::moveItem(TNotationCircle &item, int dx, int dy)
+{
+    item.x += dx;
+    item.y += dy;
+    item.rect.translate(dx, dy);
+}
+
+TNotationRect TNotationSymbol::circleItemRect(const TNotationCircle &item)
+{
+    return {item.x - item.radius, item.y - item.radius, item.x + item.radius,
+            item.y + item.radius};
+}
+
+void TNotationSymbol::addCircleItemBounds(TNotationCircle &item)
+{
+    item.rect = circleItemRect(item);
+    uniteBounds(item.rect);
+}
+
+void TNotationSymbol::drawItemBox(TCanvas *canvas, int x, int y, const TNotationGlyph &item,
+                                  const QColor &colour)
+{
+    drawItemRect(canvas, x, y, item.rect, colour);
+}
+
+void TNotationSymbol::drawItemBox(TCanvas *canvas, int x, int y, const TNotationCircle &item,
+                                  const QColor &colour)
+{
+    drawItemRect(canvas, x, y, item.rect, colour);
+}
+
+void TNotationSymbol::drawItemBox(TCanvas *canvas, int x, int y, const TNotationText &item,
+                                  const QColor &colour)
+{
+    drawItemRect(canvas, x, y, item.rect, colour);
 }
 
 void TNotationSymbol::drawGlyphItem(TCanvas *canvas, int x, int y, const TNotationGlyph &item,

@@ -47,8 +47,21 @@ public:
     void addGlyphItemBounds(TNotationGlyph &item);
     static void moveItem(TNotationGlyph &item, int dx, int dy);
     static void moveItem(TNotationText &item, int dx, int dy);
+    static void moveItem(TNotationCircle &item, int dx, int dy);
     static void drawGlyphItem(TCanvas *canvas, int x, int y, const TNotationGlyph &item,
                               const QColor &colour);
+
+    // Circles: the square around the circle.
+    static TNotationRect circleItemRect(const TNotationCircle &item);
+    void addCircleItemBounds(TNotationCircle &item);
+
+    // The item's rectangle filled and outlined in colour, one pixel wide.
+    static void drawItemBox(TCanvas *canvas, int x, int y, const TNotationGlyph &item,
+                            const QColor &colour);
+    static void drawItemBox(TCanvas *canvas, int x, int y, const TNotationCircle &item,
+                            const QColor &colour);
+    static void drawItemBox(TCanvas *canvas, int x, int y, const TNotationText &item,
+                            const QColor &colour);
 
     // Text placements measured in their style.
     void setTextItemBounds(TNotationText &item, bool unite);

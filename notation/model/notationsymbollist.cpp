@@ -125,23 +125,87 @@ int TNotationSymbolList::rightEdge(int i) const
     return child->position.x + child->bounds.right;
 }
 
-bool TNotationSymbolList::indexAtX(int x, int &index, bool &insert, int tolerance,
-                                   bool checkEnd) const
+int TNotationSymbolList::topEdge(int i) const
+{
+    const TNotationSymbol *child = m_children.at(i);
+    return child->position.y + child->bounds.top;
+}
+
+int TNotationSymbolList::bottomEdge(int i) const
+{
+    const TNotationSymbol *child = m_children.at(i);
+    return child->position.y + child->bounds.bottom;
+}
+
+int TNotationSymbolList::xPosition(int i) const { return m_children.at(i)->position.x; }
+
+bool TNotationSymbolList::indexAlong(int at, int &index, bool &insert, int tolerance,
+                                     bool checkEnd, Edge start, Edge end) const
 {
     index = m_children.size();
     insert = true;
     if (m_children.isEmpty())
         return false;
-    if (checkEnd && x >= rightEdge(m_children.size() - 1) + tolerance)
+    if (checkEnd && at >= (this->*end)(m_children.size() - 1) + tolerance)
         return false;
     for (int k = m_children.size() - 1; k >= 1; --k) {
-        if (leftEdge(k) - tolerance <= x) {
+        if ((this->*start)(k) - tolerance <= at) {
             index = k;
             insert = false;
             return true;
         }
     }
     index = 0;
+    insert = false;
+    return true;
+}
+
+bool TNotationSymbolList::indexAtX(int x, int &index, bool &insert, int tolerance,
+                                   bool checkEnd) const
+{
+    return indexAlong(x, index, insert, tolerance, checkEnd, &TNotationSymbolList::leftEdge,
+                      &TNotationSymbolList::rightEdge);
+}
+
+bool TNotationSymbolList::indexAtY(int y, int &index, bool &insert, int tolerance) const
+{
+    return indexAlong(y, index, insert, tolerance, true, &TNotationSymbolList::topEdge,
+                      &TNotationSymbolList::bottomEdge);
+}
+
+bool TNotationSymbolList::indexByMidpoints(int x, int &index, Edge childEnd,
+                                           Edge childStart) const
+{
+    for (int k = m_children.size() - 1; k >= 1; --k) {
+        const int a = (this->*childEnd)(k - 1);
+        const int b = (this->*childStart)(k);
+        if (qMin(a, b) + qAbs(b - a) / 2 < x) {
+            index = k;
+            return true;
+        }
+    }
+    index = 0;
+    return false;
+}
+
+bool TNotationSymbolList::indexAtXByCentres(int x, int &index, bool &insert) const
+{
+    index = m_children.size();
+    insert = true;
+    if (m_children.isEmpty() || rightEdge(m_children.size() - 1) < x)
+        return false;
+    insert = !indexByMidpoints(x, index, &TNotationSymbolList::xPosition,
+                               &TNotationSymbolList::xPosition);
+    return true;
+}
+
+bool TNotationSymbolList::indexAtXByGaps(int x, int &index, bool &insert, int tolerance) const
+{
+    index = m_children.size();
+    insert = true;
+    if (m_children.isEmpty() || rightEdge(m_children.size() - 1) + tolerance < x)
+        return false;
+    indexByMidpoints(x, index, &TNotationSymbolList::rightEdge, &TNotationSymbolList::leftEdge);
     insert = false;
     return true;
 }

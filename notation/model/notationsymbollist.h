@@ -41,15 +41,32 @@ public:
     void sort(const Compare &compare);
     void drawChildren(TCanvas *canvas, int x, int y);
 
-    // Hit tests by x in the list's own coordinates.
+    // Hit tests in the list's own coordinates; false when the point lies
+    // past the last child (or there is none).
     bool indexAtX(int x, int &index, bool &insert, int tolerance, bool checkEnd) const;
     void gapAtX(int x, int &index, bool &insert, int tolerance) const;
+    // The child whose x position is nearest; before the first child's it
+    // means inserting there.
+    bool indexAtXByCentres(int x, int &index, bool &insert) const;
+    // The child nearest by its edges, the gap between two split in half.
+    bool indexAtXByGaps(int x, int &index, bool &insert, int tolerance) const;
+    bool indexAtY(int y, int &index, bool &insert, int tolerance) const;
 
     bool owns = true;
 
 private:
+    using Edge = int (TNotationSymbolList::*)(int) const;
+
     int leftEdge(int i) const;
     int rightEdge(int i) const;
+    int topEdge(int i) const;
+    int bottomEdge(int i) const;
+    int xPosition(int i) const;
+    bool indexAlong(int at, int &index, bool &insert, int tolerance, bool checkEnd, Edge start,
+                    Edge end) const;
+    // The child after the first midpoint left of x, scanning from the end;
+    // midpoint k lies between childEnd of child k - 1 and childStart of k.
+    bool indexByMidpoints(int x, int &index, Edge childEnd, Edge childStart) const;
     void quickSort(int low, int high, const Compare &compare);
 
     QList<TNotationSymbol *> m_children;

@@ -23,7 +23,7 @@ bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
     if (rebuilt.count() != voice.count())
         return false;
     for (int i = 0; i < voice.count(); ++i) {
-        if (rebuilt.event(i)->toMusicString() != voice.event(i)->toMusicString())
+        if (rebuilt.event(i)->toMusicString(false) != voice.event(i)->toMusicString(false))
             return false;
     }
     return true;

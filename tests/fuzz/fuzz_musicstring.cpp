@@ -1,6 +1,7 @@
 // Music strings as stored pitch and note columns hold them: read, written
-// back with lengths and read again must give the same entries, apart from
-// what the writer does not keep (accents, the octave of a rest).
+// back with lengths (absolute or relative octaves) and read again must give
+// the same entries, apart from what the writer does not keep (accents, the
+// octave of a rest).
 
 #include "fuzzinput.h"
 #include "theory/notes/musicstring.h"
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<TMidiPlayNote> again;
     parseMusicString(again, notesToMusicString(notes, false), false);
     fuzzCheck(sameEntries(notes, again), "a music string written with lengths reads back");
+    parseMusicString(again, notesToMusicStringRelative(notes, false), false);
+    fuzzCheck(sameEntries(notes, again), "a music string with relative octaves reads back");
 
     notesToPitchMusicString(notes, true);
     notesRangeToMusicString(notes, false, notes.size() / 3, notes.size() / 2);

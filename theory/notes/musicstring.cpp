@@ -69,7 +69,7 @@ private:
     int m_insertAt;
     int m_pos = 0;
     int m_currentLength = 4;
-    int m_octave = 5;
+    int m_octave = TMusicStringWriter::StartOctave;
     int m_channel = 1;
     int m_velocity = kDefaultVelocity;
     TMusicStringTuplet m_tuplet;
@@ -388,12 +388,19 @@ QString writeMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers, bo
     first = qMax(first, 0);
     if (last < first)
         return QString();
-    return TMusicStringWriter(notes, noteNumbers, withLengths).write(first, last);
+    return TMusicStringWriter(notes, noteNumbers, withLengths, false).write(first, last);
 }
 
 QString notesToMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers)
 {
     return writeMusicString(notes, noteNumbers, true, 0, notes.size() - 1);
+}
+
+QString notesToMusicStringRelative(const QList<TMidiPlayNote> &notes, bool noteNumbers)
+{
+    if (notes.isEmpty())
+        return QString();
+    return TMusicStringWriter(notes, noteNumbers, true, true).write(0, notes.size() - 1);
 }
 
 QString notesToPitchMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers)

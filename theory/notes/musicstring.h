@@ -19,6 +19,8 @@ int readMusicStringNumber(const QString &text, int &pos, int length, int default
 QString writeMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers, bool withLengths,
                          int first, int last);
 QString notesToMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers);
+// Octave changes as "<" and ">" marks from the octave reading starts in.
+QString notesToMusicStringRelative(const QList<TMidiPlayNote> &notes, bool noteNumbers);
 QString notesToPitchMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers);
 QString notesRangeToMusicString(const QList<TMidiPlayNote> &notes, bool noteNumbers, int first,
                                 int last);

@@ -37,8 +37,14 @@ bool closedAtTheEnd(int read, int written)
 } // namespace
 
 TMusicStringWriter::TMusicStringWriter(const QList<TMidiPlayNote> &notes, bool noteNumbers,
-                                       bool withLengths)
-    : m_notes(notes), m_noteNumbers(noteNumbers), m_withLengths(withLengths)
+                                       bool withLengths, bool relativeOctaves)
+    : m_notes(notes),
+      m_noteNumbers(noteNumbers),
+      m_withLengths(withLengths),
+      m_relativeOctaves(relativeOctaves),
+      // Relative marks count from where the reader starts; otherwise the
+      // first named note always writes its octave.
+      m_currentOctave(relativeOctaves ? StartOctave : -1)
 {}
 
 QString TMusicStringWriter::write(int first, int last)
@@ -158,11 +164,8 @@ bool TMusicStringWriter::writePitch(const TMidiPlayNote &note)
     } else if (!isNoteName(note.noteName)) {
         return false;
     } else {
-        if (note.octave != m_currentOctave) {
-            m_text += QLatin1Char('O');
-            appendNumber(m_text, note.octave);
-            m_currentOctave = note.octave;
-        }
+        if (note.octave != m_currentOctave)
+            writeOctave(note.octave);
         m_text += noteNameCode(note.noteName);
         byName = true;
     }
@@ -171,6 +174,19 @@ bool TMusicStringWriter::writePitch(const TMidiPlayNote &note)
     if (note.tied && byName)
         m_text += QLatin1Char('_');
     return true;
+}
+
+void TMusicStringWriter::writeOctave(int octave)
+{
+    if (m_relativeOctaves) {
+        const QLatin1Char mark(octave > m_currentOctave ? '>' : '<');
+        for (int step = qAbs(octave - m_currentOctave); step > 0; --step)
+            m_text += mark;
+    } else {
+        m_text += QLatin1Char('O');
+        appendNumber(m_text, octave);
+    }
+    m_currentOctave = octave;
 }
 
 // The reader takes every entry into the tuplet it has open.

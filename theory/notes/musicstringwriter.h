@@ -17,7 +17,13 @@
 class TMusicStringWriter
 {
 public:
-    TMusicStringWriter(const QList<TMidiPlayNote> &notes, bool noteNumbers, bool withLengths);
+    // The octave in which reading a music string starts.
+    static constexpr int StartOctave = 5;
+
+    // With relative octaves an octave change is written as "<" and ">"
+    // marks from the reader's starting octave, not as "O" and the octave.
+    TMusicStringWriter(const QList<TMidiPlayNote> &notes, bool noteNumbers, bool withLengths,
+                       bool relativeOctaves);
 
     QString write(int first, int last);
 
@@ -46,6 +52,7 @@ private:
     void writeTripletShorthand(int tripletBase);
     void writeTripletChange();
     bool writePitch(const TMidiPlayNote &note);
+    void writeOctave(int octave);
     void follow(const TMidiPlayNote &note);
     TOpening openingFor(int index) const;
     bool opensAsRead(int index, const TOpening &opening) const;
@@ -56,11 +63,12 @@ private:
     const QList<TMidiPlayNote> &m_notes;
     const bool m_noteNumbers;
     const bool m_withLengths;
+    const bool m_relativeOctaves;
     int m_last = -1;
     QString m_text;
     int m_previousChannel = 0;
     int m_previousLength = -1;
-    int m_currentOctave = -1;
+    int m_currentOctave;
     TMusicStringTuplet m_tuplet;
 };
 

@@ -22,6 +22,8 @@ private slots:
     void notesAndPitches();
     void sortsByWrittenHeight();
     void playNotesOfAChord();
+    void musicStrings_data();
+    void musicStrings();
     void defaultEventWritesNoNotes();
     void roundTrip();
     void readErrors_data();
@@ -190,7 +192,33 @@ void TestNotationEvent::playNotesOfAChord()
     QCOMPARE(played.at(1).duration, 4);
     TNotationEvent copy;
     copy.copyFrom(event, false);
-    QCOMPARE(copy.toMusicString(), event.toMusicString());
+    QCOMPARE(copy.toMusicString(false), event.toMusicString(false));
+}
+
+void TestNotationEvent::musicStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("absolute");
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("chord over the octave boundary")
+        << "L0 O4G O5C L2 E" << "X1L0O4GO5CL2E" << "X1L0<G>CL2E";
+    QTest::newRow("rest") << "L8R" << "X1L8R" << "X1L8R";
+    QTest::newRow("dotted sharp above") << "L4 O6F#." << "X1L4O6F#." << "X1L4>F#.";
+    QTest::newRow("flat two octaves below") << "L1 O3B-" << "X1L1O3B-" << "X1L1<<B-";
+    QTest::newRow("triplet") << "T8:3:2 O4A" << "X1T8:3:2O4A" << "X1T8:3:2<A";
+}
+
+void TestNotationEvent::musicStrings()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, relative);
+    TNotationEvent event;
+    event.setMusicString(text, 0);
+    QTEST(event.toMusicString(false), "absolute");
+    QCOMPARE(event.toMusicString(true), relative);
+    TNotationEvent again;
+    again.setMusicString(relative, 0);
+    QTEST(again.toMusicString(false), "absolute");
 }
 
 void TestNotationEvent::defaultEventWritesNoNotes()

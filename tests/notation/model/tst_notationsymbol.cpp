@@ -1,6 +1,12 @@
 #include "notation/layout/notationfonts.h"
+#include "notation/layout/notationsystem.h"
+#include "notation/model/notationbar.h"
 #include "notation/model/notationlines.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationscore.h"
 #include "notation/model/notationsymbollist.h"
+#include "notation/model/notationvoice.h"
+#include "support/notationelement.h"
 #include "support/recordingcanvas.h"
 #include "support/testregistry.h"
 
@@ -22,6 +28,14 @@ private slots:
     void indexAtX_data();
     void indexAtX();
     void gapAtX();
+    void indexAtXByCentres_data();
+    void indexAtXByCentres();
+    void indexAtXByGaps_data();
+    void indexAtXByGaps();
+    void indexAtY_data();
+    void indexAtY();
+    void circleItems();
+    void itemBoxes();
     void placement();
     void dotsCoverEveryDot();
     void lineRecords();
@@ -45,9 +59,98 @@ private:
     int *m_deaths;
 };
 
+// Where a row's coordinate lies: at a point of child `child` of the list,
+// or at the midpoint between child - 1 and child.
+enum Anchor {
+    XPosition,
+    LeftEdge,
+    RightEdge,
+    TopEdge,
+    BottomEdge,
+    BetweenXPositions,
+    BetweenEdges
+};
+
+int anchorCoordinate(const TNotationSymbolList &list, Anchor anchor, int child)
+{
+    const TNotationSymbol *symbol = list.at(child);
+    switch (anchor) {
+    case XPosition: return symbol->position.x;
+    case LeftEdge: return symbol->position.x + symbol->bounds.left;
+    case RightEdge: return symbol->position.x + symbol->bounds.right;
+    case TopEdge: return symbol->position.y + symbol->bounds.top;
+    case BottomEdge: return symbol->position.y + symbol->bounds.bottom;
+    case BetweenXPositions: {
+        const int before = anchorCoordinate(list, XPosition, child - 1);
+        return before + (symbol->position.x - before) / 2;
+    }
+    case BetweenEdges: {
+        const int before = anchorCoordinate(list, RightEdge, child - 1);
+        return before + (anchorCoordinate(list, LeftEdge, child) - before) / 2;
+    }
+    }
+    return 0;
+}
+
+// Two parts of three bars, laid out in one system: its bars lie side by
+// side; the measures of a bar share their x and lie one under the other.
+class TLaidOutScore
+{
+public:
+    TLaidOutScore()
+    {
+        for (int p = 0; p < 2; ++p) {
+            TNotationPart *part = score.addPart(-1);
+            for (int b = 0; b < 3; ++b) {
+                if (score.barCount() <= b)
+                    score.insertBar(-1);
+                part->measure(b)->voice(0)->setMusicString(QStringLiteral("L4 CDEF"), 0);
+            }
+        }
+        score.relayout();
+    }
+
+    // "bars", "measures" (of the first bar) or "empty".
+    const TNotationSymbolList &list(const QString &name) const
+    {
+        if (name == QLatin1String("bars"))
+            return *score.system(0);
+        if (name == QLatin1String("measures"))
+            return *score.system(0)->bar(0);
+        return empty;
+    }
+
+    TNotationScore score;
+    const TNotationSymbolRefList empty;
+};
+
+void addHitColumns()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("child");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("insert");
+}
+
+// The coordinate of the current row in its list.
+int rowCoordinate(const TNotationSymbolList &list)
+{
+    QFETCH(int, anchor);
+    QFETCH(int, child);
+    QFETCH(int, shift);
+    return list.count() == 0 ? shift : anchorCoordinate(list, Anchor(anchor), child) + shift;
+}
+
 } // namespace
 
-void TestNotationSymbol::initTestCase() { QCOMPARE(initNotationFonts(), QString()); }
+void TestNotationSymbol::initTestCase()
+{
+    QCOMPARE(initNotationFonts(), QString());
+    QCOMPARE(loadTimeSigCatalogue(), QString());
+}
 
 void TestNotationSymbol::backgroundIsDrawnOnlyWhenSet()
 {
@@ -232,6 +335,150 @@ void TestNotationSymbol::gapAtX()
     list.gapAtX(-10, index, insert, 2);
     QCOMPARE(index, 0);
     QVERIFY(insert);
+}
+
+void TestNotationSymbol::indexAtXByCentres_data()
+{
+    addHitColumns();
+    QTest::newRow("before the first") << "bars" << int(XPosition) << 0 << -5 << true << 0 << true;
+    QTest::newRow("on the first centre") << "bars" << int(XPosition) << 0 << 0 << true << 0 << true;
+    QTest::newRow("between two, on the midpoint")
+        << "bars" << int(BetweenXPositions) << 1 << 0 << true << 0 << true;
+    QTest::newRow("between two, past the midpoint")
+        << "bars" << int(BetweenXPositions) << 1 << 1 << true << 1 << false;
+    QTest::newRow("on a centre") << "bars" << int(XPosition) << 1 << 0 << true << 1 << false;
+    QTest::newRow("on the last right edge")
+        << "bars" << int(RightEdge) << 2 << 0 << true << 2 << false;
+    QTest::newRow("after the last") << "bars" << int(RightEdge) << 2 << 1 << false << 3 << true;
+    QTest::newRow("empty list") << "empty" << int(XPosition) << 0 << 10 << false << 0 << true;
+    QTest::newRow("equal x positions, on them")
+        << "measures" << int(XPosition) << 1 << 0 << true << 0 << true;
+    QTest::newRow("equal x positions, right of them")
+        << "measures" << int(XPosition) << 1 << 1 << true << 1 << false;
+}
+
+void TestNotationSymbol::indexAtXByCentres()
+{
+    const TLaidOutScore laidOut;
+    QFETCH(QString, list);
+    const TNotationSymbolList &symbols = laidOut.list(list);
+    if (list == QLatin1String("measures"))
+        QCOMPARE(symbols.at(1)->position.x, symbols.at(0)->position.x);
+    int index = -1;
+    bool insert = false;
+    QTEST(symbols.indexAtXByCentres(rowCoordinate(symbols), index, insert), "found");
+    QTEST(index, "index");
+    QTEST(insert, "insert");
+}
+
+void TestNotationSymbol::indexAtXByGaps_data()
+{
+    // With a tolerance of 4 pixels.
+    addHitColumns();
+    QTest::newRow("before the first") << "bars" << int(LeftEdge) << 0 << -5 << true << 0 << false;
+    QTest::newRow("between two, on the midpoint")
+        << "bars" << int(BetweenEdges) << 1 << 0 << true << 0 << false;
+    QTest::newRow("between two, past the midpoint")
+        << "bars" << int(BetweenEdges) << 1 << 1 << true << 1 << false;
+    QTest::newRow("on the last right edge")
+        << "bars" << int(RightEdge) << 2 << 0 << true << 2 << false;
+    QTest::newRow("after the last, within the tolerance")
+        << "bars" << int(RightEdge) << 2 << 4 << true << 2 << false;
+    QTest::newRow("after the last") << "bars" << int(RightEdge) << 2 << 5 << false << 3 << true;
+    QTest::newRow("empty list") << "empty" << int(LeftEdge) << 0 << 10 << false << 0 << true;
+    QTest::newRow("equal x positions, on the left edge")
+        << "measures" << int(LeftEdge) << 1 << 0 << true << 0 << false;
+    QTest::newRow("equal x positions, past the last left edge")
+        << "measures" << int(RightEdge) << 1 << 0 << true << 1 << false;
+}
+
+void TestNotationSymbol::indexAtXByGaps()
+{
+    const TLaidOutScore laidOut;
+    QFETCH(QString, list);
+    const TNotationSymbolList &symbols = laidOut.list(list);
+    int index = -1;
+    bool insert = false;
+    QTEST(symbols.indexAtXByGaps(rowCoordinate(symbols), index, insert, 4), "found");
+    QTEST(index, "index");
+    QTEST(insert, "insert");
+}
+
+void TestNotationSymbol::indexAtY_data()
+{
+    // With a tolerance of 3 pixels; the end test is always made.
+    addHitColumns();
+    QTest::newRow("above the first")
+        << "measures" << int(TopEdge) << 0 << -50 << true << 0 << false;
+    QTest::newRow("on the first") << "measures" << int(TopEdge) << 0 << 1 << true << 0 << false;
+    QTest::newRow("just above the second, beyond the tolerance")
+        << "measures" << int(TopEdge) << 1 << -4 << true << 0 << false;
+    QTest::newRow("just above the second, within the tolerance")
+        << "measures" << int(TopEdge) << 1 << -3 << true << 1 << false;
+    QTest::newRow("above the bottom of the last")
+        << "measures" << int(BottomEdge) << 1 << 2 << true << 1 << false;
+    QTest::newRow("below the last")
+        << "measures" << int(BottomEdge) << 1 << 3 << false << 2 << true;
+    QTest::newRow("empty list") << "empty" << int(TopEdge) << 0 << 0 << false << 0 << true;
+}
+
+void TestNotationSymbol::indexAtY()
+{
+    const TLaidOutScore laidOut;
+    QFETCH(QString, list);
+    const TNotationSymbolList &symbols = laidOut.list(list);
+    int index = -1;
+    bool insert = false;
+    QTEST(symbols.indexAtY(rowCoordinate(symbols), index, insert, 3), "found");
+    QTEST(index, "index");
+    QTEST(insert, "insert");
+}
+
+void TestNotationSymbol::circleItems()
+{
+    TNotationSymbol owner;
+    TNotationCircle circle;
+    circle.x = 10;
+    circle.y = -4;
+    circle.radius = 6;
+    QCOMPARE(TNotationSymbol::circleItemRect(circle), (TNotationRect{4, -10, 16, 2}));
+    owner.addCircleItemBounds(circle);
+    QCOMPARE(circle.rect, (TNotationRect{4, -10, 16, 2}));
+    QCOMPARE(owner.bounds, circle.rect);
+    TNotationCircle other;
+    other.x = -20;
+    other.radius = 2;
+    owner.addCircleItemBounds(other);
+    QCOMPARE(owner.bounds, (TNotationRect{-22, -10, 16, 2}));
+    TNotationSymbol::moveItem(circle, 3, 5);
+    QCOMPARE(circle.x, 13);
+    QCOMPARE(circle.y, 1);
+    QCOMPARE(circle.rect, (TNotationRect{7, -5, 19, 7}));
+}
+
+void TestNotationSymbol::itemBoxes()
+{
+    TNotationSymbol owner;
+    TNotationGlyph glyph;
+    owner.setGlyphItem(glyph, 5, 7, 31);
+    TNotationCircle circle;
+    circle.x = 10;
+    circle.radius = 3;
+    owner.addCircleItemBounds(circle);
+    TNotationText text;
+    text.rect = {1, 2, 4, 8};
+    TRecordingCanvas canvas;
+    TNotationSymbol::drawItemBox(&canvas, 100, 200, glyph, Qt::red);
+    TNotationSymbol::drawItemBox(&canvas, 100, 200, circle, Qt::green);
+    TNotationSymbol::drawItemBox(&canvas, 100, 200, text, Qt::blue);
+    const auto boxes = canvas.callsOf("drawRect");
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes.at(0).ints, (QVector<int>{100 + glyph.rect.left, 200 + glyph.rect.top,
+                                             glyph.rect.width(), glyph.rect.height(), 1}));
+    QCOMPARE(boxes.at(0).colour, QColor(Qt::red));
+    QCOMPARE(boxes.at(1).ints, (QVector<int>{107, 197, 6, 6, 1}));
+    QCOMPARE(boxes.at(2).ints, (QVector<int>{101, 202, 3, 6, 1}));
+    QCOMPARE(boxes.at(2).colour, QColor(Qt::blue));
 }
 
 void TestNotationSymbol::placement()

@@ -72,6 +72,8 @@ private slots:
     void writingRanges();
     void roundTrip_data();
     void roundTrip();
+    void relativeOctaves_data();
+    void relativeOctaves();
     void rhythmText_data();
     void rhythmText();
     void rhythmTextWriting();
@@ -377,6 +379,45 @@ void TestMusicString::roundTrip()
         QCOMPARE(numbered.at(i).duration, notes.at(i).duration);
         QCOMPARE(numbered.at(i).tupletPosition, notes.at(i).tupletPosition);
     }
+}
+
+void TestMusicString::relativeOctaves_data()
+{
+    QTest::addColumn<QString>("absolute");
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("first note in the starting octave") << "X1L4O5CD" << "X1L4CD";
+    QTest::newRow("first note below it") << "X1L4O4GO5C" << "X1L4<G>C";
+    QTest::newRow("first note two octaves above") << "X1L4O7E" << "X1L4>>E";
+    QTest::newRow("step up over the octave boundary") << "X1L4O5BO6C" << "X1L4B>C";
+    QTest::newRow("step down over the octave boundary") << "X1L4O6CO5B" << "X1L4>C<B";
+    QTest::newRow("leaps of two octaves") << "X1L4O3CO5CO3C" << "X1L4<<C>>C<<C";
+    QTest::newRow("lowest and highest octave") << "X1L4O0CO10C" << "X1L4<<<<<C>>>>>>>>>>C";
+    QTest::newRow("rest keeps the octave") << "X1L4O6CRD" << "X1L4>CRD";
+    QTest::newRow("rest first") << "X1L4RO4C" << "X1L4R<C";
+    QTest::newRow("chord between notes") << "X1L4O4GL0O5CEGL4O6C" << "X1L4<GL0>CEGL4>C";
+    QTest::newRow("chord across octaves") << "X1L0O4CO5CL4O6C" << "X1L0<C>CL4>C";
+    QTest::newRow("B sharp and C flat keep their octave")
+        << "X1L4O5B#O6CO5C-O4B" << "X1L4B#>C<C-<B";
+    QTest::newRow("double accidentals") << "X1L4O5C*O4B=" << "X1L4C*<B=";
+    QTest::newRow("tuplet, dots and tie") << "X1T8:3:2O4BO5C._D" << "X1T8:3:2<B>C._D";
+    QTest::newRow("channels and markers") << "X2L2O4CX1ZX3O6C" << "X2L2<CX1ZX3>>C";
+    QTest::newRow("empty list") << "" << "";
+}
+
+// Both forms read as the same notes, and each writes the other again.
+void TestMusicString::relativeOctaves()
+{
+    QFETCH(QString, absolute);
+    QFETCH(QString, relative);
+    const QList<TMidiPlayNote> notes = parsed(absolute);
+    QCOMPARE(notesToMusicString(notes, false), absolute);
+    QCOMPARE(notesToMusicStringRelative(notes, false), relative);
+    const QList<TMidiPlayNote> fromRelative = parsed(relative);
+    QCOMPARE(withoutRestOctaves(fromRelative), withoutRestOctaves(notes));
+    QCOMPARE(notesToMusicString(fromRelative, false), absolute);
+    QCOMPARE(notesToMusicStringRelative(fromRelative, false), relative);
+    // Numbers carry their own octave: no marks.
+    QCOMPARE(notesToMusicStringRelative(notes, true), notesToMusicString(notes, true));
 }
 
 void TestMusicString::rhythmText_data()
