@@ -34,6 +34,9 @@ add_library(Alsa::asound ALIAS PkgConfig::ALSA)
 # with libopus and libogg.
 pkg_check_modules(SOUNDCODECS REQUIRED IMPORTED_TARGET opusfile opus ogg sndfile speexdsp)
 add_library(Korvel::soundcodecs ALIAS PkgConfig::SOUNDCODECS)
+# MPEG-4 audio (AAC, Apple Lossless) is decoded with FFmpeg's libraries.
+pkg_check_modules(MPEG4AUDIO REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
+add_library(Korvel::mpeg4audio ALIAS PkgConfig::MPEG4AUDIO)
 
 # QuaZip opens the compressed MusicXML form of scores.
 find_path(QUAZIP_INCLUDE_DIR quazip.h PATH_SUFFIXES quazip5 REQUIRED)

@@ -16,6 +16,7 @@ PACKAGES="
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libsndfile1-dev opus-tools
+  libavformat-dev libavcodec-dev libswresample-dev ffmpeg
   libbenchmark-dev
   libcpp-httplib-dev
   fonts-dejavu-core fonts-liberation2 fonts-open-sans tzdata

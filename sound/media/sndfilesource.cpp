@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "sound/media/deviceio.h"
+#include "sound/media/mpeg4decoder.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -126,22 +127,29 @@ bool TSndfileSource::open(TTaskResult &result)
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return result.setError(tr("Decoder: Unable to open media file for reading."),
                                TTaskResult::GeneralError, QString());
-    if (kind == pkMpeg4 || kind == pkMpeg4Lossless)
-        return result.setError(tr("Decoder: MPEG-4 audio (AAC or Apple Lossless) cannot be decoded on this system."),
-                               TTaskResult::GeneralError, QString());
     if (device->isSequential())
         return fail(tr("Decoder: could not open audio file.  Error: %1"), SF_ERR_UNRECOGNISED_FORMAT);
-    SF_INFO info{};
-    if (m_file) {
-        sf_command(m_file.get(), SFC_GET_CURRENT_SF_INFO, &info, sizeof info);
+    qint64 fileFrames = 0;
+    if (m_mpeg4 || kind == pkMpeg4 || kind == pkMpeg4Lossless) {
+        if (!openMpeg4(result, fileFrames))
+            return false;
     } else {
-        SF_VIRTUAL_IO io = {sndFileLength, sndSeekFile, sndReadFile, nullptr, sndTellFile};
-        m_file.reset(sf_open_virtual(&io, SFM_READ, &info, device.data()));
-        if (!m_file)
+        SF_INFO info{};
+        if (m_file) {
+            sf_command(m_file.get(), SFC_GET_CURRENT_SF_INFO, &info, sizeof info);
+        } else {
+            SF_VIRTUAL_IO io = {sndFileLength, sndSeekFile, sndReadFile, nullptr, sndTellFile};
+            m_file.reset(sf_open_virtual(&io, SFM_READ, &info, device.data()));
+        }
+        // Of what libsndfile does not know, MPEG-4 audio is still read.
+        if (!m_file && (!device->seek(0) || !openMpeg4(result, fileFrames)))
             return fail(tr("Decoder: could not open audio file.  Error: %1"), sf_error(nullptr));
+        if (m_file) {
+            fileSamplingRate = info.samplerate;
+            m_fileChannels = info.channels;
+            fileFrames = info.frames == SF_COUNT_MAX ? -1 : qint64(info.frames);
+        }
     }
-    fileSamplingRate = info.samplerate;
-    m_fileChannels = info.channels;
     if (fileSamplingRate <= 0 || m_fileChannels <= 0)
         return fail(tr("Decoder: Error getting format.  Error: %1"), SF_ERR_MALFORMED_FILE);
     m_resampler.reset();
@@ -152,14 +160,15 @@ bool TSndfileSource::open(TTaskResult &result)
         if (!m_resampler)
             return fail(tr("Decoder: Error setting format.  Error: %1"), error);
     }
-    if (info.frames < 0 || info.frames == SF_COUNT_MAX)
-        return fail(tr("Decoder: Error getting source length.  Error: %1"), sf_error(m_file.get()));
-    frameCount = qint64(info.frames) * sndOutputRate / fileSamplingRate;
+    if (fileFrames < 0)
+        return fail(tr("Decoder: Error getting source length.  Error: %1"),
+                    m_file ? sf_error(m_file.get()) : SF_ERR_MALFORMED_FILE);
+    frameCount = fileFrames * sndOutputRate / fileSamplingRate;
     m_fileBlock.assign(size_t(sndFileBlockFrames) * size_t(m_fileChannels), 0.0F);
     m_decoded.assign(size_t(sndBlockFrames) * sndOutputChannels, 0.0F);
     m_input.reserve(size_t(sndFileBlockFrames + sndTailFeedFrames) * sndOutputChannels);
-    if (sf_seek(m_file.get(), 0, SEEK_SET) < 0)
-        return fail(tr("Decoder: Unable to seek to start position.  Error: %1."), sf_error(m_file.get()));
+    if (const int error = seekFile(0))
+        return fail(tr("Decoder: Unable to seek to start position.  Error: %1."), error);
     restartDecoding();
     m_producedFrames = 0;
     position = 0;
@@ -167,6 +176,40 @@ bool TSndfileSource::open(TTaskResult &result)
     samplingRate = sndOutputRate;
     frame.fill(0.0F, channels);
     return applyRange(result);
+}
+
+bool TSndfileSource::openMpeg4(TTaskResult &result, qint64 &fileFrames)
+{
+    if (!m_mpeg4) {
+        auto decoder = std::make_unique<TMpeg4Decoder>(device.data());
+        int error = 0;
+        switch (decoder->open(error)) {
+        case TMpeg4Decoder::Opened:
+            break;
+        case TMpeg4Decoder::CodecMissing:
+            return result.setError(
+                tr("Decoder: MPEG-4 audio (AAC or Apple Lossless) cannot be decoded on this system."),
+                TTaskResult::GeneralError, QString());
+        case TMpeg4Decoder::Unreadable:
+            return result.setError(tr("Decoder: could not open audio file.  Error: %1").arg(error),
+                                   TTaskResult::GeneralError, QString());
+        }
+        m_mpeg4 = std::move(decoder);
+    }
+    fileSamplingRate = m_mpeg4->sampleRate();
+    m_fileChannels = m_mpeg4->channels();
+    fileFrames = m_mpeg4->frames();
+    return true;
+}
+
+int TSndfileSource::seekFile(qint64 fileFrame)
+{
+    m_mpeg4Error = 0;
+    if (m_mpeg4)
+        return m_mpeg4->seek(fileFrame);
+    if (!m_file)
+        return SF_ERR_UNRECOGNISED_FORMAT;
+    return sf_seek(m_file.get(), fileFrame, SEEK_SET) < 0 ? std::max(sf_error(m_file.get()), 1) : 0;
 }
 
 void TSndfileSource::restartDecoding()
@@ -204,7 +247,7 @@ bool TSndfileSource::decodeBlock(TTaskResult &result)
 {
     m_decodeIndex = 0;
     m_decodeFrames = 0;
-    if (!m_file)
+    if (!m_file && !m_mpeg4)
         return result.setError(tr("Decoder: EOF."), TTaskResult::EndOfSoundData, QString());
     const int wanted = int(std::min<qint64>(sndBlockFrames, frameCount - m_producedFrames));
     while (m_decodeFrames < wanted) {
@@ -228,7 +271,7 @@ bool TSndfileSource::decodeBlock(TTaskResult &result)
         m_decodeFrames += int(outFrames);
     }
     m_producedFrames += m_decodeFrames;
-    const int error = sf_error(m_file.get());
+    const int error = m_mpeg4 ? m_mpeg4Error : sf_error(m_file.get());
     if (error != SF_ERR_NO_ERROR)
         return result.setError(tr("Decoder: error reading data.  Error: %1").arg(error),
                                TTaskResult::EndOfSoundData, QString());
@@ -243,14 +286,17 @@ bool TSndfileSource::fillInput()
 {
     if (m_fileEnded)
         return false;
-    const sf_count_t read = sf_readf_float(m_file.get(), m_fileBlock.data(), sndFileBlockFrames);
+    const qint64 read = m_mpeg4 ? m_mpeg4->read(m_fileBlock.data(), sndFileBlockFrames)
+                                : sf_readf_float(m_file.get(), m_fileBlock.data(), sndFileBlockFrames);
     if (read <= 0) {
+        if (m_mpeg4)
+            m_mpeg4Error = int(read);
         m_fileEnded = true;
         return false;
     }
     m_input.resize(size_t(read) * sndOutputChannels);
     const int second = m_fileChannels > 1 ? 1 : 0;
-    for (sf_count_t index = 0; index < read; ++index) {
+    for (qint64 index = 0; index < read; ++index) {
         const float *source = m_fileBlock.data() + index * m_fileChannels;
         m_input[size_t(index) * sndOutputChannels] = source[0];
         m_input[size_t(index) * sndOutputChannels + 1] = source[second];
@@ -272,9 +318,8 @@ bool TSndfileSource::rewind(TTaskResult &result)
     const qint64 fileFrame = startFrame * fileSamplingRate / sndOutputRate;
     const qint64 restart = m_resampler ? std::max<qint64>(fileFrame - sndResamplerPreroll, 0) / rateStep * rateStep
                                        : fileFrame;
-    if (!m_file || sf_seek(m_file.get(), restart, SEEK_SET) < 0)
-        return result.setError(tr("Decoder: Unable to seek to start position.  Error: %1.")
-                                   .arg(m_file ? sf_error(m_file.get()) : SF_ERR_UNRECOGNISED_FORMAT),
+    if (const int error = seekFile(restart))
+        return result.setError(tr("Decoder: Unable to seek to start position.  Error: %1.").arg(error),
                                TTaskResult::GeneralError, QString());
     restartDecoding();
     m_producedFrames = m_resampler ? restart * sndOutputRate / fileSamplingRate : startFrame;
@@ -313,7 +358,7 @@ bool TSndfileSource::isAppleLossless(QIODevice *device, TTaskResult &result)
 
 QStringList TSndfileSource::systemDecoderExtensions()
 {
-    static const QStringList extensions = {QStringLiteral("mp3"), QStringLiteral("aif"),
-                                           QStringLiteral("aiff"), QStringLiteral("caf")};
+    static const QStringList extensions = {QStringLiteral("mp3"), QStringLiteral("mp4"), QStringLiteral("m4a"),
+                                           QStringLiteral("aif"), QStringLiteral("aiff"), QStringLiteral("caf")};
     return extensions;
 }

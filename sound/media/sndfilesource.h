@@ -12,10 +12,12 @@ struct sf_private_tag;
 struct SpeexResamplerState_;
 
 // The system decoder: whatever libsndfile reads (WAV, AIFF, CAF, FLAC, Ogg,
-// MP3 and more), delivered as 2 channels of floats at 48000 frames per
-// second. Mono is duplicated, of more channels the first two are played,
-// other rates are resampled. The device must be able to seek. MPEG-4 audio
-// cannot be decoded here; its kinds fail to open.
+// MP3 and more) and MPEG-4 audio (AAC, Apple Lossless) through FFmpeg's
+// libraries, delivered as 2 channels of floats at 48000 frames per second.
+// Mono is duplicated, of more channels the first two are played, other
+// rates are resampled. The device must be able to seek.
+class TMpeg4Decoder;
+
 class TSndfileSource : public TPcmSource
 {
     Q_OBJECT
@@ -47,12 +49,19 @@ private:
         void operator()(SpeexResamplerState_ *resampler) const;
     };
 
+    // Opens the device with FFmpeg's libraries in place of libsndfile.
+    bool openMpeg4(TTaskResult &result, qint64 &fileFrames);
+    // Positions the open file at the file frame; 0 or the library's error.
+    int seekFile(qint64 fileFrame);
     bool decodeBlock(TTaskResult &result);
     // Reads file frames as stereo behind those held; false at the end.
     bool fillInput();
     void restartDecoding();
 
     std::unique_ptr<sf_private_tag, FileCloser> m_file;
+    std::unique_ptr<TMpeg4Decoder> m_mpeg4;
+    // The error of the last read of the MPEG-4 decoder.
+    int m_mpeg4Error = 0;
     std::unique_ptr<SpeexResamplerState_, ResamplerDestroyer> m_resampler;
     int m_fileChannels = 0;
     std::vector<float> m_fileBlock;

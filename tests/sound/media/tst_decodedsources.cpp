@@ -32,7 +32,7 @@ private slots:
     void rewindToStartFrame();
     void vorbisClampsOpusDoesNot();
     void mp3OfTenSeconds();
-    void mpeg4IsRefused();
+    void mpeg4KindOfAnotherFormatIsRefused();
 
 private:
     std::unique_ptr<TPcmSource> sourceFor(const QString &name, QFile &file);
@@ -244,13 +244,15 @@ void TestDecodedSources::mp3OfTenSeconds()
     QVERIFY(same);
 }
 
-void TestDecodedSources::mpeg4IsRefused()
+void TestDecodedSources::mpeg4KindOfAnotherFormatIsRefused()
 {
     QFile file(path("mono.flac"));
     TSndfileSource source(&file, TPcmSource::pkMpeg4, nullptr);
     TTaskResult result;
     QVERIFY(!source.open(result));
-    QVERIFY(result.message().contains(QStringLiteral("MPEG-4")));
+    QVERIFY2(result.message().startsWith(QStringLiteral("Decoder: could not open audio file.  Error: -")),
+             qPrintable(result.message()));
+    QCOMPARE(result.code(), int(TTaskResult::GeneralError));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestDecodedSources)
