@@ -1,0 +1,117 @@
+// The built-in content of a school the velmora-cloud program makes, as a
+// logged-in student's program reads it over loopback HTTP: chord symbols,
+// the progression palette's Neapolitans, chord contexts, sticking patterns
+// and the first interval levels.
+
+#include "cloud/httpibasecodec.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+namespace {
+
+const QString school = QStringLiteral("DEMO");
+const QString studentPassword = QStringLiteral("Oboe-4-ever");
+
+} // namespace
+
+class TestBuiltInContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void rows_data();
+    void rows();
+
+private:
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    CloudTestClient::Session m_student;
+};
+
+void TestBuiltInContent::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_student = CloudTestClient(m_service.port()).login(school, QStringLiteral("anna"),
+                                                        studentPassword);
+    QVERIFY(m_student.userNum > 0);
+}
+
+void TestBuiltInContent::cleanupTestCase()
+{
+    QVERIFY(m_service.stop());
+}
+
+// Each select with the rows it answers, values joined by "|".
+void TestBuiltInContent::rows_data()
+{
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("the triple paradiddle")
+        << "SELECT PATTERN FROM C_DRUSTI_PATTERN WHERE PATTERN_NAME = 'Triple paradiddle'"
+        << QStringList{"RLRLRLRRLRLRLRLL"};
+}
+
+void TestBuiltInContent::rows()
+{
+    QFETCH(QString, select);
+    QFETCH(QStringList, expected);
+
+    const QString header = QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" "
+                                          "userNum=\"%2\" sessionId=\"%3\"")
+                               .arg(school)
+                               .arg(m_student.userNum)
+                               .arg(m_student.id);
+    QString query = select;
+    query.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+        .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    const QString request =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sql %1 bindcount=\"0\">\n"
+                       " <query>%2</query>\n</sql>\n")
+            .arg(header, query);
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(request.toUtf8());
+    QCOMPARE(reply.status, 200);
+    QDomDocument answer;
+    QVERIFY(answer.setContent(reply.body));
+    const QDomElement root = answer.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("sqlResponse"));
+
+    QList<QVariant::Type> types;
+    const QDomElement fields = root.firstChildElement(QStringLiteral("fields"));
+    for (QDomElement field = fields.firstChildElement(QStringLiteral("field")); !field.isNull();
+         field = field.nextSiblingElement(QStringLiteral("field")))
+        types << THttpIBase::typeFromName(field.attribute(QStringLiteral("type")));
+    QStringList rows;
+    for (QDomElement record = root.firstChildElement(QStringLiteral("record"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("record"))) {
+        QStringList values;
+        QDomElement element = record.firstChildElement(QStringLiteral("value"));
+        for (const QVariant::Type type : qAsConst(types)) {
+            QVariant value;
+            QVERIFY(THttpIBase::readValue(element, type, value));
+            values << value.toString().trimmed();
+            element = element.nextSiblingElement(QStringLiteral("value"));
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows, expected);
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestBuiltInContent)
+#include "tst_builtincontent.moc"
