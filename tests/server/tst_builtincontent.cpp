@@ -62,6 +62,9 @@ void TestBuiltInContent::rows_data()
     QTest::addColumn<QString>("select");
     QTest::addColumn<QStringList>("expected");
 
+    QTest::newRow("the half-diminished seventh draws its own sign")
+        << "SELECT SYMBOL FROM C_CHORD_SYMBOL WHERE CHORD_NUM = 28 ORDER BY SYMBOL_NUM"
+        << QStringList{"min!7(b5)", "m!7(b5)", "!J7"};
     QTest::newRow("the triple paradiddle")
         << "SELECT PATTERN FROM C_DRUSTI_PATTERN WHERE PATTERN_NAME = 'Triple paradiddle'"
         << QStringList{"RLRLRLRRLRLRLRLL"};
