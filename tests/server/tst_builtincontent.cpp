@@ -65,6 +65,10 @@ void TestBuiltInContent::rows_data()
     QTest::newRow("the half-diminished seventh draws its own sign")
         << "SELECT SYMBOL FROM C_CHORD_SYMBOL WHERE CHORD_NUM = 28 ORDER BY SYMBOL_NUM"
         << QStringList{"min!7(b5)", "m!7(b5)", "!J7"};
+    QTest::newRow("Neapolitans are flat twos")
+        << "SELECT DISTINCT CS_SYM_1_MAJ, CS_SYM_2_MAJ, CS_TXT_1_MIN, CS_TXT_2_MIN "
+           "FROM C_CHOPRO_CHORD WHERE CHORD_NAME_BASE STARTING WITH 'Neapolitan' ORDER BY 1"
+        << QStringList{"bII|bII|bII|bII", "bII|6|bIIb|bII|6|bIIb", "bII|6|4|bIIc|bII|6|4|bIIc"};
     QTest::newRow("the triple paradiddle")
         << "SELECT PATTERN FROM C_DRUSTI_PATTERN WHERE PATTERN_NAME = 'Triple paradiddle'"
         << QStringList{"RLRLRLRRLRLRLRLL"};

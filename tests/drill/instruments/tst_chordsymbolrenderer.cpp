@@ -231,6 +231,7 @@ private slots:
     void drawnAsItsParts();
     void disabledTakesTheSkinGrey();
     void seedChordSymbolsDrawTheirChords();
+    void seedNeapolitansDrawAFlatTwo();
 };
 
 void TestChordSymbolRenderer::initTestCase()
@@ -563,6 +564,39 @@ void TestChordSymbolRenderer::seedChordSymbolsDrawTheirChords()
             QVERIFY2(reads.majorSeventh, qPrintable(where));
     }
     QVERIFY(symbols > 0);
+}
+
+// The Neapolitans of the progression palette draw a flat before II.
+void TestChordSymbolRenderer::seedNeapolitansDrawAFlatTwo()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QSqlQuery query(seed.database());
+    QVERIFY(query.exec(QStringLiteral(
+        "SELECT CHORD_NUM, CS_SYM_1_MAJ, CS_SYM_2_MAJ, CS_TXT_1_MAJ, CS_TXT_2_MAJ, CS_SYM_1_MIN, "
+        "CS_SYM_2_MIN, CS_TXT_1_MIN, CS_TXT_2_MIN FROM C_CHOPRO_CHORD "
+        "WHERE CHORD_NAME_BASE STARTING WITH 'Neapolitan'")));
+    int texts = 0;
+    while (query.next()) {
+        for (int column = 1; column <= 8; ++column) {
+            ++texts;
+            const QString text = query.value(column).toString();
+            const QString where = query.value(0).toString() + QStringLiteral(": ") + text;
+            QStringList parts = text.split(QLatin1Char('|'));
+            const QString numeral = parts.takeFirst();
+            const QVector<Sign> signs =
+                TChordSymbolRenderer::runSigns(numeral, TChordSymbolRenderer::runNumeral);
+            QVERIFY2(signs.value(0) == TChordSymbolRenderer::signFlat, qPrintable(where));
+            QVERIFY2(numeral.mid(1).startsWith(QLatin1String("II")), qPrintable(where));
+            QVERIFY2(!signs.contains(TChordSymbolRenderer::signNatural), qPrintable(where));
+            for (const QString &figure : qAsConst(parts)) {
+                QVERIFY2(!TChordSymbolRenderer::runSigns(figure, TChordSymbolRenderer::runFigure)
+                              .contains(TChordSymbolRenderer::signNatural),
+                         qPrintable(where));
+            }
+        }
+    }
+    QCOMPARE(texts, 6 * 8);
 }
 
 KORVEL_TEST_MAIN(TestChordSymbolRenderer)
