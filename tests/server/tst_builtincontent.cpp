@@ -69,6 +69,19 @@ void TestBuiltInContent::rows_data()
         << "SELECT DISTINCT CS_SYM_1_MAJ, CS_SYM_2_MAJ, CS_TXT_1_MIN, CS_TXT_2_MIN "
            "FROM C_CHOPRO_CHORD WHERE CHORD_NAME_BASE STARTING WITH 'Neapolitan' ORDER BY 1"
         << QStringList{"bII|bII|bII|bII", "bII|6|bIIb|bII|6|bIIb", "bII|6|4|bIIc|bII|6|4|bIIc"};
+    const QString standardDefault = QStringLiteral(
+        "C.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM C_CHORD_CONTEXT_L L WHERE L.CHORD_NUM = "
+        "C.CHORD_NUM AND L.CHORD_CONTEXT_NUM = C.%1 AND L.NON_STANDARD = 0)");
+    QTest::newRow("every default context is a standard one")
+        << QStringLiteral("SELECT C.CHORD_NUM FROM C_CHORD C WHERE (%1) OR (%2) ORDER BY 1")
+               .arg(standardDefault.arg(QStringLiteral("DEFAULT_CONTEXT_MAJOR")),
+                    standardDefault.arg(QStringLiteral("DEFAULT_CONTEXT_MINOR")))
+        << QStringList();
+    QTest::newRow("levels play chords in standard contexts")
+        << "SELECT L.LEVEL_DEF_NUM FROM L_CHORD_CONTEXT L JOIN C_CHORD_CONTEXT_L C "
+           "ON C.CHORD_NUM = L.CHORD_NUM AND C.CHORD_CONTEXT_NUM = L.CHORD_CONTEXT_NUM "
+           "WHERE C.NON_STANDARD <> 0 ORDER BY 1"
+        << QStringList();
     QTest::newRow("the triple paradiddle")
         << "SELECT PATTERN FROM C_DRUSTI_PATTERN WHERE PATTERN_NAME = 'Triple paradiddle'"
         << QStringList{"RLRLRLRRLRLRLRLL"};
