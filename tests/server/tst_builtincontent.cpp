@@ -85,6 +85,14 @@ void TestBuiltInContent::rows_data()
     QTest::newRow("the triple paradiddle")
         << "SELECT PATTERN FROM C_DRUSTI_PATTERN WHERE PATTERN_NAME = 'Triple paradiddle'"
         << QStringList{"RLRLRLRRLRLRLRLL"};
+    QTest::newRow("first comparison levels start on natural notes")
+        << "SELECT LEVEL_DEF_NUM, STARTNOTE_NATURAL FROM V_INTCOM "
+           "WHERE LEVEL_DEF_NUM BETWEEN 20101 AND 20103 ORDER BY 1"
+        << QStringList{"20101|1", "20102|1", "20103|1"};
+    QTest::newRow("first recognition levels start on C")
+        << "SELECT START_FIXED, STARTING_NOTE FROM V_INTREC "
+           "WHERE LEVEL_DEF_NUM BETWEEN 20201 AND 20203"
+        << QStringList{"1|O5C", "1|O5C", "1|O5C"};
 }
 
 void TestBuiltInContent::rows()
