@@ -50,6 +50,8 @@ const char chordPreferredFamily[] = "Lucida Grande";
 // Where the preferred face is missing (everywhere but the Mac).
 const char chordFallbackFamily[] = "DejaVu Sans";
 
+// The major-seventh, diminished and half-diminished signs, in the order of
+// TChordSymbolRenderer::Sign.
 const QString qualityLetters = QStringLiteral("TKJ");
 
 // Faces indexed by run style with their metrics, and the heights of the
@@ -217,6 +219,26 @@ int TChordSymbolRenderer::runWidth(const QString &text, int style)
         }
     }
     return width;
+}
+
+QVector<TChordSymbolRenderer::Sign> TChordSymbolRenderer::runSigns(const QString &text, int style)
+{
+    ChordRunState state(style);
+    QVector<Sign> signs;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!')) {
+            state.toggle();
+        } else if (const int glyph = accidentalGlyph(c, state.face)) {
+            signs.append(glyph == flatGlyph      ? signFlat
+                         : glyph == naturalGlyph ? signNatural
+                                                 : signSharp);
+        } else if (const int quality = qualityIndex(c); quality >= 0) {
+            signs.append(Sign(signMajorSeventh + quality));
+        } else {
+            signs.append(signText);
+        }
+    }
+    return signs;
 }
 
 void TChordSymbolRenderer::drawRun(const QString &text, int style, int x, int baseline,

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -21,6 +22,17 @@ class TChordSymbolRenderer
 {
 public:
     enum RunStyle { runJazzMain = 0, runJazzSuperscript = 1, runNumeral = 2, runFigure = 3 };
+    // What a character of a run draws: its own letter in the face, or a
+    // sign of the music font.
+    enum Sign {
+        signText,
+        signFlat,
+        signNatural,
+        signSharp,
+        signMajorSeventh,
+        signDiminished,
+        signHalfDiminished
+    };
 
     // Measures only: the metrics come from the faces alone.
     TChordSymbolRenderer();
@@ -48,6 +60,8 @@ public:
     int runWidth(const QString &text, int style);
     // Draws a run in the painter's pen colour with its left end at x.
     void drawRun(const QString &text, int style, int x, int baseline, int superscriptBaseline);
+    // The sign each character of a run draws, "!" left out.
+    static QVector<Sign> runSigns(const QString &text, int style);
     // Makes a face of the table current, on the painter too when there is one.
     void selectFont(int face);
 

@@ -16,6 +16,8 @@
 
 #include <QDomDocument>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int questions = 8;
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!document.setContent(TFuzzInput(data, size).bytes()))
         return 0;
     if (!answerTableHasColumns(document, levelTable,
-                               {"STARTNOTE_SAME", "STARTNOTE_INTERVAL", "EITHERUPDOWN"})
+                               {"STARTNOTE_SAME", "STARTNOTE_INTERVAL", "EITHERUPDOWN",
+                                "STARTNOTE_NATURAL"})
         || !answerTableHasColumns(document, QStringLiteral("L_INTERVAL"),
                                   {"GROUP_NUM", "INTERVAL_NUM"}))
         return 0;
@@ -59,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!drill.generateQuestion().isEmpty())
             continue;
         fuzzCheck(drill.interval1 != drill.interval2, "the two intervals differ");
+        const auto &naturals = TVIntComDrill::naturalStartNoteNames;
+        fuzzCheck(!level.STARTNOTE_NATURAL
+                      || std::find(naturals.cbegin(), naturals.cend(), drill.startNote1.noteName)
+                          != naturals.cend(),
+                  "a natural start is a natural note");
         const int apart = qAbs(drill.startNote2.midiNumber() - drill.startNote1.midiNumber());
         fuzzCheck(apart <= TVIntComLevel::maxStartNoteInterval,
                   "the starting notes are at most an octave apart");

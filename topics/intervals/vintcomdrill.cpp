@@ -56,6 +56,9 @@ const std::array<TNoteName, 18> TVIntComDrill::startNoteNames{
      Name::nnEsh, Name::nnF, Name::nnFsh, Name::nnGfl, Name::nnG, Name::nnGsh, Name::nnAfl,
      Name::nnA, Name::nnAsh, Name::nnBfl, Name::nnB}};
 
+const std::array<TNoteName, 7> TVIntComDrill::naturalStartNoteNames{
+    {Name::nnC, Name::nnD, Name::nnE, Name::nnF, Name::nnG, Name::nnA, Name::nnB}};
+
 TVIntComDrill::TVIntComDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
 {
     resetQuestion();
@@ -87,7 +90,10 @@ QString TVIntComDrill::generateQuestion()
     if (!level)
         return tr("No intervals to choose from!");
 
-    startNote1 = TPitch(startNoteNames.at(size_t(randomInt(int(startNoteNames.size())))),
+    startNote1 = TPitch(level->STARTNOTE_NATURAL
+                            ? naturalStartNoteNames.at(
+                                size_t(randomInt(int(naturalStartNoteNames.size()))))
+                            : startNoteNames.at(size_t(randomInt(int(startNoteNames.size())))),
                         startOctave);
     if (level->STARTNOTE_SAME) {
         startNote2 = startNote1;

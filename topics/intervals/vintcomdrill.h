@@ -26,8 +26,9 @@ class TVIntComDrill : public TDrill
 
 public:
     // Where each interval starts when several may: one of these names, in
-    // octave 5.
+    // octave 5, or one of the natural ones where the level asks for them.
     static const std::array<TNoteName, 18> startNoteNames;
+    static const std::array<TNoteName, 7> naturalStartNoteNames;
     static constexpr int startOctave = 5;
     static constexpr int questionTempo = 90;
 

@@ -31,6 +31,7 @@ const QVector<TTopicLevelColumn> &TVIntComLevel::columns() const
         {"STARTNOTE_SAME", &TVIntComLevel::STARTNOTE_SAME},
         {"STARTNOTE_INTERVAL", &TVIntComLevel::STARTNOTE_INTERVAL},
         {"EITHERUPDOWN", &TVIntComLevel::EITHERUPDOWN},
+        {"STARTNOTE_NATURAL", &TVIntComLevel::STARTNOTE_NATURAL},
     };
     return table;
 }

@@ -7,7 +7,8 @@
 // A level of interval comparison: which intervals may be asked in which
 // groups (ascending, descending, harmonic), whether the two intervals of a
 // question start on the same note or on notes at most a given distance
-// apart, and whether the second may go the other way. Its columns live in
+// apart, whether the first starts on a natural note, and whether the
+// second may go the other way. Its columns live in
 // V_INTCOM, its intervals in L_INTERVAL.
 class TVIntComLevel : public TTopicLevel
 {
@@ -30,6 +31,9 @@ public:
     // Semitones, 1 to 12; 0 while none is chosen.
     int STARTNOTE_INTERVAL = 0;
     bool EITHERUPDOWN = false;
+    // The first starting note is drawn from the natural notes alone, so
+    // that no interval of the octave needs a double sharp or flat.
+    bool STARTNOTE_NATURAL = false;
 };
 
 #endif // TOPICS_INTERVALS_VINTCOMLEVEL_H

@@ -5,6 +5,7 @@
 #include "topics/intervals/vintcomlevel.h"
 #include "widgets/combobox.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -45,6 +46,7 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
       m_distanceLabel(new QLabel(m_intervalShouldBox)),
       m_startNoteIntervalBox(new TComboBox(m_intervalShouldBox)),
       m_distanceNote(new QLabel(m_intervalShouldBox)),
+      m_naturalStartNote(new QCheckBox(m_intervalShouldBox)),
       m_directionBox(new QGroupBox(m_customPage)),
       m_eitherUpDownNotes(new QLabel(m_directionBox)),
       m_dirSame(new QRadioButton(m_directionBox)),
@@ -68,6 +70,7 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
     m_distanceNote->setObjectName(QStringLiteral("LMDSimpleLabel2"));
     m_distanceNote->setAlignment(Qt::AlignCenter);
     m_distanceNote->setWordWrap(true);
+    m_naturalStartNote->setObjectName(QStringLiteral("naturalStartNote"));
     m_directionBox->setObjectName(QStringLiteral("directionBox"));
     m_eitherUpDownNotes->setObjectName(QStringLiteral("eitherUpDownNotes"));
     m_eitherUpDownNotes->setAlignment(Qt::AlignCenter);
@@ -84,6 +87,7 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
     startLayout->addWidget(m_differentStartNote);
     startLayout->addLayout(distanceRow);
     startLayout->addWidget(m_distanceNote);
+    startLayout->addWidget(m_naturalStartNote);
     auto *directionLayout = new QVBoxLayout(m_directionBox);
     directionLayout->addWidget(m_eitherUpDownNotes);
     directionLayout->addWidget(m_dirSame);
@@ -96,7 +100,8 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
 
     setTabOrder(m_sameStartNote, m_differentStartNote);
     setTabOrder(m_differentStartNote, m_startNoteIntervalBox);
-    setTabOrder(m_startNoteIntervalBox, m_dirSame);
+    setTabOrder(m_startNoteIntervalBox, m_naturalStartNote);
+    setTabOrder(m_naturalStartNote, m_dirSame);
     setTabOrder(m_dirSame, m_dirEither);
 
     retranslate();
@@ -116,6 +121,7 @@ void TVIntComLevelEditor::retranslate()
     m_distanceLabel->setText(formText("Maximum distance apart:"));
     m_distanceNote->setText(
         formText("Please choose the maximum distance that the two starting notes can be apart."));
+    m_naturalStartNote->setText(formText("Start on natural notes only"));
     m_directionBox->setTitle(formText("Direction"));
     m_eitherUpDownNotes->setText(
         formText("Should the second interval be played in the same direction as the first?"));
@@ -143,6 +149,7 @@ void TVIntComLevelEditor::loadLevel()
     m_startNoteIntervalBox->setCurrentIndex(edited->STARTNOTE_INTERVAL - 1);
     m_sameStartNote->setChecked(edited->STARTNOTE_SAME);
     m_differentStartNote->setChecked(!edited->STARTNOTE_SAME);
+    m_naturalStartNote->setChecked(edited->STARTNOTE_NATURAL);
     m_dirEither->setChecked(edited->EITHERUPDOWN);
     m_dirSame->setChecked(!edited->EITHERUPDOWN);
     m_intervals->load(edited->intervals);
@@ -157,6 +164,7 @@ void TVIntComLevelEditor::storeLevel()
     edited->STARTNOTE_INTERVAL = m_startNoteIntervalBox->currentIndex() + 1;
     edited->STARTNOTE_SAME = m_sameStartNote->isChecked();
     edited->EITHERUPDOWN = m_dirEither->isChecked();
+    edited->STARTNOTE_NATURAL = m_naturalStartNote->isChecked();
     m_intervals->store(edited->intervals);
 }
 

@@ -3,6 +3,7 @@
 
 #include "editors/leveleditor.h"
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -13,8 +14,8 @@ class TVIntComLevel;
 
 // The page on which a teacher sets up an interval comparison level: the
 // intervals by group, whether both intervals start on the same note or on
-// notes at most a chosen distance apart, and whether the second may go the
-// other way from the first.
+// notes at most a chosen distance apart, whether the first starts on a
+// natural note, and whether the second may go the other way from the first.
 class TVIntComLevelEditor : public TLevelEditor
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     TSelectIntervalsGrid *intervals() const { return m_intervals; }
     QRadioButton *sameStartNote() const { return m_sameStartNote; }
     QRadioButton *differentStartNote() const { return m_differentStartNote; }
+    QCheckBox *naturalStartNote() const { return m_naturalStartNote; }
     TComboBox *startNoteIntervalBox() const { return m_startNoteIntervalBox; }
     QGroupBox *directionBox() const { return m_directionBox; }
     QRadioButton *dirSame() const { return m_dirSame; }
@@ -55,6 +57,7 @@ private:
     QLabel *m_distanceLabel;
     TComboBox *m_startNoteIntervalBox;
     QLabel *m_distanceNote;
+    QCheckBox *m_naturalStartNote;
     QGroupBox *m_directionBox;
     QLabel *m_eitherUpDownNotes;
     QRadioButton *m_dirSame;

@@ -3,7 +3,9 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
 #include "notation/view/canvasqt.h"
+#include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "theory/notes/musicstring.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -11,6 +13,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <functional>
@@ -159,6 +164,50 @@ struct SheetLines
     int superscript;
 };
 
+using Sign = TChordSymbolRenderer::Sign;
+
+// The pitch classes of a chord's notes above its first note.
+QSet<int> pitchClassesAboveRoot(const QString &notes)
+{
+    QList<TMidiPlayNote> played;
+    parseMusicString(played, notes, false);
+    QSet<int> classes;
+    for (const TMidiPlayNote &note : qAsConst(played))
+        classes.insert((note.noteNum - played.first().noteNum) % 12);
+    return classes;
+}
+
+// What a jazz quality says, read from the signs it draws.
+struct QualityReading
+{
+    explicit QualityReading(const QString &quality)
+    {
+        const QVector<Sign> signs =
+            TChordSymbolRenderer::runSigns(quality, TChordSymbolRenderer::runJazzSuperscript);
+        // The signs stand in step with the text without its "!".
+        const QString text = QString(quality).remove(QLatin1Char('!'));
+        const auto drawsAt = [&](const QString &part, Sign sign) {
+            const int at = text.indexOf(part);
+            return at >= 0 && signs.at(at) == sign;
+        };
+        halfDiminished = signs.contains(TChordSymbolRenderer::signHalfDiminished);
+        diminished = signs.contains(TChordSymbolRenderer::signDiminished)
+            || QRegularExpression(QStringLiteral("^(dim|o)")).match(text).hasMatch();
+        minorFlatFive = QRegularExpression(QStringLiteral("^(min|m|-)[0-9]")).match(text).hasMatch()
+            && drawsAt(QStringLiteral("b5"), TChordSymbolRenderer::signFlat);
+        augmented = text.startsWith(QLatin1String("aug")) || text.startsWith(QLatin1Char('+'))
+            || drawsAt(QStringLiteral("#5"), TChordSymbolRenderer::signSharp);
+        majorSeventh = signs.contains(TChordSymbolRenderer::signMajorSeventh)
+            || QRegularExpression(QStringLiteral("(Maj|M)[79]")).match(text).hasMatch();
+    }
+
+    bool halfDiminished;
+    bool diminished;
+    bool minorFlatFive;
+    bool augmented;
+    bool majorSeventh;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SheetDrawing)
@@ -181,6 +230,8 @@ private slots:
     void drawnAsItsParts_data();
     void drawnAsItsParts();
     void disabledTakesTheSkinGrey();
+    void seedChordSymbolsDrawTheirChords();
+    void seedNeapolitansDrawAFlatTwo();
 };
 
 void TestChordSymbolRenderer::initTestCase()
@@ -475,6 +526,77 @@ void TestChordSymbolRenderer::disabledTakesTheSkinGrey()
         }
     }
     QVERIFY(solid);
+}
+
+// Every built-in chord symbol draws the quality of the chord's own notes.
+void TestChordSymbolRenderer::seedChordSymbolsDrawTheirChords()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QSqlQuery query(seed.database());
+    QVERIFY(query.exec(QStringLiteral("SELECT C.CHORD_NAME, C.NOTES_MP, S.SYMBOL FROM C_CHORD C "
+                                      "JOIN C_CHORD_SYMBOL S ON S.CHORD_NUM = C.CHORD_NUM")));
+    int symbols = 0;
+    while (query.next()) {
+        ++symbols;
+        const QString symbol = query.value(2).toString();
+        const QString where = query.value(0).toString().trimmed() + QStringLiteral(": ") + symbol;
+        const QSet<int> classes = pitchClassesAboveRoot(query.value(1).toString());
+        const bool flatFive = classes.contains(6) && !classes.contains(7);
+        const bool halfDiminished = classes.contains(3) && flatFive && classes.contains(10);
+        const bool diminished = classes.contains(3) && flatFive && !classes.contains(10)
+            && !classes.contains(11);
+        const bool augmented = classes.contains(4) && classes.contains(8) && !classes.contains(7);
+        const bool majorSeventh = classes.contains(11);
+        const QualityReading reads(symbol);
+
+        QVERIFY2(reads.halfDiminished <= halfDiminished, qPrintable(where));
+        QVERIFY2(reads.diminished <= diminished, qPrintable(where));
+        QVERIFY2(reads.augmented <= augmented, qPrintable(where));
+        QVERIFY2(reads.majorSeventh <= majorSeventh, qPrintable(where));
+        if (halfDiminished)
+            QVERIFY2(reads.halfDiminished || reads.minorFlatFive, qPrintable(where));
+        if (diminished)
+            QVERIFY2(reads.diminished, qPrintable(where));
+        if (augmented && !classes.contains(10) && !majorSeventh)
+            QVERIFY2(reads.augmented, qPrintable(where));
+        if (majorSeventh)
+            QVERIFY2(reads.majorSeventh, qPrintable(where));
+    }
+    QVERIFY(symbols > 0);
+}
+
+// The Neapolitans of the progression palette draw a flat before II.
+void TestChordSymbolRenderer::seedNeapolitansDrawAFlatTwo()
+{
+    const SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QSqlQuery query(seed.database());
+    QVERIFY(query.exec(QStringLiteral(
+        "SELECT CHORD_NUM, CS_SYM_1_MAJ, CS_SYM_2_MAJ, CS_TXT_1_MAJ, CS_TXT_2_MAJ, CS_SYM_1_MIN, "
+        "CS_SYM_2_MIN, CS_TXT_1_MIN, CS_TXT_2_MIN FROM C_CHOPRO_CHORD "
+        "WHERE CHORD_NAME_BASE STARTING WITH 'Neapolitan'")));
+    int texts = 0;
+    while (query.next()) {
+        for (int column = 1; column <= 8; ++column) {
+            ++texts;
+            const QString text = query.value(column).toString();
+            const QString where = query.value(0).toString() + QStringLiteral(": ") + text;
+            QStringList parts = text.split(QLatin1Char('|'));
+            const QString numeral = parts.takeFirst();
+            const QVector<Sign> signs =
+                TChordSymbolRenderer::runSigns(numeral, TChordSymbolRenderer::runNumeral);
+            QVERIFY2(signs.value(0) == TChordSymbolRenderer::signFlat, qPrintable(where));
+            QVERIFY2(numeral.mid(1).startsWith(QLatin1String("II")), qPrintable(where));
+            QVERIFY2(!signs.contains(TChordSymbolRenderer::signNatural), qPrintable(where));
+            for (const QString &figure : qAsConst(parts)) {
+                QVERIFY2(!TChordSymbolRenderer::runSigns(figure, TChordSymbolRenderer::runFigure)
+                              .contains(TChordSymbolRenderer::signNatural),
+                         qPrintable(where));
+            }
+        }
+    }
+    QCOMPARE(texts, 6 * 8);
 }
 
 KORVEL_TEST_MAIN(TestChordSymbolRenderer)

@@ -1,5 +1,6 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
+#include "support/queryrows.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
@@ -7,6 +8,7 @@
 #include "theory/notes/musicstring.h"
 
 #include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -142,6 +144,7 @@ private slots:
     void jazzPairsNameOneChord();
     void jazzPalettePairsAndNumbersExist();
     void loadKeepsLinksAndSortsByName();
+    void defaultsAndLevelsUseStandardContexts();
 
 private:
     SeedDatabase m_seed;
@@ -310,9 +313,14 @@ void TestChordCatalogue::loadKeepsLinksAndSortsByName()
         QVERIFY(seedChord);
         const QSet<int> chordClasses =
             pitchClassesOf(formulaTones(QString::fromLatin1(seedChord->formula)));
+        // A dominant seventh with an altered fifth or ninth.
+        const bool alteredDominant = chordClasses.contains(4) && chordClasses.contains(10)
+            && (chordClasses.contains(1) || chordClasses.contains(3) || chordClasses.contains(6)
+                || chordClasses.contains(8));
         for (const TChordContextLink &link : chord->links) {
             QVERIFY(catalogue->chordContexts.contains(link.context));
-            // A link is standard exactly where the chord is diatonic.
+            // A link is standard exactly where the chord is diatonic, or
+            // where an altered dominant stands on V.
             const bool major = link.context->TONALITY == 1;
             const int *scale = major ? kMajorScale : kHarmonicMinorScale;
             const int root = scale[link.context->degree.scaleDegree - 1]
@@ -324,7 +332,10 @@ void TestChordCatalogue::loadKeepsLinksAndSortsByName()
             for (const int pitchClass : chordClasses)
                 placed.insert((pitchClass + root + Music::SemitonesPerOctave)
                               % Music::SemitonesPerOctave);
-            QCOMPARE(keyClasses.contains(placed), !link.NON_STANDARD);
+            const bool onDominant =
+                link.context->degree.scaleDegree == 5 && link.context->degree.accidental == 0;
+            QCOMPARE(keyClasses.contains(placed) || (alteredDominant && onDominant),
+                     !link.NON_STANDARD);
         }
         QVERIFY(!chord->isDirty());
         if (chord->JAZZ_TONALITY != 0)
@@ -332,6 +343,36 @@ void TestChordCatalogue::loadKeepsLinksAndSortsByName()
     }
     // Contexts: every degree of major and minor and the chromatic degrees.
     QCOMPARE(catalogue->chordContexts.count(), 12 + 10);
+}
+
+// A chord plays by default, and a built-in level plays it, only where it
+// stands as a standard chord of the key.
+void TestChordCatalogue::defaultsAndLevelsUseStandardContexts()
+{
+    for (const TChord *chord : TChordCatalogue::instance()->chords) {
+        const QString name = chord->untranslatedName;
+        for (const int tonality : {1, 2}) {
+            const int number =
+                tonality == 1 ? chord->DEFAULT_CONTEXT_MAJOR : chord->DEFAULT_CONTEXT_MINOR;
+            if (number == 0)
+                continue;
+            const QList<TChordContextLink> links = chord->linksOfTonality(tonality);
+            const int at = TChord::indexOfLink(links, number);
+            QVERIFY2(at >= 0, qPrintable(name));
+            QVERIFY2(!links.at(at).NON_STANDARD, qPrintable(name));
+        }
+    }
+
+    QSqlQuery query(m_seed.database());
+    QVERIFY(query.exec(QStringLiteral(
+        "SELECT L.LEVEL_DEF_NUM, L.CHORD_NUM, L.CHORD_CONTEXT_NUM FROM L_CHORD_CONTEXT L "
+        "LEFT JOIN C_CHORD_CONTEXT_L C ON C.CHORD_NUM = L.CHORD_NUM "
+        "AND C.CHORD_CONTEXT_NUM = L.CHORD_CONTEXT_NUM "
+        "WHERE C.NON_STANDARD IS DISTINCT FROM 0 ORDER BY 1, 2, 3")));
+    QCOMPARE(rowsOf(query), QStringList());
+    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM L_CHORD_CONTEXT")));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).toInt() > 0);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestChordCatalogue)

@@ -529,7 +529,9 @@ void TestChordList::defaultSyllabusLevelsRead()
     QCOMPARE(chords.count(), storedRows(QStringLiteral("L_CHORD"), levelDefNum).count());
     QStringList read;
     for (const TChord *chord : chords) {
-        QCOMPARE(chord->contexts.count(), 2);
+        // A context in each tonality where the chord is a standard chord of
+        // both, else its one standard context.
+        QVERIFY(chord->contexts.count() == 1 || chord->contexts.count() == 2);
         for (const TChordContext *context : chord->contexts)
             read << QStringLiteral("%1|%2").arg(chord->CHORD_NUM).arg(context->CHORD_CONTEXT_NUM);
     }

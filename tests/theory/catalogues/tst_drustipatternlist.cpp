@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using P = TDruStiPattern;
@@ -23,6 +24,8 @@ private slots:
 
     void seedPatternsFillTheirBars_data();
     void seedPatternsFillTheirBars();
+    void seedNamesFixTheirSticking_data();
+    void seedNamesFixTheirSticking();
     void loadedRowsEndCleanly();
     void selectPatterns_data();
     void selectPatterns();
@@ -57,6 +60,20 @@ void fillList(TDruStiPatternList &list, const QList<std::tuple<int, QString, QSt
         list.append(pattern);
     }
 }
+
+// A rudiment's name fixes its sticking: a pattern of that name repeats the
+// rudiment, led by either hand.
+const QList<QPair<QString, QString>> rudiments{
+    {"Single strokes", "RL"},
+    {"Double strokes", "RRLL"},
+    {"Single paradiddle", "RLRRLRLL"},
+    {"Single paradiddles", "RLRRLRLL"},
+    {"Triple paradiddle", "RLRLRLRRLRLRLRLL"},
+    {"Inward paradiddle", "RLLRLRRL"},
+    {"Reverse paradiddle", "RRLRLLRL"},
+    {"Paradiddle-diddle", "RLRRLL"}};
+// The one name that says nothing of the sticking.
+const QString freeName = QStringLiteral("Triplet sticking");
 
 QList<int> numbersOf(const TDruStiPatternList &list)
 {
@@ -122,6 +139,47 @@ void TestDruStiPatternList::seedPatternsFillTheirBars()
             QCOMPARE(out.noteValue, noteValue);
         }
     }
+}
+
+void TestDruStiPatternList::seedNamesFixTheirSticking_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("rudiment");
+
+    for (const auto &[name, rudiment] : rudiments)
+        QTest::newRow(qPrintable(name)) << name << rudiment;
+}
+
+void TestDruStiPatternList::seedNamesFixTheirSticking()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, rudiment);
+
+    const auto seed = seedWithTimeSigs();
+    QVERIFY2(seed->isValid(), qPrintable(seed->errorText()));
+    TTaskResult result;
+    TDruStiPatternList catalogue;
+    QVERIFY(loadDrumStickingPatterns(catalogue, result, seed->database()));
+
+    QString mirrored = rudiment;
+    for (QChar &hand : mirrored)
+        hand = hand == QLatin1Char('R') ? QLatin1Char('L') : QLatin1Char('R');
+    const QRegularExpression sticking(
+        QStringLiteral("^(?:(?:%1)+|(?:%2)+)$").arg(rudiment, mirrored));
+    int named = 0;
+    for (const TDruStiPattern *pattern : catalogue) {
+        if (pattern->name == pattern->pattern || pattern->name == freeName)
+            continue;
+        QVERIFY2(std::any_of(rudiments.cbegin(), rudiments.cend(),
+                             [pattern](const auto &row) { return row.first == pattern->name; }),
+                 qPrintable(pattern->name));
+        if (pattern->name != name)
+            continue;
+        ++named;
+        QVERIFY2(sticking.match(pattern->pattern).hasMatch(),
+                 qPrintable(QStringLiteral("%1: %2").arg(pattern->number).arg(pattern->pattern)));
+    }
+    QVERIFY(named > 0);
 }
 
 void TestDruStiPatternList::loadedRowsEndCleanly()

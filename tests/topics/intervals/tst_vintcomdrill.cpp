@@ -7,6 +7,7 @@
 #include "support/seeddatabase.h"
 #include "cloud/topiclevelbatch.h"
 #include "support/testregistry.h"
+#include "theory/notename.h"
 #include "theory/pitchrange.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -37,6 +39,7 @@ private slots:
     void startNotesFollowTheDistance_data();
     void startNotesFollowTheDistance();
     void tritoneIsAskedAsAnAugmentedFourth();
+    void naturalStartDrawsEveryNaturalNoteAlone();
     void marking_data();
     void marking();
     void resultPageShowsBothIntervals();
@@ -361,6 +364,22 @@ void TestVIntComDrill::tritoneIsAskedAsAnAugmentedFourth()
     QVERIFY2(caption.contains(intervalName(I::intAug4)), qPrintable(caption));
     // The octave is the larger whichever comes first.
     QCOMPARE(drill.correctChoice, tritoneFirst ? 1 : 0);
+}
+
+void TestVIntComDrill::naturalStartDrawsEveryNaturalNoteAlone()
+{
+    DrillOnLevel fixture(items({{1, I::intMaj3}, {1, I::intPer5}}));
+    fixture.level.STARTNOTE_NATURAL = true;
+    const auto naturals = TVIntComDrill::naturalStartNoteNames;
+    QSet<int> drawn;
+    for (int question = 0; question < questionsPerLevel; ++question) {
+        QVERIFY(fixture.drill.generateQuestion().isEmpty());
+        const TNoteName start = fixture.drill.startNote1.noteName;
+        QVERIFY2(std::find(naturals.cbegin(), naturals.cend(), start) != naturals.cend(),
+                 qPrintable(noteNameText(start, false)));
+        drawn.insert(start);
+    }
+    QCOMPARE(drawn.size(), int(naturals.size()));
 }
 
 void TestVIntComDrill::marking_data()

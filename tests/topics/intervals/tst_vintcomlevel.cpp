@@ -97,6 +97,7 @@ void TestVIntComLevel::newLevelHasTheDefaults()
     QVERIFY(level.STARTNOTE_SAME);
     QCOMPARE(level.STARTNOTE_INTERVAL, 0);
     QVERIFY(!level.EITHERUPDOWN);
+    QVERIFY(!level.STARTNOTE_NATURAL);
     QVERIFY(level.intervals.entries.isEmpty());
     QCOMPARE(level.intervals.offeredGroups, QList<int>({1, 2, 3}));
     const QList<int> offered{13, 14, 23, 24, 33, 147, 44, 53, 54, 63, 64, 73};
@@ -159,6 +160,7 @@ void TestVIntComLevel::columnsAndIntervalsRoundTrip()
     TVIntComLevel level;
     QVERIFY2(readLevel(level, seed.database(), firstSeedLevel, result),
              qPrintable(result.fullText()));
+    QVERIFY(level.STARTNOTE_NATURAL);
 
     level.STARTNOTE_SAME = true;
     level.STARTNOTE_INTERVAL = 7;
@@ -179,12 +181,13 @@ void TestVIntComLevel::columnsAndIntervalsRoundTrip()
 
     again.STARTNOTE_SAME = false;
     again.EITHERUPDOWN = true;
+    again.STARTNOTE_NATURAL = false;
     again.modified = true;
     QVERIFY2(again.write(result, seed.database(), levelTable), qPrintable(result.fullText()));
     QCOMPARE(queryRows(seed.database(),
-                       "select STARTNOTE_SAME, STARTNOTE_INTERVAL, EITHERUPDOWN from V_INTCOM "
-                       "where LEVEL_DEF_NUM = 20101"),
-             QStringList{"0|7|1"});
+                       "select STARTNOTE_SAME, STARTNOTE_INTERVAL, EITHERUPDOWN, STARTNOTE_NATURAL "
+                       "from V_INTCOM where LEVEL_DEF_NUM = 20101"),
+             QStringList{"0|7|1|0"});
 }
 
 void TestVIntComLevel::rowsOutsideTheOfferedOnesAreDropped()

@@ -9,6 +9,7 @@
 #include "widgets/combobox.h"
 #include "widgets/tablewidget.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ private slots:
     void chosenDistanceIsStoredInSemitones_data();
     void chosenDistanceIsStoredInSemitones();
     void startNoteButtonsEnableTheDistance();
+    void naturalStartNoteIsLoadedAndStored();
     void tickingAMelodicIntervalEnablesTheDirection();
     void retranslateKeepsTheChosenDistance();
     void pictureOnScreen();
@@ -251,6 +253,22 @@ void TestVIntComLevelEditor::retranslateKeepsTheChosenDistance()
     QCOMPARE(fixture.editor.tabText(0), QStringLiteral("Custom Level"));
 }
 
+void TestVIntComLevelEditor::naturalStartNoteIsLoadedAndStored()
+{
+    EditorOnLevel fixture;
+    TVIntComLevelEditor &editor = fixture.editor;
+    fixture.level.STARTNOTE_NATURAL = true;
+    editor.loadLevel();
+    fixture.show();
+    QVERIFY(editor.naturalStartNote()->isChecked());
+
+    QTest::mouseClick(editor.naturalStartNote(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, editor.naturalStartNote()->height() / 2));
+    QVERIFY(!editor.naturalStartNote()->isChecked());
+    editor.storeLevel();
+    QVERIFY(!fixture.level.STARTNOTE_NATURAL);
+}
+
 void TestVIntComLevelEditor::pictureOnScreen()
 {
     EditorOnLevel fixture;
@@ -273,8 +291,8 @@ void TestVIntComLevelEditor::pictureOnScreen()
     QWidget *page = editor.widget(0);
     const QList<QWidget *> widgets{editor.intervals(),         editor.sameStartNote(),
                                    editor.differentStartNote(), editor.startNoteIntervalBox(),
-                                   editor.dirSame(),            editor.dirEither(),
-                                   editor.directionBox()};
+                                   editor.naturalStartNote(),   editor.dirSame(),
+                                   editor.dirEither(),          editor.directionBox()};
     for (QWidget *widget : widgets) {
         QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
         const QRect inPage(widget->mapTo(page, QPoint(0, 0)), widget->size());
