@@ -185,8 +185,9 @@ bool THar_VoicingRules::consecutives() const
                 || (i == RuleSlot::Soprano && j == RuleSlot::Bass);
             const bool contraryFifth = now == TIntervalNameClass::intPer5
                 && motion(p1, c, i) != motion(p1, c, j) && !outerPair;
-            const bool fixedNote = c.voice(i).fixed || c.voice(j).fixed || p1.voice(i).fixed
-                || p1.voice(j).fixed;
+            // A prescribed note of this chord cannot move aside; one of the
+            // chord before leaves this chord free to avoid the consecutive.
+            const bool fixedNote = c.voice(i).fixed || c.voice(j).fixed;
             if (!contraryFifth && !fixedNote)
                 return false;
         }

@@ -100,7 +100,7 @@ public:
             if (before.group == kDominantGroup && now.group != kDominantGroup) {
                 for (int v = 0; v < kVoices; ++v) {
                     if (pitchClass(before.pitch(v)) == pitchClass(tonic - 1)
-                        && !before.voice(v).fixed && pitchClass(now.pitch(v)) != tonic) {
+                        && pitchClass(now.pitch(v)) != tonic) {
                         return where + QStringLiteral("leading note in voice %1 unresolved").arg(v);
                     }
                 }

@@ -101,8 +101,8 @@ void TestHarVoicingRules::consecutives_data()
     QTest::newRow("tenor and soprano in fifths up a tone")
         << "V 43 55 59 62 | IV 41 57 60 64" << false;
     QTest::newRow("the same with the tenor fixed") << "V 43 55 59 62 | IV 41 57! 60 64" << true;
-    QTest::newRow("the same with the earlier soprano fixed")
-        << "V 43 55 59 62! | IV 41 57 60 64" << true;
+    QTest::newRow("the same with only the earlier soprano fixed")
+        << "V 43 55 59 62! | IV 41 57 60 64" << false;
     QTest::newRow("the same after a silent chord") << "V 0 0 0 0 | IV 41 57 60 64" << true;
     QTest::newRow("bass and alto fifths in contrary motion")
         << "I 48 52 55 64 | V 43 50 62 67" << true;
