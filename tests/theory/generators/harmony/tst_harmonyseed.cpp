@@ -232,8 +232,7 @@ void TestHarmonySeed::constructionsHoldTheirChord()
     QCOMPARE(pure->voicingNum, 0);
     // The close root-position chord: the root, then a third above each note.
     // An augmented sixth stands on the bass that makes the interval instead.
-    const bool augmentedSixth =
-        chord->bass.scaleDegree == 6 && pure->indexOf(TScaDeg(4, 1)) >= 0;
+    const bool augmentedSixth = chord->isAugmentedSixth();
     QVERIFY(pure->notes.first()->equals(augmentedSixth ? &chord->bass : &chord->root));
     for (int i = 1; i < pure->noteCount() && !augmentedSixth; ++i) {
         QCOMPARE(pure->notes.at(i)->scaleDegree,
