@@ -8,6 +8,7 @@
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harparameters.h"
+#include "theory/generators/harmony/harprogresslog.h"
 #include "theory/key.h"
 #include "theory/timesigdata.h"
 
@@ -367,4 +368,17 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
     if (vocab)
         generator.setVocab(vocab, item->chords);
     generator.setCadences(item->internalCadences, item->finalCadences);
+}
+
+QString TLevelHarmony::generateQuestion(THar_Generator &generator, bool aural, bool advanced,
+                                        bool partDictation) const
+{
+    for (int draw = 0; draw < MostQuestionDraws; ++draw) {
+        setupGenerator(generator, aural, advanced, partDictation);
+        THar_ProgressLog log;
+        if (generator.vocabulary() && generator.generate(log))
+            return QString();
+    }
+    return tr("No chord progression could be made for this level. Please try the question "
+              "again, or ask your teacher to check the level's chords and cadences.");
 }

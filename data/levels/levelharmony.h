@@ -83,6 +83,14 @@ public:
     // generator keeps the vocabulary it had.
     void setupGenerator(THar_Generator &generator, bool aural, bool advanced,
                         bool partDictation) const;
+    // One question's progression: sets the generator up and generates,
+    // drawing again (a new tonality, key and random stream) after a failed
+    // draw, at most MostQuestionDraws times. Empty when a progression was
+    // made, else the message the drill shows in place of the question.
+    QString generateQuestion(THar_Generator &generator, bool aural, bool advanced,
+                             bool partDictation) const;
+
+    static constexpr int MostQuestionDraws = 5;
 
     // The leading chord-symbol value of the generator's label options,
     // which no column holds.

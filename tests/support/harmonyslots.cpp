@@ -40,6 +40,15 @@ HarmonySlots::HarmonySlots()
     addChord(QStringLiteral("V7d"), 58, 4, 5, kDominantGroup, 3, true);
     addChord(QStringLiteral("vi"), 60, 6, 6, kTonicGroup, 0, false);
     addChord(QStringLiteral("vii"), 70, 7, 7, kDominantGroup, 0, false);
+    addChord(QStringLiteral("I64"), THar_DBChord::CadentialSixFour, 5, 1, kDominantGroup, 2,
+             false);
+    // The German sixth: A flat, C, E flat and F sharp.
+    THar_DBChord *german = addChord(QStringLiteral("Ger"), 68, 6, 2, kSubdominantGroup, 1, false);
+    german->bass.accidental = -1;
+    const TScaDeg germanNotes[THar_DBChordCons::NoteCount]{
+        TScaDeg(6, -1), TScaDeg(1, 0), TScaDeg(3, -1), TScaDeg(4, 1)};
+    for (int i = 0; i < THar_DBChordCons::NoteCount; ++i)
+        *german->pureConstruction->notes[i] = germanNotes[i];
 }
 
 THar_DBChord *HarmonySlots::addChord(const QString &name, int number, int bass, int root,

@@ -9,8 +9,9 @@
 
 // A hand-built run of four-part chords in C major, for the voicing rules
 // and the voice allocation. Chords come from a small record set named like
-// numerals: "I", "I6", "ii", "ii7", "IV", "V", "V7", "V7d", "vi", "vii";
-// each carries its group (1 tonic, 2 dominant, 3 subdominant). A slot is
+// numerals: "I", "I6", "ii", "ii7", "IV", "V", "V7", "V7d", "vi", "vii",
+// the cadential six-four "I64" and the German sixth "Ger"; each carries its
+// group (1 tonic, 2 dominant, 3 subdominant). A slot is
 // written as the chord's name and four MIDI pitches, bass first, e.g.
 // "V7 43 59 65 74". A pitch takes its C major degree from its pitch class
 // unless "=degree" follows (with "+" or "-" for a raised or lowered one,

@@ -189,6 +189,7 @@ private slots:
     void setupGenerator_data();
     void setupGenerator();
     void setupWithoutTonalityKeepsTheGenerator();
+    void questionWithoutProgressionHasAMessage();
 
 private:
     bool readLevel(TTaskResult &result, int levelDefNum, int topic, HarmonyLevel &level);
@@ -613,6 +614,21 @@ void TestLevelHarmony::setupWithoutTonalityKeepsTheGenerator()
     level.setupGenerator(generator, false, true, false);
     QVERIFY(generator.getKey() == TKey(TTonalityClass::tonMajor, 0, true));
     QCOMPARE(generator.vocabulary()->vocabNum, tonicDominantVocab);
+}
+
+// Without a final cadence no draw can make a progression: after its draws
+// the question gets the message and no chords.
+void TestLevelHarmony::questionWithoutProgressionHasAMessage()
+{
+    TLevelHarmony level;
+    level.numberOfBars = 4;
+    addItem(level, major, {tonic, dominant}, {tonicDominantVocab}, {}, {});
+    THar_Generator generator;
+    const QString message = level.generateQuestion(generator, true, false, false);
+    QVERIFY(message.contains(QStringLiteral("No chord progression")));
+    THar_ChordBar chords;
+    generator.chords(chords);
+    QVERIFY(chords.isEmpty());
 }
 
 KORVEL_TEST_MAIN(TestLevelHarmony)

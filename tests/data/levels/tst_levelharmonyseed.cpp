@@ -26,6 +26,11 @@ constexpr int trials = 4;
 constexpr int leastMadePercent = 75;
 // Cadence types that may end a progression.
 constexpr int lastFinalCadenceType = 3;
+// Seeds per level of the failure count, and the share of failed
+// generations over every level that stays below this percentage.
+constexpr int countedSeeds = 10;
+constexpr int failedPercentBelow = 1;
+const QString harmonyTopics = QStringLiteral("TOPIC_NUM in (213, 219, 248, 249)");
 
 QString levelTableOf(int topic)
 {
@@ -55,8 +60,12 @@ private slots:
     void initTestCase();
     void defaultSyllabusLevels_data();
     void defaultSyllabusLevels();
+    void fewGenerationsFail();
 
 private:
+    // Empty when the level was read.
+    QString readLevel(HarmonyLevel &level) const;
+
     std::unique_ptr<SeedDatabase> m_seed;
 };
 
@@ -76,8 +85,7 @@ void TestLevelHarmonySeed::initTestCase()
 void TestLevelHarmonySeed::defaultSyllabusLevels_data()
 {
     const int levels = addSyllabusLevelRows(
-        m_seed->database(), kDefaultSyllabus,
-        QStringLiteral("TOPIC_NUM in (213, 219, 248, 249)"));
+        m_seed->database(), kDefaultSyllabus, harmonyTopics);
     QCOMPARE(levels, 11);
 }
 
@@ -88,11 +96,7 @@ void TestLevelHarmonySeed::defaultSyllabusLevels()
     const QString table = levelTableOf(topic);
     HarmonyLevel level(topic);
     level.levelDefNum = levelDefNum;
-    TTaskResult result;
-    TTopicLevelBatch batch(m_seed->database());
-    batch.addLevel(levelDefNum, topic, table);
-    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
-    QVERIFY2(level.read(result, batch, table, TPitchRange(0)), qPrintable(result.fullText()));
+    QCOMPARE(readLevel(level), QString());
     QCOMPARE(level.validationError, QString());
     QVERIFY(!level.part.tonalities().isEmpty());
 
@@ -165,6 +169,51 @@ void TestLevelHarmonySeed::defaultSyllabusLevels()
     }
     QVERIFY2(made * 100 >= trials * leastMadePercent,
              qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(trials)));
+}
+
+QString TestLevelHarmonySeed::readLevel(HarmonyLevel &level) const
+{
+    const QString table = levelTableOf(level.topicNum);
+    TTaskResult result;
+    TTopicLevelBatch batch(m_seed->database());
+    batch.addLevel(level.levelDefNum, level.topicNum, table);
+    if (!batch.execute(result, false) || !level.read(result, batch, table, TPitchRange(0)))
+        return result.fullText();
+    return QString();
+}
+
+// Over a fixed set of seeds for every level the generator rarely fails, and
+// a question, drawn again after a failure, gets its progression.
+void TestLevelHarmonySeed::fewGenerationsFail()
+{
+    const QList<QPair<int, int>> levels =
+        syllabusLevels(m_seed->database(), kDefaultSyllabus, harmonyTopics);
+    QVERIFY(!levels.isEmpty());
+    QStringList failed;
+    for (const auto &row : levels) {
+        HarmonyLevel level(row.second);
+        level.levelDefNum = row.first;
+        QCOMPARE(readLevel(level), QString());
+        const bool advanced = TLevelHarmony::isAdvancedTopic(row.second);
+        const bool partDictation = row.second == TLevelHarmony::partDictationTopic
+                                   || row.second == TLevelHarmony::advancedPartDictationTopic;
+        for (int seed = 1; seed <= countedSeeds; ++seed) {
+            seedRandom(quint32(seed));
+            THar_Generator generator;
+            level.part.setupGenerator(generator, true, advanced, partDictation);
+            THar_ProgressLog log;
+            if (!generator.generate(log))
+                failed.append(QStringLiteral("level %1 seed %2").arg(row.first).arg(seed));
+        }
+        THar_Generator generator;
+        QCOMPARE(level.part.generateQuestion(generator, true, advanced, partDictation),
+                 QString());
+        THar_ChordBar chords;
+        generator.chords(chords);
+        QVERIFY(!chords.isEmpty());
+    }
+    QVERIFY2(failed.count() * 100 < levels.count() * countedSeeds * failedPercentBelow,
+             qPrintable(failed.join(QStringLiteral(", "))));
 }
 
 KORVEL_TEST_MAIN(TestLevelHarmonySeed)

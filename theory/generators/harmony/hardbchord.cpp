@@ -43,6 +43,13 @@ bool THar_DBChord::isActiveIn(int tonality) const
     return false;
 }
 
+bool THar_DBChord::isAugmentedSixth() const
+{
+    constexpr int kSixth = 6;
+    constexpr int kFourth = 4;
+    return bass.scaleDegree == kSixth && pureConstruction->indexOf(TScaDeg(kFourth, 1)) >= 0;
+}
+
 bool THar_DBChord::countsAsRepeat(const THar_DBChord *next) const
 {
     return next && (next->chordNum == chordNum || noRepeatAfter.contains(next->chordNum));

@@ -48,6 +48,8 @@ public:
     bool countsAsRepeat(const THar_DBChord *next) const;
     bool countsAsRepeatBefore(const THar_DBChord *previous) const;
     bool pairAllowed(const THar_DBChord *next, int tonality) const;
+    // A sixth on the bass (the sixth degree) against the raised fourth.
+    bool isAugmentedSixth() const;
     // The last record for the group; null when none.
     THar_DBChordGroupPerc *groupPerc(int group) const;
     // The pure construction as whole notes over middle C, in close position.

@@ -34,6 +34,7 @@ const char *const kResultNames[THar_VoicingResult::Count] = {
     "input_error",
     "no_valid_constructions",
     "baseDBChord_missing",
+    "mel_augmentedSixthResolve",
 };
 
 } // namespace

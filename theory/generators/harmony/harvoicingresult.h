@@ -5,7 +5,7 @@
 
 // The result codes of a four-part voicing: 0 accepted, else the reason.
 // Codes are ordered; where several tries fail, the largest is kept. Codes 3
-// to 23 are the voicing rules.
+// to 23 and 31 are the voicing rules.
 class THar_VoicingResult
 {
 public:
@@ -40,12 +40,16 @@ public:
         previousSeventh = 27,
         input_error = 28,
         no_valid_constructions = 29,
-        baseDBChord_missing = 30
+        baseDBChord_missing = 30,
+        mel_augmentedSixthResolve = 31
     };
 
-    static constexpr int Count = 31;
+    static constexpr int Count = 32;
     static constexpr int FirstRule = consecutives;
     static constexpr int LastRule = mel_noRepeatChordVoicing;
+    // A rule added after the others, judged after them; the codes before it
+    // keep their numbers.
+    static constexpr int AddedRule = mel_augmentedSixthResolve;
 };
 
 // The code's name, empty outside the table.

@@ -22,6 +22,8 @@ constexpr int kRuleLargestTurn = 4;
 
 const TScaDeg kRuleLeadingNote(7, 0);
 const TScaDeg kRuleTonic(1, 0);
+const TScaDeg kRuleRaisedFourth(4, 1);
+const TScaDeg kRuleDominant(5, 0);
 
 int motion(const RuleSlot &from, const RuleSlot &to, int voice)
 {
@@ -100,6 +102,8 @@ int THar_VoicingRules::firstBroken() const
         if (m_rules.ruleOn(code) && !passes(code))
             return code;
     }
+    if (m_rules.ruleOn(THar_VoicingResult::AddedRule) && !passes(THar_VoicingResult::AddedRule))
+        return THar_VoicingResult::AddedRule;
     return THar_VoicingResult::voicing_OK;
 }
 
@@ -147,6 +151,8 @@ bool THar_VoicingRules::passes(int code) const
         return sopranoBassMotion();
     case THar_VoicingResult::mel_noRepeatChordVoicing:
         return noRepeatedVoicing();
+    case THar_VoicingResult::mel_augmentedSixthResolve:
+        return augmentedSixthResolves();
     default:
         return true;
     }
@@ -185,8 +191,9 @@ bool THar_VoicingRules::consecutives() const
                 || (i == RuleSlot::Soprano && j == RuleSlot::Bass);
             const bool contraryFifth = now == TIntervalNameClass::intPer5
                 && motion(p1, c, i) != motion(p1, c, j) && !outerPair;
-            const bool fixedNote = c.voice(i).fixed || c.voice(j).fixed || p1.voice(i).fixed
-                || p1.voice(j).fixed;
+            // A prescribed note of this chord cannot move aside; one of the
+            // chord before leaves this chord free to avoid the consecutive.
+            const bool fixedNote = c.voice(i).fixed || c.voice(j).fixed;
             if (!contraryFifth && !fixedNote)
                 return false;
         }
@@ -562,4 +569,29 @@ bool THar_VoicingRules::noRepeatedVoicing() const
             return true;
     }
     return false;
+}
+
+// Into the dominant or the cadential six-four the augmented sixth opens to
+// the octave on the dominant: the raised fourth rises a semitone and the
+// sixth above the dominant falls one.
+bool THar_VoicingRules::augmentedSixthResolves() const
+{
+    if (!soundingBefore(1))
+        return true;
+    const RuleSlot &p1 = *before(1);
+    const THar_DBChord *next = m_current.chord;
+    if (!p1.chord || !p1.chord->isAugmentedSixth() || !next)
+        return true;
+    const bool dominantTriad = !next->seventh && next->root.equals(&kRuleDominant)
+        && next->bass.equals(&kRuleDominant);
+    if (!dominantTriad && next->chordNum != THar_DBChord::CadentialSixFour)
+        return true;
+    for (int v = 0; v < kRuleVoices; ++v) {
+        const THar_VoiceDegree &degree = p1.voice(v);
+        if (degree.equals(&kRuleRaisedFourth) && m_current.pitch(v) != p1.pitch(v) + 1)
+            return false;
+        if (degree.equals(&p1.chord->bass) && m_current.pitch(v) != p1.pitch(v) - 1)
+            return false;
+    }
+    return true;
 }

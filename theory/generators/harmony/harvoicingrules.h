@@ -40,6 +40,7 @@ public:
     bool changeDirection(int firstVoice) const;
     bool sopranoBassMotion() const;
     bool noRepeatedVoicing() const;
+    bool augmentedSixthResolves() const;
 
 private:
     // P1 to P5 as 1 to 5; null when missing.

@@ -5,13 +5,17 @@
 // times every call on its own and reports the median and 99th percentile
 // in milliseconds, wall clock and the thread's processor time (which a busy
 // machine does not inflate), the share of failed calls and, as its label, the
-// averaged phase lines of the generators. Read the figures from a release
+// averaged phase lines of the generators. After the run it prints the share
+// of failed calls per vocabulary (over every level-editor configuration
+// run) and per configuration (over every vocabulary), each meant to stay
+// below 1 %; the two-part singing set-up counts among the configurations.
+// Read the figures from a release
 // build, a subset with a filter:
 //   build-release/tests/bench_harmonygenerator --benchmark_filter='/8bars/'
 // (--seeds N runs N seeds per configuration in place of 1000).
 // With --dump FILE it instead writes one JSON object per line for each of
 // 1000 seeds of one configuration (options --time 4/4, --bars N or
-// --chords N, --cadences N, --vocab N, --advanced, --seeds N), for
+// --chords N, --cadences N, --vocab N, --advanced, --twopart, --seeds N), for
 // checking the progressions outside the program; --log FILE adds the
 // detailed progress log (level 2) of every failing seed.
 
@@ -39,6 +43,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -51,6 +57,25 @@ constexpr double kMsPerSecond = 1000.0;
 constexpr double kNsPerMs = 1.0e6;
 constexpr int kFailureLogLevel = 2;
 
+// Calls and failed calls of one row of the failure tables.
+struct Failures
+{
+    int calls = 0;
+    int failed = 0;
+};
+
+std::map<int, Failures> &failuresByVocab()
+{
+    static std::map<int, Failures> table;
+    return table;
+}
+
+std::map<QString, Failures> &failuresByConfiguration()
+{
+    static std::map<QString, Failures> table;
+    return table;
+}
+
 struct Configuration
 {
     TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
@@ -59,7 +84,21 @@ struct Configuration
     int cadences = 1;
     int vocab = 10038;
     bool advanced = false;
+    // The two-part singing set-up: chords counted, C major in one-octave
+    // ranges, V I after I V.
+    bool twoPart = false;
 };
+
+constexpr int kTwoPartFinalCadence = 0;
+constexpr int kTwoPartInternalCadence = 1;
+constexpr int kTwoPartLowest = 48;
+constexpr int kTwoPartHighest = 60;
+// Its upper ranges stand this many note names above the bass's and tenor's.
+constexpr int kTwoPartNoteNamesUp = 3;
+// The sung chords of the set-up, two more in all.
+constexpr int kTwoPartFewestSung = 3;
+constexpr int kTwoPartMostSung = 8;
+constexpr int kTwoPartFramingChords = 2;
 
 // The level editor's lengths: bars (short and long) up to the time
 // signature's most, and chords (short and long).
@@ -91,8 +130,41 @@ int tonalityOf(const THar_DBVocab &vocab)
 
 // A generator configured as the level editor's drills configure it, its
 // key drawn from the seed.
+TPitchRange noteNamesHigher(TPitchRange range)
+{
+    for (int step = 0; step < kTwoPartNoteNamesUp; ++step) {
+        range.bottom.stepLetter(TDirectionClass::dirUp);
+        range.top.stepLetter(TDirectionClass::dirUp);
+    }
+    return range;
+}
+
+void configureTwoPart(THar_Generator &generator, const THarData &data, const Configuration &config)
+{
+    THar_Parameters parameters;
+    parameters.timeSig = TTimeSigClass::ts44;
+    parameters.length = config.length;
+    parameters.cadences = 1;
+    parameters.voiceLeading = true;
+    generator.setParameters(parameters);
+    TPitchRange low;
+    low.bottom.setFromMidi(kTwoPartLowest, true);
+    low.top.setFromMidi(kTwoPartHighest, true);
+    const TPitchRange alto = noteNamesHigher(low);
+    const TPitchRange soprano = noteNamesHigher(alto);
+    generator.setVoiceRanges(true, low, low, alto, soprano);
+    generator.setVoiceRanges(false, low, low, alto, soprano);
+    generator.setKey(TKey::cMajor());
+    generator.setVocab(findVocab(data.vocabs, config.vocab), {});
+    generator.setCadences({kTwoPartInternalCadence}, {kTwoPartFinalCadence});
+}
+
 void configure(THar_Generator &generator, const THarData &data, const Configuration &config)
 {
+    if (config.twoPart) {
+        configureTwoPart(generator, data, config);
+        return;
+    }
     const THar_DBVocab *vocab = findVocab(data.vocabs, config.vocab);
     THar_Parameters parameters;
     parameters.timeSig = config.timeSig;
@@ -118,6 +190,34 @@ void configure(THar_Generator &generator, const THarData &data, const Configurat
     for (const THar_DBSeq *sequence : internalCadencesFor(data.sequences, *vocab))
         internals.append(sequence->seqNum);
     generator.setCadences(internals, finals);
+}
+
+// With the vocabulary the benchmark's name; without it the row of the
+// configuration table.
+QString configName(const Configuration &config, bool withVocab = true)
+{
+    if (config.twoPart)
+        return QStringLiteral("generate/twopart/%1chords").arg(config.length);
+    return QStringLiteral("generate/%1/%2%3/cad%4%5/%6")
+        .arg(TTimeSigData::timeSigText(config.timeSig))
+        .arg(config.length)
+        .arg(config.inBars ? QStringLiteral("bars") : QStringLiteral("chords"))
+        .arg(config.cadences)
+        .arg(withVocab ? QStringLiteral("/vocab%1").arg(config.vocab) : QString())
+        .arg(config.advanced ? QStringLiteral("advanced") : QStringLiteral("basic"));
+}
+
+template<typename Key>
+void printFailures(const char *title, const std::map<Key, Failures> &table,
+                   const std::function<QString(const Key &)> &name)
+{
+    std::printf("\nFailed calls by %s:\n", title);
+    for (const auto &row : table) {
+        const Failures &count = row.second;
+        std::printf("  %-44s %6d of %7d  %6.2f %%%s\n", qPrintable(name(row.first)),
+                    count.failed, count.calls, 100.0 * count.failed / double(count.calls),
+                    count.failed * 100 >= count.calls ? "  (1 % or more)" : "");
+    }
 }
 
 void generateOverSeeds(benchmark::State &state, const THarData *data, Configuration config)
@@ -149,23 +249,29 @@ void generateOverSeeds(benchmark::State &state, const THarData *data, Configurat
     state.counters["cpu_median_ms"] = percentile(cpuMillis, kMedian);
     state.counters["cpu_p99_ms"] = percentile(cpuMillis, kP99);
     state.counters["failed_pct"] = 100.0 * failures / double(millis.size());
+    QList<Failures *> rows{&failuresByConfiguration()[configName(config, false)]};
+    if (!config.twoPart)
+        rows.append(&failuresByVocab()[config.vocab]);
+    for (Failures *row : rows) {
+        row->calls += int(millis.size());
+        row->failed += failures;
+    }
     state.SetLabel(qPrintable(averageStatsLines(generators).join(QStringLiteral("  "))));
     deleteGenerators(generators);
 }
 
-QString configName(const Configuration &config)
-{
-    return QStringLiteral("generate/%1/%2%3/cad%4/vocab%5/%6")
-        .arg(TTimeSigData::timeSigText(config.timeSig))
-        .arg(config.length)
-        .arg(config.inBars ? QStringLiteral("bars") : QStringLiteral("chords"))
-        .arg(config.cadences)
-        .arg(config.vocab)
-        .arg(config.advanced ? QStringLiteral("advanced") : QStringLiteral("basic"));
-}
-
 void registerAll(const THarData &data, int seeds)
 {
+    for (int sung = kTwoPartFewestSung; sung <= kTwoPartMostSung; ++sung) {
+        Configuration config;
+        config.twoPart = true;
+        config.inBars = false;
+        config.length = sung + kTwoPartFramingChords;
+        benchmark::RegisterBenchmark(qPrintable(configName(config)), generateOverSeeds, &data,
+                                     config)
+            ->Iterations(seeds)
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const auto &time : kBarLengths) {
         QList<QPair<bool, int>> lengths;
         for (int bars : time.second)
@@ -261,6 +367,7 @@ int dump(const THarData &data, const QCommandLineParser &options)
     if (options.isSet("vocab"))
         config.vocab = options.value("vocab").toInt();
     config.advanced = options.isSet("advanced");
+    config.twoPart = options.isSet("twopart");
     const int seeds = options.isSet("seeds") ? options.value("seeds").toInt() : kSeeds;
     if (!findVocab(data.vocabs, config.vocab)) {
         std::fprintf(stderr, "No vocabulary %d\n", config.vocab);
@@ -327,6 +434,7 @@ int main(int argc, char **argv)
                         {"cadences", "Number of cadences.", "n"},
                         {"vocab", "Vocabulary number.", "n"},
                         {"advanced", "Advanced chords too."},
+                        {"twopart", "The two-part singing set-up (with --chords)."},
                         {"seeds", "Number of seeds.", "n"},
                         {"log", "Write the progress log of every failing seed to the file.",
                          "file"}});
@@ -338,5 +446,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printFailures<int>("vocabulary", failuresByVocab(),
+                       [](const int &vocab) { return QStringLiteral("vocab%1").arg(vocab); });
+    printFailures<QString>("configuration", failuresByConfiguration(),
+                           [](const QString &name) { return name; });
     return 0;
 }

@@ -28,6 +28,8 @@ constexpr int kAllPercent = 100;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kTonicDominantVocab = 10001;
+constexpr int kDominantTriad = 13;
+constexpr int kAugmentedSixthSeeds = 24;
 constexpr int kFifth = 7;
 constexpr int kDominantGroup = 2;
 constexpr int kHistory = 6;
@@ -100,7 +102,7 @@ public:
             if (before.group == kDominantGroup && now.group != kDominantGroup) {
                 for (int v = 0; v < kVoices; ++v) {
                     if (pitchClass(before.pitch(v)) == pitchClass(tonic - 1)
-                        && !before.voice(v).fixed && pitchClass(now.pitch(v)) != tonic) {
+                        && pitchClass(now.pitch(v)) != tonic) {
                         return where + QStringLiteral("leading note in voice %1 unresolved").arg(v);
                     }
                 }
@@ -139,6 +141,8 @@ private slots:
     void propertiesOverSeeds();
     void twoPartSingingSetUp_data();
     void twoPartSingingSetUp();
+    void augmentedSixthsResolveOutward_data();
+    void augmentedSixthsResolveOutward();
 
 private:
     SeedDatabase m_seed;
@@ -322,6 +326,77 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
     }
     QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * leastPercent,
              qPrintable(failures.join('\n')));
+}
+
+void TestHarGeneratorSeed::augmentedSixthsResolveOutward_data()
+{
+    QTest::addColumn<int>("vocab");
+    QTest::newRow("minor") << kMinorVocab;
+    QTest::newRow("major") << kMajorVocab;
+}
+
+// With the augmented sixths as the only advanced chords, every progression
+// holds one.
+void TestHarGeneratorSeed::augmentedSixthsResolveOutward()
+{
+    QFETCH(int, vocab);
+    const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
+    QVERIFY(vocabulary);
+    const int tonality = vocabulary->major ? THar_Tonality::Major : THar_Tonality::Minor;
+    QList<int> augmentedSixths;
+    for (const THar_DBChord *chord : m_data.chords) {
+        if (chord->isAugmentedSixth() && chord->isActiveIn(tonality))
+            augmentedSixths.append(chord->chordNum);
+    }
+    QVERIFY(!augmentedSixths.isEmpty());
+    QList<int> finals;
+    for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
+        finals.append(sequence->seqNum);
+    THar_Parameters parameters;
+    parameters.timeSig = TTimeSigClass::ts44;
+    parameters.lengthInBars = true;
+    parameters.length = 4;
+    parameters.cadences = 1;
+    parameters.advanced = true;
+    parameters.voiceLeading = true;
+    const TScaDeg raisedFourth(4, 1);
+    int resolved = 0;
+    for (int seed = 1; seed <= kAugmentedSixthSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator(m_data);
+        generator.setParameters(parameters);
+        generator.setKey(TKey::fromSignedAccidentals(
+            randomBetween(-5, 5),
+            vocabulary->major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor));
+        generator.setVocab(vocabulary, augmentedSixths);
+        generator.setCadences({}, finals);
+        THar_ProgressLog log;
+        if (!generator.generate(log))
+            continue;
+        THar_ChordBar chords;
+        generator.chords(chords);
+        for (int i = 0; i + 1 < chords.count(); ++i) {
+            const THar_ChordSlot &sixth = *chords.at(i);
+            const THar_ChordSlot &next = *chords.at(i + 1);
+            const int nextNum = next.chord->chordNum;
+            if (!sixth.chord->isAugmentedSixth()
+                || (nextNum != kDominantTriad && nextNum != THar_DBChord::CadentialSixFour))
+                continue;
+            ++resolved;
+            for (int v = 0; v < kVoices; ++v) {
+                const QString where = QStringLiteral("seed %1, chord %2, voice %3 in %4")
+                                          .arg(seed)
+                                          .arg(i + 1)
+                                          .arg(v)
+                                          .arg(generator.progressionText(THar_LabelOptions(), true));
+                if (sixth.voice(v).equals(&raisedFourth))
+                    QVERIFY2(next.pitch(v) == sixth.pitch(v) + 1, qPrintable(where));
+                if (sixth.voice(v).equals(&sixth.chord->bass))
+                    QVERIFY2(next.pitch(v) == sixth.pitch(v) - 1, qPrintable(where));
+            }
+        }
+    }
+    QVERIFY(resolved * 100 >= kAugmentedSixthSeeds * kLeastSuccessPercent);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestHarGeneratorSeed)

@@ -171,6 +171,7 @@ private slots:
     void leadingNoteAboveTheBassCanMoveOn();
     void noSuccessionWithACertainFalseRelation();
     void cadentialSixFourCadences();
+    void prescribedLeadingNotesResolveInCadences();
     void cadencesOfEveryTypeInBothModes_data();
     void cadencesOfEveryTypeInBothModes();
     void shortPhrasesForEveryEditorLength_data();
@@ -231,8 +232,7 @@ void TestHarmonySeed::constructionsHoldTheirChord()
     QCOMPARE(pure->voicingNum, 0);
     // The close root-position chord: the root, then a third above each note.
     // An augmented sixth stands on the bass that makes the interval instead.
-    const bool augmentedSixth =
-        chord->bass.scaleDegree == 6 && pure->indexOf(TScaDeg(4, 1)) >= 0;
+    const bool augmentedSixth = chord->isAugmentedSixth();
     QVERIFY(pure->notes.first()->equals(augmentedSixth ? &chord->bass : &chord->root));
     for (int i = 1; i < pure->noteCount() && !augmentedSixth; ++i) {
         QCOMPARE(pure->notes.at(i)->scaleDegree,
@@ -415,6 +415,34 @@ void TestHarmonySeed::cadentialSixFourCadences()
     QVERIFY(m_data.internalCadencesAllUseChord(withSixFour));
     QVERIFY(!m_data.internalCadencesAllUseChord(withSixFour + QList<int>{0}));
     QVERIFY(!m_data.internalCadencesAllUseChord({}));
+}
+
+// A line that prescribes the leading note is exempt from the rule that
+// resolves it, so the line itself must take it to the tonic wherever the
+// cadence goes on to another chord.
+void TestHarmonySeed::prescribedLeadingNotesResolveInCadences()
+{
+    const TScaDeg leadingNote(7, 0);
+    const TScaDeg tonic(1, 0);
+    int prescribed = 0;
+    for (const THar_DBSeq *sequence : m_data.sequences) {
+        if (sequence->cadence == 0)
+            continue;
+        for (const THar_DBSeqVoice *line : sequence->voiceLeading) {
+            for (int k = 0; k < line->degrees.count(); ++k) {
+                const int position = line->position + k;
+                if (!line->degrees.at(k)->equals(&leadingNote) || position < 0
+                    || position >= sequence->chords.count() - 1)
+                    continue;
+                ++prescribed;
+                QVERIFY2(k + 1 < line->degrees.count() && line->degrees.at(k + 1)->equals(&tonic),
+                         qPrintable(QStringLiteral("sequence %1, line %2")
+                                        .arg(sequence->seqNum)
+                                        .arg(line->text)));
+            }
+        }
+    }
+    QVERIFY(prescribed > 0);
 }
 
 void TestHarmonySeed::cadencesOfEveryTypeInBothModes_data()

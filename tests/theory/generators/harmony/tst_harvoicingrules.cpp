@@ -71,6 +71,8 @@ private slots:
     void sopranoBassMotion() { checkRule(THar_VoicingResult::mel_sopBassMotion); }
     void noRepeatedVoicing_data();
     void noRepeatedVoicing() { checkRule(THar_VoicingResult::mel_noRepeatChordVoicing); }
+    void augmentedSixthResolves_data();
+    void augmentedSixthResolves() { checkRule(THar_VoicingResult::mel_augmentedSixthResolve); }
     void checkRulesGivesTheFirstBrokenSwitchedOnRule();
 
 private:
@@ -101,8 +103,8 @@ void TestHarVoicingRules::consecutives_data()
     QTest::newRow("tenor and soprano in fifths up a tone")
         << "V 43 55 59 62 | IV 41 57 60 64" << false;
     QTest::newRow("the same with the tenor fixed") << "V 43 55 59 62 | IV 41 57! 60 64" << true;
-    QTest::newRow("the same with the earlier soprano fixed")
-        << "V 43 55 59 62! | IV 41 57 60 64" << true;
+    QTest::newRow("the same with only the earlier soprano fixed")
+        << "V 43 55 59 62! | IV 41 57 60 64" << false;
     QTest::newRow("the same after a silent chord") << "V 0 0 0 0 | IV 41 57 60 64" << true;
     QTest::newRow("bass and alto fifths in contrary motion")
         << "I 48 52 55 64 | V 43 50 62 67" << true;
@@ -462,6 +464,24 @@ void TestHarVoicingRules::noRepeatedVoicing_data()
     addRunColumns();
     QTest::newRow("the voicing repeated") << "I 48 55 64 72 | I 48 55 64 72" << false;
     QTest::newRow("the alto moved") << "I 48 55 64 72 | I 48 55 67 72" << true;
+}
+
+void TestHarVoicingRules::augmentedSixthResolves_data()
+{
+    addRunColumns();
+    QTest::newRow("opens to the octave on the dominant")
+        << "Ger 44=6- 60 63 66 | V 43 59 62 67" << true;
+    QTest::newRow("opens into the cadential six-four")
+        << "Ger 44=6- 60 63 66 | I64 43 60 64 67" << true;
+    QTest::newRow("raised fourth falls") << "Ger 44=6- 60 63 66 | V 43 59 62 62" << false;
+    QTest::newRow("raised fourth held") << "Ger 44=6- 60 63 66 | V7 43 59 62 66" << true;
+    QTest::newRow("raised fourth leaps to another dominant")
+        << "Ger 44=6- 60 66 72 | V 43 59 55 71" << false;
+    QTest::newRow("sixth rises to the dominant") << "Ger 44=6- 60 63 66 | V 55 59 62 67"
+                                                 << false;
+    QTest::newRow("into another chord") << "Ger 44=6- 60 63 66 | I 48 60 64 67" << true;
+    QTest::newRow("raised fourth of another chord")
+        << "ii 50 57 66 74 | V 43 55 62 71" << true;
 }
 
 void TestHarVoicingRules::checkRulesGivesTheFirstBrokenSwitchedOnRule()
