@@ -4,10 +4,11 @@
    user, and puts the session's user number into the attachment's context
    variable VELMORA_USER_NUM (namespace USER_SESSION). Every role reads
    everything but the users' personal data, which a student reads only in
-   its own row through V_USER_PERSONAL; students write only their own results and settings (but not
-   their login name, by which a login finds its user, beyond its letter
-   case), teachers write everything except users above their own access
-   level, and administrators everything. No role reads the stored passwords
+   its own row through V_USER_PERSONAL; students write only their own
+   results, settings and personal data (but not their login name, by which
+   a login finds its user, beyond its letter case), teachers write
+   everything except users above their own access level, and
+   administrators everything. No role reads the stored passwords
    (G_USER_PASSWORD); a session writes one, within its rights on the user
    row, only as an Argon2i hash, as the service's password change does; its
    own only through that change, which checks the current password first
