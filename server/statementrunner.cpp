@@ -2,7 +2,6 @@
 
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
-#include "data/session/user.h"
 #include "server/answerwriter.h"
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
@@ -18,8 +17,6 @@
 namespace {
 
 const QString passwordColumn = QStringLiteral("PASS_WORD");
-const QString userColumnName = QStringLiteral("USER_NUM");
-const QString userTable = QStringLiteral("G_USER");
 const QString trueText = QStringLiteral("true");
 // The names of the select layout.
 const QByteArray fieldsElement = QByteArrayLiteral("fields");
@@ -34,27 +31,9 @@ const QByteArray nullAttribute = QByteArrayLiteral("null");
 const QByteArray valueAttribute = QByteArrayLiteral("v");
 const QByteArray fieldCountAttribute = QByteArrayLiteral("fieldcount");
 const QByteArray recordCountAttribute = QByteArrayLiteral("recordcount");
-// The columns of the user table that tell who a person is and how to reach
-// them: address, telephone, e-mail, birth date and the identifiers other
-// systems know the user by.
-const QStringList personalColumns{
-    QStringLiteral("EXTERNAL_ID"), QStringLiteral("ADDRESS1"),     QStringLiteral("ADDRESS2"),
-    QStringLiteral("TOWN"),        QStringLiteral("POSTCODE"),     QStringLiteral("STATE"),
-    QStringLiteral("COUNTRY"),     QStringLiteral("PHONE"),        QStringLiteral("FAX"),
-    QStringLiteral("EMAIL"),       QStringLiteral("BIRTHDATE"),    QStringLiteral("CRM_ENTITY_ID"),
-    QStringLiteral("LMS_ID"),      QStringLiteral("LICENSE_IP_ADDRESS")};
 // The engine's words for a row that another transaction holds.
 const QStringList lockConflictTexts{QStringLiteral("lock conflict"), QStringLiteral("deadlock"),
                                     QStringLiteral("update conflicts")};
-
-int columnOf(const QSqlRecord &layout, const QString &name)
-{
-    for (int column = 0; column < layout.count(); ++column) {
-        if (layout.fieldName(column).compare(name, Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return -1;
-}
 
 // A blanked value: an empty text where the type travels as text, which the
 // client reads as an empty string, else the null marker, since an empty
@@ -111,22 +90,17 @@ bool TStatementRunner::writeRows(TTaskResult &result, QSqlQuery &query,
     }
     answer.endElement();
 
-    QList<int> always;
-    QList<int> othersOnly;
-    int userColumn = -1;
-    hiddenColumns(layout, connection, always, othersOnly, userColumn);
+    const QList<int> hidden = hiddenColumns(layout, connection);
     int recordCount = 0;
     QString text;
     bool inAttribute = false;
     while (query.next()) {
-        const bool ownRow = userColumn >= 0 && !query.isNull(userColumn)
-                            && query.value(userColumn).toInt() == connection.userNum();
         answer.startElement(recordElement);
         ++recordCount;
         for (int column = 0; column < fields.size(); ++column) {
             const QSqlField &field = fields.at(column);
             answer.startElement(valueElement);
-            if (always.contains(column) || (!ownRow && othersOnly.contains(column))) {
+            if (hidden.contains(column)) {
                 writeBlank(answer, field.type());
             } else if (query.isNull(column)) {
                 answer.writeAttribute(nullAttribute, trueText);
@@ -169,22 +143,15 @@ bool TStatementRunner::setEngineError(TTaskResult &result, const QSqlError &erro
                            QString());
 }
 
-void TStatementRunner::hiddenColumns(const QSqlRecord &layout,
-                                     const TSessionConnection &connection, QList<int> &always,
-                                     QList<int> &othersOnly, int &userColumn)
+QList<int> TStatementRunner::hiddenColumns(const QSqlRecord &layout,
+                                          const TSessionConnection &connection)
 {
-    const bool student = connection.access() < TUser::Teacher;
-    userColumn = columnOf(layout, userColumnName);
+    QList<int> hidden;
+    if (connection.isAdministrator())
+        return hidden;
     for (int column = 0; column < layout.count(); ++column) {
-        const QString name = layout.fieldName(column);
-        // Other tables have columns of these names (a course's country): a
-        // column the engine names another table's is not the user's.
-        const QString table = layout.field(column).tableName();
-        const bool userTableColumn =
-            table.isEmpty() || table.compare(userTable, Qt::CaseInsensitive) == 0;
-        if (!connection.isAdministrator() && name.compare(passwordColumn, Qt::CaseInsensitive) == 0)
-            always << column;
-        else if (student && userTableColumn && personalColumns.contains(name, Qt::CaseInsensitive))
-            othersOnly << column;
+        if (layout.fieldName(column).compare(passwordColumn, Qt::CaseInsensitive) == 0)
+            hidden << column;
     }
+    return hidden;
 }

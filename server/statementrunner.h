@@ -17,9 +17,9 @@ class TTaskResult;
 // its text, 2 for a lock conflict). A statement with columns is answered in
 // the select layout, row by row into the answer's bytes, up to the answer
 // limit (code 19 past it). Stored passwords (PASS_WORD columns) go out
-// empty to every session but an administrator's; the personal columns of
-// the user table go out blank to a student, but for the student's own row
-// (one whose USER_NUM is the session's user).
+// empty to every session but an administrator's. Other users' personal
+// data the engine itself keeps from a student: its role has no right on
+// their table.
 class TStatementRunner
 {
 public:
@@ -41,10 +41,9 @@ public:
     static bool setEngineError(TTaskResult &result, const QSqlError &error);
 
 private:
-    // The columns of the layout that go out blank, and the column of the
-    // row's user (-1 when none) that decides for the personal ones.
-    static void hiddenColumns(const QSqlRecord &layout, const TSessionConnection &connection,
-                              QList<int> &always, QList<int> &othersOnly, int &userColumn);
+    // The columns of the layout that go out blank.
+    static QList<int> hiddenColumns(const QSqlRecord &layout,
+                                    const TSessionConnection &connection);
 };
 
 #endif // SERVER_STATEMENTRUNNER_H

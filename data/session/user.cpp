@@ -11,6 +11,7 @@
 namespace {
 
 const QString userTable = QStringLiteral("G_USER");
+const QString personalTable = QStringLiteral("G_USER_PERSONAL");
 const QString userKeyColumn = QStringLiteral("USER_NUM");
 
 // Security level 2 checks every login; 3 logs one stored user in at once.
@@ -205,12 +206,12 @@ int TUser::lastNameMaxLength(const QSqlDatabase &database)
 
 int TUser::emailMaxLength(const QSqlDatabase &database)
 {
-    return schemaColumnLength(database, userTable, QStringLiteral("EMAIL"));
+    return schemaColumnLength(database, personalTable, QStringLiteral("EMAIL"));
 }
 
 int TUser::externalIdMaxLength(const QSqlDatabase &database)
 {
-    return schemaColumnLength(database, userTable, QStringLiteral("EXTERNAL_ID"));
+    return schemaColumnLength(database, personalTable, QStringLiteral("EXTERNAL_ID"));
 }
 
 bool TUser::isDirty() const
@@ -222,9 +223,10 @@ bool TUser::isDirty() const
 bool TUser::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool wasDeleted = deleted;
+    const bool rowWritten = !deleted && (isNew || modified);
     // The database keeps one user per login name in any letter case; this
     // says so before its index refuses the row.
-    if (!deleted && (isNew || modified)) {
+    if (rowWritten) {
         TTaskResult check;
         const bool taken = loginNameExists(check, query.database(), LOGIN_NAME, USER_NUM);
         if (!check.isOk())
@@ -240,6 +242,8 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
     m_applicationsWritten = false;
     m_classesWritten = false;
     m_passwordWritten = false;
+    if (rowWritten && !writePersonalData(result, query))
+        return false;
     if (!wasDeleted && !writeLinks(result, query))
         return false;
     m_writtenInstrumentKeyRange = instrumentKeyRange;
@@ -247,6 +251,35 @@ bool TUser::save(TTaskResult &result, TSqlQuery &query)
     if (!joinOpenTransaction(query.database()))
         takeWrittenState();
     return true;
+}
+
+bool TUser::writePersonalData(TTaskResult &result, TSqlQuery &query) const
+{
+    // The view, not the table: a student's session may write its own row
+    // only there. The licence's address is never written here.
+    if (!query.prepare(result,
+                       QStringLiteral("UPDATE V_USER_PERSONAL SET EXTERNAL_ID = :EXTERNAL_ID, "
+                                      "ADDRESS1 = :ADDRESS1, ADDRESS2 = :ADDRESS2, TOWN = :TOWN, "
+                                      "POSTCODE = :POSTCODE, STATE = :STATE, COUNTRY = :COUNTRY, "
+                                      "PHONE = :PHONE, FAX = :FAX, EMAIL = :EMAIL, "
+                                      "BIRTHDATE = :BIRTHDATE, CRM_ENTITY_ID = :CRM_ENTITY_ID, "
+                                      "LMS_ID = :LMS_ID WHERE USER_NUM = :USER_NUM")))
+        return false;
+    query.bindInt(userKeyColumn, USER_NUM);
+    query.bindString(QStringLiteral("EXTERNAL_ID"), EXTERNAL_ID);
+    query.bindString(QStringLiteral("ADDRESS1"), ADDRESS1);
+    query.bindString(QStringLiteral("ADDRESS2"), ADDRESS2);
+    query.bindString(QStringLiteral("TOWN"), TOWN);
+    query.bindString(QStringLiteral("POSTCODE"), POSTCODE);
+    query.bindString(QStringLiteral("STATE"), STATE);
+    query.bindString(QStringLiteral("COUNTRY"), COUNTRY);
+    query.bindString(QStringLiteral("PHONE"), PHONE);
+    query.bindString(QStringLiteral("FAX"), FAX);
+    query.bindString(QStringLiteral("EMAIL"), EMAIL);
+    query.bindDate(QStringLiteral("BIRTHDATE"), BIRTHDATE, !BIRTHDATE.isValid());
+    query.bindInt(QStringLiteral("CRM_ENTITY_ID"), CRM_ENTITY_ID);
+    query.bindString(QStringLiteral("LMS_ID"), LMS_ID);
+    return query.exec(result);
 }
 
 bool TUser::writeLinks(TTaskResult &result, TSqlQuery &query)
@@ -324,13 +357,12 @@ QString TUser::tableName() const
     return userTable;
 }
 
-// The password is written by the password store alone, the licence time by
-// the agreement acceptance and the address never.
+// The password is written by the password store alone and the licence time
+// by the agreement acceptance.
 QStringList TUser::excludedColumns() const
 {
     static const QStringList columns{QStringLiteral("PASS_WORD"),
-                                     QStringLiteral("LICENSE_TIMESTAMP"),
-                                     QStringLiteral("LICENSE_IP_ADDRESS")};
+                                     QStringLiteral("LICENSE_TIMESTAMP")};
     return columns;
 }
 
@@ -339,7 +371,6 @@ void TUser::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(userKeyColumn, USER_NUM);
     if (keyOnly)
         return;
-    query.bindString(QStringLiteral("EXTERNAL_ID"), EXTERNAL_ID);
     query.bindString(QStringLiteral("LOGIN_NAME"), LOGIN_NAME);
     query.bindInt(QStringLiteral("USER_ACCESS"), USER_ACCESS);
     query.bindInt(QStringLiteral("VOICETYPE"), VOICETYPE);
@@ -354,25 +385,13 @@ void TUser::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral("DRILL_OPTIONS_NUM"), DRILL_OPTIONS_NUM);
     query.bindString(QStringLiteral("FIRST_NAME"), FIRST_NAME);
     query.bindString(QStringLiteral("LAST_NAME"), LAST_NAME);
-    query.bindString(QStringLiteral("ADDRESS1"), ADDRESS1);
-    query.bindString(QStringLiteral("ADDRESS2"), ADDRESS2);
-    query.bindString(QStringLiteral("TOWN"), TOWN);
-    query.bindString(QStringLiteral("POSTCODE"), POSTCODE);
-    query.bindString(QStringLiteral("STATE"), STATE);
-    query.bindString(QStringLiteral("COUNTRY"), COUNTRY);
-    query.bindString(QStringLiteral("PHONE"), PHONE);
-    query.bindString(QStringLiteral("FAX"), FAX);
-    query.bindString(QStringLiteral("EMAIL"), EMAIL);
-    query.bindDate(QStringLiteral("BIRTHDATE"), BIRTHDATE, !BIRTHDATE.isValid());
     query.bindInt(QStringLiteral("INSTRUMENT1"), INSTRUMENT1);
     query.bindInt(QStringLiteral("INSTRUMENT2"), INSTRUMENT2);
     query.bindBool(QStringLiteral("MUST_CHANGE_PASSWORD"), MUST_CHANGE_PASSWORD);
-    query.bindInt(QStringLiteral("CRM_ENTITY_ID"), CRM_ENTITY_ID);
     query.bindBool(QStringLiteral("SHOW_LICENSE"), SHOW_LICENSE);
     query.bindDateTime(QStringLiteral("FIRST_RESULT_TIME"), FIRST_RESULT_TIME,
                        FIRST_RESULT_TIME.isNull());
     query.bindBool(QStringLiteral("DISABLE_LOGIN"), DISABLE_LOGIN);
     query.bindBool(QStringLiteral("DISABLE_LOGIN_CRM"), DISABLE_LOGIN_CRM);
     query.bindBool(QStringLiteral("USE_INSTRUMENT_FOR_DRILLS"), USE_INSTRUMENT_FOR_DRILLS);
-    query.bindString(QStringLiteral("LMS_ID"), LMS_ID);
 }

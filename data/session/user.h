@@ -14,9 +14,11 @@
 
 class TProgramSettings;
 
-// A user, a row of G_USER, with the rows that hang off it: the applications
-// the user may use (G_USER_APP), the classes (G_USER_CLASS) and the
-// instrument key range (G_USER_INSTRUMENT_KEY_RANGE). The links, the key
+// A user, a row of G_USER, with the rows that hang off it: its personal
+// data (G_USER_PERSONAL, read and written through V_USER_PERSONAL, which
+// shows a student session its own row only), the applications the user may
+// use (G_USER_APP), the classes (G_USER_CLASS) and the instrument key range
+// (G_USER_INSTRUMENT_KEY_RANGE). The links, the key
 // range and a new password are rewritten by the save when they changed and
 // count as written only once their transaction commits.
 class TUser : public TDataRecord
@@ -181,6 +183,8 @@ protected:
     void transactionEnded(bool committed) override;
 
 private:
+    // Writes the personal data into the row the database made with the user.
+    bool writePersonalData(TTaskResult &result, TSqlQuery &query) const;
     bool writeLinks(TTaskResult &result, TSqlQuery &query);
     void takeWrittenState();
 

@@ -11,24 +11,26 @@
 
 namespace {
 
-// The columns the reader selects, in the order it takes them.
+// The columns the reader selects, in the order it takes them: the user's
+// row (u) and its personal data as the session may see it (p).
 const QStringList userColumns{
-    QStringLiteral("USER_NUM"), QStringLiteral("EXTERNAL_ID"), QStringLiteral("LOGIN_NAME"),
-    QStringLiteral("USER_HAS_PASSWORD(USER_NUM) AS HAVE_PASSWORD"),
-    QStringLiteral("USER_ACCESS"), QStringLiteral("VOICETYPE"), QStringLiteral("RANGE_CUSTOM"),
-    QStringLiteral("RANGE_START"), QStringLiteral("RANGE_FINISH"),
-    QStringLiteral("SHOW_CORRECT_FEEDBACK"), QStringLiteral("SHOW_WELCOME_SCREEN"),
-    QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), QStringLiteral("SHOW_PRIVACY_POLICY"),
-    QStringLiteral("CLASS_NUM"), QStringLiteral("DRILL_OPTIONS_NUM"), QStringLiteral("FIRST_NAME"),
-    QStringLiteral("LAST_NAME"), QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
-    QStringLiteral("TOWN"), QStringLiteral("POSTCODE"), QStringLiteral("STATE"),
-    QStringLiteral("COUNTRY"), QStringLiteral("PHONE"), QStringLiteral("FAX"),
-    QStringLiteral("EMAIL"), QStringLiteral("BIRTHDATE"), QStringLiteral("INSTRUMENT1"),
-    QStringLiteral("INSTRUMENT2"), QStringLiteral("MUST_CHANGE_PASSWORD"),
-    QStringLiteral("CRM_ENTITY_ID"), QStringLiteral("SHOW_LICENSE"),
-    QStringLiteral("FIRST_RESULT_TIME"), QStringLiteral("DISABLE_LOGIN"),
-    QStringLiteral("DISABLE_LOGIN_CRM"), QStringLiteral("USE_INSTRUMENT_FOR_DRILLS"),
-    QStringLiteral("LMS_ID")};
+    QStringLiteral("u.USER_NUM"), QStringLiteral("p.EXTERNAL_ID"), QStringLiteral("u.LOGIN_NAME"),
+    QStringLiteral("USER_HAS_PASSWORD(u.USER_NUM) AS HAVE_PASSWORD"),
+    QStringLiteral("u.USER_ACCESS"), QStringLiteral("u.VOICETYPE"),
+    QStringLiteral("u.RANGE_CUSTOM"), QStringLiteral("u.RANGE_START"),
+    QStringLiteral("u.RANGE_FINISH"), QStringLiteral("u.SHOW_CORRECT_FEEDBACK"),
+    QStringLiteral("u.SHOW_WELCOME_SCREEN"), QStringLiteral("u.SHOW_FIRST_LOGIN_SCREEN"),
+    QStringLiteral("u.SHOW_PRIVACY_POLICY"), QStringLiteral("u.CLASS_NUM"),
+    QStringLiteral("u.DRILL_OPTIONS_NUM"), QStringLiteral("u.FIRST_NAME"),
+    QStringLiteral("u.LAST_NAME"), QStringLiteral("p.ADDRESS1"), QStringLiteral("p.ADDRESS2"),
+    QStringLiteral("p.TOWN"), QStringLiteral("p.POSTCODE"), QStringLiteral("p.STATE"),
+    QStringLiteral("p.COUNTRY"), QStringLiteral("p.PHONE"), QStringLiteral("p.FAX"),
+    QStringLiteral("p.EMAIL"), QStringLiteral("p.BIRTHDATE"), QStringLiteral("u.INSTRUMENT1"),
+    QStringLiteral("u.INSTRUMENT2"), QStringLiteral("u.MUST_CHANGE_PASSWORD"),
+    QStringLiteral("p.CRM_ENTITY_ID"), QStringLiteral("u.SHOW_LICENSE"),
+    QStringLiteral("u.FIRST_RESULT_TIME"), QStringLiteral("u.DISABLE_LOGIN"),
+    QStringLiteral("u.DISABLE_LOGIN_CRM"), QStringLiteral("u.USE_INSTRUMENT_FOR_DRILLS"),
+    QStringLiteral("p.LMS_ID")};
 
 void readUserRow(const TSqlQuery &query, TUser &user)
 {
@@ -98,8 +100,9 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
 
     TSqlQuery query(database);
     if (parts & UserRows) {
-        if (!query.exec(result, QStringLiteral("select %1 from G_USER u where %2 order by "
-                                               "upper(LOGIN_NAME)")
+        if (!query.exec(result, QStringLiteral("select %1 from G_USER u left join "
+                                               "V_USER_PERSONAL p on p.USER_NUM = u.USER_NUM "
+                                               "where %2 order by upper(u.LOGIN_NAME)")
                                     .arg(userColumns.join(QLatin1Char(',')), filter)))
             return false;
         while (query.next()) {
@@ -282,9 +285,11 @@ int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
         header << QStringLiteral("FIRST_NAME") << QStringLiteral("LAST_NAME")
                << QStringLiteral("EMAIL") << QStringLiteral("VOICE_NAME")
                << QStringLiteral("EXTERNAL_ID");
-        sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, u.%6, v.%7, u.%8 from G_USER u, "
-                             "G_CLASS c, G_VOICE v where u.USER_ACCESS = %1 and c.CLASS_NUM = "
-                             "u.CLASS_NUM and v.VOICE_CODE = u.VOICETYPE order by u.LOGIN_NAME");
+        sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, p.%6, v.%7, p.%8 from G_USER u "
+                             "join G_CLASS c on c.CLASS_NUM = u.CLASS_NUM join G_VOICE v on "
+                             "v.VOICE_CODE = u.VOICETYPE left join V_USER_PERSONAL p on "
+                             "p.USER_NUM = u.USER_NUM where u.USER_ACCESS = %1 order by "
+                             "u.LOGIN_NAME");
     } else {
         sql = QStringLiteral("select u.%2, c.%3 from G_USER u, G_CLASS c where u.USER_ACCESS = "
                              "%1 and c.CLASS_NUM = u.CLASS_NUM order by u.LOGIN_NAME");

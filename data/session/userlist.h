@@ -11,9 +11,9 @@
 class TSqlQuery;
 class TTaskResult;
 
-// The users of the school as the session caches them, read from G_USER
-// and its link tables, with the questions pages ask about them and the
-// students' CSV export.
+// The users of the school as the session caches them, read from G_USER,
+// their personal data as the session may see it and the link tables, with
+// the questions pages ask about them and the students' CSV export.
 class TUserList : public TDataRecordList<TUser>
 {
     Q_DECLARE_TR_FUNCTIONS(TUserList)

@@ -3,10 +3,12 @@
    VELMORA_TEACHER for 1, VELMORA_ADMIN from 2), as the role's own session
    user, and puts the session's user number into the attachment's context
    variable VELMORA_USER_NUM (namespace USER_SESSION). Every role reads
-   everything; students write only their own results and settings (but not
-   their login name, by which a login finds its user, beyond its letter
-   case), teachers write everything except users above their own access
-   level, and administrators everything. No role reads the stored passwords
+   everything but the users' personal data, which a student reads only in
+   its own row through V_USER_PERSONAL; students write only their own
+   results, settings and personal data (but not their login name, by which
+   a login finds its user, beyond its letter case), teachers write
+   everything except users above their own access level, and
+   administrators everything. No role reads the stored passwords
    (G_USER_PASSWORD); a session writes one, within its rights on the user
    row, only as an Argon2i hash, as the service's password change does; its
    own only through that change, which checks the current password first
@@ -58,6 +60,18 @@ BEGIN
     EXCEPTION E_SESSION_ROW;
 END^
 
+/* The users' personal data as the session may see it: a student its own
+   row, every other connection every row. Students have no right on
+   G_USER_PERSONAL itself: they read and write their own row here, and the
+   program reads and writes personal data here whatever the role. */
+CREATE VIEW V_USER_PERSONAL (USER_NUM, EXTERNAL_ID, ADDRESS1, ADDRESS2, TOWN, POSTCODE,
+  STATE, COUNTRY, PHONE, FAX, EMAIL, BIRTHDATE, CRM_ENTITY_ID, LMS_ID, LICENSE_IP_ADDRESS) AS
+  SELECT USER_NUM, EXTERNAL_ID, ADDRESS1, ADDRESS2, TOWN, POSTCODE,
+    STATE, COUNTRY, PHONE, FAX, EMAIL, BIRTHDATE, CRM_ENTITY_ID, LMS_ID, LICENSE_IP_ADDRESS
+    FROM G_USER_PERSONAL
+    WHERE CURRENT_ROLE IS DISTINCT FROM 'VELMORA_STUDENT' OR USER_NUM = SESSION_USER_NUM()
+  WITH CHECK OPTION^
+
 /* Refuses a student session a row below a course attempt of another user. */
 CREATE PROCEDURE CHECK_SESSION_COURSE_USER (ROW_COURSE_USER_NUM INTEGER) AS
   DECLARE VARIABLE OWNER INTEGER;
@@ -99,6 +113,23 @@ BEGIN
   BEGIN
     IF ((NOT DELETING AND COALESCE(NEW.USER_ACCESS, 0) > SESSION_USER_ACCESS())
         OR (NOT INSERTING AND COALESCE(OLD.USER_ACCESS, 0) > SESSION_USER_ACCESS())) THEN
+      EXCEPTION E_SESSION_ACCESS;
+  END
+END^
+
+/* As the user row: a student writes only its own, a teacher none of a
+   user above its own access level. */
+CREATE TRIGGER G_USER_PERSONAL_RIGHTS FOR G_USER_PERSONAL
+  ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
+  DECLARE VARIABLE ROW_ACCESS INTEGER;
+BEGIN
+  IF (NOT DELETING) THEN EXECUTE PROCEDURE CHECK_SESSION_ROW(NEW.USER_NUM);
+  IF (NOT INSERTING) THEN EXECUTE PROCEDURE CHECK_SESSION_ROW(OLD.USER_NUM);
+  IF (CURRENT_ROLE = 'VELMORA_TEACHER') THEN
+  BEGIN
+    SELECT MAX(USER_ACCESS) FROM G_USER WHERE USER_NUM IN (NEW.USER_NUM, OLD.USER_NUM)
+      INTO :ROW_ACCESS;
+    IF (COALESCE(ROW_ACCESS, 0) > SESSION_USER_ACCESS()) THEN
       EXCEPTION E_SESSION_ACCESS;
   END
 END^
@@ -189,11 +220,14 @@ END^
 
 COMMIT WORK^
 
-/* Every role reads every table and view but the stored passwords, runs
+/* Every role reads every table and view but the stored passwords, and
+   students not the personal data's table either; every role runs
    every procedure and function, raises every exception and draws from
-   every sequence; teachers and administrators write every table; students
-   write only the tables of their own results and settings, whose triggers
-   above keep them to their own rows. */
+   every sequence; teachers and administrators write every table, but
+   only update the personal data, whose row comes and goes with its user;
+   students write only the tables of their own results and settings and
+   their personal data through its view, whose triggers above keep them to
+   their own rows. */
 EXECUTE BLOCK AS
   DECLARE VARIABLE OBJECT_NAME VARCHAR(63);
   DECLARE VARIABLE IS_VIEW SMALLINT;
@@ -202,12 +236,14 @@ BEGIN
       WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_NAME <> 'G_USER_PASSWORD'
       INTO :OBJECT_NAME, :IS_VIEW DO
   BEGIN
-    EXECUTE STATEMENT 'GRANT SELECT ON ' || OBJECT_NAME
-      || ' TO ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'
+    EXECUTE STATEMENT 'GRANT SELECT ON ' || OBJECT_NAME || ' TO '
+      || IIF(OBJECT_NAME = 'G_USER_PERSONAL', '', 'ROLE VELMORA_STUDENT, ')
+      || 'ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'
       WITH AUTONOMOUS TRANSACTION;
     IF (IS_VIEW = 0) THEN
-      EXECUTE STATEMENT 'GRANT INSERT, UPDATE, DELETE ON ' || OBJECT_NAME
-        || ' TO ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'
+      EXECUTE STATEMENT 'GRANT '
+        || IIF(OBJECT_NAME = 'G_USER_PERSONAL', 'UPDATE', 'INSERT, UPDATE, DELETE') || ' ON '
+        || OBJECT_NAME || ' TO ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'
         WITH AUTONOMOUS TRANSACTION;
   END
   FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES
@@ -247,5 +283,7 @@ GRANT INSERT, UPDATE, DELETE ON G_USER_INSTRUMENT_KEY_RANGE TO ROLE VELMORA_STUD
 GRANT INSERT, UPDATE, DELETE ON G_USER_AGREEMENT TO ROLE VELMORA_STUDENT;
 GRANT INSERT, UPDATE, DELETE ON G_USER_MESSAGE TO ROLE VELMORA_STUDENT;
 GRANT UPDATE ON G_USER TO ROLE VELMORA_STUDENT;
+GRANT UPDATE ON V_USER_PERSONAL TO ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN;
+GRANT SELECT, UPDATE ON G_USER_PERSONAL TO VIEW V_USER_PERSONAL;
 
 COMMIT WORK;

@@ -7,7 +7,10 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
+#include "data/session/user.h"
+#include "data/session/userlist.h"
 #include "support/cloudserviceprocess.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
@@ -59,6 +62,7 @@ private slots:
 
     void selectAsOnSeed_data();
     void selectAsOnSeed();
+    void studentSavesItsOwnPersonalData();
     void transactionWithPasswordChange();
     void ownPasswordChangeSendsTheCurrentOne();
     void topicLevelBatchAsOnSeed();
@@ -141,6 +145,38 @@ void TestHttpIBaseService::selectAsOnSeed()
     const QStringList expected = rowsOf(seed);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(rowsOf(served), expected);
+}
+
+// The student's own user, saved and read back through the driver as the
+// program does it, keeps its personal data, which the student's role reads
+// and writes only through their view.
+void TestHttpIBaseService::studentSavesItsOwnPersonalData()
+{
+    // The program writes records after the local database's schema.
+    schemaAddConnection(m_seed->database(), cloud(), TUser::ThisApplication);
+    TTaskResult result;
+    int userNum = 0;
+    QVERIFY2(TDatabase::userNumberByLoginName(result, cloud(), serviceStudent, userNum),
+             qPrintable(result.fullText()));
+    TUser user;
+    user.USER_NUM = userNum;
+    QVERIFY2(user.readByNumber(TUserList::allParts, result, cloud()),
+             qPrintable(result.fullText()));
+    QCOMPARE(user.LOGIN_NAME, serviceStudent);
+    user.EMAIL = QStringLiteral("anna@example.org");
+    user.PHONE = QStringLiteral("555 0199");
+    user.BIRTHDATE = QDate(2009, 11, 30);
+    user.modified = true;
+    TSqlQuery query(cloud());
+    QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+
+    TUser read;
+    read.USER_NUM = userNum;
+    QVERIFY2(read.readByNumber(TUserList::UserRows, result, cloud()),
+             qPrintable(result.fullText()));
+    QCOMPARE(read.EMAIL, user.EMAIL);
+    QCOMPARE(read.PHONE, user.PHONE);
+    QCOMPARE(read.BIRTHDATE, user.BIRTHDATE);
 }
 
 // A transaction's writes and a password change arrive together at commit.

@@ -90,6 +90,8 @@ private slots:
     void statementsOfEachRole_data();
     void statementsOfEachRole();
     void loginNameIsTheUsersOwn();
+    void personalDataWritesOfEachRole_data();
+    void personalDataWritesOfEachRole();
     void passwordChanges_data();
     void passwordChanges();
     void resultsOnlyForTheLaunchedLink();
@@ -283,6 +285,90 @@ void TestCloudRights::loginNameIsTheUsersOwn()
 
 // Who changes whose password with which current password: the error code,
 // or 0 when the new one then logs in.
+// Each write of a user's e-mail, through the view or the table, with the
+// user it aims at, a part of the refusal's text ("" when answered) and
+// whether the e-mail is then the written one. A student writes its own row
+// through the view only; a teacher none of a user above its access level;
+// the row itself comes and goes with its user.
+void TestCloudRights::personalDataWritesOfEachRole_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("written");
+
+    const QString view = QStringLiteral(
+        "UPDATE V_USER_PERSONAL SET EMAIL = 'written@example.org' WHERE USER_NUM = TARGET");
+    const QString table = QStringLiteral(
+        "UPDATE G_USER_PERSONAL SET EMAIL = 'written@example.org' WHERE USER_NUM = TARGET");
+    // The table's rows are not the student's to find, let alone write.
+    const QString noAccess = QStringLiteral("no permission for SELECT");
+    QTest::newRow("student, its own") << "student" << view << "SELF" << "" << true;
+    QTest::newRow("student, another's") << "student" << view << "OTHER" << "" << false;
+    QTest::newRow("student, another's in the table")
+        << "student" << table << "OTHER" << noAccess << false;
+    QTest::newRow("student, its own in the table")
+        << "student" << table << "SELF" << noAccess << false;
+    QTest::newRow("student moves its row to another")
+        << "student"
+        << "UPDATE V_USER_PERSONAL SET USER_NUM = OTHER, EMAIL = 'written@example.org' "
+           "WHERE USER_NUM = SELF"
+        << "OTHER" << "CHECK constraint" << false;
+    QTest::newRow("student deletes its row")
+        << "student" << "DELETE FROM V_USER_PERSONAL WHERE USER_NUM = TARGET" << "SELF"
+        << "no permission for DELETE" << false;
+    QTest::newRow("teacher, a student's") << "teacher" << view << "OTHER" << "" << true;
+    QTest::newRow("teacher, a student's in the table")
+        << "teacher" << table << "OTHER" << "" << true;
+    QTest::newRow("teacher, its own") << "teacher" << view << "TEACHER" << "" << true;
+    QTest::newRow("teacher, the administrator's")
+        << "teacher" << view << "ADMIN" << "E_SESSION_ACCESS" << false;
+    QTest::newRow("teacher, the administrator's in the table")
+        << "teacher" << table << "ADMIN" << "E_SESSION_ACCESS" << false;
+    QTest::newRow("teacher deletes a student's row")
+        << "teacher" << "DELETE FROM G_USER_PERSONAL WHERE USER_NUM = TARGET" << "OTHER"
+        << "no permission for DELETE" << false;
+    QTest::newRow("administrator, the teacher's") << "admin" << view << "TEACHER" << "" << true;
+    QTest::newRow("administrator, the teacher's in the table")
+        << "admin" << table << "TEACHER" << "" << true;
+}
+
+void TestCloudRights::personalDataWritesOfEachRole()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+    QFETCH(bool, written);
+
+    const auto numbered = [this](QString text) {
+        return text.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
+            .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
+            .replace(QLatin1String("TEACHER"), QString::number(m_teacher.userNum))
+            .replace(QLatin1String("ADMIN"), QString::number(m_admin.userNum));
+    };
+    const QString targetNum = numbered(target);
+    const QDomElement reset = post(sqlDocument(
+        m_admin, QStringLiteral("UPDATE G_USER_PERSONAL SET EMAIL = 'before@example.org' "
+                                "WHERE USER_NUM IN (%1, %2)")
+                     .arg(targetNum, numbered(QStringLiteral("SELF")))));
+    QCOMPARE(errorCode(reset), 0);
+
+    const QDomElement root = post(
+        sqlDocument(sessionOf(who), numbered(query).replace(QLatin1String("TARGET"), targetNum)));
+    QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
+    QVERIFY2(root.text().contains(refusal), qPrintable(root.text()));
+
+    const QDomElement email = post(sqlDocument(
+        m_admin,
+        QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1").arg(targetNum)));
+    const QString expected = written ? QStringLiteral("written@example.org")
+                                     : QStringLiteral("before@example.org");
+    QCOMPARE(email.firstChildElement(QStringLiteral("record")).firstChildElement().text(),
+             expected);
+}
+
 void TestCloudRights::passwordChanges_data()
 {
     QTest::addColumn<QString>("who");

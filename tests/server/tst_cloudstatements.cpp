@@ -103,8 +103,8 @@ private slots:
     void passwordChanges();
     void topicLevelsAnswerAsTheLocalBatch();
     void topicLevelsOfThreeThousandLevels();
-    void personalColumnsOfOthersAreBlankToStudents_data();
-    void personalColumnsOfOthersAreBlankToStudents();
+    void personalDataOfOthersIsClosedToStudents_data();
+    void personalDataOfOthersIsClosedToStudents();
     void largeSelectStopsAtTheLimit();
     void repeatedTopicTablesAreAnsweredOnce();
     void benchmarkSelectOverHttp();
@@ -570,61 +570,109 @@ void TestCloudStatements::topicLevelsOfThreeThousandLevels()
              QString::number(levelsWithRows));
 }
 
-void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents_data()
+// Each select of personal data with what it gets: the engine's refusal (a
+// part of its text), or the values of every row in order, a null as "null".
+// Anna (SELF) and Bert (OTHER) have their e-mail and telephone; a student
+// reads its own through the view, nobody else's however the statement
+// names, renames or computes the columns.
+void TestCloudStatements::personalDataOfOthersIsClosedToStudents_data()
 {
     QTest::addColumn<QString>("who");
-    QTest::addColumn<bool>("othersShown");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("values");
 
-    QTest::newRow("student") << "student" << false;
-    QTest::newRow("teacher") << "teacher" << true;
+    const QString noPermission = QStringLiteral("no permission for SELECT");
+    const QString ofOther = QStringLiteral(" FROM G_USER_PERSONAL WHERE USER_NUM = OTHER");
+    QTest::newRow("table") << "student" << "SELECT EMAIL" + ofOther << noPermission
+                           << QStringList();
+    QTest::newRow("alias") << "student" << "SELECT EMAIL AS X" + ofOther << noPermission
+                           << QStringList();
+    QTest::newRow("expression") << "student" << "SELECT EMAIL || ''" + ofOther << noPermission
+                                << QStringList();
+    QTest::newRow("own number as the user's")
+        << "student" << "SELECT EMAIL, SELF AS USER_NUM" + ofOther << noPermission
+        << QStringList();
+    QTest::newRow("joined to the users")
+        << "student"
+        << "SELECT u.LOGIN_NAME, p.PHONE FROM G_USER u JOIN G_USER_PERSONAL p "
+           "ON p.USER_NUM = u.USER_NUM"
+        << noPermission << QStringList();
+    QTest::newRow("the user table's former column")
+        << "student" << "SELECT EMAIL AS X FROM G_USER WHERE USER_NUM = OTHER" << "EMAIL"
+        << QStringList();
+    QTest::newRow("view") << "student"
+                          << "SELECT USER_NUM, EMAIL, PHONE FROM V_USER_PERSONAL ORDER BY 1"
+                          << "" << QStringList({"SELF", "anna@example.org", "555 01"});
+    QTest::newRow("view, the other's row")
+        << "student" << "SELECT EMAIL FROM V_USER_PERSONAL WHERE USER_NUM = OTHER" << ""
+        << QStringList();
+    QTest::newRow("view, the other's number as the user's")
+        << "student" << "SELECT EMAIL || '', OTHER AS USER_NUM FROM V_USER_PERSONAL" << ""
+        << QStringList({"anna@example.org", "OTHER"});
+    QTest::newRow("view joined to the users")
+        << "student"
+        << "SELECT u.LOGIN_NAME, p.EMAIL FROM G_USER u LEFT JOIN V_USER_PERSONAL p "
+           "ON p.USER_NUM = u.USER_NUM WHERE u.USER_NUM IN (SELF, OTHER) ORDER BY 1"
+        << "" << QStringList({"anna", "anna@example.org", "bert", "null"});
+    // A column of a personal name in another table is nobody's.
+    QTest::newRow("another table's column")
+        << "student" << "SELECT FIRST 1 COUNTRY FROM G_SYLLABUS_COUNTRY WHERE COUNTRY = 'DE'"
+        << "" << QStringList({"DE"});
+    for (const char *who : {"teacher", "admin"}) {
+        QTest::addRow("%s reads the table", who)
+            << who << "SELECT USER_NUM, EMAIL FROM G_USER_PERSONAL WHERE USER_NUM IN "
+                      "(SELF, OTHER) ORDER BY 1"
+            << "" << QStringList({"SELF", "anna@example.org", "OTHER", "bert@example.org"});
+        QTest::addRow("%s reads the view", who)
+            << who << "SELECT USER_NUM, PHONE FROM V_USER_PERSONAL WHERE USER_NUM IN "
+                      "(SELF, OTHER) ORDER BY 1"
+            << "" << QStringList({"SELF", "555 01", "OTHER", "555 01"});
+    }
 }
 
-void TestCloudStatements::personalColumnsOfOthersAreBlankToStudents()
+void TestCloudStatements::personalDataOfOthersIsClosedToStudents()
 {
     QFETCH(QString, who);
-    QFETCH(bool, othersShown);
+    QFETCH(QString, query);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, values);
 
+    const QString self = QString::number(m_student.userNum);
+    const QString other = QString::number(m_other.userNum);
     const QDomElement written = rootOf(post(
-        sqlRequest("UPDATE G_USER SET EMAIL = LOGIN_NAME || '@example.org', PHONE = '555 01', "
-                   "BIRTHDATE = '2001-02-03', CRM_ENTITY_ID = 7 "
-                   "WHERE LOGIN_NAME IN ('anna', 'bert')"),
+        sqlRequest(QStringLiteral("UPDATE G_USER_PERSONAL p SET PHONE = '555 01', EMAIL = "
+                                  "(SELECT LOWER(LOGIN_NAME) FROM G_USER u WHERE u.USER_NUM = "
+                                  "p.USER_NUM) || '@example.org' WHERE USER_NUM IN (%1, %2)")
+                       .arg(self, other)),
         m_admin));
-    QCOMPARE(written.tagName(), QStringLiteral("sqlResponse"));
+    QVERIFY2(written.tagName() == QLatin1String("sqlResponse"), qPrintable(written.text()));
 
-    const Session &session = who == QLatin1String("student") ? m_student : m_teacher;
-    const QDomElement root = rootOf(post(
-        sqlRequest("SELECT LOGIN_NAME, EMAIL, PHONE, BIRTHDATE, CRM_ENTITY_ID, USER_NUM "
-                   "FROM G_USER WHERE LOGIN_NAME IN ('anna', 'bert') ORDER BY LOGIN_NAME"),
-        session));
-    QCOMPARE(root.attribute(QStringLiteral("recordcount")), QStringLiteral("2"));
-    const QDomElement anna = root.firstChildElement(QStringLiteral("record"));
-    const QDomElement bert = anna.nextSiblingElement(QStringLiteral("record"));
-    // Each row as its values' texts, a null value as "null".
-    const auto texts = [](const QDomElement &record) {
-        QStringList values;
+    const Session &session = who == QLatin1String("student")   ? m_student
+                             : who == QLatin1String("teacher") ? m_teacher
+                                                               : m_admin;
+    query.replace(QLatin1String("SELF"), self).replace(QLatin1String("OTHER"), other);
+    const QByteArray body = post(sqlRequest(query), session);
+    const QDomElement root = rootOf(body);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(root.tagName(), QStringLiteral("error"));
+        QVERIFY2(root.text().contains(refusal, Qt::CaseInsensitive), qPrintable(root.text()));
+        QVERIFY(!body.contains("bert@example.org"));
+        return;
+    }
+    QVERIFY2(root.tagName() == QLatin1String("sqlResponse"), qPrintable(root.text()));
+    QStringList texts;
+    for (QDomElement record = root.firstChildElement(QStringLiteral("record")); !record.isNull();
+         record = record.nextSiblingElement(QStringLiteral("record"))) {
         for (QDomElement value = record.firstChildElement(); !value.isNull();
              value = value.nextSiblingElement())
-            values << (value.hasAttribute(QStringLiteral("null"))
-                           ? QStringLiteral("null")
-                           : value.attribute(QStringLiteral("v"), value.text()));
-        return values;
-    };
-    QCOMPARE(texts(anna), QStringList({"anna", "anna@example.org", "555 01", "20010203", "7",
-                                       QString::number(m_student.userNum)}));
-    const QStringList bertShown{"bert", "bert@example.org", "555 01", "20010203", "7",
-                                QString::number(m_other.userNum)};
-    const QStringList bertBlank{"bert", "", "", "null", "null",
-                                QString::number(m_other.userNum)};
-    QCOMPARE(texts(bert), othersShown ? bertShown : bertBlank);
-
-    // A column of that name in another table is not a person's.
-    const QDomElement countries = rootOf(post(
-        sqlRequest("SELECT FIRST 1 COUNTRY FROM G_SYLLABUS_COUNTRY WHERE CHAR_LENGTH(COUNTRY) = 2"), session));
-    QVERIFY2(countries.attribute(QStringLiteral("recordcount")) == QLatin1String("1"),
-             qPrintable(countries.text()));
-    const QDomElement country =
-        countries.firstChildElement(QStringLiteral("record")).firstChildElement();
-    QVERIFY(!country.attribute(QStringLiteral("v"), country.text()).isEmpty());
+            texts << (value.hasAttribute(QStringLiteral("null"))
+                          ? QStringLiteral("null")
+                          : value.attribute(QStringLiteral("v"), value.text()));
+    }
+    values.replaceInStrings(QStringLiteral("SELF"), self)
+        .replaceInStrings(QStringLiteral("OTHER"), other);
+    QCOMPARE(texts, values);
 }
 
 // A student's select of a million rows ends at the answer limit, with the

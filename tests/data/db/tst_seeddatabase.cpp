@@ -118,7 +118,7 @@ QStringList allTables()
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
-        "G_USER_INSTRUMENT_KEY_RANGE", "G_USER_PASSWORD", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
+        "G_USER_INSTRUMENT_KEY_RANGE", "G_USER_PASSWORD", "G_USER_PERSONAL", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
     tables << levelTables << detailTables << chordTables << choproTables << scaleTables
            << recordingTables << contentTables << questionTables << melodyRhythmTables
            << adminReportTables;
@@ -184,7 +184,8 @@ void TestSeedDatabase::tablesAndProcedures()
     QCOMPARE(column(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
                                    "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NOT NULL "
                                    "ORDER BY 1")),
-             QStringList({"VIEW_COURSE_ENTRIES", "VIEW_USERS_DISTINCT_COURSES"}));
+             QStringList({"VIEW_COURSE_ENTRIES", "VIEW_USERS_DISTINCT_COURSES",
+                          "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
              QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_ROW",
@@ -562,8 +563,10 @@ void TestSeedDatabase::userRecordLeavesThePasswordAlone()
         TSqlQuery query(database());
         QVERIFY(query.exec(result, QStringLiteral(
                                        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, PASS_WORD, "
-                                       "LICENSE_TIMESTAMP, LICENSE_IP_ADDRESS) VALUES (1000500, "
-                                       "'ADA', 'hash', '2024-05-01 10:00:00', '10.0.0.1')")));
+                                       "LICENSE_TIMESTAMP) VALUES (1000500, 'ADA', 'hash', "
+                                       "'2024-05-01 10:00:00')")));
+        QVERIFY(query.exec(result, QStringLiteral("UPDATE G_USER_PERSONAL SET LICENSE_IP_ADDRESS "
+                                                  "= '10.0.0.1' WHERE USER_NUM = 1000500")));
         TUser user;
         user.USER_NUM = 1000500;
         user.LOGIN_NAME = QStringLiteral("ADA");
@@ -574,7 +577,8 @@ void TestSeedDatabase::userRecordLeavesThePasswordAlone()
     }
     QCOMPARE(column(QStringLiteral("SELECT LOGIN_NAME || ' ' || LAST_NAME || ' ' || p.PASS_WORD || "
                                    "' ' || LICENSE_TIMESTAMP || ' ' || LICENSE_IP_ADDRESS FROM "
-                                   "G_USER u JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM")),
+                                   "G_USER u JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
+                                   "JOIN G_USER_PERSONAL a ON a.USER_NUM = u.USER_NUM")),
              QStringList({"ADA Lovelace hash 2024-05-01 10:00:00.0000 10.0.0.1"}));
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER")).isEmpty());
 }

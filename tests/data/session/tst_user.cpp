@@ -35,6 +35,8 @@ private slots:
     void check_data();
     void check();
     void savedUserReadsBackWithItsLinksAndHashedPassword();
+    void personalDataReadsBackAfterSave_data();
+    void personalDataReadsBackAfterSave();
     void mustChangePasswordSurvivesThePasswordStore_data();
     void mustChangePasswordSurvivesThePasswordStore();
     void saveRetriedAfterRollbackWritesTheLinks();
@@ -370,6 +372,75 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
     QVERIFY(stored.startsWith(QLatin1String("$argon2i$")));
     QVERIFY(TUser::checkUserPassword(result, seed.database(), user.USER_NUM,
                                      QStringLiteral("Secret1!")));
+}
+
+void TestUser::personalDataReadsBackAfterSave_data()
+{
+    QTest::addColumn<bool>("changedLater");
+    QTest::newRow("new user") << false;
+    QTest::newRow("changed user") << true;
+}
+
+// Every personal field survives a save, whether it was there at the user's
+// insert or changed later; the user's deletion takes the personal row along.
+void TestUser::personalDataReadsBackAfterSave()
+{
+    QFETCH(bool, changedLater);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    TUser user;
+    user.LOGIN_NAME = QStringLiteral("BKIM");
+    user.setClasses({1}, 1);
+    if (changedLater)
+        QVERIFY2(user.insertNew(result, seed.database()), qPrintable(result.fullText()));
+    user.EXTERNAL_ID = QStringLiteral("X-12");
+    user.ADDRESS1 = QStringLiteral("1 Main Street");
+    user.ADDRESS2 = QStringLiteral("Flat 2");
+    user.TOWN = QStringLiteral("Springfield");
+    user.POSTCODE = QStringLiteral("12345");
+    user.STATE = QStringLiteral("Oregon");
+    user.COUNTRY = QStringLiteral("United States");
+    user.PHONE = QStringLiteral("555 0101");
+    user.FAX = QStringLiteral("555 0102");
+    user.EMAIL = QStringLiteral("bo@example.org");
+    user.BIRTHDATE = QDate(2011, 5, 6);
+    user.CRM_ENTITY_ID = 42;
+    user.LMS_ID = QStringLiteral("lms-7");
+    if (changedLater) {
+        user.modified = true;
+        TSqlQuery query(seed.database());
+        QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+    } else {
+        QVERIFY2(user.insertNew(result, seed.database()), qPrintable(result.fullText()));
+    }
+
+    TUser read;
+    read.USER_NUM = user.USER_NUM;
+    QVERIFY2(read.readByNumber(TUserList::UserRows, result, seed.database()),
+             qPrintable(result.fullText()));
+    QCOMPARE(read.EXTERNAL_ID, user.EXTERNAL_ID);
+    QCOMPARE(read.ADDRESS1, user.ADDRESS1);
+    QCOMPARE(read.ADDRESS2, user.ADDRESS2);
+    QCOMPARE(read.TOWN, user.TOWN);
+    QCOMPARE(read.POSTCODE, user.POSTCODE);
+    QCOMPARE(read.STATE, user.STATE);
+    QCOMPARE(read.COUNTRY, user.COUNTRY);
+    QCOMPARE(read.PHONE, user.PHONE);
+    QCOMPARE(read.FAX, user.FAX);
+    QCOMPARE(read.EMAIL, user.EMAIL);
+    QCOMPARE(read.BIRTHDATE, user.BIRTHDATE);
+    QCOMPARE(read.CRM_ENTITY_ID, user.CRM_ENTITY_ID);
+    QCOMPARE(read.LMS_ID, user.LMS_ID);
+
+    const QString personalRows =
+        QStringLiteral("SELECT COUNT(*) FROM G_USER_PERSONAL WHERE USER_NUM = %1")
+            .arg(user.USER_NUM);
+    QCOMPARE(queryColumn(seed.database(), personalRows), QStringList{"1"});
+    user.deleted = true;
+    TSqlQuery query(seed.database());
+    QVERIFY2(user.save(result, query), qPrintable(result.fullText()));
+    QCOMPARE(queryColumn(seed.database(), personalRows), QStringList{"0"});
 }
 
 void TestUser::mustChangePasswordSurvivesThePasswordStore_data()
