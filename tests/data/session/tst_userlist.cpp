@@ -143,8 +143,11 @@ void TestUserList::formulasAreExportedAsText()
 {
     QVERIFY(m_seed->exec(QStringLiteral(
                              "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE, "
-                             "FIRST_NAME, LAST_NAME, EMAIL, EXTERNAL_ID) VALUES (16, '-EVE', 7, 3, "
-                             "'=HYPERLINK(\"http://x\")', '@SUM(A1)', '+1', 'A-1')"))
+                             "FIRST_NAME, LAST_NAME) VALUES (16, '-EVE', 7, 3, "
+                             "'=HYPERLINK(\"http://x\")', '@SUM(A1)')"))
+                .isEmpty());
+    QVERIFY(m_seed->exec(QStringLiteral("UPDATE G_USER_PERSONAL SET EMAIL = '+1', "
+                                        "EXTERNAL_ID = 'A-1' WHERE USER_NUM = 16"))
                 .isEmpty());
     const QString path = m_folder.filePath(QStringLiteral("formulas.csv"));
     TTaskResult result;
