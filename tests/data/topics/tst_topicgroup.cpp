@@ -36,6 +36,8 @@ private:
     // loaded, their links flags clear.
     std::unique_ptr<TTopicGroup> scalesGroup();
     QStringList memberRows();
+    // Reads group 7 of application 1 (melody and sight singing) as stored.
+    bool readMelodyGroup(TTopicGroup &group) const;
 
     std::unique_ptr<SeedDatabase> m_seed;
 };
@@ -146,14 +148,21 @@ void TestTopicGroup::positions()
     QVERIFY(!links.findTopic(214));
 }
 
-void TestTopicGroup::readsItsRow()
+bool TestTopicGroup::readMelodyGroup(TTopicGroup &group) const
 {
     TSqlQuery query(m_seed->database());
     TTaskResult result;
-    QVERIFY(query.exec(result, QStringLiteral("select * from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 7")));
-    QVERIFY(query.next());
-    TTopicGroup group;
+    if (!query.exec(result, QStringLiteral("select * from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 7"))
+        || !query.next())
+        return false;
     group.readColumns(query);
+    return true;
+}
+
+void TestTopicGroup::readsItsRow()
+{
+    TTopicGroup group;
+    QVERIFY(readMelodyGroup(group));
     QCOMPARE(group.appNum, 1);
     QCOMPARE(group.groupIndex, 7);
     QCOMPARE(group.storedGroupName, QStringLiteral("Melody & Sight Singing"));
@@ -167,12 +176,8 @@ void TestTopicGroup::readsItsRow()
 // not the translation it shows.
 void TestTopicGroup::builtInGroupKeepsItsStoredName()
 {
-    TSqlQuery query(m_seed->database());
-    TTaskResult result;
-    QVERIFY(query.exec(result, QStringLiteral("select * from G_GROUPS where APP_NUM = 1 and GROUP_NUM = 7")));
-    QVERIFY(query.next());
     TTopicGroup group;
-    group.readColumns(query);
+    QVERIFY(readMelodyGroup(group));
     const QString stored = group.storedGroupName;
     const QString storedFormatted = group.storedGroupNameFormatted;
     group.groupName = QStringLiteral("Melodie & Blattsingen");
@@ -180,6 +185,8 @@ void TestTopicGroup::builtInGroupKeepsItsStoredName()
     group.groupIndex = 8;
     group.modified = true;
 
+    TSqlQuery query(m_seed->database());
+    TTaskResult result;
     TDbTransaction transaction(m_seed->database());
     QVERIFY2(group.save(result, query), qPrintable(result.fullText()));
     QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
