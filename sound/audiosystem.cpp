@@ -286,6 +286,7 @@ bool TAudioSystem::openWaveOutput(TTaskResult &result)
                                TTaskResult::GeneralError, QString());
     m_waveOutput = output;
     connect(output, &TWaveOutput::playProgress, this, &TAudioSystem::wavePlayProgressSlot);
+    connect(output, &TWaveOutput::playFailed, this, &TAudioSystem::wavePlayFailedSlot);
     if (output->volumeControl)
         connect(output->volumeControl, &TVolumeControl::volumeLevelChanged, this,
                 &TAudioSystem::waveOutVolumeChangedSlot);
@@ -300,6 +301,7 @@ void TAudioSystem::closeWaveOutput()
     emit wavePlayStopped(true);
     disconnect(m_waveOutput, &TWaveOutput::playProgress, this,
                &TAudioSystem::wavePlayProgressSlot);
+    disconnect(m_waveOutput, &TWaveOutput::playFailed, this, &TAudioSystem::wavePlayFailedSlot);
     if (m_waveOutput->volumeControl)
         disconnect(m_waveOutput->volumeControl, &TVolumeControl::volumeLevelChanged, this,
                    &TAudioSystem::waveOutVolumeChangedSlot);
@@ -318,6 +320,12 @@ void TAudioSystem::wavePlayProgressSlot(uint ms, int state)
         emit wavePlayStopped(false);
     else if (state == TWaveOutput::Stopped)
         emit wavePlayStopped(true);
+}
+
+void TAudioSystem::wavePlayFailedSlot(const QString &message)
+{
+    emit wavePlayFailed(message);
+    IMessageRoutines::showWarning(nullptr, tr("Sound output"), message);
 }
 
 void TAudioSystem::setWaveOutputVolume(int percent, bool save)

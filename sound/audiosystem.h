@@ -108,9 +108,13 @@ signals:
     // False when the sound played to its end.
     void wavePlayStopped(bool stopped);
     void waveOutVolumeChangedEvent(int percent);
+    // The wave output failed while playing (shown in a warning box too);
+    // wavePlayStopped with true follows.
+    void wavePlayFailed(const QString &message);
 
 private slots:
     void wavePlayProgressSlot(uint ms, int state);
+    void wavePlayFailedSlot(const QString &message);
     void waveOutDeviceChanged(const QString &name, bool added);
     void waveOutVolumeChangedSlot(float level);
     void waveInDeviceChanged(const QString &name, bool added);
@@ -132,6 +136,9 @@ private:
     bool m_noInputWarningShown = false;
     bool m_gmSetupPlayed = false;
     bool m_waveInWasOpen = false;
+    // The MIDI output failure last reported with the devices there were
+    // (see restoreDevices); empty while the output works.
+    QString m_reportedOutputFailure;
     QPointer<TWaveOutput> m_waveOutput;
     QByteArray m_soundData;
     QBuffer m_soundBuffer;

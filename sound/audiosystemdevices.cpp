@@ -26,6 +26,15 @@ constexpr int kStopWaitPassMs = 100;
 constexpr int kGmSetupVolume = 100;
 constexpr char kGmSetupFile[] = "gmsetup.mid";
 
+// A failure of the MIDI output together with the devices there were: the
+// same failure among the same devices is reported once.
+QString outputFailureSituation(const QString &error)
+{
+    return QStringList{error, TMidiSystem::instance()->outputNames().join(QLatin1Char('\n')),
+                       TWaveSystem::instance()->outputDeviceNames.join(QLatin1Char('\n'))}
+        .join(QLatin1Char('\t'));
+}
+
 } // namespace
 
 bool TAudioSystem::openAudioDevices(QWidget *parent)
@@ -56,7 +65,9 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
             TMidiSystem::instance()->outputs.at(index)->isBuiltInSynth());
     midiHub.setMidiPlay(&midiPlay);
     midiHub.setMidiOutputOpen(true);
+    m_reportedOutputFailure.clear();
     if (parent && !midiHub.midiOutputError.isEmpty()) {
+        m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
         IMessageRoutines::showWarning(
             parent, tr("MIDI output"),
             tr("An error occurred opening the MIDI output device.  MIDI will be unavailable "
@@ -213,13 +224,18 @@ void TAudioSystem::restoreDevices(QWidget *parent)
     if (!m_devicesOpened)
         return;
     midiHub.setActive(true);
-    if (midiHub.midiOutputOpen() && !midiHub.midiOutputError.isEmpty())
-        IMessageRoutines::showWarning(
-            parent, tr("MIDI output"),
-            tr("MIDI output could not be restored.  You must exit the "
-               "application which is using the MIDI ouput device if you wish "
-               "to hear MIDI sound.\n\nThe error message is:\n\n")
-            + midiHub.midiOutputError);
+    if (midiHub.midiOutputOpen() && !midiHub.midiOutputError.isEmpty()) {
+        const QString situation = outputFailureSituation(midiHub.midiOutputError);
+        if (situation != m_reportedOutputFailure) {
+            m_reportedOutputFailure = situation;
+            IMessageRoutines::showWarning(
+                parent, tr("MIDI output"),
+                tr("MIDI output could not be restored.\n\nThe error message is:\n\n")
+                    + midiHub.midiOutputError);
+        }
+    } else {
+        m_reportedOutputFailure.clear();
+    }
     sleepMs(kSettleMs);
     if (midiHub.waveInputOpen() && !midiHub.waveInputOpenError.isEmpty())
         IMessageRoutines::showWarning(

@@ -305,6 +305,7 @@ void TMidiHub::setWaveInput(TWaveInput *input)
             m_recorder->detach();
         disconnect(m_waveInput, &TWaveInput::recordingStopped, this,
                    &TMidiHub::waveInputRecordingHasStopped);
+        disconnect(m_waveInput, &TWaveInput::recordingFailed, this, &TMidiHub::waveInputFailed);
         if (m_waveInput->volumeControl)
             disconnect(m_waveInput->volumeControl, &TVolumeControl::volumeLevelChanged, this,
                        &TMidiHub::waveInVolumeChangedEvent);
@@ -316,9 +317,15 @@ void TMidiHub::setWaveInput(TWaveInput *input)
     m_analyser->attachInput(input);
     m_recorder->attach(input);
     connect(input, &TWaveInput::recordingStopped, this, &TMidiHub::waveInputRecordingHasStopped);
+    connect(input, &TWaveInput::recordingFailed, this, &TMidiHub::waveInputFailed);
     if (input->volumeControl)
         connect(input->volumeControl, &TVolumeControl::volumeLevelChanged, this,
                 &TMidiHub::waveInVolumeChangedEvent);
+}
+
+void TMidiHub::waveInputFailed(const QString &message)
+{
+    waveInputStartError = message;
 }
 
 void TMidiHub::makeAnalyserAndRecorder()

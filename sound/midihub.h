@@ -143,6 +143,8 @@ signals:
     void waveInputRecordingHasStopped();
 
 private slots:
+    // A recording that the device ended keeps its error as the start error.
+    void waveInputFailed(const QString &message);
     void clapEvent(int msec, float level);
     void guitarEvent(TNoteName name, int octave, bool on);
     void midiInputShort(uint message, uint msec);

@@ -1,8 +1,13 @@
 #include "sound/alsa/alsapcm.h"
 
 #include "sound/alsa/alsaproperties.h"
+#include "sound/alsa/threadwake.h"
 
 #include <alsa/asoundlib.h>
+
+#include <cerrno>
+
+#include <poll.h>
 
 namespace {
 
@@ -50,12 +55,13 @@ QString TAlsaPcm::open(const QString &pcmName, const QByteArray &configuration, 
     const QByteArray name = pcmName.toUtf8();
     int error = 0;
     if (configuration.isEmpty()) {
-        error = snd_pcm_open(&m_pcm, name.constData(), stream, 0);
+        error = snd_pcm_open(&m_pcm, name.constData(), stream, SND_PCM_NONBLOCK);
     } else {
         ConfigurationTree tree;
         error = loadConfiguration(configuration, tree);
         if (error >= 0)
-            error = snd_pcm_open_lconf(&m_pcm, name.constData(), stream, 0, tree.top);
+            error = snd_pcm_open_lconf(&m_pcm, name.constData(), stream, SND_PCM_NONBLOCK,
+                                       tree.top);
     }
     if (error < 0) {
         m_pcm = nullptr;
@@ -110,18 +116,56 @@ void TAlsaPcm::close()
 
 long TAlsaPcm::write(const void *frames, unsigned count)
 {
-    snd_pcm_sframes_t done = snd_pcm_writei(m_pcm, frames, count);
-    if (done < 0 && snd_pcm_recover(m_pcm, int(done), 1) >= 0)
-        done = snd_pcm_writei(m_pcm, frames, count);
-    return long(done);
+    return long(snd_pcm_writei(m_pcm, frames, count));
 }
 
 long TAlsaPcm::read(void *frames, unsigned count)
 {
-    snd_pcm_sframes_t done = snd_pcm_readi(m_pcm, frames, count);
-    if (done < 0 && snd_pcm_recover(m_pcm, int(done), 1) >= 0)
-        done = snd_pcm_readi(m_pcm, frames, count);
-    return long(done);
+    return long(snd_pcm_readi(m_pcm, frames, count));
+}
+
+int TAlsaPcm::recover(int error)
+{
+    if (error == -ESTRPIPE) {
+        const int resumed = snd_pcm_resume(m_pcm);
+        if (resumed == -EAGAIN || resumed == 0)
+            return resumed;
+        // A device that cannot resume starts again from prepared.
+        return snd_pcm_prepare(m_pcm);
+    }
+    if (error == -EPIPE || error == -EINTR)
+        return snd_pcm_prepare(m_pcm);
+    return error;
+}
+
+TAlsaPcm::Wait TAlsaPcm::waitReady(TThreadWake &wake, int timeoutMs)
+{
+    const int count = snd_pcm_poll_descriptors_count(m_pcm);
+    if (count <= 0)
+        return Wait::Failed;
+    // The descriptors of one device are few; they stay on the stack.
+    constexpr int kMostDescriptors = 16;
+    pollfd descriptors[kMostDescriptors + 1];
+    const int used = snd_pcm_poll_descriptors(m_pcm, descriptors, unsigned(qMin(count, kMostDescriptors)));
+    if (used <= 0)
+        return Wait::Failed;
+    descriptors[used] = pollfd{wake.descriptor(), POLLIN, 0};
+    const int ready = poll(descriptors, nfds_t(used + 1), timeoutMs);
+    if (ready < 0)
+        return errno == EINTR ? Wait::Woken : Wait::Failed;
+    if (ready == 0)
+        return Wait::TimedOut;
+    if (descriptors[used].revents & POLLIN) {
+        wake.clear();
+        return Wait::Woken;
+    }
+    unsigned short events = 0;
+    if (snd_pcm_poll_descriptors_revents(m_pcm, descriptors, unsigned(used), &events) < 0)
+        return Wait::Failed;
+    // An error shows at the next transfer, which reports it.
+    if (events & (POLLOUT | POLLIN | POLLERR))
+        return Wait::Ready;
+    return Wait::Woken;
 }
 
 void TAlsaPcm::restart()

@@ -5,10 +5,12 @@
 #include <QString>
 
 struct _snd_pcm;
+class TThreadWake;
 
 // One open ALSA PCM in interleaved frames, owned: opened with a format, a
 // channel count and a rate near the wished one, in periods of a fixed size.
-// After opening only the device thread uses it.
+// After opening only the device thread uses it. Transfers never block: the
+// device thread waits for the device together with its wake-up.
 class TAlsaPcm
 {
     Q_DISABLE_COPY(TAlsaPcm)
@@ -38,10 +40,18 @@ public:
     void close();
     bool isOpen() const { return m_pcm != nullptr; }
 
-    // Blocking transfers of whole periods; they recover from an overrun or
-    // underrun once. The frames moved, or a negative ALSA error.
+    // Moves what the device takes now: the frames moved (-EAGAIN when it
+    // has no room or nothing to give yet), or a negative ALSA error.
     long write(const void *frames, unsigned count);
     long read(void *frames, unsigned count);
+    // After a failed transfer: an underrun or overrun prepares the device
+    // again, a suspended device is resumed (-EAGAIN while it cannot be yet).
+    // 0 when the device can go on, else the error, which cannot be mended.
+    int recover(int error);
+    enum class Wait { Ready, Woken, TimedOut, Failed };
+    // Waits until the device can move frames, the wake-up comes or
+    // timeoutMs pass.
+    Wait waitReady(TThreadWake &wake, int timeoutMs);
     // Ends what is under way and makes the device ready to start again.
     void restart();
 

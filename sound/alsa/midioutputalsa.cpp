@@ -1,7 +1,11 @@
 #include "sound/alsa/midioutputalsa.h"
 
 #include "sound/alsa/alsamidievent.h"
+#include "sound/alsa/alsaproperties.h"
 #include "sound/alsa/alsaseqwriter.h"
+#include "theory/midifile/midimessage.h"
+
+#include <QtAlgorithms>
 
 TMidiOutputAlsa::TMidiOutputAlsa(const QString &name, TAlsaSeqWriter *writer,
                                  const snd_seq_addr_t &destination)
@@ -43,7 +47,7 @@ void TMidiOutputAlsa::sendShort(quint32 message)
     trackMessage(message);
     snd_seq_event_t event;
     if (encodeMidiWord(message, event))
-        m_writer->send(event, m_destination);
+        deliver(event, midiMessageChannel(message));
 }
 
 void TMidiOutputAlsa::sendLong(const QByteArray &data)
@@ -54,7 +58,32 @@ void TMidiOutputAlsa::sendLong(const QByteArray &data)
     snd_seq_ev_clear(&event);
     // The sequencer only reads the bytes.
     snd_seq_ev_set_sysex(&event, uint(data.size()), const_cast<char *>(data.constData()));
-    m_writer->send(event, m_destination);
+    deliver(event, 0);
+}
+
+void TMidiOutputAlsa::deliver(snd_seq_event_t &event, int channel)
+{
+    for (quint32 owed = m_silenceOwed.exchange(0); owed != 0; owed &= owed - 1) {
+        const int owedChannel = qCountTrailingZeroBits(owed) + 1;
+        if (!silenceChannel(owedChannel))
+            m_silenceOwed.fetch_or(1U << (owedChannel - 1));
+    }
+    const int status = m_writer->send(event, m_destination);
+    if (status >= 0) {
+        m_failureReported.store(false);
+        return;
+    }
+    if (!m_failureReported.exchange(true))
+        qCWarning(lcAlsa).noquote() << alsaErrorText(QStringLiteral("Send to %1").arg(name), status);
+    if (channel > 0 && !silenceChannel(channel))
+        m_silenceOwed.fetch_or(1U << (channel - 1));
+}
+
+bool TMidiOutputAlsa::silenceChannel(int channel)
+{
+    snd_seq_event_t event;
+    return encodeMidiWord(allNotesOffMessage(channel), event)
+           && m_writer->send(event, m_destination) >= 0;
 }
 
 bool TMidiOutputAlsa::hasMasterVolume()

@@ -1,11 +1,13 @@
 #include "sound/alsa/waveinputalsa.h"
 
 #include "sound/alsa/alsapcm.h"
+#include "sound/alsa/alsaproperties.h"
+#include "sound/alsa/threadwake.h"
 #include "sound/audio/periodqueue.h"
 
 #include <QTimer>
 
-#include <chrono>
+#include <cerrno>
 
 namespace {
 
@@ -17,7 +19,11 @@ constexpr unsigned kInputPeriods = 4;
 constexpr int kQueueSlots = 64;
 constexpr int kHandOffIntervalMs = 5;
 constexpr quint64 kInputMsPerSecond = 1000;
-constexpr std::chrono::microseconds kInputRetryWait(1000);
+// How long a recording device may deliver nothing before it counts as
+// stalled, and the wait before reading again from a device that gave
+// nothing or is suspended.
+constexpr int kInputStallMs = 2000;
+constexpr int kInputRetryWaitMs = 20;
 
 } // namespace
 
@@ -26,7 +32,8 @@ TWaveInputAlsa::TWaveInputAlsa(const QString &name, const QString &pcmName,
     : TWaveInput(name, parent),
       m_pcmName(pcmName),
       m_configuration(configuration),
-      m_handOffTimer(new QTimer(this))
+      m_handOffTimer(new QTimer(this)),
+      m_wake(std::make_unique<TThreadWake>())
 {
     m_handOffTimer->setInterval(kHandOffIntervalMs);
     connect(m_handOffTimer, &QTimer::timeout, this, &TWaveInputAlsa::handOff);
@@ -85,6 +92,8 @@ QString TWaveInputAlsa::start()
     m_queue->reset();
     m_framesHandedOff = 0;
     m_quit.store(false);
+    m_failure.store(0);
+    m_wake->clear();
     m_deviceThread = std::thread(&TWaveInputAlsa::deviceLoop, this);
     isRecording = true;
     emit recordingStarted(m_sampleRate);
@@ -98,6 +107,7 @@ void TWaveInputAlsa::stop()
     if (!isRecording || !m_deviceThread.joinable())
         return;
     m_quit.store(true, std::memory_order_release);
+    m_wake->wake();
     m_deviceThread.join();
     m_handOffTimer->stop();
     handOff();
@@ -111,11 +121,25 @@ void TWaveInputAlsa::deviceLoop()
     const unsigned frames = m_pcm->periodFrames();
     while (!m_quit.load(std::memory_order_acquire)) {
         const long got = m_pcm->read(m_readBuffer.data(), frames);
-        if (got <= 0) {
-            std::this_thread::sleep_for(kInputRetryWait);
+        if (got > 0) {
+            m_queue->push(m_readBuffer.constData(), int(got), channels);
             continue;
         }
-        m_queue->push(m_readBuffer.constData(), int(got), channels);
+        int error = got == 0 ? -EAGAIN : m_pcm->recover(int(got));
+        if (error == 0)
+            continue;
+        if (error == -EAGAIN) {
+            if (got == 0 || got == -ESTRPIPE) {
+                m_wake->wait(kInputRetryWaitMs);
+                continue;
+            }
+            const TAlsaPcm::Wait waited = m_pcm->waitReady(*m_wake, kInputStallMs);
+            if (waited == TAlsaPcm::Wait::Ready || waited == TAlsaPcm::Wait::Woken)
+                continue;
+            error = waited == TAlsaPcm::Wait::TimedOut ? -ETIMEDOUT : -EIO;
+        }
+        m_failure.store(error, std::memory_order_release);
+        return;
     }
 }
 
@@ -133,4 +157,11 @@ void TWaveInputAlsa::handOff()
         emit bufferIn(buffer);
         buffer.samples = QVector<qint16>();
     }
+    const int failure = m_failure.exchange(0, std::memory_order_acq_rel);
+    if (failure == 0 || !isRecording)
+        return;
+    emit recordingFailed(failure == -ETIMEDOUT
+                             ? tr("The sound device is not responding.")
+                             : alsaErrorText(tr("Recording from %1").arg(name), failure));
+    stop();
 }

@@ -12,13 +12,16 @@
 class QTimer;
 class TAlsaPcm;
 class TPeriodQueue;
+class TThreadWake;
 
 // One ALSA capture device. While it records, its device thread reads one
 // period at a time with blocking reads into a queue made beforehand (no
 // file, no lock, no allocation there); the input's own thread takes the
 // periods from the queue in order and emits one bufferIn for each, holding
 // the period's first channel. It opens near 44100 Hz and announces the
-// rate it got through recordingStarted.
+// rate it got through recordingStarted. The device thread waits for the
+// device without polling; a device that fails, or delivers nothing for two
+// seconds, ends the recording with recordingFailed.
 class TWaveInputAlsa : public TWaveInput
 {
     Q_OBJECT
@@ -50,7 +53,10 @@ private:
     QVector<qint16> m_readBuffer;
     QTimer *m_handOffTimer;
     std::thread m_deviceThread;
+    std::unique_ptr<TThreadWake> m_wake;
     std::atomic<bool> m_quit{false};
+    // The ALSA error that ended the recording; 0 while there is none.
+    std::atomic<int> m_failure{0};
     quint32 m_sampleRate = 0;
     quint64 m_framesHandedOff = 0;
 };

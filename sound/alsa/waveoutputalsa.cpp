@@ -2,12 +2,16 @@
 
 #include "core/base/taskresult.h"
 #include "sound/alsa/alsapcm.h"
+#include "sound/alsa/alsaproperties.h"
+#include "sound/alsa/threadwake.h"
 #include "sound/audio/fadein.h"
 #include "sound/audio/pcmring.h"
 #include "sound/audio/periodfill.h"
 #include "sound/media/pcmsource.h"
 
-#include <chrono>
+#include <QTimer>
+
+#include <cerrno>
 
 namespace {
 
@@ -19,21 +23,167 @@ constexpr unsigned kRingPeriods = 8;
 // Frames the feeder reads before it looks at the progress again.
 constexpr int kFeedChunkFrames = 256;
 constexpr quint64 kOutputMsPerSecond = 1000;
-// The pause of a thread with nothing to do, and of a caller waiting for
-// the device thread to take a request.
-constexpr std::chrono::microseconds kOutputIdleWait(1000);
-constexpr std::chrono::microseconds kOutputRequestWait(100);
+// A thread with nothing to do looks at its requests this often all the
+// same; each request wakes it at once.
+constexpr int kOutputIdleWaitMs = 1000;
+// How long a caller waits for the device thread to take a request, and how
+// long a playing device may take no frames, before it counts as stalled.
+constexpr int kOutputAnswerMs = 2000;
+constexpr int kOutputStallMs = 2000;
+// The wait between two tries to resume a suspended device.
+constexpr int kOutputResumeWaitMs = 100;
+// An output with nothing to play lets its device go after this.
+constexpr int kOutputIdleCloseMs = 4000;
 
 } // namespace
+
+struct TWaveOutputAlsa::Device
+{
+    Device(std::unique_ptr<TAlsaPcm> openPcm, int channels)
+        : pcm(std::move(openPcm)),
+          sourceChannels(channels),
+          ring(channels * int(pcm->periodFrames()) * int(kRingPeriods)),
+          fill(channels, int(pcm->channels()), int(pcm->periodFrames()))
+    {
+    }
+
+    void run();
+    // Writes the filled period from the frame written on; the error that
+    // ends the play, else 0 (-EAGAIN while the device has no room).
+    int writePeriod(int &written);
+
+    std::unique_ptr<TAlsaPcm> pcm;
+    const int sourceChannels;
+    TPcmRing ring;
+    TPeriodFill fill;
+    TFadeIn fadeIn;
+    // Requests and new frames for the device thread, played periods and
+    // the end for the feeder, answers for the caller.
+    TThreadWake deviceWake;
+    TThreadWake feederWake;
+    TThreadWake callerWake;
+
+    std::atomic<DeviceState> state{DeviceState::Idle};
+    // Requests to the device thread are numbered; it answers each in turn.
+    std::atomic<quint32> requestSeq{0};
+    std::atomic<quint32> handledSeq{0};
+    std::atomic<float> gain{1.0F};
+    std::atomic<quint64> framesPlayed{0};
+    std::atomic<quint64> periodsPlayed{0};
+    std::atomic<bool> sourceEnded{false};
+    std::atomic<bool> finished{false};
+    // The ALSA error that ended the play; 0 while there is none.
+    std::atomic<int> failure{0};
+};
+
+void TWaveOutputAlsa::Device::run()
+{
+    DeviceState current = DeviceState::Idle;
+    quint32 handled = handledSeq.load(std::memory_order_relaxed);
+    const int periodFrames = fill.periodFrames();
+    const int periodSamples = periodFrames * sourceChannels;
+    // The source frames in the filled period, -1 while none is filled, and
+    // the period's frames the device has taken.
+    int taken = -1;
+    int written = 0;
+    for (;;) {
+        const quint32 request = requestSeq.load(std::memory_order_acquire);
+        if (request != handled) {
+            const DeviceState wanted = state.load(std::memory_order_acquire);
+            if (current == DeviceState::Playing && wanted != DeviceState::Playing) {
+                pcm->restart();
+                taken = -1;
+            }
+            current = wanted;
+            handled = request;
+            handledSeq.store(handled, std::memory_order_release);
+            callerWake.wake();
+        }
+        if (current == DeviceState::Quit)
+            return;
+        if (current != DeviceState::Playing || finished.load(std::memory_order_acquire)
+            || failure.load(std::memory_order_acquire) != 0) {
+            deviceWake.wait(kOutputIdleWaitMs);
+            continue;
+        }
+        if (taken < 0) {
+            // Whole periods only, until the source has ended: the rest of
+            // the last one is silence.
+            const bool ended = sourceEnded.load(std::memory_order_acquire);
+            if (!ended && ring.readable() < periodSamples) {
+                deviceWake.wait(kOutputIdleWaitMs);
+                continue;
+            }
+            taken = fill.fill(ring, gain.load(std::memory_order_relaxed), fadeIn);
+            written = 0;
+            if (taken == 0 && ended) {
+                taken = -1;
+                finished.store(true, std::memory_order_release);
+                feederWake.wake();
+                continue;
+            }
+        }
+        const int error = writePeriod(written);
+        if (error == 0) {
+            framesPlayed.fetch_add(quint64(taken), std::memory_order_release);
+            periodsPlayed.fetch_add(1, std::memory_order_release);
+            taken = -1;
+            feederWake.wake();
+        } else if (error != -EAGAIN) {
+            failure.store(error, std::memory_order_release);
+            feederWake.wake();
+        }
+    }
+}
+
+int TWaveOutputAlsa::Device::writePeriod(int &written)
+{
+    const int periodFrames = fill.periodFrames();
+    const int deviceChannels = int(pcm->channels());
+    while (written < periodFrames) {
+        const long done = pcm->write(fill.data() + written * deviceChannels,
+                                     unsigned(periodFrames - written));
+        if (done > 0) {
+            written += int(done);
+            continue;
+        }
+        const int error = done == 0 ? -EAGAIN : pcm->recover(int(done));
+        if (error == 0)
+            continue;
+        if (error != -EAGAIN)
+            return error;
+        if (done == -ESTRPIPE) {
+            // Suspended: ALSA resumes it once the system lets it.
+            deviceWake.wait(kOutputResumeWaitMs);
+            return -EAGAIN;
+        }
+        switch (pcm->waitReady(deviceWake, kOutputStallMs)) {
+        case TAlsaPcm::Wait::Ready:
+            break;
+        case TAlsaPcm::Wait::Woken:
+            // A request may be waiting; the period stays where it is.
+            return -EAGAIN;
+        case TAlsaPcm::Wait::TimedOut:
+            return -ETIMEDOUT;
+        case TAlsaPcm::Wait::Failed:
+            return -EIO;
+        }
+    }
+    return 0;
+}
 
 TWaveOutputAlsa::TWaveOutputAlsa(const QString &name, const QString &pcmName,
                                  const QByteArray &configuration, QObject *parent)
     : TWaveOutput(name, parent),
       m_pcmName(pcmName),
       m_configuration(configuration),
-      m_fadeIn(std::make_unique<TFadeIn>()),
+      m_idleClose(new QTimer(this)),
       m_sampleRate(kOutputDefaultRate)
 {
+    m_idleClose->setSingleShot(true);
+    m_idleClose->setInterval(kOutputIdleCloseMs);
+    connect(m_idleClose, &QTimer::timeout, this, &TWaveOutputAlsa::closeWhenIdle);
+    connect(this, &TWaveOutput::playProgress, this, &TWaveOutputAlsa::followPlayState);
 }
 
 TWaveOutputAlsa::~TWaveOutputAlsa()
@@ -55,12 +205,10 @@ QString TWaveOutputAlsa::open()
     const QString error = pcm->open(m_pcmName, m_configuration, false, shape);
     if (!error.isEmpty())
         return error;
-    m_pcm = std::move(pcm);
-    const int periodFrames = int(m_pcm->periodFrames());
-    m_ring = std::make_unique<TPcmRing>(m_channels * periodFrames * int(kRingPeriods));
-    m_fill = std::make_unique<TPeriodFill>(m_channels, int(m_pcm->channels()), periodFrames);
-    m_deviceState.store(DeviceState::Idle);
-    m_deviceThread = std::thread(&TWaveOutputAlsa::deviceLoop, this);
+    m_device = std::make_shared<Device>(std::move(pcm), m_channels);
+    m_unresponsive = false;
+    m_deviceThread = std::thread([device = m_device] { device->run(); });
+    m_idleClose->start();
     return QString();
 }
 
@@ -71,16 +219,20 @@ void TWaveOutputAlsa::close()
     if (!isOpen())
         return;
     endPlay(true);
-    requestDeviceState(DeviceState::Quit);
-    m_deviceThread.join();
-    m_pcm.reset();
-    m_fill.reset();
-    m_ring.reset();
+    m_closedFrames = m_device->framesPlayed.load();
+    // A thread that a stalled device holds is left with what it works on;
+    // it ends when the device lets it go.
+    if (requestDeviceState(DeviceState::Quit))
+        m_deviceThread.join();
+    else
+        m_deviceThread.detach();
+    m_device.reset();
+    m_idleClose->stop();
 }
 
 bool TWaveOutputAlsa::isOpen() const
 {
-    return m_pcm != nullptr;
+    return m_device != nullptr;
 }
 
 bool TWaveOutputAlsa::play(TPcmSource *source, TTaskResult &result, bool loop, float gain)
@@ -97,16 +249,20 @@ bool TWaveOutputAlsa::play(TPcmSource *source, TTaskResult &result, bool loop, f
         if (!error.isEmpty())
             return result.setError(error, TTaskResult::GeneralError, QString());
     }
-    endPlay(true);
+    if (!endPlay(true))
+        return result.setError(failureText(-ETIMEDOUT), TTaskResult::GeneralError, QString());
 
-    m_ring->reset();
-    m_fadeIn->start(m_fadeInEnabled, m_fadeInMs, m_sampleRate);
-    m_gain.store(gain);
+    Device &device = *m_device;
+    device.ring.reset();
+    device.fadeIn.start(m_fadeInEnabled, m_fadeInMs, m_sampleRate);
+    device.gain.store(gain);
     m_startFrame.store(quint64(source->position));
-    m_framesPlayed.store(0);
-    m_periodsPlayed.store(0);
-    m_sourceEnded.store(false);
-    m_finished.store(false);
+    device.framesPlayed.store(0);
+    device.periodsPlayed.store(0);
+    device.sourceEnded.store(false);
+    device.finished.store(false);
+    device.failure.store(0);
+    device.feederWake.clear();
     m_feederQuit.store(false);
     m_detachRequested.store(false);
     m_feederLetGo.store(false);
@@ -115,9 +271,11 @@ bool TWaveOutputAlsa::play(TPcmSource *source, TTaskResult &result, bool loop, f
     m_paused = false;
     isPlaying = true;
     emit playProgress(positionMs(), Started);
-    m_feederThread = std::thread(&TWaveOutputAlsa::feedLoop, this, source);
-    requestDeviceState(DeviceState::Playing);
-    return true;
+    m_feederThread = std::thread(&TWaveOutputAlsa::feedLoop, this, source, m_device);
+    if (requestDeviceState(DeviceState::Playing))
+        return true;
+    endPlay(false);
+    return result.setError(failureText(-ETIMEDOUT), TTaskResult::GeneralError, QString());
 }
 
 bool TWaveOutputAlsa::playOnSecondary(TPcmSource *source, TTaskResult &result, float gain)
@@ -173,20 +331,21 @@ void TWaveOutputAlsa::createSecondary()
 
 int TWaveOutputAlsa::periodFrames() const
 {
-    return isOpen() ? int(m_pcm->periodFrames()) : 0;
+    return isOpen() ? m_device->fill.periodFrames() : 0;
 }
 
 quint32 TWaveOutputAlsa::positionMs() const
 {
-    return framesToMs(m_startFrame.load() + m_framesPlayed.load());
+    const quint64 played = m_device ? m_device->framesPlayed.load() : m_closedFrames;
+    return framesToMs(m_startFrame.load() + played);
 }
 
 double TWaveOutputAlsa::latencyMs() const
 {
-    if (!isOpen() || m_pcm->rate() == 0)
+    if (!isOpen() || m_device->pcm->rate() == 0)
         return 0.0;
-    return double(m_pcm->periodFrames()) * m_pcm->periods() * double(kOutputMsPerSecond)
-           / m_pcm->rate();
+    const TAlsaPcm &pcm = *m_device->pcm;
+    return double(pcm.periodFrames()) * pcm.periods() * double(kOutputMsPerSecond) / pcm.rate();
 }
 
 quint32 TWaveOutputAlsa::framesToMs(quint64 frames) const
@@ -194,25 +353,42 @@ quint32 TWaveOutputAlsa::framesToMs(quint64 frames) const
     return m_sampleRate == 0 ? 0 : quint32(frames * kOutputMsPerSecond / m_sampleRate);
 }
 
-void TWaveOutputAlsa::requestDeviceState(DeviceState state)
+QString TWaveOutputAlsa::failureText(int error) const
 {
-    m_deviceState.store(state, std::memory_order_release);
-    const quint32 request = m_requestSeq.fetch_add(1, std::memory_order_acq_rel) + 1;
-    if (!m_deviceThread.joinable())
-        return;
-    while (m_handledSeq.load(std::memory_order_acquire) != request)
-        std::this_thread::sleep_for(kOutputRequestWait);
+    if (error == -ETIMEDOUT)
+        return tr("The sound device is not responding.");
+    return alsaErrorText(tr("Playing on %1").arg(name), error);
 }
 
-void TWaveOutputAlsa::endPlay(bool reportStopped)
+bool TWaveOutputAlsa::requestDeviceState(DeviceState state)
 {
-    requestDeviceState(DeviceState::Idle);
+    if (!m_device)
+        return true;
+    Device &device = *m_device;
+    device.state.store(state, std::memory_order_release);
+    const quint32 request = device.requestSeq.fetch_add(1, std::memory_order_acq_rel) + 1;
+    device.deviceWake.wake();
+    const bool answered = device.callerWake.waitUntil(
+        [&device, request] {
+            return device.handledSeq.load(std::memory_order_acquire) == request;
+        },
+        kOutputAnswerMs);
+    if (!answered && !m_unresponsive)
+        emit playFailed(failureText(-ETIMEDOUT));
+    m_unresponsive = !answered;
+    return answered;
+}
+
+bool TWaveOutputAlsa::endPlay(bool reportStopped)
+{
+    const bool answered = requestDeviceState(DeviceState::Idle);
     stopFeeder();
     if (m_source && m_source->reader() == this)
         m_source->setReader(nullptr);
     m_source = nullptr;
     if (isPlaying.exchange(false) && reportStopped)
         emit playProgress(positionMs(), Stopped);
+    return answered;
 }
 
 void TWaveOutputAlsa::stopFeeder()
@@ -220,6 +396,7 @@ void TWaveOutputAlsa::stopFeeder()
     if (!m_feederThread.joinable())
         return;
     m_feederQuit.store(true, std::memory_order_release);
+    m_device->feederWake.wake();
     m_feederThread.join();
 }
 
@@ -228,51 +405,37 @@ void TWaveOutputAlsa::sourceDestroyed(TMediaSource *source)
     if (source != m_source.data())
         return;
     m_detachRequested.store(true, std::memory_order_release);
-    while (!m_feederLetGo.load(std::memory_order_acquire))
-        std::this_thread::sleep_for(kOutputRequestWait);
+    m_device->feederWake.wake();
+    // The feeder may be inside a read of the source: it must let go first,
+    // however long that takes.
+    while (!m_device->callerWake.waitUntil(
+        [this] { return m_feederLetGo.load(std::memory_order_acquire); }, kOutputIdleWaitMs)) {
+    }
     m_source = nullptr;
 }
 
-void TWaveOutputAlsa::deviceLoop()
+void TWaveOutputAlsa::followPlayState(quint32 ms, int state)
 {
-    DeviceState current = DeviceState::Idle;
-    quint32 handled = m_handledSeq.load(std::memory_order_relaxed);
-    const int periodSamples = m_fill->periodFrames() * m_channels;
-    for (;;) {
-        const quint32 request = m_requestSeq.load(std::memory_order_acquire);
-        if (request != handled) {
-            const DeviceState wanted = m_deviceState.load(std::memory_order_acquire);
-            if (current == DeviceState::Playing && wanted != DeviceState::Playing)
-                m_pcm->restart();
-            current = wanted;
-            handled = request;
-            m_handledSeq.store(handled, std::memory_order_release);
-        }
-        if (current == DeviceState::Quit)
-            return;
-        if (current != DeviceState::Playing || m_finished.load(std::memory_order_acquire)) {
-            std::this_thread::sleep_for(kOutputIdleWait);
-            continue;
-        }
-        // Whole periods only, until the source has ended: the rest of the
-        // last one is silence.
-        const bool ended = m_sourceEnded.load(std::memory_order_acquire);
-        if (!ended && m_ring->readable() < periodSamples) {
-            std::this_thread::sleep_for(kOutputIdleWait);
-            continue;
-        }
-        const int taken = m_fill->fill(*m_ring, m_gain.load(std::memory_order_relaxed), *m_fadeIn);
-        if (taken == 0 && ended) {
-            m_finished.store(true, std::memory_order_release);
-            continue;
-        }
-        m_pcm->write(m_fill->data(), unsigned(m_fill->periodFrames()));
-        m_framesPlayed.fetch_add(quint64(taken), std::memory_order_release);
-        m_periodsPlayed.fetch_add(1, std::memory_order_release);
-    }
+    Q_UNUSED(ms)
+    if (state == Started || state == Resumed)
+        m_idleClose->stop();
+    else if ((state == Finished || state == Stopped) && isOpen())
+        m_idleClose->start();
 }
 
-void TWaveOutputAlsa::feedLoop(TPcmSource *source)
+void TWaveOutputAlsa::closeWhenIdle()
+{
+    if (isPlaying || m_paused)
+        return;
+    // Closing would end the secondary's sound too.
+    if (m_secondary && m_secondary->isPlaying) {
+        m_idleClose->start();
+        return;
+    }
+    close();
+}
+
+void TWaveOutputAlsa::feedLoop(TPcmSource *source, const std::shared_ptr<Device> &device)
 {
     const int channels = m_channels;
     TTaskResult result;
@@ -282,17 +445,26 @@ void TWaveOutputAlsa::feedLoop(TPcmSource *source)
         if (m_detachRequested.exchange(false, std::memory_order_acq_rel)) {
             source = nullptr;
             ended = true;
-            m_sourceEnded.store(true, std::memory_order_release);
+            device->sourceEnded.store(true, std::memory_order_release);
             m_feederLetGo.store(true, std::memory_order_release);
+            device->callerWake.wake();
+            device->deviceWake.wake();
         }
-        const quint64 periods = m_periodsPlayed.load(std::memory_order_acquire);
+        const quint64 periods = device->periodsPlayed.load(std::memory_order_acquire);
         for (; reported < periods; ++reported)
             emit playProgress(positionMs(), Progress);
-        if (m_finished.load(std::memory_order_acquire)) {
+        if (const int failure = device->failure.load(std::memory_order_acquire)) {
+            if (isPlaying.exchange(false)) {
+                emit playFailed(failureText(failure));
+                emit playProgress(positionMs(), Stopped);
+            }
+            break;
+        }
+        if (device->finished.load(std::memory_order_acquire)) {
             // The last period may have been played since the count above;
             // the end is set after it, so its progress is reported first.
-            for (const quint64 all = m_periodsPlayed.load(std::memory_order_acquire); reported < all;
-                 ++reported)
+            for (const quint64 all = device->periodsPlayed.load(std::memory_order_acquire);
+                 reported < all; ++reported)
                 emit playProgress(positionMs(), Progress);
             if (isPlaying.exchange(false))
                 emit playProgress(positionMs(), Finished);
@@ -303,20 +475,24 @@ void TWaveOutputAlsa::feedLoop(TPcmSource *source)
         if (result.code() != TTaskResult::EndOfSoundData)
             result.clear();
         int fed = 0;
-        while (!ended && fed < kFeedChunkFrames && m_ring->writable() >= channels) {
+        while (!ended && fed < kFeedChunkFrames && device->ring.writable() >= channels) {
             if (result.isOk())
                 source->readFrame(result);
             if (result.code() == TTaskResult::EndOfSoundData) {
                 ended = true;
-                m_sourceEnded.store(true, std::memory_order_release);
+                device->sourceEnded.store(true, std::memory_order_release);
+                device->deviceWake.wake();
                 break;
             }
             if (source->frame.size() >= channels)
-                m_ring->write(source->frame.constData(), channels);
+                device->ring.write(source->frame.constData(), channels);
             ++fed;
         }
-        if (fed == 0)
-            std::this_thread::sleep_for(kOutputIdleWait);
+        if (fed > 0)
+            device->deviceWake.wake();
+        else
+            device->feederWake.wait(kOutputIdleWaitMs);
     }
     m_feederLetGo.store(true, std::memory_order_release);
+    device->callerWake.wake();
 }

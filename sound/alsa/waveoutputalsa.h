@@ -11,20 +11,21 @@
 #include <memory>
 #include <thread>
 
-class TAlsaPcm;
-class TFadeIn;
-class TPcmRing;
+class QTimer;
 class TPcmSource;
-class TPeriodFill;
 
 // One ALSA playback device. A play runs on two threads of the output's
 // own: the feeder reads the source frame by frame into a lock-free ring and
 // reports the progress; the device thread, alive while the output is open,
 // copies each period from the ring through the gain and the fade-in to the
-// device with blocking writes. The device thread reads no file, takes no
-// lock and allocates nothing. A play ends over two periods: the one in
-// which the source ran out (silent after its last frame, reported as
-// Progress) and the next one, which plays nothing (Finished).
+// device. The device thread reads no file, takes no lock and allocates
+// nothing; both threads wait for each other and for the device without
+// polling. A play ends over two periods: the one in which the source ran
+// out (silent after its last frame, reported as Progress) and the next one,
+// which plays nothing (Finished). A device that fails, or takes nothing for
+// two seconds, ends the play with playFailed and Stopped. An output left
+// with nothing to play closes its device after a few seconds; the next play
+// opens it again.
 class TWaveOutputAlsa : public TWaveOutput, private TMediaSourceReader
 {
     Q_OBJECT
@@ -62,25 +63,34 @@ public:
     // over the rate; 0 while closed.
     double latencyMs() const;
 
+private slots:
+    void followPlayState(quint32 ms, int state);
+    void closeWhenIdle();
+
 private:
     enum class DeviceState { Idle, Playing, Paused, Quit };
+    // What the device thread works on. The thread holds it too, so a thread
+    // that a stalled device keeps after the output gave up on it still
+    // finds it when it wakes.
+    struct Device;
 
-    void deviceLoop();
-    void feedLoop(TPcmSource *source);
+    void feedLoop(TPcmSource *source, const std::shared_ptr<Device> &device);
     void stopFeeder();
-    void endPlay(bool reportStopped);
+    // False when the device thread did not answer.
+    bool endPlay(bool reportStopped);
     void sourceDestroyed(TMediaSource *source) override;
-    void requestDeviceState(DeviceState state);
+    // False when the device thread did not take the request in time; the
+    // first of a row of time-outs is reported through playFailed.
+    bool requestDeviceState(DeviceState state);
+    QString failureText(int error) const;
     quint32 framesToMs(quint64 frames) const;
 
     QString m_pcmName;
     QByteArray m_configuration;
-    std::unique_ptr<TAlsaPcm> m_pcm;
-    std::unique_ptr<TPcmRing> m_ring;
-    std::unique_ptr<TFadeIn> m_fadeIn;
-    std::unique_ptr<TPeriodFill> m_fill;
+    std::shared_ptr<Device> m_device;
     QPointer<TPcmSource> m_source;
     QPointer<TWaveOutputAlsa> m_secondary;
+    QTimer *m_idleClose;
     std::thread m_deviceThread;
     std::thread m_feederThread;
 
@@ -89,18 +99,13 @@ private:
     bool m_paused = false;
     bool m_fadeInEnabled = false;
     int m_fadeInMs = 0;
+    // The device thread let a request wait past the time-out.
+    bool m_unresponsive = false;
+    // The frames of the last play when the device was closed.
+    quint64 m_closedFrames = 0;
 
-    // Shared between the threads.
-    std::atomic<DeviceState> m_deviceState{DeviceState::Idle};
-    // Requests to the device thread are numbered; it answers each in turn.
-    std::atomic<quint32> m_requestSeq{0};
-    std::atomic<quint32> m_handledSeq{0};
-    std::atomic<float> m_gain{1.0F};
+    // Shared with the feeder.
     std::atomic<quint64> m_startFrame{0};
-    std::atomic<quint64> m_framesPlayed{0};
-    std::atomic<quint64> m_periodsPlayed{0};
-    std::atomic<bool> m_sourceEnded{false};
-    std::atomic<bool> m_finished{false};
     std::atomic<bool> m_feederQuit{false};
     std::atomic<bool> m_detachRequested{false};
     std::atomic<bool> m_feederLetGo{true};

@@ -33,6 +33,8 @@ signals:
     // The sample rate the device delivers, in Hz.
     void recordingStarted(uint sampleRate);
     void recordingStopped();
+    // The device failed while recording; the recording stops after this.
+    void recordingFailed(const QString &message);
 };
 
 #endif // SOUND_AUDIO_WAVEINPUT_H

@@ -46,6 +46,9 @@ public:
 
 signals:
     void playProgress(quint32 ms, int state);
+    // The device failed or stopped answering: what was playing has stopped
+    // (reported as Stopped after this), never as Finished.
+    void playFailed(const QString &message);
 };
 
 #endif // SOUND_AUDIO_WAVEOUTPUT_H

@@ -154,7 +154,7 @@ QString TMidiOutputFluidsynth::open()
     if (!loadSoundFonts(result))
         return result.message();
     if (!startAudioDriver(true))
-        return tr("Could not open the audio device");
+        return tr("No sound output device could be opened.");
     isOpen = true;
     return QString();
 }

@@ -15,6 +15,7 @@
 #include "theory/timesigdata.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QTest>
 #include <QWidget>
 
@@ -38,6 +39,7 @@ private slots:
     void activationReopensTheOutputAndTheMicrophone();
     void activationResumesAPausedPlayback();
     void activationDuringARestoreBoxStartsNoSecondRestore();
+    void withoutSoundOutputAFailureIsShownOncePerDeviceChange();
 
 private:
     void switchApplication(QEvent::Type type);
@@ -197,10 +199,41 @@ void TestAudioActivationCharm::activationDuringARestoreBoxStartsNoSecondRestore(
     QCOMPARE(m_boxes->count(), 1);
     QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
     QVERIFY(m_boxes->last().text.startsWith(
-        QStringLiteral("MIDI output could not be restored.  You must exit the application "
-                       "which is using the MIDI ouput device if you wish to hear MIDI "
-                       "sound.\n\nThe error message is:\n\n")));
+        QStringLiteral("MIDI output could not be restored.\n\nThe error message is:\n\n")));
     QVERIFY(m_boxes->last().text.endsWith(QStringLiteral("Taken by another program.")));
+}
+
+// No device can make sound: the built-in synthesizer's own output fails.
+// The user sees the start-up warning once, however often the window is
+// activated, and once more only when the devices change.
+void TestAudioActivationCharm::withoutSoundOutputAFailureIsShownOncePerDeviceChange()
+{
+    const QString noOutput = QStringLiteral("No sound output device could be opened.");
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_output->failOpenWith(noOutput);
+    sound()->openAudioDevices(&window);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY(m_boxes->last().text.endsWith(noOutput));
+
+    constexpr int kActivations = 10;
+    for (int i = 0; i < kActivations; ++i) {
+        switchApplication(QEvent::ApplicationDeactivate);
+        switchApplication(QEvent::ApplicationActivate);
+    }
+    QCOMPARE(m_boxes->count(), 1);
+
+    m_devices->addMidiOutput(QStringLiteral("Keyboard synth"));
+    for (int i = 0; i < kActivations; ++i) {
+        switchApplication(QEvent::ApplicationDeactivate);
+        switchApplication(QEvent::ApplicationActivate);
+    }
+    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("MIDI output could not be restored.\n\nThe error message is:\n\n")
+                 + noOutput);
 }
 
 KORVEL_TEST_MAIN(TestAudioActivationCharm)

@@ -11,6 +11,7 @@ constexpr int ControlChange = 0xB0;
 constexpr int ProgramChange = 0xC0;
 constexpr int PitchBend = 0xE0;
 constexpr int SongSelect = 0xF3;
+constexpr int SystemStatus = 0xF0;
 constexpr int AllNotesOffController = 123;
 constexpr int PitchBendShift = 7;
 
@@ -81,4 +82,12 @@ bool isNoteOff(uchar status, uchar velocity)
 {
     const int kind = status & KindMask;
     return kind == NoteOff || (kind == NoteOn && velocity == 0);
+}
+
+int midiMessageChannel(quint32 message)
+{
+    const int status = int(message & 0xFF);
+    if (status < NoteOff || status >= SystemStatus)
+        return 0;
+    return (status & ChannelMask) + 1;
 }

@@ -19,6 +19,9 @@ quint32 programChangeMessage(int channel, int program);
 quint32 pitchBendMessage(int channel, int value);
 quint32 songSelectMessage(int song);
 
+// The channel (1 to 16) of a channel message; 0 for any other.
+int midiMessageChannel(quint32 message);
+
 void splitMidiMessage(quint32 message, uchar &status, uchar &data1, uchar &data2);
 // Note-off, or note-on with velocity 0.
 bool isNoteOffMessage(quint32 message);

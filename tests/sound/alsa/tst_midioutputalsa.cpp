@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -58,6 +59,37 @@ int watchWriters(snd_seq_t *, snd_seq_event_t *)
     return 0;
 }
 
+// The sequencer's answers to the next sends, one each (then 0), and whether
+// room comes while a send waits for it.
+QList<int> answers;
+bool roomComes = true;
+int waitsForRoom = 0;
+
+int answerInTurn(snd_seq_t *sequencer, snd_seq_event_t *event)
+{
+    const int answer = answers.isEmpty() ? 0 : answers.takeFirst();
+    if (answer >= 0)
+        recordEvent(sequencer, event);
+    return answer;
+}
+
+bool waitInTurn(snd_seq_t *, int)
+{
+    ++waitsForRoom;
+    return roomComes;
+}
+
+QStringList failureWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void keepFailureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("Send to ")))
+        failureWarnings << text;
+    else
+        previousHandler(type, context, text);
+}
+
 QByteArray sentHex(int index)
 {
     return sentEvents.at(index).bytes.toHex().toUpper();
@@ -78,6 +110,8 @@ private slots:
     void systemExclusiveUpTo984Bytes();
     void closeSilencesSoundingNotes();
     void writesFromTwoThreadsTakeTurns();
+    void refusedSendsLeaveNoNoteSounding_data();
+    void refusedSendsLeaveNoNoteSounding();
 };
 
 void TestMidiOutputAlsa::init()
@@ -177,6 +211,59 @@ void TestMidiOutputAlsa::writesFromTwoThreadsTakeTurns()
     timer.join();
     gui.join();
     QVERIFY(!writersOverlapped.load());
+}
+
+void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding_data()
+{
+    QTest::addColumn<QList<int>>("sequencerAnswers");
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<int>("waits");
+    QTest::addColumn<int>("warnings");
+
+    // After the note-on: a note-off, then a program change on channel 1.
+    QTest::newRow("full for a while") << QList<int>{-EAGAIN, -EAGAIN, -EAGAIN} << true
+                                      << QList<QByteArray>{"824000", "C005"} << 3 << 0;
+    QTest::newRow("full past the time-out") << QList<int>{-EAGAIN} << false
+                                            << QList<QByteArray>{"B27B00", "C005"} << 1 << 1;
+    QTest::newRow("refused") << QList<int>{-EIO} << true
+                             << QList<QByteArray>{"B27B00", "C005"} << 0 << 1;
+    QTest::newRow("refused with its silence")
+        << QList<int>{-EIO, -EIO} << true << QList<QByteArray>{"B27B00", "C005"} << 0 << 1;
+    QTest::newRow("refused twice in a row")
+        << QList<int>{-EIO, 0, -EIO} << true << QList<QByteArray>{"B27B00", "B07B00"} << 0
+        << 1;
+}
+
+void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding()
+{
+    QFETCH(QList<int>, sequencerAnswers);
+    QFETCH(bool, room);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(int, waits);
+    QFETCH(int, warnings);
+
+    TAlsaSeqWriter writer(nullptr, OutputPort, answerInTurn, waitInTurn);
+    TMidiOutputAlsa output(QStringLiteral("synth"), &writer, Destination);
+    output.open();
+    output.sendShort(noteOnMessage(3, 64, 90));
+    sentEvents.clear();
+    answers = sequencerAnswers;
+    roomComes = room;
+    waitsForRoom = 0;
+    failureWarnings.clear();
+    previousHandler = qInstallMessageHandler(keepFailureWarnings);
+    output.sendShort(noteOffMessage(3, 64, 0));
+    output.sendShort(programChangeMessage(1, 6));
+    qInstallMessageHandler(previousHandler);
+    answers.clear();
+
+    QList<QByteArray> hex;
+    for (int i = 0; i < sentEvents.size(); ++i)
+        hex << sentHex(i);
+    QCOMPARE(hex, sent);
+    QCOMPARE(waitsForRoom, waits);
+    QCOMPARE(failureWarnings.size(), warnings);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestMidiOutputAlsa)

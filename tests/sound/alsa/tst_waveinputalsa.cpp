@@ -14,7 +14,8 @@
 // Recording from ALSA's file PCM fed a known raw file: the announced rate,
 // one buffer per period holding the first channel, in order, and the
 // recorder's replay of the capture; hand-off passes that end although the
-// device outruns its reader, and a stop from a receiver of the last periods.
+// device outruns its reader, a stop from a receiver of the last periods,
+// and reads that fail (the copy of the frames going to /dev/full).
 class TestWaveInputAlsa : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void handsOnInPassesWhileTheDeviceOutrunsItsReader();
     void aReceiverMayStopItDuringTheLastHandOff();
     void openFailureLeavesItClosed();
+    void failingReadsEndTheRecordingWithTheError();
 };
 
 namespace {
@@ -50,17 +52,19 @@ void dropEndOfInfile(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, text);
 }
 
-// A capture PCM that reads its frames from infile.
-QByteArray captureConfiguration(const QString &infile)
+// A capture PCM that reads its frames from infile and writes a copy of
+// them to file.
+QByteArray captureConfiguration(const QString &infile,
+                                const QString &file = QStringLiteral("/dev/null"))
 {
     return QStringLiteral("pcm.capture {\n"
                           "  type file\n"
                           "  slave.pcm { type null }\n"
-                          "  file \"/dev/null\"\n"
+                          "  file \"%2\"\n"
                           "  infile \"%1\"\n"
                           "  format raw\n"
                           "}\n")
-        .arg(infile)
+        .arg(infile, file)
         .toUtf8();
 }
 
@@ -208,6 +212,24 @@ void TestWaveInputAlsa::openFailureLeavesItClosed()
     QVERIFY(!input.isOpen());
     QVERIFY(!input.start().isEmpty());
     QVERIFY(!input.isRecording);
+}
+
+void TestWaveInputAlsa::failingReadsEndTheRecordingWithTheError()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("in.raw"));
+    QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    TWaveInputAlsa input(QStringLiteral("File"), QStringLiteral("capture"),
+                         captureConfiguration(path, QStringLiteral("/dev/full")));
+    QCOMPARE(input.open(), QString());
+    QSignalSpy failures(&input, &TWaveInput::recordingFailed);
+    QSignalSpy stopped(&input, &TWaveInput::recordingStopped);
+    QCOMPARE(input.start(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isRecording, kWaitMs);
+    QCOMPARE(failures.count(), 1);
+    const QString message = failures.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("Recording from File: ")), qPrintable(message));
+    QCOMPARE(stopped.count(), 1);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestWaveInputAlsa)

@@ -4,14 +4,24 @@
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Playing on ALSA's file PCM, which writes exactly what the device thread
 // produced: the gain, the fade-in, the play states and a source deleted
-// while it plays.
+// while it plays. The same PCM on /dev/full is a device whose writes fail,
+// and on a pipe that no one empties a device that stops taking frames.
 class TestWaveOutputAlsa : public QObject
 {
     Q_OBJECT
@@ -22,6 +32,9 @@ private slots:
     void fadeInRisesFromItsFirstFrame();
     void playDuringPlayStopsTheFirst();
     void sourceDeletedWhilePlayingEndsThePlay();
+    void failingWritesReportTheErrorNotTheEnd();
+    void idleOutputLetsItsDeviceGo();
+    void stalledDeviceDoesNotHoldTheCaller();
 
 private:
     QString pcmName() const;
@@ -38,6 +51,7 @@ constexpr int kStereo = 2;
 // Long enough that a play is still under way when the test acts.
 constexpr int kLongSeconds = 60;
 constexpr int kEndWaitMs = 20000;
+constexpr int kDrainWaitMs = 50;
 
 QVector<float> stereoRamp(int frames)
 {
@@ -177,6 +191,90 @@ void TestWaveOutputAlsa::sourceDeletedWhilePlayingEndsThePlay()
     output.close();
     QVERIFY(written().size() < frames * kStereo);
     QVERIFY(!output.isPlaying);
+}
+
+void TestWaveOutputAlsa::failingWritesReportTheErrorNotTheEnd()
+{
+    TRawSource source(stereoRamp(kRate), kRate, kStereo, nullptr);
+    TWaveOutputAlsa output(QStringLiteral("Full"), QStringLiteral("file:FILE=/dev/full,FORMAT=raw"));
+    connect(&output, &TWaveOutput::playProgress, this,
+            [this](quint32, int state) { m_states << state; }, Qt::QueuedConnection);
+    QSignalSpy failures(&output, &TWaveOutput::playFailed);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    QVERIFY2(output.play(&source, result, false, 1.0F), qPrintable(result.fullText()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(TWaveOutput::Stopped), kEndWaitMs);
+    QCOMPARE(failures.count(), 1);
+    const QString message = failures.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("Playing on Full: ")), qPrintable(message));
+    QVERIFY(!m_states.contains(TWaveOutput::Finished));
+    QVERIFY(!output.isPlaying);
+    // The sound is not played on: the source stays short of its end.
+    QVERIFY(source.position < source.frameCount);
+}
+
+void TestWaveOutputAlsa::idleOutputLetsItsDeviceGo()
+{
+    TRawSource source(stereoRamp(kRate / 10), kRate, kStereo, nullptr);
+    TWaveOutputAlsa output(QStringLiteral("File"), pcmName());
+    connect(&output, &TWaveOutput::playProgress, this,
+            [this](quint32, int state) { m_states << state; }, Qt::QueuedConnection);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    for (int play = 1; play <= 2; ++play) {
+        QVERIFY(source.rewind(result));
+        QVERIFY2(output.play(&source, result, false, 1.0F), qPrintable(result.fullText()));
+        QVERIFY(output.isOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(m_states.count(TWaveOutput::Finished), play, kEndWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!output.isOpen(), kEndWaitMs);
+    }
+}
+
+void TestWaveOutputAlsa::stalledDeviceDoesNotHoldTheCaller()
+{
+    const QByteArray pipePath = QFile::encodeName(m_folder.filePath(QStringLiteral("stall.pipe")));
+    QCOMPARE(mkfifo(pipePath.constData(), 0600), 0);
+    // Held open for reading, and never read until the end.
+    const int reader = ::open(pipePath.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const int capacity = fcntl(reader, F_GETPIPE_SZ);
+    QVERIFY(capacity > 0);
+
+    TRawSource source(QVector<float>(kLongSeconds * kRate * kStereo, 0.25F), kRate, kStereo,
+                      nullptr);
+    TWaveOutputAlsa output(QStringLiteral("Pipe"),
+                           QStringLiteral("file:FILE=%1,FORMAT=raw").arg(QFile::decodeName(pipePath)));
+    QSignalSpy failures(&output, &TWaveOutput::playFailed);
+    TTaskResult result;
+    QVERIFY(source.open(result));
+    QVERIFY2(output.play(&source, result, false, 1.0F), qPrintable(result.fullText()));
+    const auto unread = [reader] {
+        int bytes = 0;
+        return ioctl(reader, FIONREAD, &bytes) == 0 ? bytes : -1;
+    };
+    // The pipe full: the device thread hangs in its write.
+    QTRY_COMPARE_WITH_TIMEOUT(unread(), capacity, kEndWaitMs);
+
+    output.stop(false);
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.first().first().toString(),
+             QStringLiteral("The sound device is not responding."));
+    QVERIFY(!output.isPlaying);
+
+    // The device lets go again once the pipe is read.
+    std::atomic<bool> draining{true};
+    std::thread drain([reader, &draining] {
+        char bytes[4096];
+        pollfd waiting{reader, POLLIN, 0};
+        while (draining.load())
+            if (poll(&waiting, 1, kDrainWaitMs) > 0 && ::read(reader, bytes, sizeof bytes) < 0)
+                break;
+    });
+    output.close();
+    draining.store(false);
+    drain.join();
+    ::close(reader);
+    QVERIFY(!output.isOpen());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestWaveOutputAlsa)
