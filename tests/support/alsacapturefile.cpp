@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,7 @@ bool writeAll(int file, const char *data, ssize_t length, off_t at)
 // capture is kept, then as fast as the writer goes.
 void drain(int pipe, int capture, std::shared_ptr<std::atomic<bool>> keeping)
 {
+    pthread_setname_np(pthread_self(), AlsaCaptureFile::ThreadName);
     char buffer[drainChunkBytes];
     off_t written = 0;
     // The time the sound taken since then plays to.

@@ -33,6 +33,8 @@ class AlsaCaptureFile
 public:
     static constexpr int SampleRate = 44100;
     static constexpr int BytesPerSample = 2;
+    // The name of the thread that empties the pipe.
+    static constexpr char ThreadName[] = "alsacapture";
 
     // The home folder must be the process's HOME before ALSA first reads
     // its configuration.
