@@ -13,6 +13,7 @@ PACKAGES="
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsass-dev libargon2-dev argon2
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
+  pulseaudio pulseaudio-utils libasound2-plugins
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libsndfile1-dev opus-tools

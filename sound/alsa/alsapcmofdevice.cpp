@@ -9,6 +9,8 @@ QString alsaPcmOfDevice(const QList<TAlsaDevice> &devices, const QString &displa
             if (device.displayName == displayName)
                 return device.pcmName;
         }
+        qCWarning(lcAlsa, "The sound output device \"%s\" is not available; \"%s\" plays instead.",
+                  qUtf8Printable(displayName), kAlsaDefaultDeviceName);
     }
     return QString::fromLatin1(kAlsaDefaultPcmName);
 }

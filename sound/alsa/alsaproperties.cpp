@@ -2,8 +2,13 @@
 
 #include <alsa/asoundlib.h>
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcAlsa, "Alsa")
@@ -28,38 +33,59 @@ void logAlsaError(const char *file, int line, const char *function, int error,
               error ? snd_strerror(error) : "");
 }
 
-// Appends the devices of one card that have the direction's stream.
-void listCardDevices(int card, snd_pcm_stream_t stream, QList<TAlsaDevice> &devices)
+// The kinds of PCM (the name before any arguments) that share the sound
+// with other programs: those of a card, which ALSA lists only for the cards
+// there are, and the sound servers, listed whenever their plugin is
+// installed and so offered only when they answer. Then the one kind listed
+// as taking a card alone.
+const char *const kCardSharedKinds[] = {"default", "sysdefault", "dmix", "dsnoop"};
+const char *const kServerKinds[] = {"pulse", "pipewire"};
+const char *const kExclusiveKind = "plughw";
+const char *const kInputDirection = "Input";
+const char *const kOutputDirection = "Output";
+
+QString takeHintText(char *text)
 {
-    snd_ctl_t *control = nullptr;
-    const QByteArray controlName = QByteArray("hw:") + QByteArray::number(card);
-    if (snd_ctl_open(&control, controlName.constData(), 0) < 0)
-        return;
-    snd_ctl_card_info_t *cardInfo = nullptr;
-    snd_pcm_info_t *pcmInfo = nullptr;
-    snd_ctl_card_info_malloc(&cardInfo);
-    snd_pcm_info_malloc(&pcmInfo);
-    if (cardInfo && pcmInfo && snd_ctl_card_info(control, cardInfo) >= 0) {
-        const QString cardName = QString::fromUtf8(snd_ctl_card_info_get_name(cardInfo));
-        const QString cardId = QString::fromUtf8(snd_ctl_card_info_get_id(cardInfo));
-        int device = -1;
-        while (snd_ctl_pcm_next_device(control, &device) >= 0 && device >= 0) {
-            snd_pcm_info_set_device(pcmInfo, unsigned(device));
-            snd_pcm_info_set_subdevice(pcmInfo, 0);
-            snd_pcm_info_set_stream(pcmInfo, stream);
-            if (snd_ctl_pcm_info(control, pcmInfo) < 0)
-                continue;
-            TAlsaDevice entry;
-            entry.displayName =
-                cardName + QStringLiteral(": ") + QString::fromUtf8(snd_pcm_info_get_name(pcmInfo));
-            entry.pcmName = QStringLiteral("plughw:CARD=%1,DEV=%2").arg(cardId).arg(device);
-            entry.mixerName = QStringLiteral("hw:CARD=%1").arg(cardId);
-            devices.append(entry);
-        }
+    const QString value = QString::fromUtf8(text);
+    std::free(text);
+    return value;
+}
+
+QString pcmKind(const QString &pcmName)
+{
+    return pcmName.section(QLatin1Char(':'), 0, 0);
+}
+
+// The mixer of a PCM: its card's control device, else the control device
+// of the same name (as the sound servers define one).
+QString mixerOfPcm(const QString &pcmName)
+{
+    static const QRegularExpression cardArgument(QStringLiteral("CARD=([^,]+)"));
+    const QRegularExpressionMatch card = cardArgument.match(pcmName.section(QLatin1Char(':'), 1));
+    return card.hasMatch() ? QStringLiteral("hw:CARD=") + card.captured(1) : pcmName;
+}
+
+// The description's lines joined into one, or the PCM name without one.
+QString describedName(const TAlsaHint &hint, bool firstLineOnly)
+{
+    QStringList lines;
+    for (const QString &line : hint.description.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
     }
-    snd_pcm_info_free(pcmInfo);
-    snd_ctl_card_info_free(cardInfo);
-    snd_ctl_close(control);
+    if (lines.isEmpty())
+        return hint.name;
+    return firstLineOnly ? lines.first() : lines.join(QStringLiteral(": "));
+}
+
+template<size_t Count>
+bool isOneOf(const QString &kind, const char *const (&kinds)[Count])
+{
+    for (const char *one : kinds) {
+        if (kind == QLatin1String(one))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -76,20 +102,80 @@ void alsaRouteErrorsToLog()
     std::call_once(installed, [] { snd_lib_error_set_handler(logAlsaError); });
 }
 
-QList<TAlsaDevice> alsaListDevices(bool isInput)
+QList<TAlsaHint> alsaPcmHints()
 {
     alsaRouteErrorsToLog();
-    const snd_pcm_stream_t stream = isInput ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK;
-    QList<TAlsaDevice> cards;
-    int card = -1;
-    while (snd_card_next(&card) >= 0 && card >= 0)
-        listCardDevices(card, stream, cards);
-    if (cards.isEmpty())
-        return cards;
-    TAlsaDevice defaultDevice;
-    defaultDevice.displayName = QString::fromLatin1(kAlsaDefaultDeviceName);
-    defaultDevice.pcmName = QString::fromLatin1(kAlsaDefaultPcmName);
-    defaultDevice.mixerName = defaultDevice.pcmName;
-    cards.prepend(defaultDevice);
-    return cards;
+    QList<TAlsaHint> hints;
+    void **list = nullptr;
+    if (snd_device_name_hint(-1, "pcm", &list) < 0)
+        return hints;
+    for (void **entry = list; *entry; ++entry) {
+        TAlsaHint hint;
+        hint.name = takeHintText(snd_device_name_get_hint(*entry, "NAME"));
+        hint.description = takeHintText(snd_device_name_get_hint(*entry, "DESC"));
+        hint.direction = takeHintText(snd_device_name_get_hint(*entry, "IOID"));
+        if (!hint.name.isEmpty())
+            hints.append(hint);
+    }
+    snd_device_name_free_hint(list);
+    return hints;
+}
+
+bool alsaPcmOpens(const QString &pcmName, bool isInput)
+{
+    alsaRouteErrorsToLog();
+    snd_pcm_t *pcm = nullptr;
+    const int error = snd_pcm_open(&pcm, pcmName.toUtf8().constData(),
+                                   isInput ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK,
+                                   SND_PCM_NONBLOCK);
+    if (error == 0)
+        snd_pcm_close(pcm);
+    return error == 0 || error == -EBUSY;
+}
+
+QList<TAlsaDevice> alsaDevicesOfHints(const QList<TAlsaHint> &hints, bool isInput,
+                                      const std::function<bool(const QString &)> &opens)
+{
+    const QLatin1String direction(isInput ? kInputDirection : kOutputDirection);
+    QList<TAlsaDevice> devices;
+    QStringList names;
+    QStringList pcms;
+    const auto add = [&devices, &names, &pcms](const QString &displayName, const QString &pcmName) {
+        if (pcms.contains(pcmName))
+            return;
+        TAlsaDevice device;
+        device.displayName = displayName;
+        while (names.contains(device.displayName))
+            device.displayName += QStringLiteral(" (%1)").arg(pcmName);
+        device.pcmName = pcmName;
+        device.mixerName = mixerOfPcm(pcmName);
+        names.append(device.displayName);
+        pcms.append(pcmName);
+        devices.append(device);
+    };
+    const QString defaultPcm = QString::fromLatin1(kAlsaDefaultPcmName);
+    if (opens(defaultPcm))
+        add(QString::fromLatin1(kAlsaDefaultDeviceName), defaultPcm);
+    QList<TAlsaHint> exclusive;
+    for (const TAlsaHint &hint : hints) {
+        if (!hint.direction.isEmpty() && hint.direction != direction)
+            continue;
+        const QString kind = pcmKind(hint.name);
+        if (kind == QLatin1String(kExclusiveKind))
+            exclusive.append(hint);
+        else if ((isOneOf(kind, kCardSharedKinds)
+                  && hint.name != defaultPcm)
+                 || (isOneOf(kind, kServerKinds) && opens(hint.name)))
+            add(describedName(hint, false), hint.name);
+    }
+    for (const TAlsaHint &hint : qAsConst(exclusive))
+        add(QStringLiteral("%1 (exclusive)").arg(describedName(hint, true)), hint.name);
+    return devices;
+}
+
+QList<TAlsaDevice> alsaListDevices(bool isInput)
+{
+    return alsaDevicesOfHints(alsaPcmHints(), isInput, [isInput](const QString &pcmName) {
+        return alsaPcmOpens(pcmName, isInput);
+    });
 }

@@ -6,10 +6,11 @@
 
 class QFileSystemWatcher;
 
-// The audio devices on Linux through ALSA: "default" first (the default
-// device), then every card device; no card, no device. Cards coming and
-// going show in the folder of the sound device nodes, which it watches
-// while the folder exists.
+// The audio devices on Linux through ALSA, as alsaListDevices lists them:
+// "Default" first (the default device) whenever ALSA's default PCM opens,
+// with or without a card, then the shared devices, the exclusive ones
+// last. Cards coming and going show in the folder of the sound device
+// nodes, which it watches while the folder exists.
 class TWaveSystemAlsa : public TWaveSystem
 {
     Q_OBJECT

@@ -8,9 +8,6 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
 const int commandTimeoutMs = 120000;
@@ -20,11 +17,6 @@ const int pollMs = 20;
 const QString portFileName = QStringLiteral("port");
 
 } // namespace
-
-void CloudServiceProcess::ChildProcess::setupChildProcess()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-}
 
 CloudServiceProcess::CloudServiceProcess()
 {

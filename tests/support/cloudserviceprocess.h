@@ -1,6 +1,8 @@
 #ifndef TESTS_SUPPORT_CLOUDSERVICEPROCESS_H
 #define TESTS_SUPPORT_CLOUDSERVICEPROCESS_H
 
+#include "support/childprocess.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -54,14 +56,6 @@ public:
     const QString &errorText() const { return m_errorText; }
 
 private:
-    // A child that the system ends when the test process dies, so that a
-    // crashed test leaves no service behind.
-    class ChildProcess : public QProcess
-    {
-    protected:
-        void setupChildProcess() override;
-    };
-
     QTemporaryDir m_folder;
     ChildProcess m_process;
     int m_port = 0;
