@@ -76,6 +76,17 @@ TPitch randomStaffNote(const TStaffNote *notes, int count)
     return TPitch(note.letter, note.octave);
 }
 
+// MIDI note numbers run from 0 to this.
+constexpr int highestMidi = 127;
+
+// The number of pitches a random start may take from the end of the range
+// it grows from while span semitones still fit beyond it; 0 or less when
+// the range leaves no room. A span below 0 needs no room.
+int startRoom(int lowMidi, int highMidi, int span)
+{
+    return highMidi - lowMidi - qMax(0, span);
+}
+
 } // namespace
 
 TPitch TPitch::fromMidi(int midi, const QMap<int, TNoteName> &spelling, bool sharps)
@@ -224,10 +235,31 @@ TPitch randomPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom, 
     // The offset leaves room for the span above (or below) the pitch; when
     // there is no room at all the pitch sits on the end it counts from, so
     // it never falls outside the range. A span below 0 needs no room.
-    const int room = highMidi - lowMidi - qMax(0, span);
+    const int room = startRoom(lowMidi, highMidi, span);
     const int offset = room > 0 ? randomInt(room) : 0;
     TPitch pitch;
     pitch.setFromMidi(fromBottom ? lowMidi + offset : highMidi - offset, sharps);
+    return pitch;
+}
+
+TPitch randomNaturalPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom,
+                                 bool sharps)
+{
+    // The same offsets as randomPitchBetween, as MIDI numbers.
+    const int offsets = qMax(1, startRoom(lowMidi, highMidi, span));
+    const int first = fromBottom ? lowMidi : highMidi - offsets + 1;
+    const int last = fromBottom ? lowMidi + offsets - 1 : highMidi;
+    QList<int> naturals;
+    for (int midi = qMax(0, first); midi <= qMin(highestMidi, last); ++midi) {
+        TPitch pitch;
+        pitch.setFromMidi(midi, sharps);
+        if (pitch.noteName == naturalNoteName(pitch.noteName))
+            naturals << midi;
+    }
+    if (naturals.isEmpty())
+        return randomPitchBetween(lowMidi, highMidi, span, fromBottom, sharps);
+    TPitch pitch;
+    pitch.setFromMidi(naturals.at(randomInt(naturals.size())), sharps);
     return pitch;
 }
 

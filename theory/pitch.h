@@ -75,7 +75,18 @@ public:
 
 Q_DECLARE_METATYPE(TPitch)
 
+// A random pitch from lowMidi to highMidi that leaves span semitones above
+// it (fromBottom) or below it; where the range leaves no room, its bottom
+// (fromBottom) or its top. Black keys are spelled with sharps or flats.
 TPitch randomPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom, bool sharps);
+// A natural note among the pitches randomPitchBetween draws from, each as
+// likely, so that no major, minor or perfect interval, nor the tritone,
+// from it needs a double sharp or flat.
+// Where none of those pitches is natural (a range too narrow for the span
+// around a black key), the draw of randomPitchBetween: the question stays
+// in the range.
+TPitch randomNaturalPitchBetween(int lowMidi, int highMidi, int span, bool fromBottom,
+                                 bool sharps);
 TPitch randomStaffPitch(TClefTypeClass::Type clef, bool onLine, int ledgerAbove, int ledgerBelow);
 
 int indexOfNoteName(const QList<TNoteName> &names, TNoteName name);

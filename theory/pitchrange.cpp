@@ -68,6 +68,12 @@ TPitch TPitchRange::randomPitch(int span, bool fromBottom, bool sharps) const
     return randomPitchBetween(bottom.midiNumber(), top.midiNumber(), span, fromBottom, sharps);
 }
 
+TPitch TPitchRange::randomNaturalPitch(int span, bool fromBottom, bool sharps) const
+{
+    return randomNaturalPitchBetween(bottom.midiNumber(), top.midiNumber(), span, fromBottom,
+                                     sharps);
+}
+
 void TPitchRange::defaultVoiceRange(int voice)
 {
     if (!isVoice(voice))

@@ -18,7 +18,10 @@ public:
 
     bool isValid() const;
     int semitones() const;
+    // A random pitch of the range leaving room for the span
+    // (randomPitchBetween), or a natural one (randomNaturalPitchBetween).
     TPitch randomPitch(int span, bool fromBottom, bool sharps) const;
+    TPitch randomNaturalPitch(int span, bool fromBottom, bool sharps) const;
     void defaultVoiceRange(int voice);
 
     bool setTypeFromCode(const QString &code);

@@ -101,9 +101,10 @@ void TLevelStartNoteRange::bindStart(TSqlQuery &query) const
     query.bindString(startingNoteColumn, startNote.storageText());
 }
 
-TPitch TLevelStartNoteRange::startingPitch(int span, bool upward, bool sharps) const
+TPitch TLevelStartNoteRange::startingPitch(int span, bool upward, bool sharps, bool natural) const
 {
     if (fixedStart && !startNote.isNone())
         return startNote;
-    return range.randomPitch(span, upward, sharps);
+    return natural ? range.randomNaturalPitch(span, upward, sharps)
+                   : range.randomPitch(span, upward, sharps);
 }

@@ -40,8 +40,10 @@ public:
     // downward: the fixed starting note, else a random note of the range
     // that leaves room for the span (TPitchRange::randomPitch), so the whole
     // question stays in the range; a range narrower than the span starts on
-    // its bottom (upward) or top (downward).
-    TPitch startingPitch(int span, bool upward, bool sharps) const;
+    // its bottom (upward) or top (downward). With natural the random note
+    // is a natural one where the range holds one that leaves that room
+    // (TPitchRange::randomNaturalPitch); a fixed starting note stays as set.
+    TPitch startingPitch(int span, bool upward, bool sharps, bool natural) const;
 
     // Empty when the stored range and starting note were read without error.
     QString parseError;

@@ -50,12 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     seedRandom(static_cast<quint32>(size));
     const int width = part.range.semitones();
     for (int span = 0; span <= kWidestSpan; span += 6) {
-        const TPitch start = part.startingPitch(span, span % 12 == 0, span % 4 == 0);
+        const bool upward = span % 12 == 0;
+        const TPitch start = part.startingPitch(span, upward, span % 4 == 0, false);
+        const TPitch natural = part.startingPitch(span, upward, span % 4 == 0, true);
         if (!part.parseError.isEmpty() || !custom || part.fixedStart || width < span + kMinimumRoom)
             continue;
-        fuzzCheck(start.midiNumber() >= part.range.bottom.midiNumber()
-                      && start.midiNumber() <= part.range.top.midiNumber(),
-                  "a range wide enough holds the start");
+        for (const TPitch &drawn : {start, natural})
+            fuzzCheck(drawn.midiNumber() >= part.range.bottom.midiNumber()
+                          && drawn.midiNumber() <= part.range.top.midiNumber(),
+                      "a range wide enough holds the start");
+        // Two neighbouring starts hold a white key.
+        fuzzCheck(natural.noteName == naturalNoteName(natural.noteName),
+                  "a range wide enough holds a natural start");
     }
     return 0;
 }

@@ -2,12 +2,14 @@
 // hold it, with one selected interval, and questions of the level marked
 // against the right and a wrong sung note. One row a line, fields separated
 // by ";":
-// RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;GROUP_NUM;INTERVAL_NUM
+// RANGE;RANGE_START;RANGE_FINISH;START_FIXED;STARTING_NOTE;STARTNOTE_NATURAL;
+// GROUP_NUM;INTERVAL_NUM
 
 #include "core/base/random.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/registeredtopic.h"
 #include "fuzzinput.h"
+#include "theory/notename.h"
 #include "topiclevelanswer.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsinlevel.h"
@@ -20,11 +22,13 @@
 namespace {
 
 const QStringList kColumns{"RANGE", "RANGE_START", "RANGE_FINISH", "START_FIXED",
-                           "STARTING_NOTE"};
+                           "STARTING_NOTE", "STARTNOTE_NATURAL"};
 constexpr int kDetailFields = 2;
 constexpr int kQuestions = 8;
 constexpr int kLowestMidi = 0;
 constexpr int kHighestMidi = 127;
+// Two neighbouring starts hold a white key.
+constexpr int kRoomForANatural = 2;
 
 } // namespace
 
@@ -58,10 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         findTopic(TRegisteredTopic::registry(), TVIntSinTopic::number);
     TVIntSinDrill drill(dynamic_cast<TRegisteredTopic *>(topic.data()), nullptr);
     drill.setTopicLevel(&level, {});
+    const TLevelStartNoteRange &range = level.startNoteRange;
+    const bool drawsNaturals = level.startNoteNatural
+        && (!range.fixedStart || range.startNote.isNone())
+        && range.range.top.midiNumber() - range.range.bottom.midiNumber()
+                - intervalSemitones(item.interval)
+            >= kRoomForANatural;
     seedRandom(static_cast<quint32>(size));
     for (int question = 0; question < kQuestions; ++question) {
         fuzzCheck(drill.generateQuestion().isEmpty(), "a valid level makes its questions");
         fuzzCheck(drill.expectedNotes.size() == 2, "a question has two notes");
+        const TNoteName given = drill.expectedNotes.at(0).noteName;
+        fuzzCheck(!drawsNaturals || given == naturalNoteName(given),
+                  "a range with room gives a natural start");
+        fuzzCheck(given != naturalNoteName(given)
+                      || !isDoubleAccidental(drill.expectedNotes.at(1).noteName),
+                  "an interval from a natural note needs no double accidental");
         const int first = drill.expectedNotes.at(0).noteNum;
         const int second = drill.expectedNotes.at(1).noteNum;
         if (first <= kLowestMidi || second <= kLowestMidi || first > kHighestMidi

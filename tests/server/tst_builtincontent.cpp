@@ -93,6 +93,15 @@ void TestBuiltInContent::rows_data()
         << "SELECT START_FIXED, STARTING_NOTE FROM V_INTREC "
            "WHERE LEVEL_DEF_NUM BETWEEN 20201 AND 20203"
         << QStringList{"1|O5C", "1|O5C", "1|O5C"};
+    // In the singer's own range, with a random start that is a natural note.
+    QTest::newRow("first singing levels start on natural notes in the voice")
+        << "SELECT LEVEL_DEF_NUM, RANGE, START_FIXED, STARTNOTE_NATURAL FROM V_INTSIN "
+           "WHERE LEVEL_DEF_NUM BETWEEN 20301 AND 20304 ORDER BY 1"
+        << QStringList{"20301|V|0|1", "20302|V|0|1", "20303|V|0|1", "20304|V|0|0"};
+    QTest::newRow("first imitation levels start on natural notes in the voice")
+        << "SELECT LEVEL_DEF_NUM, RANGE, START_FIXED, STARTNOTE_NATURAL FROM V_INTIMI "
+           "WHERE LEVEL_DEF_NUM BETWEEN 20801 AND 20804 ORDER BY 1"
+        << QStringList{"20801|V|0|1", "20802|V|0|1", "20803|V|0|1", "20804|V|0|0"};
 }
 
 void TestBuiltInContent::rows()

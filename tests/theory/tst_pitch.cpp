@@ -37,6 +37,7 @@ private slots:
     void rangeSemitones();
     void randomPitchStaysInRange_data();
     void randomPitchStaysInRange();
+    void randomNaturalPitchKeepsToMidiNumbers();
     void voices();
     void rangeTypes();
     void minimumVocalRange();
@@ -355,6 +356,19 @@ void TestPitch::randomPitchStaysInRange()
     if (high - low - span > 1)
         QVERIFY(seen.size() > 1);
     QCOMPARE(randomPitchBetween(-5, -1, 0, true, true), TPitch());
+}
+
+// The natural draw looks only at MIDI numbers: none below 0 gives no note,
+// and a range reaching far beyond 127 still gives a MIDI note.
+void TestPitch::randomNaturalPitchKeepsToMidiNumbers()
+{
+    QCOMPARE(randomNaturalPitchBetween(-5, -1, 0, true, true), TPitch());
+    for (int i = 0; i < 50; ++i) {
+        const TPitch pitch = randomNaturalPitchBetween(120, 1000000, 0, false, false);
+        QVERIFY2(pitch.midiNumber() >= 1 && pitch.midiNumber() <= 127,
+                 qPrintable(pitch.displayText()));
+        QCOMPARE(pitch.noteName, naturalNoteName(pitch.noteName));
+    }
 }
 
 void TestPitch::voices()

@@ -72,8 +72,8 @@ QString TVIntImiDrill::generateQuestion()
         captionText = name;
     }
 
-    const TPitch start =
-        level->startNoteRange.startingPitch(intervalSemitones(interval), !descending, randomBool());
+    const TPitch start = level->startNoteRange.startingPitch(
+        intervalSemitones(interval), !descending, randomBool(), level->startNoteNatural);
     const TPitch second = pitchAtInterval(start, interval, directionOf(descending));
     appendPitchNote(expectedNotes, start, melodic ? Music::QuarterNote : intImiTogether, 0);
     appendPitchNote(expectedNotes, second, melodic ? Music::QuarterNote : Music::HalfNote, 0);

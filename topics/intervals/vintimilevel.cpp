@@ -32,6 +32,7 @@ const QVector<TTopicLevelColumn> &TVIntImiLevel::columns() const
         {"INT_UP", &TVIntImiLevel::intUp},
         {"INT_DOWN", &TVIntImiLevel::intDown},
         {"DISPLAY_NAME", &TVIntImiLevel::displayName},
+        {"STARTNOTE_NATURAL", &TVIntImiLevel::startNoteNatural},
     };
     return table;
 }

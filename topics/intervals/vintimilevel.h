@@ -6,8 +6,9 @@
 
 // The settings of one interval-imitation level (level table V_INTIMI): the
 // intervals it plays and in which form (ascending, descending or both notes
-// together), the order in which a harmonic interval may be sung back, and
-// whether the interval's name is shown while the student sings.
+// together), the order in which a harmonic interval may be sung back,
+// whether the interval's name is shown while the student sings, and
+// whether the first note is a natural one.
 class TVIntImiLevel : public TTopicLevel
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     bool intDown = false;
     // The interval's name is shown during the question.
     bool displayName = false;
+    // A random first note is a natural one, so that no interval from it
+    // needs a double sharp or flat (TLevelStartNoteRange::startingPitch).
+    bool startNoteNatural = false;
 };
 
 #endif // TOPICS_INTERVALS_VINTIMILEVEL_H

@@ -43,6 +43,7 @@ void TVIntImiLevelEditor::loadLevel()
     ui->intUp->setChecked(level->intUp);
     ui->intervals->load(level->intervals);
     ui->DisplayNameCB->setChecked(level->displayName);
+    ui->naturalStartNote->setChecked(level->startNoteNatural);
     enableDirections();
 }
 
@@ -54,11 +55,14 @@ void TVIntImiLevelEditor::storeLevel()
     const bool intDown = ui->intDown->isChecked();
     const bool intUp = ui->intUp->isChecked();
     const bool displayName = ui->DisplayNameCB->isChecked();
-    if (intDown != level->intDown || intUp != level->intUp || displayName != level->displayName)
+    const bool startNoteNatural = ui->naturalStartNote->isChecked();
+    if (intDown != level->intDown || intUp != level->intUp || displayName != level->displayName
+        || startNoteNatural != level->startNoteNatural)
         level->modified = true;
     level->intDown = intDown;
     level->intUp = intUp;
     level->displayName = displayName;
+    level->startNoteNatural = startNoteNatural;
     const QList<TLevelIntervalItem> before = level->intervals.entries;
     ui->intervals->store(level->intervals);
     if (level->intervals.entries != before)

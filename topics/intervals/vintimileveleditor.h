@@ -13,8 +13,9 @@ class TVIntImiEditForm;
 
 // The teacher's page for an interval-imitation level: the interval grid
 // with its Harmonic column, the orders in which harmonic intervals may be
-// sung back (open only while a harmonic interval is ticked), the option to
-// show the interval's name, and the range and starting-note dialog.
+// sung back (open only while a harmonic interval is ticked), the options to
+// show the interval's name and to start on natural notes, and the range and
+// starting-note dialog.
 class TVIntImiLevelEditor : public TLevelEditor
 {
     Q_OBJECT

@@ -70,7 +70,8 @@ QString TVIntSinDrill::generateQuestion()
 
     const bool sharps = randomBool();
     const TPitch start =
-        level->startNoteRange.startingPitch(intervalSemitones(interval), !descending, sharps);
+        level->startNoteRange.startingPitch(intervalSemitones(interval), !descending, sharps,
+                                            level->startNoteNatural);
     const TPitch target = pitchAtInterval(
         start, interval, descending ? TDirectionClass::dirDown : TDirectionClass::dirUp);
 

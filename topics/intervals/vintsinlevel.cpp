@@ -34,7 +34,10 @@ QString TVIntSinLevel::check()
 
 const QVector<TTopicLevelColumn> &TVIntSinLevel::columns() const
 {
-    static const QVector<TTopicLevelColumn> table{TTopicLevelColumn::startNoteRange()};
+    static const QVector<TTopicLevelColumn> table{
+        TTopicLevelColumn::startNoteRange(),
+        {"STARTNOTE_NATURAL", &TVIntSinLevel::startNoteNatural},
+    };
     return table;
 }
 

@@ -7,8 +7,9 @@
 
 // A level of interval singing: the intervals the student sings above
 // (group 1) or below (group 2) the given note, the on-screen instruments
-// that show both notes as a help, and the common note range. The row of
-// V_INTSIN holds the range columns; L_INTERVAL and L_CONTROLLER the rest.
+// that show both notes as a help, the common note range, and whether the
+// given note is a natural one. The row of V_INTSIN holds the range columns
+// and STARTNOTE_NATURAL; L_INTERVAL and L_CONTROLLER the rest.
 class TVIntSinLevel : public TTopicLevel
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
 
     TLevelControllers controllers;
     TLevelIntervalGroup intervals;
+    // A random given note is a natural one, so that no interval sung from
+    // it needs a double sharp or flat (TLevelStartNoteRange::startingPitch).
+    bool startNoteNatural = false;
 };
 
 #endif // TOPICS_INTERVALS_VINTSINLEVEL_H

@@ -6,6 +6,7 @@
 #include "student/frminputrangestartnote.h"
 #include "topics/intervals/vintsinlevel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -25,6 +26,7 @@ TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
       customPage(new QWidget(this)),
       intervals(new TSelectIntervalsGrid(customPage)),
       btnRangeStartNote(new QPushButton(customPage)),
+      naturalStartNote(new QCheckBox(customPage)),
       selectControllers(new TSelectControllers(customPage))
 {
     setObjectName(QStringLiteral("TVIntSinEditForm"));
@@ -38,6 +40,7 @@ TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
     // The style sheet matches the property only once the button is polished again.
     btnRangeStartNote->style()->unpolish(btnRangeStartNote);
     btnRangeStartNote->style()->polish(btnRangeStartNote);
+    naturalStartNote->setObjectName(QStringLiteral("naturalStartNote"));
     selectControllers->setObjectName(QStringLiteral("selectControllers"));
     selectControllers->setShowMidiIn(false);
     selectControllers->setShowDisable(false);
@@ -46,6 +49,7 @@ TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
     grid->addWidget(intervals, 0, 0, 3, 2);
     grid->addWidget(selectControllers, 0, 2);
     grid->addWidget(btnRangeStartNote, 1, 2);
+    grid->addWidget(naturalStartNote, 2, 2);
     addTab(customPage, QString());
 
     retranslate();
@@ -56,6 +60,7 @@ void TVIntSinLevelEditor::retranslate()
 {
     setTabText(indexOf(customPage), intSinEditText("Custom Level"));
     btnRangeStartNote->setText(intSinEditText("Range and Starting Note"));
+    naturalStartNote->setText(intSinEditText("Start on natural notes only"));
     selectControllers->setTitle(intSinEditText("Show notes on (optional)"));
 }
 
@@ -66,6 +71,7 @@ void TVIntSinLevelEditor::loadLevel()
         return;
     intervals->load(edited->intervals);
     selectControllers->load(edited->controllers);
+    naturalStartNote->setChecked(edited->startNoteNatural);
 }
 
 void TVIntSinLevelEditor::storeLevel()
@@ -75,6 +81,7 @@ void TVIntSinLevelEditor::storeLevel()
         return;
     intervals->store(edited->intervals);
     selectControllers->store(edited->controllers);
+    edited->startNoteNatural = naturalStartNote->isChecked();
 }
 
 void TVIntSinLevelEditor::on_btnRangeStartNote_clicked()

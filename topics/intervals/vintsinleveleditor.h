@@ -3,6 +3,7 @@
 
 #include "editors/leveleditor.h"
 
+class QCheckBox;
 class QPushButton;
 class TSelectControllers;
 class TSelectIntervalsGrid;
@@ -10,7 +11,8 @@ class TVIntSinLevel;
 
 // The teacher's page for a custom interval-singing level: the grid of
 // intervals sung above or below the given note, the on-screen instruments
-// that show the notes as a help, and the range and starting-note dialog.
+// that show the notes as a help, the range and starting-note dialog, and
+// whether the given note is a natural one.
 class TVIntSinLevelEditor : public TLevelEditor
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ private:
     QWidget *customPage;
     TSelectIntervalsGrid *intervals;
     QPushButton *btnRangeStartNote;
+    QCheckBox *naturalStartNote;
     TSelectControllers *selectControllers;
 };
 

@@ -12,6 +12,7 @@
 #include "support/seeddatabase.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
+#include "theory/notename.h"
 
 #include <QTest>
 
@@ -264,18 +265,36 @@ void TestLevelStartNoteRange::startingPitchOffsets_data()
     QTest::addColumn<int>("high");
     QTest::addColumn<int>("span");
     QTest::addColumn<bool>("upward");
+    QTest::addColumn<bool>("natural");
     QTest::addColumn<QList<int>>("pitches");
-    QTest::newRow("span + 5 wide, up") << 60 << 72 << 7 << true << QList<int>{60, 61, 62, 63, 64};
-    QTest::newRow("span + 5 wide, down") << 60 << 72 << 7 << false
+    QTest::newRow("span + 5 wide, up") << 60 << 72 << 7 << true << false
+                                       << QList<int>{60, 61, 62, 63, 64};
+    QTest::newRow("span + 5 wide, down") << 60 << 72 << 7 << false << false
                                          << QList<int>{68, 69, 70, 71, 72};
-    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << QList<int>{60, 61, 62, 63};
-    QTest::newRow("one narrower, down") << 60 << 71 << 7 << false
+    QTest::newRow("one narrower, up") << 60 << 71 << 7 << true << false
+                                      << QList<int>{60, 61, 62, 63};
+    QTest::newRow("one narrower, down") << 60 << 71 << 7 << false << false
                                         << QList<int>{68, 69, 70, 71};
     // A fifteenth that fills the range can only start on an end.
-    QTest::newRow("fifteenth filling the range, up") << 60 << 84 << 24 << true << QList<int>{60};
-    QTest::newRow("fifteenth filling the range, down") << 60 << 84 << 24 << false << QList<int>{84};
-    QTest::newRow("wider than the range, up") << 60 << 67 << 12 << true << QList<int>{60};
-    QTest::newRow("narrower than the span, down") << 60 << 65 << 7 << false << QList<int>{65};
+    QTest::newRow("fifteenth filling the range, up")
+        << 60 << 84 << 24 << true << false << QList<int>{60};
+    QTest::newRow("fifteenth filling the range, down")
+        << 60 << 84 << 24 << false << false << QList<int>{84};
+    QTest::newRow("wider than the range, up") << 60 << 67 << 12 << true << false << QList<int>{60};
+    QTest::newRow("narrower than the span, down") << 60 << 65 << 7 << false << false
+                                                  << QList<int>{65};
+    // Natural starts: the natural notes among the same pitches.
+    QTest::newRow("natural, up") << 60 << 72 << 7 << true << true << QList<int>{60, 62, 64};
+    QTest::newRow("natural, down") << 60 << 72 << 7 << false << true << QList<int>{69, 71, 72};
+    QTest::newRow("natural, the only white key of two") << 61 << 70 << 7 << true << true
+                                                        << QList<int>{62};
+    QTest::newRow("natural, on the end when the span fills the range")
+        << 60 << 67 << 12 << true << true << QList<int>{60};
+    // No natural note leaves room for the span: the start keeps the range.
+    QTest::newRow("natural, only a black key leaves room, up")
+        << 61 << 68 << 7 << true << true << QList<int>{61};
+    QTest::newRow("natural, only a black key leaves room, down")
+        << 56 << 63 << 7 << false << true << QList<int>{63};
 }
 
 void TestLevelStartNoteRange::startingPitchOffsets()
@@ -284,14 +303,19 @@ void TestLevelStartNoteRange::startingPitchOffsets()
     QFETCH(int, high);
     QFETCH(int, span);
     QFETCH(bool, upward);
+    QFETCH(bool, natural);
     QFETCH(QList<int>, pitches);
     TLevelStartNoteRange part;
     part.range.bottom.setFromMidi(low, true);
     part.range.top.setFromMidi(high, true);
     seedRandom(7);
     QSet<int> drawn;
-    for (int i = 0; i < 200; ++i)
-        drawn.insert(part.startingPitch(span, upward, i % 2 == 0).midiNumber());
+    for (int i = 0; i < 200; ++i) {
+        const TPitch start = part.startingPitch(span, upward, i % 2 == 0, natural);
+        // Every pitch is spelled plainly, a natural one as a natural.
+        QVERIFY(!isDoubleAccidental(start.noteName));
+        drawn.insert(start.midiNumber());
+    }
     QList<int> sorted = drawn.values();
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, pitches);
@@ -302,12 +326,14 @@ void TestLevelStartNoteRange::fixedStartingNote()
     TLevelStartNoteRange part;
     part.fixedStart = true;
     part.startNote = TPitch(TNoteNameClass::nnGfl, 4);
-    QCOMPARE(part.startingPitch(12, true, true), part.startNote);
+    QCOMPARE(part.startingPitch(12, true, true, false), part.startNote);
+    // The fixed note is the teacher's choice, natural or not.
+    QCOMPARE(part.startingPitch(12, true, true, true), part.startNote);
     // A fixed start without a note draws from the range after all.
     part.startNote = TPitch();
     seedRandom(3);
     for (int i = 0; i < 20; ++i) {
-        const int midi = part.startingPitch(0, true, false).midiNumber();
+        const int midi = part.startingPitch(0, true, false, false).midiNumber();
         QVERIFY2(midi >= 48 && midi < 72, qPrintable(QString::number(midi)));
     }
 }
@@ -341,7 +367,7 @@ void TestLevelStartNoteRange::defaultRangeOfTheTopicOverManyDraws()
     for (int i = 0; i < 2000; ++i) {
         const int span = i % 13;
         const bool upward = i % 2 == 0;
-        const TPitch start = level.startNoteRange.startingPitch(span, upward, i % 3 == 0);
+        const TPitch start = level.startNoteRange.startingPitch(span, upward, i % 3 == 0, false);
         QVERIFY(!start.isNone());
         const int midi = start.midiNumber();
         const int far = upward ? midi + span : midi - span;

@@ -6,6 +6,7 @@
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "theory/notename.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintimilevel.h"
@@ -78,6 +79,7 @@ private slots:
     void questionTexts_data();
     void questionTexts();
     void fixedStartingNote();
+    void naturalStartsKeepToTheRange();
     void emptySelectionIsAnError();
     void marking_data();
     void marking();
@@ -213,11 +215,48 @@ void TestVIntImiDrill::fixedStartingNote()
     level.setVoiceRange(tenorRange());
     level.startNoteRange.fixedStart = true;
     level.startNoteRange.startNote = pitch(N::nnFsh, 5);
+    // The fixed note is kept even where natural starts are asked for.
+    level.startNoteNatural = true;
     TVIntImiDrill drill(&imitationTopic(), nullptr);
     drill.setTopicLevel(&level, {});
     seedRandom(5);
     QCOMPARE(drill.generateQuestion(), QString());
     QCOMPARE(pitchesOf(drill.expectedNotes), Pitches({pitch(N::nnFsh, 5), pitch(N::nnB, 4)}));
+}
+
+// With natural starts every first note is a natural one, each of the seven
+// comes up, no note needs a double sharp or flat, and both notes stay in
+// the voice, whichever way the interval goes.
+void TestVIntImiDrill::naturalStartsKeepToTheRange()
+{
+    TVIntImiLevel level;
+    level.intervals.entries = {{1, I::intMin6}, {2, I::intTritone}, {3, I::intMaj7}};
+    level.intUp = true;
+    level.intDown = true;
+    level.startNoteNatural = true;
+    level.setVoiceRange(tenorRange());
+    const int low = tenorRange().bottom.midiNumber();
+    const int high = tenorRange().top.midiNumber();
+    TVIntImiDrill drill(&imitationTopic(), nullptr);
+    drill.setTopicLevel(&level, {});
+    seedRandom(23);
+    QSet<int> letters;
+    for (int question = 0; question < 200; ++question) {
+        QCOMPARE(drill.generateQuestion(), QString());
+        const TMidiPlayNote &first = drill.expectedNotes.at(0);
+        const TMidiPlayNote &second = drill.expectedNotes.at(1);
+        const QString where = QStringLiteral("question %1: %2 %3 to %4")
+                                  .arg(question)
+                                  .arg(drill.captionText, first.pitch().displayText(),
+                                       second.pitch().displayText());
+        QVERIFY2(first.noteName == naturalNoteName(first.noteName), qPrintable(where));
+        QVERIFY2(!isDoubleAccidental(second.noteName), qPrintable(where));
+        QVERIFY2(qMin(first.noteNum, second.noteNum) >= low
+                     && qMax(first.noteNum, second.noteNum) <= high,
+                 qPrintable(where));
+        letters << first.noteName;
+    }
+    QCOMPARE(letters.size(), 7);
 }
 
 void TestVIntImiDrill::emptySelectionIsAnError()

@@ -85,6 +85,7 @@ void TestVIntImiLevel::newLevelDefaults()
     QVERIFY(level.intUp);
     QVERIFY(!level.intDown);
     QVERIFY(!level.displayName);
+    QVERIFY(!level.startNoteNatural);
     QVERIFY(level.intervals.entries.isEmpty());
     QCOMPARE(level.intervals.offeredGroups, QList<int>({asc, desc, harm}));
     QCOMPARE(level.intervals.offeredIntervals,
@@ -102,13 +103,18 @@ void TestVIntImiLevel::seedLevelsReadInOneBatchAndPass_data()
     QTest::addColumn<bool>("intUp");
     QTest::addColumn<bool>("intDown");
     QTest::addColumn<bool>("displayName");
+    QTest::addColumn<bool>("natural");
 
-    QTest::newRow("1 M3 P5 up, named") << 20801 << 2 << 0 << 0 << true << false << true;
-    QTest::newRow("2 thirds to fifths both ways, named")
-        << 20802 << 4 << 4 << 0 << true << false << true;
-    QTest::newRow("3 harmonic, bottom to top") << 20803 << 0 << 0 << 3 << true << false << false;
-    QTest::newRow("4 the octave both ways") << 20804 << 12 << 12 << 0 << true << false << false;
-    QTest::newRow("5 harmonic, either order") << 20805 << 0 << 0 << 12 << true << true << false;
+    QTest::newRow("1 M3 P5 up, named, natural starts")
+        << 20801 << 2 << 0 << 0 << true << false << true << true;
+    QTest::newRow("2 thirds to fifths both ways, named, natural starts")
+        << 20802 << 4 << 4 << 0 << true << false << true << true;
+    QTest::newRow("3 harmonic, bottom to top, natural starts")
+        << 20803 << 0 << 0 << 3 << true << false << false << true;
+    QTest::newRow("4 the octave both ways")
+        << 20804 << 12 << 12 << 0 << true << false << false << false;
+    QTest::newRow("5 harmonic, either order")
+        << 20805 << 0 << 0 << 12 << true << true << false << false;
 }
 
 void TestVIntImiLevel::seedLevelsReadInOneBatchAndPass()
@@ -120,6 +126,7 @@ void TestVIntImiLevel::seedLevelsReadInOneBatchAndPass()
     QFETCH(bool, intUp);
     QFETCH(bool, intDown);
     QFETCH(bool, displayName);
+    QFETCH(bool, natural);
 
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
@@ -137,6 +144,7 @@ void TestVIntImiLevel::seedLevelsReadInOneBatchAndPass()
     QCOMPARE(level.intUp, intUp);
     QCOMPARE(level.intDown, intDown);
     QCOMPARE(level.displayName, displayName);
+    QCOMPARE(level.startNoteNatural, natural);
     // The vocal range is the user's voice.
     QCOMPARE(level.startNoteRange.range.rangeType, int(TPitchRange::Vocal));
     QCOMPARE(level.startNoteRange.range.bottom, altoRange().bottom);
@@ -297,6 +305,8 @@ void TestVIntImiLevel::writtenLevelReadsBack()
     level.intUp = false;
     level.intDown = true;
     level.displayName = false;
+    // The seed's row starts on natural notes.
+    level.startNoteNatural = false;
     level.startNoteRange.range.rangeType = TPitchRange::Custom;
     level.startNoteRange.range.bottom = TPitch(TNoteNameClass::nnA, 3);
     level.startNoteRange.range.top = TPitch(TNoteNameClass::nnF, 5);
@@ -314,6 +324,7 @@ void TestVIntImiLevel::writtenLevelReadsBack()
     QCOMPARE(read.intUp, false);
     QCOMPARE(read.intDown, true);
     QCOMPARE(read.displayName, false);
+    QCOMPARE(read.startNoteNatural, false);
     QCOMPARE(read.startNoteRange.range.rangeType, int(TPitchRange::Custom));
     QCOMPARE(read.startNoteRange.range.bottom, level.startNoteRange.range.bottom);
     QCOMPARE(read.startNoteRange.range.top, level.startNoteRange.range.top);

@@ -51,13 +51,15 @@ private slots:
     void loadsTheLevel_data();
     void loadsTheLevel();
     void storesWhatWasClicked();
+    void naturalStartAloneModifiesTheLevel();
     void harmonicCellOpensTheOrders();
     void rangeButtonOpensTheDialogWithTheSpan_data();
     void rangeButtonOpensTheDialogWithTheSpan();
     void pictureOnScreen();
 
 private:
-    void edit(const Items &items, bool intUp, bool intDown, bool displayName);
+    void edit(const Items &items, bool intUp, bool intDown, bool displayName,
+              bool natural = false);
     void clickCell(int row, int column);
     template<typename T> T *child(const char *name) const
     {
@@ -87,12 +89,14 @@ void TestVIntImiLevelEditor::cleanup()
     m_level.reset();
 }
 
-void TestVIntImiLevelEditor::edit(const Items &items, bool intUp, bool intDown, bool displayName)
+void TestVIntImiLevelEditor::edit(const Items &items, bool intUp, bool intDown, bool displayName,
+                                  bool natural)
 {
     m_level->intervals.entries = items;
     m_level->intUp = intUp;
     m_level->intDown = intDown;
     m_level->displayName = displayName;
+    m_level->startNoteNatural = natural;
     m_editor->setTopic(m_drill.get());
     m_editor->loadLevel();
     m_editor->show();
@@ -117,14 +121,16 @@ void TestVIntImiLevelEditor::loadsTheLevel_data()
     QTest::addColumn<bool>("intUp");
     QTest::addColumn<bool>("intDown");
     QTest::addColumn<bool>("displayName");
+    QTest::addColumn<bool>("natural");
 
     QTest::newRow("melodic, name shown")
-        << Items{{asc, I::intMaj3}, {desc, I::intPer5}} << true << false << true;
-    QTest::newRow("harmonic, either order")
+        << Items{{asc, I::intMaj3}, {desc, I::intPer5}} << true << false << true << false;
+    QTest::newRow("harmonic, either order, natural starts")
         << Items{{harm, I::intMin3}, {harm, I::intTritone}, {asc, I::intPer8}} << true << true
-        << false;
-    QTest::newRow("harmonic, top to bottom") << Items{{harm, I::intMaj7}} << false << true << false;
-    QTest::newRow("nothing, no order") << Items() << false << false << false;
+        << false << true;
+    QTest::newRow("harmonic, top to bottom") << Items{{harm, I::intMaj7}} << false << true << false
+                                             << false;
+    QTest::newRow("nothing, no order") << Items() << false << false << false << false;
 }
 
 void TestVIntImiLevelEditor::loadsTheLevel()
@@ -133,11 +139,13 @@ void TestVIntImiLevelEditor::loadsTheLevel()
     QFETCH(bool, intUp);
     QFETCH(bool, intDown);
     QFETCH(bool, displayName);
+    QFETCH(bool, natural);
 
-    edit(items, intUp, intDown, displayName);
+    edit(items, intUp, intDown, displayName, natural);
     QCOMPARE(child<QCheckBox>("intUp")->isChecked(), intUp);
     QCOMPARE(child<QCheckBox>("intDown")->isChecked(), intDown);
     QCOMPARE(child<QCheckBox>("DisplayNameCB")->isChecked(), displayName);
+    QCOMPARE(child<QCheckBox>("naturalStartNote")->isChecked(), natural);
     auto *grid = child<TSelectIntervalsGrid>("intervals");
     int harmonic = 0;
     for (const int group : {asc, desc, harm}) {
@@ -166,17 +174,29 @@ void TestVIntImiLevelEditor::storesWhatWasClicked()
     QTest::mouseClick(child<QCheckBox>("intDown"), Qt::LeftButton);
     QTest::mouseClick(child<QCheckBox>("intUp"), Qt::LeftButton);
     QTest::mouseClick(child<QCheckBox>("DisplayNameCB"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("naturalStartNote"), Qt::LeftButton);
     // Row 0 is the minor second, column 1 ascending.
     clickCell(0, 1);
     m_editor->storeLevel();
     QVERIFY(!m_level->intUp);
     QVERIFY(m_level->intDown);
     QVERIFY(!m_level->displayName);
+    QVERIFY(m_level->startNoteNatural);
     QCOMPARE(m_level->intervals.entries.size(), 2);
     QVERIFY(m_level->intervals.entries.contains(TLevelIntervalItem(asc, I::intMin2)));
     QVERIFY(m_level->intervals.entries.contains(TLevelIntervalItem(harm, I::intPer5)));
     QVERIFY(m_level->modified);
     QVERIFY(m_level->detailsModified);
+}
+
+void TestVIntImiLevelEditor::naturalStartAloneModifiesTheLevel()
+{
+    edit({{asc, I::intMaj3}}, true, false, true, true);
+    QTest::mouseClick(child<QCheckBox>("naturalStartNote"), Qt::LeftButton);
+    m_editor->storeLevel();
+    QVERIFY(!m_level->startNoteNatural);
+    QVERIFY(m_level->modified);
+    QVERIFY(!m_level->detailsModified);
 }
 
 void TestVIntImiLevelEditor::harmonicCellOpensTheOrders()
@@ -251,7 +271,7 @@ void TestVIntImiLevelEditor::pictureOnScreen()
     QCOMPARE(m_editor->count(), 1);
     QCOMPARE(m_editor->tabText(0), QStringLiteral("Custom Level"));
     for (const char *name : {"intervals", "DirectionGroup", "intUp", "intDown", "OptionGroup",
-                             "DisplayNameCB", "btnRangeStartNote"}) {
+                             "DisplayNameCB", "naturalStartNote", "btnRangeStartNote"}) {
         auto *part = child<QWidget>(name);
         QVERIFY2(part && part->isVisible(), name);
         const QRect area(part->mapTo(m_editor.get(), QPoint(0, 0)), part->size());

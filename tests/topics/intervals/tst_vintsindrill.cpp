@@ -3,6 +3,7 @@
 #include "support/intsinlevels.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "theory/notename.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsinlevel.h"
@@ -44,6 +45,7 @@ private slots:
     void seededQuestionsCompleteTheInterval_data();
     void seededQuestionsCompleteTheInterval();
     void fixedStartingNoteStartsEveryQuestion();
+    void naturalStartsKeepToTheRange();
     void emptySelectionMakesNoQuestion();
     void marking_data();
     void marking();
@@ -131,6 +133,8 @@ void TestVIntSinDrill::fixedStartingNoteStartsEveryQuestion()
     level.startNoteRange.range.top = TPitch(N::nnC, 6);
     level.startNoteRange.fixedStart = true;
     level.startNoteRange.startNote = TPitch(N::nnFsh, 5);
+    // The fixed note is kept even where natural starts are asked for.
+    level.startNoteNatural = true;
     TVIntSinDrill drill(singingTopic(), nullptr);
     drill.setTopicLevel(&level, {});
     seedRandom(7);
@@ -150,6 +154,42 @@ void TestVIntSinDrill::fixedStartingNoteStartsEveryQuestion()
         QCOMPARE(drill.givenNote.pitch().midiNumber(), TPitch(N::nnC, 5).midiNumber());
         QCOMPARE(drill.expectedNotes.at(1).pitch().midiNumber(), TPitch(N::nnC, 7).midiNumber());
     }
+}
+
+// With natural starts every given note is a natural one, each of the seven
+// comes up, no note of a question needs a double sharp or flat, and the
+// whole interval stays in the range.
+void TestVIntSinDrill::naturalStartsKeepToTheRange()
+{
+    TVIntSinLevel level;
+    level.intervals.entries = {TLevelIntervalItem(1, I::intMaj7), TLevelIntervalItem(1, I::intTritone),
+                               TLevelIntervalItem(2, I::intMin6), TLevelIntervalItem(2, I::intMaj2)};
+    level.startNoteRange.range.rangeType = TPitchRange::Custom;
+    level.startNoteRange.range.bottom = TPitch(N::nnAfl, 3);
+    level.startNoteRange.range.top = TPitch(N::nnFsh, 5);
+    level.startNoteNatural = true;
+    const int low = level.startNoteRange.range.bottom.midiNumber();
+    const int high = level.startNoteRange.range.top.midiNumber();
+    TVIntSinDrill drill(singingTopic(), nullptr);
+    drill.setTopicLevel(&level, {});
+    seedRandom(17);
+    QSet<int> letters;
+    for (int question = 0; question < questionsPerLevel; ++question) {
+        QCOMPARE(drill.generateQuestion(), QString());
+        const TMidiPlayNote &given = drill.expectedNotes.at(0);
+        const TMidiPlayNote &target = drill.expectedNotes.at(1);
+        const QString where = QStringLiteral("question %1: %2 %3 %4")
+                                  .arg(question)
+                                  .arg(given.pitch().displayText(), drill.captionText,
+                                       target.pitch().displayText());
+        QVERIFY2(given.noteName == naturalNoteName(given.noteName), qPrintable(where));
+        QVERIFY2(!isDoubleAccidental(target.noteName), qPrintable(where));
+        QVERIFY2(qMin(given.noteNum, target.noteNum) >= low
+                     && qMax(given.noteNum, target.noteNum) <= high,
+                 qPrintable(where));
+        letters << given.noteName;
+    }
+    QCOMPARE(letters.size(), 7);
 }
 
 void TestVIntSinDrill::emptySelectionMakesNoQuestion()

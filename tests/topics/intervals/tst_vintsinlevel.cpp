@@ -92,7 +92,9 @@ void TestVIntSinLevel::topicIsRegisteredWithItsFactories()
     QCOMPARE(topic->featureMask(), 9);
     QCOMPARE(topic->featureLevel(), 1);
     std::unique_ptr<TTopicLevel> level(topic->createLevel());
-    QVERIFY(qobject_cast<TVIntSinLevel *>(level.get()));
+    const auto *singing = qobject_cast<TVIntSinLevel *>(level.get());
+    QVERIFY(singing);
+    QVERIFY(!singing->startNoteNatural);
     std::unique_ptr<TDrill> drill(topic->createDrill(nullptr));
     QVERIFY(qobject_cast<TVIntSinDrill *>(drill.get()));
 }
@@ -102,13 +104,16 @@ void TestVIntSinLevel::seededLevelsReadInOneBatch_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<bool>("piano");
-    QTest::newRow("1") << 1 << up({I::intMaj3, I::intPer5}) << true;
-    QTest::newRow("2") << 2 << up({I::intMin3, I::intMaj3, I::intPer4, I::intPer5}) << true;
+    QTest::addColumn<bool>("natural");
+    QTest::newRow("1") << 1 << up({I::intMaj3, I::intPer5}) << true << true;
+    QTest::newRow("2") << 2 << up({I::intMin3, I::intMaj3, I::intPer4, I::intPer5}) << true
+                       << true;
     const QList<I::Type> small{I::intMin2, I::intMaj2, I::intMin3, I::intMaj3};
-    QTest::newRow("3") << 3 << up(small) + down(small) << false;
-    QTest::newRow("4") << 4 << up({I::intPer5, I::intMin6, I::intMaj6, I::intPer8}) << false;
-    QTest::newRow("5") << 5 << down({I::intPer4, I::intPer5, I::intPer8}) << false;
-    QTest::newRow("6") << 6 << up(octaveIntervals) + down(octaveIntervals) << false;
+    QTest::newRow("3") << 3 << up(small) + down(small) << false << true;
+    QTest::newRow("4") << 4 << up({I::intPer5, I::intMin6, I::intMaj6, I::intPer8}) << false
+                       << false;
+    QTest::newRow("5") << 5 << down({I::intPer4, I::intPer5, I::intPer8}) << false << false;
+    QTest::newRow("6") << 6 << up(octaveIntervals) + down(octaveIntervals) << false << false;
 }
 
 void TestVIntSinLevel::seededLevelsReadInOneBatch()
@@ -116,6 +121,7 @@ void TestVIntSinLevel::seededLevelsReadInOneBatch()
     QFETCH(int, step);
     QFETCH(Entries, entries);
     QFETCH(bool, piano);
+    QFETCH(bool, natural);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QList<int> numbers =
@@ -130,6 +136,7 @@ void TestVIntSinLevel::seededLevelsReadInOneBatch()
     QCOMPARE(sorted(level.intervals.entries), sorted(entries));
     QCOMPARE(level.startNoteRange.range.rangeType, int(TPitchRange::Vocal));
     QVERIFY(!level.startNoteRange.fixedStart);
+    QCOMPARE(level.startNoteNatural, natural);
     QCOMPARE(level.controllers.enabled[TLevelControllers::Piano], piano);
     QCOMPARE(level.controllers.defaultController,
              piano ? int(TLevelControllers::Piano) : TLevelControllers::noController);
@@ -247,6 +254,8 @@ void TestVIntSinLevel::writesAndReadsBack()
     auto levels = IntSinLevels::read(result, seed.database(), {20303}, TPitchRange(2));
     QVERIFY2(levels.size() == 1, qPrintable(result.fullText()));
     TVIntSinLevel &level = *levels.front();
+    QVERIFY(level.startNoteNatural);
+    level.startNoteNatural = false;
     level.intervals.entries = down({I::intTritone}) + up({I::intMaj7});
     level.controllers.setEnabled(TLevelControllers::Solfege, true);
     level.startNoteRange.range.rangeType = TPitchRange::Custom;
@@ -270,6 +279,7 @@ void TestVIntSinLevel::writesAndReadsBack()
     QCOMPARE(read.startNoteRange.range.top, level.startNoteRange.range.top);
     QVERIFY(read.startNoteRange.fixedStart);
     QCOMPARE(read.startNoteRange.startNote.midiNumber(), level.startNoteRange.startNote.midiNumber());
+    QVERIFY(!read.startNoteNatural);
     QVERIFY2(read.errorText().isEmpty(), qPrintable(read.errorText()));
 }
 

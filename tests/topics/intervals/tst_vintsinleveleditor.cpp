@@ -9,6 +9,7 @@
 #include "widgets/tablewidget.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,6 +64,8 @@ private slots:
     void cleanup();
 
     void loadsAndStoresTheLevel();
+    void naturalStartNoteIsLoadedAndStored_data();
+    void naturalStartNoteIsLoadedAndStored();
     void tickingWithTheSpaceBarAddsAnEntry();
     void rangeDialogSeesTheIntervalsJustTicked();
     void levelWithNothingTickedIsStoredAndFailsItsCheck();
@@ -70,6 +73,7 @@ private slots:
 
 private:
     TSelectIntervalsGrid *grid() const;
+    QCheckBox *naturalStartNote() const;
     TTableWidget *table() const;
     void tick(int row, int column);
 
@@ -105,6 +109,11 @@ TSelectIntervalsGrid *TestVIntSinLevelEditor::grid() const
     return m_editor->findChild<TSelectIntervalsGrid *>(QStringLiteral("intervals"));
 }
 
+QCheckBox *TestVIntSinLevelEditor::naturalStartNote() const
+{
+    return m_editor->findChild<QCheckBox *>(QStringLiteral("naturalStartNote"));
+}
+
 TTableWidget *TestVIntSinLevelEditor::table() const
 {
     return grid()->grid();
@@ -137,6 +146,28 @@ void TestVIntSinLevelEditor::loadsAndStoresTheLevel()
     m_editor->storeLevel();
     QVERIFY(!m_level->controllers.enabled[TLevelControllers::Piano]);
     QCOMPARE(m_level->intervals.entries.size(), 2);
+}
+
+void TestVIntSinLevelEditor::naturalStartNoteIsLoadedAndStored_data()
+{
+    QTest::addColumn<bool>("natural");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestVIntSinLevelEditor::naturalStartNoteIsLoadedAndStored()
+{
+    QFETCH(bool, natural);
+    m_level->startNoteNatural = natural;
+    m_editor->loadLevel();
+    QCOMPARE(naturalStartNote()->text(), QStringLiteral("Start on natural notes only"));
+    QCOMPARE(naturalStartNote()->isChecked(), natural);
+
+    QTest::mouseClick(naturalStartNote(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(2, naturalStartNote()->height() / 2));
+    QCOMPARE(naturalStartNote()->isChecked(), !natural);
+    m_editor->storeLevel();
+    QCOMPARE(m_level->startNoteNatural, !natural);
 }
 
 void TestVIntSinLevelEditor::tickingWithTheSpaceBarAddsAnEntry()
@@ -186,6 +217,7 @@ void TestVIntSinLevelEditor::pictureOnScreen()
     QVERIFY(picture.save(QDir::temp().filePath(QStringLiteral("vintsinleveleditor.png"))));
     auto *button = m_editor->findChild<QPushButton *>(QStringLiteral("btnRangeStartNote"));
     QCOMPARE(clipped(button, button->text()), QString());
+    QCOMPARE(clipped(naturalStartNote(), naturalStartNote()->text()), QString());
     auto *controllers = m_editor->findChild<TSelectControllers *>(QStringLiteral("selectControllers"));
     QCOMPARE(clipped(controllers, controllers->title()), QString());
     for (int id : {TLevelControllers::Piano, TLevelControllers::Guitar, TLevelControllers::Solfege}) {
