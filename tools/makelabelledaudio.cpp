@@ -11,7 +11,18 @@
 //                         noise;
 //   <instrument>-<rate>   notes of General MIDI instruments played by
 //                         FluidSynth from the sound font;
-//   claps-<rate>-<n>      noise bursts over quiet background noise.
+//   claps-<rate>-<n>      noise bursts over quiet background noise;
+//   <source>-<rate>-<n>   square-, saw- and pulse-like sources through two
+//                         formant resonators, vibrato of up to 30 cents,
+//                         background noise 10 to 30 dB below the voice;
+//   lowreverb-<rate>-<n>  low voices (MIDI 36..52) of those sources in a
+//                         reverberant room, with noise;
+//   <instrument>-<rate>   further General MIDI wind, string and voice
+//                         programs across their ranges;
+//   clicks-<kind>-<rate>  band-limited claps (300..3000 Hz), claps in noise,
+//                         woodblock runs at 8 hits a second, soft hits after
+//                         loud ones, sung notes with consonant onsets and
+//                         steady noise (the last two without claps).
 // The label file <track>.labels has one item a line, times in seconds:
 //   class <name>
 //   rate <samples per second>
@@ -30,6 +41,7 @@
 #include <fluidsynth.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -62,6 +74,11 @@ const Instrument kInstruments[] = {
     {"choir-aahs", 52, 48, 79}, {"voice-oohs", 53, 48, 79}, {"clarinet", 71, 50, 84},
     {"flute", 73, 60, 84},      {"violin", 40, 55, 84},     {"cello", 42, 36, 69},
     {"trumpet", 56, 54, 82},
+};
+
+// Made after the tracks above, so that theirs stay as they were.
+const Instrument kMoreInstruments[] = {
+    {"oboe", 68, 58, 84}, {"viola", 41, 48, 79}, {"bassoon", 70, 36, 65}, {"alto-sax", 65, 49, 80},
 };
 
 // Draws from the seed alone, the same on every machine.
@@ -247,10 +264,12 @@ void renderUntil(fluid_synth_t *synth, QVector<float> &track, int rate, double s
     }
 }
 
-bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw &draw)
+template <size_t Count>
+bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw &draw,
+                          const Instrument (&instruments)[Count])
 {
     int index = 0;
-    for (const Instrument &instrument : kInstruments) {
+    for (const Instrument &instrument : instruments) {
         // The instruments take turns at the two rates.
         const int rate = kRates[index++ % 2];
         std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
@@ -328,6 +347,362 @@ bool makeClapTracks(const QString &folder, Draw &draw)
     return true;
 }
 
+
+// The voice sources: harmonic amplitudes of a square wave (odd harmonics),
+// a sawtooth (all) and a pulse of the given duty cycle.
+enum class Source { Square, Saw, Pulse };
+
+const char *sourceName(Source source)
+{
+    switch (source) {
+    case Source::Square:
+        return "square";
+    case Source::Saw:
+        return "saw";
+    case Source::Pulse:
+        return "pulse";
+    }
+    return "";
+}
+
+double harmonicAmplitude(Source source, int k, double duty)
+{
+    switch (source) {
+    case Source::Square:
+        return k % 2 == 1 ? 1.0 / k : 0.0;
+    case Source::Saw:
+        return 1.0 / k;
+    case Source::Pulse:
+        return std::sin(kTwoPi * 0.5 * k * duty) / k;
+    }
+    return 0.0;
+}
+
+// A resonator of unit gain at 0 Hz: a formant of the vocal tract.
+class Resonator
+{
+public:
+    Resonator(double hz, double bandwidth, int rate)
+    {
+        const double r = std::exp(-kTwoPi * 0.5 * bandwidth / rate);
+        m_b = 2.0 * r * std::cos(kTwoPi * hz / rate);
+        m_c = -r * r;
+        m_a = 1.0 - m_b - m_c;
+    }
+    double operator()(double x)
+    {
+        const double y = m_a * x + m_b * m_y1 + m_c * m_y2;
+        m_y2 = m_y1;
+        m_y1 = y;
+        return y;
+    }
+
+private:
+    double m_a = 0.0;
+    double m_b = 0.0;
+    double m_c = 0.0;
+    double m_y1 = 0.0;
+    double m_y2 = 0.0;
+};
+
+constexpr double kHighestPartialHz = 10000.0;
+
+// One note of a source through two formants, added into the track without
+// noise; returns the root-mean-square level of what it added.
+double addFormantNote(QVector<float> &track, int rate, const Note &note, Source source, Draw &draw)
+{
+    const double duty = draw.between(0.15, 0.35);
+    Resonator first(draw.between(300.0, 800.0), draw.between(60.0, 120.0), rate);
+    Resonator second(draw.between(900.0, 2500.0), draw.between(80.0, 160.0), rate);
+    const double attack = draw.between(0.02, 0.06);
+    const double release = draw.between(0.02, 0.06);
+    const int firstSample = int(note.onset * rate);
+    const int lastSample = std::min(int(note.offset * rate), track.size());
+    QVector<double> voice;
+    double phase = 0.0;
+    const double highest = std::min(kHighestPartialHz, 0.45 * rate);
+    for (int i = firstSample; i < lastSample; ++i) {
+        const double t = double(i) / rate;
+        const double since = t - note.onset;
+        const double midi = note.midi
+            + note.vibratoCents / 100.0 * std::sin(kTwoPi * note.vibratoHz * since + note.vibratoPhase);
+        const double f0 = noteHz(midi);
+        phase = std::fmod(phase + kTwoPi * f0 / rate, kTwoPi);
+        // sin(k phase) by the recurrence s(k) = 2 cos(phase) s(k-1) - s(k-2).
+        const double twoCos = 2.0 * std::cos(phase);
+        double previous = 0.0;
+        double current = std::sin(phase);
+        double value = 0.0;
+        for (int k = 1; k * f0 < highest; ++k) {
+            value += harmonicAmplitude(source, k, duty) * current;
+            const double next = twoCos * current - previous;
+            previous = current;
+            current = next;
+        }
+        const double envelope = std::min({1.0, since / attack, (note.offset - t) / release});
+        voice.append(envelope * second(first(value)));
+    }
+    double sumSquares = 0.0;
+    for (double v : voice)
+        sumSquares += v * v;
+    const double rms = voice.isEmpty() ? 0.0 : std::sqrt(sumSquares / voice.size());
+    const double gain = rms > 0.0 ? draw.between(0.05, 0.2) / rms : 0.0;
+    for (int i = 0; i < voice.size(); ++i)
+        track[firstSample + i] += float(gain * voice[i]);
+    return rms * gain;
+}
+
+void addNoise(QVector<float> &track, double rms, Draw &draw)
+{
+    for (float &v : track)
+        v += float(rms * draw.gaussian());
+}
+
+// A small room: four parallel feedback combs and two all-passes, mixed with
+// the dry sound.
+void addReverb(QVector<float> &track, int rate, double seconds, double wet)
+{
+    const double combMs[] = {29.7, 37.1, 41.1, 43.7};
+    const double allPassMs[] = {5.0, 1.7};
+    constexpr double kAllPassGain = 0.7;
+    QVector<double> sum(track.size(), 0.0);
+    for (double ms : combMs) {
+        const int delay = int(ms * rate / 1000.0);
+        // Each pass round the loop falls by 60 dB over the reverberation time.
+        const double feedback = std::pow(10.0, -3.0 * ms / 1000.0 / seconds);
+        QVector<double> line(track.size(), 0.0);
+        for (int i = 0; i < track.size(); ++i) {
+            line[i] = track[i] + (i >= delay ? feedback * line[i - delay] : 0.0);
+            sum[i] += line[i] / 4.0;
+        }
+    }
+    for (double ms : allPassMs) {
+        const int delay = int(ms * rate / 1000.0);
+        QVector<double> out(sum.size(), 0.0);
+        for (int i = 0; i < sum.size(); ++i) {
+            const double delayedIn = i >= delay ? sum[i - delay] : 0.0;
+            const double delayedOut = i >= delay ? out[i - delay] : 0.0;
+            out[i] = -kAllPassGain * sum[i] + delayedIn + kAllPassGain * delayedOut;
+        }
+        sum = out;
+    }
+    for (int i = 0; i < track.size(); ++i)
+        track[i] = float((1.0 - wet) * track[i] + wet * sum[i]);
+}
+
+constexpr int kFormantTracksPerRate = 2;
+constexpr int kFormantLowest = 40;
+constexpr int kFormantHighest = 84;
+constexpr int kLowVoiceLowest = 36;
+constexpr int kLowVoiceHighest = 52;
+
+// Voices of the three sources, then low voices in a room; noise over the
+// whole track at 10 to 30 dB below the softest note.
+bool makeFormantTracks(const QString &folder, Draw &draw)
+{
+    for (int rate : kRates) {
+        for (Source source : {Source::Square, Source::Saw, Source::Pulse}) {
+            for (int n = 0; n < kFormantTracksPerRate; ++n) {
+                QVector<Note> notes = drawNotes(draw, kFormantLowest, kFormantHighest);
+                QVector<float> track(int((notes.last().offset + kTail) * rate), 0.0f);
+                const QString kind = QString::fromLatin1(sourceName(source));
+                QString labels = header(kind, rate);
+                double level = 1.0;
+                for (Note &note : notes) {
+                    note.vibratoHz = draw.between(4.5, 6.5);
+                    note.vibratoCents = draw.between(10.0, 30.0);
+                    note.vibratoPhase = draw.between(0.0, kTwoPi);
+                    level = std::min(level, addFormantNote(track, rate, note, source, draw));
+                    labels += noteLine(note);
+                }
+                addNoise(track, level * std::pow(10.0, -draw.between(10.0, 30.0) / 20.0), draw);
+                if (!writeTrack(folder, QStringLiteral("%1-%2-%3").arg(kind).arg(rate).arg(n), rate, track, labels))
+                    return false;
+            }
+        }
+        for (int n = 0; n < kFormantTracksPerRate; ++n) {
+            QVector<Note> notes = drawNotes(draw, kLowVoiceLowest, kLowVoiceHighest);
+            QVector<float> track(int((notes.last().offset + kTail) * rate), 0.0f);
+            QString labels = header(QStringLiteral("lowreverb"), rate);
+            const Source source = n % 2 == 0 ? Source::Square : Source::Saw;
+            double level = 1.0;
+            for (Note &note : notes) {
+                note.vibratoHz = draw.between(4.5, 6.5);
+                note.vibratoCents = draw.between(10.0, 30.0);
+                note.vibratoPhase = draw.between(0.0, kTwoPi);
+                level = std::min(level, addFormantNote(track, rate, note, source, draw));
+                labels += noteLine(note);
+            }
+            addReverb(track, rate, draw.between(0.3, 0.8), draw.between(0.25, 0.45));
+            addNoise(track, level * std::pow(10.0, -draw.between(10.0, 30.0) / 20.0), draw);
+            if (!writeTrack(folder, QStringLiteral("lowreverb-%1-%2").arg(rate).arg(n), rate, track, labels))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A decaying burst added into the track: white noise, or noise through a
+// band of 300 to 3000 Hz.
+void addBurst(QVector<float> &track, int rate, double start, double level, bool bandLimited, Draw &draw)
+{
+    const double attack = draw.between(0.002, 0.005);
+    const double decay = draw.between(0.03, 0.08);
+    const int first = int(start * rate);
+    const int last = std::min(track.size(), first + int((attack + 6.0 * decay) * rate));
+    Resonator low(300.0, 300.0, rate);
+    Resonator high(1500.0, 2700.0, rate);
+    QVector<double> burst;
+    double peak = 0.0;
+    for (int i = first; i < last; ++i) {
+        const double since = double(i - first) / rate;
+        const double envelope = since < attack ? since / attack : std::exp(-(since - attack) / decay);
+        double v = draw.between(-1.0, 1.0);
+        if (bandLimited)
+            v = high(v) - low(v);
+        burst.append(envelope * v);
+        peak = std::max(peak, std::fabs(burst.last()));
+    }
+    for (int i = 0; i < burst.size(); ++i)
+        track[first + i] += float(level * burst[i] / std::max(peak, 1e-9));
+}
+
+// A woodblock: two decaying partials struck at once.
+void addWoodblock(QVector<float> &track, int rate, double start, double level, double hz)
+{
+    const int first = int(start * rate);
+    const int last = std::min(track.size(), first + int(0.12 * rate));
+    for (int i = first; i < last; ++i) {
+        const double since = double(i - first) / rate;
+        const double value = std::exp(-since / 0.025) * std::sin(kTwoPi * hz * since)
+            + 0.5 * std::exp(-since / 0.012) * std::sin(kTwoPi * 2.7 * hz * since);
+        track[i] += float(level * value / 1.5);
+    }
+}
+
+QString clapLine(double start, double level)
+{
+    return QStringLiteral("clap %1 %2\n").arg(start, 0, 'f', 6).arg(level, 0, 'f', 6);
+}
+
+constexpr double kClickBackground = 0.002;
+constexpr double kLoudestClick = 0.9;
+constexpr double kClickSeconds = 16.0;
+
+bool makeClickTracks(const QString &folder, Draw &draw)
+{
+    for (int rate : kRates) {
+        const int length = int(kClickSeconds * rate);
+        // Band-limited claps, levels over 20 dB.
+        {
+            QVector<float> track(length, 0.0f);
+            addNoise(track, kClickBackground, draw);
+            QString labels = header(QStringLiteral("clicks-band"), rate);
+            for (double t = kLeadIn; t < kClickSeconds - 1.0; t += draw.between(0.15, 0.8)) {
+                const double level = kLoudestClick * std::pow(10.0, -draw.between(0.0, 20.0) / 20.0);
+                addBurst(track, rate, t, level, true, draw);
+                labels += clapLine(t, level);
+            }
+            if (!writeTrack(folder, QStringLiteral("clicks-band-%1").arg(rate), rate, track, labels))
+                return false;
+        }
+        // Claps down to 30 dB below full scale in steady noise.
+        {
+            QVector<float> track(length, 0.0f);
+            addNoise(track, draw.between(0.002, 0.005), draw);
+            QString labels = header(QStringLiteral("clicks-noise"), rate);
+            for (double t = kLeadIn; t < kClickSeconds - 1.0; t += draw.between(0.2, 0.8)) {
+                const double level = kLoudestClick * std::pow(10.0, -draw.between(0.0, 30.0) / 20.0);
+                addBurst(track, rate, t, level, draw.uniform() < 0.5, draw);
+                labels += clapLine(t, level);
+            }
+            if (!writeTrack(folder, QStringLiteral("clicks-noise-%1").arg(rate), rate, track, labels))
+                return false;
+        }
+        // Runs of 6 to 12 woodblock hits 125 ms apart, a little uneven.
+        {
+            QVector<float> track(length, 0.0f);
+            addNoise(track, kClickBackground, draw);
+            QString labels = header(QStringLiteral("clicks-woodblock"), rate);
+            double t = kLeadIn;
+            while (t < kClickSeconds - 2.5) {
+                const int hits = draw.integer(6, 12);
+                const double hz = draw.between(700.0, 1400.0);
+                for (int i = 0; i < hits; ++i) {
+                    const double level = 0.5 * std::pow(10.0, -draw.between(0.0, 9.0) / 20.0);
+                    addWoodblock(track, rate, t, level, hz);
+                    labels += clapLine(t, level);
+                    t += 0.125 + draw.between(-0.005, 0.005);
+                }
+                t += draw.between(0.4, 1.0);
+            }
+            if (!writeTrack(folder, QStringLiteral("clicks-woodblock-%1").arg(rate), rate, track, labels))
+                return false;
+        }
+        // A loud clap, then one 12 to 24 dB softer 100 to 300 ms later.
+        {
+            QVector<float> track(length, 0.0f);
+            addNoise(track, kClickBackground, draw);
+            QString labels = header(QStringLiteral("clicks-afterloud"), rate);
+            for (double t = kLeadIn; t < kClickSeconds - 1.0; t += draw.between(0.5, 1.0)) {
+                const double loud = kLoudestClick * std::pow(10.0, -draw.between(0.0, 3.0) / 20.0);
+                addBurst(track, rate, t, loud, false, draw);
+                labels += clapLine(t, loud);
+                t += draw.between(0.1, 0.3);
+                const double soft = loud * std::pow(10.0, -draw.between(12.0, 24.0) / 20.0);
+                addBurst(track, rate, t, soft, false, draw);
+                labels += clapLine(t, soft);
+            }
+            if (!writeTrack(folder, QStringLiteral("clicks-afterloud-%1").arg(rate), rate, track, labels))
+                return false;
+        }
+        // Sung notes, each begun by a consonant: no clap.
+        {
+            QVector<Note> notes = drawNotes(draw, kFormantLowest, 76);
+            QVector<float> track(int((notes.last().offset + kTail) * rate), 0.0f);
+            QString labels = header(QStringLiteral("clicks-sung"), rate);
+            double level = 1.0;
+            for (Note &note : notes) {
+                note.vibratoHz = draw.between(4.5, 6.5);
+                note.vibratoCents = draw.between(10.0, 30.0);
+                note.vibratoPhase = draw.between(0.0, kTwoPi);
+                const Source source = draw.uniform() < 0.5 ? Source::Saw : Source::Square;
+                const double voice = addFormantNote(track, rate, note, source, draw);
+                level = std::min(level, voice);
+                // A fricative or plosive of 30 to 80 ms ending at the vowel.
+                const double length = draw.between(0.03, 0.08);
+                const double rise = draw.between(0.01, 0.025);
+                const double consonant = voice * draw.between(0.2, 0.6);
+                const int first = std::max(0, int((note.onset - length) * rate));
+                double previous = 0.0;
+                for (int i = first; i < int(note.onset * rate); ++i) {
+                    const double since = double(i - first) / rate;
+                    const double envelope = std::min(1.0, since / rise);
+                    const double white = draw.gaussian();
+                    track[i] += float(consonant * envelope * (white - previous));
+                    previous = white;
+                }
+                labels += noteLine(note);
+            }
+            addNoise(track, level * std::pow(10.0, -draw.between(20.0, 30.0) / 20.0), draw);
+            if (!writeTrack(folder, QStringLiteral("clicks-sung-%1").arg(rate), rate, track, labels))
+                return false;
+        }
+        // Steady noise, slowly swelling and fading: no clap.
+        {
+            QVector<float> track(length, 0.0f);
+            const double rms = draw.between(0.02, 0.06);
+            const double swellHz = draw.between(0.1, 0.3);
+            for (int i = 0; i < length; ++i)
+                track[i] = float(rms * (1.0 + 0.5 * std::sin(kTwoPi * swellHz * i / rate)) * draw.gaussian());
+            if (!writeTrack(folder, QStringLiteral("clicks-steady-%1").arg(rate), rate, track,
+                            header(QStringLiteral("clicks-steady"), rate)))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -347,7 +722,8 @@ int main(int argc, char *argv[])
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     Draw draw(seed);
-    const bool ok = makeVoiceTracks(folder, draw) && makeInstrumentTracks(soundFont, folder, draw)
-        && makeClapTracks(folder, draw);
+    const bool ok = makeVoiceTracks(folder, draw) && makeInstrumentTracks(soundFont, folder, draw, kInstruments)
+        && makeClapTracks(folder, draw) && makeFormantTracks(folder, draw)
+        && makeInstrumentTracks(soundFont, folder, draw, kMoreInstruments) && makeClickTracks(folder, draw);
     return ok ? 0 : 1;
 }

@@ -76,29 +76,66 @@ int reverseBits(int value, int bits)
 void bitReverseOrder(float *re, float *im, int k)
 {
     const int n = 1 << k;
-    for (int i = 0; i < n; ++i) {
-        const int r = reverseBits(i, k);
+    // r runs through the reversed indices by adding one at the top bit and
+    // carrying downwards.
+    for (int i = 0, r = 0; i < n; ++i) {
         if (i < r) {
             std::swap(re[i], re[r]);
             std::swap(im[i], im[r]);
         }
+        int bit = n >> 1;
+        while (bit > 0 && (r & bit)) {
+            r ^= bit;
+            bit >>= 1;
+        }
+        r |= bit;
     }
 }
+
+namespace {
+
+// The twiddles of every stage of a transform of 2^k points in one
+// direction, stage s from index 2^(s-1) - 1 on; each is computed as the
+// transform always computed it, once per thread.
+const QVector<float> &twiddles(int k, int direction, bool imaginary)
+{
+    thread_local QVector<QVector<float>> tables[2][2];
+    QVector<QVector<float>> &forDirection = tables[direction > 0 ? 1 : 0][imaginary ? 1 : 0];
+    if (forDirection.size() <= k)
+        forDirection.resize(k + 1);
+    QVector<float> &table = forDirection[k];
+    if (table.isEmpty()) {
+        const float angle = float(direction) * float(kPi);
+        table.reserve((1 << k) - 1);
+        for (int s = 1; s <= k; ++s) {
+            const int half = 1 << (s - 1);
+            for (int j = 0; j < half; ++j) {
+                const float theta = float(j) * angle / float(half);
+                table.append(imaginary ? std::sin(theta) : std::cos(theta));
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace
 
 void fftInPlace(float *re, float *im, int k, int direction)
 {
     const int n = 1 << k;
     if (n > 2)
         bitReverseOrder(re, im, k);
-    const float angle = float(direction) * float(kPi);
+    const float *cosines = twiddles(k, direction, false).constData();
+    const float *sines = twiddles(k, direction, true).constData();
     for (int s = 1; s <= k; ++s) {
         const int span = 1 << s;
         const int half = span / 2;
-        for (int j = 0; j < half; ++j) {
-            const float theta = float(j) * angle / float(half);
-            const float wr = std::cos(theta);
-            const float wi = std::sin(theta);
-            for (int b = 0; b < n; b += span) {
+        const float *wrs = cosines + half - 1;
+        const float *wis = sines + half - 1;
+        for (int b = 0; b < n; b += span) {
+            for (int j = 0; j < half; ++j) {
+                const float wr = wrs[j];
+                const float wi = wis[j];
                 const int top = b + j;
                 const int bottom = top + half;
                 const float tr = wr * re[bottom] - wi * im[bottom];

@@ -3,32 +3,46 @@
 #include "sound/audio/dsputils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr float kMinSpacingMs = 100.0f;
+constexpr float kMinSpacingMs = 60.0f;
 constexpr float kOnsetMsPerSecond = 1000.0f;
-// The peak search reads D(3) and needs this many energies in all.
-constexpr int kFirstRise = 3;
-constexpr int kMinSearchEnergies = 10;
-// Rises look back up to three values, falls ahead up to four; the last
-// candidate peak leaves room for both.
-constexpr int kSearchTail = 6;
-constexpr int kMeanUpdatesToAverage = 20;
-constexpr float kMeanKeep = 0.95f;
-constexpr float kFallShare = 0.5f;
-// The energies kept between calls.
-constexpr int kTrimAbove = 8;
-constexpr int kKeptEnergies = 12;
-constexpr int kReservedEnergies = 512;
+constexpr int kFrameBits = 9;
+// Octave bands from 200 Hz up to the last full octave below 90 % of the
+// Nyquist frequency.
+constexpr float kLowestBandHz = 200.0f;
+constexpr float kHighestBandShare = 0.45f;
+constexpr float kDecibelsPerPowerDecade = 10.0f;
+// Levels are measured above this power, so that digital silence does not
+// count as a deep floor.
+constexpr float kPowerFloor = 1e-10f;
+// The flux compares each spectrum with the one this many hops before.
+constexpr int kRiseHops = 2;
+// The threshold: the flux's running floor, this many mean deviations, and
+// a least rise in decibels summed over the bands.
+constexpr float kDeviations = 4.0f;
+constexpr float kLeastRise = 24.0f;
+// The floor follows the flux over about half a second.
+constexpr float kFloorSeconds = 0.5f;
+// After a peak the level peaks within the first span and must then lie
+// this far below that peak somewhere within the second.
+constexpr float kPeakSpanMs = 20.0f;
+constexpr float kFallFromMs = 40.0f;
+constexpr float kFallToMs = 100.0f;
+constexpr float kLeastFall = 9.0f;
+// A frame quieter than this is no clap, whatever its rise.
+constexpr float kQuietestClap = -70.0f;
+// The onset lies this many samples before the end of the frame whose flux
+// peaked.
+constexpr int kOnsetBeforeFrameEnd = 3 * COnsetDetector::kHop;
 
 } // namespace
 
 COnsetDetector::COnsetDetector()
 {
-    const QVector<float> window = dsp::blackmanWindow(kBlockLength);
-    std::copy(window.cbegin(), window.cend(), m_window.begin());
-    m_energies.reserve(kReservedEnergies);
+    m_window = dsp::periodicBlackmanWindow(kFrameLength);
     setSampleRate(kDefaultSampleRate);
     reset();
 }
@@ -36,99 +50,122 @@ COnsetDetector::COnsetDetector()
 void COnsetDetector::reset(qint64 streamStart)
 {
     m_streamStart = streamStart;
-    m_energies.clear();
+    m_samples.fill(0.0f, kFrameLength);
+    m_writeIndex = 0;
+    m_newSamples = 0;
+    m_streamPos = 0;
+    m_frameIndex = 0;
+    m_levels.clear();
+    m_fluxes.clear();
+    m_candidates.clear();
+    m_lastOnset = -1;
     m_onsets.clear();
     m_strengths.clear();
-    m_streamPos = 0;
     m_readIndex = -1;
-    m_blockFill = 0;
-    m_firstBlock = true;
 }
 
 void COnsetDetector::setSampleRate(float sampleRate)
 {
     m_sampleRate = sampleRate;
     m_minSpacing = int(sampleRate * kMinSpacingMs / kOnsetMsPerSecond);
+    m_bandEdges.clear();
+    const float binHz = sampleRate / float(kFrameLength);
+    for (float hz = kLowestBandHz; hz <= kHighestBandShare * sampleRate; hz *= 2.0f)
+        m_bandEdges.append(std::max(int(std::lround(hz / binHz)), 1));
+    m_levels.clear();
 }
 
 void COnsetDetector::process(const float *samples, int count)
 {
-    const int energiesBefore = m_energies.size();
     for (int i = 0; i < count; ++i) {
-        const int offset = m_firstBlock ? 0 : kHop;
-        m_block[size_t(offset + m_blockFill)] = samples[i] * samples[i];
-        ++m_blockFill;
-        if (m_blockFill + offset == kBlockLength)
-            addEnergy();
+        m_samples[m_writeIndex] = samples[i];
+        m_writeIndex = (m_writeIndex + 1) % kFrameLength;
+        if (++m_newSamples < kHop)
+            continue;
+        m_newSamples = 0;
+        m_streamPos += kHop;
+        if (m_streamPos >= kFrameLength)
+            analyseFrame();
     }
-    if (m_energies.size() > energiesBefore && m_energies.size() > kFirstRise)
-        searchPeaks();
 }
 
-void COnsetDetector::addEnergy()
+void COnsetDetector::analyseFrame()
 {
-    float e = 0.0f;
-    for (int i = 0; i < kBlockLength; ++i) {
-        const float v = m_window[size_t(i)] * m_block[size_t(i)];
-        e += v * v;
+    m_re.resize(kFrameLength);
+    m_im.fill(0.0f, kFrameLength);
+    // The ring's oldest sample is the next one to be written.
+    for (int i = 0; i < kFrameLength; ++i)
+        m_re[i] = m_samples[(m_writeIndex + i) % kFrameLength] * m_window[i];
+    dsp::fftInPlace(m_re.data(), m_im.data(), kFrameBits, 1);
+    QVector<float> levels;
+    double total = 0.0;
+    for (int b = 0; b + 1 < m_bandEdges.size(); ++b) {
+        double power = 0.0;
+        for (int k = m_bandEdges[b]; k < m_bandEdges[b + 1]; ++k)
+            power += double(m_re[k]) * double(m_re[k]) + double(m_im[k]) * double(m_im[k]);
+        total += power;
+        levels.append(kDecibelsPerPowerDecade * std::log10(float(power) + kPowerFloor));
     }
-    m_energies.append(e);
-    m_streamPos += kHop;
-    std::copy(m_block.cbegin() + kHop, m_block.cend(), m_block.begin());
-    m_blockFill = 0;
-    m_firstBlock = false;
+    const float level = kDecibelsPerPowerDecade * std::log10(float(total) + kPowerFloor);
+    m_levels.append(levels);
+    if (m_levels.size() > kRiseHops + 1)
+        m_levels.removeFirst();
+
+    // The sounds after earlier peaks.
+    for (int i = 0; i < m_candidates.size();) {
+        bool decided = false;
+        judge(m_candidates[i], level, decided);
+        if (decided)
+            m_candidates.removeAt(i);
+        else
+            ++i;
+    }
+
+    float flux = 0.0f;
+    if (m_levels.size() > kRiseHops) {
+        for (int b = 0; b < levels.size(); ++b)
+            flux += std::max(levels[b] - m_levels.first()[b], 0.0f);
+    }
+    m_fluxes.append(flux);
+    if (m_fluxes.size() > 3)
+        m_fluxes.removeFirst();
+    const float threshold = m_fluxFloor + kDeviations * m_fluxDeviation + kLeastRise;
+    // A peak at the previous spectrum: above the threshold and above both
+    // neighbours.
+    if (m_fluxes.size() == 3 && m_fluxes[1] > threshold && m_fluxes[1] >= m_fluxes[0] && m_fluxes[1] > m_fluxes[2]) {
+        Candidate candidate;
+        candidate.frame = m_frameIndex - 1;
+        candidate.position = m_streamPos - kHop - kOnsetBeforeFrameEnd;
+        candidate.flux = m_fluxes[1];
+        candidate.peakLevel = level;
+        m_candidates.append(candidate);
+    }
+    // The floor follows the flux below the threshold, so claps leave it be.
+    const float weight = float(kHop) / (kFloorSeconds * m_sampleRate);
+    const float clipped = std::min(flux, threshold);
+    m_fluxFloor += weight * (clipped - m_fluxFloor);
+    m_fluxDeviation += weight * (std::fabs(clipped - m_fluxFloor) - m_fluxDeviation);
+    ++m_frameIndex;
 }
 
-float COnsetDetector::rise(int i) const
+void COnsetDetector::judge(Candidate &candidate, float level, bool &decided)
 {
-    const float e = m_energies[i];
-    return std::max({e - m_energies[i - 1], e - m_energies[i - 2], e - m_energies[i - 3]});
-}
-
-float COnsetDetector::fall(int i) const
-{
-    const float e = m_energies[i];
-    return std::max({e - m_energies[i + 1], e - m_energies[i + 2], e - m_energies[i + 3], e - m_energies[i + 4]});
-}
-
-void COnsetDetector::searchPeaks()
-{
-    const float threshold = std::max(m_minThreshold, m_meanRise * m_thresholdFactor);
-    const int size = m_energies.size();
-    float o = rise(kFirstRise);
-    float sum = std::abs(o);
-    int count = 1;
-    int last = 0;
-    if (size >= kMinSearchEnergies) {
-        for (int m = kFirstRise, r = m + 1; r <= size - kSearchTail; ++m, ++r) {
-            const float t = rise(r);
-            if (o > threshold && o > t) {
-                const float f = std::max(fall(m), fall(r));
-                if (f > threshold && f > kFallShare * o) {
-                    const int w = m_streamPos - kHop * (size - m - 1);
-                    if (m_onsets.isEmpty() || unsigned(w - m_onsets.last()) > unsigned(m_minSpacing)) {
-                        m_onsets.append(w);
-                        m_strengths.append(o);
-                        last = m;
-                    }
-                }
-            }
-            if (t > 0.0f) {
-                sum += t;
-                ++count;
-            }
-            o = t;
-        }
-    }
-    const float q = sum / float(count);
-    if (m_meanCount >= kMeanUpdatesToAverage) {
-        m_meanRise = kMeanKeep * m_meanRise + (1.0f - kMeanKeep) * q;
-    } else {
-        m_meanRise = (q + float(m_meanCount) * m_meanRise) / float(m_meanCount + 1);
-        ++m_meanCount;
-    }
-    if (size > kTrimAbove)
-        m_energies.remove(0, std::max(last + 1, size - kKeptEnergies));
+    const float msPerFrame = float(kHop) * kOnsetMsPerSecond / m_sampleRate;
+    const float since = float(m_frameIndex - candidate.frame) * msPerFrame;
+    if (since <= kPeakSpanMs)
+        candidate.peakLevel = std::max(candidate.peakLevel, level);
+    else if (since >= kFallFromMs)
+        candidate.laterLevel = std::min(candidate.laterLevel, level);
+    if (since < kFallToMs && candidate.laterLevel > candidate.peakLevel - kLeastFall)
+        return;
+    decided = true;
+    if (candidate.laterLevel > candidate.peakLevel - kLeastFall || candidate.peakLevel < kQuietestClap)
+        return;
+    if (m_lastOnset >= 0 && candidate.position - m_lastOnset <= m_minSpacing)
+        return;
+    m_lastOnset = candidate.position;
+    m_onsets.append(std::max(candidate.position, 0));
+    m_strengths.append(candidate.flux);
 }
 
 bool COnsetDetector::nextOnset(int &ms, float &strength)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +26,23 @@ constexpr unsigned kRangeLimitLow = 37;
 constexpr unsigned kRangeLimitHigh = 83;
 constexpr int kHundredths = 100;
 constexpr float kDetectorPi = 3.14159265358979f;
+// The period check: frequency ratios to the cepstral winner that odd
+// harmonics and weak fundamentals confuse it with, lowest first, and the
+// half-width of the lag searched around each, in semitones.
+constexpr float kPeriodRatios[] = {1.0f / 3.0f, 0.5f, 1.0f, 1.5f, 2.0f, 3.0f};
+constexpr float kPeriodReach = 0.6f;
+// A ratio whose dip lies this close above the deepest still wins when it is
+// the higher note: every multiple of the period repeats as well.
+constexpr float kDipTolerance = 0.02f;
+// The same for the shortest clear period of the whole frame.
+constexpr float kShortestDipTolerance = 0.01f;
+// A frame that repeats this well at the note's period is voiced; the peak
+// ratio must still show a cepstral peak at all.
+constexpr float kClearlyPeriodic = 0.2f;
+constexpr float kLeastPeriodicPeakRatio = 1.5f;
+// A lag more than this many times the shortest clear period lies beyond
+// the ratios checked.
+constexpr float kFarBelow = 3.5f;
 
 bool isAllowedDivision(int division)
 {
@@ -107,6 +125,8 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
         return kQuietFrame;
 
     m_acceptRule = PassedLevelGate;
+    m_periodicity.measure(frame);
+    m_shortestDip = m_periodicity.firstDip(int(m_minLag), kShortestDipTolerance, &m_shortestLag);
     const float frameMean = n > 0 ? float(sum / double(n)) : 0.0f;
     std::fill(m_prepared.begin(), m_prepared.end(), 0.0f);
     for (int i = 0; i < n; ++i) {
@@ -122,7 +142,7 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
     m_divisionUsed = 0;
     const int step = doubleDivision ? 2 : 10;
     for (int d = m_initialDivision; d <= kLargestDivision; d *= step) {
-        m_note = searchSemitone(d);
+        m_note = checkPeriod(searchSemitone(d));
         m_peakRatio = peakRatioOf(m_note);
         m_neighbourRatio = neighbourRatioOf(m_note);
         m_bandRatio = bandRatioOf(m_note);
@@ -130,6 +150,10 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
         if (accept(m_note, d))
             return m_note;
         m_note = kRejected;
+        // A frame that clearly repeats needs no narrower spectrum: its
+        // shortest well-repeating period is the note.
+        if (answerByPeriod(d))
+            return m_note;
     }
     return m_note;
 }
@@ -232,6 +256,58 @@ int CPitchDetector::searchSemitone(int division)
     return p;
 }
 
+int CPitchDetector::checkPeriod(int p)
+{
+    m_periodicDip = 1.0f;
+    if (p < kFirstPeakNote || p > kLastPeakNote)
+        return p;
+    const float lag = m_sampleRate / dsp::midiToHz(float(p));
+    const float reach = std::pow(2.0f, kPeriodReach / float(Music::SemitonesPerOctave));
+    float dips[std::size(kPeriodRatios)];
+    float lags[std::size(kPeriodRatios)];
+    float deepest = 1.0f;
+    for (size_t i = 0; i < std::size(kPeriodRatios); ++i) {
+        const float candidate = lag / kPeriodRatios[i];
+        const float note = dsp::hzToMidi(m_sampleRate / candidate);
+        dips[i] = 1.0f;
+        lags[i] = 0.0f;
+        if (note < float(kFirstPeakNote) - kPeriodReach || note > float(kLastPeakNote) + kPeriodReach)
+            continue;
+        dips[i] = m_periodicity.dip(candidate / reach, candidate * reach, &lags[i]);
+        deepest = std::min(deepest, dips[i]);
+    }
+    for (size_t i = std::size(kPeriodRatios); i-- > 0;) {
+        if (lags[i] > 0.0f && dips[i] <= deepest + kDipTolerance) {
+            // A long lag repeats wherever it holds a multiple of a short
+            // period: a cepstral note far below the frame's shortest clear
+            // period gives way to that period.
+            if (lags[i] > kFarBelow * m_shortestLag && m_shortestDip < kClearlyPeriodic) {
+                m_periodicDip = m_shortestDip;
+                return int(std::floor(dsp::hzToMidi(m_sampleRate / m_shortestLag) + 0.5f));
+            }
+            m_periodicDip = dips[i];
+            return int(std::floor(dsp::hzToMidi(m_sampleRate / lags[i]) + 0.5f));
+        }
+    }
+    return p;
+}
+
+bool CPitchDetector::answerByPeriod(int division)
+{
+    if (m_shortestLag <= 0.0f || m_shortestDip >= kClearlyPeriodic)
+        return false;
+    const int p = int(std::floor(dsp::hzToMidi(m_sampleRate / m_shortestLag) + 0.5f));
+    if (p < kFirstPeakNote || p > kLastPeakNote || (p > kMiddleBandTop && division > kLargestDivision - 1))
+        return false;
+    m_note = p;
+    m_periodicDip = m_shortestDip;
+    m_peakRatio = peakRatioOf(p);
+    m_neighbourRatio = neighbourRatioOf(p);
+    m_bandRatio = bandRatioOf(p);
+    m_acceptRule = p <= kLowBandTop ? LowBand : p <= kMiddleBandTop ? MiddleBand : HighBand;
+    return true;
+}
+
 float CPitchDetector::rangeWeight(int n) const
 {
     const int low = int(m_lowestNote);
@@ -297,19 +373,21 @@ bool CPitchDetector::accept(int p, int division)
     const float r1 = m_peakRatio;
     const float r2 = m_neighbourRatio;
     const float r3 = m_bandRatio;
+    const bool periodic = m_periodicDip < kClearlyPeriodic && r1 > kLeastPeriodicPeakRatio;
     bool accepted = false;
     int rule = Testing;
     if (p <= kLowBandTop) {
         rule = LowBand;
         accepted = r2 > 6.0f || ((r2 > 3.0f || r1 > 6.0f) && r3 > 8.0f) || (r1 > 4.0f && r2 > 2.0f)
-            || r1 > 12.0f || (r3 > 20.0f && (r1 > 3.0f || r2 > 3.0f));
+            || r1 > 12.0f || (r3 > 20.0f && (r1 > 3.0f || r2 > 3.0f)) || periodic;
     } else if (p <= kMiddleBandTop) {
         rule = MiddleBand;
-        accepted = r1 > 6.0f || (r1 > 4.0f && r2 > 2.0f) || (r1 > 2.0f && r2 > 4.0f);
+        accepted = r1 > 6.0f || (r1 > 4.0f && r2 > 2.0f) || (r1 > 2.0f && r2 > 4.0f) || periodic;
     } else {
         rule = HighBand;
         accepted = division <= 7
-            && (r1 > 8.0f || (r1 > 4.0f && (r2 > 2.0f || r3 > 12.0f)) || (r1 > 3.0f && r2 > 4.0f && r3 > 8.0f));
+            && (r1 > 8.0f || (r1 > 4.0f && (r2 > 2.0f || r3 > 12.0f)) || (r1 > 3.0f && r2 > 4.0f && r3 > 8.0f)
+                || periodic);
     }
     m_acceptRule = accepted ? rule : Testing;
     return accepted;

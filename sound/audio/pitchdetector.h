@@ -1,6 +1,8 @@
 #ifndef SOUND_AUDIO_PITCHDETECTOR_H
 #define SOUND_AUDIO_PITCHDETECTOR_H
 
+#include "sound/audio/periodicity.h"
+
 #include <QVector>
 
 #include <array>
@@ -8,9 +10,13 @@
 // Finds the sung note in one frame of samples from its power cepstrum:
 // every quefrency votes for the semitones near its frequency, the best
 // scoring note is chosen, an octave-up check corrects the common error and
-// three peak-to-background ratios decide whether it is believable. A
-// rejected frame is tried again on a narrower, low-passed copy of its
-// spectrum (the division retry).
+// three peak-to-background ratios decide whether it is believable. The
+// winning note is then checked against the frame's periodicity: voices with
+// odd harmonics put cepstral peaks at half and at one and a half times the
+// period, so the note whose period the frame repeats at best, among the
+// note and its simple ratios, is taken, and a clearly repeating frame is
+// believed on weaker ratios. A rejected frame is tried again on a narrower,
+// low-passed copy of its spectrum (the division retry).
 class CPitchDetector
 {
 public:
@@ -56,6 +62,9 @@ public:
     float neighbourRatio() const { return m_neighbourRatio; }
     float bandRatio() const { return m_bandRatio; }
     int acceptRule() const { return m_acceptRule; }
+    // The normalised difference of the frame at the last note's period:
+    // near 0 for a steady voice, about 1 for noise.
+    float periodicDip() const { return m_periodicDip; }
     int divisionUsed() const { return m_divisionUsed; }
     unsigned frameCount() const { return m_frameCount; }
     float previousSample() const { return m_previousSample; }
@@ -71,6 +80,12 @@ public:
 private:
     void computeCepstrum(int division);
     int searchSemitone(int division);
+    // The note, among the cepstral winner and its simple ratios, at whose
+    // period the frame repeats best, preferring the highest.
+    int checkPeriod(int p);
+    // After a rejected attempt: answers the frame's shortest well-repeating
+    // period when the frame clearly repeats; false otherwise.
+    bool answerByPeriod(int division);
     float rangeWeight(int n) const;
     float peakRatioOf(int p) const;
     float neighbourRatioOf(int p) const;
@@ -101,6 +116,11 @@ private:
     unsigned m_frameCount = 0;
     int m_acceptRule = NoRule;
     int m_divisionUsed = 0;
+    float m_periodicDip = 1.0f;
+    // The frame's shortest clearly repeating period and its dip.
+    float m_shortestLag = 0.0f;
+    float m_shortestDip = 1.0f;
+    CPeriodicity m_periodicity;
     // Reused work arrays: the prepared frame and the transform's halves.
     QVector<float> m_prepared;
     QVector<float> m_re;

@@ -1,9 +1,11 @@
 // Measures the pitch and clap recognition on the generated labelled audio,
 // beside aubio's aubiopitch (yinfft, frame 4096, hop 2048) and aubioonset on
-// the same files, scored by the same rules. Run it by hand on a release
-// build:
+// the same files, scored by the same rules, per class of track. The processor
+// time of the per-file command below and of aubiopitch is summed over the
+// pitch tracks, each run as a process of its own. Run it by hand on a
+// release build:
 //
-//   bench_pitchchain                 the table over the whole set
+//   bench_pitchchain                 the tables over the whole set
 //   bench_pitchchain <file.wav>...   one line per analysed frame of each
 //                                    file: time in seconds and the refined
 //                                    MIDI pitch, 0 where there is none
@@ -21,6 +23,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,11 +36,48 @@ constexpr double kMsPerSecond = 1000.0;
 constexpr double kClapTolerance = 0.010;
 constexpr double kNoteLatencyGoal = 0.100;
 
+constexpr double kLatencyShare = 0.9;
+// A note never found counts as this late.
+constexpr double kNeverFound = 9.999;
+
 struct Tallies
 {
     PitchTally chain;
     PitchTally aubio;
 };
+
+struct ClapTallies
+{
+    ClapTally chain;
+    ClapTally aubio;
+};
+
+// Seconds of processor time the finished child processes have used.
+double childProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The latency within which the given share of the notes found their first
+// right pitch; notes never found count as never.
+double latencyPercentile(const PitchTally &tally, double share)
+{
+    QVector<double> values = tally.latencies;
+    while (values.size() < tally.notes)
+        values.append(kNeverFound);
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values.at(int(std::ceil(share * double(values.size()))) - 1);
+}
+
+bool isClickTrack(const LabelledTrack &track)
+{
+    return !track.claps.isEmpty() || track.kind.startsWith(QStringLiteral("clicks"));
+}
 
 // Seconds from a frame's reported time to the end of the audio it analysed.
 double chainFrameEnd(int rate)
@@ -115,25 +157,35 @@ void printPitchRow(const QString &name, const Tallies &tallies, bool withAubio)
     const PitchTally &c = tallies.chain;
     std::printf("%-18s %6d %7.2f %6.2f %7.1f %7.0f %8.0f", qPrintable(name), c.frames, 100.0 * c.accuracy(),
                 100.0 * c.octaveErrorShare(), 100.0 * c.notesFoundWithin(kNoteLatencyGoal),
-                kMsPerSecond * PitchTally::median(c.latencies), kMsPerSecond * PitchTally::median(c.noteOnLatencies));
+                kMsPerSecond * latencyPercentile(c, kLatencyShare),
+                kMsPerSecond * PitchTally::median(c.noteOnLatencies));
     if (withAubio) {
         const PitchTally &a = tallies.aubio;
         std::printf(" | %7.2f %6.2f %7.1f %7.0f", 100.0 * a.accuracy(), 100.0 * a.octaveErrorShare(),
-                    100.0 * a.notesFoundWithin(kNoteLatencyGoal), kMsPerSecond * PitchTally::median(a.latencies));
+                    100.0 * a.notesFoundWithin(kNoteLatencyGoal), kMsPerSecond * latencyPercentile(a, kLatencyShare));
     }
     std::printf("\n");
 }
 
-void printClapRow(const QString &name, const ClapTally &tally)
+void printClapRow(const QString &name, const ClapTallies &tallies, bool withAubio)
 {
-    double sum = 0.0;
-    for (double e : tally.errorsMs)
-        sum += std::fabs(e);
-    std::printf("%-18s %5d/%-5d %5d %9.1f %9.1f", qPrintable(name), tally.found, tally.claps, tally.extra,
-                tally.errorsMs.isEmpty() ? 0.0 : sum / tally.errorsMs.size(), tally.worstErrorMs);
+    const auto print = [](const ClapTally &tally) {
+        double sum = 0.0;
+        for (double e : tally.errorsMs)
+            sum += std::fabs(e);
+        std::printf("%5d/%-5d %5d %7.1f %7.1f", tally.found, tally.claps, tally.extra,
+                    tally.errorsMs.isEmpty() ? 0.0 : sum / tally.errorsMs.size(), tally.worstErrorMs);
+    };
+    std::printf("%-18s ", qPrintable(name));
+    print(tallies.chain);
+    if (withAubio) {
+        std::printf(" | ");
+        print(tallies.aubio);
+    }
+    std::printf("\n");
 }
 
-int runWholeSet()
+int runWholeSet(const QString &program)
 {
     const QStringList names = LabelledTrack::names();
     if (names.isEmpty()) {
@@ -145,8 +197,10 @@ int runWholeSet()
     QMap<QString, Tallies> byClass;
     QMap<QString, Tallies> byOctave;
     Tallies total;
-    ClapTally chainClaps;
-    ClapTally aubioClaps;
+    QMap<QString, ClapTallies> clapsByClass;
+    ClapTallies clapTotal;
+    double chainSeconds = 0.0;
+    double aubioSeconds = 0.0;
     for (const QString &name : names) {
         LabelledTrack track;
         const QString error = track.load(name);
@@ -155,22 +209,34 @@ int runWholeSet()
             return 1;
         }
         const QString wav = QDir(LabelledTrack::folder()).filePath(name + QStringLiteral(".wav"));
-        AnalyserRun run;
-        if (!track.claps.isEmpty()) {
+        if (isClickTrack(track)) {
+            AnalyserRun run;
             run.analyser().setMode(TWaveAnalyser::ClapRecognition);
             run.play(track.samples, track.rate, kBufferSize);
             QVector<double> reported;
             for (const AnalyserRun::Clap &clap : run.claps)
                 reported.append(clap.ms / kMsPerSecond);
-            chainClaps.add(scoreClaps(track.claps, reported, kClapTolerance));
+            ClapTallies tallies;
+            tallies.chain = scoreClaps(track.claps, reported, kClapTolerance);
             if (withAubio)
-                aubioClaps.add(scoreClaps(track.claps, aubioOnsets(wav), kClapTolerance));
-            continue;
+                tallies.aubio = scoreClaps(track.claps, aubioOnsets(wav), kClapTolerance);
+            for (ClapTallies *sum : {&clapsByClass[track.kind], &clapTotal}) {
+                sum->chain.add(tallies.chain);
+                sum->aubio.add(tallies.aubio);
+            }
         }
+        if (track.notes.isEmpty())
+            continue;
+        AnalyserRun run;
         run.play(track.samples, track.rate, kBufferSize);
         const QVector<PitchFrame> frames = chainFrames(run);
         const QVector<NoteStart> starts = chainNoteStarts(run, track.rate);
+        double before = childProcessorSeconds();
+        runTool(program, {wav});
+        chainSeconds += childProcessorSeconds() - before;
+        before = childProcessorSeconds();
         const QVector<PitchFrame> peerFrames = withAubio ? aubioFrames(wav) : QVector<PitchFrame>();
+        aubioSeconds += childProcessorSeconds() - before;
         for (const LabelledNote &note : track.notes) {
             Tallies tallies;
             tallies.chain = scoreNote(note, frames, chainFrameEnd(track.rate), starts);
@@ -182,11 +248,13 @@ int runWholeSet()
         }
     }
 
-    std::printf("Pitch: raw pitch accuracy (RPA), octave errors (oct) in %% of frames; notes whose first right\n"
-                "pitchDetected ends within 100 ms of the onset (<=100), median latency and tracker note-on in ms\n\n");
-    std::printf("%-18s %6s %7s %6s %7s %7s %8s", "", "frames", "RPA", "oct", "<=100", "lat", "note-on");
+    std::printf("Pitch: raw pitch accuracy within 50 cents (RPA) and octave errors (oct) in %% of frames;\n"
+                "notes whose first right pitchDetected ends within 100 ms of the onset (<=100, %%), the time\n"
+                "within which 90 %% of the notes had their first right pitch (p90) and the median tracker\n"
+                "note-on, in ms\n\n");
+    std::printf("%-18s %6s %7s %6s %7s %7s %8s", "", "frames", "RPA", "oct", "<=100", "p90", "note-on");
     if (withAubio)
-        std::printf(" | %7s %6s %7s %7s  (aubio yinfft)", "RPA", "oct", "<=100", "lat");
+        std::printf(" | %7s %6s %7s %7s  (aubio yinfft)", "RPA", "oct", "<=100", "p90");
     std::printf("\n");
     for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
         printPitchRow(it.key(), it.value(), withAubio);
@@ -194,15 +262,20 @@ int runWholeSet()
         printPitchRow(it.key(), it.value(), withAubio);
     printPitchRow(QStringLiteral("total"), total, withAubio);
 
-    std::printf("\nClaps within 10 ms: found/claps, extra, mean and worst error in ms\n");
-    printClapRow(QStringLiteral("chain"), chainClaps);
+    std::printf("\nClaps within 10 ms: found/claps, false claps, mean and worst error in ms\n\n");
+    std::printf("%-18s %11s %5s %7s %7s", "", "found", "false", "mean", "worst");
+    if (withAubio)
+        std::printf(" | %11s %5s %7s %7s  (aubioonset)", "found", "false", "mean", "worst");
     std::printf("\n");
-    if (withAubio) {
-        printClapRow(QStringLiteral("aubioonset"), aubioClaps);
-        std::printf("\n");
-    } else {
-        std::printf("aubio-tools is not installed: no peer columns\n");
-    }
+    for (auto it = clapsByClass.cbegin(); it != clapsByClass.cend(); ++it)
+        printClapRow(it.key(), it.value(), withAubio);
+    printClapRow(QStringLiteral("total"), clapTotal, withAubio);
+
+    std::printf("\nProcessor time over the pitch tracks, one process a file: %.2f s", chainSeconds);
+    if (withAubio)
+        std::printf(", aubiopitch %.2f s\n", aubioSeconds);
+    else
+        std::printf("\naubio-tools is not installed: no peer columns\n");
     return 0;
 }
 
@@ -230,5 +303,5 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList files = app.arguments().mid(1);
-    return files.isEmpty() ? runWholeSet() : printFrames(files);
+    return files.isEmpty() ? runWholeSet(app.applicationFilePath()) : printFrames(files);
 }

@@ -42,33 +42,34 @@ class TestOnsetDetector : public QObject
     Q_OBJECT
 
 private slots:
-    void energiesPerSamples_data();
-    void energiesPerSamples();
+    void hopsPerSamples_data();
+    void hopsPerSamples();
     void noSampleIsLeftOut();
     void spacing_data();
     void spacing();
     void burstsAreFoundOnceAtTheirStart_data();
     void burstsAreFoundOnceAtTheirStart();
-    void steadyToneHasNoOnsets();
+    void softHitAfterLoudOneIsFound();
+    void steadySoundsHaveNoOnsets_data();
+    void steadySoundsHaveNoOnsets();
     void nextOnsetHandsOutEachOnce();
-    void meanRiseAveragesThenFollows();
+    void fluxFloorFollowsAndSurvivesReset();
 };
 
-void TestOnsetDetector::energiesPerSamples_data()
+void TestOnsetDetector::hopsPerSamples_data()
 {
     QTest::addColumn<QVector<int>>("calls");
     QTest::addColumn<int>("streamPos");
-    // The first value takes 32 samples, each later one 16 more; samples
-    // short of a value wait for the next call.
-    QTest::newRow("32 samples give one value") << QVector<int>{32} << 16;
-    QTest::newRow("47 samples give one value") << QVector<int>{47} << 16;
-    QTest::newRow("48 samples give two") << QVector<int>{48} << 32;
-    QTest::newRow("later calls take 16 new samples a value") << QVector<int>{32, 64} << 80;
-    QTest::newRow("a call's unused samples count in the next") << QVector<int>{47, 1} << 32;
-    QTest::newRow("short calls add up") << QVector<int>{20, 20, 20, 4} << 48;
+    // Each whole hop of 128 samples counts; samples short of a hop wait
+    // for the next call.
+    QTest::newRow("127 samples") << QVector<int>{127} << 0;
+    QTest::newRow("128 samples") << QVector<int>{128} << 128;
+    QTest::newRow("300 samples") << QVector<int>{300} << 256;
+    QTest::newRow("a call's unused samples count in the next") << QVector<int>{100, 28} << 128;
+    QTest::newRow("short calls add up") << QVector<int>{20, 20, 20, 200} << 256;
 }
 
-void TestOnsetDetector::energiesPerSamples()
+void TestOnsetDetector::hopsPerSamples()
 {
     QFETCH(QVector<int>, calls);
     COnsetDetector detector;
@@ -79,14 +80,13 @@ void TestOnsetDetector::energiesPerSamples()
 
 void TestOnsetDetector::noSampleIsLeftOut()
 {
-    // Ten seconds in blocks of 2048: every sample but the first 16 moves
-    // the position, so it keeps up with the stream.
+    // Ten seconds in blocks of 2048: the position keeps up with the stream.
     COnsetDetector detector;
     const int calls = int(10 * kRate) / kBlock;
     const QVector<float> block = testtones::whiteNoise(kBackground, kBlock, 3);
     for (int i = 0; i < calls; ++i)
         detector.process(block);
-    QCOMPARE(detector.streamPos(), calls * kBlock - COnsetDetector::kHop);
+    QCOMPARE(detector.streamPos(), calls * kBlock);
 }
 
 void TestOnsetDetector::spacing_data()
@@ -94,10 +94,10 @@ void TestOnsetDetector::spacing_data()
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("distance");
     QTest::addColumn<int>("onsets");
-    QTest::newRow("3000 apart at 44.1 kHz") << 44100.0f << 3000 << 1;
-    QTest::newRow("5000 apart at 44.1 kHz") << 44100.0f << 5000 << 2;
-    QTest::newRow("4500 apart at 48 kHz, under 100 ms") << 48000.0f << 4500 << 1;
-    QTest::newRow("5200 apart at 48 kHz") << 48000.0f << 5200 << 2;
+    QTest::newRow("2000 apart at 44.1 kHz") << 44100.0f << 2000 << 1;
+    QTest::newRow("3000 apart at 44.1 kHz") << 44100.0f << 3000 << 2;
+    QTest::newRow("2500 apart at 48 kHz, under 60 ms") << 48000.0f << 2500 << 1;
+    QTest::newRow("3300 apart at 48 kHz") << 48000.0f << 3300 << 2;
 }
 
 void TestOnsetDetector::spacing()
@@ -106,7 +106,7 @@ void TestOnsetDetector::spacing()
     QFETCH(int, distance);
     COnsetDetector detector;
     detector.setSampleRate(rate);
-    QCOMPARE(detector.minSpacing(), int(rate / 10.0f));
+    QCOMPARE(detector.minSpacing(), int(rate * 0.06f));
     const int first = 10000;
     QVector<float> track = testtones::whiteNoise(kBackground, 30000, 1);
     testtones::addBurst(track, first, 0.5f, 20, 300, 4);
@@ -140,15 +140,37 @@ void TestOnsetDetector::burstsAreFoundOnceAtTheirStart()
         QVERIFY2(std::abs(times[i] - startsMs[i]) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[i])));
 }
 
-void TestOnsetDetector::steadyToneHasNoOnsets()
+void TestOnsetDetector::softHitAfterLoudOneIsFound()
 {
-    // Once the tone is under way its energies rise and fall with its
-    // phase, well under the threshold that follows the mean rise.
+    // A hit 18 dB softer, 200 ms after a loud one, on its tail.
+    const int loud = int(kRate / 2);
+    const int soft = loud + int(kRate * 0.2f);
+    QVector<float> track = testtones::whiteNoise(kBackground, int(kRate), 6);
+    testtones::addBurst(track, loud, 0.8f, 100, 2000, 7);
+    testtones::addBurst(track, soft, 0.1f, 100, 2000, 8);
     COnsetDetector detector;
-    const QVector<float> tone = testtones::sine(440.0f, 0.5f, kRate, 3 * int(kRate));
+    const QVector<int> times = onsetTimes(detector, track, kBlock);
+    QCOMPARE(times.size(), 2);
+    QVERIFY2(std::abs(times[0] - 500) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[0])));
+    QVERIFY2(std::abs(times[1] - 700) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[1])));
+}
+
+void TestOnsetDetector::steadySoundsHaveNoOnsets_data()
+{
+    QTest::addColumn<QVector<float>>("sound");
+    QTest::newRow("a tone") << testtones::sine(440.0f, 0.5f, kRate, 3 * int(kRate));
+    QTest::newRow("loud noise") << testtones::whiteNoise(0.3f, 3 * int(kRate), 9);
+}
+
+void TestOnsetDetector::steadySoundsHaveNoOnsets()
+{
+    // Once the sound is under way its spectra vary, well under the
+    // threshold that follows the flux.
+    QFETCH(QVector<float>, sound);
+    COnsetDetector detector;
     const int start = int(kRate) / 2;
-    onsetTimes(detector, tone.mid(0, start), kBlock);
-    QVERIFY(onsetTimes(detector, tone.mid(start), kBlock).isEmpty());
+    onsetTimes(detector, sound.mid(0, start), kBlock);
+    QVERIFY(onsetTimes(detector, sound.mid(start), kBlock).isEmpty());
 }
 
 void TestOnsetDetector::nextOnsetHandsOutEachOnce()
@@ -160,7 +182,7 @@ void TestOnsetDetector::nextOnsetHandsOutEachOnce()
     float strength = -1.0f;
     detector.process(track.constData(), 2 * burst);
     QVERIFY(detector.nextOnset(ms, strength));
-    QVERIFY(strength > 0.01f);
+    QVERIFY(strength > 0.0f);
     QVERIFY(!detector.nextOnset(ms, strength));
     QCOMPARE(ms, 0);
     QCOMPARE(strength, 0.0f);
@@ -170,19 +192,19 @@ void TestOnsetDetector::nextOnsetHandsOutEachOnce()
     QVERIFY(!detector.nextOnset(ms, strength));
 }
 
-void TestOnsetDetector::meanRiseAveragesThenFollows()
+void TestOnsetDetector::fluxFloorFollowsAndSurvivesReset()
 {
-    // The first 20 searches average, later ones follow with weight 0.05;
-    // the mean survives a reset.
+    // The floor rises with steady noise and is kept across a reset.
     COnsetDetector detector;
+    QCOMPARE(detector.fluxFloor(), 0.0f);
     const QVector<float> block = testtones::whiteNoise(0.2f, kBlock, 8);
     for (int i = 0; i < 25; ++i)
         detector.process(block);
-    QCOMPARE(detector.meanCount(), 20u);
-    const float mean = detector.meanRise();
-    QVERIFY(mean > 0.0f);
+    const float floor = detector.fluxFloor();
+    QVERIFY(floor > 0.0f);
+    QVERIFY(detector.fluxDeviation() > 0.0f);
     detector.reset();
-    QCOMPARE(detector.meanRise(), mean);
+    QCOMPARE(detector.fluxFloor(), floor);
     QCOMPARE(detector.streamPos(), 0);
     QVERIFY(detector.onsets().isEmpty());
 }

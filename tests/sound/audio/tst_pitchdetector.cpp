@@ -42,6 +42,9 @@ private slots:
     void harmonicTonesByBand();
     void unbelievableFramesAreRejected_data();
     void unbelievableFramesAreRejected();
+    void clearlyRepeatingFramesAreBelieved();
+    void oddHarmonicsGiveTheFundamental_data();
+    void oddHarmonicsGiveTheFundamental();
     void attemptsFollowTheDivisionOptions_data();
     void attemptsFollowTheDivisionOptions();
     void noteRangeTakesOnlyNarrowerPairs_data();
@@ -132,7 +135,6 @@ void TestPitchDetector::unbelievableFramesAreRejected_data()
 {
     QTest::addColumn<QVector<float>>("frame");
     QTest::newRow("white noise") << noiseFrame();
-    QTest::newRow("pure sine") << testtones::sine(220.0f, 0.3f, kRate, kFrame);
 }
 
 void TestPitchDetector::unbelievableFramesAreRejected()
@@ -143,6 +145,40 @@ void TestPitchDetector::unbelievableFramesAreRejected()
     QCOMPARE(detector.detectPitch(frame), int(CPitchDetector::kRejected));
     QCOMPARE(detector.divisionUsed(), 8);
     QCOMPARE(detector.acceptRule(), int(CPitchDetector::Testing));
+}
+
+void TestPitchDetector::clearlyRepeatingFramesAreBelieved()
+{
+    // A pure sine has hardly a cepstral peak, but it repeats exactly at
+    // its period: the first attempt answers it.
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(testtones::sine(220.0f, 0.3f, kRate, kFrame)), 57);
+    QCOMPARE(detector.divisionUsed(), 1);
+    QVERIFY(detector.peakRatio() < 4.0f);
+    QVERIFY(detector.periodicDip() < 0.05f);
+}
+
+void TestPitchDetector::oddHarmonicsGiveTheFundamental_data()
+{
+    // Square-like tones of odd harmonics put cepstral peaks at half and at
+    // one and a half times their period as well: low ones were read an
+    // octave high, high ones a fifth low.
+    QTest::addColumn<int>("note");
+    for (int note : {40, 45, 52, 60, 67, 72, 76, 81, 84})
+        QTest::newRow(qPrintable(QString::number(note))) << note;
+}
+
+void TestPitchDetector::oddHarmonicsGiveTheFundamental()
+{
+    QFETCH(int, note);
+    const float hz = 440.0f * std::pow(2.0f, float(note - 69) / 12.0f);
+    QVector<float> amplitudes;
+    for (int k = 1; k * hz < 10000.0f; ++k)
+        amplitudes.append(k % 2 == 1 ? 0.3f / float(k) : 0.0f);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(testtones::harmonicTone(hz, amplitudes, kRate, kFrame)), note);
 }
 
 void TestPitchDetector::attemptsFollowTheDivisionOptions_data()

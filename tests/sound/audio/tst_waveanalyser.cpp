@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kClapTolerance = 0.010;
-// The clap detector's rise must pass an absolute 0.01 on fourth powers of
-// the samples: claps of peaks below about a third of full scale pass
-// unnoticed.
-constexpr double kClapReach = 0.35;
-// A clap in the top 6 dB of the tracks' levels that is no softer than the
-// clap before it clears both the absolute floor and the threshold that
-// follows the mean rise of the claps before it.
-constexpr double kSureClap = 0.5;
 const QVector<float> kHarmonics{0.3f, 0.15f, 0.08f};
 
 QVector<int> times(const QSignalSpy &spy)
@@ -128,34 +120,34 @@ void TestWaveAnalyser::harmonicToneBecomesANote()
 void TestWaveAnalyser::clapTracks_data()
 {
     QTest::addColumn<QString>("track");
+    // The share of the claps that must be found, and the most onsets that
+    // may be reported where there is no clap.
+    QTest::addColumn<double>("leastFound");
+    QTest::addColumn<int>("mostFalse");
     const QStringList names = LabelledTrack::names(QStringLiteral("claps-"));
     QVERIFY(names.size() >= 2);
     for (const QString &name : names)
-        QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow(qPrintable(name)) << name << 1.0 << 0;
+    QTest::newRow("band-limited") << QStringLiteral("clicks-band-44100") << 0.95 << 0;
+    QTest::newRow("in noise") << QStringLiteral("clicks-noise-48000") << 0.95 << 0;
+    QTest::newRow("woodblock runs") << QStringLiteral("clicks-woodblock-44100") << 1.0 << 0;
+    // Hits up to 24 dB softer, on the tail of a loud one.
+    QTest::newRow("soft after loud") << QStringLiteral("clicks-afterloud-48000") << 0.75 << 0;
+    QTest::newRow("steady noise") << QStringLiteral("clicks-steady-44100") << 1.0 << 0;
+    // A consonant is a sharp onset of its own; nearly every one runs into
+    // its vowel and is no clap.
+    QTest::newRow("sung notes") << QStringLiteral("clicks-sung-44100") << 1.0 << 1;
 }
 
 void TestWaveAnalyser::clapTracks()
 {
     // In buffers of any device size the same claps are reported, each once
-    // and within 10 ms of its start, and nothing that is not a clap. Claps
-    // much softer than the ones before them stay under the threshold that
-    // follows the mean rise, and soft ones under its absolute floor: most,
-    // not all, of the loud ones are found, and every loud one that is no
-    // softer than the clap before it.
+    // and within 10 ms of its start.
     QFETCH(QString, track);
+    QFETCH(double, leastFound);
+    QFETCH(int, mostFalse);
     LabelledTrack labelled;
     QCOMPARE(labelled.load(track), QString());
-    QVector<double> loud;
-    QVector<double> sure;
-    for (int i = 0; i < labelled.claps.size(); ++i) {
-        const double level = labelled.clapLevels[i];
-        if (level >= kClapReach)
-            loud.append(labelled.claps[i]);
-        if (level >= kSureClap && (i == 0 || level >= labelled.clapLevels[i - 1]))
-            sure.append(labelled.claps[i]);
-    }
-    QVERIFY(loud.size() >= 5);
-    QVERIFY(sure.size() >= 3);
     QVector<int> firstTimes;
     for (int bufferSize : {1024, 64, 441, 4800}) {
         AnalyserRun run;
@@ -170,14 +162,10 @@ void TestWaveAnalyser::clapTracks()
         if (firstTimes.isEmpty())
             firstTimes = reportedMs;
         QCOMPARE(reportedMs, firstTimes);
-        const ClapTally all = scoreClaps(labelled.claps, reported, kClapTolerance);
-        QCOMPARE(all.extra, 0);
-        const ClapTally tally = scoreClaps(loud, reported, kClapTolerance);
-        QVERIFY2(2 * tally.found >= tally.claps,
+        const ClapTally tally = scoreClaps(labelled.claps, reported, kClapTolerance);
+        QVERIFY2(tally.extra <= mostFalse, qPrintable(QStringLiteral("%1 false claps").arg(tally.extra)));
+        QVERIFY2(tally.found >= leastFound * tally.claps,
                  qPrintable(QStringLiteral("%1 of %2 found").arg(tally.found).arg(tally.claps)));
-        const ClapTally sureTally = scoreClaps(sure, reported, kClapTolerance);
-        QVERIFY2(sureTally.found == sureTally.claps,
-                 qPrintable(QStringLiteral("%1 of %2 sure claps found").arg(sureTally.found).arg(sureTally.claps)));
     }
 }
 
