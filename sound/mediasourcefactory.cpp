@@ -3,6 +3,7 @@
 #include "core/base/taskresult.h"
 #include "core/base/xmlhelpers.h"
 #include "sound/media/pcmsource.h"
+#include "sound/media/sndfilesource.h"
 #include "sound/midi/midisource.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,29 @@ bool isXmlScore(QIODevice *device, const QByteArray &header, qint64 start)
     return root == QLatin1String("notation") || root == QLatin1String("score-partwise");
 }
 
+// The source of a recognised PCM format, or the system decoder's when the
+// program's own reader refuses the data and that decoder opens it. The
+// own reader is tried by opening its source and stands again at the start
+// of the data afterwards; when the system decoder refuses the data too,
+// the own reader's source stays, to say why on its own opening.
+TPcmSource *recognisedPcmSource(TPcmSource *own, QIODevice *device, QObject *parent, qint64 start)
+{
+    if (qobject_cast<TSndfileSource *>(own))
+        return own;
+    TTaskResult ownResult;
+    const bool opened = own->open(ownResult);
+    device->seek(start);
+    if (opened)
+        return own;
+    TPcmSource *decoded = TPcmSource::create(device, parent, true);
+    if (!decoded) {
+        device->seek(start);
+        return own;
+    }
+    delete own;
+    return decoded;
+}
+
 } // namespace
 
 void installNotationSourceMaker(NotationSourceMaker maker)
@@ -44,7 +68,7 @@ TMediaSource *createMediaSource(TTaskResult &result, QIODevice *device, QObject 
     device->seek(start);
 
     if (TPcmSource *pcm = TPcmSource::create(device, parent, false))
-        return pcm;
+        return recognisedPcmSource(pcm, device, parent, start);
     TMediaSource *source = nullptr;
     if (header.startsWith("KSML") || header.startsWith(QByteArray("PK\x03\x04", 4)))
         source = notationSource(device, parent);

@@ -4,7 +4,7 @@
 
 #include <QtEndian>
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -19,14 +19,18 @@ constexpr int wavMaxChannels = 100;
 constexpr int wavMaxBytesPerSample = 4;
 constexpr int wavFormatPcm = 1;
 constexpr int wavFormatFloat = 3;
+// The format that names its encoding by a sub-format identifier in the
+// extension: valid bits (2 bytes), channel mask (4), identifier (16).
+constexpr int wavFormatExtensible = 0xFFFE;
+constexpr int wavSubFormatOffset = 6;
+constexpr int wavSubFormatTagSize = 2;
 constexpr int wavAllRead = 100;
 constexpr int wavMonoHeaderRest = 36;
 constexpr int wavMonoBytesPerSample = 2;
 constexpr int wavBitsPerMonoSample = 16;
-constexpr float wavScaledFloatFullScale = 32768.0F;
+constexpr int wavFloatBytes = 4;
+constexpr int wavContainer24Bits = 24;
 constexpr float wavContainer24Scale = 8388608.0F;
-constexpr float wavSmallestScaledFloat = 1e-10F;
-constexpr float wavDecidingScaledFloat = 1.0F / 256.0F;
 constexpr double wavEightBitOffset = 127.0;
 constexpr double wavSixteenBitScale = 1.0 / 32768.0;
 constexpr double wavTwentyFourBitScale = 1.0 / 8388608.0;
@@ -41,6 +45,18 @@ quint32 wavLe32(const char *bytes)
 quint16 wavLe16(const char *bytes)
 {
     return qFromLittleEndian<quint16>(bytes);
+}
+
+// The format tag that an extensible format's sub-format identifier stands
+// for (the tag followed by the fixed tail of the standard identifiers), or
+// the extensible tag itself for an identifier of another family.
+int wavSubFormatTag(const QByteArray &extension)
+{
+    static const QByteArray standardTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    if (extension.size() < wavExtensionRecordSize
+        || extension.mid(wavSubFormatOffset + wavSubFormatTagSize) != standardTail)
+        return wavFormatExtensible;
+    return wavLe16(extension.constData() + wavSubFormatOffset);
 }
 
 float wavFloatOf(quint32 word)
@@ -136,7 +152,8 @@ bool TWaveSource::readFormat(qint64 chunkLength, TTaskResult &result)
     const QByteArray block = device->read(wavFormatBlockSize);
     if (block.size() < wavFormatBlockSize)
         return fail(tr("Unable to read wav fmt block."));
-    formatTag = wavLe16(block.constData());
+    const int declaredTag = wavLe16(block.constData());
+    formatTag = declaredTag;
     channels = wavLe16(block.constData() + 2);
     samplingRate = wavLe32(block.constData() + 4);
     blockAlign = wavLe16(block.constData() + 12);
@@ -147,16 +164,30 @@ bool TWaveSource::readFormat(qint64 chunkLength, TTaskResult &result)
             return fail(tr("Unable to read wav format extension header."));
         // The record holds 22 bytes; the chunk walk steps over the rest.
         const int wanted = std::min<int>(wavLe16(sizeBytes.constData()), wavExtensionRecordSize);
-        if (device->read(wanted).size() < wanted)
+        const QByteArray extension = device->read(wanted);
+        if (extension.size() < wanted)
             return fail(tr("Unable to read wav format extension."));
+        if (formatTag == wavFormatExtensible)
+            formatTag = wavSubFormatTag(extension);
     }
     if (formatTag != wavFormatPcm && formatTag != wavFormatFloat)
         return fail(tr("Unsupported Wave file format (%1)").arg(formatTag));
     if (channels < 1 || channels > wavMaxChannels)
         return fail(tr("Unexpected wav number of channels %1.").arg(channels));
     bytesPerSample = blockAlign / channels;
-    if (bytesPerSample < 1 || bytesPerSample > wavMaxBytesPerSample)
+    if (bytesPerSample < 1 || bytesPerSample > wavMaxBytesPerSample
+        || (formatTag == wavFormatFloat && bytesPerSample != wavFloatBytes))
         return fail(tr("Unsupported wav bytes per sample %1.").arg(bytesPerSample));
+    // Integer or float is the header's word, whatever the samples look
+    // like. Only a plain integer header that gives 24 bits to containers of
+    // 4 bytes, a layout that plain integer PCM does not have, stands for
+    // floats scaled to 2^23.
+    scale = 1.0F;
+    if (declaredTag == wavFormatPcm && bytesPerSample == wavFloatBytes
+        && bitsPerSample == wavContainer24Bits) {
+        formatTag = wavFormatFloat;
+        scale = wavContainer24Scale;
+    }
     frame.fill(0.0F, channels);
     m_block.resize(blockAlign);
     return true;
@@ -167,43 +198,7 @@ bool TWaveSource::startData(qint64 dataLength, TTaskResult &result)
     dataStart = device->pos();
     frameCount = dataLength / blockAlign;
     position = 0;
-    scale = 1.0F;
-    if (formatTag == wavFormatPcm && bytesPerSample == wavMaxBytesPerSample) {
-        if (bitsPerSample == 32 && looksLikeScaledFloat()) {
-            formatTag = wavFormatFloat;
-            scale = wavScaledFloatFullScale;
-        } else if (bitsPerSample == 24) {
-            formatTag = wavFormatFloat;
-            scale = wavContainer24Scale;
-        }
-    }
     return applyRange(result);
-}
-
-bool TWaveSource::looksLikeScaledFloat()
-{
-    if (device->isSequential())
-        return false;
-    bool answer = false;
-    bool decided = false;
-    for (qint64 index = 0; index < frameCount && !decided; ++index) {
-        if (device->read(m_block.data(), blockAlign) < blockAlign)
-            break;
-        for (int channel = 0; channel < channels; ++channel) {
-            const float value = wavFloatOf(wavLe32(m_block.constData() + channel * bytesPerSample));
-            const float magnitude = std::fabs(value);
-            if (std::isnan(value) || (magnitude > 0.0F && magnitude < wavSmallestScaledFloat)
-                || magnitude > wavScaledFloatFullScale) {
-                answer = false;
-                decided = true;
-            } else if (magnitude > wavDecidingScaledFloat) {
-                answer = true;
-                decided = true;
-            }
-        }
-    }
-    device->seek(dataStart);
-    return answer;
 }
 
 bool TWaveSource::readFrame(TTaskResult &result)

@@ -6,7 +6,8 @@
 #include <QByteArray>
 
 // RIFF WAVE data read frame by frame: integer PCM of 1 to 4 bytes per
-// sample and 32-bit float, converted to floats of full scale 1.0.
+// sample and 32-bit float, also as the sub-format of the extensible format,
+// converted to floats of full scale 1.0.
 class TWaveSource : public TPcmSource
 {
     Q_OBJECT
@@ -32,14 +33,13 @@ public:
     int blockAlign = 0;
     int bytesPerSample = 2;
     int bitsPerSample = 0;
-    // 1 integer PCM, 3 IEEE float.
+    // 1 integer PCM, 3 IEEE float (for the extensible format, its
+    // sub-format).
     int formatTag = 0;
 
 private:
     bool readFormat(qint64 chunkLength, TTaskResult &result);
     bool startData(qint64 dataLength, TTaskResult &result);
-    // Whether 32-bit data declared as integers hold floats scaled to 32768.
-    bool looksLikeScaledFloat();
     float sampleAt(int channel) const;
 
     QByteArray m_block;

@@ -1,13 +1,19 @@
 #include "core/base/taskresult.h"
 #include "notation/notationsource.h"
+#include "sound/media/sndfilesource.h"
+#include "sound/media/wavesource.h"
 #include "sound/mediasourcefactory.h"
 #include "support/midibytes.h"
+#include "support/soundfixtures.h"
 #include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
 
+#include <cmath>
 #include <memory>
 
 // Telling sound data apart by its first bytes.
@@ -21,9 +27,15 @@ private slots:
     void notationData();
     void unknownData_data();
     void unknownData();
+    void waveTheOwnReaderRefuses_data();
+    void waveTheOwnReaderRefuses();
+    void waveNoReaderTakes();
 };
 
 namespace {
+
+constexpr float sameSample = 1e-6F;
+constexpr int systemDecoderRate = 48000;
 
 // The UTF-16 codec writes the byte-order mark itself.
 QByteArray utf16WithBom(const QString &text)
@@ -110,6 +122,61 @@ void TestMediaSourceFactory::unknownData()
     QVERIFY(!createMediaSource(result, &buffer, nullptr));
     QCOMPARE(result.message(), QStringLiteral("Unknown sound data starting with %1.").arg(hex));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+}
+
+void TestMediaSourceFactory::waveTheOwnReaderRefuses_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("A-law") << "-c 1 -e a-law -t wav";
+    QTest::newRow("IMA ADPCM") << "-c 1 -e ima-adpcm -t wav";
+}
+
+// WAV files of encodings the program's own reader does not know play
+// through the system decoder, as sox reads them (mono in both channels, at
+// the decoder's own rate so that nothing is resampled).
+void TestMediaSourceFactory::waveTheOwnReaderRefuses()
+{
+    QFETCH(QString, format);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sox.wav"));
+    QString error;
+    QVERIFY2(soxWrite(path, systemDecoderRate, format, QStringLiteral("synth 0.5 sine 440 gain -3"), &error),
+             qPrintable(error));
+    const QVector<float> expected = soxSamples(path);
+    QVERIFY(!expected.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    TTaskResult result;
+    std::unique_ptr<TMediaSource> source(createMediaSource(result, &file, nullptr));
+    QVERIFY2(result.isOk(), qPrintable(result.message()));
+    auto *decoded = qobject_cast<TSndfileSource *>(source.get());
+    QVERIFY(decoded);
+    QCOMPARE(decoded->kind, int(TPcmSource::pkOther));
+    // Opened again as the sound facade does before it plays.
+    QVERIFY2(decoded->open(result), qPrintable(result.message()));
+    QCOMPARE(decoded->frameCount, qint64(expected.size()));
+    for (const float sample : expected) {
+        QVERIFY2(decoded->readFrame(result), qPrintable(result.message()));
+        QVERIFY(std::fabs(decoded->frame.at(0) - sample) <= sameSample);
+        QCOMPARE(decoded->frame.at(1), decoded->frame.at(0));
+    }
+}
+
+// Neither reader takes the file: the own reader's source stays, to say
+// why when it opens.
+void TestMediaSourceFactory::waveNoReaderTakes()
+{
+    QBuffer buffer;
+    buffer.setData(riffWave({riffChunk("fmt ", formatBlock(0x1234, 1, 8000, 2, 16)),
+                             riffChunk("data", QByteArray(40, '\0'))}));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    TTaskResult result;
+    std::unique_ptr<TMediaSource> source(createMediaSource(result, &buffer, nullptr));
+    QVERIFY(result.isOk());
+    QVERIFY(qobject_cast<TWaveSource *>(source.get()));
+    QCOMPARE(buffer.pos(), qint64(0));
+    QVERIFY(!source->open(result));
+    QCOMPARE(result.message(), QStringLiteral("Unsupported Wave file format (4660)"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestMediaSourceFactory)

@@ -1,5 +1,7 @@
 #include "support/soundfixtures.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <sndfile.h>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float pcm16FullScale = 32767.0F;
 constexpr sf_count_t writeBlockFrames = 4096;
+constexpr int soxTimeoutMs = 60000;
 
 int sndfileFormat(SoundFileKind kind)
 {
@@ -30,6 +33,20 @@ int sndfileFormat(SoundFileKind kind)
         return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     }
     return 0;
+}
+
+// Runs sox to its end; its standard output, or nothing with what it said
+// in error when it fails.
+QByteArray runSox(const QStringList &arguments, bool *ok, QString *error)
+{
+    QProcess sox;
+    sox.start(QStandardPaths::findExecutable(QStringLiteral("sox")), arguments);
+    *ok = sox.waitForFinished(soxTimeoutMs) && sox.exitStatus() == QProcess::NormalExit
+          && sox.exitCode() == 0;
+    if (!*ok && error)
+        *error = QStringLiteral("sox %1: %2").arg(arguments.join(QLatin1Char(' ')),
+                                                   QString::fromLocal8Bit(sox.readAllStandardError()));
+    return *ok ? sox.readAllStandardOutput() : QByteArray();
 }
 
 } // namespace
@@ -131,6 +148,27 @@ qint64 soundFileFrames(const QString &path, int *rate)
     if (rate)
         *rate = info.samplerate;
     return info.frames;
+}
+
+bool soxWrite(const QString &path, int rate, const QString &format, const QString &effects,
+              QString *error)
+{
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate)};
+    arguments << format.split(QLatin1Char(' '), Qt::SkipEmptyParts) << path
+              << effects.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    runSox(arguments, &ok, error);
+    return ok;
+}
+
+QVector<float> soxSamples(const QString &path)
+{
+    bool ok = false;
+    const QByteArray bytes =
+        runSox({path, QStringLiteral("-t"), QStringLiteral("f32"), QStringLiteral("-")}, &ok, nullptr);
+    QVector<float> samples(bytes.size() / int(sizeof(float)));
+    std::memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(float));
+    return samples;
 }
 
 SequentialBuffer::SequentialBuffer(const QByteArray &bytes)

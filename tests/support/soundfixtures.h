@@ -8,7 +8,7 @@
 #include <QVector>
 
 // Sound files made by the tests: WAV byte by byte, the compressed formats
-// through libsndfile.
+// through libsndfile, and files as sox writes them.
 
 // A RIFF chunk: id, little-endian length, body (no pad byte added).
 QByteArray riffChunk(const char *id, const QByteArray &body);
@@ -37,6 +37,15 @@ bool writeSoundFile(const QString &path, SoundFileKind kind, const QVector<float
 // Frames and rate of a file as libsndfile reports them; -1 frames when it
 // cannot open the file.
 qint64 soundFileFrames(const QString &path, int *rate = nullptr);
+
+// Makes the file with sox from nothing: "sox -n -r <rate> <format>... path
+// <effects>...", as in format "-c 1 -b 32 -t wavpcm" and effects "synth 1.0
+// square 441 gain -6.02". False with sox's output in error when it fails.
+bool soxWrite(const QString &path, int rate, const QString &format, const QString &effects,
+              QString *error);
+// The samples sox reads from the file, as floats interleaved in the file's
+// channels; empty when sox cannot read it.
+QVector<float> soxSamples(const QString &path);
 
 // A device over bytes that cannot seek, as a pipe or socket.
 class SequentialBuffer : public QBuffer

@@ -4,14 +4,15 @@
 #include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 
-// RIFF WAVE files written byte by byte: the chunk walk, the sample formats,
-// ranges and the mono writer.
+// RIFF WAVE files written byte by byte and by sox: the chunk walk, the
+// sample formats, ranges and the mono writer.
 class TestWaveSource : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
     void sampleValues();
     void chunkLayouts_data();
     void chunkLayouts();
+    void decodesAsSoxReads_data();
+    void decodesAsSoxReads();
     void rangeEndsReading();
     void rewindSeeksToStartFrame();
     void rewindAfterZeroSearchKeepsFirstFrame();
@@ -30,9 +33,27 @@ private slots:
 
 namespace {
 
+constexpr float soxSameSample = 1e-6F;
+
 QByteArray monoData(const QByteArray &data, int tag = 1, int bytes = 2, int bits = 16)
 {
     return riffWave({riffChunk("fmt ", formatBlock(tag, 1, 8000, bytes, bits)), riffChunk("data", data)});
+}
+
+// A sub-format identifier of the standard family: the format tag, then the
+// fixed tail.
+QByteArray subFormat(int tag)
+{
+    return le16(tag) + QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+}
+
+// The format block of the extensible format: the extension record gives
+// the valid bits, no channel mask and the sub-format.
+QByteArray extensibleFormat(int channels, int blockAlign, int bits, int validBits,
+                            const QByteArray &identifier)
+{
+    return formatBlock(0xFFFE, channels, 44100, blockAlign, bits) + le16(22) + le16(validBits) + le32(0)
+           + identifier;
 }
 
 } // namespace
@@ -52,9 +73,18 @@ void TestWaveSource::sampleValues_data()
     // 0x12345678 taken as a float lies below 1e-10: no scaled float.
     QTest::newRow("32-bit integers") << monoData(le32(0x80000000) + le32(0x12345678), 1, 4, 32)
                                      << QVector<float>{-1.0F, float(0x12345678 / 2147483648.0)} << 1;
-    QTest::newRow("32-bit scaled floats")
-        << monoData(floatBytes(0.0F) + floatBytes(16384.0F) + floatBytes(-32768.0F), 1, 4, 32)
-        << QVector<float>{0.0F, 0.5F, -1.0F} << 3;
+    // Taken as floats they would lie between 1/256 and 32768 (2.0 and -2.0).
+    QTest::newRow("32-bit integers near half scale")
+        << monoData(le32(0) + le32(0x40000000) + le32(0xC0000000), 1, 4, 32)
+        << QVector<float>{0.0F, 0.5F, -0.5F} << 1;
+    QTest::newRow("extensible: 24 valid bits in 4 bytes are integers")
+        << riffWave({riffChunk("fmt ", extensibleFormat(1, 4, 32, 24, subFormat(1))),
+                     riffChunk("data", le32(0x40000000) + le32(0x80000000))})
+        << QVector<float>{0.5F, -1.0F} << 1;
+    QTest::newRow("extensible: IEEE float")
+        << riffWave({riffChunk("fmt ", extensibleFormat(1, 4, 32, 32, subFormat(3))),
+                     riffChunk("data", floatBytes(0.25F) + floatBytes(-0.75F))})
+        << QVector<float>{0.25F, -0.75F} << 3;
     QTest::newRow("24 bits in 4 bytes are floats")
         << monoData(floatBytes(4194304.0F) + floatBytes(-8388608.0F), 1, 4, 24)
         << QVector<float>{0.5F, -1.0F} << 3;
@@ -105,6 +135,15 @@ void TestWaveSource::chunkLayouts_data()
     QTest::newRow("extensible tag")
         << riffWave({riffChunk("fmt ", formatBlock(0xFFFE, 2, 44100, 4, 16)), data})
         << "Unsupported Wave file format (65534)" << 0;
+    QTest::newRow("extensible: A-law")
+        << riffWave({riffChunk("fmt ", extensibleFormat(2, 2, 8, 8, subFormat(6))), data})
+        << "Unsupported Wave file format (6)" << 0;
+    QTest::newRow("extensible: identifier of another family")
+        << riffWave(
+               {riffChunk("fmt ", extensibleFormat(2, 4, 16, 16, subFormat(1).replace(15, 1, "\x72"))), data})
+        << "Unsupported Wave file format (65534)" << 0;
+    QTest::newRow("16-bit floats") << riffWave({riffChunk("fmt ", formatBlock(3, 2, 44100, 4, 16)), data})
+                                   << "Unsupported wav bytes per sample 2." << 0;
     QTest::newRow("5 bytes per sample")
         << riffWave({riffChunk("fmt ", formatBlock(1, 1, 44100, 5, 40)), data})
         << "Unsupported wav bytes per sample 5." << 0;
@@ -139,6 +178,59 @@ void TestWaveSource::chunkLayouts()
         QCOMPARE(source.frame.at(0), float(0x0101) / 32768.0F);
     } else {
         QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+    }
+}
+
+void TestWaveSource::decodesAsSoxReads_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("effects");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("formatTag");
+    QTest::newRow("32-bit integer square near half scale")
+        << "-c 1 -b 32 -t wavpcm" << "synth 1.0 square 441 gain -6.02" << 1 << 1;
+    QTest::newRow("24-bit integer, extensible")
+        << "-c 1 -b 24 -t wav" << "synth 0.5 sine 440 gain -3" << 1 << 1;
+    QTest::newRow("32-bit integer, extensible")
+        << "-c 2 -b 32 -t wav" << "synth 0.5 sine 440 sine 660 gain -3" << 2 << 1;
+    QTest::newRow("32-bit float")
+        << "-c 1 -e floating-point -b 32 -t wav" << "synth 0.5 sine 440 gain -3" << 1 << 3;
+    QTest::newRow("3 channels of 16 bits, extensible")
+        << "-c 3 -b 16 -t wav" << "synth 0.5 sine 440 sine 550 sine 660 gain -3" << 3 << 1;
+    QTest::newRow("3 channels of floats")
+        << "-c 3 -e floating-point -b 32 -t wav" << "synth 0.5 sine 440 sine 550 sine 660 gain -3" << 3 << 3;
+}
+
+// Every sample of the file as sox reads it.
+void TestWaveSource::decodesAsSoxReads()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, effects);
+    QFETCH(int, channels);
+    QFETCH(int, formatTag);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sox.wav"));
+    QString error;
+    QVERIFY2(soxWrite(path, 44100, format, effects, &error), qPrintable(error));
+    const QVector<float> expected = soxSamples(path);
+    QVERIFY(!expected.isEmpty());
+    QFile file(path);
+    TWaveSource source(&file, nullptr);
+    TTaskResult result;
+    QVERIFY2(source.open(result), qPrintable(result.message()));
+    QCOMPARE(source.formatTag, formatTag);
+    QCOMPARE(source.channels, channels);
+    QCOMPARE(source.samplingRate, 44100U);
+    QCOMPARE(source.frameCount * channels, qint64(expected.size()));
+    QVector<float> read;
+    while (source.readFrame(result))
+        read += source.frame;
+    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
+    QCOMPARE(read.size(), expected.size());
+    for (int i = 0; i < read.size(); ++i) {
+        if (std::fabs(read.at(i) - expected.at(i)) > soxSameSample)
+            QFAIL(qPrintable(
+                QStringLiteral("sample %1: %2, sox reads %3").arg(i).arg(read.at(i)).arg(expected.at(i))));
     }
 }
 
