@@ -85,6 +85,7 @@ void TSMF::clear()
     m_tempo = 0;
     m_timeSig = TTimeSigClass::tsNone;
     m_division = DefaultDivision;
+    m_format = SmfFormat::SimultaneousTracksFormat;
 }
 
 void TSMF::clearEvents()
@@ -113,6 +114,7 @@ void TSMF::copyTo(TSMF &target) const
     target.m_tempo = m_tempo;
     target.m_timeSig = m_timeSig;
     target.m_division = m_division;
+    target.m_format = m_format;
     target.m_keepSysEx = m_keepSysEx;
 }
 

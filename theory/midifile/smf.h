@@ -3,6 +3,7 @@
 
 #include "theory/key.h"
 #include "theory/midifile/smfevent.h"
+#include "theory/midifile/smfformat.h"
 #include "theory/midifile/smfnotestats.h"
 #include "theory/tapenums.h"
 #include "theory/timesig.h"
@@ -41,7 +42,8 @@ public:
     // Makes the target an equal copy: values, events and keepSysEx.
     void copyTo(TSMF &target) const;
 
-    // Reads a whole format 0 or 1 file; empty on success, else the message.
+    // Reads a whole file; empty on success, else the message. Format 2
+    // reads as format 1, every sequence a track from tick 0.
     // maxBar AllBars keeps every event, otherwise those of bars up to maxBar.
     QString read(QIODevice *in, int maxBar = AllBars);
     QString readBlob(const QByteArray &bytes, int maxBar = AllBars);
@@ -49,7 +51,8 @@ public:
     // Reads ":/midi/" followed by the name.
     QString readResource(const QString &name, int maxBar = AllBars);
 
-    // Writes a format 1 file; false when any part could not be written.
+    // Writes a format 1 file, or format 2 when the file read was one; false
+    // when any part could not be written.
     bool write(QIODevice *out) const;
     bool writeFile(const QString &path) const;
 
@@ -164,6 +167,8 @@ public:
     int barCount() const { return m_barCount; }
     bool isFromFile() const { return m_fromFile; }
     int division() const { return m_division; }
+    // The header's format of the file read; 1 for a file built here.
+    int format() const { return m_format; }
     int eventCount() const { return m_events.count(); }
     TSMFEvent event(int index) const { return m_events.at(index); }
     // The tick of the last event in list order; 0 for none.
@@ -198,6 +203,7 @@ private:
     int m_tempo = 0;
     int m_timeSig = TTimeSigClass::tsNone;
     int m_division = DefaultDivision;
+    int m_format = SmfFormat::SimultaneousTracksFormat;
     bool m_keepSysEx;
 };
 

@@ -7,7 +7,13 @@
 // editing share.
 namespace SmfFormat {
 
-constexpr quint32 MaxChunkLength = 1000000;
+// The longest chunk read or written, far beyond any piece the program
+// plays and within what it holds in memory.
+constexpr quint32 MaxChunkLength = 64 * 1024 * 1024;
+// The header's formats the writer keeps: tracks played together, and
+// independent sequences, one a track.
+constexpr int SimultaneousTracksFormat = 1;
+constexpr int SequencesFormat = 2;
 constexpr int MaxNoteNumber = 127;
 constexpr quint32 ProgramChangeStatus = 0xC0;
 constexpr quint8 SysExStatus = 0xF0;

@@ -16,8 +16,12 @@ constexpr int ChunkHeaderSize = 8;
 constexpr int HeaderBodySize = 6;
 constexpr quint8 DataBits = 0x7F;
 constexpr quint32 MaxSysExLength = 99999;
-// Key, time signature and tempo met before this file tick set the file's own.
+// A key signature met before this file tick sets the file's own.
 constexpr quint32 EarlyFileTicks = 1000;
+// Sharps or flats and the mode.
+constexpr int KeySignatureLength = 2;
+// The numerator and the power of two of the denominator.
+constexpr int TimeSignatureFractionLength = 2;
 // A division with this bit counts SMPTE frames, which the program cannot play.
 constexpr int TimeCodeDivision = 0x8000;
 
@@ -37,45 +41,96 @@ QString TSMFReader::read()
 {
     m_file.clear();
     m_in->seek(0);
-    if (!readChunk())
+    const Chunk headerChunk = readChunk();
+    if (headerChunk == Chunk::Missing)
         return TSMF::tr("Unable to read MIDI header chunk.");
-    if (m_chunkId != "MThd" || m_body.size() < HeaderBodySize)
+    if (m_chunkId != "MThd")
+        return TSMF::tr("Invalid MIDI header chunk - not MThd, or at least 6 bytes.");
+    if (headerChunk == Chunk::OverLimit)
+        return TSMF::tr("MIDI header chunk of %1 bytes is over the limit of %2 bytes.")
+            .arg(m_chunkLength)
+            .arg(SmfFormat::MaxChunkLength);
+    if (headerChunk == Chunk::CutShort)
+        return TSMF::tr("MIDI header chunk cut short: %1 of its %2 bytes are in the file.")
+            .arg(m_body.size())
+            .arg(m_chunkLength);
+    if (m_body.size() < HeaderBodySize)
         return TSMF::tr("Invalid MIDI header chunk - not MThd, or at least 6 bytes.");
     const auto *header = reinterpret_cast<const uchar *>(m_body.constData());
+    const int format = qFromBigEndian<quint16>(header);
     const int trackCount = qFromBigEndian<quint16>(header + 2);
     const int division = qFromBigEndian<quint16>(header + 4);
     if (division == 0 || (division & TimeCodeDivision) != 0)
         return TSMF::tr("Unsupported MIDI division %1.").arg(division);
+    m_file.m_format = format;
     m_file.m_division = division;
     m_file.m_fromFile = true;
-    m_pos = m_body.size();
 
+    const QString error = readTracks(trackCount);
+    settleStartTempo();
+    // After an error the tracks read so far stay, in file order.
+    if (error.isEmpty())
+        m_file.sortEvents();
+    return error;
+}
+
+// Format 2 holds independent sequences, each read as a track of format 1.
+QString TSMFReader::readTracks(int trackCount)
+{
     for (int track = 0; track < trackCount; ++track) {
-        // A chunk that cannot be read leaves the last one in place, read to
-        // its end, so the track reads as empty under the last id.
-        readChunk();
+        const Chunk chunk = readChunk();
+        if (chunk == Chunk::Missing)
+            return TSMF::tr("MIDI file ends before track %1, but its header announces a track count of %2.")
+                .arg(track)
+                .arg(trackCount);
         if (m_chunkId != "MTrk")
             return TSMF::tr("Invalid MIDI track %1 chunk - not MTrk.").arg(track);
+        if (chunk == Chunk::OverLimit)
+            return TSMF::tr("MIDI track %1 chunk of %2 bytes is over the limit of %3 bytes.")
+                .arg(track)
+                .arg(m_chunkLength)
+                .arg(SmfFormat::MaxChunkLength);
+        if (chunk == Chunk::CutShort)
+            return TSMF::tr("MIDI track %1 chunk cut short: %2 of its %3 bytes are in the file.")
+                .arg(track)
+                .arg(m_body.size())
+                .arg(m_chunkLength);
         readTrack(track);
     }
-    m_file.sortEvents();
     return QString();
 }
 
-bool TSMFReader::readChunk()
+TSMFReader::Chunk TSMFReader::readChunk()
 {
+    m_body.clear();
+    m_pos = 0;
     if (m_in->bytesAvailable() < ChunkHeaderSize)
-        return false;
+        return Chunk::Missing;
     const QByteArray head = m_in->read(ChunkHeaderSize);
     if (head.size() < ChunkHeaderSize)
-        return false;
-    const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
+        return Chunk::Missing;
     m_chunkId = head.left(4);
-    if (length > SmfFormat::MaxChunkLength)
-        return false;
-    m_body = m_in->read(length);
-    m_pos = 0;
-    return true;
+    m_chunkLength = qFromBigEndian<quint32>(head.constData() + 4);
+    if (m_chunkLength > SmfFormat::MaxChunkLength)
+        return Chunk::OverLimit;
+    // A file shorter than the claim is not read into a buffer of the
+    // claimed size.
+    if (!m_in->isSequential() && m_in->bytesAvailable() < qint64(m_chunkLength)) {
+        m_body = m_in->readAll();
+        return Chunk::CutShort;
+    }
+    m_body = m_in->read(m_chunkLength);
+    return m_body.size() == int(m_chunkLength) ? Chunk::Read : Chunk::CutShort;
+}
+
+void TSMFReader::settleStartTempo()
+{
+    if (m_startMicroseconds == 0)
+        return;
+    const int crotchets = TSMF::tempoFromMicroseconds(m_startMicroseconds);
+    m_file.m_tempo = m_file.m_timeSig == TTimeSigClass::tsNone
+        ? crotchets
+        : TSMF::crotchetsToBeats(crotchets, m_file.m_timeSig);
 }
 
 quint8 TSMFReader::nextByte()
@@ -216,57 +271,61 @@ bool TSMFReader::readMetaEvent(TSMFEvent &event, quint32 fileTick)
 {
     const quint8 metaType = nextByte();
     const quint32 length = readVariableLength();
-    const int end = int(qMin<qint64>(qint64(m_pos) + length, m_body.size()));
-    const bool early = fileTick < EarlyFileTicks;
-    bool kept = false;
+    // The event holds the bytes its length states and no more: a short
+    // event never reads into the next one.
+    const QByteArray data = m_body.mid(m_pos, int(qMin<qint64>(length, m_body.size() - m_pos)));
+    skip(length);
+    const auto byteAt = [&data](int index) { return quint8(data.at(index)); };
+    // The file's own metre and tempo are those in force at its start.
+    const bool atStart = fileTick == 0;
     switch (metaType) {
     case SmfFormat::MetaKeySignature: {
-        const int signedCount = qint8(nextByte());
-        const int mode = nextByte();
-        if (signedCount >= -7 && signedCount <= 7 && (mode == 0 || mode == 1)) {
-            const TKey key(mode == 0 ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor,
-                           qAbs(signedCount), signedCount > 0);
-            event.type = TSMFEvent::evKeySignature;
-            event.message = quint32(key.code());
-            if (early || m_file.m_key.keyTonality == TTonalityClass::tonNone)
-                m_file.m_key = key;
-            kept = true;
-        }
-        break;
+        if (data.size() < KeySignatureLength)
+            return false;
+        const int signedCount = qint8(byteAt(0));
+        const int mode = byteAt(1);
+        if (signedCount < -7 || signedCount > 7 || (mode != 0 && mode != 1))
+            return false;
+        const TKey key(mode == 0 ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor,
+                       qAbs(signedCount), signedCount > 0);
+        event.type = TSMFEvent::evKeySignature;
+        event.message = quint32(key.code());
+        if (fileTick < EarlyFileTicks || m_file.m_key.keyTonality == TTonalityClass::tonNone)
+            m_file.m_key = key;
+        return true;
     }
     case SmfFormat::MetaTimeSignature: {
-        const int beats = nextByte();
-        const int power = nextByte();
+        // The clocks and thirty-seconds that follow are not needed.
+        if (data.size() < TimeSignatureFractionLength)
+            return false;
+        const int beats = byteAt(0);
+        const int power = byteAt(1);
         const int beatType = power < 8 ? (1 << power) & 0xFF : 0;
         const int timeSig = TTimeSigData::timeSigFromBeats(beats, beatType);
-        if (timeSig != TTimeSigClass::tsNone) {
-            event.type = TSMFEvent::evTimeSignature;
-            event.message = quint32(timeSig);
-            if (early || m_file.m_timeSig == TTimeSigClass::tsNone) {
-                m_file.m_timeSig = timeSig;
-                m_file.m_ticksPerBar = quint32(beats) * quint32(m_file.m_division) * 4 / quint32(beatType);
-            }
-            kept = true;
+        if (timeSig == TTimeSigClass::tsNone)
+            return false;
+        event.type = TSMFEvent::evTimeSignature;
+        event.message = quint32(timeSig);
+        if (atStart) {
+            m_file.m_timeSig = timeSig;
+            m_file.m_ticksPerBar = quint32(beats) * quint32(m_file.m_division) * 4 / quint32(beatType);
         }
-        break;
+        return true;
     }
     case SmfFormat::MetaTempo: {
         quint32 microseconds = 0;
-        for (quint32 i = 0; i < length && !atChunkEnd(); ++i)
-            microseconds = (microseconds << 8) | nextByte();
-        if (length > 0 && microseconds > 0) {
-            event.type = TSMFEvent::evTempo;
-            event.message = microseconds;
-            if (early && m_file.m_timeSig != TTimeSigClass::tsNone)
-                m_file.m_tempo = TSMF::crotchetsToBeats(TSMF::tempoFromMicroseconds(microseconds),
-                                                        m_file.m_timeSig);
-            kept = true;
-        }
-        break;
+        for (int i = 0; i < data.size(); ++i)
+            microseconds = (microseconds << 8) | byteAt(i);
+        if (microseconds == 0)
+            return false;
+        event.type = TSMFEvent::evTempo;
+        event.message = microseconds;
+        // Converted once the metre at the start is known, which may follow.
+        if (atStart)
+            m_startMicroseconds = microseconds;
+        return true;
     }
     default:
-        break;
+        return false;
     }
-    m_pos = qMax(m_pos, end);
-    return kept;
 }

@@ -11,7 +11,8 @@ class TSMF;
 
 // Reads one standard MIDI file from a device into a TSMF, chunk by chunk.
 // Malformed event data never stops reading: such events are dropped one by
-// one and a track ends with its chunk.
+// one and a track ends with its chunk. A file that holds less than its
+// header and chunks claim is refused, never read in part as a success.
 class TSMFReader
 {
     Q_DISABLE_COPY(TSMFReader)
@@ -23,7 +24,14 @@ public:
     QString read();
 
 private:
-    bool readChunk();
+    enum class Chunk { Read, Missing, OverLimit, CutShort };
+
+    // Missing: not even a chunk's id and length left.
+    Chunk readChunk();
+    // Empty when every announced track was read whole, else the message.
+    QString readTracks(int trackCount);
+    // The file's tempo in the beats of its metre, once every track is read.
+    void settleStartTempo();
     bool atChunkEnd() const { return m_pos >= m_body.size(); }
     quint8 nextByte();
     // The next byte as a 7-bit data byte.
@@ -40,9 +48,13 @@ private:
     QIODevice *m_in;
     int m_maxBar;
     QByteArray m_chunkId;
+    // The length the chunk claims; the body holds what the file had of it.
+    quint32 m_chunkLength = 0;
     QByteArray m_body;
     int m_pos = 0;
     quint8 m_runningStatus = 0;
+    // Microseconds a crotchet of the last tempo event at file tick 0.
+    quint32 m_startMicroseconds = 0;
 };
 
 #endif // THEORY_MIDIFILE_SMFREADER_H

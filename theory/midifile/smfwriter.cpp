@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int WrittenFormat = 1;
 constexpr int MaxTrackCount = 0xFFFF;
 constexpr int ChunkIdSize = 4;
 constexpr double TempoMicrosecondsPerMinute = 60000000.0;
@@ -64,21 +63,25 @@ bool TSMFWriter::write()
 
 bool TSMFWriter::writeHeader(int trackCount)
 {
-    return writeChunk("MThd", bigEndian16(WrittenFormat) + bigEndian16(trackCount) + bigEndian16(m_file.division()));
+    const int format = m_file.format() == SmfFormat::SequencesFormat ? SmfFormat::SequencesFormat
+                                                                     : SmfFormat::SimultaneousTracksFormat;
+    return writeChunk("MThd", bigEndian16(format) + bigEndian16(trackCount) + bigEndian16(m_file.division()));
 }
 
+// The values in the order the file's events sort at one tick, so that the
+// track reads back and writes again as it is.
 bool TSMFWriter::writeTempoTrack()
 {
     QByteArray body;
     const int timeSig = m_file.timeSig();
     const bool hasTimeSig = timeSig != TTimeSigClass::tsNone;
-    if (hasTimeSig) {
-        appendVariableLength(body, 0);
-        appendTimeSignature(body, timeSig);
-    }
     if (m_file.key().keyTonality != TTonalityClass::tonNone) {
         appendVariableLength(body, 0);
         appendKeySignature(body, m_file.key());
+    }
+    if (hasTimeSig) {
+        appendVariableLength(body, 0);
+        appendTimeSignature(body, timeSig);
     }
     if (m_file.tempo() > 0) {
         const int crotchets = hasTimeSig ? TSMF::beatsToCrotchets(m_file.tempo(), timeSig) : m_file.tempo();
@@ -102,8 +105,9 @@ bool TSMFWriter::writeTrack(int track)
     QByteArray body;
     qint64 previousFileTick = 0;
     for (const TSMFEvent &event : qAsConst(events)) {
-        const qint64 fileTick =
-            qMax<qint64>(0, qint64(m_file.division()) * event.tick / Music::PlayTicksPerQuarter);
+        // To the nearest file tick, which reads back as the same tick.
+        const qint64 fileTick = qMax<qint64>(
+            0, (qint64(m_file.division()) * event.tick + Music::PlayTicksPerQuarter / 2) / Music::PlayTicksPerQuarter);
         appendVariableLength(body, quint32(qMax<qint64>(0, fileTick - previousFileTick)));
         previousFileTick = qMax(previousFileTick, fileTick);
         appendEvent(body, event);

@@ -8,9 +8,9 @@
 class QIODevice;
 class TSMF;
 
-// Writes a TSMF to a device as a format 1 standard MIDI file: the header,
-// a tempo track when track 0 holds no key, time signature or tempo, then
-// one track chunk per track number. Every track ends with End of Track;
+// Writes a TSMF to a device as a format 1 standard MIDI file (format 2 when
+// it was read from one): the header, a tempo track when track 0 holds no
+// key, time signature or tempo, then one track chunk per track number. Every track ends with End of Track;
 // no running status is used and callbacks are left out.
 class TSMFWriter
 {

@@ -61,14 +61,27 @@ void TestSMF::refusedFiles_data()
                + QByteArray("XTrk\0\0\0\0", 8)
         << "Invalid MIDI track 1 chunk - not MTrk.";
     QTest::newRow("no room for track 0")
-        << midiHeaderChunk(0, 1, 96) << "Invalid MIDI track 0 chunk - not MTrk.";
+        << midiHeaderChunk(0, 1, 96)
+        << "MIDI file ends before track 0, but its header announces a track count of 1.";
     QTest::newRow("division 0") << midiFile(0, 0, {midiTrackChunk("00 90 3c 40")})
                                 << "Unsupported MIDI division 0.";
     QTest::newRow("time-code division") << midiFile(0, 0xE728, {midiTrackChunk("00 90 3c 40")})
                                         << "Unsupported MIDI division 59176.";
     QTest::newRow("three tracks announced, two held")
         << midiHeaderChunk(1, 3, 96) + midiTrackChunk("00 90 3c 40") + midiTrackChunk("00 90 3e 40")
-        << "";
+        << "MIDI file ends before track 2, but its header announces a track count of 3.";
+    QTest::newRow("room for half a chunk head")
+        << midiHeaderChunk(0, 1, 96) + QByteArray("MTrk", 4)
+        << "MIDI file ends before track 0, but its header announces a track count of 1.";
+    QTest::newRow("track longer than the file")
+        << midiHeaderChunk(0, 1, 96) + QByteArray("MTrk\0\0\0\x10\0\x90\x3c\x40", 12)
+        << "MIDI track 0 chunk cut short: 4 of its 16 bytes are in the file.";
+    QTest::newRow("header longer than the file")
+        << QByteArray("MThd\0\0\0\x08\0\0\0\0\0\x60", 14)
+        << "MIDI header chunk cut short: 6 of its 8 bytes are in the file.";
+    QTest::newRow("header over 64 MiB")
+        << QByteArray("MThd\x04\0\0\x01\0\0\0\0\0\x60", 14)
+        << "MIDI header chunk of 67108865 bytes is over the limit of 67108864 bytes.";
 }
 
 void TestSMF::refusedFiles()
@@ -127,15 +140,21 @@ void TestSMF::timeSignatureAndTempo_data()
     QTest::newRow("time signature then tempo")
         << midiTrackChunk("00 ff 58 04 04 02 18 08 00 ff 51 03 07 a1 20")
         << int(TTimeSigClass::ts44) << 120;
-    QTest::newRow("tempo before the time signature stays unset")
+    QTest::newRow("tempo before the time signature")
         << midiTrackChunk("00 ff 51 03 07 a1 20 00 ff 58 04 04 02 18 08")
-        << int(TTimeSigClass::ts44) << 0;
-    QTest::newRow("2/2 at file tick 960 is still early")
+        << int(TTimeSigClass::ts44) << 120;
+    QTest::newRow("second metre at tick 0 in force")
+        << midiTrackChunk("00 ff 58 04 02 01 18 08 00 ff 51 03 07 a1 20 00 ff 58 04 04 02 18 08")
+        << int(TTimeSigClass::ts44) << 120;
+    QTest::newRow("2/2 at file tick 960 only stays as an event")
         << midiTrackChunk("00 ff 58 04 04 02 18 08 87 40 ff 58 04 02 01 18 08")
-        << int(TTimeSigClass::ts22) << 0;
-    QTest::newRow("2/2 at file tick 1000 only stays as an event")
-        << midiTrackChunk("00 ff 58 04 04 02 18 08 87 68 ff 58 04 02 01 18 08")
         << int(TTimeSigClass::ts44) << 0;
+    QTest::newRow("tempo at file tick 1 only stays as an event")
+        << midiTrackChunk("00 ff 58 04 04 02 18 08 01 ff 51 03 07 a1 20")
+        << int(TTimeSigClass::ts44) << 0;
+    QTest::newRow("metre at file tick 1 is not the file's")
+        << midiTrackChunk("00 ff 51 03 07 a1 20 01 ff 58 04 03 02 18 08")
+        << int(TTimeSigClass::tsNone) << 120;
     QTest::newRow("tempo of 0 dropped")
         << midiTrackChunk("00 ff 58 04 04 02 18 08 00 ff 51 03 00 00 00")
         << int(TTimeSigClass::ts44) << 0;

@@ -7,15 +7,19 @@
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
 
 using Ev = TSMFEvent;
 
 // Files written by an independent implementation (Debian's python3-mido)
-// read into the events it sees, and files the program writes read back
-// unchanged through it.
+// read into the events it sees, files the program writes read back
+// unchanged through it, and files read and written again stay as they are.
 class TestSMFMido : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,12 @@ private slots:
     void initTestCase();
     void filesWrittenByMido_data();
     void filesWrittenByMido();
+    void filesHoldingLessThanTheyClaim_data();
+    void filesHoldingLessThanTheyClaim();
+    void shortKeyAndTimeSignatures_data();
+    void shortKeyAndTimeSignatures();
+    void readAndWrittenTwice_data();
+    void readAndWrittenTwice();
     void writtenFilesReadBackThroughMido();
     void fileValuesGoToTheTempoTrack();
 
@@ -86,6 +96,29 @@ QStringList sorted(QStringList lines)
     return lines;
 }
 
+// The note-ons and note-offs of event lines as "<tick> <kind> <value>",
+// whatever track they are on, sorted.
+QStringList noteLines(const QStringList &lines)
+{
+    static const QRegularExpression note(QStringLiteral("^\\d+ (\\d+ [67] \\w+)$"));
+    QStringList notes;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = note.match(line);
+        if (match.hasMatch())
+            notes.append(match.captured(1));
+    }
+    return sorted(notes);
+}
+
+QByteArray written(const TSMF &file)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!file.write(&buffer))
+        return QByteArray("write failed");
+    return buffer.data();
+}
+
 } // namespace
 
 void TestSMFMido::initTestCase()
@@ -126,6 +159,32 @@ void TestSMFMido::filesWrittenByMido_data()
     QTest::newRow("format 1, division 480, three tracks")
         << "format1.mid" << int(TTimeSigClass::ts68) << 100
         << TKey(TTonalityClass::tonHarmonicMinor, 5, false) << QList<int>{0, 1, 2};
+    const TKey noKey = TSMF().key();
+    // The file's metre and tempo are those at tick 0, in either order, the
+    // tempo counted in the beats of that metre.
+    QTest::newRow("tempo before the metre at tick 0")
+        << "tempo-first.mid" << int(TTimeSigClass::ts34) << 120 << noKey << QList<int>{0};
+    // Crotchet = 120 is 240 quavers in the 3/8 of the pickup bar; the 4/4
+    // of bar 2 neither sets the metre nor converts the tempo.
+    QTest::newRow("pickup bar in 3/8 before 4/4")
+        << "pickup.mid" << int(TTimeSigClass::ts38) << 240 << TKey(TTonalityClass::tonMajor, 0, false)
+        << QList<int>{0, 1};
+    // 600000 microseconds: 100; bar 2 (file tick 768) speeds up to 110.
+    QTest::newRow("tempo ramp from bar 2")
+        << "ramp.mid" << int(TTimeSigClass::ts24) << 100 << TKey(TTonalityClass::tonHarmonicMinor, 6, false)
+        << QList<int>{0, 1};
+    QTest::newRow("metre, key and tempo change in bar 3")
+        << "changes-mid-file.mid" << int(TTimeSigClass::ts44) << 92 << TKey(TTonalityClass::tonMajor, 1, false)
+        << QList<int>{0, 1};
+    QTest::newRow("no metre: the tempo counts crotchets")
+        << "no-metre.mid" << int(TTimeSigClass::tsNone) << 60 << noKey << QList<int>{0};
+    // 400000 microseconds: 150 crotchets, 100 dotted crotchets.
+    QTest::newRow("metre, key and tempo in the second track")
+        << "metre-on-track-1.mid" << int(TTimeSigClass::ts68) << 100 << TKey(TTonalityClass::tonMajor, 3, true)
+        << QList<int>{1};
+    QTest::newRow("format 2: every sequence a track from tick 0")
+        << "format2.mid" << int(TTimeSigClass::ts34) << 120 << TKey(TTonalityClass::tonMajor, 1, true)
+        << QList<int>{0, 1};
 }
 
 void TestSMFMido::filesWrittenByMido()
@@ -147,6 +206,123 @@ void TestSMFMido::filesWrittenByMido()
     QCOMPARE(file.tempo(), tempo);
     QCOMPARE(file.key(), key);
     QCOMPARE(file.trackNumbers(), tracks);
+}
+
+void TestSMFMido::filesHoldingLessThanTheyClaim_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cut in the header") << "cut-header.mid"
+                                       << "MIDI header chunk cut short: 2 of its 6 bytes are in the file.";
+    QTest::newRow("cut in the last track")
+        << "cut-track.mid" << "MIDI track 2 chunk cut short: 19 of its 24 bytes are in the file.";
+    QTest::newRow("a track less than announced")
+        << "missing-track.mid" << "MIDI file ends before track 3, but its header announces a track count of 4.";
+    QTest::newRow("a track over 64 MiB")
+        << "over-limit-track.mid" << "MIDI track 0 chunk of 67108865 bytes is over the limit of 67108864 bytes.";
+}
+
+void TestSMFMido::filesHoldingLessThanTheyClaim()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    TSMF file;
+    QCOMPARE(file.readFile(m_folder.filePath(name)), QStringLiteral("Unable to load MIDI file %1\n%2")
+                                                         .arg(m_folder.filePath(name), message));
+}
+
+void TestSMFMido::shortKeyAndTimeSignatures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<TKey>("key");
+    // A key signature of one byte is dropped; the note after it stays.
+    QTest::newRow("key signature of one byte")
+        << "short-key-signature.mid" << QStringList{"0 0 7 903c50", "0 256 6 903c00"}
+        << int(TTimeSigClass::tsNone) << TSMF().key();
+    // One byte is dropped; two bytes, without the clocks, are a metre.
+    QTest::newRow("time signatures of one and two bytes")
+        << "short-time-signature.mid" << QStringList{"0 0 4 3/4", "0 0 7 903e50", "0 256 6 903e00"}
+        << int(TTimeSigClass::ts34) << TSMF().key();
+}
+
+void TestSMFMido::shortKeyAndTimeSignatures()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, events);
+    QFETCH(int, timeSig);
+    QFETCH(TKey, key);
+    TSMF file;
+    QCOMPARE(file.readFile(m_folder.filePath(name)), QString());
+    QCOMPARE(eventLines(file), events);
+    QCOMPARE(file.timeSig(), timeSig);
+    QCOMPARE(file.key(), key);
+}
+
+void TestSMFMido::readAndWrittenTwice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    const QList<QPair<const char *, int>> files = {
+        {"format0.mid", 1},
+        {"format1.mid", 1},
+        // A track of more than 1,000,000 bytes.
+        {"long-track.mid", 1},
+        {"tempo-first.mid", 1},
+        {"pickup.mid", 1},
+        {"ramp.mid", 1},
+        // Written back as the sequences they are.
+        {"format2.mid", 2},
+        // Ticks off the program's grid: rounded, not truncated, on writing.
+        {"fugue-120.mid", 1},
+        {"triplets-96.mid", 1},
+        // The first writing adds the tempo track, which then stays.
+        {"metre-on-track-1.mid", 1},
+        {"division-960.mid", 1},
+        {"long-deltas-24.mid", 1},
+        {"sysex.mid", 1},
+        {"sixteen-channels.mid", 1},
+        {"compound-12-8.mid", 1},
+        {"no-metre.mid", 1},
+        {"empty-tracks.mid", 1},
+        {"chords-release.mid", 1},
+        {"text-and-markers.mid", 1},
+        {"changes-mid-file.mid", 1},
+    };
+    for (const auto &file : files)
+        QTest::newRow(file.first) << QString::fromLatin1(file.first) << file.second;
+}
+
+// The first writing may drop what the program does not keep and moves
+// ticks to the file's division; from then on the bytes stay, and the notes
+// are those mido reads from the original.
+void TestSMFMido::readAndWrittenTwice()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    const QString path = m_folder.filePath(name);
+    TSMF original(true);
+    QCOMPARE(original.readFile(path), QString());
+    const QByteArray first = written(original);
+    TSMF once(true);
+    QCOMPARE(once.readBlob(first), QString());
+    const QByteArray second = written(once);
+    const auto differsAt = std::mismatch(first.cbegin(), first.cend(), second.cbegin(), second.cend());
+    QVERIFY2(first == second, qPrintable(QStringLiteral("the second writing differs at byte %1 of %2")
+                                             .arg(differsAt.first - first.cbegin())
+                                             .arg(first.size())));
+    QCOMPARE(int(qFromBigEndian<quint16>(first.constData() + 8)), format);
+    QCOMPARE(once.division(), original.division());
+    QCOMPARE(once.timeSig(), original.timeSig());
+    QCOMPARE(once.tempo(), original.tempo());
+    QCOMPARE(once.key(), original.key());
+
+    TSMF twice(true);
+    QCOMPARE(twice.readBlob(second), QString());
+    const QStringList notes = noteLines(mido({QStringLiteral("dump"), path}));
+    QVERIFY(!notes.isEmpty());
+    QCOMPARE(noteLines(eventLines(twice)), notes);
 }
 
 void TestSMFMido::writtenFilesReadBackThroughMido()
@@ -199,8 +375,9 @@ void TestSMFMido::fileValuesGoToTheTempoTrack()
     QVERIFY(file.writeFile(path));
 
     // 90 crotchets a minute: 666667 microseconds; D major is 1 × 256 + 2 + 7.
+    // The tempo track holds them in the order the events sort at one tick.
     QCOMPARE(mido({QStringLiteral("dump"), path}),
-             (QStringList{"0 0 4 3/4", "0 0 3 265", "0 0 5 666667", "end 0",
+             (QStringList{"0 0 3 265", "0 0 4 3/4", "0 0 5 666667", "end 0",
                           "1 0 2 b10764", "1 0 7 913c50", "1 256 6 913c00", "1 256 7 913e50",
                           "1 512 6 913e00", "end 1"}));
 }

@@ -110,6 +110,15 @@ void build(const QString &name, TSMF &file)
     } else if (name == QLatin1String("3 crotchets a minute")) {
         file.setTimeSig(TTimeSigClass::ts44);
         file.setTempo(3);
+    } else if (name == QLatin1String("triplets at division 96")) {
+        file.readBlob(midiFile(1, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08"),
+                                       midiTrackChunk("00 90 3c 40 20 90 3c 00 00 90 3e 40 20 90 3e 00"
+                                                      " 00 90 40 40 20 90 40 00")}));
+    } else if (name == QLatin1String("format 2")) {
+        file.readBlob(midiFile(2, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08 00 90 3c 40 60 90 3c 00"),
+                                       midiTrackChunk("00 90 3e 40 60 90 3e 00")}));
+    } else if (name == QLatin1String("format 0")) {
+        file.readBlob(midiFile(0, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08 00 90 3c 40 60 90 3c 00")}));
     } else if (name == QLatin1String("tempo event over three bytes")) {
         // Four bytes of microseconds: 0x01000000.
         file.readBlob(midiFile(1, 240, {midiTrackChunk("00 ff 51 04 01 00 00 00")}));
@@ -135,13 +144,13 @@ void TestSMFWrite::writtenBytes_data()
     // 120 crotchets in 3/4: 500000 microseconds; G major: one sharp.
     QTest::newRow("values") << "values"
                             << midiFile(1, 240,
-                                        {midiTrackChunk("00 ff 58 04 03 02 18 08 00 ff 59 02 01 00"
+                                        {midiTrackChunk("00 ff 59 02 01 00 00 ff 58 04 03 02 18 08"
                                                         " 00 ff 51 03 07 a1 20 00 ff 2f 00"),
                                          midiTrackChunk("00 b0 07 64 00 90 3c 50 81 70 90 3c 00 00 ff 2f 00")});
     // 60 dotted crotchets: 90 crotchets, 666667 microseconds.
     QTest::newRow("minor key, flats, 6/8")
         << "minor key, flats, 6/8"
-        << midiFile(1, 240, {midiTrackChunk("00 ff 58 04 06 03 18 08 00 ff 59 02 fd 01"
+        << midiFile(1, 240, {midiTrackChunk("00 ff 59 02 fd 01 00 ff 58 04 06 03 18 08"
                                             " 00 ff 51 03 0a 2c 2b 00 ff 2f 00")});
     // Program change, channel pressure, song select and F1 take two bytes,
     // F8 one, pitch bend, poly pressure and F2 three; the callback is left
@@ -162,6 +171,19 @@ void TestSMFWrite::writtenBytes_data()
         << "tempo map on track 0"
         << midiFile(1, 240, {midiTrackChunk("00 ff 51 03 07 a1 20 00 ff 2f 00"),
                              midiTrackChunk("00 90 3c 40 81 70 80 3c 00 00 ff 2f 00")});
+    // 32 file ticks read as 85 ticks, which go back to 32, not 31.
+    QTest::newRow("triplets at division 96 keep their file ticks")
+        << "triplets at division 96"
+        << midiFile(1, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08 00 ff 2f 00"),
+                            midiTrackChunk("00 90 3c 40 20 90 3c 00 00 90 3e 40 20 90 3e 00"
+                                           " 00 90 40 40 20 90 40 00 00 ff 2f 00")});
+    QTest::newRow("format 2 stays format 2")
+        << "format 2"
+        << midiFile(2, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08 00 90 3c 40 60 90 3c 00 00 ff 2f 00"),
+                            midiTrackChunk("00 90 3e 40 60 90 3e 00 00 ff 2f 00")});
+    QTest::newRow("format 0 becomes format 1")
+        << "format 0"
+        << midiFile(1, 96, {midiTrackChunk("00 ff 58 04 02 02 18 08 00 90 3c 40 60 90 3c 00 00 ff 2f 00")});
     QTest::newRow("under a crotchet a minute: the slowest tempo")
         << "1 beat a minute in 3/16"
         << midiFile(1, 240, {midiTrackChunk("00 ff 58 04 03 04 18 08 00 ff 51 03 ff ff ff 00 ff 2f 00")});
@@ -224,12 +246,15 @@ void TestSMFWrite::writeFileAndCopy()
     QVERIFY(!file.writeFile(QStringLiteral("/nonexistent/folder/file.mid")));
 
     // A track of 111112 crotchets takes 9 bytes a note: a chunk over
-    // 1,000,000 bytes, which is refused.
+    // 1,000,000 bytes, written whole and read back.
     TSMF huge;
     huge.setNotes(notesOf(QStringLiteral("L4") + QString(111112, QLatin1Char('C'))), 0);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QVERIFY(!huge.write(&buffer));
+    QVERIFY(huge.write(&buffer));
+    TSMF hugeReadBack;
+    QCOMPARE(hugeReadBack.readBlob(buffer.data()), QString());
+    QCOMPARE(hugeReadBack.eventCount(), huge.eventCount());
 
     file.setNotes(notesOf(QStringLiteral("L4CD")), 256);
     file.setTimeSig(TTimeSigClass::ts24);
