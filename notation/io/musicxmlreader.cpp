@@ -496,6 +496,7 @@ void TMusicXmlReader::finishScore()
             if (b < score->part(p)->measureCount())
                 measures << score->part(p)->measureAt(b);
         }
+        const int nominal = barTicks(bar->timeSigOr(TTimeSigClass::ts44));
         int longest = 0;
         int firstLength = 0;
         bool differ = false;
@@ -506,7 +507,10 @@ void TMusicXmlReader::finishScore()
                 restsOnly = voice->eventCount() == 0
                     || (voice->eventCount() == 1 && voice->event(0)->rest);
             }
-            if (restsOnly)
+            // Rests that fill the bar are the bar rest of an empty measure;
+            // a shorter one, as in a pickup, stays the rest it was written.
+            const int end = restsOnly ? xrMeasureEnd(measure) : 0;
+            if (restsOnly && (end == 0 || end >= nominal))
                 measure->clearVoices();
             for (int v = 0; v < measure->voiceCount(); ++v)
                 measure->voiceAt(v)->renumberTuplets();
@@ -519,7 +523,6 @@ void TMusicXmlReader::finishScore()
                 differ = true;
             longest = qMax(longest, length);
         }
-        const int nominal = barTicks(bar->timeSigOr(TTimeSigClass::ts44));
         if (longest > 0 && longest < nominal) {
             bar->irregularLength = longest;
             for (TNotationMeasure *measure : qAsConst(measures)) {

@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/notename.h"
 #include "theory/pitch.h"
 
@@ -461,6 +462,30 @@ void TestMusicXmlReader::restsAndSpacers()
                  noKey),
              QString());
     QCOMPARE(restOnly.part(0)->measureAt(0)->voiceCount(), 0);
+
+    // A piano pickup whose lower staff holds one rest in a voice of its
+    // own after a backup: the rest is shorter than the bar, so it stays
+    // the one rest written rather than becoming the bar's beat rests.
+    const QString upper = note("<rest/>", 12, "eighth", "<voice>1</voice><staff>1</staff>")
+        + note(c4, 36, "quarter", "<dot/><voice>1</voice><staff>1</staff>");
+    TNotationScore pickup;
+    QCOMPARE(pickup.readMusicXmlData(
+                 QStringLiteral(
+                     "<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
+                     "<part id=\"P1\"><measure number=\"0\"><attributes><divisions>24"
+                     "</divisions><time><beats>4</beats><beat-type>4</beat-type></time>"
+                     "<staves>2</staves></attributes>%1<backup><duration>48</duration></backup>"
+                     "%2</measure></part></score-partwise>")
+                     .arg(upper, note("<rest/>", 48, "half", "<voice>5</voice><staff>2</staff>"))
+                     .toUtf8(),
+                 noKey),
+             QString());
+    QCOMPARE(pickup.barAt(0)->irregularLength, 4800);
+    const TNotationMeasure *lower = pickup.part(1)->measureAt(0);
+    QCOMPARE(lower->voiceCount(), 1);
+    QCOMPARE(lower->voiceAt(0)->eventCount(), 1);
+    QVERIFY(lower->voiceAt(0)->event(0)->rest);
+    QCOMPARE(lower->voiceAt(0)->event(0)->duration, int(Music::HalfNote));
 }
 
 void TestMusicXmlReader::backupAndVoices()
