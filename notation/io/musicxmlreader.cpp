@@ -31,6 +31,8 @@ constexpr int xrMaxDivisions = 16000;
 constexpr int xrMaxVoiceNumber = 10;
 constexpr int xrMaxStaves = 10;
 constexpr int xrMaxDots = 3;
+// Beams of the 256th note; the model draws three levels and beams by itself.
+constexpr int xrMaxBeamLevel = 8;
 constexpr int xrMaxPerMinute = 300;
 constexpr int xrMaxTimeBeats = 100;
 constexpr int xrCompoundTempoFactor = 3;
@@ -86,6 +88,23 @@ int xrCodeOfTypeName(const QString &type)
         {QStringLiteral("quarter"), 4}, {QStringLiteral("eighth"), 8}, {QStringLiteral("16th"), 16},
         {QStringLiteral("32nd"), 32}};
     return codes.value(type, -1);
+}
+
+// The tonality of a key's mode: major or minor by the mode's third; no
+// tonality for "none" and for text that names no mode.
+int xrTonalityOfMode(const QString &mode)
+{
+    static const QHash<QString, int> tonalities = {
+        {QStringLiteral("major"), TTonalityClass::tonMajor},
+        {QStringLiteral("ionian"), TTonalityClass::tonMajor},
+        {QStringLiteral("lydian"), TTonalityClass::tonMajor},
+        {QStringLiteral("mixolydian"), TTonalityClass::tonMajor},
+        {QStringLiteral("minor"), TTonalityClass::tonMinor},
+        {QStringLiteral("aeolian"), TTonalityClass::tonMinor},
+        {QStringLiteral("dorian"), TTonalityClass::tonMinor},
+        {QStringLiteral("phrygian"), TTonalityClass::tonMinor},
+        {QStringLiteral("locrian"), TTonalityClass::tonMinor}};
+    return tonalities.value(mode, TTonalityClass::tonNone);
 }
 
 bool xrIsCompoundBeats(int beats) { return beats == 6 || beats == 9 || beats == 12; }
@@ -408,6 +427,10 @@ void TMusicXmlReader::readMeasure()
     }
     position = 0;
     voices.clear();
+    crossHomes.clear();
+    flowHome = nullptr;
+    flowHomeStaff = 0;
+    flowOpen = false;
     lastStaff = 0;
     lastVoice = 0;
     pendingBackup = 0;
@@ -473,6 +496,7 @@ void TMusicXmlReader::finishScore()
             if (b < score->part(p)->measureCount())
                 measures << score->part(p)->measureAt(b);
         }
+        const int nominal = barTicks(bar->timeSigOr(TTimeSigClass::ts44));
         int longest = 0;
         int firstLength = 0;
         bool differ = false;
@@ -483,7 +507,10 @@ void TMusicXmlReader::finishScore()
                 restsOnly = voice->eventCount() == 0
                     || (voice->eventCount() == 1 && voice->event(0)->rest);
             }
-            if (restsOnly)
+            // Rests that fill the bar are the bar rest of an empty measure;
+            // a shorter one, as in a pickup, stays the rest it was written.
+            const int end = restsOnly ? xrMeasureEnd(measure) : 0;
+            if (restsOnly && (end == 0 || end >= nominal))
                 measure->clearVoices();
             for (int v = 0; v < measure->voiceCount(); ++v)
                 measure->voiceAt(v)->renumberTuplets();
@@ -496,7 +523,6 @@ void TMusicXmlReader::finishScore()
                 differ = true;
             longest = qMax(longest, length);
         }
-        const int nominal = barTicks(bar->timeSigOr(TTimeSigClass::ts44));
         if (longest > 0 && longest < nominal) {
             bar->irregularLength = longest;
             for (TNotationMeasure *measure : qAsConst(measures)) {
@@ -679,7 +705,8 @@ void TMusicXmlReader::readNoteAccidental(NoteValues &values)
 void TMusicXmlReader::readNoteBeam()
 {
     const int number = m_xml.stream.attributes().hasAttribute(QStringLiteral("number"))
-        ? m_xml.attributeInt(QStringLiteral("number"), 1, 3, QStringLiteral("(beam) number"))
+        ? m_xml.attributeInt(QStringLiteral("number"), 1, xrMaxBeamLevel,
+                             QStringLiteral("(beam) number"))
         : 1;
     const QString text = m_xml.elementText();
     if (m_xml.hasError())
@@ -771,6 +798,13 @@ void TMusicXmlReader::addNote(const NoteValues &read)
             code = 1;
         } else if (!values.type.isEmpty()) {
             code = xrCodeOfTypeName(values.type);
+            if ((code < 0 || code != computed) && !values.visible) {
+                // What is not shown is the time it takes, whatever value
+                // its type names (programs write joined gaps so).
+                placeSpacers(values.duration, values.staff, values.voice, true);
+                lastEvent = nullptr;
+                return;
+            }
             if (code < 0 || code != computed) {
                 m_xml.raiseError(tr("Unexpected duration %1 and type %2 combination.")
                                      .arg(values.duration)
@@ -778,9 +812,6 @@ void TMusicXmlReader::addNote(const NoteValues &read)
                 return;
             }
         }
-        TNotationVoice *voice = voiceFor(values.staff, values.voice, true);
-        if (!voice)
-            return;
         int stem = values.stem;
         if (values.rest && values.restPosition > 0) {
             const TNotationMeasure *measure =
@@ -809,11 +840,9 @@ void TMusicXmlReader::addNote(const NoteValues &read)
         event->tupletLeft = values.actualNotes;
         event->tupletRight = values.normalNotes;
         event->tupletPosition = tupletPosition;
-        voice->addEvent(event);
+        placeEvent(event, values.staff, values.voice, true);
         lastEvent = event;
         position += values.duration;
-        lastStaff = values.staff;
-        lastVoice = values.voice;
     }
 
     if (!values.visible) {
@@ -845,64 +874,147 @@ void TMusicXmlReader::addNote(const NoteValues &read)
     event->notes.addNote(pitch.noteName, pitch.octave, values.tied);
 }
 
-TNotationVoice *TMusicXmlReader::voiceFor(int staff, int voiceNumber, bool fillBackup)
+namespace {
+
+int xrVoiceKey(int staff, int voiceNumber) { return staff * (xrMaxVoiceNumber + 1) + voiceNumber; }
+
+// An event of the same length that shows nothing.
+TNotationEvent *xrSpacerOf(const TNotationEvent &source)
 {
-    TNotationVoice *voice = voices.value(voiceNumber);
-    if (voice)
-        return voice;
+    TNotationEvent *spacer = source.clone();
+    spacer->rest = false;
+    spacer->notes.clear();
+    return spacer;
+}
+
+// The spacer values a length in divisions stands for (a forward, a gap):
+// one value when it is a whole note's fraction or a breve, else the plain
+// values from the breve to the thirty-second that add up to it, longest
+// first; empty when they cannot.
+QList<int> xrForwardCodes(int duration, int wholeDivisions)
+{
+    if (duration == 2 * wholeDivisions)
+        return {Music::Breve};
+    if (wholeDivisions % duration == 0)
+        return {wholeDivisions / duration};
+    // In thirty-seconds of a division every plain value is a whole number.
+    const qint64 whole = qint64(wholeDivisions) * Music::ThirtySecondNote;
+    qint64 remaining = qint64(duration) * Music::ThirtySecondNote;
+    QList<int> codes;
+    for (const int code : {int(Music::Breve), int(Music::WholeNote), int(Music::HalfNote),
+                           int(Music::QuarterNote), int(Music::EighthNote),
+                           int(Music::SixteenthNote), int(Music::ThirtySecondNote)}) {
+        const qint64 length = code == Music::Breve ? 2 * whole : whole / code;
+        while (remaining >= length) {
+            codes << code;
+            remaining -= length;
+        }
+    }
+    return remaining == 0 ? codes : QList<int>();
+}
+
+} // namespace
+
+TNotationVoice *TMusicXmlReader::newVoice(int staff)
+{
     TNotationMeasure *measure = score->part(firstStaffPart + staff - 1)->measureAt(barIndex);
     if (measure->voiceCount() == 1)
         measure->voiceAt(0)->stemDirection = xrStemUp;
-    voice = new TNotationVoice;
+    auto *voice = new TNotationVoice;
     measure->addVoice(voice);
-    voices.insert(voiceNumber, voice);
     if (measure->voiceCount() >= 2)
         voice->stemDirection = measure->voiceCount() % 2 == 1 ? xrStemUp : xrStemDown;
-    if (fillBackup && pendingBackup > 0) {
-        this->fillBackup(voice);
-        pendingBackup = 0;
-    }
     return voice;
+}
+
+void TMusicXmlReader::placeEvent(TNotationEvent *event, int staff, int voiceNumber, bool fill)
+{
+    const int key = xrVoiceKey(staff, voiceNumber);
+    TNotationVoice *voice = voices.value(key);
+    // A note that carries its voice on to another staff, with no backup
+    // between: it stays on the staff it names, at the time its voice has
+    // reached there.
+    const bool crossing = flowOpen && voiceNumber == lastVoice && flowHome
+        && staff != flowHomeStaff && (!voice || crossHomes.value(voice) == flowHome);
+    if (crossing) {
+        if (!voice) {
+            voice = newVoice(staff);
+            voices.insert(key, voice);
+            crossHomes.insert(voice, flowHome);
+        }
+        for (int i = voice->eventCount(); i < flowHome->eventCount(); ++i)
+            voice->addEvent(xrSpacerOf(*flowHome->event(i)));
+        voice->addEvent(event);
+        flowHome->addEvent(xrSpacerOf(*event));
+    } else {
+        if (!voice) {
+            voice = newVoice(staff);
+            voices.insert(key, voice);
+            if (fill && pendingBackup > 0) {
+                fillBackup(voice);
+                pendingBackup = 0;
+            }
+        }
+        voice->addEvent(event);
+        flowHome = voice;
+        flowHomeStaff = staff;
+    }
+    flowOpen = true;
+    lastStaff = staff;
+    lastVoice = voiceNumber;
 }
 
 void TMusicXmlReader::fillBackup(TNotationVoice *target)
 {
-    const TNotationVoice *previous = voices.value(lastVoice);
+    const TNotationVoice *previous = flowHome;
     if (!previous) {
         m_xml.raiseError(tr("Backup partial with no previous voices."));
         return;
     }
     int gap = position - pendingBackup;
+    int length = 0;
     for (int i = 0; i < previous->eventCount() && gap > 0; ++i) {
         const TNotationEvent *source = previous->event(i);
-        int length = durationLength(source->duration, source->dotCount, wholeDivisions).length;
+        length = durationLength(source->duration, source->dotCount, wholeDivisions).length;
         if (source->hasTuplet())
             length = length * source->tupletRight / source->tupletLeft;
         if (length == 0) {
             m_xml.raiseError(tr("Backup partial previous voice has event with duration=0."));
             return;
         }
-        if (length > gap) {
-            m_xml.raiseError(tr("Backup partial goes to middle of previous voice event, backup=%1, "
-                                "totalDivisions=%2, remainder=%3, eventDuration=%4.")
-                                 .arg(pendingBackup)
-                                 .arg(position)
-                                 .arg(gap)
-                                 .arg(length));
-            return;
-        }
-        TNotationEvent *spacer = source->clone();
-        spacer->rest = false;
-        spacer->notes.clear();
-        target->addEvent(spacer);
+        if (length > gap)
+            break;
+        target->addEvent(xrSpacerOf(*source));
         gap -= length;
+        length = 0;
     }
-    if (gap > 0)
+    if (gap == 0)
+        return;
+    // The new voice starts inside an event of the previous one, or after
+    // its end: the rest of the way is plain spacer values, as a forward.
+    const QList<int> codes = xrForwardCodes(gap, wholeDivisions);
+    if (codes.isEmpty() && length > gap) {
+        m_xml.raiseError(tr("Backup partial goes to middle of previous voice event, backup=%1, "
+                            "totalDivisions=%2, remainder=%3, eventDuration=%4.")
+                             .arg(pendingBackup)
+                             .arg(position)
+                             .arg(gap)
+                             .arg(length));
+        return;
+    }
+    if (codes.isEmpty()) {
         m_xml.raiseError(tr("Backup partial previous voice, not enough events, backup=%1, "
                             "totalDivisions=%2, remaining=%3.")
                              .arg(pendingBackup)
                              .arg(position)
                              .arg(gap));
+        return;
+    }
+    for (const int code : codes) {
+        auto *spacer = new TNotationEvent;
+        spacer->duration = code;
+        target->addEvent(spacer);
+    }
 }
 
 void TMusicXmlReader::readBackup()
@@ -916,6 +1028,7 @@ void TMusicXmlReader::readBackup()
     }
     if (m_xml.hasError())
         return;
+    flowOpen = false;
     if (duration == position)
         position = 0;
     else if (duration < position)
@@ -948,22 +1061,22 @@ void TMusicXmlReader::readForward()
         m_xml.raiseError(tr("Missing duration."));
         return;
     }
-    int code = 0;
-    if (duration == 2 * wholeDivisions) {
-        code = 5;
-    } else if (wholeDivisions % duration != 0) {
+    placeSpacers(duration, staff, voiceNumber, false);
+}
+
+void TMusicXmlReader::placeSpacers(int duration, int staff, int voiceNumber, bool fill)
+{
+    const QList<int> codes = xrForwardCodes(duration, wholeDivisions);
+    if (codes.isEmpty()) {
         m_xml.raiseError(tr("Unexpected duration %1.").arg(duration));
         return;
-    } else {
-        code = wholeDivisions / duration;
     }
-    TNotationVoice *voice = voiceFor(staff, voiceNumber, false);
-    auto *spacer = new TNotationEvent;
-    spacer->duration = code;
-    voice->addEvent(spacer);
+    for (const int code : codes) {
+        auto *spacer = new TNotationEvent;
+        spacer->duration = code;
+        placeEvent(spacer, staff, voiceNumber, fill);
+    }
     position += duration;
-    lastStaff = staff;
-    lastVoice = voiceNumber;
 }
 
 // ---- Attributes and directions ----
@@ -1013,18 +1126,23 @@ void TMusicXmlReader::readKey()
             fifths = m_xml.elementInt(-7, 7);
         } else if (name == QLatin1String("mode")) {
             modeText = m_xml.elementText();
-            if (modeText == QLatin1String("major"))
-                mode = TTonalityClass::tonMajor;
-            else if (modeText == QLatin1String("minor"))
-                mode = TTonalityClass::tonMinor;
-            else
-                m_xml.raiseError(tr("Unknown mode value '%1'.").arg(modeText));
+            mode = xrTonalityOfMode(modeText);
         } else {
             m_xml.skipCurrentElement();
         }
     }
     if (m_xml.hasError())
         return;
+    if (!modeText.isEmpty() && modeText != QLatin1String("major")
+        && modeText != QLatin1String("minor")) {
+        // The model's keys are major or minor: a mode keeps its signature
+        // and takes the tonality of its third.
+        const QString warning = mode == TTonalityClass::tonMinor
+            ? tr("Mode '%1' is read as minor with the key signature of %2 fifths.")
+            : tr("Mode '%1' is read as major with the key signature of %2 fifths.");
+        if (!warnings.contains(warning.arg(modeText).arg(fifths)))
+            warnings << warning.arg(modeText).arg(fifths);
+    }
     TKeySignature signature(qAbs(fifths), fifths >= 0);
     if (targetKey.keyTonality != TTonalityClass::tonNone) {
         if (mode != 0 && mode != targetKey.keyTonality) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class TNotationEvent;
@@ -64,7 +65,16 @@ public:
     TIntervalNameClass::Type staffInterval = TIntervalNameClass::intUnison;
     TDirectionClass::Type staffDirection = TDirectionClass::dirStationary;
     int position = 0;
+    // Voices of the current measure by staff and voice number.
     QHash<int, TNotationVoice *> voices;
+    // A voice that goes on to another staff goes on there in a voice of its
+    // own, kept in step with its home voice: cross voice to home voice.
+    QHash<TNotationVoice *, TNotationVoice *> crossHomes;
+    // The home voice of the last note or forward, its staff, and whether no
+    // backup came after it.
+    TNotationVoice *flowHome = nullptr;
+    int flowHomeStaff = 0;
+    bool flowOpen = false;
     int lastStaff = 0;
     int lastVoice = 0;
     int pendingBackup = 0;
@@ -72,6 +82,8 @@ public:
     TKey targetKey;
     TIntervalNameClass::Type keyInterval = TIntervalNameClass::intUnison;
     TDirectionClass::Type keyDirection = TDirectionClass::dirStationary;
+    // What was read other than written, such as a mode the model lacks.
+    QStringList warnings;
 
 private:
     struct NoteValues;
@@ -96,7 +108,9 @@ private:
     void readNoteBeam();
     void readNotations(NoteValues &values);
     void addNote(const NoteValues &values);
-    TNotationVoice *voiceFor(int staff, int voiceNumber, bool fillBackup);
+    TNotationVoice *newVoice(int staff);
+    void placeEvent(TNotationEvent *event, int staff, int voiceNumber, bool fill);
+    void placeSpacers(int duration, int staff, int voiceNumber, bool fill);
     void fillBackup(TNotationVoice *target);
     void readBackup();
     void readForward();

@@ -73,6 +73,17 @@ QString xwBeamText(int left, int right)
     return QString();
 }
 
+// Every minor form of the score's key is the minor mode.
+QString xwModeName(TTonalityClass::Type tonality)
+{
+    switch (tonality) {
+    case TTonalityClass::tonHarmonicMinor:
+    case TTonalityClass::tonMelodicMinor:
+    case TTonalityClass::tonMinorPentatonic: return QStringLiteral("minor");
+    default: return QStringLiteral("major");
+    }
+}
+
 int xwPitchKey(const TNotationNote &note) { return note.octave * 100 + note.noteName; }
 
 } // namespace
@@ -161,7 +172,7 @@ void TMusicXmlWriter::writeMeasure(int partIndex, int m, const TNotationMeasure 
             const int count = measure.keyType == TNotationKeySig::Free ? 0 : measure.keyCount;
             writeStartElement(QStringLiteral("key"));
             writeTextElement(QStringLiteral("fifths"), QString::number(flats ? -count : count));
-            writeTextElement(QStringLiteral("mode"), QStringLiteral("major"));
+            writeTextElement(QStringLiteral("mode"), xwModeName(m_score->keyTonality));
             writeEndElement(true);
         }
         if (timeChanged) {

@@ -7,14 +7,17 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
+#include "support/notationnotes.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/notename.h"
 #include "theory/pitch.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 class TestMusicXmlReader : public QObject
@@ -41,6 +44,10 @@ private slots:
     void channelsStayAddressable();
     void transpositions();
     void ties();
+    void filesOfOtherPrograms_data();
+    void filesOfOtherPrograms();
+    void modes_data();
+    void modes();
     void polyrhythmsHaveTwoParts();
     void entityExpansionIsBounded();
 };
@@ -68,6 +75,13 @@ QString note(const QString &pitch, int duration, const QString &type, const QStr
 }
 
 const QString c4 = QStringLiteral("<pitch><step>C</step><octave>4</octave></pitch>");
+
+// A hand-written file of the kind other programs write.
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KORVEL_TEST_SOURCE_DIR "/musicxml/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString firstLine(const QString &error) { return error.section(QLatin1Char('\n'), 0, 0); }
 
@@ -187,9 +201,9 @@ void TestMusicXmlReader::errors_data()
         << "Backup partial previous voice has event with duration=0." << noKey;
     QTest::newRow("bad beam") << document(d1, note(c4, 1, "quarter", "<beam>both</beam>"))
                               << "Unexpected beam number 1 value 'both' in note." << noKey;
-    QTest::newRow("beam number 4")
-        << document(d1, note(c4, 1, "quarter", "<beam number=\"4\">begin</beam>"))
-        << "Attribute (beam) number value 4 is outside the allowed range 1 to 3." << noKey;
+    QTest::newRow("beam number 9")
+        << document(d1, note(c4, 1, "quarter", "<beam number=\"9\">begin</beam>"))
+        << "Attribute (beam) number value 9 is outside the allowed range 1 to 8." << noKey;
     QTest::newRow("bad tuplet type")
         << document(d1, note(c4, 1, "quarter", "<notations><tuplet type=\"middle\"/></notations>"))
         << "Unexpected type 'middle'." << noKey;
@@ -213,14 +227,17 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("backup too far")
         << document(d1, note(c4, 1, "quarter") + "<backup><duration>2</duration></backup>")
         << "Backup goes too far, backup=2, totalDivisions=1." << noKey;
-    QTest::newRow("partial backup into the middle of a note")
-        << document(d1, note(c4, 2, "half") + "<backup><duration>1</duration></backup>"
-                            + note(c4, 1, "quarter", "<voice>2</voice>"))
-        << "Backup partial goes to middle of previous voice event, backup=1, totalDivisions=2, "
-           "remainder=1, eventDuration=2." << noKey;
-    QTest::newRow("dotted forward")
-        << document("<divisions>2</divisions>", "<forward><duration>3</duration></forward>")
-        << "Unexpected duration 3." << noKey;
+    // Five thirds of a quarter are no sum of plain values.
+    const QString d3 = QStringLiteral("<divisions>3</divisions>");
+    QTest::newRow("partial backup into the middle of a note, off the plain values")
+        << document(d3, note(c4, 3, "quarter") + note(c4, 6, "half")
+                            + "<backup><duration>1</duration></backup>"
+                            + note(c4, 1, {}, "<voice>2</voice>"))
+        << "Backup partial goes to middle of previous voice event, backup=1, totalDivisions=9, "
+           "remainder=5, eventDuration=6." << noKey;
+    QTest::newRow("forward of no plain values")
+        << document("<divisions>3</divisions>", "<forward><duration>5</duration></forward>")
+        << "Unexpected duration 5." << noKey;
     QTest::newRow("empty forward") << document(d1, "<forward/>") << "Missing duration." << noKey;
     QTest::newRow("eleven staves")
         << document("<staves>11</staves>", {})
@@ -245,18 +262,15 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("time signature outside the catalogue")
         << document("<time><beats>11</beats><beat-type>16</beat-type></time>", {})
         << "Unexpected beats '11' and beat-type 16 combination." << noKey;
-    QTest::newRow("dorian mode") << document("<key><fifths>0</fifths><mode>dorian</mode></key>", {})
-                                 << "Unknown mode value 'dorian'." << noKey;
     QTest::newRow("text with a child")
         << QByteArray("<score-partwise><work><work-title>A<b/></work-title></work></score-partwise>")
         << "Expected character data." << noKey;
-    QTest::newRow("partial backup past the previous voice")
-        << document("<divisions>2</divisions>",
-                    note(c4, 2, "quarter") + note(c4, 1, "eighth", "<voice>2</voice>")
-                        + "<backup><duration>1</duration></backup>"
-                        + note(c4, 1, "eighth", "<voice>3</voice>"))
-        << "Backup partial previous voice, not enough events, backup=1, totalDivisions=3, "
-           "remaining=1."
+    QTest::newRow("partial backup past the previous voice, off the plain values")
+        << document(d3, note(c4, 6, "half") + note(c4, 3, "quarter", "<voice>2</voice>")
+                            + "<backup><duration>1</duration></backup>"
+                            + note(c4, 1, {}, "<voice>3</voice>"))
+        << "Backup partial previous voice, not enough events, backup=1, totalDivisions=9, "
+           "remaining=5."
         << noKey;
     // A major third below the major seventh below the lowest C falls
     // under the lowest octave.
@@ -448,6 +462,30 @@ void TestMusicXmlReader::restsAndSpacers()
                  noKey),
              QString());
     QCOMPARE(restOnly.part(0)->measureAt(0)->voiceCount(), 0);
+
+    // A piano pickup whose lower staff holds one rest in a voice of its
+    // own after a backup: the rest is shorter than the bar, so it stays
+    // the one rest written rather than becoming the bar's beat rests.
+    const QString upper = note("<rest/>", 12, "eighth", "<voice>1</voice><staff>1</staff>")
+        + note(c4, 36, "quarter", "<dot/><voice>1</voice><staff>1</staff>");
+    TNotationScore pickup;
+    QCOMPARE(pickup.readMusicXmlData(
+                 QStringLiteral(
+                     "<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
+                     "<part id=\"P1\"><measure number=\"0\"><attributes><divisions>24"
+                     "</divisions><time><beats>4</beats><beat-type>4</beat-type></time>"
+                     "<staves>2</staves></attributes>%1<backup><duration>48</duration></backup>"
+                     "%2</measure></part></score-partwise>")
+                     .arg(upper, note("<rest/>", 48, "half", "<voice>5</voice><staff>2</staff>"))
+                     .toUtf8(),
+                 noKey),
+             QString());
+    QCOMPARE(pickup.barAt(0)->irregularLength, 4800);
+    const TNotationMeasure *lower = pickup.part(1)->measureAt(0);
+    QCOMPARE(lower->voiceCount(), 1);
+    QCOMPARE(lower->voiceAt(0)->eventCount(), 1);
+    QVERIFY(lower->voiceAt(0)->event(0)->rest);
+    QCOMPARE(lower->voiceAt(0)->event(0)->duration, int(Music::HalfNote));
 }
 
 void TestMusicXmlReader::backupAndVoices()
@@ -603,6 +641,93 @@ void TestMusicXmlReader::ties()
              QString());
     QVERIFY(voiceOf(score, 0, 0, 0)->event(0)->note(0)->tieState != TNotationNote::NotTied);
     QCOMPARE(voiceOf(score, 0, 0, 0)->event(1)->note(0)->tieState, int(TNotationNote::NotTied));
+}
+
+void TestMusicXmlReader::filesOfOtherPrograms_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("notes");
+
+    // part/voice: onset:length:MIDI number, spacers left out.
+    QTest::newRow("forwards of five crotchets and of a dotted crotchet")
+        << fixture("long-forward.xml")
+        << QStringList{"0/0: 0:14400:60 18000:1200:64 19200:9600:62", "0/1: 12000:2400:67"};
+    QTest::newRow("grace notes beamed on four and eight levels")
+        << fixture("beam-levels.xml") << QStringList{"0/0: 0:2400:72 2400:2400:74"};
+    // As a notation program writes a voice that starts late: a backup
+    // into the middle of the other voice's note.
+    QTest::newRow("partial backup into the middle of a note")
+        << document("<divisions>24</divisions>",
+                    note(c4, 72, "half", "<dot/>") + "<backup><duration>57</duration></backup>"
+                        + note("<pitch><step>D</step><octave>4</octave></pitch>", 3, "32nd",
+                               "<voice>2</voice>"))
+        << QStringList{"0/0: 0:7200:60", "0/1: 1500:300:62"};
+    QTest::newRow("an unseen rest of a length its type does not name")
+        << document("<divisions>24</divisions>",
+                    note(c4, 24, "quarter")
+                        + "<note print-object=\"no\"><rest/><duration>57</duration><type>half</type>"
+                          "<dot/><dot/></note>"
+                        + note("<pitch><step>D</step><octave>4</octave></pitch>", 3, "32nd"))
+        << QStringList{"0/0: 0:2400:60 8100:300:62"};
+    QTest::newRow("a voice crossing to the lower staff, and a voice 1 on each staff")
+        << fixture("cross-staff.xml")
+        << QStringList{"0/0: 0:2400:72 4800:2400:76 7200:2400:79 9600:9600:72",
+                       "1/0: 2400:2400:57 9600:4800:48 14400:4800:43", "1/1: 0:9600:48"};
+}
+
+void TestMusicXmlReader::filesOfOtherPrograms()
+{
+    QFETCH(QByteArray, xml);
+    QVERIFY(!xml.isEmpty());
+    TNotationScore score;
+    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QTEST(soundingNotes(score), "notes");
+}
+
+void TestMusicXmlReader::modes_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("fifths");
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<QStringList>("warnings");
+
+    const auto key = [](int fifths, const QString &mode) {
+        return document(QStringLiteral("<key><fifths>%1</fifths><mode>%2</mode></key>").arg(fifths).arg(mode),
+                        {});
+    };
+    const int major = TTonalityClass::tonMajor;
+    const int minor = TTonalityClass::tonMinor;
+    QTest::newRow("E-flat minor") << key(-6, "minor") << -6 << minor << QStringList();
+    QTest::newRow("D dorian") << fixture("dorian.xml") << 0 << minor
+                              << QStringList{"Mode 'dorian' is read as minor with the key signature "
+                                             "of 0 fifths."};
+    QTest::newRow("aeolian") << key(-3, "aeolian") << -3 << minor
+                             << QStringList{"Mode 'aeolian' is read as minor with the key signature "
+                                            "of -3 fifths."};
+    QTest::newRow("ionian") << key(2, "ionian") << 2 << major
+                            << QStringList{"Mode 'ionian' is read as major with the key signature "
+                                           "of 2 fifths."};
+    QTest::newRow("mixolydian") << key(1, "mixolydian") << 1 << major
+                                << QStringList{"Mode 'mixolydian' is read as major with the key "
+                                               "signature of 1 fifths."};
+    QTest::newRow("none") << key(-1, "none") << -1 << major
+                          << QStringList{"Mode 'none' is read as major with the key signature of "
+                                         "-1 fifths."};
+}
+
+void TestMusicXmlReader::modes()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, fifths);
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    TMusicXmlReader reader(&buffer);
+    TNotationScore score;
+    QCOMPARE(reader.read(&score), QString());
+    QTEST(reader.warnings, "warnings");
+    QTEST(int(score.keyTonality), "tonality");
+    const TNotationMeasure *measure = score.part(0)->measureAt(0);
+    QCOMPARE(measure->keyType == TNotationKeySig::Flats ? -measure->keyCount : measure->keyCount, fifths);
 }
 
 void TestMusicXmlReader::polyrhythmsHaveTwoParts()

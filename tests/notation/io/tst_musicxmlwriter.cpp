@@ -8,6 +8,7 @@
 #include "support/testregistry.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,13 @@ QByteArray measures(const QString &attributes, const QStringList &bodies)
                           "<part id=\"P1\">%1</part></score-partwise>")
         .arg(text)
         .toUtf8();
+}
+
+// A hand-written file of the kind other programs write.
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KORVEL_TEST_SOURCE_DIR "/musicxml/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString note(const QString &step, int octave, int duration, const QString &type,
@@ -98,6 +106,10 @@ void TestMusicXmlWriter::writes_data()
         << QStringList{"<measure number=\"5\"><attributes><key><fifths>-3</fifths><mode>major</mode>"
                        "</key></attributes></measure>"}
         << QStringList{"<measure number=\"4\"><attributes>"};
+    QTest::newRow("E-flat minor")
+        << fixture("eflat-minor.xml") << 0
+        << QStringList{"<key><fifths>-6</fifths><mode>minor</mode></key>"}
+        << QStringList{"<mode>major</mode>"};
     QTest::newRow("dotted-quarter spacer")
         << measures("<divisions>2</divisions>",
                     {"<note print-object=\"no\"><rest/><duration>3</duration><type>quarter</type><dot/></note>"})
@@ -184,6 +196,8 @@ void TestMusicXmlWriter::writes()
 void TestMusicXmlWriter::roundTripKeepsTheNotes_data()
 {
     QTest::addColumn<QByteArray>("xml");
+    // Lines the notes read back must hold (part/voice: onset:length:MIDI).
+    QTest::addColumn<QStringList>("kept");
 
     QTest::newRow("melody with ties, dots and rests")
         << measures("<divisions>2</divisions><key><fifths>-2</fifths></key>"
@@ -191,24 +205,43 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes_data()
                     {note("B", 4, 3, "quarter", "<dot/>") + note("E", 5, 1, "eighth")
                          + "<note><rest/><duration>2</duration><type>quarter</type></note>"
                          + note("F", 4, 2, "quarter", "<tie type=\"start\"/>"),
-                     note("F", 4, 8, "whole")});
+                     note("F", 4, 8, "whole")})
+        << QStringList();
     QTest::newRow("two voices")
         << measures("<divisions>1</divisions>",
                     {note("G", 4, 2, "half") + note("A", 4, 2, "half")
                      + "<backup><duration>4</duration></backup>"
-                     + note("C", 4, 4, "whole", "<voice>2</voice>")});
+                     + note("C", 4, 4, "whole", "<voice>2</voice>")})
+        << QStringList();
+    QTest::newRow("E-flat minor") << fixture("eflat-minor.xml") << QStringList{"0/0: 0:4800:63 4800:4800:66"};
+    QTest::newRow("D dorian") << fixture("dorian.xml") << QStringList{"0/0: 0:2400:62 2400:2400:65 4800:2400:71"};
+    QTest::newRow("forwards of five crotchets and of a dotted crotchet")
+        << fixture("long-forward.xml") << QStringList{"0/1: 12000:2400:67"};
+    QTest::newRow("grace notes beamed on eight levels")
+        << fixture("beam-levels.xml") << QStringList{"0/0: 0:2400:72 2400:2400:74"};
+    QTest::newRow("a voice crossing to the lower staff")
+        << fixture("cross-staff.xml")
+        << QStringList{"0/0: 0:2400:72 4800:2400:76 7200:2400:79 9600:9600:72",
+                       "1/0: 2400:2400:57 9600:4800:48 14400:4800:43"};
 }
 
 void TestMusicXmlWriter::roundTripKeepsTheNotes()
 {
     QFETCH(QByteArray, xml);
+    QFETCH(QStringList, kept);
+    QVERIFY(!xml.isEmpty());
     TNotationScore score;
     QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
     TNotationScore again;
     QCOMPARE(again.readMusicXmlData(exported(score).toUtf8(), noKey), QString());
     QCOMPARE(firstDifference(soundingNotes(score), soundingNotes(again)), QString());
     QCOMPARE(soundingNotes(again), soundingNotes(score));
+    for (const QString &line : kept)
+        QVERIFY2(soundingNotes(again).contains(line), qPrintable(line));
     QCOMPARE(again.barAt(0)->timeSig, score.barAt(0)->timeSig);
+    QCOMPARE(again.keyTonality, score.keyTonality);
+    QCOMPARE(again.part(0)->measureAt(0)->keyCount, score.part(0)->measureAt(0)->keyCount);
+    QCOMPARE(again.part(0)->measureAt(0)->keyHasNoFlats(), score.part(0)->measureAt(0)->keyHasNoFlats());
 }
 
 void TestMusicXmlWriter::fileErrorsAreReported()
