@@ -496,6 +496,22 @@ constexpr int kFormantHighest = 84;
 constexpr int kLowVoiceLowest = 36;
 constexpr int kLowVoiceHighest = 52;
 
+// Sings the notes with vibrato through the formants, adds their label
+// lines and gives the level of the softest.
+double addFormantNotes(QVector<float> &track, int rate, QVector<Note> &notes, Source source,
+                       Draw &draw, QString &labels)
+{
+    double level = 1.0;
+    for (Note &note : notes) {
+        note.vibratoHz = draw.between(4.5, 6.5);
+        note.vibratoCents = draw.between(10.0, 30.0);
+        note.vibratoPhase = draw.between(0.0, kTwoPi);
+        level = std::min(level, addFormantNote(track, rate, note, source, draw));
+        labels += noteLine(note);
+    }
+    return level;
+}
+
 // Voices of the three sources, then low voices in a room; noise over the
 // whole track at 10 to 30 dB below the softest note.
 bool makeFormantTracks(const QString &folder, Draw &draw)
@@ -507,14 +523,7 @@ bool makeFormantTracks(const QString &folder, Draw &draw)
                 QVector<float> track(int((notes.last().offset + kTail) * rate), 0.0f);
                 const QString kind = QString::fromLatin1(sourceName(source));
                 QString labels = header(kind, rate);
-                double level = 1.0;
-                for (Note &note : notes) {
-                    note.vibratoHz = draw.between(4.5, 6.5);
-                    note.vibratoCents = draw.between(10.0, 30.0);
-                    note.vibratoPhase = draw.between(0.0, kTwoPi);
-                    level = std::min(level, addFormantNote(track, rate, note, source, draw));
-                    labels += noteLine(note);
-                }
+                const double level = addFormantNotes(track, rate, notes, source, draw, labels);
                 addNoise(track, level * std::pow(10.0, -draw.between(10.0, 30.0) / 20.0), draw);
                 if (!writeTrack(folder, QStringLiteral("%1-%2-%3").arg(kind).arg(rate).arg(n), rate, track, labels))
                     return false;
@@ -525,14 +534,7 @@ bool makeFormantTracks(const QString &folder, Draw &draw)
             QVector<float> track(int((notes.last().offset + kTail) * rate), 0.0f);
             QString labels = header(QStringLiteral("lowreverb"), rate);
             const Source source = n % 2 == 0 ? Source::Square : Source::Saw;
-            double level = 1.0;
-            for (Note &note : notes) {
-                note.vibratoHz = draw.between(4.5, 6.5);
-                note.vibratoCents = draw.between(10.0, 30.0);
-                note.vibratoPhase = draw.between(0.0, kTwoPi);
-                level = std::min(level, addFormantNote(track, rate, note, source, draw));
-                labels += noteLine(note);
-            }
+            const double level = addFormantNotes(track, rate, notes, source, draw, labels);
             addReverb(track, rate, draw.between(0.3, 0.8), draw.between(0.25, 0.45));
             addNoise(track, level * std::pow(10.0, -draw.between(10.0, 30.0) / 20.0), draw);
             if (!writeTrack(folder, QStringLiteral("lowreverb-%1-%2").arg(rate).arg(n), rate, track, labels))
