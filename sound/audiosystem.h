@@ -99,6 +99,9 @@ public:
     void resetPlayerDefaults();
 
     bool devicesOpened() const { return m_devicesOpened; }
+    // False while the MIDI output the settings choose could not be opened,
+    // so that nothing is heard: as of its last open or restore.
+    bool hasSoundOutput() const { return !m_soundOutputMissing; }
 
     TMidiPlay midiPlay;
     TMidiHub midiHub;
@@ -111,10 +114,16 @@ signals:
     // The wave output failed while playing (shown in a warning box too);
     // wavePlayStopped with true follows.
     void wavePlayFailed(const QString &message);
+    // The MIDI output refused what the player sent (shown in a warning box
+    // too): reported once for the same failure among the same devices.
+    void midiOutputFailed(const QString &message);
+    // The sound output was lost or came back (hasSoundOutput).
+    void soundOutputChanged(bool available);
 
 private slots:
     void wavePlayProgressSlot(uint ms, int state);
     void wavePlayFailedSlot(const QString &message);
+    void midiOutputFailedSlot(const QString &message);
     void waveOutDeviceChanged(const QString &name, bool added);
     void waveOutVolumeChangedSlot(float level);
     void waveInDeviceChanged(const QString &name, bool added);
@@ -131,6 +140,10 @@ private:
     QString playSource(TMediaSource *source, bool onSecondary, float gain);
     bool openWaveOutput(TTaskResult &result);
     void playGmSetup();
+    // Follows the failures of the MIDI output the player has chosen.
+    void watchMidiOutput();
+    // Sets hasSoundOutput from the hub's MIDI output state.
+    void updateSoundOutput();
 
     bool m_devicesOpened = false;
     bool m_noInputWarningShown = false;
@@ -139,6 +152,11 @@ private:
     // The MIDI output failure last reported with the devices there were
     // (see restoreDevices); empty while the output works.
     QString m_reportedOutputFailure;
+    // Likewise for the refusals of the open output (midiOutputFailed); kept
+    // until the output is chosen and opened again.
+    QString m_reportedSendFailure;
+    bool m_soundOutputMissing = false;
+    QPointer<TMidiOutput> m_watchedMidiOutput;
     QPointer<TWaveOutput> m_waveOutput;
     QByteArray m_soundData;
     QBuffer m_soundBuffer;

@@ -53,10 +53,12 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     const QStringList names = TMidiSystem::instance()->outputNames();
     if (!settings->MIDI_OUTPUT || names.isEmpty()) {
         midiHub.setMidiPlay(nullptr);
+        updateSoundOutput();
         return false;
     }
     const int index = qMax(names.indexOf(settings->midi_output_device), 0);
     midiPlay.selectOutput(index);
+    watchMidiOutput();
     const QString &name = names.at(index);
     if (settings->midiMasterVolumes.contains(name))
         midiPlay.setOutputVolume(settings->midiMasterVolumes.value(name));
@@ -65,7 +67,9 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
             TMidiSystem::instance()->outputs.at(index)->isBuiltInSynth());
     midiHub.setMidiPlay(&midiPlay);
     midiHub.setMidiOutputOpen(true);
+    updateSoundOutput();
     m_reportedOutputFailure.clear();
+    m_reportedSendFailure.clear();
     if (parent && !midiHub.midiOutputError.isEmpty()) {
         m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
         IMessageRoutines::showWarning(
@@ -83,6 +87,46 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
         sleepMs(kSettleMs);
     }
     return midiHub.midiOutputError.isEmpty();
+}
+
+void TAudioSystem::watchMidiOutput()
+{
+    TMidiOutput *output = midiPlay.output();
+    if (output == m_watchedMidiOutput)
+        return;
+    if (m_watchedMidiOutput)
+        disconnect(m_watchedMidiOutput, &TMidiOutput::sendFailed, this,
+                   &TAudioSystem::midiOutputFailedSlot);
+    m_watchedMidiOutput = output;
+    // Queued even from the GUI thread: the failure's box must not open
+    // inside the player's send.
+    if (output)
+        connect(output, &TMidiOutput::sendFailed, this, &TAudioSystem::midiOutputFailedSlot,
+                Qt::QueuedConnection);
+}
+
+void TAudioSystem::midiOutputFailedSlot(const QString &message)
+{
+    const QString situation = outputFailureSituation(message);
+    if (situation == m_reportedSendFailure)
+        return;
+    m_reportedSendFailure = situation;
+    emit midiOutputFailed(message);
+    IMessageRoutines::showWarning(
+        nullptr, tr("MIDI output"),
+        tr("Notes could not be sent to the MIDI output, so some may not have been heard."
+           "\n\nThe error message is:\n\n")
+            + message);
+}
+
+void TAudioSystem::updateSoundOutput()
+{
+    const bool missing = midiHub.midiPlay() && midiHub.midiOutputOpen()
+                         && !midiHub.midiOutputError.isEmpty();
+    if (missing == m_soundOutputMissing)
+        return;
+    m_soundOutputMissing = missing;
+    emit soundOutputChanged(!missing);
 }
 
 void TAudioSystem::playGmSetup()
@@ -224,6 +268,7 @@ void TAudioSystem::restoreDevices(QWidget *parent)
     if (!m_devicesOpened)
         return;
     midiHub.setActive(true);
+    updateSoundOutput();
     if (midiHub.midiOutputOpen() && !midiHub.midiOutputError.isEmpty()) {
         const QString situation = outputFailureSituation(midiHub.midiOutputError);
         if (situation != m_reportedOutputFailure) {

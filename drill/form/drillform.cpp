@@ -9,6 +9,7 @@
 #include "drill/instruments/pianowidget.h"
 #include "drill/instruments/screendevices.h"
 #include "drill/instruments/solfegewidget.h"
+#include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "sound/midihub.h"
 
@@ -23,6 +24,11 @@
 namespace {
 
 constexpr int drillHelpIconSize = 20;
+
+QString noSoundText()
+{
+    return TDrillForm::tr("No sound output: the question cannot be heard.");
+}
 
 } // namespace
 
@@ -87,6 +93,7 @@ bool TDrillForm::startQuestion(TTaskResult &result)
     showQuestion();
     if (endReason != Answered)
         return false;
+    updateNoSoundNotice();
 
     const QSize preferred = preferredSize();
     if (preferred.width() >= 0 && preferred.height() >= 0) {
@@ -197,6 +204,30 @@ QLabel *TDrillForm::makeInstructionsLabel(Qt::Alignment alignment)
     instructions->setWordWrap(true);
     instructions->setProperty("style", QStringLiteral("topicInstructions"));
     return instructions;
+}
+
+QLabel *TDrillForm::makeNoSoundNotice()
+{
+    noSound = new QLabel(this);
+    noSound->setObjectName(QStringLiteral("noSoundNotice"));
+    noSound->setAlignment(Qt::AlignCenter);
+    noSound->setWordWrap(true);
+    noSound->setText(noSoundText());
+    noSound->hide();
+    connect(&soundSystem(), &TAudioSystem::soundOutputChanged, this,
+            &TDrillForm::updateNoSoundNotice);
+    return noSound;
+}
+
+bool TDrillForm::questionNeedsSound() const
+{
+    return true;
+}
+
+void TDrillForm::updateNoSoundNotice()
+{
+    if (noSound)
+        noSound->setVisible(!soundSystem().hasSoundOutput() && questionNeedsSound());
 }
 
 TDrillButtonBox *TDrillForm::makeDrillButtons(TDrillButtonBox::DrillButtons shown)
@@ -323,8 +354,11 @@ bool TDrillForm::event(QEvent *event)
         // A school's own topic has no help pages.
         if (help)
             help->setVisible(drill->topic && !drill->topic->customTopic);
-    } else if (event->type() == QEvent::LanguageChange && help) {
-        help->setToolTip(tr("Help"));
+    } else if (event->type() == QEvent::LanguageChange) {
+        if (help)
+            help->setToolTip(tr("Help"));
+        if (noSound)
+            noSound->setText(noSoundText());
     }
     return TKorvelShowForm::event(event);
 }

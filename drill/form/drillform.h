@@ -32,12 +32,14 @@ class TScreenDevices;
 //
 // A subclass builds its window in code: it passes drillFormFlags, makes
 // the chrome every drill form shares with the builders (the help button,
-// the instructions label, the drill button box and, where the form follows
-// the playing file, the player's callback) and lays them out with its own
-// widgets. The form keeps what the builders made and wires it: help opens
-// the topic's drill help, the box's buttons submit, replay, play and clear
-// the answer, Submit is the default button and Replay counts the replays
-// left; a form may leave any part out. Shift+Ctrl+F12 shows a teacher the
+// the instructions label, the drill button box, for a form whose questions
+// are heard the notice that there is no sound output and, where the form
+// follows the playing file, the player's callback) and lays them out with
+// its own widgets. The form keeps what the builders made and wires it:
+// help opens the topic's drill help, the box's buttons submit, replay,
+// play and clear the answer, Submit is the default button, Replay counts
+// the replays left, and the notice shows while the sound facade has no
+// output and the question shown is heard; a form may leave any part out. Shift+Ctrl+F12 shows a teacher the
 // correct answer, once the drill-information password was given.
 //
 // The form places itself over the anchor widget the runner gives it,
@@ -99,6 +101,7 @@ public:
     // What the builders made; null for a part the form has not.
     QToolButton *helpButton() const { return help; }
     QLabel *instructionsLabel() const { return instructions; }
+    QLabel *noSoundNotice() const { return noSound; }
     TDrillButtonBox *drillButtonBox() const { return buttonBox; }
     // The box's Submit and Replay, null while it shows none.
     QPushButton *submitButton() const;
@@ -124,6 +127,9 @@ protected slots:
 
 private slots:
     void delayedPlayQuestionSlot();
+    // Shows the no-sound notice while the sound facade has no output and
+    // the question shown needs sound.
+    void updateNoSoundNotice();
 
 protected:
     // The shared chrome, each made once by the subclass's constructor, a
@@ -132,6 +138,10 @@ protected:
     // Word-wrapped, in the style sheet's instructions look.
     QLabel *makeInstructionsLabel(Qt::Alignment alignment = Qt::AlignCenter);
     TDrillButtonBox *makeDrillButtons(TDrillButtonBox::DrillButtons shown);
+    // Says that the question cannot be heard; hidden while there is sound.
+    QLabel *makeNoSoundNotice();
+    // Whether the question shown is heard; every question by default.
+    virtual bool questionNeedsSound() const;
     // Stops the player and has each callback marker of the playing file
     // call slot on the form, queued to the GUI thread.
     void connectPlayerCallback(const char *slot);
@@ -154,6 +164,7 @@ private:
 
     QToolButton *help = nullptr;
     QLabel *instructions = nullptr;
+    QLabel *noSound = nullptr;
     TDrillButtonBox *buttonBox = nullptr;
     QPointer<QWidget> anchor;
     QPointer<TScreenDevices> screenDevices;

@@ -263,6 +263,7 @@ void TGenericDrillForm::buildForm()
     bottomRow->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
                                           | TDrillButtonBox::PlayAnswer
                                           | TDrillButtonBox::ClearAnswer));
+    formLayout->addWidget(makeNoSoundNotice());
     formLayout->addLayout(bottomRow);
 
     m_radioGroup = new TButtonGroup(this);

@@ -91,6 +91,9 @@ protected:
     void startAnswer() override;
     // The question's own playback: the prompt extract or the prompt MIDI file.
     void playQuestionPart();
+    // A question with a starting pitch or a prompt to hear, or a rhythm to
+    // tap that plays.
+    bool questionNeedsSound() const override;
     // One press of the Tap or Start button, the space bar, a mouse press on
     // the display notation or a note from the MIDI keyboard.
     void tapAction();

@@ -73,6 +73,18 @@ void TGenericDrillForm::playQuestionPart()
         playSmf(info->promptMidiFile, true, info->playCount == 1);
 }
 
+bool TGenericDrillForm::questionNeedsSound() const
+{
+    const TGenericDrillInfo *info = engine();
+    if (!info || !info->question)
+        return false;
+    if (m_tapping)
+        return tapDrillType() == TContentQuestion::TapDuringPlayback
+               || tapDrillType() == TContentQuestion::TapAfterPlayback;
+    return info->startingMidiFile.eventCount() > 0 || info->startingExtract
+           || info->promptExtract || info->promptMidiFile.eventCount() > 0;
+}
+
 void TGenericDrillForm::startAnswer()
 {
     m_prefetched = false;

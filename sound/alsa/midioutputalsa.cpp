@@ -73,8 +73,11 @@ void TMidiOutputAlsa::deliver(snd_seq_event_t &event, int channel)
         m_failureReported.store(false);
         return;
     }
-    if (!m_failureReported.exchange(true))
-        qCWarning(lcAlsa).noquote() << alsaErrorText(QStringLiteral("Send to %1").arg(name), status);
+    if (!m_failureReported.exchange(true)) {
+        const QString message = alsaErrorText(QStringLiteral("Send to %1").arg(name), status);
+        qCWarning(lcAlsa).noquote() << message;
+        emit sendFailed(message);
+    }
     if (channel > 0 && !silenceChannel(channel))
         m_silenceOwed.fetch_or(1U << (channel - 1));
 }

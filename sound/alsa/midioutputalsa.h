@@ -11,9 +11,10 @@ class TAlsaSeqWriter;
 
 // One destination port of the ALSA sequencer, reached through the output
 // port of the MIDI system, whose writer it shares. A send the sequencer
-// refuses is reported once (until a send succeeds again) in the log, and
-// the message's channel gets All Notes Off, so that a lost note-off leaves
-// no note sounding; when that is refused too, the next send tries again.
+// refuses is reported once (until a send succeeds again) in the log and
+// through sendFailed, and the message's channel gets All Notes Off, so that
+// a lost note-off leaves no note sounding; when that is refused too, the
+// next send tries again.
 class TMidiOutputAlsa : public TMidiOutput
 {
     Q_OBJECT

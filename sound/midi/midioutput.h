@@ -47,6 +47,11 @@ public:
     QString name;
     bool isOpen = false;
 
+signals:
+    // The device refused a message: once, until a send succeeds again.
+    // Comes from the thread that sent.
+    void sendFailed(const QString &message);
+
 private:
     std::array<std::atomic<bool>, ChannelCount * NoteCount> m_soundingNotes{};
 };

@@ -1,6 +1,9 @@
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "sound/alsa/alsaseqwriter.h"
+#include "sound/alsa/midioutputalsa.h"
 #include "sound/audio/waveanalyser.h"
+#include "sound/midi/midisystem.h"
 #include "sound/audiosystem.h"
 #include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
@@ -18,7 +21,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <thread>
 
 // The facade's devices: choosing and opening the MIDI output and input and
 // the microphone, the boxes that tell of failures, the General MIDI set-up
@@ -45,6 +51,7 @@ private slots:
     void soundInputIsTestedAndLeftClosed();
     void afterStopAllNoNoteArrivesUntilAnInputIsReopened();
     void delayedStopDropsMicrophoneNotesWhileItWaits();
+    void refusedMidiSendsAreReportedOncePerDeviceSituation();
 
 private:
     TemporaryHome m_home;
@@ -81,6 +88,22 @@ QList<quint32> volumeWords(const RecordingMidiOutput &output)
     }
     return words;
 }
+
+// A sequencer port that refuses every event while portRefuses is set.
+std::atomic<bool> portRefuses{false};
+
+int answerAsThePort(snd_seq_t *, snd_seq_event_t *)
+{
+    return portRefuses.load() ? -EIO : 0;
+}
+
+bool noRoom(snd_seq_t *, int)
+{
+    return false;
+}
+
+// Outlives the outputs the device lists delete at the end of a test.
+TAlsaSeqWriter portWriter(nullptr, 1, answerAsThePort, noRoom);
 
 } // namespace
 
@@ -292,6 +315,59 @@ void TestAudioSystemDevices::delayedStopDropsMicrophoneNotesWhileItWaits()
     QCOMPARE(notes.count(), 0);
     QVERIFY(!microphone->isRecording);
     QVERIFY(hub.microphoneGate);
+}
+
+// A sequencer port that stops taking notes: the user is told once, in a box
+// and through the facade's signal, however many sends it then refuses, on
+// any thread, and after it took notes again in between; a new report needs
+// a change of the devices or the output opened again.
+void TestAudioSystemDevices::refusedMidiSendsAreReportedOncePerDeviceSituation()
+{
+    auto *port = new TMidiOutputAlsa(QStringLiteral("Port synth"), &portWriter, {20, 0});
+    TMidiSystem::instance()->outputs.append(port);
+    QVERIFY(sound()->openMidiOutput(nullptr));
+    QCOMPARE(sound()->midiPlay.output(), port);
+    QSignalSpy failed(sound(), &TAudioSystem::midiOutputFailed);
+    // A burst that goes through, ending the port's failure, then a refused one.
+    const auto refusedBurst = [] {
+        portRefuses.store(false);
+        sound()->midiPlay.allNotesOff();
+        portRefuses.store(true);
+        sound()->midiPlay.allNotesOff();
+    };
+
+    refusedBurst();
+    QTRY_COMPARE(failed.count(), 1);
+    const QString refused = QStringLiteral("Send to Port synth: Input/output error");
+    QCOMPARE(failed.first().first().toString(), refused);
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
+    QCOMPARE(m_boxes->last().icon, QMessageBox::Warning);
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("Notes could not be sent to the MIDI output, so some may not have "
+                            "been heard.\n\nThe error message is:\n\n")
+                 + refused);
+
+    refusedBurst();
+    std::thread player(refusedBurst);
+    player.join();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(m_boxes->count(), 1);
+
+    m_devices->addMidiOutput(QStringLiteral("Keyboard synth"));
+    refusedBurst();
+    QTRY_COMPARE(failed.count(), 2);
+    refusedBurst();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 2);
+
+    portRefuses.store(false);
+    QVERIFY(sound()->openMidiOutput(nullptr));
+    refusedBurst();
+    QTRY_COMPARE(failed.count(), 3);
+    QCOMPARE(m_boxes->count(), 3);
+    portRefuses.store(false);
 }
 
 KORVEL_TEST_MAIN(TestAudioSystemDevices)

@@ -19,7 +19,8 @@ SampleDrillForm::SampleDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
                                        | TDrillButtonBox::PlayAnswer
                                        | TDrillButtonBox::ClearAnswer),
-                      2, 0, 1, 2);
+                      3, 0, 1, 2);
+    layout->addWidget(makeNoSoundNotice(), 2, 0, 1, 2);
     connect(this, &TDrillForm::questionEnded, this, [this](int reason) { endReasons << reason; });
 }
 

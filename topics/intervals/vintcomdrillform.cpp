@@ -75,6 +75,7 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
     layout->addStretch();
     layout->addWidget(m_answerPanel);
     layout->addStretch();
+    layout->addWidget(makeNoSoundNotice());
     layout->addWidget(buttons);
 
     m_answers->addButton(m_answer1, 0);

@@ -98,7 +98,8 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
     grid->addItem(new QSpacerItem(intImiSpacerBreadth, intImiSpacerLength, QSizePolicy::Minimum,
                                   QSizePolicy::Expanding),
                   3, 0);
-    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 4, 0, 1,
+    grid->addWidget(makeNoSoundNotice(), 4, 0, 1, 3);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 5, 0, 1,
                     3);
 
     retranslate();

@@ -111,6 +111,7 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
     m_extraInstructions->setWordWrap(true);
     layout->addWidget(m_extraInstructions);
 
+    layout->addWidget(makeNoSoundNotice());
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();

@@ -69,6 +69,7 @@ TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
     grid->addLayout(column, 1, 0);
     grid->addWidget(m_microphoneImage, 1, 1);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+    grid->addWidget(makeNoSoundNotice(), 5, 0, 1, 2);
     grid->addWidget(buttons, 6, 0, 1, 2);
 
     retranslate();

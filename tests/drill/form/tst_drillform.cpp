@@ -7,6 +7,7 @@
 #include "drill/form/drillform.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/runners/activitytoolbar.h"
+#include "sound/audiosystem.h"
 #include "support/drillformfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -63,6 +64,7 @@ private slots:
     void windowTitleAndHelpButton();
     void questionEndedWhileShownIsNotPlaced();
     void builtChromeIsWired();
+    void noSoundOutputIsShownInTheForm();
 
 private:
     TProgramSettings m_savedSettings;
@@ -631,6 +633,45 @@ void TestDrillForm::builtChromeIsWired()
     QTest::mouseClick(form->submitButton(), Qt::LeftButton);
     QCOMPARE(form->storedAnswers, QStringList{QStringLiteral("a third")});
     QCOMPARE(form->endReasons, QList<int>{TDrillForm::Answered});
+}
+
+// Without a sound output the form says that its question cannot be heard,
+// from the start of the question; the notice goes when the output comes
+// back on an application switch and returns when it is lost again.
+void TestDrillForm::noSoundOutputIsShownInTheForm()
+{
+    const QString noOutput = QStringLiteral("No sound output device could be opened.");
+    DrillFormFixture fixture(formTopic);
+    TMessageBoxRecorder boxes;
+    TAudioSystem *sound = TAudioSystem::instance();
+    fixture.output->failOpenWith(noOutput);
+    sound->openAudioDevices(nullptr);
+    QVERIFY(!sound->hasSoundOutput());
+    SampleDrillForm *form = startQuestion(fixture);
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QLabel *notice = form->noSoundNotice();
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(),
+             QStringLiteral("No sound output: the question cannot be heard."));
+    QVERIFY(form->rect().contains(QRect(notice->mapTo(form, QPoint(0, 0)), notice->size())));
+    QTRY_COMPARE(form->played, 1);
+    QCOMPARE(boxes.count(), 0);
+
+    fixture.output->failOpenWith(QString());
+    sound->suspendDevices();
+    sound->restoreDevices(nullptr);
+    QVERIFY(sound->hasSoundOutput());
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(boxes.count(), 0);
+
+    fixture.output->failOpenWith(noOutput);
+    sound->suspendDevices();
+    sound->restoreDevices(nullptr);
+    QVERIFY(notice->isVisible());
+    // The restore's own box, as on any activation that finds no output.
+    QCOMPARE(boxes.count(), 1);
 }
 
 KORVEL_TEST_MAIN(TestDrillForm)

@@ -22,6 +22,7 @@
 #include "theory/catalogues/mididrum.h"
 #include "theory/notes/musicstring.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +131,8 @@ private slots:
     void tapAfterPlaybackIgnoresPressesWhileItPlays();
     void tapWithoutPlaybackEndsByItself();
     void replayKeepsTheChosenTempo();
+    void noSoundNoticeForQuestionsToBeHeard_data();
+    void noSoundNoticeForQuestionsToBeHeard();
 
 private:
     // A tapping question of the type over two bars of crotchets.
@@ -458,6 +461,55 @@ void TestGenericDrillFormPlay::replayKeepsTheChosenTempo()
     QCOMPARE(player.tempo(), chosen);
     QVERIFY(m_engine->tapping->recordedTaps.isEmpty());
     QCOMPARE(submit()->text(), QStringLiteral("Start"));
+}
+
+void TestGenericDrillFormPlay::noSoundNoticeForQuestionsToBeHeard_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("noticed");
+
+    QTest::newRow("text only") << QStringLiteral("text") << false;
+    QTest::newRow("prompt file") << QStringLiteral("prompt file") << true;
+    QTest::newRow("starting pitch") << QStringLiteral("starting pitch") << true;
+    QTest::newRow("audio prompt") << QStringLiteral("audio prompt") << true;
+    QTest::newRow("tap during playback") << QStringLiteral("tap during playback") << true;
+    QTest::newRow("tap after playback") << QStringLiteral("tap after playback") << true;
+    QTest::newRow("tap without playback") << QStringLiteral("tap without playback") << false;
+}
+
+// The output is lost while a question is shown: only a question that is
+// heard says so.
+void TestGenericDrillFormPlay::noSoundNoticeForQuestionsToBeHeard()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, noticed);
+
+    SampleContentLibrary library;
+    if (question == QLatin1String("prompt file"))
+        fillFile(m_engine->promptMidiFile, QStringLiteral("O5 L8 C"));
+    else if (question == QLatin1String("starting pitch"))
+        fillFile(m_engine->startingMidiFile, QStringLiteral("O4 L8 E"));
+    else if (question == QLatin1String("audio prompt"))
+        m_engine->promptExtract = library
+                                      .addFile(80, TContentFile::KindAudio,
+                                               QStringLiteral("Prompt"), kAudioExtract, 1)
+                                      ->defaultExtract();
+    else if (question == QLatin1String("tap during playback"))
+        setUpTapping(TContentQuestion::TapDuringPlayback, 1);
+    else if (question == QLatin1String("tap after playback"))
+        setUpTapping(TContentQuestion::TapAfterPlayback, 1);
+    else if (question == QLatin1String("tap without playback"))
+        setUpTapping(TContentQuestion::TapWithoutPlayback, 1);
+    m_form->ask();
+    QLabel *notice = m_form->noSoundNotice();
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+
+    m_fixture->output->failOpenWith(QStringLiteral("No sound output device could be opened."));
+    TAudioSystem::instance()->openMidiOutput(nullptr);
+    QCOMPARE(notice->isVisible(), noticed);
+    m_form->hide();
+    m_engine->promptExtract = nullptr;
 }
 
 KORVEL_TEST_MAIN(TestGenericDrillFormPlay)

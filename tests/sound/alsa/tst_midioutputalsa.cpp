@@ -3,6 +3,7 @@
 #include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -110,8 +111,8 @@ private slots:
     void systemExclusiveUpTo984Bytes();
     void closeSilencesSoundingNotes();
     void writesFromTwoThreadsTakeTurns();
-    void refusedSendsLeaveNoNoteSounding_data();
-    void refusedSendsLeaveNoNoteSounding();
+    void refusedSendsAreReportedOnceAndLeaveNoNoteSounding_data();
+    void refusedSendsAreReportedOnceAndLeaveNoNoteSounding();
 };
 
 void TestMidiOutputAlsa::init()
@@ -213,35 +214,54 @@ void TestMidiOutputAlsa::writesFromTwoThreadsTakeTurns()
     QVERIFY(!writersOverlapped.load());
 }
 
-void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding_data()
+void TestMidiOutputAlsa::refusedSendsAreReportedOnceAndLeaveNoNoteSounding_data()
 {
     QTest::addColumn<QList<int>>("sequencerAnswers");
     QTest::addColumn<bool>("room");
     QTest::addColumn<QList<QByteArray>>("sent");
     QTest::addColumn<int>("waits");
     QTest::addColumn<int>("warnings");
+    // The failures reported through sendFailed, with their messages.
+    QTest::addColumn<QStringList>("reports");
 
-    // After the note-on: a note-off, then a program change on channel 1.
-    QTest::newRow("full for a while") << QList<int>{-EAGAIN, -EAGAIN, -EAGAIN} << true
-                                      << QList<QByteArray>{"824000", "C005"} << 3 << 0;
-    QTest::newRow("full past the time-out") << QList<int>{-EAGAIN} << false
-                                            << QList<QByteArray>{"B27B00", "C005"} << 1 << 1;
+    const QStringList refused{QStringLiteral("Send to synth: Input/output error")};
+    // After the note-on: a note-off, a program change on channel 1, then a
+    // note on channel 2 and its note-off.
+    QTest::newRow("full for a while")
+        << QList<int>{-EAGAIN, -EAGAIN, -EAGAIN} << true
+        << QList<QByteArray>{"824000", "C005", "913C64", "813C00"} << 3 << 0 << QStringList();
+    QTest::newRow("full past the time-out")
+        << QList<int>{-EAGAIN} << false
+        << QList<QByteArray>{"B27B00", "C005", "913C64", "813C00"} << 1 << 1
+        << QStringList{QStringLiteral("Send to synth: Connection timed out")};
     QTest::newRow("refused") << QList<int>{-EIO} << true
-                             << QList<QByteArray>{"B27B00", "C005"} << 0 << 1;
+                             << QList<QByteArray>{"B27B00", "C005", "913C64", "813C00"} << 0
+                             << 1 << refused;
+    // The silence owed goes out before the next message.
     QTest::newRow("refused with its silence")
-        << QList<int>{-EIO, -EIO} << true << QList<QByteArray>{"B27B00", "C005"} << 0 << 1;
+        << QList<int>{-EIO, -EIO} << true
+        << QList<QByteArray>{"B27B00", "C005", "913C64", "813C00"} << 0 << 1 << refused;
     QTest::newRow("refused twice in a row")
-        << QList<int>{-EIO, 0, -EIO} << true << QList<QByteArray>{"B27B00", "B07B00"} << 0
-        << 1;
+        << QList<int>{-EIO, 0, -EIO} << true
+        << QList<QByteArray>{"B27B00", "B07B00", "913C64", "813C00"} << 0 << 1 << refused;
+    QTest::newRow("refused after a send went through")
+        << QList<int>{0, -EIO} << true
+        << QList<QByteArray>{"824000", "B07B00", "913C64", "813C00"} << 0 << 1 << refused;
+    // A send that goes through ends the failure; the next refusal is new.
+    QTest::newRow("refused, recovered, refused")
+        << QList<int>{-EIO, 0, 0, 0, -EIO} << true
+        << QList<QByteArray>{"B27B00", "C005", "913C64", "B17B00"} << 0 << 2
+        << (refused + refused);
 }
 
-void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding()
+void TestMidiOutputAlsa::refusedSendsAreReportedOnceAndLeaveNoNoteSounding()
 {
     QFETCH(QList<int>, sequencerAnswers);
     QFETCH(bool, room);
     QFETCH(QList<QByteArray>, sent);
     QFETCH(int, waits);
     QFETCH(int, warnings);
+    QFETCH(QStringList, reports);
 
     TAlsaSeqWriter writer(nullptr, OutputPort, answerInTurn, waitInTurn);
     TMidiOutputAlsa output(QStringLiteral("synth"), &writer, Destination);
@@ -252,9 +272,12 @@ void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding()
     roomComes = room;
     waitsForRoom = 0;
     failureWarnings.clear();
+    QSignalSpy failed(&output, &TMidiOutput::sendFailed);
     previousHandler = qInstallMessageHandler(keepFailureWarnings);
     output.sendShort(noteOffMessage(3, 64, 0));
     output.sendShort(programChangeMessage(1, 6));
+    output.sendShort(noteOnMessage(2, 60, 100));
+    output.sendShort(noteOffMessage(2, 60, 0));
     qInstallMessageHandler(previousHandler);
     answers.clear();
 
@@ -264,6 +287,10 @@ void TestMidiOutputAlsa::refusedSendsLeaveNoNoteSounding()
     QCOMPARE(hex, sent);
     QCOMPARE(waitsForRoom, waits);
     QCOMPARE(failureWarnings.size(), warnings);
+    QStringList reported;
+    for (const QList<QVariant> &report : qAsConst(failed))
+        reported << report.at(0).toString();
+    QCOMPARE(reported, reports);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestMidiOutputAlsa)

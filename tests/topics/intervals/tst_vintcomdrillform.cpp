@@ -39,6 +39,7 @@ private slots:
     void chosenAnswerIsStoredAndClearedForTheNextQuestion_data();
     void chosenAnswerIsStoredAndClearedForTheNextQuestion();
     void pictureOnScreen();
+    void withoutSoundOutputTheFormSaysSo();
 };
 
 namespace {
@@ -294,6 +295,39 @@ void TestVIntComDrillForm::pictureOnScreen()
     // The lit lamp shows in its green.
     QVERIFY(WidgetPicture::shows(picture.part(form->indicator1()), QColor(0x32, 0x9E, 0x2F)));
     QVERIFY(!WidgetPicture::shows(picture.part(form->indicator2()), QColor(0x32, 0x9E, 0x2F)));
+}
+
+// A machine where no sound output device opens: the form, which asks
+// questions to be heard, says so above its buttons, whole and inside the
+// form.
+void TestVIntComDrillForm::withoutSoundOutputTheFormSaysSo()
+{
+    IntComFormFixture fixture;
+    TMessageBoxRecorder boxes;
+    fixture.output->failOpenWith(QStringLiteral("No sound output device could be opened."));
+    TAudioSystem::instance()->openAudioDevices(nullptr);
+    TVIntComDrillForm *form = fixture.start();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QLabel *notice = form->noSoundNotice();
+    QVERIFY(notice && notice->isVisible());
+    const WidgetPicture picture(form, QStringLiteral("vintcomdrillform-nosound"));
+    QCOMPARE(notice->text(),
+             QStringLiteral("No sound output: the question cannot be heard."));
+    const QRect text = notice->fontMetrics().boundingRect(notice->contentsRect(),
+                                                          Qt::TextWordWrap, notice->text());
+    QVERIFY(text.height() <= notice->contentsRect().height()
+            && text.width() <= notice->contentsRect().width());
+    QVERIFY(!WidgetPicture::inkBounds(picture.part(notice), picture.colourAt(notice, QPoint(1, 1)))
+                 .isNull());
+    QWidget *submit = form->drillButtonBox()->button(TDrillButtonBox::Submit);
+    for (QWidget *widget : QList<QWidget *>{notice, form->answer1(), form->answer2(), submit}) {
+        const QRect inForm(widget->mapTo(form, QPoint(0, 0)), widget->size());
+        QVERIFY2(form->rect().contains(inForm), qPrintable(widget->objectName()));
+    }
+    QVERIFY(notice->mapTo(form, QPoint(0, notice->height())).y()
+            <= submit->mapTo(form, QPoint(0, 0)).y());
+    QCOMPARE(boxes.count(), 0);
 }
 
 KORVEL_TEST_MAIN(TestVIntComDrillForm)
