@@ -39,8 +39,9 @@ class TScreenDevices;
 // help opens the topic's drill help, the box's buttons submit, replay,
 // play and clear the answer, Submit is the default button, Replay counts
 // the replays left, and the notice shows while the sound facade has no
-// output and the question shown is heard; a form may leave any part out. Shift+Ctrl+F12 shows a teacher the
-// correct answer, once the drill-information password was given.
+// output and the question shown is heard; a form may leave any part out.
+// Shift+Ctrl+F12 shows a teacher the correct answer, once the
+// drill-information password was given.
 //
 // The form places itself over the anchor widget the runner gives it,
 // keeping room for the on-screen controller windows (drillformplacement.cpp).
