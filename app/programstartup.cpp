@@ -8,6 +8,7 @@
 #include "core/messageroutines.h"
 #include "data/content/composerdata.h"
 #include "data/content/lessonlist.h"
+#include "data/db/fbdatabase.h"
 #include "data/db/schemacache.h"
 #include "data/session/appsession.h"
 #include "data/session/timezonelist.h"
@@ -68,10 +69,12 @@ TProgramStartup::TProgramStartup()
 {
     // A file-open event with a launch URL may come before the steps run.
     qApp->installEventFilter(this);
+    startEngineWarmUp();
 }
 
 TProgramStartup::~TProgramStartup()
 {
+    finishEngineWarmUp();
     m_soundsFuture.waitForFinished();
     delete m_soundsResult;
     m_soundsResult = nullptr;

@@ -6,15 +6,22 @@
 #include <QFuture>
 #include <QPixmap>
 
+#include <memory>
+
 class QEvent;
 class QSplashScreen;
 class QUrl;
+class TFbDatabase;
 class TProgressForm;
 
 // The program's start-up: the splash screen with each step's text, the
 // failure boxes, the fonts, the sound loading on a worker thread, the
 // language, and which databases the program opens (local file, network
 // server or cloud service, and launch URLs that carry a cloud token).
+// From its making until its own connection to the local database file,
+// a worker thread holds an attachment to that file (when it exists), so
+// that the embedded engine starts and reads the file while the window and
+// the splash screen are made instead of within the connection step.
 class TProgramStartup : public TProgramStartupBase
 {
     Q_DECLARE_TR_FUNCTIONS(TProgramStartup)
@@ -73,6 +80,9 @@ public:
 
 private:
     bool loadSoundsInWorker();
+    void startEngineWarmUp();
+    // Waits for the worker's attachment and lets it go.
+    void finishEngineWarmUp();
     // Releases the administration menu table (the data load's first catalogue).
     void destroyAdminManager();
 
@@ -80,6 +90,8 @@ private:
     QSplashScreen *m_splashScreen = nullptr;
     QFuture<bool> m_soundsFuture;
     TTaskResult *m_soundsResult = nullptr;
+    QFuture<void> m_engineWarmUp;
+    std::unique_ptr<TFbDatabase> m_warmAttachment;
     bool m_serverBypassed = false;
 
 

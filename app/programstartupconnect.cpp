@@ -11,6 +11,8 @@
 #include "core/messageroutines.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fberror.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -24,6 +26,7 @@
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtConcurrent>
 
 const QString TProgramStartup::mainConnectionName = QStringLiteral("korvel5");
 const QString TProgramStartup::localConnectionName = QStringLiteral("korvel5local");
@@ -203,6 +206,31 @@ void showCloudVersionError(QWidget *parent, const QString &body)
 
 } // namespace
 
+void TProgramStartup::startEngineWarmUp()
+{
+    // Only the embedded engine starts in this process; a first start has
+    // no file yet and extracts it in its step.
+    const QString path = QDir::toNativeSeparators(TProgramSettings::localDatabaseFilePath());
+    if (!TDatabase::localServerHost().isEmpty() || !QFile::exists(path))
+        return;
+    m_warmAttachment = std::make_unique<TFbDatabase>(QString(), path, localDatabaseUser,
+                                                     TDatabase::firebirdAdminPassword());
+    m_engineWarmUp = QtConcurrent::run([attachment = m_warmAttachment.get()] {
+        try {
+            attachment->connect();
+        } catch (const TFbError &error) {
+            // The connection step meets the same fault and reports it.
+            qCDebug(lcProgramStartup).noquote() << error.text();
+        }
+    });
+}
+
+void TProgramStartup::finishEngineWarmUp()
+{
+    m_engineWarmUp.waitForFinished();
+    m_warmAttachment.reset();
+}
+
 bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &connectionName,
                                            QSqlDatabase &db)
 {
@@ -238,7 +266,12 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     }
 
     setStep(QStringLiteral("Connecting to local database"));
-    if (!db.open()) {
+    // Two first attachments of the file at once wait on each other in the
+    // engine: this one follows the worker's and finds the engine started.
+    m_engineWarmUp.waitForFinished();
+    const bool opened = db.open();
+    finishEngineWarmUp();
+    if (!opened) {
         const QSqlError error = db.lastError();
         return result.setDatabaseError(
             QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()), QString());

@@ -1,5 +1,6 @@
 #include "data/session/practicedaystats.h"
 
+#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/drillscore.h"
 
@@ -29,16 +30,51 @@ bool TPracticeDayStats::read(TTaskResult &result, TSqlQuery &query, bool &found)
     return true;
 }
 
-void TPracticeDayStats::add(const TDrillScore &score, qint64 elapsedMsecs)
+bool TPracticeDayStats::addPractice(TTaskResult &result, TSqlQuery &query,
+                                    const TDrillScore &score, qint64 elapsedMsecs) const
 {
-    PRAC_ATTEMPTED += score.attempted;
-    PRAC_CORRECT += score.correct;
-    COMPLEX_EXPECTED += score.complexExpected;
-    COMPLEX_CORRECT += score.complexCorrect;
-    COMPLEX_INCORRECT += score.complexIncorrect;
-    const qint64 spent = qint64(TIME_SPENT_MSECS) + qMax<qint64>(0, elapsedMsecs);
-    TIME_SPENT_MSECS = int(qBound<qint64>(0, spent, std::numeric_limits<int>::max()));
-    modified = true;
+    // The engine adds to the row it holds; integer sums are 64-bit there,
+    // so the time is capped after the addition.
+    if (query.prepare(
+            result,
+            QStringLiteral(
+                "merge into G_STATS s using (select cast(:LEVEL_DEF_NUM as integer) as "
+                "LEVEL_DEF_NUM, cast(:USER_NUM as integer) as USER_NUM, cast(:STATS_DATE as "
+                "date) as STATS_DATE, cast(:PRAC_ATTEMPTED as integer) as PRAC_ATTEMPTED, "
+                "cast(:PRAC_CORRECT as integer) as PRAC_CORRECT, cast(:COMPLEX_EXPECTED as "
+                "integer) as COMPLEX_EXPECTED, cast(:COMPLEX_CORRECT as integer) as "
+                "COMPLEX_CORRECT, cast(:COMPLEX_INCORRECT as integer) as COMPLEX_INCORRECT, "
+                "cast(:TIME_SPENT_MSECS as integer) as TIME_SPENT_MSECS from RDB$DATABASE) n "
+                "on s.LEVEL_DEF_NUM = n.LEVEL_DEF_NUM and s.USER_NUM = n.USER_NUM and "
+                "s.STATS_DATE = n.STATS_DATE "
+                "when matched then update set "
+                "PRAC_ATTEMPTED = coalesce(s.PRAC_ATTEMPTED, 0) + n.PRAC_ATTEMPTED, "
+                "PRAC_CORRECT = coalesce(s.PRAC_CORRECT, 0) + n.PRAC_CORRECT, "
+                "COMPLEX_EXPECTED = coalesce(s.COMPLEX_EXPECTED, 0) + n.COMPLEX_EXPECTED, "
+                "COMPLEX_CORRECT = coalesce(s.COMPLEX_CORRECT, 0) + n.COMPLEX_CORRECT, "
+                "COMPLEX_INCORRECT = coalesce(s.COMPLEX_INCORRECT, 0) + n.COMPLEX_INCORRECT, "
+                "TIME_SPENT_MSECS = minvalue(coalesce(s.TIME_SPENT_MSECS, 0) + "
+                "n.TIME_SPENT_MSECS, 2147483647) "
+                "when not matched then insert (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                "PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, "
+                "COMPLEX_INCORRECT, TIME_SPENT_MSECS) values (n.LEVEL_DEF_NUM, n.USER_NUM, "
+                "n.STATS_DATE, n.PRAC_ATTEMPTED, n.PRAC_CORRECT, n.COMPLEX_EXPECTED, "
+                "n.COMPLEX_CORRECT, n.COMPLEX_INCORRECT, n.TIME_SPENT_MSECS)"))) {
+        bindKey(query);
+        query.bindInt(QStringLiteral("PRAC_ATTEMPTED"), score.attempted);
+        query.bindInt(QStringLiteral("PRAC_CORRECT"), score.correct);
+        query.bindInt(QStringLiteral("COMPLEX_EXPECTED"), score.complexExpected);
+        query.bindInt(QStringLiteral("COMPLEX_CORRECT"), score.complexCorrect);
+        query.bindInt(QStringLiteral("COMPLEX_INCORRECT"), score.complexIncorrect);
+        query.bindInt(QStringLiteral("TIME_SPENT_MSECS"),
+                      int(qBound<qint64>(0, elapsedMsecs, std::numeric_limits<int>::max())));
+        if (query.exec(result))
+            return true;
+    }
+    result.setError(result.message() + QLatin1Char('\n') + tableName() + QLatin1String(" key=")
+                        + keyText(),
+                    result.code(), result.detail());
+    return false;
 }
 
 bool TPracticeDayStats::writeQuestions(TTaskResult &result, TSqlQuery &query,
@@ -46,7 +82,10 @@ bool TPracticeDayStats::writeQuestions(TTaskResult &result, TSqlQuery &query,
 {
     if (questionNums.isEmpty())
         return true;
-    if (!query.prepareInsert(result, QStringLiteral("G_STATS_QUESTION"), true))
+    if (!query.prepare(result, QStringLiteral("update or insert into G_STATS_QUESTION "
+                                              "(LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                                              "QUESTION_NUM) values (:LEVEL_DEF_NUM, "
+                                              ":USER_NUM, :STATS_DATE, :QUESTION_NUM)")))
         return false;
     bindKey(query);
     for (int questionNum : questionNums) {

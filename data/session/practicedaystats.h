@@ -25,9 +25,12 @@ public:
     // Reads the totals of the key; without a row they are 0, found is false
     // and the record is new, so that a save inserts it.
     bool read(TTaskResult &result, TSqlQuery &query, bool &found);
-    // Adds a practice to the totals and marks them changed. A time below 0
-    // adds nothing, and the time spent stops at the largest 32-bit count.
-    void add(const TDrillScore &score, qint64 elapsedMsecs);
+    // Adds a practice to the stored totals of the key, making the row when
+    // there is none, in one statement that reads nothing back: the totals
+    // in memory stay as they are. A time below 0 adds nothing, and the time
+    // spent stops at the largest 32-bit count.
+    bool addPractice(TTaskResult &result, TSqlQuery &query, const TDrillScore &score,
+                     qint64 elapsedMsecs) const;
     // Records the library questions asked on the key's day; a question
     // recorded before stays one row.
     bool writeQuestions(TTaskResult &result, TSqlQuery &query,

@@ -160,7 +160,10 @@ bool TUser::setProgress(TTaskResult &result, TSqlQuery &query, int syllabusNum, 
     if (USER_NUM <= 0)
         return true;
     progress[syllabusNum][topicNum] = levelDefNum;
-    if (!query.prepareInsert(result, QStringLiteral("G_PROGRESS"), true))
+    if (!query.prepare(result, QStringLiteral("update or insert into G_PROGRESS (USER_NUM, "
+                                              "TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) values "
+                                              "(:USER_NUM, :TOPIC_NUM, :SYLLABUS_NUM, "
+                                              ":LEVEL_DEF_NUM)")))
         return false;
     query.bindInt(QStringLiteral("USER_NUM"), USER_NUM);
     query.bindInt(QStringLiteral("TOPIC_NUM"), topicNum);

@@ -31,12 +31,8 @@ bool TPractiseRunner::writeResults()
     const TDrillScore &score = m_drill->score;
 
     if (score.attempted > 0) {
-        TPracticeDayStats stats(levelDefNum, userNum, statsDate);
-        bool stored = false;
-        if (!stats.read(taskResult, query, stored))
-            return false;
-        stats.add(score, elapsed);
-        if (!stats.save(taskResult, query))
+        const TPracticeDayStats stats(levelDefNum, userNum, statsDate);
+        if (!stats.addPractice(taskResult, query, score, elapsed))
             return false;
         m_lastResultTopicNum = topicNum;
         if (!stats.writeQuestions(taskResult, query, level->usedQuestionNums))

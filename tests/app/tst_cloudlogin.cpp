@@ -51,16 +51,12 @@ bool recordRightAnswer(TTaskResult &result, TAppSession &session)
     const QSqlDatabase &database = session.database();
     TDbTransaction transaction(database);
     TSqlQuery query(database);
-    TPracticeDayStats stats(cloudLoginLevelDefNum, session.currentUser()->USER_NUM,
-                            QDate::currentDate());
-    bool stored = false;
+    const TPracticeDayStats stats(cloudLoginLevelDefNum, session.currentUser()->USER_NUM,
+                                  QDate::currentDate());
     TDrillScore score;
     score.attempted = 1;
     score.correct = 1;
-    if (!stats.read(result, query, stored))
-        return false;
-    stats.add(score, 0);
-    return stats.save(result, query) && transaction.commit(result);
+    return stats.addPractice(result, query, score, 0) && transaction.commit(result);
 }
 
 QString cloudLoginScreenshot(const QString &name)

@@ -15,6 +15,7 @@
 #include <QFileOpenEvent>
 #include <QSettings>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +87,7 @@ private slots:
     void localDatabaseRule_data();
     void localDatabaseRule();
     void laterLocalSchemaIsRefused();
+    void warmAttachmentIsLetGo();
     void unreachableNetworkDatabase_data();
     void unreachableNetworkDatabase();
     void cloudRefusals_data();
@@ -238,6 +240,48 @@ void TestProgramStartupConnect::laterLocalSchemaIsRefused()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     QFile::remove(TProgramSettings::localDatabaseFilePath());
+}
+
+// A start-up made while the local file exists attaches it from a worker
+// thread and lets that attachment go once its own connection is made.
+void TestProgramStartupConnect::warmAttachmentIsLetGo()
+{
+    const QString path = TProgramSettings::localDatabaseFilePath();
+    TTaskResult result;
+    if (!QFile::exists(path)) {
+        QSqlDatabase db;
+        QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+                 qPrintable(result.fullText()));
+        db.close();
+    }
+    m_startup = std::make_unique<TProgramStartup>();
+
+    QSqlDatabase probe;
+    TDatabase::addLocalConnection(probe, QStringLiteral("warmprobe"),
+                                  TDatabase::localServerHost(), path, QStringLiteral("SYSDBA"),
+                                  TDatabase::firebirdAdminPassword());
+    QVERIFY2(probe.open(), qPrintable(probe.lastError().text()));
+    // The user attachments to the file but the probe's own.
+    const auto others = [&probe] {
+        QSqlQuery query(probe);
+        QStringList ids;
+        if (!query.exec(QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
+                                       "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
+                                       "MON$SYSTEM_FLAG = 0")))
+            return QStringList{query.lastError().text()};
+        while (query.next())
+            ids << query.value(0).toString();
+        return ids;
+    };
+    QTRY_COMPARE(others().count(), 1);
+    const QStringList warm = others();
+
+    QSqlDatabase db;
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    const QStringList after = others();
+    QCOMPARE(after.count(), 1);
+    QVERIFY2(after != warm, qPrintable(after.join(QLatin1Char(','))));
 }
 
 void TestProgramStartupConnect::unreachableNetworkDatabase_data()

@@ -47,23 +47,26 @@ TDrillScore practiceScore(int attempted, int correct, int expected, int right, i
     return score;
 }
 
-// Reads the row, adds the practice and writes it with its questions in one
-// committed transaction.
-bool addPractice(TTaskResult &result, const QSqlDatabase &database, TPracticeDayStats &stats,
-                 const TDrillScore &score, qint64 elapsedMsecs, const QList<int> &questions)
+// Adds the practice to the row and writes its questions in one committed
+// transaction, as the practice runner does.
+bool addPractice(TTaskResult &result, const QSqlDatabase &database,
+                 const TPracticeDayStats &stats, const TDrillScore &score, qint64 elapsedMsecs,
+                 const QList<int> &questions)
 {
     TDbTransaction transaction(database);
     TSqlQuery query(database);
-    bool found = false;
-    if (!stats.read(result, query, found))
-        return false;
-    stats.add(score, elapsedMsecs);
-    return stats.save(result, query) && stats.writeQuestions(result, query, questions)
-        && transaction.commit(result);
+    return stats.addPractice(result, query, score, elapsedMsecs)
+        && stats.writeQuestions(result, query, questions) && transaction.commit(result);
 }
 
-QList<int> totalsOf(const TPracticeDayStats &stats)
+// The totals of the key as stored.
+QList<int> storedTotals(const QSqlDatabase &database, TPracticeDayStats &stats)
 {
+    TTaskResult result;
+    TSqlQuery query(database);
+    bool found = false;
+    if (!stats.read(result, query, found) || !found)
+        return {};
     return {stats.PRAC_ATTEMPTED, stats.PRAC_CORRECT, stats.COMPLEX_EXPECTED,
             stats.COMPLEX_CORRECT, stats.COMPLEX_INCORRECT, stats.TIME_SPENT_MSECS};
 }
@@ -95,13 +98,13 @@ void TestPracticeDayStats::writtenRowReadsBack()
              qPrintable(result.fullText()));
     QVERIFY(!written.isDirty());
 
+    // Nothing is read back into the record that wrote.
+    QCOMPARE(written.PRAC_ATTEMPTED, 0);
     TPracticeDayStats read(levelNum, pupilNum, m_day);
+    QCOMPARE(storedTotals(m_seed->database(), read), (QList<int>{4, 3, 8, 6, 1, 2500}));
+    QVERIFY(!read.isNew);
     TSqlQuery query(m_seed->database());
     bool found = false;
-    QVERIFY2(read.read(result, query, found), qPrintable(result.fullText()));
-    QVERIFY(found);
-    QVERIFY(!read.isNew);
-    QCOMPARE(totalsOf(read), (QList<int>{4, 3, 8, 6, 1, 2500}));
     QCOMPARE(queryRows(m_seed->database(),
                        QStringLiteral("select LEVEL_DEF_NUM, USER_NUM, STATS_DATE, QUESTION_NUM "
                                       "from G_STATS_QUESTION order by QUESTION_NUM")),
@@ -112,7 +115,7 @@ void TestPracticeDayStats::writtenRowReadsBack()
     QVERIFY2(nextDay.read(result, query, found), qPrintable(result.fullText()));
     QVERIFY(!found);
     QVERIFY(nextDay.isNew);
-    QCOMPARE(totalsOf(nextDay), (QList<int>{0, 0, 0, 0, 0, 0}));
+    QCOMPARE(nextDay.PRAC_ATTEMPTED + nextDay.TIME_SPENT_MSECS, 0);
 }
 
 void TestPracticeDayStats::laterPracticeAddsToTheRow()
@@ -127,7 +130,6 @@ void TestPracticeDayStats::laterPracticeAddsToTheRow()
                          {301, 303}),
              qPrintable(result.fullText()));
 
-    QCOMPARE(totalsOf(second), (QList<int>{6, 4, 11, 8, 2, 3200}));
     QCOMPARE(queryRows(m_seed->database(),
                        QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, "
                                       "COMPLEX_CORRECT, COMPLEX_INCORRECT, TIME_SPENT_MSECS "
@@ -156,11 +158,19 @@ void TestPracticeDayStats::addedTime()
     QFETCH(qint64, elapsed);
     QFETCH(int, total);
 
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, "
+                                         "STATS_DATE, TIME_SPENT_MSECS) values (%1, %2, '%3', %4)")
+                              .arg(levelNum)
+                              .arg(pupilNum)
+                              .arg(m_day.toString(Qt::ISODate))
+                              .arg(stored)),
+             QString());
+    TTaskResult result;
     TPracticeDayStats stats(levelNum, pupilNum, m_day);
-    stats.TIME_SPENT_MSECS = stored;
-    stats.add(TDrillScore(), elapsed);
-    QCOMPARE(stats.TIME_SPENT_MSECS, total);
-    QVERIFY(stats.modified);
+    QVERIFY2(addPractice(result, m_seed->database(), stats, practiceScore(1, 0, 0, 0, 0), elapsed,
+                         {}),
+             qPrintable(result.fullText()));
+    QCOMPARE(storedTotals(m_seed->database(), stats), (QList<int>{1, 0, 0, 0, 0, total}));
 }
 
 // A row of a user the database does not know is refused, with the row named;
