@@ -48,6 +48,14 @@ target_link_libraries(korvel PRIVATE Sass::sass Argon2::argon2 QuaZip::quazip ZL
 # The database upgrade talks to the engine through its client library.
 target_link_libraries(korvel PRIVATE Firebird::fbclient)
 
+# The MIDI timer asks the desktop's real-time service for its priority. Only
+# that source sees the toolkit's D-Bus headers: linked as a target, its
+# include folders and definitions would change every compile command and
+# miss the compiler cache.
+set_source_files_properties("${PROJECT_SOURCE_DIR}/sound/midi/threadpriority.cpp" PROPERTIES
+  INCLUDE_DIRECTORIES "${Qt5DBus_INCLUDE_DIRS}")
+target_link_libraries(korvel PRIVATE "$<TARGET_FILE:Qt5::DBus>")
+
 # The built-in synthesizer renders the MIDI output; the tests drive it too.
 target_link_libraries(korvel PUBLIC FluidSynth::fluidsynth)
 

@@ -240,6 +240,9 @@ public:
     bool fluidsynth_reverb = false;
     bool fluidsynth_chorus = false;
     bool fluidsynth_load_fonts = true;
+    // The built-in synthesizer's device buffer: periods of that many frames.
+    int fluidsynth_period_size = 256;
+    int fluidsynth_periods = 2;
     int midi_emph_rhy = 40;
     int midi_emph_met = 32;
     int midi_emph_cho = 0;

@@ -23,12 +23,12 @@ void THiResTimer::start(TTimerCallback *callback)
 void THiResTimer::setRunning(bool running)
 {
     if (m_thread)
-        m_thread->running = running;
+        m_thread->setRunning(running);
 }
 
 bool THiResTimer::isRunning() const
 {
-    return m_thread && m_thread->running;
+    return m_thread && m_thread->isRunningSet();
 }
 
 void THiResTimer::halt()
@@ -40,8 +40,7 @@ void THiResTimer::stop()
 {
     if (!m_thread)
         return;
-    m_thread->running = false;
-    m_thread->stopRequested = true;
+    m_thread->requestStop();
     m_thread->wait();
     // QThread::wait orders the thread's work before this point inside Qt;
     // the flag's acquire makes that order plain to the thread sanitizer too,

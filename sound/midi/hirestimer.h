@@ -7,7 +7,7 @@ class TTimerCallback;
 class TTimerThread;
 
 // A stopwatch with a thread that calls a client on time (TTimerThread).
-// Started once it loops idle until set running. Stopping joins the thread:
+// Started once it blocks until set running. Stopping joins the thread:
 // it returns within one sleep and one call of the client, so the client's
 // call must not wait for the thread that stops the timer. start and stop
 // name the thread's operations; the stopwatch's are reached through the

@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "sound/alsa/alsapcm.h"
 #include "sound/alsa/alsapcmofdevice.h"
 #include "sound/alsa/alsaproperties.h"
 
@@ -22,6 +23,7 @@ constexpr int FluidProgramChange = 0xC0;
 constexpr int FluidChannelPressure = 0xD0;
 constexpr int FluidPitchBend = 0xE0;
 constexpr double MsPerSecond = 1000.0;
+constexpr unsigned StereoChannels = 2;
 
 // The file's absolute path, search prefixes resolved; the entry as written
 // when there is no such file.
@@ -66,6 +68,90 @@ void TMidiOutputFluidsynth::applySettings()
                == FLUID_OK)
         fluid_settings_setint(m_settings, "synth.chorus.active", settings->fluidsynth_chorus ? 1 : 0);
     fluid_settings_setstr(m_settings, "audio.driver", FluidDriverName);
+    // Values FluidSynth does not take leave its own; the reported latency
+    // follows whatever holds.
+    fluid_settings_setint(m_settings, "audio.period-size", settings->fluidsynth_period_size);
+    fluid_settings_setint(m_settings, "audio.periods", settings->fluidsynth_periods);
+    fluid_settings_setnum(m_settings, "synth.sample-rate", PreferredSampleRate);
+}
+
+void TMidiOutputFluidsynth::followDeviceRate(const QString &pcm)
+{
+    int periodSize = 0;
+    int periods = 0;
+    double synthRate = 0;
+    fluid_settings_getint(m_settings, "audio.period-size", &periodSize);
+    fluid_settings_getint(m_settings, "audio.periods", &periods);
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &synthRate);
+    TAlsaPcm probe;
+    TAlsaPcm::Shape wished;
+    wished.channels = StereoChannels;
+    wished.rate = PreferredSampleRate;
+    wished.periodFrames = unsigned(periodSize);
+    wished.periods = unsigned(periods);
+    // A device that does not open now fails FluidSynth's own open, which
+    // tells the user; a rate from it means nothing.
+    if (!probe.open(pcm, QByteArray(), false, wished).isEmpty() || probe.rate() == 0
+        || double(probe.rate()) == synthRate)
+        return;
+    const unsigned deviceRate = probe.rate();
+    probe.close();
+    // A new synthesizer would have to load the sound fonts again; FluidSynth
+    // still changes the rate of this one in place.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    fluid_synth_set_sample_rate(m_synth, float(deviceRate));
+#pragma GCC diagnostic pop
+    fluid_settings_setnum(m_settings, "synth.sample-rate", double(deviceRate));
+}
+
+void TMidiOutputFluidsynth::setIdleStopMs(int ms)
+{
+    m_idleStopMs = ms;
+}
+
+int TMidiOutputFluidsynth::renderCallback(void *data, int frames, int, float *[], int outputCount,
+                                          float *outputs[])
+{
+    if (outputCount < int(StereoChannels))
+        return FLUID_FAILED;
+    return static_cast<TMidiOutputFluidsynth *>(data)->renderPeriod(frames, outputs[0], outputs[1]);
+}
+
+int TMidiOutputFluidsynth::renderPeriod(int frames, float *left, float *right)
+{
+    if (m_silentFrames >= m_idleStopFrames && !m_driverQuitting) {
+        // Nothing sounds: the device runs dry while the thread blocks, and
+        // FluidSynth's driver starts it again with the next period.
+        m_rendering = false;
+        m_rendererAsleep = true;
+        while (!m_messageArrived && !m_driverQuitting)
+            m_rendererWake.wait(-1);
+        m_rendererAsleep = false;
+        m_rendering = true;
+    }
+    if (m_messageArrived.exchange(false))
+        m_silentFrames = 0;
+    fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+    ++m_renderedPeriods;
+    if (fluid_synth_get_active_voice_count(m_synth) == 0)
+        m_silentFrames += frames;
+    else
+        m_silentFrames = 0;
+    return FLUID_OK;
+}
+
+void TMidiOutputFluidsynth::deleteAudioDriver()
+{
+    if (!m_audioDriver)
+        return;
+    // FluidSynth joins its thread, which may be blocked in the renderer.
+    m_driverQuitting = true;
+    m_rendererWake.wake();
+    delete_fluid_audio_driver(m_audioDriver);
+    m_audioDriver = nullptr;
+    m_driverQuitting = false;
+    m_rendering = false;
 }
 
 const QStringList &TMidiOutputFluidsynth::defaultSoundFonts()
@@ -132,15 +218,21 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
 {
     if (!m_settings || !m_synth || (!isOpen && !force))
         return true;
-    if (m_audioDriver) {
-        delete_fluid_audio_driver(m_audioDriver);
-        m_audioDriver = nullptr;
-    }
+    deleteAudioDriver();
     // The current sound output device, looked up by its name.
     const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
                                         TProgramSettings::instance()->waveOutputDeviceInUse);
+    followDeviceRate(pcm);
     fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
-    m_audioDriver = new_fluid_audio_driver(m_settings, m_synth);
+    double rate = 0;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    m_idleStopFrames = qint64(m_idleStopMs * rate / MsPerSecond);
+    // The driver starts rendering: a question may follow at once.
+    m_silentFrames = 0;
+    m_rendering = true;
+    m_audioDriver = new_fluid_audio_driver2(m_settings, &TMidiOutputFluidsynth::renderCallback, this);
+    if (!m_audioDriver)
+        m_rendering = false;
     return m_audioDriver != nullptr;
 }
 
@@ -164,10 +256,7 @@ void TMidiOutputFluidsynth::close()
     if (!isOpen)
         return;
     silenceSoundingNotes();
-    if (m_audioDriver) {
-        delete_fluid_audio_driver(m_audioDriver);
-        m_audioDriver = nullptr;
-    }
+    deleteAudioDriver();
     isOpen = false;
 }
 
@@ -183,6 +272,9 @@ void TMidiOutputFluidsynth::sendShort(quint32 message)
 {
     if (!isOpen)
         return;
+    m_messageArrived = true;
+    if (m_rendererAsleep)
+        m_rendererWake.wake();
     trackMessage(message);
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);

@@ -1,6 +1,7 @@
 #ifndef SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H
 #define SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H
 
+#include "sound/alsa/threadwake.h"
 #include "sound/midi/midioutput.h"
 
 #include <fluidsynth/types.h>
@@ -16,9 +17,12 @@ class TTaskResult;
 Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 
 // The built-in synthesizer: FluidSynth renders the messages and plays them
-// through its ALSA driver on the current sound output device. The sound
-// fonts load once, from the configured list or the default one, and stay
-// loaded until the object goes.
+// through its ALSA driver on the current sound output device, at 48 kHz
+// where the device offers it, in the periods the program settings give.
+// After IdleStopMs of silence the driver's thread stops rendering and
+// blocks until the next message, which it renders at once. The sound fonts
+// load once, from the configured list or the default one, and stay loaded
+// until the object goes.
 class TMidiOutputFluidsynth : public TMidiOutput
 {
     Q_OBJECT
@@ -49,6 +53,14 @@ public:
     static const QStringList &defaultSoundFonts();
     static bool defaultSoundFontsPresent();
 
+    static constexpr int PreferredSampleRate = 48000;
+    static constexpr int IdleStopMs = 3000;
+    // The silence after which rendering stops; for the next driver made.
+    void setIdleStopMs(int ms);
+    // Whether the driver's thread renders, and how many periods it has.
+    bool isRendering() const { return m_rendering; }
+    qint64 renderedPeriods() const { return m_renderedPeriods; }
+
 private:
     friend class FluidsynthRendering;
 
@@ -58,6 +70,13 @@ private:
     static bool soundFontList(QStringList &entries, TTaskResult &result);
     bool loadSoundFontList(const QStringList &entries, TTaskResult &result);
     void applySettings();
+    // Sets the synthesizer to the device's rate nearest the preferred one.
+    void followDeviceRate(const QString &pcm);
+    void deleteAudioDriver();
+    static int renderCallback(void *data, int frames, int effectCount, float *effects[],
+                              int outputCount, float *outputs[]);
+    // On the driver's thread: one period into the two channels.
+    int renderPeriod(int frames, float *left, float *right);
 
     fluid_settings_t *m_settings = nullptr;
     fluid_synth_t *m_synth = nullptr;
@@ -65,6 +84,19 @@ private:
     std::atomic<int> m_soundFontId{-1};
     // Only ever tried: whoever comes second does not wait for the load.
     std::mutex m_loadMutex;
+
+    // The driver's thread and the senders: a message marks itself and wakes
+    // a sleeping renderer; the wake-ups are counted, so none is lost.
+    TThreadWake m_rendererWake;
+    std::atomic<bool> m_messageArrived{false};
+    std::atomic<bool> m_rendererAsleep{false};
+    std::atomic<bool> m_driverQuitting{false};
+    std::atomic<bool> m_rendering{false};
+    std::atomic<qint64> m_renderedPeriods{0};
+    int m_idleStopMs = IdleStopMs;
+    // The driver's thread alone.
+    qint64 m_silentFrames = 0;
+    qint64 m_idleStopFrames = 0;
 };
 
 #endif // SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kDefaultTempo = 90;
@@ -34,6 +36,7 @@ constexpr int kCountInTrack = 11;
 constexpr int kDirectVelocity = 80;
 constexpr int kHighestVelocity = 127;
 constexpr int kChannelCount = 16;
+constexpr double kNsPerMs = 1e6;
 
 int boundTempo(int bpm)
 {
@@ -452,7 +455,12 @@ int TMidiPlay::currentTick() const
 {
     if (m_msPerBeat <= 0)
         return m_baseTick;
-    return int(m_ticksPerBeat * m_timer->elapsedMs() / m_msPerBeat) + m_baseTick;
+    return int(m_ticksPerBeat * elapsedMsFine() / m_msPerBeat) + m_baseTick;
+}
+
+double TMidiPlay::elapsedMsFine() const
+{
+    return double(m_timer->elapsedNs()) / kNsPerMs;
 }
 
 double msToTicks(int ms, int tempo, int timeSig)
@@ -684,6 +692,7 @@ int TMidiPlay::countInTicks() const
 int TMidiPlay::timerCallback()
 {
     int wait = kLongestWaitMs;
+    m_nextDueKnown = false;
     underLock([&] {
         // A call that waited for the lock while the GUI thread stopped or
         // paused playback does nothing.
@@ -703,14 +712,29 @@ int TMidiPlay::timerCallback()
             deriveTempo();
             watch.start();
         }
-        if (next < 0)
+        if (next < 0) {
             wait = kLongestWaitMs;
-        else if (m_ticksPerBeat <= 0)
+        } else if (m_ticksPerBeat <= 0) {
             wait = 0;
-        else
-            wait = qMin(kLongestWaitMs, int(next * m_msPerBeat / m_ticksPerBeat));
+        } else {
+            // The event falls due when the elapsed time reaches its tick;
+            // the timer sleeps to that moment, not to a whole millisecond.
+            const double dueMs = (tick + next - m_baseTick) * m_msPerBeat / m_ticksPerBeat;
+            const double leftMs = dueMs - elapsedMsFine();
+            m_nextDue = Clock::now()
+                        + std::chrono::nanoseconds(qint64(qMax(0.0, leftMs) * kNsPerMs));
+            m_nextDueKnown = true;
+            wait = leftMs <= 0 ? 0 : qMin(kLongestWaitMs, int(std::ceil(leftMs)));
+        }
     });
     return wait;
+}
+
+TTimerCallback::Clock::time_point TMidiPlay::nextCallTime(Clock::time_point callStart, int waitMs)
+{
+    if (!m_nextDueKnown)
+        return TTimerCallback::nextCallTime(callStart, waitMs);
+    return m_nextDue;
 }
 
 int TMidiPlay::dispatchEvents(int tick)

@@ -143,6 +143,9 @@ public:
     int countInTicks() const;
 
     int timerCallback() override;
+    // The due time of the next event, to the nanosecond, that the last
+    // timer call found.
+    Clock::time_point nextCallTime(Clock::time_point callStart, int waitMs) override;
 
 signals:
     void MidiPlayStarted();
@@ -170,6 +173,7 @@ private:
     void deriveTempo();
     void setTimerRunning(bool running);
     int currentTick() const;
+    double elapsedMsFine() const;
     int dispatchEvents(int tick);
     void chaseEvents();
     void sendEvent(const TSMFEvent &event);
@@ -202,6 +206,9 @@ private:
     int m_baseTick = 0;
     int m_nextEvent = 0;
     int m_chaseIndex = -1;
+    // Written and read by the timer thread alone.
+    Clock::time_point m_nextDue;
+    bool m_nextDueKnown = false;
 };
 
 // Milliseconds and ticks at a tempo (0 stands for 90) in a metre.

@@ -23,3 +23,8 @@ qint64 TMillisecondStopwatch::elapsedMs() const
 {
     return m_clock.isValid() ? m_clock.elapsed() : 0;
 }
+
+qint64 TMillisecondStopwatch::elapsedNs() const
+{
+    return m_clock.isValid() ? m_clock.nsecsElapsed() : 0;
+}

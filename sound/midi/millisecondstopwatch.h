@@ -18,6 +18,8 @@ public:
     void stop();
     bool isStopped() const;
     qint64 elapsedMs() const;
+    // The same, to the nanosecond.
+    qint64 elapsedNs() const;
 
 private:
     QElapsedTimer m_clock;

@@ -5,28 +5,17 @@
 #include <QtGlobal>
 
 #include <cerrno>
-#include <chrono>
 #include <ctime>
-#include <pthread.h>
-#include <sched.h>
+#include <sys/prctl.h>
 
 namespace {
 
-// Real-time scheduling where the system grants it; without the rights the
-// thread keeps the normal priority it already has.
-void askForRealtimePriority()
-{
-    const int low = sched_get_priority_min(SCHED_FIFO);
-    const int high = sched_get_priority_max(SCHED_FIFO);
-    if (low < 0 || high < 0)
-        return;
-    sched_param parameter{};
-    parameter.sched_priority = low + (high - low) / 2;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameter);
-}
+// The kernel may let a sleep run this much past its deadline so that it
+// can join wake-ups; the timer wants its deadline to the microsecond.
+constexpr unsigned long kFinestTimerSlackNs = 1;
 
 // Sleeps until the monotonic clock reaches the deadline, through signals.
-void sleepUntil(std::chrono::steady_clock::time_point deadline)
+void sleepUntil(TTimerThread::Clock::time_point deadline)
 {
     using namespace std::chrono;
     const nanoseconds sinceEpoch = duration_cast<nanoseconds>(deadline.time_since_epoch());
@@ -48,18 +37,44 @@ TTimerThread::TTimerThread(TTimerCallback *callback, QObject *parent)
 {
 }
 
+void TTimerThread::setRunning(bool running)
+{
+    m_running = running;
+    if (running)
+        m_wake.wake();
+}
+
+void TTimerThread::requestStop()
+{
+    m_running = false;
+    m_stopRequested = true;
+    m_wake.wake();
+}
+
+TTimerThread::Clock::time_point TTimerThread::deadline(TTimerCallback &callback,
+                                                       Clock::time_point callStart, int waitMs)
+{
+    const Clock::time_point latest = callStart + std::chrono::milliseconds(MaxSleepMs);
+    const Clock::time_point wanted = callback.nextCallTime(callStart, waitMs);
+    return qBound(callStart, wanted, latest);
+}
+
 void TTimerThread::run()
 {
-    askForRealtimePriority();
-    while (!stopRequested) {
-        int waitMs = MaxSleepMs;
-        if (running && m_callback) {
-            waitMs = m_callback->timerCallback();
-            if (waitMs <= 0)
-                continue;
+    priority = raiseThreadPriority();
+    prctl(PR_SET_TIMERSLACK, kFinestTimerSlackNs);
+    while (!m_stopRequested) {
+        if (!m_running || !m_callback) {
+            // The wake-ups that set the flags are counted, so one that came
+            // after the look at them ends this wait at once.
+            m_wake.wait(-1);
+            continue;
         }
-        sleepUntil(std::chrono::steady_clock::now()
-                   + std::chrono::milliseconds(qMin(waitMs, MaxSleepMs)));
+        const Clock::time_point callStart = Clock::now();
+        const int waitMs = m_callback->timerCallback();
+        if (waitMs <= 0)
+            continue;
+        sleepUntil(deadline(*m_callback, callStart, waitMs));
     }
     loopEnded.store(true, std::memory_order_release);
 }

@@ -3,9 +3,10 @@
 // the wave output and a short melody on the built-in synthesizer, both
 // through ALSA's default PCM, here a file PCM paced like a sound card in
 // the benchmark's own home, support/alsacapturefile.h), waits for both to
-// end, and then the event loop runs idle for 30 seconds. It prints the
-// CPU seconds the program used over those 30 s, the capture's own thread
-// left out (the goal: below 0.3, one per cent of a core), and each
+// end, and then the event loop runs idle for a minute. It prints the
+// latency the synthesizer reports (the goal: at most 11 ms), the CPU
+// seconds the program used over that minute, the capture's own thread
+// left out (the goal: at most 0.3, half a per cent of a core), and each
 // thread's share by name. Run it by hand on
 // a release build:
 //
@@ -15,6 +16,7 @@
 #include "sound/alsa/waveoutputalsa.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midioutput.h"
 #include "support/alsacapturefile.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
@@ -37,8 +39,9 @@
 
 namespace {
 
-constexpr int kIdleSeconds = 30;
+constexpr int kIdleSeconds = 60;
 constexpr double kGoalSeconds = 0.3;
+constexpr int kGoalLatencyMs = 11;
 constexpr int kMsPerSecond = 1000;
 constexpr int kToneRate = 44100;
 constexpr float kToneHz = 440.0F;
@@ -151,6 +154,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (TMidiOutput *synth = sound->midiPlay.output()) {
+        std::printf("Synthesizer latency as reported: %d ms (goal: at most %d ms)\n",
+                    synth->latencyMs(), kGoalLatencyMs);
+    }
+
     const QMap<QString, qint64> before = threadTicks();
     const double startSeconds = processCpuSeconds();
     QEventLoop idle;
@@ -169,7 +177,7 @@ int main(int argc, char **argv)
         if (seconds > 0.0)
             std::printf("  %-32s %6.2f s\n", qPrintable(thread.key()), seconds);
     }
-    std::printf("CPU time over %d s idle after a question: %.2f s (goal: below %.1f s)\n",
+    std::printf("CPU time over %d s idle after a question: %.2f s (goal: at most %.1f s)\n",
                 kIdleSeconds, total - captureSeconds, kGoalSeconds);
     return 0;
 }

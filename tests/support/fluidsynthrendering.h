@@ -16,7 +16,7 @@ class TSMF;
 class FluidsynthRendering
 {
 public:
-    static constexpr double SampleRate = 44100.0;
+    static constexpr double SampleRate = 48000.0;
 
     // One channel message of a MIDI file at its frame.
     struct TimedMessage

@@ -276,6 +276,10 @@ QVariant memberValue(const TProgramSettings &settings, const QString &name)
         return settings.media_item_size_limit;
     if (name == QLatin1String("fluidsynth_gain"))
         return settings.fluidsynth_gain;
+    if (name == QLatin1String("fluidsynth_period_size"))
+        return settings.fluidsynth_period_size;
+    if (name == QLatin1String("fluidsynth_periods"))
+        return settings.fluidsynth_periods;
     if (name == QLatin1String("wave_output_device"))
         return settings.waveOutputDeviceInUse;
     if (name == QLatin1String("enable_audio_import"))
@@ -325,6 +329,13 @@ void TestSettingsFile::readValues_data()
                                 << "media_item_size_limit" << QVariant(4000000000u);
     QTest::newRow("gain") << "[program]\nfluidsynth_gain=0.25" << "fluidsynth_gain"
                           << QVariant(0.25f);
+    QTest::newRow("synthesizer periods by default") << "" << "fluidsynth_periods" << QVariant(2);
+    QTest::newRow("synthesizer period size by default") << "" << "fluidsynth_period_size"
+                                                        << QVariant(256);
+    QTest::newRow("synthesizer periods") << "[program]\nfluidsynth_periods=4"
+                                         << "fluidsynth_periods" << QVariant(4);
+    QTest::newRow("synthesizer period size") << "[program]\nfluidsynth_period_size=128"
+                                             << "fluidsynth_period_size" << QVariant(128);
     QTest::newRow("output device in use") << "[program]\nwave_output_device=Speakers"
                                           << "wave_output_device" << QVariant("Speakers");
     QTest::newRow("audio import") << "[program]\nenable_audio_import=true"

@@ -1,8 +1,10 @@
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "support/alsacapturefile.h"
 #include "support/fluidsynthrendering.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
@@ -94,7 +96,8 @@ private slots:
 
     void settingsFollowTheProgram_data();
     void settingsFollowTheProgram();
-    void latencyOfTheDefaultPeriods();
+    void latencyFollowsThePeriods_data();
+    void latencyFollowsThePeriods();
     void defaultFontLoadsByAbsolutePathInPlace();
     void configuredListReplacesTheDefault();
     void missingFontStopsTheLoad_data();
@@ -107,6 +110,7 @@ private slots:
     void gainScalesTheAmplitude();
     void velocityZeroEndsTheNote();
     void ignoredMessagesChangeNothing();
+    void rendererSleepsAfterSilenceAndWakesAtTheNextNote();
 
 private:
     // A held A4 of the ocarina after its attack, from a reset synthesizer;
@@ -117,6 +121,8 @@ private:
 
     std::unique_ptr<TMidiOutputFluidsynth> m_synth;
     TProgramSettings m_savedSettings;
+    // ALSA's default PCM, for the synthesizer's own driver, is a file here.
+    TemporaryHome m_home;
 };
 
 void TestMidiOutputFluidsynth::initTestCase()
@@ -166,10 +172,33 @@ void TestMidiOutputFluidsynth::settingsFollowTheProgram()
     QCOMPARE(chorusActive, int(chorus));
 }
 
-void TestMidiOutputFluidsynth::latencyOfTheDefaultPeriods()
+void TestMidiOutputFluidsynth::latencyFollowsThePeriods_data()
 {
+    QTest::addColumn<int>("periodSize");
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<int>("latencyMs");
+
+    // Frames over the preferred 48 kHz, truncated to whole milliseconds.
+    const TProgramSettings defaults;
+    QTest::newRow("the program's defaults")
+        << defaults.fluidsynth_period_size << defaults.fluidsynth_periods << 10;
+    QTest::newRow("FluidSynth's own periods") << 64 << 16 << 21;
+    QTest::newRow("larger periods") << 1024 << 3 << 64;
+    // Values FluidSynth refuses leave its own: 16 periods, 64 frames.
+    QTest::newRow("one period") << 256 << 1 << 85;
+    QTest::newRow("periods too short") << 16 << 2 << 2;
+}
+
+void TestMidiOutputFluidsynth::latencyFollowsThePeriods()
+{
+    QFETCH(int, periodSize);
+    QFETCH(int, periods);
+    QFETCH(int, latencyMs);
+
+    TProgramSettings::instance()->fluidsynth_period_size = periodSize;
+    TProgramSettings::instance()->fluidsynth_periods = periods;
     TMidiOutputFluidsynth output(QStringLiteral("synth"));
-    QCOMPARE(output.latencyMs(), 23);
+    QCOMPARE(output.latencyMs(), latencyMs);
 }
 
 void TestMidiOutputFluidsynth::defaultFontLoadsByAbsolutePathInPlace()
@@ -342,6 +371,37 @@ void TestMidiOutputFluidsynth::ignoredMessagesChangeNothing()
         difference[i] = disturbed.at(i) - plain.at(i);
     QVERIFY(FluidsynthRendering::rms(plain) > 0.01);
     QVERIFY(FluidsynthRendering::rms(difference) < FluidsynthRendering::rms(plain) * 0.01);
+}
+
+void TestMidiOutputFluidsynth::rendererSleepsAfterSilenceAndWakesAtTheNextNote()
+{
+    QVERIFY(m_home.isValid());
+    AlsaCaptureFile capture(QDir::homePath());
+    QVERIFY(capture.start());
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    constexpr int IdleMs = 200;
+    output.setIdleStopMs(IdleMs);
+    QCOMPARE(output.open(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 10000);
+    const qint64 asleepAt = output.renderedPeriods();
+    // Opened, it rendered at least the idle time of silence first, in case
+    // a question came at once.
+    const qint64 idlePeriods = qint64(IdleMs) * TMidiOutputFluidsynth::PreferredSampleRate / 1000
+                               / TProgramSettings().fluidsynth_period_size;
+    QVERIFY2(asleepAt >= idlePeriods, qPrintable(QString::number(asleepAt)));
+
+    // The note wakes it; the note's sound reaches the device.
+    const qint64 before = capture.size();
+    output.sendShort(programChangeMessage(1, Ocarina));
+    output.sendShort(noteOnMessage(1, A4, 100));
+    QTRY_VERIFY_WITH_TIMEOUT(output.renderedPeriods() > asleepAt, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(FluidsynthRendering::rms(capture.samplesFrom(before)) > 0.01, 10000);
+    // While the note sounds it keeps rendering; after it, it sleeps again.
+    QVERIFY(output.isRendering());
+    output.sendShort(noteOffMessage(1, A4, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 20000);
+    output.close();
+    QVERIFY(!output.isRendering());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestMidiOutputFluidsynth)
