@@ -62,7 +62,7 @@ int TSelectNotesGrid::noteFromNums(int letter, int accidental)
         letter = 0;
     if (accidental < 0 || accidental >= accidentalCount)
         accidental = naturalAccidental;
-    return withAlteration(letter * accidentalCount, accidental);
+    return noteNameWithAccidental(letter * accidentalCount, accidental);
 }
 
 void TSelectNotesGrid::setEnabledBoxes(bool checked)
