@@ -1,11 +1,14 @@
 #include "data/levels/levelintervalgroup.h"
 #include "editors/selectors/beamgroupingwidget.h"
 #include "editors/selectors/selectdurations.h"
+#include "editors/selectors/selectintervals.h"
 #include "editors/selectors/selectintervalscomp.h"
 #include "editors/selectors/selectintervalsgrid.h"
 #include "editors/selectors/selectnotes.h"
+#include "editors/selectors/selectnotesgrid.h"
 #include "editors/selectors/selectrhythmaccuracy.h"
 #include "editors/selectors/selectrhythmelements.h"
+#include "editors/selectors/selectrhythmelementsbtn.h"
 #include "support/notationelement.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
@@ -13,6 +16,7 @@
 
 #include "ui_selectorhost.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -57,6 +61,10 @@ struct SelectorHost
         for (int element : {0, 3, 7, 26})
             ui.elements->setChecked(element, true);
         ui.accuracy->setAccuracy(4);
+        const bool simple[TSelectIntervals::intervalCount] = {false, false, true, true};
+        ui.intervalsSimple->load(simple);
+        ui.notesGrid->load({TNoteNameClass::nnC, TNoteNameClass::nnFsh, TNoteNameClass::nnBfl});
+        ui.elementPad->setChecked(7);
         ui.beamGrouping->setTimeSig(TTimeSigClass::ts44, QStringLiteral("3,3,2"));
     }
 
@@ -66,7 +74,8 @@ struct SelectorHost
 
 } // namespace
 
-// The selectors placed by a designer form in one dialog: their designer
+// The selectors and the rhythm element pad placed by a designer form in
+// one dialog: their designer
 // properties take effect, and the dialog shows each one whole.
 class TestSelectorHost : public QObject
 {
@@ -101,6 +110,10 @@ void TestSelectorHost::placedFromADesignerForm()
     QCOMPARE(host.ui.accuracy->accuracy(), 4);
     QCOMPARE(host.ui.beamGrouping->grouping(), QStringLiteral("3,3,2"));
     QCOMPARE(host.ui.elements->simpleCheckedCount(), 4);
+    QList<TNoteName> notes;
+    host.ui.notesGrid->store(notes);
+    QCOMPARE(notes.size(), 3);
+    QVERIFY(host.ui.elementPad->elementButton(7)->isChecked());
 }
 
 void TestSelectorHost::pictureOnScreen()
@@ -122,7 +135,10 @@ void TestSelectorHost::pictureOnScreen()
                               static_cast<QWidget *>(host.ui.intervalsComp),
                               static_cast<QWidget *>(host.ui.elements),
                               static_cast<QWidget *>(host.ui.accuracy),
-                              static_cast<QWidget *>(host.ui.beamGrouping)}) {
+                              static_cast<QWidget *>(host.ui.beamGrouping),
+                              static_cast<QWidget *>(host.ui.intervalsSimple),
+                              static_cast<QWidget *>(host.ui.notesGrid),
+                              static_cast<QWidget *>(host.ui.elementPad)}) {
         QVERIFY(selector->isVisible());
         QVERIFY2(selector->width() >= selector->minimumSizeHint().width()
                      && selector->height() >= selector->minimumSizeHint().height(),
