@@ -80,7 +80,7 @@ void removeDuplicates(QList<int> &values)
     values = kept;
 }
 
-bool groupsFromPattern(QList<int> &out, const QString &pattern)
+bool parseGroupingRuns(QList<int> &out, const QString &pattern)
 {
     out.clear();
     int run = 0;
@@ -98,7 +98,7 @@ bool groupsFromPattern(QList<int> &out, const QString &pattern)
     return !out.isEmpty();
 }
 
-QString patternText(const QList<int> &groups, QChar ch, int total)
+QString groupingRunsText(const QList<int> &groups, QChar ch, int total)
 {
     QString text;
     int sum = 0;

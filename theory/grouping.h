@@ -24,9 +24,9 @@ void removeDuplicates(QList<int> &values);
 
 // Groupings shown as patterns of characters, one run per group ("SS SSS").
 // The lengths of the runs between blanks; false when there is none.
-bool groupsFromPattern(QList<int> &out, const QString &pattern);
+bool parseGroupingRuns(QList<int> &out, const QString &pattern);
 // The groups as runs of ch, cycling through them until they fill the total
 // ("SS SSS SS" for 2, 3 and 7). A group of 0 or less ends the text there.
-QString patternText(const QList<int> &groups, QChar ch, int total);
+QString groupingRunsText(const QList<int> &groups, QChar ch, int total);
 
 #endif // THEORY_GROUPING_H

@@ -222,10 +222,11 @@ int TKey::tonicPitchClass() const
     return noteMidiNumber(tonicNoteName(), 0) % Music::SemitonesPerOctave;
 }
 
-int TKey::majorPitchClass() const
+int TKey::semitonesFromC() const
 {
     const int pitchClass = tonicPitchClass();
-    if (keyTonality == TTonalityClass::tonHarmonicMinor)
+    if (keyTonality == TTonalityClass::tonHarmonicMinor
+        || keyTonality == TTonalityClass::tonMelodicMinor)
         return (pitchClass + 3) % Music::SemitonesPerOctave;
     return pitchClass;
 }

@@ -65,7 +65,10 @@ public:
     QString tonicDisplayText() const;
     QString name() const;
     int tonicPitchClass() const;
-    int majorPitchClass() const;
+    // Semitones from C up to the tonic of a major key, or from A up to the
+    // tonic of a minor one: how far a backing written in C major or A minor
+    // moves into this key.
+    int semitonesFromC() const;
     int degreeOfNoteName(TNoteName name) const;
     int degreeOfExactNoteName(TNoteName name) const;
     int degreeOfPitchClass(int midi) const;

@@ -89,7 +89,7 @@ QString TTappingQuestion::setup(int timeSig, bool alignToBar, int accuracy, int 
                                             ? Music::PlayTicksPerWhole / item.beatType
                                             : 0);
 
-    allowedErrorTicks = toleranceTicks(accuracy, shortestNoteTicks);
+    allowedErrorTicks = tapAccuracyTicks(accuracy, shortestNoteTicks);
     if (allowedErrorTicks <= 0)
         return tr("Unknown tapping accuracy.");
 
@@ -115,7 +115,7 @@ QString TTappingQuestion::setup(int timeSig, bool alignToBar, int accuracy, int 
     return QString();
 }
 
-int TTappingQuestion::toleranceTicks(int accuracy, int shortestNoteTicks)
+int tapAccuracyTicks(int accuracy, int smallestLength)
 {
     switch (accuracy) {
     case TTapEnums::TRhyTap_Demi:
@@ -129,7 +129,7 @@ int TTappingQuestion::toleranceTicks(int accuracy, int shortestNoteTicks)
     case TTapEnums::TRhyTap_Quaver:
         return 128;
     case TTapEnums::TRhyTap_HalfSmallest:
-        return shortestNoteTicks / 2;
+        return smallestLength / 2;
     default:
         return 0;
     }

@@ -28,8 +28,6 @@ public:
                   int longestNoteTicks, int expectedTicks, int leftDrum, bool bothHands,
                   int anacrusisTicks, int rightDrum);
 
-    // The matching window of an accuracy; 0 for an unknown accuracy.
-    static int toleranceTicks(int accuracy, int shortestNoteTicks);
 
     // Classifies the taps: analysedTaps and tally.
     void analyse();
@@ -47,5 +45,10 @@ public:
     QByteArray leftTapSound;
     QByteArray rightTapSound;
 };
+
+// The tapping tolerance in ticks (1024 to a whole note) of a
+// TTapEnums::TRhyTap_Accuracy: half the smallest value's length for
+// TRhyTap_HalfSmallest, 0 for an unknown accuracy.
+int tapAccuracyTicks(int accuracy, int smallestLength);
 
 #endif // THEORY_TAPPINGQUESTION_H

@@ -361,7 +361,7 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
 
     const THar_DBVocab *vocab = nullptr;
     if (advanced)
-        vocab = item->advancedVocab();
+        vocab = item->extraVocab();
     else if (!item->vocabGroups.isEmpty())
         vocab = findVocab(THarData::instance().vocabs,
                           item->vocabGroups.at(randomInt(item->vocabGroups.count())));

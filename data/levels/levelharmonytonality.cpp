@@ -97,7 +97,7 @@ QString TLevelHarmonyTonality::check(int topic) const
     }
 }
 
-const THar_DBVocab *TLevelHarmonyTonality::advancedVocab() const
+const THar_DBVocab *TLevelHarmonyTonality::extraVocab() const
 {
     const THarData &data = THarData::instance();
     if (tonality == TTonalityClass::tonMajor)

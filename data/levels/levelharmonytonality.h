@@ -32,7 +32,7 @@ public:
     QString check(int topic) const;
     // The default vocabulary of the tonality, which the advanced topics
     // ask from; null for tonalities other than major and minor.
-    const THar_DBVocab *advancedVocab() const;
+    const THar_DBVocab *extraVocab() const;
     // The tonality's name when fewer than two chords are chosen, else empty.
     QString fewChordsName() const;
     // The stored APPLIED_CHORD code of a slot; -1 outside major and minor.

@@ -3,10 +3,10 @@
 #include "core/base/random.h"
 #include "data/db/sqlquery.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/tappingquestion.h"
 #include "theory/timesigdata.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -29,10 +29,6 @@ const QString optionsRhythmColumn = QStringLiteral("RHYTHM_NUM");
 
 // The beat grouping that stands for the time signature's default.
 const QString optionsDefaultGrouping = QStringLiteral("S");
-
-// Tapping tolerances in ticks of accuracies 0 to 4.
-constexpr std::array<int, TLevelRhythmTimeSig::halfValueAccuracy> optionsAccuracyTolerances{
-    {32, 48, 64, 96, 128}};
 
 } // namespace
 
@@ -198,16 +194,7 @@ int TLevelRhythmTimeSig::randomTempo() const
 
 int TLevelRhythmTimeSig::accuracyTicks(int value) const
 {
-    return accuracyTicks(accuracy, value);
-}
-
-int TLevelRhythmTimeSig::accuracyTicks(int accuracy, int value)
-{
-    if (accuracy >= 0 && accuracy < halfValueAccuracy)
-        return optionsAccuracyTolerances[accuracy];
-    if (accuracy == halfValueAccuracy)
-        return value / 2;
-    return 0;
+    return tapAccuracyTicks(accuracy, value);
 }
 
 bool TLevelRhythmTimeSig::setDefaultTempo()

@@ -25,8 +25,6 @@ public:
     static constexpr int defaultBars = 2;
     static constexpr int defaultTempo = 90;
     static constexpr int defaultAccuracy = 2;
-    // The accuracy whose tolerance is half the value handed in.
-    static constexpr int halfValueAccuracy = 5;
 
     TLevelRhythmTimeSig() = default;
 
@@ -48,7 +46,6 @@ public:
     // The tapping tolerance in ticks (1024 to a whole note); 0 for an
     // unknown accuracy.
     int accuracyTicks(int value) const;
-    static int accuracyTicks(int accuracy, int value);
     // Both tempos become the time signature's default for the shortest
     // note value; false, changing nothing, when there is none.
     bool setDefaultTempo();

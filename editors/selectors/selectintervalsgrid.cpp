@@ -30,9 +30,9 @@ void TSelectIntervalsGrid::store(TLevelIntervalGroup &intervals)
     m_controller->store(intervals);
 }
 
-int TSelectIntervalsGrid::checkedInGroup(int group) const
+int TSelectIntervalsGrid::checkedCount(int group) const
 {
-    return m_controller->checkedInGroup(group);
+    return m_controller->checkedCount(group);
 }
 
 void TSelectIntervalsGrid::setCompoundEnabled(bool on)

@@ -27,7 +27,7 @@ public:
 
     void load(const TLevelIntervalGroup &intervals);
     void store(TLevelIntervalGroup &intervals);
-    int checkedInGroup(int group) const;
+    int checkedCount(int group) const;
     void setCompoundEnabled(bool on);
     void setGroupEnabled(int group, bool on);
 

@@ -141,7 +141,7 @@ void TSelectIntervalsGridController::setAllChecked(bool on)
     finishBulkChange();
 }
 
-int TSelectIntervalsGridController::checkedInGroup(int group) const
+int TSelectIntervalsGridController::checkedCount(int group) const
 {
     const int column = columnOfGroup(group);
     if (column < 0)

@@ -29,7 +29,7 @@ public:
     void store(TLevelIntervalGroup &out);
     void setAllChecked(bool on);
     // Ticked cells of the group's (first) column; 0 for a group with none.
-    int checkedInGroup(int group) const;
+    int checkedCount(int group) const;
     // Disabling unticks; each call emits intervalChanged once.
     void setCompoundEnabled(bool on);
     void setGroupEnabled(int group, bool on);

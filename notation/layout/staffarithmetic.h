@@ -30,7 +30,7 @@ int diatonicStep(int octave, TNoteName name);
 inline int letterIndex(int name) { return name / 5; }
 inline int alterationIndex(int name) { return name % 5; }
 inline int accidentalTypeOf(int name) { return name % 5 + 1; }
-inline TNoteName withAlteration(int name, int alteration)
+inline TNoteName noteNameWithAccidental(int name, int alteration)
 {
     return static_cast<TNoteName>(alteration + (name / 5) * 5);
 }

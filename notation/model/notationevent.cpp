@@ -268,7 +268,7 @@ void TNotationEvent::sortNotes()
     });
 }
 
-void TNotationEvent::toPlayNotes(QList<TMidiPlayNote> &list) const
+void TNotationEvent::appendPlayNotes(QList<TMidiPlayNote> &list) const
 {
     if (isEmptyOrRest()) {
         list.append(TMidiPlayNote(TNoteNameClass::nnNone, eventDefaultOctave, duration, true,
@@ -290,7 +290,7 @@ void TNotationEvent::toPlayNotes(QList<TMidiPlayNote> &list) const
 QString TNotationEvent::toMusicString(bool relativeOctaves) const
 {
     QList<TMidiPlayNote> list;
-    toPlayNotes(list);
+    appendPlayNotes(list);
     return relativeOctaves ? notesToMusicStringRelative(list, false)
                            : notesToMusicString(list, false);
 }
@@ -298,7 +298,7 @@ QString TNotationEvent::toMusicString(bool relativeOctaves) const
 QString TNotationEvent::pitchText() const
 {
     QList<TMidiPlayNote> list;
-    toPlayNotes(list);
+    appendPlayNotes(list);
     if (!list.isEmpty())
         list.first().duration = 32;
     return notesToMusicString(list, false);

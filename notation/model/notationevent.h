@@ -90,7 +90,7 @@ public:
     void sortNotes();
 
     // Play notes and music strings.
-    void toPlayNotes(QList<TMidiPlayNote> &list) const;
+    void appendPlayNotes(QList<TMidiPlayNote> &list) const;
     // With relative octaves, octave changes are "<" and ">" marks.
     QString toMusicString(bool relativeOctaves) const;
     QString pitchText() const;

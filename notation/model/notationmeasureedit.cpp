@@ -96,13 +96,13 @@ bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt
         time = qMin(time, prompt.timeLimit);
 
     if (prompt.insertAccidental != 0) {
-        noteName = withAlteration(hover.noteName, prompt.insertAccidental - 1);
+        noteName = noteNameWithAccidental(hover.noteName, prompt.insertAccidental - 1);
     } else {
         TNotationAccidentalState state;
         initAccidentalState(state, keyType, keyCount);
         for (int i = 0; i < eventIndex && i < target->eventCount(); ++i)
             target->event(i)->notes.resolveAllInBar(state, showAllAccidentals);
-        noteName = withAlteration(hover.noteName,
+        noteName = noteNameWithAccidental(hover.noteName,
                                   state.cells[hover.octave][letterIndex(hover.noteName)]);
     }
 

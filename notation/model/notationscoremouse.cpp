@@ -295,7 +295,7 @@ void TNotationScore::positionPrompt(int x, int y)
     if (!prompt.rest) {
         // An accidental type less one is the alteration of the letter.
         prompt.setFirstNoteName(prompt.insertAccidental > 0
-                                    ? withAlteration(hover.noteName, prompt.insertAccidental - 1)
+                                    ? noteNameWithAccidental(hover.noteName, prompt.insertAccidental - 1)
                                     : static_cast<TNoteName>(hover.noteName));
         prompt.setFirstNoteOctave(hover.octave);
     }

@@ -208,7 +208,7 @@ TMidiPlayPart TNotationScore::eventPlayPart(const TNotationPart &part,
 {
     TMidiPlayPart played(1, 1, 1);
     part.applyPlaybackSettings(played, 1);
-    event.toPlayNotes(played.notes);
+    event.appendPlayNotes(played.notes);
     played.applyChannel();
     return played;
 }

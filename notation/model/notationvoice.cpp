@@ -269,7 +269,7 @@ void TNotationVoice::fillWithGroupRests(int units, const QString &grouping, int 
     }
 }
 
-void TNotationVoice::musicEvents(QList<TMidiPlayNote> &out) const
+void TNotationVoice::appendPlayNotes(QList<TMidiPlayNote> &out) const
 {
     out.clear();
     musicEventsPadded(out, 0);
@@ -278,7 +278,7 @@ void TNotationVoice::musicEvents(QList<TMidiPlayNote> &out) const
 void TNotationVoice::musicEventsPadded(QList<TMidiPlayNote> &out, int minTicks) const
 {
     for (int i = 0; i < count(); ++i)
-        event(i)->toPlayNotes(out);
+        event(i)->appendPlayNotes(out);
     const int length = endTick();
     if (length < minTicks)
         appendRestTicks(out, minTicks - length);
@@ -287,7 +287,7 @@ void TNotationVoice::musicEventsPadded(QList<TMidiPlayNote> &out, int minTicks) 
 QString TNotationVoice::musicString() const
 {
     QList<TMidiPlayNote> notes;
-    musicEvents(notes);
+    appendPlayNotes(notes);
     return notesToMusicString(notes, false);
 }
 

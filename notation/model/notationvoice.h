@@ -68,7 +68,8 @@ public:
     static QList<int> standardBeamGrouping(int timeSig);
 
     // Music strings.
-    void musicEvents(QList<TMidiPlayNote> &out) const;
+    // Replaces the list with the play notes of every event.
+    void appendPlayNotes(QList<TMidiPlayNote> &out) const;
     void musicEventsPadded(QList<TMidiPlayNote> &out, int minTicks) const;
     QString musicString() const;
     // The index after the last note used.

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int number : item.tupletFragments)
             fuzzCheck(findRhythmFragment(number) >= 0 && inTuplet(number),
                       "tuplet fragments are catalogued and hold a tuplet");
-        fuzzCheck(TLevelRhythmTimeSig::accuracyTicks(item.accuracy, 256) >= 0,
+        fuzzCheck(item.accuracyTicks(256) >= 0,
                   "a tolerance is never negative");
     }
     seedRandom(1);

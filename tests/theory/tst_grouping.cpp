@@ -19,10 +19,10 @@ private slots:
     void groupingSpans_data();
     void groupingSpans();
     void removeDuplicatesKeepsFirstOccurrences();
-    void groupsFromPattern_data();
-    void groupsFromPattern();
-    void patternText_data();
-    void patternText();
+    void parseGroupingRuns_data();
+    void parseGroupingRuns();
+    void groupingRunsText_data();
+    void groupingRunsText();
     void durationCodes();
     void tickResolutions();
 };
@@ -104,7 +104,7 @@ void TestGrouping::removeDuplicatesKeepsFirstOccurrences()
     QCOMPARE(values, QList<int>({4, 2, 5}));
 }
 
-void TestGrouping::groupsFromPattern_data()
+void TestGrouping::parseGroupingRuns_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("ok");
@@ -116,17 +116,17 @@ void TestGrouping::groupsFromPattern_data()
     QTest::newRow("empty") << "" << false << QList<int>{};
 }
 
-void TestGrouping::groupsFromPattern()
+void TestGrouping::parseGroupingRuns()
 {
     QFETCH(QString, pattern);
     QFETCH(bool, ok);
     QFETCH(QList<int>, groups);
     QList<int> out{99};
-    QCOMPARE(::groupsFromPattern(out, pattern), ok);
+    QCOMPARE(::parseGroupingRuns(out, pattern), ok);
     QCOMPARE(out, groups);
 }
 
-void TestGrouping::patternText_data()
+void TestGrouping::groupingRunsText_data()
 {
     QTest::addColumn<QList<int>>("groups");
     QTest::addColumn<int>("total");
@@ -141,15 +141,15 @@ void TestGrouping::patternText_data()
 }
 
 // What a grouping shows as a pattern reads back as the same groups.
-void TestGrouping::patternText()
+void TestGrouping::groupingRunsText()
 {
     QFETCH(QList<int>, groups);
     QFETCH(int, total);
     QFETCH(QString, text);
-    QCOMPARE(::patternText(groups, QLatin1Char('S'), total), text);
+    QCOMPARE(::groupingRunsText(groups, QLatin1Char('S'), total), text);
     if (total == 7) {
         QList<int> back;
-        QVERIFY(::groupsFromPattern(back, text));
+        QVERIFY(::parseGroupingRuns(back, text));
         QCOMPARE(back, QList<int>({2, 3, 2}));
     }
 }

@@ -241,8 +241,13 @@ void TestKey::pitchClasses()
     QCOMPARE(TKey(T::tonMajor, 7, false).tonicPitchClass(), -1);
     QCOMPARE(TKey(T::tonMajor, 5, true).tonicPitchClass(), 11);
     QCOMPARE(TKey::aMinor().tonicPitchClass(), 9);
-    QCOMPARE(TKey::aMinor().majorPitchClass(), 0);
-    QCOMPARE(TKey::cMajor().majorPitchClass(), 0);
+    QCOMPARE(TKey::aMinor().semitonesFromC(), 0);
+    QCOMPARE(TKey::cMajor().semitonesFromC(), 0);
+    // A backing in C major or A minor moves up to the key's tonic.
+    QCOMPARE(TKey(T::tonMajor, 2, true).semitonesFromC(), 2);
+    QCOMPARE(TKey(T::tonMajor, 1, false).semitonesFromC(), 5);
+    QCOMPARE(TKey(T::tonHarmonicMinor, 1, true).semitonesFromC(), 7);
+    QCOMPARE(TKey(T::tonMelodicMinor, 3, false).semitonesFromC(), 3);
 }
 
 void TestKey::degreeSearches()

@@ -18,6 +18,14 @@ constexpr std::array<const char *, RhythmElementCount> RhythmElementCodes = {
     "L16REEL8EL16E",
 };
 
+// Elements 0-9 and 26-33 last a crotchet, the others a dotted crotchet.
+constexpr std::array<bool, RhythmElementCount> SimpleElements = {
+    true,  true,  true,  true,  true,  true,  true,  true,  true,  true,  false, false, false,
+    false, false, false, false, false, false, false, false, false, false, false, false, false,
+    true,  true,  true,  true,  true,  true,  true,  true,  false, false, false, false, false,
+    false, false, false, false, false, false, false, false, false, false, false, false,
+};
+
 } // namespace
 
 QString rhythmElementCode(int element)
@@ -25,4 +33,9 @@ QString rhythmElementCode(int element)
     if (element < 0 || element >= RhythmElementCount)
         return QString();
     return QString::fromLatin1(RhythmElementCodes.at(std::size_t(element)));
+}
+
+bool isSimpleRhythmElement(int element)
+{
+    return element >= 0 && element < RhythmElementCount && SimpleElements.at(std::size_t(element));
 }

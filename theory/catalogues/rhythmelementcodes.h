@@ -11,5 +11,8 @@ constexpr int RhythmElementCount = 51;
 
 // The code of an element; empty outside 0..50.
 QString rhythmElementCode(int element);
+// Whether the element fills a crotchet, a beat of simple time; false for
+// the compound elements and outside 0..50.
+bool isSimpleRhythmElement(int element);
 
 #endif // THEORY_CATALOGUES_RHYTHMELEMENTCODES_H

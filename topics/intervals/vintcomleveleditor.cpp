@@ -171,8 +171,8 @@ void TVIntComLevelEditor::storeLevel()
 void TVIntComLevelEditor::on_intervals_intervalChanged()
 {
     m_directionBox->setEnabled(
-        m_intervals->checkedInGroup(TLevelIntervalGroup::Ascending)
-            + m_intervals->checkedInGroup(TLevelIntervalGroup::Descending)
+        m_intervals->checkedCount(TLevelIntervalGroup::Ascending)
+            + m_intervals->checkedCount(TLevelIntervalGroup::Descending)
         > 0);
 }
 

@@ -92,6 +92,6 @@ TVIntImiLevel *TVIntImiLevelEditor::imitationLevel() const
 
 void TVIntImiLevelEditor::enableDirections()
 {
-    ui->DirectionGroup->setEnabled(ui->intervals->checkedInGroup(TLevelIntervalGroup::Harmonic)
+    ui->DirectionGroup->setEnabled(ui->intervals->checkedCount(TLevelIntervalGroup::Harmonic)
                                    > 0);
 }

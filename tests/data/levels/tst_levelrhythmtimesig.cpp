@@ -7,6 +7,7 @@
 #include "support/testregistry.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/tappingquestion.h"
 #include "theory/timesigdata.h"
 
 #include <QTest>
@@ -301,7 +302,7 @@ void TestLevelRhythmTimeSig::accuracyTicks()
     TLevelRhythmTimeSig item;
     item.accuracy = accuracy;
     QCOMPARE(item.accuracyTicks(value), ticks);
-    QCOMPARE(TLevelRhythmTimeSig::accuracyTicks(accuracy, value), ticks);
+    QCOMPARE(tapAccuracyTicks(accuracy, value), ticks);
 }
 
 void TestLevelRhythmTimeSig::defaultTempoCountsTheBreveLongest()

@@ -1,12 +1,22 @@
+#include "cloud/topiclevelbatch.h"
+#include "core/base/taskresult.h"
 #include "data/levels/levelintervalgroup.h"
 #include "editors/selectors/selectintervalsgrid.h"
+#include "support/databasescripts.h"
+#include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "topics/intervals/vintcomlevel.h"
+#include "topics/intervals/vintimilevel.h"
+#include "topics/intervals/vintreclevel.h"
+#include "topics/intervals/vintsinlevel.h"
 #include "widgets/tablewidget.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +82,38 @@ struct GridWindow
     TSelectIntervalsGrid grid;
 };
 
+// The interval part of a level of one of the interval topics.
+template <typename Level>
+std::unique_ptr<TTopicLevel> newLevel(TLevelIntervalGroup *&intervals)
+{
+    auto level = std::make_unique<Level>();
+    intervals = &level->intervals;
+    return level;
+}
+
+struct IntervalTopic
+{
+    int number;
+    const char *table;
+    std::unique_ptr<TTopicLevel> (*create)(TLevelIntervalGroup *&intervals);
+};
+
+const IntervalTopic intervalTopics[] = {
+    {201, "V_INTCOM", newLevel<TVIntComLevel>},
+    {202, "V_INTREC", newLevel<TVIntRecLevel>},
+    {203, "V_INTSIN", newLevel<TVIntSinLevel>},
+    {208, "V_INTIMI", newLevel<TVIntImiLevel>},
+};
+
+QStringList sortedPairs(const QList<TLevelIntervalItem> &entries)
+{
+    QStringList pairs;
+    for (const TLevelIntervalItem &entry : entries)
+        pairs << QStringLiteral("%1|%2").arg(entry.group).arg(int(entry.interval));
+    pairs.sort();
+    return pairs;
+}
+
 } // namespace
 
 // The interval grid: the table built from a level's offered intervals and
@@ -91,6 +133,8 @@ private slots:
     void compoundRowsSwitchOffAndUntick();
     void groupColumnSwitchesOffAndUnticks();
     void emptyRecordGivesAnEmptyGrid();
+    void storeKeepsTheLoadedRowsAndColumns();
+    void seedLevelsStoreTheirRowsBack();
 };
 
 void TestSelectIntervalsGrid::loadThenStoreKeepsWhatTheGridCanShow_data()
@@ -174,8 +218,8 @@ void TestSelectIntervalsGrid::unisonHasNoDescendingCell()
     window.clickCell(0, 2);
     QTest::mouseClick(window.grid.findChild<QPushButton *>("bSelect"), Qt::LeftButton);
     QVERIFY(!dead->data(Qt::CheckStateRole).isValid());
-    QCOMPARE(window.grid.checkedInGroup(2), simpleIntervals.size() - 1);
-    QCOMPARE(window.grid.checkedInGroup(1), simpleIntervals.size());
+    QCOMPARE(window.grid.checkedCount(2), simpleIntervals.size() - 1);
+    QCOMPARE(window.grid.checkedCount(1), simpleIntervals.size());
 }
 
 void TestSelectIntervalsGrid::everyTickSignalsAndIsStored()
@@ -195,9 +239,9 @@ void TestSelectIntervalsGrid::everyTickSignalsAndIsStored()
     TLevelIntervalGroup out;
     window.grid.store(out);
     QCOMPARE(flat(out.entries), (FlatEntries{3, int(TIntervalNameClass::intPer5)}));
-    QCOMPARE(window.grid.checkedInGroup(3), 1);
-    QCOMPARE(window.grid.checkedInGroup(1), 0);
-    QCOMPARE(window.grid.checkedInGroup(7), 0);
+    QCOMPARE(window.grid.checkedCount(3), 1);
+    QCOMPARE(window.grid.checkedCount(1), 0);
+    QCOMPARE(window.grid.checkedCount(7), 0);
 }
 
 void TestSelectIntervalsGrid::allNoneAndHeadingDoubleClick()
@@ -207,21 +251,21 @@ void TestSelectIntervalsGrid::allNoneAndHeadingDoubleClick()
     QSignalSpy changed(&window.grid, &TSelectIntervalsGrid::intervalChanged);
     QTest::mouseClick(window.grid.findChild<QPushButton *>("bSelect"), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(window.grid.checkedInGroup(3), simpleIntervals.size());
+    QCOMPARE(window.grid.checkedCount(3), simpleIntervals.size());
     QTest::mouseClick(window.grid.findChild<QPushButton *>("bClear"), Qt::LeftButton);
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(window.grid.checkedInGroup(3), 0);
+    QCOMPARE(window.grid.checkedCount(3), 0);
 
     // A double click on "Desc." ticks the column, a second one clears it.
     QHeaderView *header = window.table()->horizontalHeader();
     const QPoint descending(header->sectionViewportPosition(2) + header->sectionSize(2) / 2,
                             header->height() / 2);
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, descending);
-    QCOMPARE(window.grid.checkedInGroup(2), simpleIntervals.size() - 1);
-    QCOMPARE(window.grid.checkedInGroup(1), 0);
+    QCOMPARE(window.grid.checkedCount(2), simpleIntervals.size() - 1);
+    QCOMPARE(window.grid.checkedCount(1), 0);
     QVERIFY(changed.count() > 2);
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, descending);
-    QCOMPARE(window.grid.checkedInGroup(2), 0);
+    QCOMPARE(window.grid.checkedCount(2), 0);
 
     // The "Interval" heading does nothing.
     const QPoint names(header->sectionViewportPosition(0) + 5, header->height() / 2);
@@ -264,7 +308,7 @@ void TestSelectIntervalsGrid::compoundRowsSwitchOffAndUntick()
     changed.clear();
     window.grid.setCompoundEnabled(false);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(window.grid.checkedInGroup(1), 1);
+    QCOMPARE(window.grid.checkedCount(1), 1);
 }
 
 void TestSelectIntervalsGrid::groupColumnSwitchesOffAndUnticks()
@@ -276,10 +320,10 @@ void TestSelectIntervalsGrid::groupColumnSwitchesOffAndUnticks()
     QSignalSpy changed(&window.grid, &TSelectIntervalsGrid::intervalChanged);
     window.grid.setGroupEnabled(3, false);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(window.grid.checkedInGroup(3), 0);
+    QCOMPARE(window.grid.checkedCount(3), 0);
     QTest::mouseClick(window.grid.findChild<QPushButton *>("bSelect"), Qt::LeftButton);
-    QCOMPARE(window.grid.checkedInGroup(3), 0);
-    QCOMPARE(window.grid.checkedInGroup(1), simpleIntervals.size());
+    QCOMPARE(window.grid.checkedCount(3), 0);
+    QCOMPARE(window.grid.checkedCount(1), simpleIntervals.size());
 
     // A group that is no column changes nothing and says nothing.
     changed.clear();
@@ -303,7 +347,75 @@ void TestSelectIntervalsGrid::emptyRecordGivesAnEmptyGrid()
     TLevelIntervalGroup out = record(simpleIntervals, threeGroups, {1, 1});
     window.grid.store(out);
     QVERIFY(out.entries.isEmpty());
-    QCOMPARE(window.grid.checkedInGroup(1), 0);
+    QCOMPARE(window.grid.checkedCount(1), 0);
+}
+
+void TestSelectIntervalsGrid::storeKeepsTheLoadedRowsAndColumns()
+{
+    GridWindow window;
+    window.load(record(simpleIntervals, threeGroups,
+                       {1, TIntervalNameClass::intMaj3, 3, TIntervalNameClass::intPer8}));
+    // A record of other rows and columns gets the loaded grid's entries and
+    // keeps its own offers.
+    TLevelIntervalGroup other = record({TIntervalNameClass::intMin2}, {2}, {2, 1});
+    window.grid.store(other);
+    QCOMPARE(flat(other.entries), (FlatEntries{1, TIntervalNameClass::intMaj3, 3,
+                                               TIntervalNameClass::intPer8}));
+    QCOMPARE(other.offeredGroups, QList<int>{2});
+    QCOMPARE(other.offeredIntervals, QList<Interval>{TIntervalNameClass::intMin2});
+}
+
+// Every level of the interval topics in the seed, read in one batch as the
+// drills read them: the grid shows each level's L_INTERVAL rows and stores
+// exactly those rows back.
+void TestSelectIntervalsGrid::seedLevelsStoreTheirRowsBack()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QSqlDatabase database = seed.database();
+
+    struct LevelRef
+    {
+        int levelNum;
+        const IntervalTopic *topic;
+    };
+    QList<LevelRef> levels;
+    TTopicLevelBatch batch(database);
+    for (const IntervalTopic &topic : intervalTopics) {
+        const QStringList numbers = queryColumn(
+            database, QStringLiteral("select distinct LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = %1")
+                          .arg(topic.number));
+        for (const QString &number : numbers) {
+            levels.append({number.toInt(), &topic});
+            batch.addLevel(number.toInt(), topic.number, QLatin1String(topic.table));
+        }
+    }
+    QVERIFY(levels.size() > 20);
+    TTaskResult result;
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+
+    GridWindow window;
+    int storedRows = 0;
+    for (const LevelRef &ref : qAsConst(levels)) {
+        TLevelIntervalGroup *intervals = nullptr;
+        std::unique_ptr<TTopicLevel> level = ref.topic->create(intervals);
+        level->levelDefNum = ref.levelNum;
+        level->topicNum = ref.topic->number;
+        QVERIFY2(level->read(result, batch, QLatin1String(ref.topic->table), TPitchRange()),
+                 qPrintable(result.fullText()));
+        QStringList rows = queryRows(
+            database,
+            QStringLiteral("select GROUP_NUM, INTERVAL_NUM from L_INTERVAL where LEVEL_DEF_NUM = %1")
+                .arg(ref.levelNum));
+        rows.sort();
+        window.load(*intervals);
+        TLevelIntervalGroup out;
+        window.grid.store(out);
+        const QString label = QStringLiteral("level %1").arg(ref.levelNum);
+        QVERIFY2(sortedPairs(out.entries) == rows, qPrintable(label));
+        storedRows += rows.size();
+    }
+    QVERIFY(storedRows > 100);
 }
 
 KORVEL_TEST_MAIN(TestSelectIntervalsGrid)

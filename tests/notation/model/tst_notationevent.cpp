@@ -186,7 +186,7 @@ void TestNotationEvent::playNotesOfAChord()
     QCOMPARE(event.noteCount(), 2);
     QCOMPARE(event.duration, 4);
     QList<TMidiPlayNote> played;
-    event.toPlayNotes(played);
+    event.appendPlayNotes(played);
     QCOMPARE(played.size(), 2);
     QCOMPARE(played.at(0).duration, 0);
     QCOMPARE(played.at(1).duration, 4);

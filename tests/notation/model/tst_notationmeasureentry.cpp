@@ -177,7 +177,7 @@ void TestNotationMeasureEntry::clickEntersTheNoteOfTheBar()
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.at(2, positionOfB5));
     QVERIFY(view.inserted);
     const TNotationVoice *voice = view.measure()->voiceAt(0);
-    QCOMPARE(voice->event(2)->firstNoteName(), withAlteration(TNoteNameClass::nnB, 1));
+    QCOMPARE(voice->event(2)->firstNoteName(), noteNameWithAccidental(TNoteNameClass::nnB, 1));
     QCOMPARE(voice->event(2)->firstNoteOctave(), 5);
     QVERIFY(!voice->event(2)->rest);
 }

@@ -53,6 +53,8 @@ void TestRhythmElementCodes::everyElementFillsOneBeat()
         ticks += note.exactTicks();
     }
     QVERIFY2(qAbs(ticks - beatTicks) < 1e-6, qPrintable(QString::number(ticks)));
+    // The kind table agrees with the length of the code.
+    QCOMPARE(isSimpleRhythmElement(element), ticks < 1.25 * Music::PlayTicksPerQuarter);
 
     const TMidiPlayNote &first = notes.first();
     QCOMPARE(first.isPitched(), accented);
@@ -92,6 +94,7 @@ void TestRhythmElementCodes::numbersOutsideTheTableHaveNoCode()
 {
     QFETCH(int, element);
     QVERIFY(rhythmElementCode(element).isEmpty());
+    QVERIFY(!isSimpleRhythmElement(element));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestRhythmElementCodes)

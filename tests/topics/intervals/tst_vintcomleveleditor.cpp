@@ -142,7 +142,7 @@ void TestVIntComLevelEditor::loadAndStoreUnchanged()
                                              [group](const TLevelIntervalItem &item) {
                                                  return item.group == group;
                                              }));
-        QCOMPARE(editor.intervals()->checkedInGroup(group), ticked);
+        QCOMPARE(editor.intervals()->checkedCount(group), ticked);
     }
 
     fixture.level.STARTNOTE_SAME = !sameStart;
@@ -234,7 +234,7 @@ void TestVIntComLevelEditor::tickingAMelodicIntervalEnablesTheDirection()
     QVERIFY(cell);
     const QRect rect = grid->visualItemRect(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    QTRY_COMPARE(editor.intervals()->checkedInGroup(1), 1);
+    QTRY_COMPARE(editor.intervals()->checkedCount(1), 1);
     QVERIFY(editor.directionBox()->isEnabled());
     editor.storeLevel();
     QVERIFY(fixture.level.intervals.entries.contains(TLevelIntervalItem(1, I::intMin2)));
@@ -312,8 +312,8 @@ void TestVIntComLevelEditor::pictureOnScreen()
     }
     // The grid shows the twelve intervals with its ticks.
     QCOMPARE(editor.intervals()->grid()->rowCount(), 12);
-    QCOMPARE(editor.intervals()->checkedInGroup(1), 2);
-    QCOMPARE(editor.intervals()->checkedInGroup(2), 2);
+    QCOMPARE(editor.intervals()->checkedCount(1), 2);
+    QCOMPARE(editor.intervals()->checkedCount(2), 2);
 }
 
 KORVEL_TEST_MAIN(TestVIntComLevelEditor)

@@ -153,7 +153,7 @@ void TestVIntImiLevelEditor::loadsTheLevel()
                                             [group](const TLevelIntervalItem &item) {
                                                 return item.group == group;
                                             }));
-        QCOMPARE(grid->checkedInGroup(group), count);
+        QCOMPARE(grid->checkedCount(group), count);
         if (group == harm)
             harmonic = count;
     }

@@ -127,8 +127,8 @@ void TestVIntRecLevelEditor::newLevelLoads()
     QCOMPARE(compound->grid()->rowCount(), 12);
     QCOMPARE(simple->property("title").toString(), QStringLiteral("Simple intervals"));
     for (int group : {1, 2, 3}) {
-        QCOMPARE(simple->checkedInGroup(group), 0);
-        QCOMPARE(compound->checkedInGroup(group), 0);
+        QCOMPARE(simple->checkedCount(group), 0);
+        QCOMPARE(compound->checkedCount(group), 0);
     }
     QVERIFY(cell(simple, 0, 3)->flags() & Qt::ItemIsEnabled);
     QVERIFY(cell(compound, 0, 1)->flags() & Qt::ItemIsEnabled);
@@ -151,14 +151,14 @@ void TestVIntRecLevelEditor::melodyContextClearsWhatAMelodyCannotAsk()
     auto *simple = child<TSelectIntervalsGrid>("intervalsSimple");
     auto *compound = child<TSelectIntervalsGrid>("intervalsCompound");
     auto *controllers = child<TSelectControllers>("selectControllers");
-    QCOMPARE(simple->checkedInGroup(3), 1);
-    QCOMPARE(compound->checkedInGroup(1), 1);
+    QCOMPARE(simple->checkedCount(3), 1);
+    QCOMPARE(compound->checkedCount(1), 1);
     QVERIFY(controllers->controllerBox(TLevelControllers::Solfege)->isChecked());
 
     clickRadio(child<QRadioButton>("contextMelody"));
-    QCOMPARE(simple->checkedInGroup(1), 1);
-    QCOMPARE(simple->checkedInGroup(3), 0);
-    QCOMPARE(compound->checkedInGroup(1), 0);
+    QCOMPARE(simple->checkedCount(1), 1);
+    QCOMPARE(simple->checkedCount(3), 0);
+    QCOMPARE(compound->checkedCount(1), 0);
     QVERIFY(!controllers->controllerBox(TLevelControllers::Solfege)->isChecked());
     QVERIFY(!child<QRadioButton>("startFixed")->isEnabled());
     QVERIFY(child<QRadioButton>("startRandom")->isChecked());

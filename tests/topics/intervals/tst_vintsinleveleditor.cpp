@@ -134,8 +134,8 @@ void TestVIntSinLevelEditor::loadsAndStoresTheLevel()
     QCOMPARE(table()->columnCount(), 3);
     QCOMPARE(table()->item(rowMaj3, columnAsc)->checkState(), Qt::Checked);
     QCOMPARE(table()->item(rowPer5, columnDesc)->checkState(), Qt::Checked);
-    QCOMPARE(grid()->checkedInGroup(1), 1);
-    QCOMPARE(grid()->checkedInGroup(2), 1);
+    QCOMPARE(grid()->checkedCount(1), 1);
+    QCOMPARE(grid()->checkedCount(2), 1);
     auto *controllers = m_editor->findChild<TSelectControllers *>(QStringLiteral("selectControllers"));
     QCOMPARE(controllers->title(), QStringLiteral("Show notes on (optional)"));
     QVERIFY(controllers->controllerBox(TLevelControllers::Piano)->isChecked());
@@ -204,7 +204,7 @@ void TestVIntSinLevelEditor::levelWithNothingTickedIsStoredAndFailsItsCheck()
 {
     tick(rowMaj3, columnAsc);
     tick(rowPer5, columnDesc);
-    QCOMPARE(grid()->checkedInGroup(1) + grid()->checkedInGroup(2), 0);
+    QCOMPARE(grid()->checkedCount(1) + grid()->checkedCount(2), 0);
     m_editor->storeLevel();
     QVERIFY(m_level->intervals.entries.isEmpty());
     QCOMPARE(m_level->check(), QStringLiteral("You must select at least one interval!"));
