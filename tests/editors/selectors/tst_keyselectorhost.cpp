@@ -3,6 +3,7 @@
 #include "editors/selectors/selectdirections.h"
 #include "editors/selectors/selectkeys.h"
 #include "editors/selectors/selectkeysigs.h"
+#include "editors/selectors/selectnotewidget.h"
 #include "editors/selectors/selectstartingpitch.h"
 #include "editors/selectors/selecttonalities.h"
 #include "support/stylesheetinforce.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
-// A dialog that places the key, starting pitch, clef and direction
-// selectors from a designer form, as the level editors do.
+// A dialog that places the key, starting pitch, note picker, clef and
+// direction selectors from a designer form, as the level editors and the
+// range dialogs do.
 struct KeySelectorHost
 {
     KeySelectorHost() { ui.setupUi(&dialog); }
@@ -41,6 +43,12 @@ struct KeySelectorHost
         ui.clefs->load(clefs);
         const bool directions[TSelectDirections::directionCount] = {true, false, true};
         ui.directions->setDirections(directions);
+        // Out of the range, so drawn red.
+        TStartNoteRange range;
+        range.range.bottom = TPitch(TNoteNameClass::nnC, 4);
+        range.range.top = TPitch(TNoteNameClass::nnC, 5);
+        range.startNote = TPitch(TNoteNameClass::nnEfl, 5);
+        ui.notePicker->setStartNoteRange(range, TClefTypeClass::ctNone);
     }
 
     QDialog dialog;
@@ -49,8 +57,8 @@ struct KeySelectorHost
 
 } // namespace
 
-// The key signature, key, starting pitch, clef and direction selectors
-// placed by a designer form in one dialog: their designer properties take
+// The key signature, key, starting pitch, note picker, clef and direction
+// selectors placed by a designer form in one dialog: their designer properties take
 // effect, and the dialog shows each one whole.
 class TestKeySelectorHost : public QObject
 {
@@ -80,6 +88,11 @@ void TestKeySelectorHost::placedFromADesignerForm()
     clefs.voiceAllowed = true;
     host.ui.clefs->store(clefs);
     QVERIFY(clefs.alto && !clefs.tenor && !clefs.voice);
+    QCOMPARE(host.ui.notePicker->title(), QStringLiteral("Starting Note"));
+    QVERIFY(host.ui.notePicker->autoColor());
+    QCOMPARE(host.ui.notePicker->selectedNote(), TPitch(TNoteNameClass::nnEfl, 5));
+    QCOMPARE(host.ui.notePicker->noteColour(), QColor(Qt::red));
+    QCOMPARE(host.ui.notePicker->clef(), TClefTypeClass::ctTreble);
 }
 
 void TestKeySelectorHost::pictureOnScreen()
@@ -98,7 +111,8 @@ void TestKeySelectorHost::pictureOnScreen()
                               static_cast<QWidget *>(host.ui.keys),
                               static_cast<QWidget *>(host.ui.startingPitch),
                               static_cast<QWidget *>(host.ui.clefs),
-                              static_cast<QWidget *>(host.ui.directions)}) {
+                              static_cast<QWidget *>(host.ui.directions),
+                              static_cast<QWidget *>(host.ui.notePicker)}) {
         QVERIFY(selector->isVisible());
         QVERIFY2(selector->width() >= selector->minimumSizeHint().width()
                      && selector->height() >= selector->minimumSizeHint().height(),
