@@ -288,6 +288,11 @@ void TestSelectKeySigs::setKeysShowsTheTonalitiesGiven()
     QCOMPARE(stored(box), flagsOf(true, {0, -2}));
     box.setKeys(keys, {});
     QCOMPARE(stored(box), flagsOf(true, {}));
+    // A count beyond seven, as a damaged key row may hold, has no button.
+    box.setKeys({TKey(TTonalityClass::tonMajor, 9, true), TKey(TTonalityClass::tonMajor, 8, false),
+                 TKey(TTonalityClass::tonMajor, 7, false)},
+                {TTonalityClass::tonMajor});
+    QCOMPARE(stored(box), flagsOf(true, {-7}));
 }
 
 void TestSelectKeySigs::showBoxAndSizeRule()
