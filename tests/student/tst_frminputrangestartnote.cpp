@@ -3,15 +3,14 @@
 #include "student/frminputrangestartnote.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/notepicking.h"
 #include "support/testregistry.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
 using N = TNoteNameClass;
@@ -28,19 +27,6 @@ TLevelStartNoteRange customRange(const TPitch &bottom, const TPitch &top)
     range.range.top = top;
     range.startNote = TPitch();
     return range;
-}
-
-void pickNote(TSelectNoteWidget *picker, TNoteName name, int octave)
-{
-    QComboBox *names = picker->noteNames();
-    names->setFocus();
-    QTest::keyClick(names, Qt::Key_Home);
-    while (names->currentData().toInt() != name)
-        QTest::keyClick(names, Qt::Key_Down);
-    QSpinBox *octaves = picker->octaves();
-    octaves->setFocus();
-    while (octaves->value() != octave)
-        QTest::keyClick(octaves, octaves->value() < octave ? Qt::Key_Up : Qt::Key_Down);
 }
 
 void clickOk(TfrmInputRangeStartNote *dialog)
@@ -138,7 +124,7 @@ void TestFrmInputRangeStartNote::customThenFixed()
             && !dialog->startNote()->isEnabled();
         clickRadio(dialog->startFixed());
         shownStart = dialog->startNote()->selectedNote();
-        pickNote(dialog->startNote(), N::nnF, 5);
+        pickNoteOnStaff(dialog->startNote(), N::nnF, 5);
         clickOk(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
@@ -163,7 +149,7 @@ void TestFrmInputRangeStartNote::fixedStartBelowTheBottom()
     QColor startColour;
     bool stayedOpen = false;
     onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
-        pickNote(dialog->startNote(), N::nnA, 3);
+        pickNoteOnStaff(dialog->startNote(), N::nnA, 3);
         error = dialog->errorMessage()->text();
         startColour = dialog->startNote()->noteColour();
         clickOk(dialog);
@@ -186,9 +172,9 @@ void TestFrmInputRangeStartNote::randomStartDropsTheNote()
     range.fixedStart = true;
     range.startNote = TPitch(N::nnD, 5);
     onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
-        pickNote(dialog->startNote(), N::nnE, 5);
+        pickNoteOnStaff(dialog->startNote(), N::nnE, 5);
         clickRadio(dialog->startRandom());
-        pickNote(dialog->rangeTop(), N::nnG, 6);
+        pickNoteOnStaff(dialog->rangeTop(), N::nnG, 6);
         clickOk(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
@@ -236,13 +222,13 @@ void TestFrmInputRangeStartNote::rangeTooNarrow()
     QColor bottom, top, start;
     onNextModal<TfrmInputRangeStartNote>([&](TfrmInputRangeStartNote *dialog) {
         shownInstructions = dialog->rangeInstructions()->text();
-        pickNote(dialog->rangeTop(), N::nnB, 4);
+        pickNoteOnStaff(dialog->rangeTop(), N::nnB, 4);
         error = dialog->errorMessage()->text();
         bottom = dialog->rangeBottom()->noteColour();
         top = dialog->rangeTop()->noteColour();
         clickRadio(dialog->startFixed());
         if (intervalLimits)
-            pickNote(dialog->startNote(), N::nnG, 4);
+            pickNoteOnStaff(dialog->startNote(), N::nnG, 4);
         start = dialog->startNote()->noteColour();
         dialog->close();
         QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);

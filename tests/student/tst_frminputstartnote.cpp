@@ -3,12 +3,11 @@
 #include "student/frminputstartnote.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/notepicking.h"
 #include "support/testregistry.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 using N = TNoteNameClass;
@@ -30,19 +29,6 @@ TLevelStartNoteRange fifthsInTwoOctaves(bool fixedStart, const TPitch &start)
 }
 
 // Picks the note with the keys of the two fields, as a user would.
-void pickNote(TSelectNoteWidget *picker, TNoteName name, int octave)
-{
-    QComboBox *names = picker->noteNames();
-    names->setFocus();
-    QTest::keyClick(names, Qt::Key_Home);
-    while (names->currentData().toInt() != name)
-        QTest::keyClick(names, Qt::Key_Down);
-    QSpinBox *octaves = picker->octaves();
-    octaves->setFocus();
-    while (octaves->value() != octave)
-        QTest::keyClick(octaves, octaves->value() < octave ? Qt::Key_Up : Qt::Key_Down);
-}
-
 void click(TfrmInputStartNote *dialog, QDialogButtonBox::StandardButton button)
 {
     QTest::mouseClick(dialog->buttons()->button(button), Qt::LeftButton);
@@ -71,7 +57,7 @@ void TestFrmInputStartNote::okStoresTheNote()
     bool shownEmpty = false;
     onNextModal<TfrmInputStartNote>([&](TfrmInputStartNote *dialog) {
         shownEmpty = dialog->selectedNote().isNone();
-        pickNote(dialog->selectNote(), N::nnEfl, 5);
+        pickNoteOnStaff(dialog->selectNote(), N::nnEfl, 5);
         click(dialog, QDialogButtonBox::Ok);
     });
     QVERIFY(TfrmInputStartNote::execute(range, nullptr));
@@ -109,7 +95,7 @@ void TestFrmInputStartNote::refusedNote()
     QColor colour;
     onNextModal<TfrmInputStartNote>([&](TfrmInputStartNote *dialog) {
         if (!picked.isNone())
-            pickNote(dialog->selectNote(), picked.noteName, picked.octave);
+            pickNoteOnStaff(dialog->selectNote(), picked.noteName, picked.octave);
         colour = dialog->selectNote()->noteColour();
         click(dialog, QDialogButtonBox::Ok);
         stayedOpen = dialog->isVisible();
@@ -143,7 +129,7 @@ void TestFrmInputStartNote::cancel()
     QFETCH(bool, result);
     TLevelStartNoteRange range = fifthsInTwoOctaves(fixedStart, start);
     onNextModal<TfrmInputStartNote>([](TfrmInputStartNote *dialog) {
-        pickNote(dialog->selectNote(), N::nnF, 4);
+        pickNoteOnStaff(dialog->selectNote(), N::nnF, 4);
         click(dialog, QDialogButtonBox::Cancel);
     });
     QCOMPARE(TfrmInputStartNote::execute(range, nullptr), result);
@@ -157,9 +143,9 @@ void TestFrmInputStartNote::closingTheWindowChecksToo()
     TMessageBoxRecorder boxes;
     bool refused = false;
     onNextModal<TfrmInputStartNote>([&](TfrmInputStartNote *dialog) {
-        pickNote(dialog->selectNote(), N::nnA, 5);
+        pickNoteOnStaff(dialog->selectNote(), N::nnA, 5);
         refused = !dialog->close();
-        pickNote(dialog->selectNote(), N::nnA, 4);
+        pickNoteOnStaff(dialog->selectNote(), N::nnA, 4);
         dialog->close();
     });
     QVERIFY(TfrmInputStartNote::execute(range, nullptr));

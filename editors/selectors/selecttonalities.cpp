@@ -1,0 +1,52 @@
+#include "editors/selectors/selecttonalities.h"
+
+#include "ui_selecttonalities.h"
+
+TSelectTonalities::TSelectTonalities(QWidget *parent)
+    : QGroupBox(parent), ui(new Ui::select_tonalities)
+{
+    const TBusyGuard updating(&m_updating);
+    ui->setupUi(this);
+    // The names are the same in every language of the program.
+    ui->tonalities->addItem(QStringLiteral("Major"), TTonalityClass::tonMajor, false, true);
+    ui->tonalities->addItem(QStringLiteral("Minor"), TTonalityClass::tonHarmonicMinor, false, true);
+}
+
+TSelectTonalities::~TSelectTonalities() = default;
+
+TTonalityClass::Type TSelectTonalities::currentTonality() const
+{
+    return TTonalityClass::Type(ui->tonalities->currentValue(TTonalityClass::tonNone));
+}
+
+void TSelectTonalities::selectTonality(TTonalityClass::Type tonality)
+{
+    ui->tonalities->selectValue(tonality);
+}
+
+bool TSelectTonalities::isTonalityChecked(TTonalityClass::Type tonality) const
+{
+    return ui->tonalities->isValueChecked(tonality);
+}
+
+void TSelectTonalities::setTonalityChecked(TTonalityClass::Type tonality, bool checked)
+{
+    const TBusyGuard updating(&m_updating);
+    ui->tonalities->setValueChecked(tonality, checked);
+}
+
+TCheckBoxList *TSelectTonalities::list() const
+{
+    return ui->tonalities;
+}
+
+void TSelectTonalities::on_tonalities_itemToggled()
+{
+    if (!m_updating.isSet())
+        emit tonalityChecked();
+}
+
+void TSelectTonalities::on_tonalities_itemSelected()
+{
+    emit currentTonalityChanged();
+}
