@@ -12,7 +12,6 @@
 #include "editors/selectors/selectresultspercentage.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
-#include "widgets/combobox.h"
 #include "widgets/listwidget.h"
 #include "widgets/tablewidget.h"
 
@@ -49,7 +48,7 @@ struct ChoiceSelectorHost
         controllers.enabled = {true, false, true, false};
         controllers.defaultController = TLevelControllers::Solfege;
         ui.controllers->load(controllers);
-        ui.allSingle->comboBox1()->setItems(
+        ui.allSingle->listWidget1()->setItems(
             {TIntText(15, "Default syllabus"), TIntText(1000001, "Grade 5 theory")}, 1000001, -1);
         ui.allSingle->setRadioChecked(TSelectAllSingle::SingleChoice, true);
         ui.dateRange->showPresets(QDate(2024, 3, 31));
@@ -91,7 +90,8 @@ void TestChoiceSelectorHost::placedFromADesignerForm()
     QCOMPARE(host.ui.available->availableTitle(), QStringLiteral("Chords"));
     QCOMPARE(host.ui.available->availableList()->maximumWidth(), 180);
     QVERIFY(!host.ui.controllers->showMidiIn());
-    QVERIFY(!host.ui.allSingle->radio2Visible());
+    QVERIFY(host.ui.allSingle->useListBoxes());
+    QCOMPARE(host.ui.allSingle->titleRadio2(), QStringLiteral("Single class"));
     QCOMPARE(host.ui.dateRange->title(), QStringLiteral("Date Range"));
     QVERIFY(!host.ui.courseAttempts->attemptCombinedVisible());
 
