@@ -67,8 +67,9 @@ void TReportParams::reset()
     dateFrom = QDate();
     dateTo = QDate();
     testQuerySwitch = false;
-    percentage = 0;
-    detailed = true;
+    percentageDetailed = true;
+    percentageCutoff = 0;
+    percentageWarning.clear();
     appNum = TProgramSettings::instance()->appNum();
     if (appNum == TApplicationIdentity::allTopicsApplication
         || appNum == TApplicationIdentity::webApplication)
@@ -199,9 +200,9 @@ void TReportParams::prepareTestEntryResults()
          sqlFlag(includeCourse), QString::number(appNum), QString::number(courseNum),
          QString::number(courseEntryNum), dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
-         QString::number(percentage), sqlFlag(testAttemptWorst), sqlQuotedText(testQueryText),
-         sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
+         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(percentageDetailed),
+         QString::number(percentageCutoff), sqlFlag(testAttemptWorst),
+         sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
     translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
                          {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
@@ -244,7 +245,7 @@ void TReportParams::preparePracticeTopic()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(practiceQuerySwitch), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentage), sqlFlag(detailed)});
+         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
     hiddenColumns.append(QStringLiteral("TOPIC_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
@@ -259,7 +260,7 @@ void TReportParams::preparePracticeDetailed()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentage), sqlFlag(detailed)});
+         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
     hiddenColumns.append(QStringLiteral("SYLLABUS_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);

@@ -1,6 +1,8 @@
 #ifndef REPORTS_REPORTPARAMS_H
 #define REPORTS_REPORTPARAMS_H
 
+#include "data/courses/reportpercentage.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QMap>
@@ -19,8 +21,9 @@ class TTaskResult;
 // So far it prepares the queries that the student pages read: course
 // entries (16), test entries (5), course results (17), test results (11),
 // practice results per topic (9) and per level (10) and the student's
-// latest activities (25).
-class TReportParams : public QObject
+// latest activities (25). The percentage filter and its heading are those
+// of TReportPercentage.
+class TReportParams : public QObject, public TReportPercentage
 {
     Q_OBJECT
 
@@ -56,8 +59,6 @@ public:
     QDate dateFrom;
     QDate dateTo;
     bool testQuerySwitch = false;
-    int percentage = 0;
-    bool detailed = true;
     int appNum = 0;
     int userNum = 0;
     int classNum = 0;

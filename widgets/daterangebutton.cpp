@@ -83,7 +83,7 @@ void TDateRangeButton::setRange(int range)
     m_range = range;
     setText(dateRangeList.rangeName(range));
     if (!m_customChosen && range != TDateRange::Custom)
-        dateRangeList.dates(range, m_from, m_to);
+        dateRangeList.datesOf(range, m_from, m_to);
 }
 
 void TDateRangeButton::dateRange(QDate &from, QDate &to)
@@ -95,5 +95,5 @@ void TDateRangeButton::dateRange(QDate &from, QDate &to)
     }
     if (!rangeExists(m_range))
         setRange(TDateRange::Today);
-    dateRangeList.dates(m_range, from, to);
+    dateRangeList.datesOf(m_range, from, to);
 }

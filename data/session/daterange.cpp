@@ -78,7 +78,7 @@ QString TDateRange::standardName(int number)
     return tr(standardNames[number]);
 }
 
-void TDateRange::standardDates(int number, const QDate &today, QDate &from, QDate &to)
+void TDateRange::presetDates(int number, const QDate &today, QDate &from, QDate &to)
 {
     const int weekday = today.dayOfWeek();
     switch (number) {
@@ -135,15 +135,7 @@ void TDateRange::standardDates(int number, const QDate &today, QDate &from, QDat
     }
 }
 
-void TDateRange::standardDates(int number, QDate &from, QDate &to)
+void TDateRange::presetDates(int number, QDate &from, QDate &to)
 {
-    standardDates(number, QDate::currentDate(), from, to);
-}
-
-TIntTextList TDateRange::standardRanges()
-{
-    TIntTextList list;
-    for (int number = All; number <= Custom; ++number)
-        list.append(TIntText(number, standardName(number)));
-    return list;
+    presetDates(number, QDate::currentDate(), from, to);
 }

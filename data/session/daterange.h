@@ -51,10 +51,9 @@ public:
     static QString standardName(int number);
     // The dates of a standard period on the given day; numbers above 14 (and
     // below 0) leave both dates as they were.
-    static void standardDates(int number, const QDate &today, QDate &from, QDate &to);
-    static void standardDates(int number, QDate &from, QDate &to);
-    // "All" to "Custom", in number order.
-    static TIntTextList standardRanges();
+    static void presetDates(int number, const QDate &today, QDate &from, QDate &to);
+    // The same on the clock's day.
+    static void presetDates(int number, QDate &from, QDate &to);
 
     int DATE_RANGE_NUM = 0;
     QString DATE_RANGE_NAME;

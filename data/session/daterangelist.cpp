@@ -64,16 +64,21 @@ QString TDateRangeList::rangeName(int number) const
     return range ? range->DATE_RANGE_NAME : QString();
 }
 
-void TDateRangeList::dates(int number, QDate &from, QDate &to) const
+void TDateRangeList::datesOf(int number, const QDate &today, QDate &from, QDate &to) const
 {
     if (!isStoredRange(number)) {
-        TDateRange::standardDates(number, from, to);
+        TDateRange::presetDates(number, today, from, to);
         return;
     }
     if (const TDateRange *range = findDateRange(number)) {
         from = range->DATE_FROM;
         to = range->DATE_TO;
     }
+}
+
+void TDateRangeList::datesOf(int number, QDate &from, QDate &to) const
+{
+    datesOf(number, QDate::currentDate(), from, to);
 }
 
 int TDateRangeList::sameNameIndex(int index) const
@@ -116,4 +121,12 @@ int TDateRangeList::actionType(QAction *action)
     if (!action)
         return TDateRange::Custom;
     return action->property(actionTypeProperty).toInt();
+}
+
+TIntTextList TDateRangeList::presetItems()
+{
+    TIntTextList list;
+    for (int number = TDateRange::All; number <= TDateRange::Custom; ++number)
+        list.append(TIntText(number, TDateRange::standardName(number)));
+    return list;
 }

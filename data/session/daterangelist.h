@@ -26,8 +26,12 @@ public:
 
     TDateRange *findDateRange(int number) const;
     QString rangeName(int number) const;
-    // Both dates stay as they were for a stored number that is not in the list.
-    void dates(int number, QDate &from, QDate &to) const;
+    // The dates of a standard range on the given day, or those of the stored
+    // range; both dates stay as they were for a stored number that is not in
+    // the list.
+    void datesOf(int number, const QDate &today, QDate &from, QDate &to) const;
+    // The same on the clock's day.
+    void datesOf(int number, QDate &from, QDate &to) const;
     int sameNameIndex(int index) const;
 
     // Rebuilds the menu of ranges: standard ranges 1 to 11, the stored
@@ -38,6 +42,9 @@ public:
     static int actionType(QAction *action);
 
     static bool isStoredRange(int number) { return number >= 1000000; }
+    // The presets of the date range selectors: "All" to "Custom", in number
+    // order.
+    static TIntTextList presetItems();
 };
 
 // The process-wide list, read by the data load after login.

@@ -4,13 +4,24 @@
 #include <QGroupBox>
 #include <QString>
 
-class QRadioButton;
-class TButtonGroup;
-class TComboBox;
+#include <array>
+#include <memory>
 
-// A choice between all items, a single item picked in the combo box and,
-// where shown, a third way: radio buttons with ids 0, 1 and 2 over the
-// combo box, which is enabled while "single" (id 1) is chosen.
+class QAbstractButton;
+class QButtonGroup;
+class TComboBox;
+class TTableWidget;
+
+namespace Ui {
+class formSelectAllSingle;
+}
+
+// A choice between all items, a single item picked in a chooser below the
+// second radio button and, where shown, a second kind of item picked below
+// the third: radio buttons with ids 0, 1 and 2. Each chooser is a combo box
+// or, with useListBoxes, a one-column list, enabled while its radio button
+// is checked. The owner fills the choosers and reads back the checked id
+// and the chosen value.
 class TSelectAllSingle : public QGroupBox
 {
     Q_OBJECT
@@ -25,6 +36,7 @@ public:
     enum Choice { AllChoice = 0, SingleChoice = 1, OtherChoice = 2 };
 
     explicit TSelectAllSingle(QWidget *parent = nullptr);
+    ~TSelectAllSingle() override;
 
     QString titleGroup() const { return title(); }
     void setTitleGroup(const QString &text) { setTitle(text); }
@@ -34,30 +46,43 @@ public:
     void setTitleRadio1(const QString &text);
     QString titleRadio2() const;
     void setTitleRadio2(const QString &text);
-    bool radio2Visible() const { return m_radio2Visible; }
+    bool radio2Visible() const;
+    // The third radio button's chooser follows the button.
     void setRadio2Visible(bool visible);
-    // Kept for the owners that lay their choices out as lists.
     bool useListBoxes() const { return m_useListBoxes; }
-    void setUseListBoxes(bool use) { m_useListBoxes = use; }
+    void setUseListBoxes(bool use);
 
-    int checkedId() const;
-    void setCheckedId(int id);
-    TComboBox *comboBox() const { return m_combo; }
-    // The value of the chosen combo item; 0 when none is chosen.
+    int checkedRadio() const;
+    // The value and text of the checked radio button's chooser; 0 and an
+    // empty text for "all".
     int selectedValue() const;
+    QString selectedText() const;
+    TComboBox *comboBox1() const;
+    TComboBox *comboBox2() const;
+    TTableWidget *listWidget1() const;
+    TTableWidget *listWidget2() const;
+
+    bool isRadioEnabled(int id) const;
+    void setRadioEnabled(int id, bool enabled);
+    // Emits nothing.
+    void setRadioChecked(int id, bool checked);
+    void updateEnabled();
+    // Adds a widget below the choices, across both columns.
+    void addWidget(QWidget *widget);
 
 signals:
-    void radioClicked(int id);
+    // The user clicked a radio button; the checked id.
+    void radioClicked(int value);
+
+private slots:
+    void radioButton_clicked();
 
 private:
-    void radioButtonClicked(int id);
-    void updateComboEnabled();
-
-    TButtonGroup *m_group;
-    QRadioButton *m_radios[3];
-    TComboBox *m_combo;
-    bool m_radio2Visible = true;
+    std::unique_ptr<Ui::formSelectAllSingle> ui;
+    QButtonGroup *m_group;
     bool m_useListBoxes = false;
+    std::array<TComboBox *, 3> m_combos{};
+    std::array<TTableWidget *, 3> m_lists{};
 };
 
 #endif // EDITORS_SELECTORS_SELECTALLSINGLE_H

@@ -1,120 +1,107 @@
 #include "editors/selectors/selectdaterange.h"
 
 #include "data/session/daterangelist.h"
-#include "widgets/combobox.h"
 
-#include <QDateEdit>
-#include <QFormLayout>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
+#include "ui_selectdaterange.h"
+
+namespace {
+
+const QSize presetListSize(20, 20);
+
+} // namespace
 
 TSelectDateRange::TSelectDateRange(QWidget *parent)
-    : QGroupBox(parent),
-      m_presets(new TComboBox(this)),
-      m_from(new QDateEdit(QDate::currentDate(), this)),
-      m_to(new QDateEdit(QDate::currentDate(), this))
+    : QGroupBox(parent), ui(new Ui::formSelectDateRange)
 {
-    m_presets->setObjectName(QStringLiteral("presets"));
-    m_from->setObjectName(QStringLiteral("dateFrom"));
-    m_to->setObjectName(QStringLiteral("dateTo"));
-    m_from->setCalendarPopup(true);
-    m_to->setCalendarPopup(true);
-    m_presets->hide();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_presets);
-    auto *dates = new QFormLayout;
-    dates->addRow(tr("From"), m_from);
-    dates->addRow(tr("To"), m_to);
-    layout->addLayout(dates);
-    layout->addStretch(1);
-
-    connect(m_presets, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &TSelectDateRange::presetChosen);
-    connect(m_from, &QDateEdit::dateChanged, this, &TSelectDateRange::dateEdited);
-    connect(m_to, &QDateEdit::dateChanged, this, &TSelectDateRange::dateEdited);
+    ui->setupUi(this);
+    ui->presetRange->hide();
+    ui->presetRange->setSizeHint(presetListSize);
+    connect(ui->dateStart, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
+    connect(ui->dateFinish, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
 }
 
-void TSelectDateRange::fillPresets(const TDateRangeList &ranges)
+TSelectDateRange::~TSelectDateRange() = default;
+
+void TSelectDateRange::showPresets()
 {
-    m_ranges = &ranges;
-    QList<TIntText> items;
-    for (const TIntText &standard : TDateRange::standardRanges()) {
-        if (standard.value != TDateRange::Custom)
-            items.append(standard);
-    }
-    for (const TDateRange *range : ranges) {
-        if (!range->deleted)
-            items.append(TIntText(range->DATE_RANGE_NUM, range->DATE_RANGE_NAME));
-    }
-    items.append(TIntText(TDateRange::Custom, TDateRange::standardName(TDateRange::Custom)));
-    m_presets->setItems(items, TDateRange::All, -1);
-    m_presets->show();
-    presetChosen();
+    showPresets(QDate::currentDate());
 }
 
-int TSelectDateRange::currentPreset() const
+void TSelectDateRange::showPresets(const QDate &today)
 {
-    return m_presets->currentValue(TDateRange::Custom);
+    m_today = today;
+    ui->presetRange->show();
+    ui->presetRange->setItems(TDateRangeList::presetItems(), TDateRange::All, -1);
 }
 
-void TSelectDateRange::setCurrentPreset(int number)
+void TSelectDateRange::setPreset(int preset)
 {
-    m_presets->setCurrentValue(number);
+    const int row = ui->presetRange->rowOfValue(preset);
+    ui->presetRange->setCurrentCell(row >= 0 ? row : 0, 0);
 }
 
-bool TSelectDateRange::isAllDates() const
+int TSelectDateRange::preset() const
 {
-    return m_presets->count() > 0 && currentPreset() == TDateRange::All;
+    return ui->presetRange->currentItem() ? ui->presetRange->currentValue() : TDateRange::All;
 }
 
-QDate TSelectDateRange::dateFrom() const
+bool TSelectDateRange::isAll() const
 {
-    return m_from->date();
+    return preset() == TDateRange::All;
 }
 
-QDate TSelectDateRange::dateTo() const
+QDate TSelectDateRange::startDate() const
 {
-    return m_to->date();
+    return ui->dateStart->date();
 }
 
-void TSelectDateRange::setDates(const QDate &from, const QDate &to)
+QDate TSelectDateRange::finishDate() const
 {
-    {
-        const QSignalBlocker fromBlocker(m_from);
-        const QSignalBlocker toBlocker(m_to);
-        m_from->setDate(from);
-        m_to->setDate(to);
-    }
-    dateEdited();
+    return ui->dateFinish->date();
 }
 
-void TSelectDateRange::presetChosen()
+void TSelectDateRange::setAllowAll(bool allow)
 {
-    const int number = currentPreset();
-    if (m_ranges && number != TDateRange::Custom && number != TDateRange::All) {
-        QDate from = dateFrom();
-        QDate to = dateTo();
-        m_ranges->dates(number, from, to);
-        m_settingDates = true;
-        m_from->setDate(from);
-        m_to->setDate(to);
-        m_settingDates = false;
-    }
-    m_from->setEnabled(number != TDateRange::All);
-    m_to->setEnabled(number != TDateRange::All);
-    emit dateRangeChanged();
-}
-
-void TSelectDateRange::dateEdited()
-{
-    if (m_settingDates)
+    const int row = ui->presetRange->rowOfValue(TDateRange::All);
+    if (row < 0)
         return;
-    if (m_presets->count() > 0 && currentPreset() != TDateRange::Custom) {
-        const QSignalBlocker blocker(m_presets);
-        m_presets->setCurrentValue(TDateRange::Custom);
-        m_from->setEnabled(true);
-        m_to->setEnabled(true);
+    if (!allow && ui->presetRange->currentRow() == row && row + 1 < ui->presetRange->rowCount())
+        ui->presetRange->setCurrentCell(row + 1, 0);
+    ui->presetRange->setCellFlag(row, 0, Qt::ItemIsEnabled, allow);
+}
+
+void TSelectDateRange::scrollToPreset()
+{
+    ui->presetRange->scrollToCurrent();
+}
+
+void TSelectDateRange::on_presetRange_currentCellChanged()
+{
+    if (m_lastPreset == TDateRange::Custom) {
+        m_customStart = ui->dateStart->date();
+        m_customFinish = ui->dateFinish->date();
     }
+    const int current = preset();
+    QDate start = ui->dateStart->date();
+    QDate finish = ui->dateFinish->date();
+    if (current == TDateRange::Custom) {
+        if (!m_customStart.isValid()) {
+            m_customStart = start;
+            m_customFinish = finish;
+        }
+        start = m_customStart;
+        finish = m_customFinish;
+    } else {
+        dateRangeList.datesOf(current, m_today, start, finish);
+    }
+    ui->dateStart->setDate(start);
+    ui->dateFinish->setDate(finish);
+    const bool editable = current == TDateRange::Custom;
+    for (QWidget *widget : {static_cast<QWidget *>(ui->dateStart),
+                            static_cast<QWidget *>(ui->dateFinish),
+                            static_cast<QWidget *>(ui->lblDateStart),
+                            static_cast<QWidget *>(ui->lblDateFinish)})
+        widget->setEnabled(editable);
     emit dateRangeChanged();
+    m_lastPreset = current;
 }

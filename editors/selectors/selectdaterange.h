@@ -4,48 +4,59 @@
 #include <QDate>
 #include <QGroupBox>
 
-class QDateEdit;
-class TComboBox;
-class TDateRangeList;
+#include <memory>
 
-// A period of dates: a from and a to date, and, once filled, a list of
-// preset periods above them (the standard periods, the school's stored
-// ones, then "Custom"). Choosing a preset puts its dates in; changing a
-// date by hand makes the choice "Custom".
+namespace Ui {
+class formSelectDateRange;
+}
+
+// A period of dates for filtering results: a list of presets (all dates,
+// today, this week, prior month ... and "Custom") over a start and a finish
+// date. A preset puts its dates, computed on the day the list was shown,
+// into the two date fields, which only "Custom" lets the user edit; the
+// custom dates are kept while other presets are shown. Until the list is
+// shown the selector stands for all dates.
 class TSelectDateRange : public QGroupBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString titleGroup READ titleGroup WRITE setTitleGroup)
 
 public:
     explicit TSelectDateRange(QWidget *parent = nullptr);
+    ~TSelectDateRange() override;
 
-    // Shows the preset list filled from the ranges and chooses "All".
-    void fillPresets(const TDateRangeList &ranges);
-    TComboBox *presets() const { return m_presets; }
-    // The chosen preset's number; "Custom" while the list is not filled.
-    int currentPreset() const;
-    void setCurrentPreset(int number);
-    // The "All" preset is chosen: no date limits the period.
-    bool isAllDates() const;
+    QString titleGroup() const { return title(); }
+    void setTitleGroup(const QString &text) { setTitle(text); }
 
-    QDate dateFrom() const;
-    QDate dateTo() const;
-    // Sets both dates; the choice becomes "Custom".
-    void setDates(const QDate &from, const QDate &to);
+    // Shows the list of presets with "All" current; the presets take their
+    // dates from the clock's day or from the given day.
+    void showPresets();
+    void showPresets(const QDate &today);
+    // A preset that is not in the list makes the first row current.
+    void setPreset(int preset);
+    // The current row's preset; 0 ("All") when no row is current.
+    int preset() const;
+    bool isAll() const;
+    QDate startDate() const;
+    QDate finishDate() const;
+    // Enables or disables the "All" row; disallowing it while it is current
+    // makes the row below it current first.
+    void setAllowAll(bool allow);
+    void scrollToPreset();
 
 signals:
+    // Emitted on every change of a preset and of either date field.
     void dateRangeChanged();
 
-private:
-    void presetChosen();
-    void dateEdited();
+private slots:
+    void on_presetRange_currentCellChanged();
 
-    const TDateRangeList *m_ranges = nullptr;
-    TComboBox *m_presets;
-    QDateEdit *m_from;
-    QDateEdit *m_to;
-    // Dates set by a preset are not a hand edit.
-    bool m_settingDates = false;
+private:
+    std::unique_ptr<Ui::formSelectDateRange> ui;
+    QDate m_today;
+    QDate m_customStart;
+    QDate m_customFinish;
+    int m_lastPreset = 0;
 };
 
 #endif // EDITORS_SELECTORS_SELECTDATERANGE_H

@@ -7,7 +7,6 @@
 #include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
-#include "data/session/daterangelist.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/registeredtopic.h"
@@ -177,12 +176,12 @@ void TMainPageStudentHome::setPractiseParams(TReportParams &params) const
     if (appSession && appSession->currentUser())
         params.classNum = appSession->currentUser()->CLASS_NUM;
     const TSelectDateRange *dates = ui->selectDateRangePractise;
-    if (!dates->isAllDates()) {
-        params.dateFrom = dates->dateFrom();
-        params.dateTo = dates->dateTo();
+    if (!dates->isAll()) {
+        params.dateFrom = dates->startDate();
+        params.dateTo = dates->finishDate();
     }
     const TSelectAllSingle *syllabi = ui->selectSyllabusPractise;
-    if (syllabi->checkedId() == TSelectAllSingle::SingleChoice)
+    if (syllabi->checkedRadio() == TSelectAllSingle::SingleChoice)
         params.syllabusNum = syllabi->selectedValue();
 }
 
@@ -234,14 +233,14 @@ void TMainPageStudentHome::setupPractisePage()
             translated.append(syllabus->syllabusNum);
     }
     ui->pracLevels->translatedSyllabi = translated;
-    ui->selectSyllabusPractise->comboBox()->setItems(
+    ui->selectSyllabusPractise->comboBox1()->setItems(
         syllabi.availableSyllabi(appSession->countryCode(), TSyllabusList::AllSyllabi, 0, false),
         appSession->practiseSyllabus(), 0);
-    ui->selectDateRangePractise->fillPresets(dateRangeList);
+    ui->selectDateRangePractise->showPresets();
 
     connect(ui->selectSyllabusPractise, &TSelectAllSingle::radioClicked, this,
             &TMainPageStudentHome::practisePageChanged);
-    connect(ui->selectSyllabusPractise->comboBox(),
+    connect(ui->selectSyllabusPractise->comboBox1(),
             QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TMainPageStudentHome::practisePageChanged);
     connect(ui->selectDateRangePractise, &TSelectDateRange::dateRangeChanged, this,

@@ -195,8 +195,8 @@ void TestPracticeReports::topics()
     params->dateTo = to;
     params->userNum = userNum;
     params->classNum = classNum;
-    params->percentage = percentage;
-    params->detailed = detailed;
+    params->percentageCutoff = percentage;
+    params->percentageDetailed = detailed;
     params->practiceQuerySwitch = true;
     QCOMPARE(run(*params, true), expected);
 }

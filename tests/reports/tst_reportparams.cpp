@@ -23,6 +23,8 @@ private slots:
     void quotedTextsKeepTheirQuotes();
     void unknownTypeKeepsTheRequest();
     void resetRestoresTheDefaults();
+    void percentageFilter_data();
+    void percentageFilter();
 };
 
 void TestReportParams::initTestCase()
@@ -190,7 +192,7 @@ void TestReportParams::practiceStatements()
     request.topicNum = topicNum;
     request.syllabusNum = syllabusNum;
     request.practiceQuerySwitch = hideNoResults;
-    request.percentage = percentage;
+    request.percentageCutoff = percentage;
     request.lastNamePlaceholder = lastName;
     TTaskResult result;
     QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
@@ -263,6 +265,9 @@ void TestReportParams::resetRestoresTheDefaults()
     request.syllabusNum = 15;
     request.practiceQuerySwitch = true;
     request.latestActivityCount = 20;
+    request.percentageDetailed = false;
+    request.percentageCutoff = -30;
+    request.percentageWarning = QStringLiteral("w");
     request.reportType = TReportParams::PracticeTopicReport;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
@@ -278,7 +283,41 @@ void TestReportParams::resetRestoresTheDefaults()
     QVERIFY(!request.practiceQuerySwitch);
     QCOMPARE(request.latestActivityCount, 0);
     QVERIFY(request.hiddenColumns.isEmpty());
+    QVERIFY(request.percentageDetailed);
+    QCOMPARE(request.percentageCutoff, 0);
+    QVERIFY(request.percentageWarning.isEmpty());
     TProgramSettings::instance()->setApplication(1);
+}
+
+void TestReportParams::percentageFilter_data()
+{
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<int>("cutoff");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("detailed above") << true << 80 << "Detailed above 80%" << ", 80, 1 )";
+    QTest::newRow("detailed below") << true << -30 << "Detailed below 30%" << ", -30, 1 )";
+    QTest::newRow("questions above") << false << 1 << "Questions above 1%" << ", 1, 0 )";
+    QTest::newRow("questions below") << false << -100 << "Questions below 100%"
+                                     << ", -100, 0 )";
+    QTest::newRow("all, detailed") << true << 0 << "All" << ", 0, 1 )";
+    QTest::newRow("all, questions") << false << 0 << "All" << ", 0, 0 )";
+}
+
+// The selector's choice reaches the practice queries and the heading.
+void TestReportParams::percentageFilter()
+{
+    QFETCH(bool, detailed);
+    QFETCH(int, cutoff);
+    QFETCH(QString, arguments);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.percentageDetailed = detailed;
+    request.percentageCutoff = cutoff;
+    QTEST(request.percentageHeading(), "heading");
+    request.reportType = TReportParams::PracticeTopicReport;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QVERIFY2(request.sqlText.endsWith(arguments), qPrintable(request.sqlText));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)

@@ -34,8 +34,8 @@ class TestDateRange : public QObject
     Q_OBJECT
 
 private slots:
-    void standardDates_data();
-    void standardDates();
+    void presetDates_data();
+    void presetDates();
     void standardNames();
     void storedRangesReadByName();
     void lookUps();
@@ -47,7 +47,7 @@ private:
     void storeThree(DateRangeTable &table);
 };
 
-void TestDateRange::standardDates_data()
+void TestDateRange::presetDates_data()
 {
     QTest::addColumn<int>("range");
     QTest::addColumn<QDate>("today");
@@ -76,6 +76,10 @@ void TestDateRange::standardDates_data()
         << 9 << QDate(2024, 1, 20) << QDate(2023, 12, 1) << QDate(2023, 12, 31);
     QTest::newRow("prior month in a leap March")
         << 9 << wednesday << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+    QTest::newRow("prior month on 31 March of a leap year")
+        << 9 << QDate(2024, 3, 31) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+    QTest::newRow("this year on 1 January ends on 31 December")
+        << 10 << QDate(2025, 1, 1) << QDate(2025, 1, 1) << QDate(2025, 12, 31);
     QTest::newRow("prior month in March")
         << 9 << QDate(2023, 3, 31) << QDate(2023, 2, 1) << QDate(2023, 2, 28);
     QTest::newRow("this year") << 10 << wednesday << QDate(2024, 1, 1) << QDate(2024, 12, 31);
@@ -89,21 +93,26 @@ void TestDateRange::standardDates_data()
     QTest::newRow("negative leaves the dates") << -1 << wednesday << kept << kept;
 }
 
-void TestDateRange::standardDates()
+void TestDateRange::presetDates()
 {
     QFETCH(int, range);
     QFETCH(QDate, today);
     QDate from(1999, 9, 9);
     QDate to(1999, 9, 9);
-    TDateRange::standardDates(range, today, from, to);
+    TDateRange::presetDates(range, today, from, to);
     QTEST(from, "from");
     QTEST(to, "to");
 }
 
 void TestDateRange::standardNames()
 {
-    const TIntTextList standard = TDateRange::standardRanges();
+    const TIntTextList standard = TDateRangeList::presetItems();
     QCOMPARE(standard.size(), 13);
+    for (int i = 0; i < standard.size(); ++i) {
+        QCOMPARE(standard.at(i).value, i);
+        QCOMPARE(standard.at(i).text, TDateRange::standardName(i));
+    }
+    QCOMPARE(standard.at(TDateRange::PriorTwoWeeks).text, QStringLiteral("Prior Two Weeks"));
     QCOMPARE(standard.first().value, 0);
     QCOMPARE(standard.first().text, QStringLiteral("All"));
     QCOMPARE(standard.last().value, 12);
@@ -118,7 +127,7 @@ void TestDateRange::standardNames()
     // Today's dates for the forms without a day of their own.
     QDate from;
     QDate to;
-    TDateRange::standardDates(1, from, to);
+    TDateRange::presetDates(1, from, to);
     QCOMPARE(from, QDate::currentDate());
     QCOMPARE(to, QDate::currentDate());
 }
@@ -176,14 +185,25 @@ void TestDateRange::lookUps()
 
     QDate from(2000, 1, 1);
     QDate to(2000, 1, 2);
-    dateRangeList.dates(1000099, from, to);
+    dateRangeList.datesOf(1000099, from, to);
     QCOMPARE(from, QDate(2000, 1, 1));
     QCOMPARE(to, QDate(2000, 1, 2));
-    dateRangeList.dates(1000002, from, to);
+    dateRangeList.datesOf(1000002, from, to);
     QCOMPARE(from, QDate(2024, 4, 15));
     QCOMPARE(to, QDate(2024, 7, 19));
-    dateRangeList.dates(1, from, to);
+    dateRangeList.datesOf(1, from, to);
     QCOMPARE(from, QDate::currentDate());
+    // A standard number below the stored ones takes the given day; a stored
+    // range ignores it.
+    const QDate leapMarch31(2024, 3, 31);
+    dateRangeList.datesOf(TDateRange::PriorMonth, leapMarch31, from, to);
+    QCOMPARE(from, QDate(2024, 2, 1));
+    QCOMPARE(to, QDate(2024, 2, 29));
+    dateRangeList.datesOf(999999, leapMarch31, from, to);
+    QCOMPARE(from, QDate(2024, 2, 1));
+    dateRangeList.datesOf(1000003, leapMarch31, from, to);
+    QCOMPARE(from, dateRangeList.findDateRange(1000003)->DATE_FROM);
+    QCOMPARE(to, dateRangeList.findDateRange(1000003)->DATE_TO);
 
     // Names that differ only in letter case are the same name.
     QCOMPARE(dateRangeList.sameNameIndex(0), 1);

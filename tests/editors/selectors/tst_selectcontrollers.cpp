@@ -86,6 +86,9 @@ private slots:
     void disableOtherEntryNeedsAController();
     void solfegeSwitchedOffMovesTheDefault();
     void disabledSelectorStoresNothing();
+    void showPropertyClearsTheBox_data();
+    void showPropertyClearsTheBox();
+    void controllerSwitchedOffAndOn();
 };
 
 void TestSelectControllers::loadThenStore_data()
@@ -205,6 +208,69 @@ void TestSelectControllers::disabledSelectorStoresNothing()
     QCOMPARE(flagsOf(stored), (Flags{false, false, false, false}));
     QCOMPARE(stored.defaultController, int(TLevelControllers::noController));
     QVERIFY(!stored.disableOtherEntry);
+
+    // Disabled through the editor page that holds it.
+    QWidget page;
+    TSelectControllers placed(&page);
+    placed.load(controllers({true, true, false, false}, 0, true));
+    page.setEnabled(false);
+    TLevelControllers throughParent = controllers({true, true, true, true}, 1, true);
+    placed.store(throughParent);
+    QCOMPARE(flagsOf(throughParent), (Flags{false, false, false, false}));
+    QCOMPARE(throughParent.defaultController, int(TLevelControllers::noController));
+}
+
+void TestSelectControllers::showPropertyClearsTheBox_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<int>("newDefault");
+    QTest::newRow("piano shown again") << QByteArray("showPiano") << 0 << true << 1;
+    QTest::newRow("piano hidden") << QByteArray("showPiano") << 0 << false << 1;
+    QTest::newRow("guitar shown again, not the default")
+        << QByteArray("showGuitar") << 1 << true << 0;
+    QTest::newRow("solfege hidden") << QByteArray("showSolfege") << 2 << false << 0;
+    QTest::newRow("MIDI hidden") << QByteArray("showMidiIn") << 3 << false << 0;
+}
+
+// Either value of a show property clears the row's box, and the default
+// moves on when it was that row's.
+void TestSelectControllers::showPropertyClearsTheBox()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, id);
+    QFETCH(bool, show);
+    SelectorWindow window;
+    window.selector.load(controllers({true, true, true, true}, 0, false));
+    QVERIFY(window.selector.setProperty(property.constData(), show));
+    QCOMPARE(window.selector.property(property.constData()).toBool(), show);
+    QVERIFY(!window.selector.controllerBox(id)->isChecked());
+    QCOMPARE(window.selector.defaultRadio(id)->isHidden(), !show);
+    QTEST(window.checkedRadio(), "newDefault");
+    QCOMPARE(window.stored().enabled[size_t(id)], false);
+}
+
+void TestSelectControllers::controllerSwitchedOffAndOn()
+{
+    SelectorWindow window;
+    window.selector.load(controllers({false, true, false, true}, 1, true));
+    TCheckBoxWrap *disable = window.selector.disableOtherEntryBox();
+    window.selector.setControllerEnabled(TLevelControllers::Guitar, false);
+    QVERIFY(!window.selector.controllerBox(TLevelControllers::Guitar)->isEnabled());
+    QVERIFY(!window.selector.controllerBox(TLevelControllers::Guitar)->isChecked());
+    QCOMPARE(window.checkedRadio(), int(TLevelControllers::MidiIn));
+    QVERIFY(disable->isEnabled());
+    window.selector.setControllerEnabled(TLevelControllers::MidiIn, false);
+    QCOMPARE(window.checkedRadio(), int(TLevelControllers::noController));
+    QVERIFY(!disable->isEnabled());
+    // Enabled again: the radio follows the box, which stays clear.
+    window.selector.setControllerEnabled(TLevelControllers::MidiIn, true);
+    QVERIFY(window.selector.controllerBox(TLevelControllers::MidiIn)->isEnabled());
+    QVERIFY(!window.selector.defaultRadio(TLevelControllers::MidiIn)->isEnabled());
+    // An id without a row changes nothing.
+    window.selector.setControllerEnabled(7, false);
+    QCOMPARE(flagsOf(window.stored()), (Flags{false, false, false, false}));
 }
 
 KORVEL_TEST_MAIN(TestSelectControllers)

@@ -1,115 +1,216 @@
 #include "data/session/daterangelist.h"
 #include "editors/selectors/selectdaterange.h"
 #include "support/testregistry.h"
-#include "widgets/combobox.h"
+#include "widgets/tablewidget.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
-// The date range selector: the preset list it fills, the dates a preset
-// gives, "All" as no limit and a hand edit turning the choice to "Custom".
+// The date range selector: the presets and the dates they give on a given
+// day, "All" as no limit, the custom dates kept across other presets and
+// the "All" row that an owner may forbid.
 class TestSelectDateRange : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void presetsHiddenUntilFilled();
-    void presetList();
+    void allDatesUntilThePresetsAreShown();
+    void presetsShownWithAllCurrent();
     void presetsSetTheDates_data();
     void presetsSetTheDates();
-    void handEditMakesTheRangeCustom();
+    void clickedPresetAnnouncesTheRange();
+    void customDatesSurviveOtherPresets();
+    void unknownPresetChoosesAll_data();
+    void unknownPresetChoosesAll();
+    void allRowCanBeForbidden();
 };
 
 namespace {
 
-// One stored range of the school.
-void addStoredRange(TDateRangeList &ranges)
+// 31 March of a leap year, a Sunday.
+const QDate leapMarch31(2024, 3, 31);
+
+TTableWidget *presetList(const TSelectDateRange &selector)
 {
-    auto *term = new TDateRange;
-    term->DATE_RANGE_NUM = 1000005;
-    term->DATE_RANGE_NAME = QStringLiteral("Spring Term");
-    term->DATE_FROM = QDate(2026, 1, 12);
-    term->DATE_TO = QDate(2026, 3, 27);
-    ranges.append(term);
+    return selector.findChild<TTableWidget *>(QStringLiteral("presetRange"));
+}
+
+QDateEdit *dateEdit(const TSelectDateRange &selector, const char *name)
+{
+    return selector.findChild<QDateEdit *>(QLatin1String(name));
+}
+
+// The date fields and their labels accept input.
+bool datesEditable(const TSelectDateRange &selector)
+{
+    const bool start = dateEdit(selector, "dateStart")->isEnabled();
+    const bool labels = selector.findChild<QLabel *>(QStringLiteral("lblDateStart"))->isEnabled()
+                        && selector.findChild<QLabel *>(QStringLiteral("lblDateFinish"))
+                               ->isEnabled();
+    const bool finish = dateEdit(selector, "dateFinish")->isEnabled();
+    return start && finish && labels;
 }
 
 } // namespace
 
-void TestSelectDateRange::presetsHiddenUntilFilled()
+void TestSelectDateRange::allDatesUntilThePresetsAreShown()
 {
     TSelectDateRange selector;
-    QVERIFY(selector.presets()->isHidden());
-    QVERIFY(!selector.isAllDates());
-    QCOMPARE(selector.currentPreset(), int(TDateRange::Custom));
+    QCOMPARE(selector.objectName(), QStringLiteral("formSelectDateRange"));
+    QCOMPARE(selector.titleGroup(), QStringLiteral("SET THIS"));
+    QVERIFY(presetList(selector)->isHidden());
+    QCOMPARE(presetList(selector)->rowCount(), 0);
+    QCOMPARE(selector.preset(), 0);
+    QVERIFY(selector.isAll());
+    // Nothing to choose: the calls that need the list change nothing.
+    selector.setPreset(TDateRange::Today);
+    selector.setAllowAll(false);
+    QVERIFY(selector.isAll());
 }
 
-void TestSelectDateRange::presetList()
+void TestSelectDateRange::presetsShownWithAllCurrent()
 {
-    TDateRangeList ranges;
-    addStoredRange(ranges);
     TSelectDateRange selector;
-    QSignalSpy changes(&selector, &TSelectDateRange::dateRangeChanged);
-    selector.fillPresets(ranges);
-    QVERIFY(!selector.presets()->isHidden());
-    QList<int> values;
-    for (int i = 0; i < selector.presets()->count(); ++i)
-        values << selector.presets()->valueAt(i, -1);
-    QCOMPARE(values, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1000005, 12}));
-    QCOMPARE(selector.presets()->itemText(12), QStringLiteral("Spring Term"));
-    QVERIFY(selector.isAllDates());
-    QCOMPARE(changes.count(), 1);
+    selector.setTitleGroup(QStringLiteral("Date Range"));
+    QCOMPARE(selector.title(), QStringLiteral("Date Range"));
+    selector.showPresets(leapMarch31);
+    TTableWidget *list = presetList(selector);
+    QVERIFY(!list->isHidden());
+    QCOMPARE(list->rowCount(), 13);
+    QCOMPARE(list->cellText(9, 0), QStringLiteral("Prior Month"));
+    QCOMPARE(list->cellValue(12, 0), int(TDateRange::Custom));
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(selector.preset(), int(TDateRange::All));
+    QVERIFY(selector.isAll());
+    QCOMPARE(selector.startDate(), leapMarch31);
+    QCOMPARE(selector.finishDate(), leapMarch31);
+    QVERIFY(!datesEditable(selector));
 }
 
 void TestSelectDateRange::presetsSetTheDates_data()
 {
     QTest::addColumn<int>("preset");
-    QTest::addColumn<QDate>("from");
-    QTest::addColumn<QDate>("to");
-    const QDate today = QDate::currentDate();
-    QTest::newRow("today") << int(TDateRange::Today) << today << today;
-    QTest::newRow("yesterday") << int(TDateRange::Yesterday) << today.addDays(-1)
-                               << today.addDays(-1);
-    QTest::newRow("stored") << 1000005 << QDate(2026, 1, 12) << QDate(2026, 3, 27);
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("finish");
+    QTest::newRow("today") << int(TDateRange::Today) << leapMarch31 << leapMarch31;
+    QTest::newRow("yesterday") << int(TDateRange::Yesterday) << QDate(2024, 3, 30)
+                               << QDate(2024, 3, 30);
+    QTest::newRow("this week, from Monday") << int(TDateRange::ThisWeek) << QDate(2024, 3, 25)
+                                            << leapMarch31;
+    QTest::newRow("prior two weeks, 14 days")
+        << int(TDateRange::PriorTwoWeeks) << QDate(2024, 3, 11) << QDate(2024, 3, 24);
+    QTest::newRow("prior month in a leap year")
+        << int(TDateRange::PriorMonth) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+    QTest::newRow("this year ends on 31 December")
+        << int(TDateRange::ThisYear) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
+    QTest::newRow("prior year") << int(TDateRange::PriorYear) << QDate(2023, 1, 1)
+                                << QDate(2023, 12, 31);
 }
 
 void TestSelectDateRange::presetsSetTheDates()
 {
     QFETCH(int, preset);
-    QFETCH(QDate, from);
-    QFETCH(QDate, to);
-
-    TDateRangeList ranges;
-    addStoredRange(ranges);
     TSelectDateRange selector;
-    selector.fillPresets(ranges);
+    selector.showPresets(leapMarch31);
     QSignalSpy changes(&selector, &TSelectDateRange::dateRangeChanged);
-    selector.setCurrentPreset(preset);
-    QCOMPARE(changes.count(), 1);
-    QVERIFY(!selector.isAllDates());
-    QCOMPARE(selector.currentPreset(), preset);
-    QCOMPARE(selector.dateFrom(), from);
-    QCOMPARE(selector.dateTo(), to);
+    selector.setPreset(preset);
+    QCOMPARE(selector.preset(), preset);
+    QVERIFY(!selector.isAll());
+    QTEST(selector.startDate(), "start");
+    QTEST(selector.finishDate(), "finish");
+    QVERIFY(!datesEditable(selector));
+    QVERIFY(!changes.isEmpty());
 }
 
-void TestSelectDateRange::handEditMakesTheRangeCustom()
+void TestSelectDateRange::clickedPresetAnnouncesTheRange()
 {
-    TDateRangeList ranges;
     TSelectDateRange selector;
-    selector.fillPresets(ranges);
-    selector.setCurrentPreset(TDateRange::Today);
+    selector.showPresets(leapMarch31);
     selector.show();
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    TTableWidget *list = presetList(selector);
+    // The owner re-reads the range on every announcement; the last one
+    // carries the whole new range.
+    QDate lastStart;
+    QDate lastFinish;
+    connect(&selector, &TSelectDateRange::dateRangeChanged, &selector, [&] {
+        lastStart = selector.startDate();
+        lastFinish = selector.finishDate();
+    });
+    const int row = list->rowOfValue(TDateRange::ThisMonth);
+    list->scrollToItem(list->item(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row, 0)).center());
+    QCOMPARE(selector.preset(), int(TDateRange::ThisMonth));
+    QCOMPARE(lastStart, QDate(2024, 3, 1));
+    QCOMPARE(lastFinish, leapMarch31);
+}
+
+void TestSelectDateRange::customDatesSurviveOtherPresets()
+{
+    TSelectDateRange selector;
+    selector.showPresets(leapMarch31);
+    selector.setPreset(TDateRange::PriorWeek);
+    // Custom for the first time keeps the dates shown.
+    selector.setPreset(TDateRange::Custom);
+    QCOMPARE(selector.startDate(), QDate(2024, 3, 18));
+    QCOMPARE(selector.finishDate(), QDate(2024, 3, 24));
+    QVERIFY(datesEditable(selector));
+
     QSignalSpy changes(&selector, &TSelectDateRange::dateRangeChanged);
-    auto *from = selector.findChild<QDateEdit *>(QStringLiteral("dateFrom"));
-    from->setFocus();
-    from->setCurrentSection(QDateTimeEdit::DaySection);
-    // The day section does not step past the month's first day.
-    const bool firstOfMonth = QDate::currentDate().day() == 1;
-    QTest::keyClick(from, firstOfMonth ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(selector.currentPreset(), int(TDateRange::Custom));
-    QCOMPARE(selector.dateFrom(), QDate::currentDate().addDays(firstOfMonth ? 1 : -1));
-    QCOMPARE(changes.count(), 1);
+    dateEdit(selector, "dateStart")->setDate(QDate(2023, 9, 4));
+    dateEdit(selector, "dateFinish")->setDate(QDate(2023, 12, 15));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(selector.preset(), int(TDateRange::Custom));
+
+    selector.setPreset(TDateRange::ThisMonth);
+    QCOMPARE(selector.startDate(), QDate(2024, 3, 1));
+    QVERIFY(!datesEditable(selector));
+    selector.setPreset(TDateRange::All);
+    selector.setPreset(TDateRange::Custom);
+    QCOMPARE(selector.startDate(), QDate(2023, 9, 4));
+    QCOMPARE(selector.finishDate(), QDate(2023, 12, 15));
+    QVERIFY(datesEditable(selector));
+}
+
+void TestSelectDateRange::unknownPresetChoosesAll_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::newRow("add date range") << int(TDateRange::AddDateRange);
+    QTest::newRow("stored range") << 1000005;
+    QTest::newRow("negative") << -1;
+}
+
+void TestSelectDateRange::unknownPresetChoosesAll()
+{
+    QFETCH(int, preset);
+    TSelectDateRange selector;
+    selector.showPresets(leapMarch31);
+    selector.setPreset(TDateRange::Yesterday);
+    selector.setPreset(preset);
+    QCOMPARE(presetList(selector)->currentRow(), 0);
+    QVERIFY(selector.isAll());
+    QCOMPARE(selector.startDate(), leapMarch31);
+}
+
+void TestSelectDateRange::allRowCanBeForbidden()
+{
+    TSelectDateRange selector;
+    selector.showPresets(leapMarch31);
+    TTableWidget *list = presetList(selector);
+    selector.setAllowAll(false);
+    QCOMPARE(selector.preset(), int(TDateRange::Today));
+    QVERIFY(!list->cellHasFlag(0, 0, Qt::ItemIsEnabled));
+    QVERIFY(list->cellHasFlag(1, 0, Qt::ItemIsEnabled));
+    // Forbidding it while another row is current leaves that row.
+    selector.setPreset(TDateRange::PriorYear);
+    selector.setAllowAll(false);
+    QCOMPARE(selector.preset(), int(TDateRange::PriorYear));
+    selector.setAllowAll(true);
+    QVERIFY(list->cellHasFlag(0, 0, Qt::ItemIsEnabled));
+    QCOMPARE(selector.preset(), int(TDateRange::PriorYear));
 }
 
 KORVEL_TEST_MAIN(TestSelectDateRange)
