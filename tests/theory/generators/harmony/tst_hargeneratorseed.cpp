@@ -32,7 +32,7 @@ constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
 constexpr int kKeySeeds = 8;
-// The most chords in a row that swing between two chord groups.
+// The most chords in a row whose bass swings between two degrees.
 constexpr int kLongestSwing = 6;
 constexpr int kDominantTriad = 13;
 constexpr int kAugmentedSixthSeeds = 24;
@@ -132,15 +132,16 @@ private:
     const THar_ChordBar &m_chords;
 };
 
-// The longest run of chords in a row that swing between two groups.
+// The longest run of chords in a row whose bass swings between two degrees.
 int longestSwing(const THar_ChordBar &chords)
 {
+    const auto bass = [&chords](int i) -> const TScaDeg & { return chords.at(i)->chord->bass; };
     int longest = qMin(int(chords.count()), 1);
     int run = 1;
     for (int i = 1; i < chords.count(); ++i) {
-        const bool swings = chords.at(i)->group != chords.at(i - 1)->group
-            && (run == 1 || chords.at(i)->group == chords.at(i - 2)->group);
-        run = swings ? run + 1 : (chords.at(i)->group != chords.at(i - 1)->group ? 2 : 1);
+        const bool moves = !bass(i).equals(&bass(i - 1));
+        const bool swings = moves && (run == 1 || bass(i).equals(&bass(i - 2)));
+        run = swings ? run + 1 : (moves ? 2 : 1);
         longest = qMax(longest, run);
     }
     return longest;
@@ -301,8 +302,8 @@ void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
 }
 
 // Tonic and dominant alone make a progression in every key, however long:
-// the tonic or the dominant comes twice now and then, and no more than six
-// chords swing between the two.
+// the tonic or the dominant comes twice now and then, and the bass of no
+// more than six chords in a row swings between the two.
 void TestHarGeneratorSeed::tonicAndDominantInEveryKey()
 {
     QFETCH(int, vocab);
