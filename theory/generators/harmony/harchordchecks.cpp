@@ -5,12 +5,20 @@
 
 #include "theory/generators/harmony/harprogresslog.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kChordAfterWhichNotTwo = 30;
 constexpr int kChordNotAfterThirty = 2;
 constexpr int kDominantGroup = 2;
 constexpr int kRunLength = 3;
+// The most chords in a row whose bass swings between the same two degrees.
+// In keys whose dominant has a single bass pitch in the bass range, no
+// voicing of more than eight root-position tonic and dominant chords in
+// turn keeps to the rules (every way on gives consecutives or a voice stuck
+// on two notes); six leave the search room.
+constexpr int kLongestSwing = 6;
 
 const TScaDeg &leadingNote()
 {
@@ -188,6 +196,35 @@ bool THar_Generator::noRepeatedPair(const THar_NearSlots &previous,
     }
     return !(previous[1]->chord->chordNum == chord.chordNum
              && previous[0]->chord->chordNum == previous[2]->chord->chordNum);
+}
+
+int THar_Generator::swingLength(const THar_Position &position, const TScaDeg &bass,
+                                bool forward) const
+{
+    int length = 0;
+    const TScaDeg *expected = nullptr;
+    const TScaDeg *other = &bass;
+    THar_Position walk = position;
+    while (length < kLongestSwing) {
+        walk = forward ? progression.nextPosition(walk) : progression.previousPosition(walk);
+        const THar_ChordSlot *slot = walk.isNone() ? nullptr : progression.slotAt(walk);
+        if (!slot || !slot->chord)
+            break;
+        const TScaDeg &now = slot->chord->bass;
+        if (!expected)
+            expected = &now;
+        if (!sameDegree(now, *expected) || sameDegree(now, *other))
+            break;
+        ++length;
+        std::swap(expected, other);
+    }
+    return length;
+}
+
+bool THar_Generator::swingAllowed(const THar_Position &position, const THar_DBChord &chord) const
+{
+    return swingLength(position, chord.bass, false) + 1 + swingLength(position, chord.bass, true)
+        <= kLongestSwing;
 }
 
 bool THar_Generator::groupRunAllowed(const THar_NearSlots &previous, int group) const

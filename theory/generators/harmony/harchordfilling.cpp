@@ -293,7 +293,7 @@ bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBC
            && groupFollowsChord(progression.nextSlot(position), chord)
            && leadingNoteResolves(nearest, chord, group)
            && seventhPreparedAndResolved(nearest, chord) && noRepeatedPair(previous, chord)
-           && groupRunAllowed(previous, group);
+           && groupRunAllowed(previous, group) && swingAllowed(position, chord);
 }
 
 void THar_Generator::undoInsertions(InsertedPositions &inserted,

@@ -16,6 +16,10 @@ constexpr int kNiceTries = 11;
 constexpr int kNiceDraws = 10;
 constexpr int kMaxDraws = 20;
 
+// The group of the dominant chords: one of them may follow another and keep
+// its leading note, as the leading-note rule allows.
+constexpr int kDominantChordGroup = 2;
+
 const TScaDeg kLeadingNote(7, 0);
 const TScaDeg kTonic(1, 0);
 
@@ -122,7 +126,7 @@ int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
     }
 
     const THar_ChordSlot *before = previous[0];
-    if (before) {
+    if (before && group != kDominantChordGroup) {
         const int voice = before->voiceHolding(kLeadingNote);
         if (isUpperVoice(voice) && !voiceMarks[voice] && construction.indexOf(kLeadingNote) >= 0
             && !isScaDegInConstructionAdvanced(*this, voice, kTonic, voiceMarks, noteMarks,

@@ -145,6 +145,9 @@ public:
                                     const THar_DBChord &chord) const;
     bool noRepeatedPair(const THar_NearSlots &previous, const THar_DBChord &chord) const;
     bool groupRunAllowed(const THar_NearSlots &previous, int group) const;
+    // False when the chord would make the bass of more than six chords in a
+    // row swing between two degrees, counting placed chords on both sides.
+    bool swingAllowed(const THar_Position &position, const THar_DBChord &chord) const;
 
     // Voice placement and the voice-leading search.
     bool placeVoices(THar_ProgressLog &log);
@@ -168,6 +171,10 @@ private:
     bool drawStartAndInternal(bool byBars);
     double phraseSize(const THar_DBPhrase &phrase, bool byBars) const;
     void resetPhrases();
+    // How many placed chords before (or after) the position have their bass
+    // swing between another degree and this one, the nearest on the other;
+    // at most the longest swing allowed.
+    int swingLength(const THar_Position &position, const TScaDeg &bass, bool forward) const;
     bool isWeakToStrongRepeat(const THar_DBChord *before, const THar_DBChord &after) const;
     THar_DBChord *drawCandidate(int group, bool useAdvanced) const;
     QString chordListLabels(const THar_DBChordList &chords) const;

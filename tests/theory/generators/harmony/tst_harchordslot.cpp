@@ -109,10 +109,6 @@ void TestHarChordSlot::refusedBeforeAnyTry_data()
     QTest::newRow("a voice beyond the soprano") << "" << "I" << "1 3 5 5" << 4 << 3 << 25;
     QTest::newRow("alto leading note without a free tonic")
         << "V 43 55 59 67" << "I" << "1 3 5 7" << -1 << 0 << 26;
-    // The allocation's rule: a dominant holding the leading note above the
-    // bass cannot go on to a dominant seventh, which has no tonic for it.
-    QTest::newRow("dominant seventh after a dominant")
-        << "V 43 55 59 67" << "V7" << "5 7 2 4" << -1 << 0 << 26;
     QTest::newRow("soprano seventh without a free resolution")
         << "V7 43 59 62 65" << "I" << "1 1 5 5" << -1 << 0 << 27;
 }
@@ -159,6 +155,14 @@ void TestHarChordSlot::earlierLeadingNoteAndSeventhAreResolved()
              0);
     QCOMPARE(slot->voice(THar_ChordSlot::Alto).scaleDegree, 1);
     QVERIFY(!slot->voice(THar_ChordSlot::Alto).fixed);
+    // A dominant after a dominant keeps the leading note: the tenor is not
+    // pressed onto a tonic that the dominant seventh lacks.
+    m_slots.setSlots({QStringLiteral("V 43 55 59 67")});
+    slot = m_slots.addSlot(QStringLiteral("V7"));
+    QCOMPARE(slot->allocateVoices(*m_slots.addConstruction("V7", "5 7 2 4"),
+                                  m_slots.previousOfLast(), m_rules, kMajor),
+             0);
+    QVERIFY(slot->voiceHolding(TScaDeg(7, 0)) >= 0);
     // A chord with the same seventh keeps it.
     m_slots.setSlots({QStringLiteral("V7 43 55 62 65")});
     slot = m_slots.addSlot(QStringLiteral("V7d"));

@@ -28,6 +28,12 @@ constexpr int kAllPercent = 100;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kTonicDominantVocab = 10001;
+constexpr int kTonicDominantSeventhVocab = 10008;
+constexpr int kMinorTonicDominantVocab = 20001;
+constexpr int kMinorTonicDominantSeventhVocab = 20008;
+constexpr int kKeySeeds = 8;
+// The most chords in a row whose bass swings between two degrees.
+constexpr int kLongestSwing = 6;
 constexpr int kDominantTriad = 13;
 constexpr int kAugmentedSixthSeeds = 24;
 constexpr int kFifth = 7;
@@ -126,6 +132,21 @@ private:
     const THar_ChordBar &m_chords;
 };
 
+// The longest run of chords in a row whose bass swings between two degrees.
+int longestSwing(const THar_ChordBar &chords)
+{
+    const auto bass = [&chords](int i) -> const TScaDeg & { return chords.at(i)->chord->bass; };
+    int longest = qMin(int(chords.count()), 1);
+    int run = 1;
+    for (int i = 1; i < chords.count(); ++i) {
+        const bool moves = !bass(i).equals(&bass(i - 1));
+        const bool swings = moves && (run == 1 || bass(i).equals(&bass(i - 2)));
+        run = swings ? run + 1 : (moves ? 2 : 1);
+        longest = qMax(longest, run);
+    }
+    return longest;
+}
+
 } // namespace
 
 // The harmony generator on the seed database's data, over many seeds: the
@@ -139,6 +160,8 @@ private slots:
     void initTestCase();
     void propertiesOverSeeds_data();
     void propertiesOverSeeds();
+    void tonicAndDominantInEveryKey_data();
+    void tonicAndDominantInEveryKey();
     void twoPartSingingSetUp_data();
     void twoPartSingingSetUp();
     void augmentedSixthsResolveOutward_data();
@@ -255,6 +278,71 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
     }
     QVERIFY2(made * 100 >= kSeeds * kLeastSuccessPercent,
              qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(kSeeds)));
+}
+
+void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
+{
+    QTest::addColumn<int>("vocab");
+    QTest::addColumn<int>("signature");
+    QTest::addColumn<int>("bars");
+    // Keys whose dominant bass has a single pitch in the bass range, where
+    // long swings of tonic and dominant found no voicing, and one where it
+    // has two.
+    QTest::newRow("G major, tonic and dominant") << kTonicDominantVocab << 1 << 8;
+    QTest::newRow("F sharp major, tonic and dominant") << kTonicDominantVocab << 6 << 8;
+    QTest::newRow("A flat major, tonic and dominant") << kTonicDominantVocab << -4 << 8;
+    QTest::newRow("A flat major, 16 bars") << kTonicDominantVocab << -4 << 16;
+    QTest::newRow("G major, with the dominant seventh")
+        << kTonicDominantSeventhVocab << 1 << 8;
+    QTest::newRow("C major, with the dominant seventh")
+        << kTonicDominantSeventhVocab << 0 << 8;
+    QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8;
+    QTest::newRow("F sharp minor, with the dominant seventh")
+        << kMinorTonicDominantSeventhVocab << 3 << 8;
+}
+
+// Tonic and dominant alone make a progression in every key, however long:
+// the tonic or the dominant comes twice now and then, and the bass of no
+// more than six chords in a row swings between the two.
+void TestHarGeneratorSeed::tonicAndDominantInEveryKey()
+{
+    QFETCH(int, vocab);
+    QFETCH(int, signature);
+    QFETCH(int, bars);
+    const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
+    QVERIFY(vocabulary);
+    QList<int> finals;
+    QList<int> internals;
+    for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
+        finals.append(sequence->seqNum);
+    for (const THar_DBSeq *sequence : internalCadencesFor(m_data.sequences, *vocabulary))
+        internals.append(sequence->seqNum);
+    THar_Parameters parameters;
+    parameters.timeSig = TTimeSigClass::ts44;
+    parameters.lengthInBars = true;
+    parameters.length = bars;
+    parameters.cadences = 1;
+    parameters.voiceLeading = true;
+    const TKey key = TKey::fromSignedAccidentals(
+        signature, vocabulary->major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor);
+    for (int seed = 1; seed <= kKeySeeds; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator(m_data);
+        generator.setParameters(parameters);
+        generator.setKey(key);
+        generator.setVocab(vocabulary, {});
+        generator.setCadences(internals, finals);
+        THar_ProgressLog log;
+        const QString seedText = QStringLiteral("seed %1: ").arg(seed);
+        QVERIFY2(generator.generate(log), qPrintable(seedText + "no progression"));
+        THar_ChordBar chords;
+        generator.chords(chords);
+        QCOMPARE(generator.progressionStore().barCount(), bars);
+        const QString progression = generator.progressionText(THar_LabelOptions(), true);
+        QVERIFY2(longestSwing(chords) <= kLongestSwing, qPrintable(seedText + progression));
+        const QString problem = FourPartChecker(generator, chords).firstProblem();
+        QVERIFY2(problem.isEmpty(), qPrintable(seedText + problem + " in " + progression));
+    }
 }
 
 void TestHarGeneratorSeed::twoPartSingingSetUp_data()

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kMajor = 1;
 constexpr int kMinor = 2;
+// A chord of this group keeps the leading note of a dominant before it.
+constexpr int kDominantGroup = 2;
 const QList<QVector<bool>> kGroupSets{
     {true, true, false, false, false},  {true, false, true, false, false},
     {true, true, true, false, false},   {true, true, false, true, false},
@@ -324,10 +326,11 @@ void TestHarmonySeed::singingDrillVocabularyFitsItsCadences()
 }
 
 // A chord that always holds the leading note above the bass hands it to the
-// tonic in the same voice when the next chord holds the leading note too
-// (the voice allocation); a next chord holding the leading note but no tonic
-// can then never be voiced, so the seed's percentages or forbidden pairs
-// must keep the chord filling from drawing it.
+// tonic in the same voice when the next chord, outside the dominant group,
+// holds the leading note too (the voice allocation); such a next chord
+// holding the leading note but no tonic can then never be voiced, so the
+// seed's percentages or forbidden pairs must keep the chord filling from
+// drawing it. A dominant after a dominant keeps the leading note.
 void TestHarmonySeed::leadingNoteAboveTheBassCanMoveOn()
 {
     const TScaDeg leadingNote(7, 0);
@@ -344,7 +347,8 @@ void TestHarmonySeed::leadingNoteAboveTheBassCanMoveOn()
                 const int group = next->groupNums.value(0);
                 if (group < 1 || group > 5 || mostPercentOf(*row, group) == 0)
                     continue;
-                const bool stuck = everyConstruction(*next, [&](const THar_DBChordCons &construction) {
+                const bool stuck = group != kDominantGroup
+                    && everyConstruction(*next, [&](const THar_DBChordCons &construction) {
                     return construction.indexOf(leadingNote) >= 0
                            && construction.indexOf(tonic) < 0;
                 });
