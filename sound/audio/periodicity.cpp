@@ -5,17 +5,33 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The centred dip is looked for within this share of the given lag, about
+// a semitone: the newer half of a fast vibrato is that far from the middle.
+constexpr float kCentredReach = 0.06f;
+
+} // namespace
+
 void CPeriodicity::measure(const QVector<float> &frame)
 {
     const int length = frame.size();
     const int lags = length / 2;
     m_normalised.fill(1.0f, lags + 1);
+    m_centred.fill(1.0f, lags + 1);
     if (lags < 2)
         return;
-    // The first half against the whole frame: r(lag) = sum of x[j] x[j + lag]
-    // over j < lags, from one complex transform of twice the frame's length
-    // that carries the first half as real and the frame as imaginary parts.
-    const int k = dsp::roundLog2(2 * length);
+    // The older half a = x[0, lags) and the newer half b = x[lags, length)
+    // against the whole frame x = a + b: forward(lag) = sum of a[j] x[j + lag]
+    // and backward(lag) = sum of b[i] x[i - lag], from one complex transform
+    // that carries a as real and b as imaginary parts, and one inverse
+    // transform that returns forward as real parts and backward, read from
+    // the end, as imaginary parts. Neither sum reaches past the frame for
+    // lags up to half its length, so a transform as long as the frame
+    // correlates without wrapping round.
+    int k = dsp::roundLog2(length);
+    if ((1 << k) < length)
+        ++k;
     const int m = 1 << k;
     const float frameMean = dsp::mean(frame);
     m_re.fill(0.0f, m);
@@ -23,38 +39,51 @@ void CPeriodicity::measure(const QVector<float> &frame)
     m_energy.fill(0.0, length + 1);
     for (int i = 0; i < length; ++i) {
         const float x = frame[i] - frameMean;
-        m_im[i] = x;
         if (i < lags)
             m_re[i] = x;
+        else
+            m_im[i] = x;
         m_energy[i + 1] = m_energy[i] + double(x) * double(x);
     }
     dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
-    // With Z = A + iX: A(f) = (Z(f) + conj Z(-f)) / 2, X(f) = (Z(f) - conj Z(-f)) / 2i;
-    // the correlation's spectrum is X(f) conj A(f).
+    // With Z = A + iB: A(f) = (Z(f) + conj Z(-f)) / 2, B(f) = (Z(f) - conj Z(-f)) / 2i,
+    // X = A + B; the two correlations' spectra are X conj A and X conj B,
+    // both of real sequences, so their values at -f are their conjugates.
     for (int f = 0; f <= m / 2; ++f) {
         const int g = (m - f) % m;
         const dsp::Complex z(m_re[f], m_im[f]);
         const dsp::Complex w(m_re[g], m_im[g]);
         const dsp::Complex a = 0.5f * (z + std::conj(w));
-        const dsp::Complex x = dsp::Complex(0.0f, -0.5f) * (z - std::conj(w));
-        const dsp::Complex product = x * std::conj(a);
-        m_re[f] = product.real();
-        m_im[f] = product.imag();
+        const dsp::Complex b = dsp::Complex(0.0f, -0.5f) * (z - std::conj(w));
+        const dsp::Complex forward = (a + b) * std::conj(a);
+        const dsp::Complex backward = (a + b) * std::conj(b);
+        const dsp::Complex j(0.0f, 1.0f);
+        const dsp::Complex sum = forward + j * backward;
+        m_re[f] = sum.real();
+        m_im[f] = sum.imag();
         if (g != f) {
-            m_re[g] = product.real();
-            m_im[g] = -product.imag();
+            const dsp::Complex mirrored = std::conj(forward) + j * std::conj(backward);
+            m_re[g] = mirrored.real();
+            m_im[g] = mirrored.imag();
         }
     }
     dsp::fftInPlace(m_re.data(), m_im.data(), k, -1);
     const double scale = 1.0 / double(m);
-    const double head = m_energy[lags];
-    double sum = 0.0;
-    m_normalised[0] = 1.0f;
+    const double older = m_energy[lags];
+    const double newer = m_energy[length] - m_energy[lags];
+    double newerSum = 0.0;
+    double centredSum = 0.0;
     for (int lag = 1; lag <= lags; ++lag) {
-        const double shifted = m_energy[lag + lags] - m_energy[lag];
-        const double difference = std::max(head + shifted - 2.0 * double(m_re[lag]) * scale, 0.0);
-        sum += difference;
-        m_normalised[lag] = sum > 0.0 ? float(difference * double(lag) / sum) : 1.0f;
+        const double forward = older + (m_energy[lag + lags] - m_energy[lag])
+            - 2.0 * double(m_re[lag]) * scale;
+        const double backward = newer + (m_energy[length - lag] - m_energy[lags - lag])
+            - 2.0 * double(m_im[m - lag]) * scale;
+        const double newerDifference = std::max(backward, 0.0);
+        const double centredDifference = std::max(forward + backward, 0.0);
+        newerSum += newerDifference;
+        centredSum += centredDifference;
+        m_normalised[lag] = newerSum > 0.0 ? float(newerDifference * double(lag) / newerSum) : 1.0f;
+        m_centred[lag] = centredSum > 0.0 ? float(centredDifference * double(lag) / centredSum) : 1.0f;
     }
 }
 
@@ -72,7 +101,7 @@ float CPeriodicity::dip(float shortestLag, float longestLag, float *lagFound) co
             best = lag;
     }
     if (lagFound)
-        *lagFound = refinedLag(best);
+        *lagFound = refinedLag(m_normalised, best);
     return m_normalised[best];
 }
 
@@ -90,19 +119,35 @@ float CPeriodicity::firstDip(int shortestLag, float tolerance, float *lagFound) 
         // Down to the bottom of this dip.
         while (lag + 1 < end && m_normalised[lag + 1] < m_normalised[lag])
             ++lag;
-        *lagFound = refinedLag(lag);
+        *lagFound = refinedLag(m_normalised, lag);
         return m_normalised[lag];
     }
     return 1.0f;
 }
 
-float CPeriodicity::refinedLag(int lag) const
+float CPeriodicity::centredLag(float lag) const
+{
+    const int last = m_centred.size() - 1;
+    int best = std::clamp(int(std::lround(lag)), 1, std::max(last, 1));
+    if (last < 2)
+        return lag;
+    const int reach = std::max(int(std::ceil(lag * kCentredReach)), 1);
+    const int first = std::max(best - reach, 1);
+    const int end = std::min(best + reach, last);
+    for (int step : {-1, 1}) {
+        while (best + step >= first && best + step <= end && m_centred[best + step] < m_centred[best])
+            best += step;
+    }
+    return refinedLag(m_centred, best);
+}
+
+float CPeriodicity::refinedLag(const QVector<float> &curve, int lag)
 {
     float offset = 0.0f;
-    if (lag > 0 && lag + 1 < m_normalised.size()) {
-        const float left = m_normalised[lag - 1];
-        const float centre = m_normalised[lag];
-        const float right = m_normalised[lag + 1];
+    if (lag > 0 && lag + 1 < curve.size()) {
+        const float left = curve[lag - 1];
+        const float centre = curve[lag];
+        const float right = curve[lag + 1];
         const float curvature = left - 2.0f * centre + right;
         if (curvature > 0.0f)
             offset = std::clamp(0.5f * (left - right) / curvature, -0.5f, 0.5f);

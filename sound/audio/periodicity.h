@@ -4,11 +4,14 @@
 #include <QVector>
 
 // How well a frame repeats after each lag: the difference of the frame's
-// first half from the same stretch one lag later, normalised by the mean
+// newer half from the same stretch one lag earlier, normalised by the mean
 // difference over the shorter lags (0 where the frame repeats exactly,
-// about 1 where it does not repeat at all). The pitch detector checks its
-// note against the half, double and other simple ratios of its period with
-// it, and takes a clearly repeating frame as voiced.
+// about 1 where it does not repeat at all). Measuring the newer half lets a
+// note that began in the frame's middle count already. The pitch detector
+// checks its note against the half, double and other simple ratios of its
+// period with it, and takes a clearly repeating frame as voiced. Beside it,
+// the same difference of both halves together, centred on the frame's
+// middle, gives the period of a gliding voice at the frame's own time.
 class CPeriodicity
 {
 public:
@@ -24,10 +27,15 @@ public:
     // between samples (0 when the lags run out).
     float firstDip(int shortestLag, float tolerance, float *lagFound) const;
 
+    // The lag of the centred difference's dip next to the given lag (within
+    // 6 % of it), refined between samples.
+    float centredLag(float lag) const;
+
 private:
-    float refinedLag(int lag) const;
+    static float refinedLag(const QVector<float> &curve, int lag);
 
     QVector<float> m_normalised;
+    QVector<float> m_centred;
     QVector<float> m_re;
     QVector<float> m_im;
     QVector<double> m_energy;

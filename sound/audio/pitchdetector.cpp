@@ -40,9 +40,12 @@ constexpr float kShortestDipTolerance = 0.01f;
 // ratio must still show a cepstral peak at all.
 constexpr float kClearlyPeriodic = 0.2f;
 constexpr float kLeastPeriodicPeakRatio = 1.5f;
-// A lag more than this many times the shortest clear period lies beyond
-// the ratios checked.
-constexpr float kFarBelow = 3.5f;
+// A frame whose difference at the note's period is this near that of
+// noise does not repeat at it.
+constexpr float kAperiodic = 0.8f;
+// A lag of about twice the shortest clear period or more holds a multiple
+// of that period, whether or not the ratios checked reach it.
+constexpr float kFarBelow = 1.9f;
 
 bool isAllowedDivision(int division)
 {
@@ -71,8 +74,10 @@ void CPitchDetector::setInputTiming(unsigned frameLength, float sampleRate)
     m_window = dsp::periodicBlackmanWindow(int(frameLength));
     m_cepstrum.fill(0.0f, int(frameLength / 2));
     m_prepared.fill(0.0f, int(frameLength));
+    m_power.fill(0.0f, int(frameLength));
     m_re.fill(0.0f, int(frameLength));
     m_im.fill(0.0f, int(frameLength));
+    prepareVotes();
 }
 
 void CPitchDetector::setNoteRange(unsigned low, unsigned high)
@@ -93,6 +98,7 @@ void CPitchDetector::clear()
 void CPitchDetector::setSpreadHundredths(int value)
 {
     m_semitoneSpread = value < kHundredths ? 1.0f : float(value) / float(kHundredths);
+    prepareVotes();
 }
 
 int CPitchDetector::spreadHundredths() const
@@ -119,6 +125,8 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
     m_peakRatio = 0.0f;
     m_note = 0;
     m_neighbourRatio = 0.0f;
+    m_periodicDip = 1.0f;
+    m_periodicLag = 0.0f;
     ++m_frameCount;
     m_acceptRule = NoRule;
     if (m_rms <= kLevelGate)
@@ -139,6 +147,7 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
         m_prepared[i] = useWindow ? x * m_window[i] : x;
     }
 
+    computePower();
     m_divisionUsed = 0;
     const int step = doubleDivision ? 2 : 10;
     for (int d = m_initialDivision; d <= kLargestDivision; d *= step) {
@@ -158,7 +167,7 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
     return m_note;
 }
 
-void CPitchDetector::computeCepstrum(int division)
+void CPitchDetector::computePower()
 {
     const int n = int(m_frameLength);
     const int k = dsp::roundLog2(n);
@@ -166,7 +175,7 @@ void CPitchDetector::computeCepstrum(int division)
     std::copy(m_prepared.cbegin(), m_prepared.cend(), m_re.begin());
     std::fill(m_im.begin(), m_im.end(), 0.0f);
     dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
-    QVector<float> &power = m_re;
+    QVector<float> &power = m_power;
     for (int i = 0; i < n; ++i) {
         const float re = m_re[i] * scale;
         const float im = m_im[i] * scale;
@@ -185,6 +194,16 @@ void CPitchDetector::computeCepstrum(int division)
         }
         power[0] = level;
     }
+}
+
+void CPitchDetector::computeCepstrum(int division)
+{
+    const int n = int(m_frameLength);
+    const int k = dsp::roundLog2(n);
+    const float scale = 1.0f / float(n);
+    // Every attempt starts from the frame's own spectrum.
+    std::copy(m_power.cbegin(), m_power.cend(), m_re.begin());
+    QVector<float> &power = m_re;
 
     if (division > 1) {
         const int s = n / division;
@@ -217,21 +236,45 @@ void CPitchDetector::computeCepstrum(int division)
     }
 }
 
-int CPitchDetector::searchSemitone(int division)
+void CPitchDetector::prepareVotes()
 {
-    computeCepstrum(division);
-    m_semitoneEnergy.fill(0.0f);
-    const int reach = int(m_semitoneSpread);
-    for (unsigned q = std::max(m_minLag, unsigned(8 * division)); q < m_maxLag; ++q) {
+    m_voteWidth = 0;
+    m_voteFirst.clear();
+    m_voteCount.clear();
+    m_voteWeights.clear();
+    if (m_sampleRate <= 0.0f)
+        return;
+    // The weights depend only on the lag, the rate and the spread, so they
+    // are worked out once for every frame that follows. No lag votes beyond
+    // the voting notes, however wide the spread.
+    const int reach = int(std::min(m_semitoneSpread, float(kHighestVoteNote - kLowestVoteNote)));
+    m_voteWidth = std::min(2 * reach + 3, kHighestVoteNote - kLowestVoteNote + 1);
+    m_voteFirst.fill(0, int(m_maxLag));
+    m_voteCount.fill(0, int(m_maxLag));
+    m_voteWeights.fill(0.0f, int(m_maxLag) * m_voteWidth);
+    for (unsigned q = m_minLag; q < m_maxLag; ++q) {
         const float h = dsp::hzToMidi(m_sampleRate / float(q));
         const int c = int(std::floor(h + 0.5f));
         const int first = std::max(c - reach - 1, kLowestVoteNote);
         const int last = std::min(c + reach + 1, kHighestVoteNote);
+        m_voteFirst[int(q)] = first;
+        m_voteCount[int(q)] = std::max(last - first + 1, 0);
         for (int note = first; note <= last; ++note) {
             const float distance = std::min(std::fabs(h - float(note)) / m_semitoneSpread, 1.0f);
-            const float weight = (std::cos(distance * kDetectorPi) + 1.0f) / 2.0f;
-            m_semitoneEnergy[size_t(note)] += weight * m_cepstrum[int(q)];
+            m_voteWeights[int(q) * m_voteWidth + note - first] = (std::cos(distance * kDetectorPi) + 1.0f) / 2.0f;
         }
+    }
+}
+
+int CPitchDetector::searchSemitone(int division)
+{
+    computeCepstrum(division);
+    m_semitoneEnergy.fill(0.0f);
+    for (unsigned q = std::max(m_minLag, unsigned(8 * division)); q < m_maxLag; ++q) {
+        const float *weights = m_voteWeights.constData() + int(q) * m_voteWidth;
+        const int first = m_voteFirst[int(q)];
+        for (int i = 0; i < m_voteCount[int(q)]; ++i)
+            m_semitoneEnergy[size_t(first + i)] += weights[i] * m_cepstrum[int(q)];
     }
 
     int p = 0;
@@ -259,6 +302,7 @@ int CPitchDetector::searchSemitone(int division)
 int CPitchDetector::checkPeriod(int p)
 {
     m_periodicDip = 1.0f;
+    m_periodicLag = 0.0f;
     if (p < kFirstPeakNote || p > kLastPeakNote)
         return p;
     const float lag = m_sampleRate / dsp::midiToHz(float(p));
@@ -279,13 +323,15 @@ int CPitchDetector::checkPeriod(int p)
     for (size_t i = std::size(kPeriodRatios); i-- > 0;) {
         if (lags[i] > 0.0f && dips[i] <= deepest + kDipTolerance) {
             // A long lag repeats wherever it holds a multiple of a short
-            // period: a cepstral note far below the frame's shortest clear
-            // period gives way to that period.
+            // period: a note an octave or more below the frame's shortest
+            // clear period gives way to that period.
             if (lags[i] > kFarBelow * m_shortestLag && m_shortestDip < kClearlyPeriodic) {
                 m_periodicDip = m_shortestDip;
+                m_periodicLag = m_shortestLag;
                 return int(std::floor(dsp::hzToMidi(m_sampleRate / m_shortestLag) + 0.5f));
             }
             m_periodicDip = dips[i];
+            m_periodicLag = lags[i];
             return int(std::floor(dsp::hzToMidi(m_sampleRate / lags[i]) + 0.5f));
         }
     }
@@ -301,11 +347,19 @@ bool CPitchDetector::answerByPeriod(int division)
         return false;
     m_note = p;
     m_periodicDip = m_shortestDip;
+    m_periodicLag = m_shortestLag;
     m_peakRatio = peakRatioOf(p);
     m_neighbourRatio = neighbourRatioOf(p);
     m_bandRatio = bandRatioOf(p);
     m_acceptRule = p <= kLowBandTop ? LowBand : p <= kMiddleBandTop ? MiddleBand : HighBand;
     return true;
+}
+
+float CPitchDetector::periodPitch() const
+{
+    if (m_note <= 0 || m_periodicLag <= 0.0f || m_periodicDip >= kClearlyPeriodic)
+        return 0.0f;
+    return dsp::hzToMidi(m_sampleRate / m_periodicity.centredLag(m_periodicLag));
 }
 
 float CPitchDetector::rangeWeight(int n) const
@@ -370,6 +424,12 @@ bool CPitchDetector::accept(int p, int division)
 {
     if (p < kFirstPeakNote || p > kLastPeakNote)
         return false;
+    // A frame that does not repeat at the note's period at all holds no
+    // note, whatever peaks its cepstrum shows.
+    if (m_periodicDip > kAperiodic) {
+        m_acceptRule = Testing;
+        return false;
+    }
     const float r1 = m_peakRatio;
     const float r2 = m_neighbourRatio;
     const float r3 = m_bandRatio;

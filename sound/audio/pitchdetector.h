@@ -65,6 +65,9 @@ public:
     // The normalised difference of the frame at the last note's period:
     // near 0 for a steady voice, about 1 for noise.
     float periodicDip() const { return m_periodicDip; }
+    // The last note as a fractional MIDI pitch from its period, refined
+    // between samples, when the frame repeats clearly at it; 0 otherwise.
+    float periodPitch() const;
     int divisionUsed() const { return m_divisionUsed; }
     unsigned frameCount() const { return m_frameCount; }
     float previousSample() const { return m_previousSample; }
@@ -78,6 +81,10 @@ public:
     float score(int n) const;
 
 private:
+    // The weight of each lag's vote for each semitone near it.
+    void prepareVotes();
+    // The frame's power spectrum, its lowest bins flattened.
+    void computePower();
     void computeCepstrum(int division);
     int searchSemitone(int division);
     // The note, among the cepstral winner and its simple ratios, at whose
@@ -117,12 +124,21 @@ private:
     int m_acceptRule = NoRule;
     int m_divisionUsed = 0;
     float m_periodicDip = 1.0f;
+    // The lag in samples of that dip, 0 when none was measured.
+    float m_periodicLag = 0.0f;
     // The frame's shortest clearly repeating period and its dip.
     float m_shortestLag = 0.0f;
     float m_shortestDip = 1.0f;
     CPeriodicity m_periodicity;
+    // Per lag: the first semitone it votes for, how many, and their weights
+    // in rows of m_voteWidth.
+    QVector<int> m_voteFirst;
+    QVector<int> m_voteCount;
+    QVector<float> m_voteWeights;
+    int m_voteWidth = 0;
     // Reused work arrays: the prepared frame and the transform's halves.
     QVector<float> m_prepared;
+    QVector<float> m_power;
     QVector<float> m_re;
     QVector<float> m_im;
 };

@@ -242,8 +242,12 @@ void TWaveAnalyser::analyseClaps()
 void TWaveAnalyser::analysePitch(int ms, int note)
 {
     float pitch = float(note);
-    if (m_useRefiner)
-        pitch = m_refiner->refine(m_frame.values(), note);
+    if (m_useRefiner) {
+        // A clearly repeating frame gives its period more precisely than
+        // the band-passed wave's crossings.
+        const float periodPitch = m_detector.periodPitch();
+        pitch = periodPitch > 0.0f ? periodPitch : m_refiner->refine(m_frame.values(), note);
+    }
     if (pitch > 0.0f) {
         const int nearest = int(std::floor(pitch + 0.5f));
         emit pitchDetected(ms, nearest, pitch - float(nearest),

@@ -16,7 +16,8 @@ namespace {
 const uint kRates[] = {8000, 22050, 44100, 48000, 96000};
 constexpr int kBufferSize = 441;
 // Accepted notes lie in 36..84; the refiner measures periods between 7/8
-// and 7/6 of the note's, under 3 semitones away.
+// and 7/6 of the note's, under 3 semitones away, and the detector's own
+// period reading lies within a semitone of it.
 constexpr int kLowestPitch = 33;
 constexpr int kHighestPitch = 87;
 

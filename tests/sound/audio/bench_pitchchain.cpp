@@ -1,12 +1,12 @@
 // Measures the pitch and clap recognition on the generated labelled audio,
 // beside aubio's aubiopitch (yinfft, frame 4096, hop 2048) and aubioonset on
 // the same files, scored by the same rules, per class of track. The processor
-// time of the per-file command below and of aubiopitch is summed over the
-// pitch tracks, each run as a process of its own. Run it by hand on a
-// release build:
+// time of the per-file command pitchframes, built beside this program, and
+// of aubiopitch is summed over the pitch tracks, each run as a process of
+// its own. Run it by hand on a release build:
 //
 //   bench_pitchchain                 the tables over the whole set
-//   bench_pitchchain <file.wav>...   one line per analysed frame of each
+//   pitchframes <file.wav>...        one line per analysed frame of each
 //                                    file: time in seconds and the refined
 //                                    MIDI pitch, 0 where there is none
 
@@ -232,7 +232,10 @@ int runWholeSet(const QString &program)
         const QVector<PitchFrame> frames = chainFrames(run);
         const QVector<NoteStart> starts = chainNoteStarts(run, track.rate);
         double before = childProcessorSeconds();
-        runTool(program, {wav});
+        if (runTool(program, {wav}).size() < 2) {
+            std::fprintf(stderr, "%s gave no frames for %s\n", qPrintable(program), qPrintable(wav));
+            return 1;
+        }
         chainSeconds += childProcessorSeconds() - before;
         before = childProcessorSeconds();
         const QVector<PitchFrame> peerFrames = withAubio ? aubioFrames(wav) : QVector<PitchFrame>();
@@ -279,29 +282,10 @@ int runWholeSet(const QString &program)
     return 0;
 }
 
-int printFrames(const QStringList &files)
-{
-    for (const QString &file : files) {
-        QVector<float> samples;
-        int rate = 0;
-        const QString error = readWavMono(file, samples, rate);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        AnalyserRun run;
-        run.play(samples, rate, kBufferSize);
-        for (const AnalyserRun::Frame &frame : run.frames)
-            std::printf("%f %f\n", frame.ms / kMsPerSecond, double(frame.pitch));
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList files = app.arguments().mid(1);
-    return files.isEmpty() ? runWholeSet(app.applicationFilePath()) : printFrames(files);
+    return runWholeSet(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pitchframes")));
 }

@@ -19,12 +19,10 @@ QVector<float> harmonicFrame(float hz)
     return testtones::harmonicTone(hz, kHarmonics, kRate, kFrame);
 }
 
-// A frame of white noise that every attempt rejects. Not every noise frame
-// is rejected: at division 8 the band ratio of the low band compares with
-// notes that division leaves almost without votes.
-QVector<float> noiseFrame()
+// A frame of white noise, which every attempt rejects: it never repeats.
+QVector<float> noiseFrame(quint32 seed = 2)
 {
-    return testtones::whiteNoise(0.3f, kFrame, 2);
+    return testtones::whiteNoise(0.3f, kFrame, seed);
 }
 
 } // namespace
@@ -43,6 +41,12 @@ private slots:
     void unbelievableFramesAreRejected_data();
     void unbelievableFramesAreRejected();
     void clearlyRepeatingFramesAreBelieved();
+    void noiseIsNeverANote();
+    void periodGivesTheFractionalPitch_data();
+    void periodGivesTheFractionalPitch();
+    void noteBegunInTheFrameIsHeard_data();
+    void noteBegunInTheFrameIsHeard();
+    void spreadChangesTheVotes();
     void oddHarmonicsGiveTheFundamental_data();
     void oddHarmonicsGiveTheFundamental();
     void attemptsFollowTheDivisionOptions_data();
@@ -157,6 +161,87 @@ void TestPitchDetector::clearlyRepeatingFramesAreBelieved()
     QCOMPARE(detector.divisionUsed(), 1);
     QVERIFY(detector.peakRatio() < 4.0f);
     QVERIFY(detector.periodicDip() < 0.05f);
+}
+
+void TestPitchDetector::noiseIsNeverANote()
+{
+    // Cepstral peaks of noise can pass the ratio rules at some division;
+    // a frame that does not repeat at the note's period is still rejected.
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        QCOMPARE(detector.detectPitch(noiseFrame(seed)), int(CPitchDetector::kRejected));
+        QCOMPARE(detector.periodPitch(), 0.0f);
+    }
+}
+
+void TestPitchDetector::periodGivesTheFractionalPitch_data()
+{
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("note");
+    QTest::newRow("442 Hz") << 442.0f << kRate << 69;
+    QTest::newRow("a fifth of a tone sharp of A2 at 48 kHz") << 112.56f << 48000.0f << 45;
+    QTest::newRow("C6 just flat") << 1040.0f << kRate << 84;
+}
+
+void TestPitchDetector::periodGivesTheFractionalPitch()
+{
+    QFETCH(float, hz);
+    QFETCH(float, rate);
+    QFETCH(int, note);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, rate);
+    QCOMPARE(detector.detectPitch(testtones::harmonicTone(hz, kHarmonics, rate, kFrame)), note);
+    const float expected = 69.0f + 12.0f * std::log2(hz / 440.0f);
+    QVERIFY2(std::fabs(detector.periodPitch() - expected) < 0.01f,
+             qPrintable(QStringLiteral("%1 for %2").arg(detector.periodPitch()).arg(expected)));
+}
+
+void TestPitchDetector::noteBegunInTheFrameIsHeard_data()
+{
+    // The frame's older part holds silence or another note; the new note
+    // fills only the part given.
+    QTest::addColumn<float>("before");
+    QTest::addColumn<float>("share");
+    QTest::newRow("after silence, half the frame") << 0.0f << 0.5f;
+    QTest::newRow("after silence, 60 %") << 0.0f << 0.6f;
+    QTest::newRow("after a fifth below, 60 %") << 146.83f << 0.6f;
+    QTest::newRow("after an octave above, 60 %") << 440.0f << 0.6f;
+}
+
+void TestPitchDetector::noteBegunInTheFrameIsHeard()
+{
+    QFETCH(float, before);
+    QFETCH(float, share);
+    QVector<float> frame = before > 0.0f ? harmonicFrame(before) : QVector<float>(kFrame, 0.0f);
+    const QVector<float> note = harmonicFrame(220.0f);
+    const int start = kFrame - int(share * float(kFrame));
+    for (int i = start; i < kFrame; ++i)
+        frame[i] = note[i - start];
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    QCOMPARE(detector.detectPitch(frame), 57);
+    QVERIFY2(std::fabs(detector.periodPitch() - 57.0f) < 0.1f, qPrintable(QString::number(detector.periodPitch())));
+}
+
+void TestPitchDetector::spreadChangesTheVotes()
+{
+    // The votes' weights are kept per lag: a new spread must reach them.
+    const QVector<float> frame = harmonicFrame(220.0f);
+    CPitchDetector detector;
+    detector.setInputTiming(kFrame, kRate);
+    detector.detectPitch(frame);
+    const float narrow = detector.score(57);
+    detector.setSpreadHundredths(300);
+    detector.detectPitch(frame);
+    const float wide = detector.score(57);
+    CPitchDetector fresh;
+    fresh.setSpreadHundredths(300);
+    fresh.setInputTiming(kFrame, kRate);
+    fresh.detectPitch(frame);
+    QCOMPARE(wide, fresh.score(57));
+    QVERIFY(wide != narrow);
 }
 
 void TestPitchDetector::oddHarmonicsGiveTheFundamental_data()

@@ -38,6 +38,8 @@ private slots:
     void frameTiming();
     void silenceReportsTheFloorLevel();
     void harmonicToneBecomesANote();
+    void pitchesAreRefined_data();
+    void pitchesAreRefined();
     void clapTracks_data();
     void clapTracks();
     void clapModeFromTheMiddleKeepsTheTime();
@@ -247,18 +249,50 @@ void TestWaveAnalyser::optionsOutsideTheirRangeKeepTheValues()
     QCOMPARE(read.jumpThreshold, value * 20 >= 0 && value * 20 < 400 ? value * 20 : defaults.jumpThreshold);
 }
 
+void TestWaveAnalyser::pitchesAreRefined_data()
+{
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<bool>("useRefiner");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<float>("deviation");
+    QTest::newRow("442 Hz") << 442.0f << true << 69 << 0.0785f;
+    QTest::newRow("a low voice 30 cents flat") << 108.12f << true << 45 << -0.30f;
+    QTest::newRow("442 Hz without the refiner") << 442.0f << false << 69 << 0.0f;
+}
+
+void TestWaveAnalyser::pitchesAreRefined()
+{
+    QFETCH(float, hz);
+    QFETCH(bool, useRefiner);
+    QFETCH(int, note);
+    QFETCH(float, deviation);
+    AnalyserRun run;
+    TWaveAnalysisOptions options = run.analyser().readOptions();
+    options.useRefiner = useRefiner;
+    run.analyser().applyOptions(options);
+    QSignalSpy pitches(&run.analyser(), &TWaveAnalyser::pitchDetected);
+    run.play(testtones::harmonicTone(hz, kHarmonics, kRate, kRate / 2), kRate, 512);
+    QVERIFY(pitches.count() >= 8);
+    for (const QList<QVariant> &arguments : pitches) {
+        QCOMPARE(arguments.at(1).toInt(), note);
+        QVERIFY2(std::fabs(arguments.at(2).toFloat() - deviation) < 0.01f,
+                 qPrintable(QString::number(arguments.at(2).toFloat())));
+    }
+}
+
 void TestWaveAnalyser::oneHop_data()
 {
     QTest::addColumn<float>("hz");
     QTest::addColumn<int>("lastDivision");
-    QTest::newRow("a voiced hop, one attempt and the refiner") << 220.0f << 1;
+    // Ten periods a hop, so that the same hop again goes on the tone.
+    QTest::newRow("a voiced hop, one attempt") << 10.0f * float(kRate) / 2048.0f << 1;
     QTest::newRow("a rejected hop, four attempts") << 0.0f << 8;
 }
 
 void TestWaveAnalyser::oneHop()
 {
     // One analysis: the detector's attempts of 4096 points and the
-    // refiner's transforms of 8192.
+    // transforms of its periodicity, which measures a voiced frame's pitch.
     QFETCH(float, hz);
     TWaveAnalyser analyser;
     analyser.recordingStarted(kRate);
