@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QStyle>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
@@ -171,8 +171,7 @@ void TfrmLevelSyllabusChoose::fitLevelList()
     // the description.
     const int side = scaledPixels(listMinimumSide);
     const int names = m_levelListBox->sizeHintForColumn(0) + 2 * m_levelListBox->frameWidth()
-                      + m_levelListBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                              nullptr, m_levelListBox);
+                      + m_levelListBox->verticalScrollBar()->sizeHint().width();
     int room = names;
     if (const QScreen *screen = this->screen()) {
         const QMargins margins = layout()->contentsMargins();

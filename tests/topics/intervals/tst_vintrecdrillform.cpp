@@ -237,6 +237,7 @@ void TestVIntRecDrillForm::resultStavesShowEveryNote()
                                 .arg(score->viewport()->width())
                                 .arg(score->viewport()->height())));
     }
+    const WidgetPicture picture(page, QStringLiteral("vintrec-result-wrong"));
     page->hide();
 }
 
