@@ -16,6 +16,10 @@ cd "$(dirname "$0")"
 service=./build/server/velmora-cloud
 work=$(mktemp -d)
 service_pid=
+# The program's own process, which may run under xvfb-run, and the process
+# the script waits for.
+program_pid=
+program_job=
 
 stop_service() {
   if [ -n "$service_pid" ]; then
@@ -25,9 +29,24 @@ stop_service() {
   fi
   rm -rf "$work"
 }
+
+# A signal to the script goes on to the program and the service; the script
+# waits for both and ends with the signal's code. The program closes as on
+# the user's request.
+forward() {
+  trap '' INT TERM
+  if [ -z "$program_pid" ] && [ -s "$work/program.pid" ]; then
+    program_pid=$(cat "$work/program.pid")
+  fi
+  [ -n "$program_pid" ] && kill -"$1" "$program_pid" 2>/dev/null || true
+  [ -n "$service_pid" ] && kill -"$1" "$service_pid" 2>/dev/null || true
+  [ -n "$program_job" ] && wait "$program_job" 2>/dev/null || true
+  stop_service
+  exit "$2"
+}
 trap 'stop_service' EXIT
-trap 'stop_service; exit 130' INT
-trap 'stop_service; exit 143' TERM
+trap 'forward INT 130' INT
+trap 'forward TERM 143' TERM
 
 "$service" init-demo
 
@@ -53,10 +72,16 @@ echo "Cloud service on 127.0.0.1:$port (process $service_pid)"
 
 "$service" configure-client --port "$port"
 
-status=0
+# The program runs in the background so that the traps run at once; it
+# writes its process number first, as it may be a child of xvfb-run.
+start_program='echo $$ >"$0"; exec "$@"'
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  ./build/app/velmora "$@" || status=$?
+  sh -c "$start_program" "$work/program.pid" ./build/app/velmora "$@" &
 else
-  xvfb-run -a ./build/app/velmora "$@" || status=$?
+  xvfb-run -a sh -c "$start_program" "$work/program.pid" ./build/app/velmora "$@" &
 fi
+program_job=$!
+status=0
+wait "$program_job" || status=$?
+program_job=
 exit "$status"

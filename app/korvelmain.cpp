@@ -29,10 +29,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -47,6 +50,15 @@ constexpr int korvelMainSquashHeight = 1000;
 constexpr int korvelMainStartupFailedCode = 1;
 
 const char *const korvelMainSquashProperty = "vsquash";
+
+// The window's place and size in the user's settings file, kept from one
+// run to the next.
+const QString korvelMainGeometryKey = QStringLiteral("mainwindow/geometry");
+// At a first start the window takes this share of the screen's free area,
+// but no less than the least size that shows a page whole, where it fits.
+constexpr int korvelMainFirstStartPercent = 80;
+constexpr int korvelMainLeastWidth = 1024;
+constexpr int korvelMainLeastHeight = 700;
 
 // The catalogues this product never shows, left out of every data load.
 const TProgramStartupBase::LoadFlag korvelMainUnusedCatalogues[] = {
@@ -117,6 +129,9 @@ TKorvelMain::TKorvelMain(int identity)
     connect(session.get(), SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
 
     stylesheetLoader->setFileName(TStylesheetLoader::sourceFileName());
+    // SIGINT and SIGTERM close the program as the user would, at any stage.
+    auto *quitSignals = new TQuitSignals(this);
+    connect(quitSignals, &TQuitSignals::quitRequested, this, &TKorvelMain::closeOnQuitSignal);
     QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::initialiseStartup);
 }
 
@@ -135,6 +150,7 @@ TKorvelMain::~TKorvelMain()
         finishCourseRunner();
     singleDrillRunner = nullptr;
     qDeleteAll(runners);
+    saveWindowPlace();
     TProgramSettings::destroyInstances();
     startup.reset();
     delete pages;
@@ -166,9 +182,6 @@ void TKorvelMain::initialiseMain()
     setCentralWidget(pages);
 
     new TAudioActivationCharm(this);
-    // SIGINT and SIGTERM close the windows, as the user would.
-    auto *quitSignals = new TQuitSignals(this);
-    connect(quitSignals, &TQuitSignals::quitRequested, qApp, &QApplication::closeAllWindows);
     if (layout())
         layout()->update();
 
@@ -182,11 +195,35 @@ void TKorvelMain::initialiseMain()
     // the user confirms it, and the program would end. The delayed start-up
     // (the login) still follows the first paint after the page.
     delayedStartupScheduled = true;
-    move(0, 0);
-    showMaximized();
+    placeWindow();
+    show();
     pages->showPage(TMainPages::practisePageKey);
     delayedStartupScheduled = false;
     update();
+}
+
+void TKorvelMain::placeWindow()
+{
+    const std::unique_ptr<QSettings> ini = TProgramSettings::instance()->openUserIni();
+    windowPlaced = true;
+    if (restoreGeometry(ini->value(korvelMainGeometryKey).toByteArray()))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize size = (available.size() * korvelMainFirstStartPercent / 100)
+                           .expandedTo(QSize(korvelMainLeastWidth, korvelMainLeastHeight))
+                           .boundedTo(available.size());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
+void TKorvelMain::saveWindowPlace()
+{
+    if (!windowPlaced)
+        return;
+    const std::unique_ptr<QSettings> ini = TProgramSettings::instance()->openUserIni();
+    ini->setValue(korvelMainGeometryKey, saveGeometry());
 }
 
 void TKorvelMain::paintEvent(QPaintEvent *event)
@@ -309,11 +346,37 @@ void TKorvelMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void TKorvelMain::closeOnQuitSignal()
+{
+    quitSignalled = true;
+    // A modal box runs an event loop of its own, inside the code that opened
+    // it: each goes as its Cancel would make it go, the top one first, so
+    // that the code under it runs on and returns.
+    QWidget *modal = QApplication::activeModalWidget();
+    while (modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QWidget *next = QApplication::activeModalWidget();
+        if (next == modal)
+            break;
+        modal = next;
+    }
+    // Before the window is up (the start-up steps) there is nothing to close;
+    // a window that plays its closing sound quits when the sound ends.
+    if (isVisible())
+        close();
+    if (!isVisible())
+        QCoreApplication::quit();
+}
+
 bool TKorvelMain::confirmClose()
 {
     if (!loginComplete)
         return true;
-    if (pagesDisabled
+    // A quit signal is the answer to the question.
+    if (pagesDisabled && !quitSignalled
         && !question(tr("Close"), tr("Are you sure that you want to close the application?"),
                      QMessageBox::No))
         return false;

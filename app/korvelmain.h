@@ -132,6 +132,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // SIGINT and SIGTERM: the open modal boxes are cancelled and the window
+    // closes as on the user's request, without the question of a running
+    // activity.
+    void closeOnQuitSignal();
+    // The saved place of the window, or at a first start a share of the
+    // screen, centred; kept again at the end of the run.
+    void placeWindow();
+    void saveWindowPlace();
     bool confirmClose();
     void runSetupWizard();
     bool loginUser(QWidget *parent, bool fatal);
@@ -167,6 +175,8 @@ private:
     bool wasMinimised = false;
     bool screenWatchInstalled = false;
     bool delayedStartupScheduled = false;
+    bool quitSignalled = false;
+    bool windowPlaced = false;
     TLtiTask *ltiTask = nullptr;
 };
 

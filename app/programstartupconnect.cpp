@@ -272,6 +272,10 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     const bool opened = db.open();
     finishEngineWarmUp();
     if (!opened) {
+        // A second copy of the program finds the first one's engine on the file.
+        if (TDatabase::isHeldByAnotherProgram(db))
+            return result.setError(tr("%1 is already running.").arg(settings->appName()),
+                                   TTaskResult::GeneralError, QString());
         const QSqlError error = db.lastError();
         return result.setDatabaseError(
             QStringLiteral("%1 (code %2)").arg(error.text(), error.nativeErrorCode()), QString());

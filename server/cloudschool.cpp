@@ -3,6 +3,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
+#include "server/runningservice.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -34,6 +35,8 @@ bool TCloudSchool::open(TTaskResult &result)
                                   TDatabase::firebirdAdminPassword());
     if (db.open())
         return true;
+    if (TDatabase::isHeldByAnotherProgram(db))
+        return TRunningService::setAlreadyRunning(result);
     return result.setDatabaseError(TServiceLog::withoutFilePaths(db.lastError().text()),
                                    QString());
 }

@@ -7,6 +7,7 @@
 #include "data/db/fberror.h"
 #include "data/db/fbstatement.h"
 #include "data/db/fbtransaction.h"
+#include "server/runningservice.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -74,6 +75,8 @@ bool TCloudSessionFile::open(TTaskResult &result)
         return true;
     } catch (const TFbError &error) {
         m_database.reset();
+        if (error.isDatabaseInUse())
+            return TRunningService::setAlreadyRunning(result);
         return fail(result, error);
     }
 }

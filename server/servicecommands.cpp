@@ -11,6 +11,7 @@
 #include "server/demoschool.h"
 #include "server/launchtokens.h"
 #include "server/requesthandler.h"
+#include "server/runningservice.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
 #include "server/servicelog.h"
@@ -177,8 +178,10 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     TSchoolRegistry schools(seedDigest);
     TCloudSessionStore sessions;
     // Another service on the same folder holds the file: this one serves
-    // all the same, its sessions ending with it.
-    if (!sessions.keepInFile(result, TServicePaths::sessionDatabase()))
+    // all the same, its sessions ending with it, and leaves the record of
+    // the port to that one.
+    const bool holdsFolder = sessions.keepInFile(result, TServicePaths::sessionDatabase());
+    if (!holdsFolder)
         log.write(QStringLiteral("sessions kept in memory only: %1")
                       .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
     TCloudRequestHandler handler(schools, sessions, &log);
@@ -192,6 +195,9 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     handler.setServedPort(boundPort);
     if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), boundPort))
         return fail(QStringLiteral("Cannot write the port file."));
+    // Another run of this program on the folder names the port it serves on.
+    if (holdsFolder && !TRunningService::recordPort(boundPort))
+        log.write(QStringLiteral("cannot record the port"));
 
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
@@ -199,6 +205,8 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     log.write(QStringLiteral("serving on 127.0.0.1:%1").arg(boundPort));
     const int exitCode = QCoreApplication::exec();
     server.stop();
+    if (holdsFolder)
+        TRunningService::forgetPort();
     log.write(QStringLiteral("stopped"));
     return exitCode;
 }

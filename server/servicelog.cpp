@@ -26,11 +26,29 @@ QString TServiceLog::withoutFilePaths(const QString &text)
 {
     // A quoted path runs to its closing quote, blanks and all; any other
     // begins at a "/" that starts the text or follows a blank, a bracket or
-    // "=", and runs to the next blank or closing bracket.
-    static const QRegularExpression quoted(QStringLiteral("([\"'])/[^\"']*"));
-    static const QRegularExpression bare(QStringLiteral("(^|[\\s(\\[=])/[^\\s)\\]]*"));
-    QString result = text;
-    result.replace(quoted, QStringLiteral("\\1<file>"));
-    result.replace(bare, QStringLiteral("\\1<file>"));
+    // "=", and runs to the next blank or closing bracket. The path's second
+    // group gives way to its last part.
+    static const QRegularExpression quoted(QStringLiteral("([\"'])(/[^\"']*)"));
+    static const QRegularExpression bare(QStringLiteral("(^|[\\s(\\[=])(/[^\\s)\\]]*)"));
+    return withFileNamesOnly(withFileNamesOnly(text, quoted), bare);
+}
+
+QString TServiceLog::withFileNamesOnly(const QString &text, const QRegularExpression &pattern)
+{
+    QString result;
+    int copied = 0;
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        result += text.midRef(copied, match.capturedStart(2) - copied);
+        QString path = match.captured(2);
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        // The root alone names nothing to hide.
+        result += name.isEmpty() ? match.captured(2) : name;
+        copied = match.capturedEnd(2);
+    }
+    result += text.midRef(copied);
     return result;
 }

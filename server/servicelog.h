@@ -2,6 +2,7 @@
 #define SERVER_SERVICELOG_H
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 #include <mutex>
@@ -19,11 +20,13 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     void write(const QString &line);
 
-    // The text with every absolute file path replaced by "<file>", so that
-    // an engine's message tells nothing of the service's folders.
+    // The text with every absolute file path cut to the file's own name,
+    // so that an engine's message tells nothing of the service's folders.
     static QString withoutFilePaths(const QString &text);
 
 private:
+    static QString withFileNamesOnly(const QString &text, const QRegularExpression &pattern);
+
     std::mutex m_mutex;
     QFile m_file;
 };

@@ -13,6 +13,7 @@ const QString serviceFolderName = QStringLiteral("cloud-service");
 const QString schoolsFolderName = QStringLiteral("schools");
 const QString logFileName = QStringLiteral("service.log");
 const QString sessionDatabaseName = QStringLiteral("sessions.fdb");
+const QString portRecordName = QStringLiteral("service.port");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
 
@@ -36,6 +37,11 @@ QString TServicePaths::logFile()
 QString TServicePaths::sessionDatabase()
 {
     return serviceFolder() + QLatin1Char('/') + sessionDatabaseName;
+}
+
+QString TServicePaths::portRecord()
+{
+    return serviceFolder() + QLatin1Char('/') + portRecordName;
 }
 
 bool TServicePaths::isValidSchoolCode(const QString &code)

@@ -18,7 +18,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVariant>
@@ -149,6 +151,8 @@ void TfrmLevelSyllabusChoose::loadSyllabus(int syllabusNumber)
         on_levelListBox_currentRowChanged(selectRow);
     else
         m_levelListBox->selectRow(selectRow);
+    if (isVisible())
+        fitLevelList();
 }
 
 void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
@@ -156,7 +160,25 @@ void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
     const int side = scaledPixels(listMinimumSide);
     m_levelListBox->setMinimumSize(side, side);
     m_memoLevelInfo->setMinimumSize(side, side);
+    fitLevelList();
     TKorvelShowForm::showEvent(event);
+}
+
+void TfrmLevelSyllabusChoose::fitLevelList()
+{
+    // Every level's name shows whole: the list is as wide as the longest,
+    // with room for its scroll bar, as far as the screen leaves room beside
+    // the description.
+    const int side = scaledPixels(listMinimumSide);
+    const int names = m_levelListBox->sizeHintForColumn(0) + 2 * m_levelListBox->frameWidth()
+                      + m_levelListBox->verticalScrollBar()->sizeHint().width();
+    int room = names;
+    if (const QScreen *screen = this->screen()) {
+        const QMargins margins = layout()->contentsMargins();
+        room = screen->availableGeometry().width() - side - margins.left() - margins.right()
+               - 2 * layout()->spacing();
+    }
+    m_levelListBox->setMinimumWidth(qBound(side, names, qMax(side, room)));
 }
 
 void TfrmLevelSyllabusChoose::on_levelListBox_currentRowChanged(int row)

@@ -76,6 +76,7 @@ private slots:
 
 private:
     void setupUi();
+    void fitLevelList();
 
     TDrill *const m_drill;
     TAppSession *const m_session;

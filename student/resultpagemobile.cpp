@@ -247,8 +247,12 @@ void TResultPageMobile::addScorePages()
     frameLayout->addWidget(m_scoreTwoTop);
     frameLayout->addLayout(bottomRow);
     frameLayout->addWidget(m_scoreTwoBottom);
-    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom})
+    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
+        // Each staff takes the room its laid-out notes need; the page's
+        // scroll area scrolls what a screen cannot hold.
+        score->setAutoSize(true);
         connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    }
     scroll->setWidget(frame);
     twoLayout->addWidget(scroll);
     m_pages->addWidget(m_pageTwoScore);

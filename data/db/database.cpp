@@ -4,6 +4,8 @@
 #include "core/base/childsignal.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fberror.h"
 #include "data/settings/programsettings.h"
 
 #include <QDir>
@@ -133,6 +135,20 @@ void TDatabase::addNetworkConnection(QSqlDatabase &out, const QString &name, con
                                      const QString &password, int port)
 {
     addConnection(out, name, host, databaseName, user, password, port, firebirdDriverName);
+}
+
+bool TDatabase::isHeldByAnotherProgram(const QSqlDatabase &database)
+{
+    if (database.driverName() != firebirdDriverName)
+        return false;
+    TFbDatabase probe(database.hostName(), database.databaseName(), database.userName(),
+                      database.password());
+    try {
+        probe.connect();
+    } catch (const TFbError &error) {
+        return error.isDatabaseInUse();
+    }
+    return false;
 }
 
 void TDatabase::registerCloudDriver()

@@ -54,6 +54,10 @@ public:
                                    const QString &schoolCode, const QString &user,
                                    const QString &password, int port, bool useSsl,
                                    const QString &host);
+    // Whether a Firebird connection that failed to open was refused because
+    // another program's engine holds its file open: the engine is asked
+    // again, apart from the connection, for its error codes.
+    static bool isHeldByAnotherProgram(const QSqlDatabase &database);
     static void addCloudTokenConnection(QSqlDatabase &out, const QString &name,
                                         const QString &host, const QString &token, int port,
                                         bool useSsl);

@@ -19,9 +19,21 @@ TFbError TFbError::fromStatus(const QString &operation, const std::intptr_t *sta
         error.m_text += QLatin1Char('\n') + QString::fromUtf8(buffer);
     if (status[0] == isc_arg_gds)
         error.m_engineCode = long(status[1]);
+    // The codes after the first come between their arguments; a counted
+    // string is the one argument of two elements.
+    for (const ISC_STATUS *item = status; *item != isc_arg_end;
+         item += *item == isc_arg_cstring ? 3 : 2) {
+        if (*item == isc_arg_gds)
+            error.m_engineCodes.append(long(item[1]));
+    }
     error.m_sqlCode = int(isc_sqlcode(status));
     error.m_utf8 = error.m_text.toUtf8();
     return error;
+}
+
+bool TFbError::isDatabaseInUse() const
+{
+    return m_engineCodes.contains(long(isc_already_opened));
 }
 
 void TFbError::check(const QString &operation, const std::intptr_t *status)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 #include <exception>
@@ -25,6 +26,9 @@ public:
     bool isEngineError() const { return m_engineCode != 0; }
     // The first error code of the engine's status; 0 for the layer's own errors.
     long engineCode() const { return m_engineCode; }
+    // Whether the engine refused the database because another program's
+    // engine holds it open (a second copy of a program on the same file).
+    bool isDatabaseInUse() const;
     // The SQL code the engine maps its status to; 0 for the layer's own errors.
     int sqlCode() const { return m_sqlCode; }
     // The operation, then the engine's message lines or the layer's message.
@@ -37,6 +41,8 @@ private:
     QString m_text;
     QByteArray m_utf8;
     long m_engineCode = 0;
+    // Every error code of the engine's status, the first one included.
+    QVector<long> m_engineCodes;
     int m_sqlCode = 0;
 };
 

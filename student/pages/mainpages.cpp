@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace {
+Q_LOGGING_CATEGORY(lcMainPages, "main_pages")
+
 constexpr int mainPagesIconWidth = 36;
 constexpr int mainPagesIconHeight = 32;
 constexpr int mainPagesTaskDelayMs = 500;
@@ -158,18 +161,22 @@ void TMainPages::rebuildToolBar()
                         {mainPagesInternalCoursesKey, adminApp},
                         {mainPagesNotationKey, rights.show_notation_editor},
                         {mainPagesHtmlViewerKey, adminApp}};
+        bool anyPage = false;
         for (const auto &page : pageKeys) {
-            if (page.shown)
-                addPageButton(page.key, true);
+            if (page.shown && addPageButton(page.key, true))
+                anyPage = true;
         }
-        m_pageToolBar->addSeparator();
+        // No empty group between two separators where no page of this
+        // band is part of the build.
+        if (anyPage)
+            m_pageToolBar->addSeparator();
     }
     addPageButton(settingsKey, true);
     if (rights.show_help)
         addPageButton(helpKey, true);
 }
 
-void TMainPages::addPageButton(int key, bool enabled)
+bool TMainPages::addPageButton(int key, bool enabled)
 {
     QString id;
     QString title;
@@ -182,7 +189,7 @@ void TMainPages::addPageButton(int key, bool enabled)
     } else {
         const TAdminPageFactory *factory = TAdminPageFactory::find(key);
         if (!factory)
-            return;
+            return false;
         id = factory->id;
         title = QCoreApplication::translate("TAdminPage", factory->title);
     }
@@ -204,6 +211,7 @@ void TMainPages::addPageButton(int key, bool enabled)
             button->setPopupMode(QToolButton::InstantPopup);
         }
     }
+    return true;
 }
 
 void TMainPages::actionTriggered()
@@ -245,7 +253,8 @@ bool TMainPages::showPage(int adminKey)
                               TProgressForm::connectionAnimation(cloud), mainPagesTaskDelayMs);
         TAdminPageFactory *factory = TAdminPageFactory::find(adminKey);
         if (!factory) {
-            showWarning(tr("Page id %1 has not been registered.").arg(adminKey));
+            // A page that is not part of this build: nothing for the user.
+            qCWarning(lcMainPages, "Page id %d has not been registered.", adminKey);
             return false;
         }
         page = factory->create(m_session, m_pageStack);
@@ -345,6 +354,10 @@ void TMainPages::resetAfterLogin()
         first = peoplePageKey;
     else if (m_session->isStudentLoggedIn())
         first = homePageKey;
+    // Without the people page in this build a teacher starts with practice,
+    // as outside the cloud.
+    if (first == peoplePageKey && !TAdminPageFactory::find(first))
+        first = practisePageKey;
     showPage(first);
     setPagesEnabled(true);
 }

@@ -94,7 +94,8 @@ private slots:
 private:
     void createToolBarArea();
     void rebuildToolBar();
-    void addPageButton(int key, bool enabled);
+    // False when the key has no registered page.
+    bool addPageButton(int key, bool enabled);
     void addPage(TAdminPage *page, int stackHeight);
     TAdminPage *selectPage(int key);
 

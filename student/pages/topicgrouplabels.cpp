@@ -18,6 +18,22 @@ void topicGroupRepolish(QWidget *widget)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }
+
+// Asks for the height of all the topics shown, so that a page with room
+// shows them without scrolling; where the page is short it still scrolls.
+class TopicGroupScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
 } // namespace
 
 TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
@@ -25,7 +41,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
                                      QWidget *parent)
     : QFrame(parent), m_group(group)
 {
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // Four columns share the page's width: a long heading wraps rather than
+    // widening the page, and so the main window.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,19 +62,20 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     m_heading = new TLabelWidget(this);
     m_heading->setObjectName(QStringLiteral("topicGroupLabel"));
     m_heading->setIndent(0);
-    m_heading->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    m_heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_heading->setWordWrap(true);
     m_heading->setText(group->labelText());
     layout->addWidget(m_heading);
 
     // The scroll area takes the frame over.
     m_topicFrame = new QFrame;
-    m_scrollArea = new QScrollArea(this);
+    m_scrollArea = new TopicGroupScrollArea(this);
     m_scrollArea->setFrameStyle(QFrame::NoFrame);
     m_scrollArea->setObjectName(QStringLiteral("topicScroll"));
     m_topicFrame->setObjectName(QStringLiteral("topicFrame"));
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
+    m_scrollArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     m_scrollArea->setMinimumHeight(topicGroupScrollMinimumHeight);
     m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     auto *topicLayout = new QVBoxLayout(m_topicFrame);
@@ -87,6 +106,9 @@ void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
 {
     for (auto it = m_topicLabels.cbegin(); it != m_topicLabels.cend(); ++it)
         it.value()->setVisible(topicNums.contains(it.key()));
+    // The column asks for the height of the topics now shown.
+    m_topicFrame->layout()->activate();
+    m_scrollArea->updateGeometry();
 }
 
 void TTopicGroupLabels::retranslate()
@@ -106,6 +128,11 @@ void TTopicGroupLabels::repolish()
         topicGroupRepolish(widget);
     for (TLabelWidget *label : qAsConst(m_topicLabels))
         topicGroupRepolish(label);
+}
+
+QSize TTopicGroupLabels::sizeHint() const
+{
+    return minimumSizeHint();
 }
 
 void TTopicGroupLabels::showEvent(QShowEvent *event)

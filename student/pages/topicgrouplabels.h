@@ -35,6 +35,11 @@ public:
     TTopicGroup *group() const { return m_group; }
     TLabelWidget *topicLabel(int topicNum) const { return m_topicLabels.value(topicNum); }
 
+    // The least size, its heading wrapped and its topics scrolled: the page,
+    // which takes its size hint as its least size, never makes the window
+    // larger; where the page has room, the topics take their whole height.
+    QSize sizeHint() const override;
+
 signals:
     void topicLabelClicked(int topicNum);
 

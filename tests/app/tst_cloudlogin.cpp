@@ -6,6 +6,7 @@
 // the service: its log holds no error answer afterwards. The student's
 // session lasts through a restart of the service.
 
+#include "admin/adminpage.h"
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
 #include "core/base/taskresult.h"
@@ -16,6 +17,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drillscore.h"
+#include "student/pages/mainpages.h"
 #include "support/cloudserviceprocess.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
@@ -27,10 +29,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -68,12 +70,23 @@ QString cloudLoginScreenshot(const QString &name)
 }
 
 // What the main window says whoever logs in: a machine without a
-// microphone is told so, and the pages not yet part of this build are named.
+// microphone is told so, and nothing else.
 bool isEveryLoginBox(const TMessageBoxRecorder::Box &box)
 {
-    static const QRegularExpression missingPage(
-        QStringLiteral("^Page id \\d+ has not been registered\\.$"));
-    return box.caption == QLatin1String("Sound input") || missingPage.match(box.text).hasMatch();
+    return box.caption == QLatin1String("Sound input");
+}
+
+// Whether the tool bar shows a separator at either end or two in a row,
+// the gap a page left out of the build would leave.
+bool toolBarHasGap(const QToolBar &toolBar)
+{
+    bool previousSeparator = true;
+    for (const QAction *action : toolBar.actions()) {
+        if (action->isSeparator() && previousSeparator)
+            return true;
+        previousSeparator = action->isSeparator();
+    }
+    return previousSeparator;
 }
 
 } // namespace
@@ -159,9 +172,6 @@ void TestCloudLogin::checkLoggedIn(TKorvelMain &window, const QString &statusTex
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The welcome page is answered before the picture is taken.
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), cloudLoginTimeoutMs);
-    // Xvfb has no window manager to carry out the maximising.
-    window.setGeometry(window.screen()->availableGeometry());
-    QTRY_COMPARE(window.size(), window.screen()->availableGeometry().size());
     QCOMPARE(window.userTextLabel()->text(), QLatin1Char(' ') + statusText + QLatin1Char(' '));
     QVERIFY(window.statusBar()->isVisible());
     QVERIFY(window.userTextLabel()->isVisible());
@@ -174,12 +184,16 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     QTest::addColumn<QString>("loginName");
     QTest::addColumn<QString>("statusText");
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("firstPage");
     QTest::newRow("student") << QStringLiteral("student")
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
-                             << QStringLiteral("cloudlogin-student.png");
+                             << QStringLiteral("cloudlogin-student.png")
+                             << int(TMainPages::homePageKey);
+    // The people page is not part of this build.
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
-                             << QStringLiteral("cloudlogin-teacher.png");
+                             << QStringLiteral("cloudlogin-teacher.png")
+                             << int(TMainPages::practisePageKey);
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()
@@ -187,11 +201,17 @@ void TestCloudLogin::logsInToTheDemoSchool()
     QFETCH(QString, loginName);
     QFETCH(QString, statusText);
     QFETCH(QString, picture);
+    QFETCH(int, firstPage);
     TMessageBoxRecorder boxes;
     answerLogin(loginName, {cloudLoginPassword});
     TKorvelMain window(1);
     checkLoggedIn(window, statusText, boxes);
     QCOMPARE(m_attempts, 1);
+    TMainPages *pages = window.mainPages();
+    QVERIFY(pages->currentPage());
+    QCOMPARE(pages->currentPage()->adminKey(), firstPage);
+    QVERIFY(pages->pageStack()->currentWidget()->isVisible());
+    QVERIFY(!toolBarHasGap(*pages->pageToolBar()));
     QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -106,13 +105,7 @@ void TestCloudPasswordChange::logIn(const QString &loginName, const QString &pas
 {
     m_changeSteps.clear();
     TMessageBoxRecorder boxes;
-    boxes.onShow([this](QMessageBox *box) {
-        // Pages not yet part of this build are named whoever logs in.
-        static const QRegularExpression missingPage(
-            QStringLiteral("^Page id \\d+ has not been registered\\.$"));
-        if (!missingPage.match(box->text()).hasMatch())
-            m_changeSteps << box->windowTitle();
-    });
+    boxes.onShow([this](QMessageBox *box) { m_changeSteps << box->windowTitle(); });
     onEveryTickUntil([loginName, password] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))

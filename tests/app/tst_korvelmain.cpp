@@ -187,8 +187,10 @@ void TestKorvelMain::startedOnTheLocalPath()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("korvelMain"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Velmora"));
-    QVERIFY(m_window->isMaximized());
-    QCOMPARE(m_window->pos(), QPoint(0, 0));
+    // The offscreen screen is narrower than the least size of a first
+    // start: the window takes its whole width.
+    QVERIFY(!m_window->isMaximized());
+    QCOMPARE(m_window->width(), m_window->screen()->availableGeometry().width());
     QCOMPARE(m_window->centralWidget(), static_cast<QWidget *>(m_window->mainPages()));
     QCOMPARE(m_window->userTextLabel()->text(), QStringLiteral(" User: (None) (Local) "));
     QVERIFY(!TProgramSettings::instance()->databaseCloud);

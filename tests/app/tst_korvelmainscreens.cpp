@@ -3,11 +3,13 @@
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "student/pages/mainpages.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -72,6 +74,7 @@ class TestKorvelMainScreens : public QObject
 private slots:
     void initTestCase();
     void mainWindowOnScreen();
+    void laterStartRestoresThePlace();
     void firstStartOnScreen();
 
 private:
@@ -116,12 +119,31 @@ void TestKorvelMainScreens::mainWindowOnScreen()
     QVERIFY(!splashMessage.isEmpty());
     QVERIFY(splash.save(screenshotPath(QStringLiteral("korvelmain-splash.png"))));
 
-    QVERIFY(window.isMaximized());
-    QCOMPARE(window.pos(), QPoint(0, 0));
-    // Xvfb has no window manager to carry out the maximising: the picture is
-    // taken at the size it would give.
-    window.setGeometry(window.screen()->availableGeometry());
-    QTRY_COMPARE(window.size(), window.screen()->availableGeometry().size());
+    // A first start: four fifths of the screen, centred, large enough for a
+    // page whole (Xvfb has no window manager and no panels).
+    const QSize screenSize = window.screen()->availableGeometry().size();
+    QSize firstSize;
+    if (screenSize == QSize(1280, 1024))
+        firstSize = QSize(1024, 819);
+    else if (screenSize == QSize(1600, 1000))
+        firstSize = QSize(1280, 800);
+    QVERIFY2(firstSize.isValid(), "a screen of the test's runs");
+    QVERIFY(!window.isMaximized());
+    const QRect firstPlace = window.geometry();
+    QCOMPARE(firstPlace.size(), firstSize);
+    // Centred to the pixel.
+    QVERIFY(qAbs(firstPlace.left() - (screenSize.width() - firstPlace.right() - 1)) <= 1);
+    QVERIFY(qAbs(firstPlace.top() - (screenSize.height() - firstPlace.bottom() - 1)) <= 1);
+    // No page widens or heightens the window.
+    TMainPages *pages = window.mainPages();
+    for (const int key : {TMainPages::practisePageKey, TMainPages::homePageKey,
+                          TMainPages::practisePageKey}) {
+        if (!pages->pageButton(key)->isEnabled())
+            continue;
+        QVERIFY(pages->showPage(key));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window.geometry(), firstPlace);
+    }
     QCOMPARE(window.userTextLabel()->text(), QStringLiteral(" User: (None) (Local) "));
     // The user text sits at the right of the status bar along the bottom.
     const QStatusBar *bar = window.statusBar();
@@ -130,13 +152,36 @@ void TestKorvelMainScreens::mainWindowOnScreen()
     const QRect label(window.userTextLabel()->mapTo(&window, QPoint(0, 0)),
                       window.userTextLabel()->size());
     QVERIFY(label.right() > window.width() / 2);
-    QVERIFY(window.grab().toImage().save(screenshotPath(QStringLiteral("korvelmain-window.png"))));
+    QVERIFY(window.grab().toImage().save(screenshotPath(
+        QStringLiteral("korvelmain-window-%1x%2.png").arg(screenSize.width()).arg(screenSize.height()))));
     // The screen is 1024 pixels high: no compact layout.
     QCOMPARE(window.property("vsquash"), QVariant(false));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         // A machine without a microphone is told so; nothing else is said.
         QVERIFY2(box.caption == QLatin1String("Sound input"),
                  qPrintable(box.caption + QLatin1String(": ") + box.text));
+}
+
+// A later start puts the window where the last run left it.
+void TestKorvelMainScreens::laterStartRestoresThePlace()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The window is placed on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    const QRect moved(40, 30, 1100, 860);
+    whileRunning(leaveSetupWizard);
+    {
+        TKorvelMain window(1);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(moved);
+        QTRY_COMPARE(window.geometry(), moved);
+    }
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), moved);
 }
 
 // The wizard's Done makes the first user the administrator and asks for

@@ -55,7 +55,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -366,9 +365,6 @@ void TestPractiseEndToEnd::practisesOneIntervalQuestion()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), practiseTimeoutMs);
         checkLoginPicture();
-        // Xvfb has no window manager to carry out the maximising.
-        window.setGeometry(window.screen()->availableGeometry());
-        QTRY_COMPARE(window.size(), window.screen()->availableGeometry().size());
         studentNum = window.appSession()->currentUser()->USER_NUM;
         QVERIFY(studentNum > 0);
         // The sound of the start-up is of no interest; the file keeps its

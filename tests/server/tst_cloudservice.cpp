@@ -10,6 +10,7 @@
 #include "data/db/resourcesearchpaths.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
+#include "server/servicepaths.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
@@ -145,6 +146,8 @@ private slots:
     void filesAndFoldersArePrivate();
     void recreatedSchoolEndsItsSessions();
     void endsOnTerminateAndFreesThePort();
+    void setUpWhileServingNamesTheService_data();
+    void setUpWhileServingNamesTheService();
 
 private:
     // Runs the statement on the school's file while the service is down.
@@ -678,9 +681,10 @@ void TestCloudService::filesAndFoldersArePrivate()
         QCOMPARE(mode(info), info.isDir() ? folderMode : fileMode);
         files += info.isFile();
     }
-    // The log, the sessions' database and, per school, its database and
-    // settings.
-    QCOMPARE(files, 6);
+    // The log, the sessions' database, the serving service's port and, per
+    // school, its database and settings.
+    QCOMPARE(files, 7);
+    QVERIFY(QFileInfo::exists(TServicePaths::portRecord()));
 }
 
 // A school made again may give its user numbers to other users: the
@@ -733,6 +737,37 @@ void TestCloudService::endsOnTerminateAndFreesThePort()
     QTcpServer listener;
     QVERIFY2(listener.listen(QHostAddress::LocalHost, quint16(port)),
              qPrintable(listener.errorString()));
+}
+
+void TestCloudService::setUpWhileServingNamesTheService_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The school's own file, and the sessions' file that a school made
+    // again loses its sessions from.
+    QTest::newRow("add-user") << QStringList{QStringLiteral("add-user"), school,
+                                             QStringLiteral("zed"), QStringLiteral("--access"),
+                                             QStringLiteral("0")};
+    QTest::newRow("init-school --recreate")
+        << QStringList{QStringLiteral("init-school"), school, QStringLiteral("--recreate")};
+}
+
+// A set-up command run while the service serves the same folder finds the
+// files held and says which service holds them, with none of the engine's
+// own text.
+void TestCloudService::setUpWhileServingNamesTheService()
+{
+    QFETCH(QStringList, arguments);
+    // A login opens the school's file in the service.
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
+    QString error;
+    QCOMPARE(m_service.runCommand(arguments, studentPassword.toUtf8(), &error), 1);
+    QCOMPARE(error.trimmed(),
+             QStringLiteral("The cloud service is already running on port %1.")
+                 .arg(m_service.port()));
+    // The school is still there and served.
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudService)

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -44,6 +45,7 @@ private slots:
     void closingFinishesWithNothingChosen();
     void lessonsHideTheChooserUntilTheyEnd_data();
     void lessonsHideTheChooserUntilTheyEnd();
+    void everyLevelNameShowsWhole();
 
 private:
     // A chooser for the fixture's drill; syllabus 0 is the class's.
@@ -314,6 +316,39 @@ void TestFrmLevelSyllabusChoose::lessonsHideTheChooserUntilTheyEnd()
     // clean-up.
     QVERIFY(!chooser->isVisible());
     QTRY_VERIFY(chooser->isVisible());
+}
+
+// The longest name of the seed's interval levels is drawn whole in the
+// list, with no horizontal scroll bar, on a screen of 1280 pixels.
+void TestFrmLevelSyllabusChoose::everyLevelNameShowsWhole()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The names are measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce sheet;
+    const QString longName =
+        QStringLiteral("All Intervals within the Octave, Ascending and Descending");
+    QCOMPARE(m_fixture->seed.exec(QStringLiteral("update G_LEVEL set LEVEL_NAME = '%1' where "
+                                                 "LEVEL_DEF_NUM = %2")
+                                      .arg(longName)
+                                      .arg(CourseRunnerFixture::firstLevel + 1)),
+             QString());
+    TTaskResult result;
+    QVERIFY2(m_fixture->syllabi->reload(result, m_fixture->database(),
+                                        m_fixture->drillFixture.session.topicManager(), false),
+             qPrintable(result.fullText()));
+    TfrmLevelSyllabusChoose *chooser = makeChooser();
+    TListWidget *list = chooser->levelList();
+    QCOMPARE(list->item(1)->text(), longName);
+    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+    const QRect viewport = list->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY2(viewport.contains(item), qPrintable(list->item(row)->text()));
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(row)->text()) <= item.width(),
+                 qPrintable(list->item(row)->text()));
+    }
+    // The description keeps its room beside the list.
+    QVERIFY(chooser->levelInfo()->width() >= 250);
 }
 
 KORVEL_TEST_MAIN(TestFrmLevelSyllabusChoose)

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,7 @@ private slots:
     void scoreBarFillsItsShare_data();
     void scoreBarFillsItsShare();
     void pageStackFollowsTheSession();
+    void everyTopicShowsWhereThePageHasRoom();
     void pictureOnScreen();
 
 private:
@@ -695,6 +697,41 @@ void TestMainPagePractise::pageStackFollowsTheSession()
              qPrintable(QStringLiteral("%1 -> %2").arg(tall).arg(squashed)));
 }
 
+// In a window as wide as the least width of the main window, each group
+// lists all its topics with no scroll bar of its own, and the page keeps
+// to the window's size.
+void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
+{
+    loadSession();
+    const StyleSheetInForce sheet;
+    TMainPages pages(&session(), nullptr);
+    pages.setPagesEnabled(true);
+    QVERIFY(pages.showPage(TMainPages::practisePageKey));
+    pages.resize(1024, 768);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    auto *page = qobject_cast<TMainPagePractise *>(pages.currentPage());
+    QVERIFY(page);
+    int labels = 0;
+    for (TTopicGroupLabels *column : page->groupColumns()) {
+        auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+        const QRect viewport = scroll->viewport()->rect();
+        for (const QSharedPointer<TTopic> &topic : qAsConst(column->group()->topics)) {
+            TLabelWidget *label = column->topicLabel(topic->topicNum);
+            if (!label || label->isHidden())
+                continue;
+            ++labels;
+            const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(viewport.contains(shown), qPrintable(label->text()));
+        }
+    }
+    QVERIFY(labels > 0);
+    // The page fits the window it is shown in: no page widens the window.
+    QCOMPARE(pages.size(), QSize(1024, 768));
+}
+
 void TestMainPagePractise::pictureOnScreen()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -711,12 +748,13 @@ void TestMainPagePractise::pictureOnScreen()
     QVERIFY(page);
     QCOMPARE(page->syllabusButton()->text(), QStringLiteral("Standard Syllabus"));
     QVERIFY(page->syllabusButton()->isVisible());
-    // Every column in view, each with a heading wider than its text needs.
+    // Every column in view, each with its heading whole, on one line or
+    // wrapped.
     for (TTopicGroupLabels *column : page->groupColumns()) {
         QVERIFY(column->isVisible());
         QVERIFY(page->rect().contains(column->mapTo(page, column->rect().bottomRight())));
         auto *heading = column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
-        QVERIFY(heading->width() >= heading->fontMetrics().horizontalAdvance(heading->text()));
+        QVERIFY(heading->height() >= heading->heightForWidth(heading->width()));
     }
     QTest::qWait(200);
     QVERIFY(pages.grab().toImage().save(practiseScreenshot(QStringLiteral("practise-page.png"))));

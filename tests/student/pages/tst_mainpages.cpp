@@ -356,22 +356,28 @@ void TestMainPages::pagesThatCannotBeShownAreReported_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no factory") << 999 << "Page id 999 has not been registered.";
-    QTest::newRow("another page's key") << mismatchedKey
-                                        << "Button id 23 does not match page id 22.";
+    QTest::addColumn<QString>("logged");
+    // A page that is not part of the build is the developer's business.
+    QTest::newRow("no factory") << 999 << QString() << "Page id 999 has not been registered.";
+    QTest::newRow("another page's key")
+        << mismatchedKey << "Button id 23 does not match page id 22." << QString();
 }
 
 void TestMainPages::pagesThatCannotBeShownAreReported()
 {
     QFETCH(int, key);
     QFETCH(QString, warning);
+    QFETCH(QString, logged);
     TMessageBoxRecorder boxes;
     TAppSession session(true);
     TMainPages pages(&session, nullptr);
     QVERIFY(pages.showPage(TMainPages::practisePageKey));
+    if (!logged.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
     QVERIFY(!pages.showPage(key));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, warning);
+    QCOMPARE(boxes.count(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QCOMPARE(boxes.last().text, warning);
     QCOMPARE(pages.currentPage()->adminKey(), TMainPages::practisePageKey);
     QCOMPARE(pages.pageStack()->count(), 1);
     // Settings and help make no page.

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void onlyTheLevelsIntervalsAreOffered_data();
     void onlyTheLevelsIntervalsAreOffered();
     void givenNoteIgnoredAnotherCountsAndItsReleaseSubmits();
+    void resultStavesShowEveryNote();
     void unisonNeedsTheSecondPress();
     void chosenButtonGoesWhenANoteCounts();
     void submitWithoutAnswerAsksForOne();
@@ -207,6 +209,36 @@ void TestVIntRecDrillForm::givenNoteIgnoredAnotherCountsAndItsReleaseSubmits()
     QCOMPARE(page->scoreTwoTopCaption()->text(), QStringLiteral("Correct answer - Perfect 5th"));
     QCOMPARE(page->scoreTwoBottomCaption()->text(), QStringLiteral("Your answer - Major 3rd"));
     QVERIFY(page->scoreTwoTop()->part(0) && page->scoreTwoBottom()->part(0));
+}
+
+// A wrong answer's page, shown: each staff holds its whole laid-out score,
+// both notes of each interval, with no scroll bar of its own.
+void TestVIntRecDrillForm::resultStavesShowEveryNote()
+{
+    startQuestion({{1, I::intMin3}, {1, I::intPer5}}, I::intPer5);
+    pressKey(columnE5);
+    releaseKey(columnE5);
+    QCOMPARE(m_ended->count(), 1);
+    m_drill->assessAnswer();
+    QVERIFY(!m_drill->answerCorrect);
+    auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(nullptr));
+    QVERIFY(page);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    for (TNotation *score : {page->scoreTwoTop(), page->scoreTwoBottom()}) {
+        QTRY_VERIFY(!score->verticalScrollBar()->isVisible());
+        QVERIFY(!score->horizontalScrollBar()->isVisible());
+        const QRect laidOut(score->contentWidget()->mapTo(score->viewport(), QPoint(0, 0)),
+                            score->contentWidget()->size());
+        QVERIFY2(score->viewport()->rect().contains(laidOut),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(laidOut.width())
+                                .arg(laidOut.height())
+                                .arg(score->viewport()->width())
+                                .arg(score->viewport()->height())));
+    }
+    const WidgetPicture picture(page, QStringLiteral("vintrec-result-wrong"));
+    page->hide();
 }
 
 void TestVIntRecDrillForm::unisonNeedsTheSecondPress()
