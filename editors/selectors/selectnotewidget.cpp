@@ -151,7 +151,7 @@ void TSelectNoteWidget::selectedNotes(QList<TMidiPlayNote> &notes) const
     if (!voice)
         return;
     for (int i = 0; i < voice->eventCount(); ++i)
-        voice->event(i)->toPlayNotes(notes);
+        voice->event(i)->appendPlayNotes(notes);
 }
 
 QString TSelectNoteWidget::checkStartNote()
