@@ -107,6 +107,9 @@ CREATE TABLE G_STATS (
   CONSTRAINT PK_G_STATS PRIMARY KEY (LEVEL_DEF_NUM, USER_NUM, STATS_DATE)
 );
 
+/* The reports read a student's results of a date range. */
+CREATE INDEX IX_G_STATS_USER_DATE ON G_STATS (USER_NUM, STATS_DATE);
+
 /* The library questions asked in a level's practice of the day. */
 CREATE TABLE G_STATS_QUESTION (
   LEVEL_DEF_NUM INTEGER NOT NULL,

@@ -3,13 +3,16 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
+#include "support/generatedschool.h"
 #include "support/queryrows.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Runs the practice and latest-activity reports, prepared as the Home page
@@ -28,6 +31,8 @@ private slots:
     void levels_data();
     void levels();
     void reportNameWithApostrophePlaceholder();
+    void generatedClass_data();
+    void generatedClass();
     void latestActivity_data();
     void latestActivity();
     void sourceWithoutStatementFails();
@@ -36,7 +41,8 @@ private:
     std::unique_ptr<TReportParams> request(int reportType) const;
     // The rows of the prepared request through the reports' data source,
     // sorted when asked (the order of rows with equal sort keys is open).
-    QStringList run(TReportParams &params, bool sorted);
+    QStringList run(TReportParams &params, bool sorted,
+                    const QString &connectionName = QStringLiteral("practiceReports"));
 
     std::unique_ptr<SeedDatabase> m_seed;
 };
@@ -127,7 +133,8 @@ std::unique_ptr<TReportParams> TestPracticeReports::request(int reportType) cons
     return params;
 }
 
-QStringList TestPracticeReports::run(TReportParams &params, bool sorted)
+QStringList TestPracticeReports::run(TReportParams &params, bool sorted,
+                                     const QString &connectionName)
 {
     TTaskResult result;
     if (!params.prepareReport(result)) {
@@ -137,7 +144,7 @@ QStringList TestPracticeReports::run(TReportParams &params, bool sorted)
     QObject owner;
     auto *source = new NCReportSQLDataSourceKS(&owner);
     source->setId(QStringLiteral("StudentHome"));
-    source->setReportParams(&params, QStringLiteral("practiceReports"));
+    source->setReportParams(&params, connectionName);
     if (!source->open()) {
         QTest::qFail(qPrintable(source->errorText()), __FILE__, __LINE__);
         return {};
@@ -277,6 +284,72 @@ void TestPracticeReports::reportNameWithApostrophePlaceholder()
     params->userNum = bob;
     params->loginNamesOnly = true;
     QCOMPARE(run(*params, false), QStringList{"bob"});
+}
+
+void TestPracticeReports::generatedClass_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QDate>("from");
+    QTest::newRow("topics") << int(TReportParams::PracticeTopicReport)
+                            << QStringLiteral("l.TOPIC_NUM") << QDate();
+    QTest::newRow("levels") << int(TReportParams::PracticeDetailedReport)
+                            << QStringLiteral("l.LEVEL_DEF_NUM") << QDate();
+    QTest::newRow("levels from a date on") << int(TReportParams::PracticeDetailedReport)
+                                           << QStringLiteral("l.LEVEL_DEF_NUM")
+                                           << QDate(2026, 10, 1);
+}
+
+// A class of generated students gives, student by student in the order of
+// their numbers, the sums of a plain grouping of the class's results, and
+// nothing of the students outside the class.
+void TestPracticeReports::generatedClass()
+{
+    QFETCH(int, reportType);
+    QFETCH(QString, key);
+    QFETCH(QDate, from);
+    const QString connection = QStringLiteral("generatedClass");
+    const SeedDatabase seed(connection);
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const GeneratedSchool school(7, 40);
+    const QString made = seed.exec(school.statement());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+
+    const auto params = request(reportType);
+    params->selectColumns = QStringLiteral("USER_NUM, %1, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                                           "COMPLEX_TOTAL, TIME_SPENT_MSECS")
+                                .arg(key.section(QLatin1Char('.'), 1));
+    params->classNum = GeneratedSchool::classNum;
+    params->dateFrom = from;
+    params->practiceQuerySwitch = true;
+    const QStringList rows = run(*params, false, connection);
+
+    QStringList users;
+    for (const QString &row : rows)
+        users << row.section(QLatin1Char('|'), 0, 0);
+    QStringList ordered = users;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    QCOMPARE(users, ordered);
+    QCOMPARE(QSet<QString>(users.begin(), users.end()).size(), school.students());
+
+    QSqlQuery plain(seed.database());
+    QVERIFY(plain.exec(
+        QStringLiteral("SELECT s.USER_NUM, %1, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT), "
+                       "SUM(s.COMPLEX_EXPECTED), SUM(s.TIME_SPENT_MSECS) FROM G_STATS s "
+                       "JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM "
+                       "JOIN G_USER u ON u.USER_NUM = s.USER_NUM "
+                       "WHERE u.CLASS_NUM = %2 AND s.STATS_DATE >= '%3' GROUP BY 1, 2")
+            .arg(key)
+            .arg(GeneratedSchool::classNum)
+            .arg((from.isValid() ? from : QDate(2000, 1, 1)).toString(Qt::ISODate))));
+    QStringList expected = rowsOf(plain);
+    plain.finish();
+    QVERIFY(!expected.isEmpty());
+    QStringList sorted = rows;
+    sorted.sort();
+    expected.sort();
+    QCOMPARE(sorted, expected);
 }
 
 void TestPracticeReports::latestActivity_data()

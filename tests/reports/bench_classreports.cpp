@@ -1,0 +1,180 @@
+// The class reports on a generated school of 1,000 students with 100
+// practice results each (support/generatedschool.h): the class-by-topic
+// practice report and the class detailed report, each read to its last
+// row, once on the embedded engine and once through the velmora-cloud
+// program over loopback HTTP, with the size of the service's answer. The
+// goals: class by topic within 500 ms embedded and 1 s through the
+// service. Run it from a release build:
+//   build-release/tests/bench_classreports
+
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "reports/reportparams.h"
+#include "support/cloudschoolfile.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/generatedschool.h"
+#include "support/seeddatabase.h"
+#include "support/temporaryhome.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int schoolStudents = 1000;
+constexpr int schoolResults = 100;
+// Each figure is the best of this many runs.
+constexpr int benchRuns = 3;
+const QString benchSchool = QStringLiteral("BENCH");
+const QString teacherLogin = QStringLiteral("teacher");
+const QString teacherPassword = QStringLiteral("Bassoon-9-ever");
+constexpr int teacherAccess = 1;
+
+struct ReportCase
+{
+    const char *name;
+    int reportType;
+};
+
+const ReportCase reportCases[] = {
+    {"class by topic", TReportParams::PracticeTopicReport},
+    {"class detailed", TReportParams::PracticeDetailedReport},
+};
+
+// The SQL text of the report for the whole generated class, as the
+// reports page prepares it.
+QString reportSql(int reportType)
+{
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params.reportType = reportType;
+    params.selectColumns = QStringLiteral("*");
+    params.classNum = GeneratedSchool::classNum;
+    params.practiceQuerySwitch = true;
+    TTaskResult result;
+    if (!params.prepareReport(result))
+        qFatal("%s", qPrintable(result.fullText()));
+    return params.sqlText;
+}
+
+} // namespace
+
+class BenchClassReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void embedded();
+    void service();
+
+private:
+    TemporaryHome m_home;
+};
+
+void BenchClassReports::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    TProgramSettings::instance()->setApplication(1);
+}
+
+void BenchClassReports::embedded()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const GeneratedSchool school(schoolStudents, schoolResults);
+    QElapsedTimer made;
+    made.start();
+    const QString error = seed.exec(school.statement());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    std::printf("embedded: school of %d x %d made in %lld ms\n", schoolStudents, schoolResults,
+                made.elapsed());
+
+    for (const ReportCase &report : reportCases) {
+        const QString sql = reportSql(report.reportType);
+        qint64 best = -1;
+        qint64 firstRow = -1;
+        int rows = 0;
+        for (int run = 0; run < benchRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QSqlQuery query(seed.database());
+            query.setForwardOnly(true);
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+            rows = 0;
+            qint64 first = -1;
+            while (query.next()) {
+                if (rows == 0)
+                    first = timer.elapsed();
+                ++rows;
+            }
+            const qint64 elapsed = timer.elapsed();
+            if (best < 0 || elapsed < best) {
+                best = elapsed;
+                firstRow = first;
+            }
+        }
+        QVERIFY(rows > 0);
+        std::printf("embedded: %s: %d rows, first row %lld ms, all rows %lld ms\n", report.name,
+                    rows, firstRow, best);
+    }
+}
+
+void BenchClassReports::service()
+{
+    CloudServiceProcess cloud;
+    QVERIFY(cloud.initSchool(benchSchool));
+    QVERIFY(cloud.addUser(benchSchool, teacherLogin, teacherAccess, teacherPassword));
+    const CloudSchoolFile file(benchSchool);
+    QVERIFY2(file.exec({GeneratedSchool(schoolStudents, schoolResults).statement()}).isEmpty(),
+             qPrintable(file.errorText()));
+    QVERIFY2(cloud.start(), qPrintable(cloud.errorText()));
+    const CloudTestClient client(cloud.port());
+    const CloudTestClient::Session session = client.login(benchSchool, teacherLogin,
+                                                          teacherPassword);
+    QVERIFY(session.userNum > 0);
+
+    for (const ReportCase &report : reportCases) {
+        const QString body = QStringLiteral(
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sql version=\"1023\" "
+                                 "school=\"%1\" programid=\"1\" userNum=\"%2\" sessionId=\"%3\" "
+                                 "bindcount=\"0\">\n <query>%4</query>\n</sql>\n")
+                                 .arg(benchSchool)
+                                 .arg(session.userNum)
+                                 .arg(session.id, reportSql(report.reportType).toHtmlEscaped());
+        qint64 best = -1;
+        qint64 bytes = 0;
+        int rows = 0;
+        for (int run = 0; run < benchRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            const CloudTestClient::Reply reply = client.post(body.toUtf8());
+            QDomDocument answer;
+            QVERIFY(answer.setContent(reply.body));
+            const qint64 elapsed = timer.elapsed();
+            const QDomElement root = answer.documentElement();
+            QVERIFY2(root.tagName() == QLatin1String("sqlResponse"),
+                     qPrintable(root.tagName() + QLatin1Char(' ') + root.text()));
+            rows = root.elementsByTagName(QStringLiteral("record")).size();
+            bytes = reply.body.size();
+            if (best < 0 || elapsed < best)
+                best = elapsed;
+        }
+        QVERIFY(rows > 0);
+        std::printf("service: %s: %d rows, %.1f MB answer, all rows %lld ms\n", report.name, rows,
+                    double(bytes) / (1024.0 * 1024.0), best);
+    }
+    QVERIFY(cloud.stop());
+}
+
+QTEST_GUILESS_MAIN(BenchClassReports)
+#include "bench_classreports.moc"

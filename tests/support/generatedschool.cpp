@@ -1,0 +1,44 @@
+#include "support/generatedschool.h"
+
+GeneratedSchool::GeneratedSchool(int students, int resultsPerStudent)
+    : m_students(students), m_resultsPerStudent(resultsPerStudent)
+{
+}
+
+QString GeneratedSchool::statement() const
+{
+    // The levels are taken in an order that interleaves the topics, so that
+    // every student practises many topics.
+    return QStringLiteral(
+               "EXECUTE BLOCK AS\n"
+               "  DECLARE U INTEGER = 0;\n"
+               "  DECLARE N INTEGER;\n"
+               "  DECLARE L INTEGER;\n"
+               "BEGIN\n"
+               "  INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (%1, 'Generated');\n"
+               "  WHILE (U < %3) DO\n"
+               "  BEGIN\n"
+               "    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, LAST_NAME, CLASS_NUM)\n"
+               "      VALUES (%2 + :U, 'gen' || :U, 'First' || :U, 'Last' || :U, %1);\n"
+               "    N = 0;\n"
+               "    FOR SELECT FIRST %4 LEVEL_DEF_NUM FROM G_LEVEL\n"
+               "          WHERE SYLLABUS_NUM IS NOT NULL\n"
+               "          ORDER BY MOD(LEVEL_DEF_NUM, 97), LEVEL_DEF_NUM\n"
+               "        INTO :L\n"
+               "    DO\n"
+               "    BEGIN\n"
+               "      INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED,\n"
+               "          PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, TIME_SPENT_MSECS)\n"
+               "        VALUES (:L, %2 + :U, DATEADD(MOD(:U + :N, 60) DAY TO DATE '2026-09-01'),\n"
+               "          10 + MOD(:U, 7), MOD(:U + :N, 11), 20, MOD(:U * 3 + :N, 21),\n"
+               "          1000 * (30 + MOD(:N * 7 + :U, 90)));\n"
+               "      N = N + 1;\n"
+               "    END\n"
+               "    U = U + 1;\n"
+               "  END\n"
+               "END")
+        .arg(classNum)
+        .arg(firstUserNum)
+        .arg(m_students)
+        .arg(m_resultsPerStudent);
+}

@@ -1,0 +1,31 @@
+#ifndef TESTS_SUPPORT_GENERATEDSCHOOL_H
+#define TESTS_SUPPORT_GENERATEDSCHOOL_H
+
+#include <QString>
+
+// A large school made in the database by one statement, for the class
+// reports' benchmarks and tests: a class of its own whose students each
+// hold practice results on distinct levels of the seed's syllabi, spread
+// over topics and over sixty days from 1 September 2026. The counts and
+// times follow from the student's and the result's place alone, so two
+// schools of the same size hold the same rows.
+class GeneratedSchool
+{
+public:
+    static constexpr int classNum = 1000900;
+    static constexpr int firstUserNum = 2000000;
+
+    GeneratedSchool(int students, int resultsPerStudent);
+
+    int students() const { return m_students; }
+    int resultsPerStudent() const { return m_resultsPerStudent; }
+    // The EXECUTE BLOCK that inserts the class, its students and their
+    // results; it needs at least resultsPerStudent syllabus levels.
+    QString statement() const;
+
+private:
+    int m_students;
+    int m_resultsPerStudent;
+};
+
+#endif // TESTS_SUPPORT_GENERATEDSCHOOL_H
