@@ -26,12 +26,9 @@
 #include <QApplication>
 #include <QTime>
 #include <QSqlDatabase>
-#include <QThread>
 
 namespace {
 
-// The cloud service needs a moment after the login before its first query.
-constexpr int korvelMainCloudSettleMs = 500;
 constexpr int korvelMainCloudBoxWidth = 300;
 constexpr int korvelMainInformationDelayMs = 50;
 // The connection the token login checks before it takes the main name.
@@ -75,7 +72,6 @@ bool TKorvelMain::login(QWidget *parent, bool fatal)
 bool TKorvelMain::confirmCloudConnection(QWidget *parent, QStringList &info)
 {
     TProgramSettings *settings = TProgramSettings::instance();
-    QThread::msleep(korvelMainCloudSettleMs);
     for (int attempt = 1;; ++attempt) {
         QSqlDatabase &main = session->database();
         if (main.isValid() && main.isOpen())

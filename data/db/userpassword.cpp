@@ -96,12 +96,13 @@ int TUserPassword::check(const QString &entered, const QString &stored) const
         if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i")
             || exceedsCostCeiling(storedCost(parts)))
             return MalformedHash;
-        if (argon2iVerifies(stored, entered))
-            return Match;
         // Passwords set here are hashed in upper case, so that they keep
-        // matching in any letter case as the plain ones always did.
+        // matching in any letter case as the plain ones always did; that
+        // form is tried first, so that a right password costs one hash.
         const QString upper = entered.toUpper();
-        if (upper != entered && argon2iVerifies(stored, upper))
+        if (argon2iVerifies(stored, upper))
+            return Match;
+        if (upper != entered && argon2iVerifies(stored, entered))
             return Match;
         return NoMatch;
     }
