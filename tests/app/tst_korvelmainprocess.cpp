@@ -8,10 +8,13 @@
 #include "support/timelimits.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QWizard>
@@ -42,6 +45,7 @@ private slots:
     void quitSignalDuringStartupEndsAfterTheStep();
     void secondCopyIsToldTheFirstIsRunning_data();
     void secondCopyIsToldTheFirstIsRunning();
+    void lockOfACopyThatDiedDoesNotBlock();
 
 private:
     std::unique_ptr<ChildProcess> startProgram(const QString &stage);
@@ -292,6 +296,29 @@ void TestKorvelMainProcess::secondCopyIsToldTheFirstIsRunning()
     const QString secondEnd = endWith(*second, SIGTERM);
     QVERIFY2(secondEnd.startsWith(QLatin1String("ended ")), qPrintable(secondEnd));
     QCOMPARE(endWith(*first, SIGTERM), QStringLiteral("ended 0"));
+}
+
+// A copy that died left its lock file behind: the next start goes on.
+void TestKorvelMainProcess::lockOfACopyThatDiedDoesNotBlock()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    QVERIFY(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    bool perUser = false;
+    const QString folder = TProgramSettings::localDatabaseDir(perUser);
+    QVERIFY(QDir().mkpath(folder));
+    QFile lock(QDir(folder).filePath(QStringLiteral("running.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QStringLiteral("%1\nVelmora\n%2\n")
+                   .arg(deadPid)
+                   .arg(QSysInfo::machineHostName())
+                   .toUtf8());
+    lock.close();
+    const std::unique_ptr<ChildProcess> program = startProgram(QStringLiteral("wizard"));
+    QCOMPARE(nextModal(*program), QStringLiteral("TSetupWizard"));
+    QCOMPARE(endWith(*program, SIGTERM), QStringLiteral("ended 0"));
 }
 
 static int runTest(int argc, char *argv[])
