@@ -161,8 +161,9 @@ TKorvelMain::~TKorvelMain()
 void TKorvelMain::initialiseStartup()
 {
     if (!startup->runStartup()) {
-        // The failing step has shown its message.
-        QCoreApplication::exit(korvelMainStartupFailedCode);
+        // The failing step has shown its message; a quit signal ends the
+        // program as a close does.
+        QCoreApplication::exit(TQuitSignals::quitPending() ? 0 : korvelMainStartupFailedCode);
         return;
     }
     // Music cannot be shown without the music font; the program still runs.

@@ -1,6 +1,7 @@
 #include "app/programstartup.h"
 
 #include "admin/adminmanager.h"
+#include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/helpsystem.h"
@@ -245,9 +246,15 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &main, QSqlDatabase &local)
             m_serverBypassed = true;
         }
     }
+    if (TQuitSignals::quitPending())
+        return false;
 
     const bool connected = connectLocalDatabase(result, localName, local);
     logStepTime();
+    // A quit signal during the step ends the program after it, without a
+    // report of a connection it cut short.
+    if (TQuitSignals::quitPending())
+        return false;
     if (!connected) {
         IMessageRoutines::showError(m_splashScreen, tr("Local Database Error"), QString(), result,
                                     true);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QEvent;
+class QLockFile;
 class QSplashScreen;
 class QUrl;
 class TFbDatabase;
@@ -80,6 +81,9 @@ public:
 
 private:
     bool loadSoundsInWorker();
+    // Takes the lock that one copy of the program holds on the user's data
+    // folder for its whole run; false when another running copy holds it.
+    bool lockDataFolder();
     void startEngineWarmUp();
     // Waits for the worker's attachment and lets it go.
     void finishEngineWarmUp();
@@ -92,6 +96,7 @@ private:
     TTaskResult *m_soundsResult = nullptr;
     QFuture<void> m_engineWarmUp;
     std::unique_ptr<TFbDatabase> m_warmAttachment;
+    std::unique_ptr<QLockFile> m_dataFolderLock;
     bool m_serverBypassed = false;
 
 

@@ -1,6 +1,7 @@
 #include "app/programstartupbase.h"
 
 #include "core/base/programversion.h"
+#include "core/base/quitsignals.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentfilestore.h"
@@ -128,31 +129,42 @@ bool TProgramStartupBase::runStartupSteps(QWidget *splash)
         stepFailed(result);
         return false;
     };
+    // A quit signal that came during a step ends the sequence after it: the
+    // steps keep the event loop from the signal, and none is left half done.
+    const auto quitting = [] { return TQuitSignals::quitPending(); };
 
     if (!beginStartup(splash, result))
         return stop();
+    if (quitting())
+        return false;
 
     setStep(tr("Loading Fonts"));
     if (!loadFonts(result))
         return stop();
     logStepTime();
+    if (quitting())
+        return false;
 
     setStep(tr("Loading Settings"));
     TProgramSettings *settings = TProgramSettings::instance();
     settings->readIni();
     logStepTime();
+    if (quitting())
+        return false;
 
     readLaunchArguments();
 
     QSqlDatabase main;
     QSqlDatabase local;
-    if (!connectDatabases(main, local))
+    if (!connectDatabases(main, local) || quitting())
         return false;
 
     setStep(tr("Reading Database Settings"));
     if (!settings->readDatabaseSettings(result, main))
         return stop();
     logStepTime();
+    if (quitting())
+        return false;
 
     applyLanguage();
 
@@ -160,11 +172,15 @@ bool TProgramStartupBase::runStartupSteps(QWidget *splash)
     if (!TCountryList::read(result, local))
         return stop();
     logStepTime(TCountryList::count());
+    if (quitting())
+        return false;
 
     if (settings->fluidsynth_load_fonts && !startSounds(result))
         return stop();
+    if (quitting())
+        return false;
 
     if (!loadLanguageSupport(local, result))
         return stop();
-    return true;
+    return !quitting();
 }

@@ -91,7 +91,8 @@ public:
     void logStepTime(int count = -1);
     // Seeds the random generator from the local date and time.
     static void seedRandomGenerator();
-    // The start-up sequence under the splash widget; false stops the program.
+    // The start-up sequence under the splash widget; false stops the program,
+    // as does a quit signal, which is honoured after the step it came in.
     bool runStartupSteps(QWidget *splash);
 
     // The two lists of the data load, each with one task result of its own.

@@ -6,6 +6,7 @@
 #include "cloud/cloudlogininfo.h"
 #include "cloud/httpibase.h"
 #include "core/base/programversion.h"
+#include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
 #include "core/longtaskprogress.h"
 #include "core/messageroutines.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QLockFile>
 #include <QPointer>
 #include <QSplashScreen>
 #include <QSqlError>
@@ -41,6 +43,8 @@ const QString launchScheme = QStringLiteral("https");
 // The message with which the service marks an error type without text.
 const QString emptyServiceMessage = QStringLiteral("EMPTY");
 const QString schoolCodeQuery = QStringLiteral("?schoolcode=");
+// The lock file of a running copy, beside the local database file.
+const QString dataFolderLockName = QStringLiteral("running.lock");
 
 // The progress form of the upgrade is busy and offers no Cancel.
 constexpr int busyWithoutCancel = 1;
@@ -206,6 +210,23 @@ void showCloudVersionError(QWidget *parent, const QString &body)
 
 } // namespace
 
+bool TProgramStartup::lockDataFolder()
+{
+    if (m_dataFolderLock)
+        return true;
+    bool perUser = false;
+    const QString folder = TProgramSettings::localDatabaseDir(perUser);
+    QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(dataFolderLockName));
+    // A copy holds the lock for as long as it runs: only the lock of a copy
+    // that has ended without letting it go (its process is gone) is stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock())
+        return false;
+    m_dataFolderLock = std::move(lock);
+    return true;
+}
+
 void TProgramStartup::startEngineWarmUp()
 {
     // Only the embedded engine starts in this process; a first start has
@@ -237,6 +258,11 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     TProgramSettings *settings = TProgramSettings::instance();
     const QString host = TDatabase::localServerHost();
     const QString path = QDir::toNativeSeparators(TProgramSettings::localDatabaseFilePath());
+    // A second copy is found before it touches the file or the settings: the
+    // first may hold neither the file nor the engine while it logs in.
+    if (!lockDataFolder())
+        return result.setError(tr("%1 is already running.").arg(settings->appName()),
+                               TTaskResult::GeneralError, QString());
     TDatabase::addLocalConnection(db, connectionName, host, path, localDatabaseUser,
                                   TDatabase::firebirdAdminPassword());
 
@@ -255,6 +281,10 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
             settings->writeIni();
         }
     }
+    // The extraction is whole; a quit signal that came during it ends the
+    // start-up before the engine opens the file.
+    if (TQuitSignals::quitPending())
+        return false;
 
     // A user who has a settings file of their own keeps to the local
     // database, unless a launch asked for the cloud; writing the file forces

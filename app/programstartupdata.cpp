@@ -2,6 +2,7 @@
 
 #include "admin/adminmanager.h"
 #include "core/base/namedlogcategory.h"
+#include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
 #include "core/messageroutines.h"
 #include "data/content/cloudcontentfilestore.h"
@@ -368,9 +369,12 @@ bool TProgramStartup::loadData(TAppSession *session, QWidget *parent)
         m_stepClock.start();
         if (!settings->cloudHasLtiData)
             setLoadFlag(LoadLtiTasks, false);
+        // The catalogues only read: a quit signal ends the load between its
+        // two lists and after it.
         bool loaded = loadStartupDataA(local.isOpen() ? local : main);
-        if (loaded)
+        if (loaded && !TQuitSignals::quitPending())
             loaded = loadStartupDataB(session, main);
+        loaded = loaded && !TQuitSignals::quitPending();
         m_progressForm = nullptr;
         return loaded;
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <pthread.h>
 #include <sys/signalfd.h>
@@ -26,7 +27,22 @@ bool quitSignalsBlocked()
     return sigismember(&current, SIGTERM) == 1 && sigismember(&current, SIGINT) == 1;
 }
 
+// Set once an object has read a quit signal; never cleared, as the program
+// is on its way out.
+std::atomic<bool> quitSignalRead{false};
+
 } // namespace
+
+bool TQuitSignals::quitPending()
+{
+    if (quitSignalRead.load())
+        return true;
+    sigset_t pending;
+    sigemptyset(&pending);
+    if (sigpending(&pending) != 0)
+        return false;
+    return sigismember(&pending, SIGTERM) == 1 || sigismember(&pending, SIGINT) == 1;
+}
 
 void TQuitSignals::blockQuitSignals()
 {
@@ -65,6 +81,8 @@ void TQuitSignals::readSignal()
     bool any = false;
     while (::read(m_descriptor, &info, sizeof(info)) == static_cast<ssize_t>(sizeof(info)))
         any = true;
-    if (any)
-        emit quitRequested();
+    if (!any)
+        return;
+    quitSignalRead.store(true);
+    emit quitRequested();
 }

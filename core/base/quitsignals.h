@@ -20,6 +20,11 @@ public:
     // Blocks the two signals in the calling thread and every thread it
     // starts from now on; they wait until an object reads them.
     static void blockQuitSignals();
+    // Whether a quit signal has come to the process: one still waiting to be
+    // read, as while a long step keeps the event loop from the descriptor,
+    // or one an object has read. Steps that run before the event loop turns
+    // look here between their parts.
+    static bool quitPending();
 
     explicit TQuitSignals(QObject *parent = nullptr);
     // Closes the descriptor and puts the calling thread's mask back.
