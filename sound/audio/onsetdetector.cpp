@@ -24,6 +24,11 @@ constexpr int kRiseHops = 2;
 // a least rise in decibels summed over the bands.
 constexpr float kDeviations = 4.0f;
 constexpr float kLeastRise = 24.0f;
+// On the tail of a clap a softer hit raises its bands less over the
+// tail's noise, and no sung vowel starts there: the least rise is lower
+// for this long after a clap.
+constexpr float kTailMs = 320.0f;
+constexpr float kLeastRiseOnTail = 16.0f;
 // The floor follows the flux over about half a second.
 constexpr float kFloorSeconds = 0.5f;
 // After a peak the level peaks within the first span and must then lie
@@ -129,7 +134,9 @@ void COnsetDetector::analyseFrame()
     m_fluxes.append(flux);
     if (m_fluxes.size() > 3)
         m_fluxes.removeFirst();
-    const float threshold = m_fluxFloor + kDeviations * m_fluxDeviation + kLeastRise;
+    const bool onTail = m_lastOnset >= 0
+        && float(m_streamPos - m_lastOnset) * kOnsetMsPerSecond < kTailMs * m_sampleRate;
+    const float threshold = m_fluxFloor + kDeviations * m_fluxDeviation + (onTail ? kLeastRiseOnTail : kLeastRise);
     // A peak at the previous spectrum: above the threshold and above both
     // neighbours.
     if (m_fluxes.size() == 3 && m_fluxes[1] > threshold && m_fluxes[1] >= m_fluxes[0] && m_fluxes[1] > m_fluxes[2]) {

@@ -8,9 +8,10 @@
 // in decibels over the last two hops, summed over the bands, is the flux,
 // so a clap counts in whichever bands it sounds and a soft hit on the tail
 // of a loud one counts by its own rise. A peak of the flux is a clap when
-// it clears a threshold above the running floor of the flux, the sound then
-// falls away as a struck sound does (a sung note's consonant runs into its
-// vowel instead), and it lies far enough after the clap before.
+// it clears a threshold above the running floor of the flux (a lower one
+// on the tail of the clap before), the sound then falls away as a struck
+// sound does (a sung note's consonant runs into its vowel instead), and it
+// lies far enough after the clap before.
 class COnsetDetector
 {
 public:
