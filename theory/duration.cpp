@@ -186,6 +186,11 @@ int TDuration::valueIndexOf(int duration)
     return found == std::end(namedCodes) ? -2 : int(found - std::begin(namedCodes)) - 1;
 }
 
+int durationValueIndex(const TDuration &duration)
+{
+    return TDuration::valueIndexOf(duration.duration);
+}
+
 int TDuration::durationOfValueIndex(int index)
 {
     if (index < -1 || index > 6)

@@ -64,7 +64,6 @@ public:
 
     // Column of the duration grids: breve -1, whole 0 ... sixty-fourth 6.
     static int valueIndexOf(int duration);
-    int valueIndex() const { return valueIndexOf(duration); }
     static int durationOfValueIndex(int index);
 
     static QString durationName(int duration, bool rest, int dotted, int nameStyle);
@@ -109,6 +108,10 @@ int durationCount(int longer, int shorter);
 // The next shorter duration code: the thirty-second (32) gives 0, the breve
 // a whole note, any other code its double.
 int shorterDuration(int code);
+
+// The duration grids' value index of a duration's code: whole 0 ...
+// sixty-fourth 6, the breve -1, any other code -2.
+int durationValueIndex(const TDuration &duration);
 
 // The length of a duration code with its dots when a whole note lasts
 // `whole`: code 0 is 0 long, the breve (5) two wholes, any other code the

@@ -268,7 +268,7 @@ TNoteName TKey::noteOfLetter(TNoteName name) const
     return degreeNoteName(degreeOfNoteName(name));
 }
 
-TScaDeg TKey::scaleDegreeOf(TNoteName name) const
+TScaDeg TKey::scaDegOfNoteName(TNoteName name) const
 {
     if (!isNoteName(name))
         return TScaDeg(0, 0);
@@ -324,7 +324,7 @@ TPitch TKey::pitchOfDegreeNear(const TPitch &start, const TScaDeg &from, const T
 
 TNoteName TKey::moveNoteByDegrees(TNoteName name, int steps, bool down, int *octaves) const
 {
-    TScaDeg degree = scaleDegreeOf(name);
+    TScaDeg degree = scaDegOfNoteName(name);
     if (!degree.isValid())
         return TNoteNameClass::nnNone;
     degree.moveBy(steps, down, octaves);

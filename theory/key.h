@@ -73,7 +73,7 @@ public:
     int degreeOfExactNoteName(TNoteName name) const;
     int degreeOfPitchClass(int midi) const;
     TNoteName noteOfLetter(TNoteName name) const;
-    TScaDeg scaleDegreeOf(TNoteName name) const;
+    TScaDeg scaDegOfNoteName(TNoteName name) const;
     TNoteName spellInKey(TNoteName name) const;
     TIntervalNameClass::Type intervalFromTonic(const TScaDeg &degree) const;
     bool sameDegreePitchClass(const TScaDeg &a, const TScaDeg &b) const;

@@ -25,7 +25,7 @@ void TNameDefaultEditor::setItems(const QList<TIntText> &items, const QString &n
 {
     const TUpdatesBlocker updatesBlocker(this);
     const TBusyGuard updating(&m_updating);
-    clear();
+    clearAndUpdate();
     setColumnCount(2);
     setHorizontalHeaderLabels({nameHeader, tr("Default")});
     setAlternatingRowColors(true);

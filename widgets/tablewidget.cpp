@@ -135,7 +135,7 @@ void TTableWidget::swapRows(int rowA, int rowB)
     updateViewport();
 }
 
-void TTableWidget::clear()
+void TTableWidget::clearAndUpdate()
 {
     QTableWidget::clear();
     updateViewport();

@@ -42,7 +42,8 @@ public:
     void setCellValue(int row, int column, int value, int role = Qt::UserRole);
     void setRowBold(int row, bool bold);
     void swapRows(int rowA, int rowB);
-    void clear();
+    // Empties the table, its header items too, and repaints.
+    void clearAndUpdate();
     void clearContents();
 
     int cellValue(int row, int column, int role = Qt::UserRole) const;

@@ -35,7 +35,7 @@ void TDurationCells::createCells()
 
 QTableWidgetItem *TDurationCells::cellOf(const TDuration &duration, bool showRests) const
 {
-    const int column = duration.valueIndex() + 1;
+    const int column = durationValueIndex(duration) + 1;
     if (column < 0 || column >= columnCount || duration.dotted < 0 || duration.dotted > maxDots)
         return nullptr;
     if (duration.rest && !showRests)

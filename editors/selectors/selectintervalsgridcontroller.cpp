@@ -56,7 +56,7 @@ void TSelectIntervalsGridController::finishBulkChange()
 void TSelectIntervalsGridController::load(const TLevelIntervalGroup &intervals)
 {
     m_signalAllowed = false;
-    m_table->clear();
+    m_table->clearAndUpdate();
     m_table->setRowCount(0);
     m_intervals = intervals;
 

@@ -130,7 +130,7 @@ void TSelectScaleDegree::setScaDeg(const TKey &key, const TScaDeg &degree)
 {
     const TNoteName name =
         degree.scaleDegree < 1 ? TNoteNameClass::nnNone : key.noteName(degree);
-    showDegree(m_referenceKey.scaleDegreeOf(name));
+    showDegree(m_referenceKey.scaDegOfNoteName(name));
 }
 
 void TSelectScaleDegree::showDegree(const TScaDeg &degree)
@@ -153,7 +153,7 @@ void TSelectScaleDegree::scaDeg(const TKey &key, TScaDeg &out) const
         return;
     }
     out.accidental = accidental();
-    out = key.scaleDegreeOf(m_referenceKey.noteName(out));
+    out = key.scaDegOfNoteName(m_referenceKey.noteName(out));
 }
 
 QAbstractButton *TSelectScaleDegree::letterButton(int degree) const

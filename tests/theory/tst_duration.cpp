@@ -188,6 +188,10 @@ void TestDuration::valueIndexes()
     for (int index = -1; index <= 6; ++index) {
         QCOMPARE(TDuration::durationOfValueIndex(index), codes.at(index + 1));
         QCOMPARE(TDuration::valueIndexOf(codes.at(index + 1)), index);
+        TDuration dotted;
+        dotted.duration = codes.at(index + 1);
+        dotted.dotted = 1;
+        QCOMPARE(durationValueIndex(dotted), index);
     }
     QCOMPARE(TDuration::valueIndexOf(3), -2);
     QCOMPARE(TDuration::valueIndexOf(0), -2);

@@ -44,7 +44,7 @@ private slots:
     void degreeNotes();
     void pitchClasses();
     void degreeSearches();
-    void scaleDegreeOf();
+    void scaDegOfNoteName();
     void spellInKey();
     void intervalFromTonic();
     void pitchesOfDegrees();
@@ -267,18 +267,18 @@ void TestKey::degreeSearches()
     QCOMPARE(pentatonic.noteOfLetter(N::nnF), N::nnNone);
 }
 
-void TestKey::scaleDegreeOf()
+void TestKey::scaDegOfNoteName()
 {
     const TKey cMajor = TKey::cMajor();
     auto check = [](const TScaDeg &degree, int step, int accidental) {
         return degree.scaleDegree == step && degree.accidental == accidental;
     };
-    QVERIFY(check(cMajor.scaleDegreeOf(N::nnFsh), 4, 1));
-    QVERIFY(check(cMajor.scaleDegreeOf(N::nnGshsh), 5, 1));
-    QVERIFY(check(cMajor.scaleDegreeOf(N::nnEfl), 3, -1));
-    QVERIFY(check(cMajor.scaleDegreeOf(N::nnC), 1, 0));
-    QVERIFY(check(cMajor.scaleDegreeOf(N::nnNone), 0, 0));
-    QVERIFY(check(TKey(T::tonMajorPentatonic, 0, true).scaleDegreeOf(N::nnB), -1, -1));
+    QVERIFY(check(cMajor.scaDegOfNoteName(N::nnFsh), 4, 1));
+    QVERIFY(check(cMajor.scaDegOfNoteName(N::nnGshsh), 5, 1));
+    QVERIFY(check(cMajor.scaDegOfNoteName(N::nnEfl), 3, -1));
+    QVERIFY(check(cMajor.scaDegOfNoteName(N::nnC), 1, 0));
+    QVERIFY(check(cMajor.scaDegOfNoteName(N::nnNone), 0, 0));
+    QVERIFY(check(TKey(T::tonMajorPentatonic, 0, true).scaDegOfNoteName(N::nnB), -1, -1));
 }
 
 void TestKey::spellInKey()

@@ -259,7 +259,7 @@ void TestTableWidget::cellEditing()
     QCOMPARE(m_table->rowCount(), 5);
     QVERIFY(!m_table->item(0, 0));
     QCOMPARE(m_table->horizontalHeaderItem(0)->text(), QStringLiteral("Name"));
-    m_table->clear();
+    m_table->clearAndUpdate();
     QVERIFY(!m_table->horizontalHeaderItem(0));
 }
 
@@ -515,7 +515,7 @@ void TestTableWidget::clicksOnlySelectWithoutCheckOnClick()
 
 void TestTableWidget::pictureShowsTheCurrentAndTheBoldRow()
 {
-    m_table->clear();
+    m_table->clearAndUpdate();
     m_table->setRowCount(0);
     m_table->setColumnCount(2);
     m_table->setHorizontalHeaderLabels({QStringLiteral("Class"), QStringLiteral("Teacher")});
