@@ -38,6 +38,10 @@ TTestGlobal<SampleTopic> playTopic(__FILE__, 941, "V_SAMPLEGENERICPLAY");
 // timers of a loaded machine may add to it.
 constexpr int kPauseMs = 2000;
 constexpr int kSlackMs = 600;
+// The pause counts from the player's end of the starting file; the test
+// output stamps the last note-off when its thread gets to it, which a
+// loaded machine can delay by this much.
+constexpr int kStampSlackMs = 200;
 constexpr int kAudioExtract = 801;
 constexpr int kDrumChannel = 9;
 
@@ -214,7 +218,7 @@ void TestGenericDrillFormPlay::questionAfterStartingPitch_data()
     QTest::addColumn<int>("mostGapMs");
 
     QTest::newRow("starting pitch, then the pause")
-        << true << false << kPauseMs << kPauseMs + kSlackMs;
+        << true << false << kPauseMs - kStampSlackMs << kPauseMs + kSlackMs;
     QTest::newRow("generated starting file goes straight on") << true << true << 0 << kSlackMs;
     QTest::newRow("no starting pitch") << false << false << 0 << kSlackMs;
 }
