@@ -10,8 +10,10 @@
 #include "editors/selectors/selectcourseattempts.h"
 #include "editors/selectors/selectdaterange.h"
 #include "editors/selectors/selectresultspercentage.h"
+#include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 #include "widgets/listwidget.h"
 #include "widgets/tablewidget.h"
 
@@ -19,7 +21,6 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -61,7 +62,7 @@ struct ChoiceSelectorHost
     Ui::ChoiceSelectorHost ui;
 };
 
-QList<QWidget *> selectors(const ChoiceSelectorHost &host)
+QList<const QWidget *> selectors(const ChoiceSelectorHost &host)
 {
     return {host.ui.available,  host.ui.chordSymbols, host.ui.chordTerm,
             host.ui.controllers, host.ui.allSingle,   host.ui.dateRange,
@@ -128,27 +129,9 @@ void TestChoiceSelectorHost::pictureOnScreen()
         QTRY_VERIFY(host.dialog.height() >= wrappedHeight);
     }
     host.ui.dateRange->scrollToPreset();
-    const QImage picture = host.dialog.grab().toImage();
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.cdUp();
-    QVERIFY(folder.mkpath("screenshots"));
-    QVERIFY(picture.save(folder.filePath("screenshots/choiceselectorhost.png")));
-    // Every selector is shown at no less than its own least size; a
-    // selector with wrapped text needs the height of its width.
-    for (QWidget *selector : selectors(host)) {
-        QVERIFY(selector->isVisible());
-        const int leastHeight = selector->hasHeightForWidth()
-                                    ? selector->heightForWidth(selector->width())
-                                    : selector->minimumSizeHint().height();
-        QVERIFY2(selector->width() >= selector->minimumSizeHint().width()
-                     && selector->height() >= leastHeight,
-                 qPrintable(QStringLiteral("%1 %2x%3 least %4x%5")
-                                .arg(selector->objectName())
-                                .arg(selector->width())
-                                .arg(selector->height())
-                                .arg(selector->minimumSizeHint().width())
-                                .arg(leastHeight)));
-    }
+    const WidgetPicture picture(&host.dialog, QStringLiteral("choiceselectorhost"));
+    const QString cut = widgetNotShownWhole(selectors(host));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     // The move buttons show their pictures, and the current preset its row.
     for (const char *name : {"btnInclude", "btnExclude"}) {
         const auto *button = host.ui.available->findChild<QAbstractButton *>(name);

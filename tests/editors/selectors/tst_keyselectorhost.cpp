@@ -6,14 +6,15 @@
 #include "editors/selectors/selectnotewidget.h"
 #include "editors/selectors/selectstartingpitch.h"
 #include "editors/selectors/selecttonalities.h"
+#include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 
 #include "ui_keyselectorhost.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -102,22 +103,11 @@ void TestKeySelectorHost::pictureOnScreen()
     host.fill();
     host.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
-    const QImage picture = host.dialog.grab().toImage();
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.cdUp();
-    QVERIFY(folder.mkpath("screenshots"));
-    QVERIFY(picture.save(folder.filePath("screenshots/keyselectorhost.png")));
-    for (QWidget *selector : {static_cast<QWidget *>(host.ui.keySigs),
-                              static_cast<QWidget *>(host.ui.keys),
-                              static_cast<QWidget *>(host.ui.startingPitch),
-                              static_cast<QWidget *>(host.ui.clefs),
-                              static_cast<QWidget *>(host.ui.directions),
-                              static_cast<QWidget *>(host.ui.notePicker)}) {
-        QVERIFY(selector->isVisible());
-        QVERIFY2(selector->width() >= selector->minimumSizeHint().width()
-                     && selector->height() >= selector->minimumSizeHint().height(),
-                 qPrintable(selector->objectName()));
-    }
+    const WidgetPicture picture(&host.dialog, QStringLiteral("keyselectorhost"));
+    const QString cut = widgetNotShownWhole({host.ui.keySigs, host.ui.keys, host.ui.startingPitch,
+                                             host.ui.clefs, host.ui.directions,
+                                             host.ui.notePicker});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     // The last check box of each key signature column is shown whole.
     for (QAbstractButton *button : {host.ui.keySigs->flatButton(7), host.ui.keySigs->sharpButton(7)}) {
         QVERIFY(button->isVisible());

@@ -10,8 +10,10 @@
 #include "editors/selectors/selectrhythmelements.h"
 #include "editors/selectors/selectrhythmelementsbtn.h"
 #include "support/notationelement.h"
+#include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 #include "theory/timesig.h"
 
 #include "ui_selectorhost.h"
@@ -19,7 +21,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -123,27 +124,12 @@ void TestSelectorHost::pictureOnScreen()
     host.fill();
     host.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
-    const QImage picture = host.dialog.grab().toImage();
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.cdUp();
-    QVERIFY(folder.mkpath("screenshots"));
-    QVERIFY(picture.save(folder.filePath("screenshots/selectorhost.png")));
-    // Every selector is shown at no less than its own least size.
-    for (QWidget *selector : {static_cast<QWidget *>(host.ui.durations),
-                              static_cast<QWidget *>(host.ui.intervals),
-                              static_cast<QWidget *>(host.ui.notes),
-                              static_cast<QWidget *>(host.ui.intervalsComp),
-                              static_cast<QWidget *>(host.ui.elements),
-                              static_cast<QWidget *>(host.ui.accuracy),
-                              static_cast<QWidget *>(host.ui.beamGrouping),
-                              static_cast<QWidget *>(host.ui.intervalsSimple),
-                              static_cast<QWidget *>(host.ui.notesGrid),
-                              static_cast<QWidget *>(host.ui.elementPad)}) {
-        QVERIFY(selector->isVisible());
-        QVERIFY2(selector->width() >= selector->minimumSizeHint().width()
-                     && selector->height() >= selector->minimumSizeHint().height(),
-                 qPrintable(selector->objectName()));
-    }
+    const WidgetPicture picture(&host.dialog, QStringLiteral("selectorhost"));
+    const QString cut = widgetNotShownWhole(
+        {host.ui.durations, host.ui.intervals, host.ui.notes, host.ui.intervalsComp,
+         host.ui.elements, host.ui.accuracy, host.ui.beamGrouping, host.ui.intervalsSimple,
+         host.ui.notesGrid, host.ui.elementPad});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     // The rhythm elements show their pictures.
     QVERIFY(!host.ui.elements->elementLabel(7)->pixmap(Qt::ReturnByValue).isNull());
 }

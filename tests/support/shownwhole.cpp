@@ -1,0 +1,22 @@
+#include "support/shownwhole.h"
+
+#include <QWidget>
+
+QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
+{
+    for (const QWidget *widget : widgets) {
+        const QSize least(widget->minimumSizeHint().width(),
+                          widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                      : widget->minimumSizeHint().height());
+        if (!widget->isVisible())
+            return widget->objectName() + QStringLiteral(" hidden");
+        if (widget->width() < least.width() || widget->height() < least.height())
+            return QStringLiteral("%1 %2x%3, least %4x%5")
+                .arg(widget->objectName())
+                .arg(widget->width())
+                .arg(widget->height())
+                .arg(least.width())
+                .arg(least.height());
+    }
+    return QString();
+}

@@ -1,0 +1,14 @@
+#ifndef TESTS_SUPPORT_SHOWNWHOLE_H
+#define TESTS_SUPPORT_SHOWNWHOLE_H
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Says which of widgets is hidden or shown smaller than its own least size
+// (for a widget of wrapped text, the height its width needs), with its
+// size and least size; empty when every one is shown whole.
+QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
+
+#endif // TESTS_SUPPORT_SHOWNWHOLE_H
