@@ -24,6 +24,10 @@ public:
     static constexpr int Down = 1;
     static constexpr int SameDegree = 3;
     static constexpr int MaxIntervalTextCount = 11;
+    // The semitones of the first largest-interval label, and the largest
+    // interval a melody level offers unless it names one (a perfect 5th).
+    static constexpr int MaxIntervalFirstSemitones = 2;
+    static constexpr int MaxIntervalDefaultSemitones = 7;
 
     TMel_ScaDeg(int scaleDegree = 0, int accidental = 0, int octave = 0)
         : TScaDeg(scaleDegree, accidental), octave(octave)
