@@ -74,10 +74,17 @@ void TPrintDialog::writeChoices()
 
 void TPrintDialog::showEvent(QShowEvent *event)
 {
-    // The label columns of the three groups line up.
-    const int width = std::max(scaledPixels(labelColumnWidth),
-                               ui->printRangeLabel->sizeHint().width());
-    for (QGridLayout *grid : {ui->printerGroupLayout, ui->rangeGroupLayout, ui->outputGroupLayout})
+    // The label columns of the three groups line up at the widest label.
+    const QList<QGridLayout *> grids{ui->printerGroupLayout, ui->rangeGroupLayout,
+                                     ui->outputGroupLayout};
+    int width = scaledPixels(labelColumnWidth);
+    for (const QGridLayout *grid : grids) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (const QLayoutItem *label = grid->itemAtPosition(row, 0))
+                width = std::max(width, label->sizeHint().width());
+        }
+    }
+    for (QGridLayout *grid : grids)
         grid->setColumnMinimumWidth(0, width);
     QAbstractPrintDialog::showEvent(event);
 }

@@ -1,7 +1,9 @@
 #include "student/printdialog.h"
 #include "support/modalwidget.h"
 #include "support/printserver.h"
+#include "support/shownwhole.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +182,7 @@ private slots:
     void init();
     void cleanup();
 
-    void labelColumnsLineUp();
+    void pictureShowsEveryPartWholeWithTheFieldsLinedUp();
     void printersSortedWithTheDefaultChosen_data();
     void printersSortedWithTheDefaultChosen();
     void duplexModesFollowThePrinter();
@@ -226,8 +228,10 @@ void TestPrintDialog::preparePdfPrinter(QPrinter &printer) const
     printer.setCollateCopies(false);
 }
 
-void TestPrintDialog::labelColumnsLineUp()
+void TestPrintDialog::pictureShowsEveryPartWholeWithTheFieldsLinedUp()
 {
+    QVERIFY2(m_server->addPrinter(QStringLiteral("Office"), QStringLiteral("Hall"), true),
+             qPrintable(m_server->errorText()));
     QPrinter printer;
     preparePdfPrinter(printer);
     TPrintDialog dialog(&printer);
@@ -238,15 +242,27 @@ void TestPrintDialog::labelColumnsLineUp()
         QCOMPARE(spin->minimum(), 1);
         QCOMPARE(spin->maximum(), 99);
     }
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // The fields of the three groups start at one x.
-    const auto fieldX = [&dialog](const char *name) {
-        QWidget *field = part<QWidget>(&dialog, name);
-        return field->mapTo(&dialog, QPoint(0, 0)).x();
-    };
-    QCOMPARE(fieldX("printerSelect"), fieldX("pagesAll"));
-    QCOMPARE(fieldX("paperSelect"), fieldX("pagesAll"));
+    Shown shown;
+    QString notWhole = QStringLiteral("no picture taken");
+    QList<int> fieldXs;
+    answerNextDialog(&shown, [&notWhole, &fieldXs](QWidget *open) {
+        const WidgetPicture picture(open, QStringLiteral("printdialog"));
+        QList<const QWidget *> parts;
+        for (const QWidget *child : open->findChildren<QWidget *>()) {
+            if (qobject_cast<const QLabel *>(child) || qobject_cast<const QAbstractButton *>(child)
+                || qobject_cast<const QComboBox *>(child) || qobject_cast<const QSpinBox *>(child))
+                parts.append(child);
+        }
+        notWhole = widgetNotShownWhole(parts);
+        // The fields of the three groups start at one x.
+        for (const char *name : {"printerSelect", "pagesAll", "paperSelect"})
+            fieldXs.append(part<QWidget>(open, name)->mapTo(open, QPoint(0, 0)).x());
+    }, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog.exec(), 0);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
+    QCOMPARE(fieldXs.size(), 3);
+    QCOMPARE(fieldXs.at(0), fieldXs.at(1));
+    QCOMPARE(fieldXs.at(2), fieldXs.at(1));
 }
 
 void TestPrintDialog::printersSortedWithTheDefaultChosen_data()
