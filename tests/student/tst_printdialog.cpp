@@ -335,6 +335,7 @@ void TestPrintDialog::acceptWritesTheChoices_data()
 {
     QTest::addColumn<QString>("duplexText");
     QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("fromClicks");
     QTest::addColumn<int>("toClicks");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<bool>("gray");
@@ -346,26 +347,35 @@ void TestPrintDialog::acceptWritesTheChoices_data()
     QTest::addColumn<int>("toPage");
     QTest::addColumn<int>("pageSize");
 
-    QTest::newRow("as opened") << QString() << 0 << 0 << false << false << false << QString()
+    QTest::newRow("as opened") << QString() << 0 << 0 << 0 << false << false << false << QString()
                                << int(QPrinter::DuplexLongSide) << int(QPrinter::AllPages) << 0
                                << 0 << int(QPageSize::A4);
     QTest::newRow("short side, 3 collated copies")
-        << QStringLiteral("Short side") << 3 << 0 << false << false << true << QString()
+        << QStringLiteral("Short side") << 3 << 0 << 0 << false << false << true << QString()
         << int(QPrinter::DuplexShortSide) << int(QPrinter::AllPages) << 0 << 0
         << int(QPageSize::A4);
-    // Raising only the last page chooses the page range.
+    // Raising either page number chooses the page range.
     QTest::newRow("pages 1 to 3, landscape, grayscale, A5, one-sided")
-        << QStringLiteral("Single-sided") << 0 << 2 << true << true << false << QStringLiteral("A5")
+        << QStringLiteral("Single-sided") << 0 << 0 << 2 << true << true << false << QStringLiteral("A5")
         << int(QPrinter::DuplexNone) << int(QPrinter::PageRange) << 1 << 3 << int(QPageSize::A5);
     QTest::newRow("printer default, 99 copies")
-        << QStringLiteral("Printer default") << 99 << 0 << false << false << false << QString()
+        << QStringLiteral("Printer default") << 99 << 0 << 0 << false << false << false << QString()
         << int(QPrinter::DuplexAuto) << int(QPrinter::AllPages) << 0 << 0 << int(QPageSize::A4);
+    QTest::newRow("pages 2 to 2") << QString() << 0 << 1 << 1 << false << false << false << QString()
+                                  << int(QPrinter::DuplexLongSide) << int(QPrinter::PageRange) << 2
+                                  << 2 << int(QPageSize::A4);
+    // The dialog hands the pages over as entered; the printer makes the
+    // first page the last.
+    QTest::newRow("first page after the last")
+        << QString() << 0 << 1 << 0 << false << false << false << QString()
+        << int(QPrinter::DuplexLongSide) << int(QPrinter::PageRange) << 1 << 1 << int(QPageSize::A4);
 }
 
 void TestPrintDialog::acceptWritesTheChoices()
 {
     QFETCH(QString, duplexText);
     QFETCH(int, copies);
+    QFETCH(int, fromClicks);
     QFETCH(int, toClicks);
     QFETCH(bool, landscape);
     QFETCH(bool, gray);
@@ -379,7 +389,7 @@ void TestPrintDialog::acceptWritesTheChoices()
     preparePdfPrinter(printer);
     TPrintDialog dialog(&printer);
     Shown shown;
-    bool rangeCheckedByTo = false;
+    bool rangeChecked = false;
     answerNextDialog(&shown, [&](QWidget *open) {
         if (!duplexText.isEmpty())
             chooseItem(part<QComboBox>(open, "duplexMode"), duplexText);
@@ -387,7 +397,9 @@ void TestPrintDialog::acceptWritesTheChoices()
             typeNumber(part<QSpinBox>(open, "copies"), copies);
         for (int i = 0; i < toClicks; ++i)
             clickUpArrow(part<QSpinBox>(open, "printRangeTo"));
-        rangeCheckedByTo = part<QRadioButton>(open, "printRange")->isChecked();
+        for (int i = 0; i < fromClicks; ++i)
+            clickUpArrow(part<QSpinBox>(open, "printRangeFrom"));
+        rangeChecked = part<QRadioButton>(open, "printRange")->isChecked();
         if (landscape)
             clickIndicator(part<QRadioButton>(open, "orientationLandscape"));
         if (gray)
@@ -401,7 +413,7 @@ void TestPrintDialog::acceptWritesTheChoices()
 
     QCOMPARE(shown.papers, (QStringList{QStringLiteral("A4"), QStringLiteral("A5")}));
     QVERIFY(shown.allPages);
-    QCOMPARE(rangeCheckedByTo, toClicks > 0);
+    QCOMPARE(rangeChecked, fromClicks + toClicks > 0);
     QCOMPARE(printer.printerName(), QStringLiteral("Office"));
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
     QTEST(int(printer.duplex()), "duplex");
