@@ -49,8 +49,8 @@ private slots:
     void imageFitsTheLabel_data();
     void imageFitsTheLabel();
     void fittingSizeHints();
-    void scaledMinimumWidthKeepsTheAspect_data();
-    void scaledMinimumWidthKeepsTheAspect();
+    void widthForMinimumHeightKeepsTheAspect_data();
+    void widthForMinimumHeightKeepsTheAspect();
     void doubleSizeFileOnDenseScreens_data();
     void doubleSizeFileOnDenseScreens();
     void imageLoadsOnceOnShowing();
@@ -192,12 +192,12 @@ void TestLabelWidget::fittingSizeHints()
     QCOMPARE(label.sizeHint(), QSize(1, 1));
     QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
     label.setMinimumSize(10, 30);
-    QCOMPARE(label.scaledMinimumWidth(), 60);
+    QCOMPARE(label.widthForMinimumHeight(), 60);
     label.setResizeImageToFit(false);
-    QCOMPARE(label.scaledMinimumWidth(), 10);
+    QCOMPARE(label.widthForMinimumHeight(), 10);
 }
 
-void TestLabelWidget::scaledMinimumWidthKeepsTheAspect_data()
+void TestLabelWidget::widthForMinimumHeightKeepsTheAspect_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<bool>("fit");
@@ -210,7 +210,7 @@ void TestLabelWidget::scaledMinimumWidthKeepsTheAspect_data()
     QTest::newRow("not fitted") << QSize(200, 100) << false << 10;
 }
 
-void TestLabelWidget::scaledMinimumWidthKeepsTheAspect()
+void TestLabelWidget::widthForMinimumHeightKeepsTheAspect()
 {
     QFETCH(QSize, image);
     QFETCH(bool, fit);
@@ -219,7 +219,7 @@ void TestLabelWidget::scaledMinimumWidthKeepsTheAspect()
     label.setResizeImageToFit(fit);
     if (image.isValid())
         label.setImage(filled(image.width(), image.height(), Qt::red));
-    QTEST(label.scaledMinimumWidth(), "width");
+    QTEST(label.widthForMinimumHeight(), "width");
 }
 
 void TestLabelWidget::doubleSizeFileOnDenseScreens_data()
