@@ -42,8 +42,6 @@ bool TLevelEditorRhythm::showAnacrusis() const
 void TLevelEditorRhythm::setShowAnacrusis(bool show)
 {
     ui->anacrusis->setVisible(show);
-    if (!show)
-        ui->anacrusis->setChecked(false);
     updateOptionsBox();
 }
 
@@ -55,8 +53,6 @@ bool TLevelEditorRhythm::showSyncopation() const
 void TLevelEditorRhythm::setShowSyncopation(bool show)
 {
     ui->syncopation->setVisible(show);
-    if (!show)
-        ui->syncopation->setChecked(false);
     updateOptionsBox();
 }
 
