@@ -1,15 +1,26 @@
 #include "core/base/taskresult.h"
 #include "data/levels/levelrhythm.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "editors/leveleditor.h"
 #include "editors/panels/leveleditorrhythm.h"
 #include "editors/selectors/selectdurations.h"
+#include "widgets/tablewidget.h"
 #include "student/leveleditrhythmfragments.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/panellevel.h"
+#include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
+#include "support/syllabuslevelrows.h"
+#include "support/testglobal.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
+#include "support/widgetpicture.h"
+#include "theory/beatpositions.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
-#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/timesigdata.h"
 #include "widgets/checkboxlist.h"
@@ -19,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -32,6 +44,177 @@ Q_DECLARE_METATYPE(TDuration)
 namespace {
 
 using T = TTimeSigClass;
+
+constexpr int dictationTopicNum = 221;
+constexpr int imitationTopicNum = 222;
+constexpr int metreTopicNum = 223;
+constexpr int pulseTopicNum = 243;
+constexpr int comparisonTopicNum = 246;
+constexpr int pulseBars = 8;
+const QSize hostTabSize(1000, 520);
+
+TTestGlobal<SampleTopic> dictationTopic(__FILE__, dictationTopicNum, "V_RHYDIC");
+TTestGlobal<SampleTopic> imitationTopic(__FILE__, imitationTopicNum, "V_RHYIMI");
+TTestGlobal<SampleTopic> metreTopic(__FILE__, metreTopicNum, "V_METREC");
+TTestGlobal<SampleTopic> pulseTopic(__FILE__, pulseTopicNum, "V_PULTAP");
+TTestGlobal<SampleTopic> comparisonTopic(__FILE__, comparisonTopicNum, "V_RHYCOM");
+
+SampleTopic &topicOf(int topicNum)
+{
+    switch (topicNum) {
+    case imitationTopicNum:
+        return imitationTopic;
+    case metreTopicNum:
+        return metreTopic;
+    case pulseTopicNum:
+        return pulseTopic;
+    case comparisonTopicNum:
+        return comparisonTopic;
+    default:
+        return dictationTopic;
+    }
+}
+
+// How each rhythm topic's level editor sets up the panel.
+struct HostSettings
+{
+    bool syncopation = true;
+    bool accuracy = true;
+    int fixedBars = 0;
+    TLevelEditorRhythm::TRestsVisible rests = TLevelEditorRhythm::showIfMelodic;
+    // Empty: the part's own list.
+    QList<int> selectable;
+};
+
+HostSettings hostSettings(int topicNum)
+{
+    HostSettings settings;
+    switch (topicNum) {
+    case metreTopicNum:
+        settings.accuracy = false;
+        settings.selectable = {T::ts24, T::ts34, T::ts44, T::ts54, T::ts64, T::ts74,
+                               T::ts38, T::ts58, T::ts68, T::ts78, T::ts98, T::ts128};
+        break;
+    case pulseTopicNum:
+        settings.fixedBars = pulseBars;
+        settings.rests = TLevelEditorRhythm::hideRests;
+        settings.syncopation = false;
+        settings.selectable = {T::ts24, T::ts34, T::ts44, T::ts68, T::ts98, T::ts128};
+        break;
+    case comparisonTopicNum:
+    case dictationTopicNum:
+        settings.accuracy = false;
+        break;
+    default:
+        break;
+    }
+    return settings;
+}
+
+// A rhythm topic's level editor: the panel on its one tab, set up as that
+// topic's own editor sets it up. Every one of them hides the anacrusis.
+class RhythmHostEditor : public TLevelEditor
+{
+public:
+    RhythmHostEditor(QWidget *parent, int topicNum)
+        : TLevelEditor(parent), settings(hostSettings(topicNum)),
+          panel(new TLevelEditorRhythm(this))
+    {
+        panel->setObjectName(QStringLiteral("levelEditorRhythm"));
+        panel->setShowAccuracy(settings.accuracy);
+        panel->setShowSyncopation(settings.syncopation);
+        panel->setRestsVisible(settings.rests);
+        addTab(panel, QStringLiteral("Rhythm"));
+    }
+
+    void retranslate() override {}
+    void loadLevel() override
+    {
+        auto *edited = static_cast<PanelLevel *>(level());
+        if (!edited)
+            return;
+        if (!settings.selectable.isEmpty())
+            edited->rhythm.selectable = settings.selectable;
+        panel->setShowAnacrusis(false);
+        panel->setFixedNumBars(settings.fixedBars);
+        panel->load(edited->rhythm);
+    }
+    void storeLevel() override
+    {
+        if (auto *edited = static_cast<PanelLevel *>(level()))
+            panel->store(edited->rhythm);
+    }
+
+    const HostSettings settings;
+    TLevelEditorRhythm *const panel;
+};
+
+// What a host stores of a part it loaded without a change by the teacher:
+// the entries in the order of the offered time signatures, without those
+// not offered, with the fixed bar count, and for the entry on show (the
+// first) what hidden controls and the offered note values leave of it.
+TLevelRhythm expectedAfterStore(const TLevelRhythm &read, const HostSettings &host)
+{
+    TLevelRhythm expected;
+    expected.selectable = host.selectable.isEmpty() ? read.selectable : host.selectable;
+    for (const int timeSig : qAsConst(expected.selectable)) {
+        const int index = read.indexOfTimeSig(timeSig);
+        if (index < 0)
+            continue;
+        TLevelRhythmTimeSig entry = read.items.at(index);
+        if (host.fixedBars > 0) {
+            entry.barsMin = host.fixedBars;
+            entry.barsMax = host.fixedBars;
+        }
+        if (expected.items.isEmpty()) {
+            entry.anacrusis = false;
+            entry.syncopated = entry.syncopated && host.syncopation;
+            if (!host.accuracy)
+                entry.accuracy = 0;
+            const bool rests = host.rests == TLevelEditorRhythm::showRests
+                || (host.rests == TLevelEditorRhythm::showIfMelodic && entry.playMelodic);
+            QList<TDuration> offered;
+            timeSigDurations(offered, entry.timeSig, rests, true, 2);
+            QList<TDuration> kept;
+            for (const TDuration &value : qAsConst(entry.noteValues)) {
+                if (offered.contains(value))
+                    kept.append(value);
+            }
+            entry.noteValues = kept;
+        }
+        expected.items.append(entry);
+    }
+    return expected;
+}
+
+QList<TDuration> sorted(QList<TDuration> values)
+{
+    sortDurations(values);
+    return values;
+}
+
+void compareParts(const TLevelRhythm &stored, const TLevelRhythm &expected)
+{
+    QCOMPARE(stored.items.size(), expected.items.size());
+    for (int k = 0; k < stored.items.size(); ++k) {
+        const TLevelRhythmTimeSig &got = stored.items.at(k);
+        const TLevelRhythmTimeSig &want = expected.items.at(k);
+        QCOMPARE(got.timeSig, want.timeSig);
+        QCOMPARE(sorted(got.noteValues), sorted(want.noteValues));
+        QCOMPARE(got.anacrusis, want.anacrusis);
+        QCOMPARE(got.syncopated, want.syncopated);
+        QCOMPARE(got.barsMin, want.barsMin);
+        QCOMPARE(got.barsMax, want.barsMax);
+        QCOMPARE(got.playPercussive, want.playPercussive);
+        QCOMPARE(got.playMelodic, want.playMelodic);
+        QCOMPARE(got.tempoMin, want.tempoMin);
+        QCOMPARE(got.tempoMax, want.tempoMax);
+        QCOMPARE(got.accuracy, want.accuracy);
+        QCOMPARE(got.useSpecificFragments, want.useSpecificFragments);
+        QCOMPARE(got.fragments, want.fragments);
+        QCOMPARE(got.tupletFragments, want.tupletFragments);
+    }
+}
 
 const TDuration quarter(4, 0, false);
 const TDuration eighth(8, 0, false);
@@ -125,6 +308,9 @@ class TestLevelEditorRhythm : public QObject
 private slots:
     void initTestCase();
     void init();
+    void storesWhatItLoads_data();
+    void storesWhatItLoads();
+    void pictureOnScreen();
     void emptyLevelShowsTheFirstRowDisabled();
     void uncheckingATimeSignatureDropsIt();
     void entriesOutsideTheListAreDropped();
@@ -141,6 +327,10 @@ private slots:
     void rhythmTextsFollowTheSetting();
 
 private:
+    // The topic's drill on a fresh seed copy, holding the syllabus's levels
+    // of the topic as the drill reads them.
+    static std::unique_ptr<TopicFixture> seededTopic(int topicNum);
+
     SeedDatabase m_seed;
 };
 
@@ -149,8 +339,121 @@ void TestLevelEditorRhythm::initTestCase()
     QVERIFY2(m_seed.isValid(), qPrintable(m_seed.errorText()));
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, m_seed.database()), qPrintable(result.fullText()));
-    QVERIFY2(loadRhythmFragments(rhythmFragments(), result, m_seed.database()),
-             qPrintable(result.fullText()));
+    const QString catalogues = PanelLevel::loadCatalogues(m_seed.database());
+    QVERIFY2(catalogues.isEmpty(), qPrintable(catalogues));
+    for (const int topicNum : {dictationTopicNum, imitationTopicNum, metreTopicNum,
+                               pulseTopicNum, comparisonTopicNum}) {
+        SampleTopic &topic = topicOf(topicNum);
+        topic.makeLevel = [] { return new PanelLevel; };
+        topic.makeEditor = [topicNum](QWidget *parent) {
+            return new RhythmHostEditor(parent, topicNum);
+        };
+    }
+}
+
+std::unique_ptr<TopicFixture> TestLevelEditorRhythm::seededTopic(int topicNum)
+{
+    auto fixture = std::make_unique<TopicFixture>(topicNum);
+    TTaskResult result;
+    if (!fixture->isValid()) {
+        qWarning("%s", qPrintable(fixture->errorText()));
+        return nullptr;
+    }
+    if (!fixture->readSeededLevels(result)) {
+        qWarning("%s", qPrintable(result.fullText()));
+        return nullptr;
+    }
+    return fixture;
+}
+
+void TestLevelEditorRhythm::storesWhatItLoads_data()
+{
+    QVERIFY(addSyllabusLevelRows(m_seed.database(), kDefaultSyllabus,
+                                 QStringLiteral("TOPIC_NUM in (221, 222, 223, 243, 246)"))
+            > 0);
+}
+
+void TestLevelEditorRhythm::storesWhatItLoads()
+{
+    QFETCH(int, levelDefNum);
+    QFETCH(int, topic);
+
+    const std::unique_ptr<TopicFixture> seeded = seededTopic(topic);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
+    drill->setCurrentLevel(levelDefNum);
+    auto *level = static_cast<PanelLevel *>(drill->currentTopicLevel());
+    QVERIFY(level);
+    QCOMPARE(level->levelDefNum, levelDefNum);
+    QVERIFY(!level->rhythm.items.isEmpty());
+    const TLevelRhythm read = level->rhythm;
+
+    std::unique_ptr<TLevelEditor> editor(topicOf(topic).createLevelEditor(nullptr));
+    auto *host = dynamic_cast<RhythmHostEditor *>(editor.get());
+    QVERIFY(host);
+    editor->setTopic(drill);
+    editor->loadLevel();
+    editor->storeLevel();
+    compareParts(level->rhythm, expectedAfterStore(read, host->settings));
+}
+
+void TestLevelEditorRhythm::pictureOnScreen()
+{
+    const StyleSheetInForce styleSheet;
+    const std::unique_ptr<TopicFixture> seeded = seededTopic(dictationTopicNum);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
+    QVERIFY(!drill->topicLevels.isEmpty());
+    drill->currentLevel = 0;
+    std::unique_ptr<TLevelEditor> editor(dictationTopic->createLevelEditor(nullptr));
+    editor->setTopic(drill);
+    editor->loadLevel();
+    // The size of the tab in the rhythm topics' level edit forms.
+    editor->resize(editor->sizeHint().expandedTo(hostTabSize));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    auto *panel = editor->findChild<TLevelEditorRhythm *>();
+    const WidgetPicture picture(editor.get(), QStringLiteral("leveleditorrhythm"));
+    QList<const QWidget *> controls;
+    for (const char *name : {"timesigs", "durations", "choose_tuplet_fragments",
+                             "use_specific_fragments", "choose_fragments", "bars_min",
+                             "bars_max", "tempo_min", "tempo_max", "btnTempoDefault",
+                             "syncopation", "play_percussive", "play_melodic"}) {
+        const QWidget *control = panel->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control, name);
+        controls.append(control);
+    }
+    const QString cut = widgetNotShownWhole(controls);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("selectRhythmAccuracy"))->isHidden());
+    QVERIFY(panel->findChild<QWidget *>(QStringLiteral("anacrusis"))->isHidden());
+    // Every column of the note-value grid is in view.
+    QVERIFY(!panel->findChild<TSelectDurations *>()->table()->horizontalScrollBar()->isVisible());
+
+    auto *specific = panel->findChild<QCheckBox *>(QStringLiteral("use_specific_fragments"));
+    if (!specific->isChecked())
+        QTest::mouseClick(specific, Qt::LeftButton, {}, QPoint(5, specific->height() / 2));
+    const TMessageBoxRecorder boxes;
+    QString dialogCut = QStringLiteral("no dialog");
+    int rows = 0;
+    onNextModal<TLevelEditRhythmFragments>([&](TLevelEditRhythmFragments *dialog) {
+        if (!QTest::qWaitForWindowExposed(dialog)) {
+            dialogCut = QStringLiteral("dialog not exposed");
+            dialog->done(QDialog::Rejected);
+            return;
+        }
+        const WidgetPicture dialogPicture(dialog, QStringLiteral("leveleditrhythmfragments"));
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("fragments"));
+        rows = table->rowCount();
+        dialogCut = widgetNotShownWhole(
+            {table, dialog->findChild<QWidget *>(QStringLiteral("windowCaption"))});
+        dialog->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("choose_fragments")),
+                      Qt::LeftButton);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY2(dialogCut.isEmpty(), qPrintable(dialogCut));
+    QVERIFY(rows > 0);
 }
 
 void TestLevelEditorRhythm::init()
