@@ -87,10 +87,17 @@ void TLevelEditRhythmFragments::fillTable()
     QTableWidget *table = ui->fragments;
     const int rows = m_generator.fragmentCount();
     table->setRowCount(rows);
-    while (m_notations.size() > rows)
-        m_notations.takeLast()->parentWidget()->deleteLater();
     const int checkRoom = style()->pixelMetric(QStyle::PM_IndicatorWidth) + checkMarkSpacing;
-    while (m_notations.size() < rows) {
+    const TTimeSigItem &timeSig = TTimeSigData::timeSigItem(m_generator.timeSig);
+    for (int row = 0; row < rows; ++row) {
+        const TRhythmFragment *fragment = m_generator.candidate(row)->fragment;
+        auto *item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, fragment->rhythmNum);
+        item->setData(kindRole, tupletKindOf(*fragment));
+        table->setItem(row, 0, item);
+
         // The row's check mark shows through the holder left of the notation;
         // clicks pass through both to the table.
         auto *holder = new QWidget;
@@ -98,31 +105,11 @@ void TLevelEditRhythmFragments::fillTable()
         auto *layout = new QHBoxLayout(holder);
         layout->setContentsMargins(checkRoom, 0, 0, 0);
         auto *notation = new TNotation(holder);
-        notation->setObjectName(QStringLiteral("Notation%1").arg(m_notations.size()));
+        notation->setObjectName(QStringLiteral("Notation%1").arg(row));
         notation->setAttribute(Qt::WA_TransparentForMouseEvents);
         notation->setFrameShape(QFrame::NoFrame);
-        notation->setViewMargin(0);
-        notation->setZoom(fragmentZoom);
-        layout->addWidget(notation);
-        m_notations.append(notation);
-    }
-
-    const TTimeSigItem &timeSig = TTimeSigData::timeSigItem(m_generator.timeSig);
-    for (int row = 0; row < rows; ++row) {
-        QTableWidgetItem *item = table->item(row, 0);
-        if (!item) {
-            item = new QTableWidgetItem;
-            table->setItem(row, 0, item);
-        }
-        const TRhythmFragment *fragment = m_generator.candidate(row)->fragment;
-        const int kind = tupletKindOf(*fragment);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, fragment->rhythmNum);
-        item->setData(kindRole, kind);
-
-        TNotation *notation = m_notations.at(row);
         notation->reset();
+        notation->setZoom(fragmentZoom);
         notation->setViewMargin(0);
         notation->defaultTimeSignature = m_generator.timeSig;
         notation->defaultBeatGrouping = timeSig.defaultGrouping();
@@ -134,13 +121,12 @@ void TLevelEditRhythmFragments::fillTable()
         part->setVoiceFromMusicEvents(notes, notation, 0, int(TNotationStemDirection::Either),
                                       true);
         notation->relayout();
+        layout->addWidget(notation);
         const int height =
             qMax(minimumFragmentRowHeight, notation->contentHeightHint(false)) + fragmentRowPadding;
         notation->setMinimumHeight(height);
         table->setRowHeight(row, height);
-        if (table->cellWidget(row, 0) != notation->parentWidget())
-            table->setCellWidget(row, 0, notation->parentWidget());
-        table->setRowHidden(row, m_filterKind != noTuplet && kind != m_filterKind);
+        table->setCellWidget(row, 0, holder);
     }
 
     const QList<int> &selection =

@@ -12,7 +12,6 @@ namespace Ui {
 class formLevelRhythmFragments;
 }
 
-class TNotation;
 class TRhythmFragment;
 
 // The dialog in which a teacher ticks the rhythm fragments, or the tuplet
@@ -57,7 +56,6 @@ private:
     TRhythmGenerator m_generator;
     bool m_tupletMode;
     int m_filterKind = noTuplet;
-    QList<TNotation *> m_notations;
 };
 
 #endif // STUDENT_LEVELEDITRHYTHMFRAGMENTS_H
