@@ -152,7 +152,7 @@ public:
     // Voice placement and the voice-leading search.
     bool placeVoices(THar_ProgressLog &log);
     bool voiceLeadingAttempt(THar_ProgressLog &log, int attempt);
-    int constructFirstChord(THar_ProgressLog &log);
+    int constructFirstChord(THar_ProgressLog &log, bool again);
     int constructChordAt(THar_ProgressLog &log, const THar_Position &position);
     bool overlaySequenceVoiceLeading(THar_ProgressLog &log, THar_DBSeq &sequence,
                                      const THar_Position &start,

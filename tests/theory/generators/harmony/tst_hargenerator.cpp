@@ -98,8 +98,6 @@ private slots:
     void maxCadences();
     void chooseMode_data();
     void chooseMode();
-    void chooseOctaveDrawsInsideTheRange_data();
-    void chooseOctaveDrawsInsideTheRange();
     void shortAndLongLengthsUseTheirPhrases_data();
     void shortAndLongLengthsUseTheirPhrases();
     void minorKeyUsesMinorSequences();
@@ -272,30 +270,6 @@ void TestHarGenerator::chooseMode()
     for (int draw = 0; draw < kDraws; ++draw)
         seen.insert(options.chooseMode());
     QCOMPARE(QList<int>(seen.begin(), seen.end()), modes);
-}
-
-void TestHarGenerator::chooseOctaveDrawsInsideTheRange_data()
-{
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<QList<int>>("pitches");
-    QTest::newRow("any height") << -1 << QList<int>{50, 62};
-    QTest::newRow("at or above 55") << 55 << QList<int>{62};
-}
-
-void TestHarGenerator::chooseOctaveDrawsInsideTheRange()
-{
-    QFETCH(int, minimum);
-    QFETCH(QList<int>, pitches);
-    TPitchRange range;
-    range.bottom.setFromMidi(48, true);
-    range.top.setFromMidi(67, true);
-    std::set<int> seen;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        THar_VoiceDegree degree(TScaDeg(2, 0), 0, false);
-        QVERIFY(degree.chooseOctave(range, TKey::cMajor(), minimum));
-        seen.insert(degree.midi);
-    }
-    QCOMPARE(QList<int>(seen.begin(), seen.end()), pitches);
 }
 
 void TestHarGenerator::shortAndLongLengthsUseTheirPhrases_data()

@@ -31,6 +31,7 @@ constexpr int kTonicDominantVocab = 10001;
 constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
+constexpr int kMinorTonicDominantSubmediantVocab = 20004;
 constexpr int kKeySeeds = 8;
 // The most chords in a row whose bass swings between two degrees.
 constexpr int kLongestSwing = 6;
@@ -299,6 +300,14 @@ void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
     QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8;
     QTest::newRow("F sharp minor, with the dominant seventh")
         << kMinorTonicDominantSeventhVocab << 3 << 8;
+    // Long minor progressions of tonic, dominant and submediant, where the
+    // search had few voicings of each chord to go back to.
+    QTest::newRow("F sharp minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 3 << 16;
+    QTest::newRow("F minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << -4 << 16;
+    QTest::newRow("E minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 1 << 16;
 }
 
 // Tonic and dominant alone make a progression in every key, however long:
