@@ -289,8 +289,12 @@ bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBC
         return false;
     const THar_NearSlots previous = progression.previousSlots(position);
     const THar_ChordSlot *nearest = previous[0];
+    const THar_ChordSlot *next = progression.nextSlot(position);
+    const bool prescribed = !slot->voiceLeading.isEmpty();
     return pairAllowed(nearest, chord) && fitsVoiceLeading(*slot, chord)
-           && groupFollowsChord(progression.nextSlot(position), chord)
+           && groupFollowsChord(next, chord)
+           && (prescribed
+               || (falseRelationAvoidable(nearest, chord) && falseRelationAvoidable(next, chord)))
            && leadingNoteResolves(nearest, chord, group)
            && seventhPreparedAndResolved(nearest, chord) && noRepeatedPair(previous, chord)
            && groupRunAllowed(previous, group) && swingAllowed(position, chord);
