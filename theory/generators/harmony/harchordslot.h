@@ -25,10 +25,11 @@ using THar_NearSlots = std::array<THar_ChordSlot *, 5>;
 
 // One chord of a progression: the chord chosen for it and under which
 // group, its note value and timing, the sequence that placed it, the
-// prescribed voice leading, the constructions left to try, and its four
-// voices (0 bass, 1 tenor, 2 alto, 3 soprano). A slot sounds once its bass
-// has a pitch. It owns its voices and voice-leading items; the chord,
-// the sequence and the constructions belong to the harmony data.
+// prescribed voice leading, the constructions left to try and the untried
+// voicings of the last one, and its four voices (0 bass, 1 tenor, 2 alto,
+// 3 soprano). A slot sounds once its bass has a pitch. It owns its voices
+// and voice-leading items; the chord, the sequence and the constructions
+// belong to the harmony data.
 class THar_ChordSlot
 {
     Q_DISABLE_COPY(THar_ChordSlot)
