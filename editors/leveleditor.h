@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+class QButtonGroup;
 class TDrill;
 class TTopicLevel;
 
@@ -34,6 +35,17 @@ public:
 
     TDrill *drill() const;
     TTopicLevel *level() const { return m_level; }
+    // The drill runs the topic's custom level or a chosen set of library
+    // questions; false without a drill.
+    bool isCustom() const;
+
+    // Checks or unchecks the group's button of each id below count from the
+    // flag at that index; ids without a button are skipped.
+    static void setButtonsChecked(const bool *flags, int count, const QButtonGroup *group);
+    // Reads the checked state of the group's button of each id below count
+    // into the flag at that index; flags of ids without a button keep their
+    // value.
+    static void readButtonsChecked(bool *flags, int count, const QButtonGroup *group);
 
 signals:
     void valid(bool on);

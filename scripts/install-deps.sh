@@ -14,6 +14,7 @@ PACKAGES="
   libsass-dev libargon2-dev argon2
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   pulseaudio pulseaudio-utils libasound2-plugins
+  cups-daemon cups-client
   libquazip5-dev zlib1g-dev libssl-dev
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libsndfile1-dev opus-tools

@@ -2,9 +2,9 @@
 
 #include "core/base/filehelpers.h"
 #include "core/formutilities.h"
+#include "student/printdialog.h"
 #include "theory/duration.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
 #include <QTextCodec>
@@ -78,7 +78,7 @@ QSize TLessonWidget::sizeHint() const
 void TLessonWidget::pagePrint()
 {
     QPrinter printer;
-    QPrintDialog dialog(&printer, this);
+    TPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         m_browser->print(&printer);
 }

@@ -5,6 +5,8 @@
 #include "support/testglobal.h"
 #include "support/testregistry.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +50,9 @@ private slots:
     void levelFollowsTheDrillsCurrentLevel();
     void storeWritesIntoTheDrillsLevelObject();
     void baseIsValidAndOwnsNothing();
+    void customFollowsTheDrill();
+    void buttonsFollowTheFlagsOfTheirIds_data();
+    void buttonsFollowTheFlagsOfTheirIds();
 };
 
 void TestLevelEditor::levelFollowsTheDrillsCurrentLevel()
@@ -116,6 +121,66 @@ void TestLevelEditor::baseIsValidAndOwnsNothing()
     // The editor leaves the drill (and its levels) to their owner.
     QVERIFY(drill);
     delete drill;
+}
+
+void TestLevelEditor::customFollowsTheDrill()
+{
+    CountingEditor editor(nullptr);
+    QVERIFY(!editor.isCustom());
+    std::unique_ptr<TDrill> drill(editorTopic->createDrill(nullptr));
+    editor.setTopic(drill.get());
+    QVERIFY(!editor.isCustom());
+
+    // The student turns to the topic's custom level; the host attaches the
+    // drill again to edit it.
+    drill->useCustomLevel();
+    QVERIFY(editor.isCustom());
+    editor.setTopic(drill.get());
+    QCOMPARE(editor.level(), editorTopic->customLevel());
+    QVERIFY(editor.isCustom());
+}
+
+// Each row's buttons start checked; the flags are written into the buttons
+// and read back into flags that start as their opposites.
+void TestLevelEditor::buttonsFollowTheFlagsOfTheirIds_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QList<bool>>("flags");
+
+    QTest::newRow("every id") << QList<int>{0, 1, 2} << QList<bool>{false, true, false};
+    QTest::newRow("gap in the ids") << QList<int>{0, 2, 3} << QList<bool>{true, false, false, true};
+    QTest::newRow("count beyond the highest id")
+        << QList<int>{0, 1} << QList<bool>{false, true, true, false, true};
+    QTest::newRow("ids from the count on") << QList<int>{0, 3, 7} << QList<bool>{false, false};
+    QTest::newRow("no buttons") << QList<int>() << QList<bool>{true, false};
+}
+
+void TestLevelEditor::buttonsFollowTheFlagsOfTheirIds()
+{
+    QFETCH(QList<int>, ids);
+    QFETCH(QList<bool>, flags);
+    const int count = flags.count();
+
+    QWidget host;
+    QButtonGroup group;
+    group.setExclusive(false);
+    for (const int id : ids) {
+        auto *box = new QCheckBox(&host);
+        box->setChecked(true);
+        group.addButton(box, id);
+    }
+
+    const QVector<bool> shown = flags.toVector();
+    TLevelEditor::setButtonsChecked(shown.constData(), count, &group);
+    for (const int id : ids)
+        QCOMPARE(group.button(id)->isChecked(), id < count ? flags.at(id) : true);
+
+    QVector<bool> read(count);
+    for (int i = 0; i < count; ++i)
+        read[i] = !flags.at(i);
+    TLevelEditor::readButtonsChecked(read.data(), count, &group);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(read.at(i), ids.contains(i) ? flags.at(i) : !flags.at(i));
 }
 
 KORVEL_TEST_MAIN(TestLevelEditor)

@@ -29,6 +29,8 @@ TDrill *SampleTopic::createDrill(QObject *parent)
 
 TTopicLevel *SampleTopic::createLevel()
 {
+    if (makeLevel)
+        return makeLevel();
     return new SampleLevel;
 }
 
@@ -44,5 +46,5 @@ TDrillForm *SampleTopic::createDrillForm(TDrill *drill, QWidget *parent)
 
 TLevelEditor *SampleTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return makeEditor ? makeEditor(parent) : nullptr;
 }

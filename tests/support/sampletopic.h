@@ -6,10 +6,13 @@
 
 #include <QPointer>
 
+#include <functional>
+
 // A topic class of a test executable: a static object registers under its
 // number and table, as a product topic does, in place of the program's own
 // topic of that number. Its drill and level are a
-// SampleDrill and a SampleLevel. Its editor factory answers null; its form
+// SampleDrill and, unless makeLevel is set, a SampleLevel. Its editor
+// factory answers makeEditor's editor, null when that is unset; its form
 // factory notes the drill it was asked for and answers null, or, with
 // makesForms set, a new SampleDrillForm, which it keeps in lastForm.
 class SampleTopic : public TRegisteredTopic
@@ -23,6 +26,8 @@ public:
     TLevelEditor *createLevelEditor(QWidget *parent) override;
 
     const TDrill *formDrill = nullptr;
+    std::function<TTopicLevel *()> makeLevel;
+    std::function<TLevelEditor *(QWidget *)> makeEditor;
     bool makesForms = false;
     QPointer<SampleDrillForm> lastForm;
     int formsMade = 0;

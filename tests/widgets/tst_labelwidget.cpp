@@ -49,6 +49,8 @@ private slots:
     void imageFitsTheLabel_data();
     void imageFitsTheLabel();
     void fittingSizeHints();
+    void widthForMinimumHeightKeepsTheAspect_data();
+    void widthForMinimumHeightKeepsTheAspect();
     void doubleSizeFileOnDenseScreens_data();
     void doubleSizeFileOnDenseScreens();
     void imageLoadsOnceOnShowing();
@@ -190,9 +192,34 @@ void TestLabelWidget::fittingSizeHints()
     QCOMPARE(label.sizeHint(), QSize(1, 1));
     QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
     label.setMinimumSize(10, 30);
-    QCOMPARE(label.scaledMinimumWidth(), 60);
+    QCOMPARE(label.widthForMinimumHeight(), 60);
     label.setResizeImageToFit(false);
-    QCOMPARE(label.scaledMinimumWidth(), 10);
+    QCOMPARE(label.widthForMinimumHeight(), 10);
+}
+
+void TestLabelWidget::widthForMinimumHeightKeepsTheAspect_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<int>("width");
+    // The label's minimum size is 10 x 20 in every row.
+    QTest::newRow("no image") << QSize() << true << 10;
+    QTest::newRow("twice as wide") << QSize(200, 100) << true << 40;
+    QTest::newRow("fraction cut off") << QSize(100, 30) << true << 66;
+    QTest::newRow("taller than wide") << QSize(50, 400) << true << 2;
+    QTest::newRow("not fitted") << QSize(200, 100) << false << 10;
+}
+
+void TestLabelWidget::widthForMinimumHeightKeepsTheAspect()
+{
+    QFETCH(QSize, image);
+    QFETCH(bool, fit);
+    TLabelWidget label;
+    label.setMinimumSize(10, 20);
+    label.setResizeImageToFit(fit);
+    if (image.isValid())
+        label.setImage(filled(image.width(), image.height(), Qt::red));
+    QTEST(label.widthForMinimumHeight(), "width");
 }
 
 void TestLabelWidget::doubleSizeFileOnDenseScreens_data()

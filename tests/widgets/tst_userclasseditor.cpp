@@ -40,6 +40,8 @@ private slots:
     void storingNothingLeavesTheUserInClass1();
     void storingAddsTheUnlistedClasses();
     void storingUnchangedChangesNothing();
+    void storingPicksTheMainClass_data();
+    void storingPicksTheMainClass();
     void refreshWithNothingIncludedIncludesClass1();
     void refreshKeepsPartlyMarkedMemberships();
     void namesAndCurrentClass();
@@ -110,6 +112,46 @@ void TestUserClassEditor::storingUnchangedChangesNothing()
     QCOMPARE(second.CLASS_NUM, 3);
     QVERIFY(!first.classesChanged && !first.modified);
     QVERIFY(!second.classesChanged && !second.modified);
+}
+
+void TestUserClassEditor::storingPicksTheMainClass_data()
+{
+    QTest::addColumn<QList<int>>("classes");
+    QTest::addColumn<int>("mainClass");
+    QTest::addColumn<QList<int>>("clickedRows");
+    QTest::addColumn<QList<int>>("extraClasses");
+    QTest::addColumn<QList<int>>("storedClasses");
+    QTest::addColumn<int>("storedMain");
+
+    // Class 9 is not among the rows.
+    QTest::newRow("main class among the extra classes")
+        << QList<int>{2, 9} << 9 << QList<int>{} << QList<int>{9} << QList<int>{2, 9} << 9;
+    QTest::newRow("main class gone: the first")
+        << QList<int>{3, 2} << 9 << QList<int>{} << QList<int>{} << QList<int>{2, 3} << 2;
+    QTest::newRow("every row left: the extra class, not class 1")
+        << QList<int>{3, 9} << 3 << QList<int>{2} << QList<int>{9} << QList<int>{9} << 9;
+    QTest::newRow("default box moved")
+        << QList<int>{1, 4} << 1 << QList<int>{-4} << QList<int>{} << QList<int>{1, 4} << 4;
+}
+
+void TestUserClassEditor::storingPicksTheMainClass()
+{
+    QFETCH(QList<int>, classes);
+    QFETCH(int, mainClass);
+    QFETCH(QList<int>, clickedRows);
+    QFETCH(QList<int>, extraClasses);
+    TUser user = member(classes, mainClass);
+    m_editor->loadUser(user);
+    // A negative row stands for the default box of row -row - 1.
+    for (int row : clickedRows) {
+        if (row >= 0)
+            NameDefaultProbe::clickBox(m_editor, row, 0);
+        else
+            NameDefaultProbe::clickBox(m_editor, -row - 1, 1);
+    }
+    m_editor->storeUser(user, extraClasses.isEmpty() ? nullptr : &extraClasses);
+    QTEST(user.classes, "storedClasses");
+    QTEST(user.CLASS_NUM, "storedMain");
 }
 
 void TestUserClassEditor::refreshWithNothingIncludedIncludesClass1()

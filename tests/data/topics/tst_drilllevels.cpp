@@ -9,6 +9,7 @@
 #include "data/topics/topicmanager.h"
 #include "support/sampledrill.h"
 #include "support/samplelevel.h"
+#include "support/databasescripts.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/testglobal.h"
@@ -35,6 +36,8 @@ private slots:
     void singleLevelShowsRangeErrorFirst();
     void showCorrectFeedbackIsWrittenForTheUser();
     void customLevelTakesTheUsersVoice();
+    void savedLevelTakesTheOptionsOfAUsersCustomLevel_data();
+    void savedLevelTakesTheOptionsOfAUsersCustomLevel();
 
 private:
     std::unique_ptr<TDrill> newDrill();
@@ -60,6 +63,7 @@ TTestGlobal<SampleTopic> scaleSinging(__FILE__, singingTopicNum, "V_SCASIN");
 
 // The seeded levels of the topic in the default syllabus, in sequence.
 const QList<int> singingLevels{20501, 20502, 20503};
+const int noSuchLevel = 20599;
 
 QList<int> levelNumbers(const TLevelList &levels)
 {
@@ -197,6 +201,11 @@ void TestDrillLevels::readsSyllabusLevelsFromProgress()
     drill->setCurrentLevel(drill->levels.at(start)->levelDefNum);
     QCOMPARE(drill->currentLevel, start);
     QCOMPARE(drill->currentTopicLevel()->levelDefNum, levels.at(startIndex));
+    // A number none of the levels has leaves the current level as it was.
+    QVERIFY(drill->hasLevel(levels.at(startIndex)));
+    QVERIFY(!drill->hasLevel(noSuchLevel));
+    drill->setCurrentLevel(noSuchLevel);
+    QCOMPARE(drill->currentLevel, start);
 
     // Every level came out of the same batch, as a sample level of the topic.
     const auto *first = qobject_cast<SampleLevel *>(drill->topicLevels.first());
@@ -277,6 +286,57 @@ void TestDrillLevels::customLevelTakesTheUsersVoice()
         QCOMPARE(range.bottom, drill->user->voiceRange().bottom);
         QCOMPARE(range.top, drill->user->voiceRange().top);
     }
+}
+
+void TestDrillLevels::savedLevelTakesTheOptionsOfAUsersCustomLevel_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("usersLevel");
+    QTest::addColumn<bool>("optionsWritten");
+
+    QTest::newRow("syllabus level") << false << false << false;
+    QTest::newRow("user's level") << false << true << false;
+    QTest::newRow("custom syllabus level") << true << false << false;
+    QTest::newRow("user's custom level") << true << true << true;
+}
+
+// The level's changes are saved in every case; the drill's options go with
+// them only for a user's own level run as a custom level.
+void TestDrillLevels::savedLevelTakesTheOptionsOfAUsersCustomLevel()
+{
+    QFETCH(bool, custom);
+    QFETCH(bool, usersLevel);
+    QFETCH(bool, optionsWritten);
+
+    const int unusedInstrument = 117;
+    const QString optionsWithInstrument =
+        QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE INSTRUMENT_NUMBER = %1")
+            .arg(unusedInstrument);
+    QCOMPARE(queryColumn(m_seed->database(), optionsWithInstrument), QStringList{"0"});
+
+    TLevel level;
+    TTaskResult result;
+    QVERIFY2(level.read(result, m_seed->database(), singingLevels.first(), false),
+             qPrintable(result.fullText()));
+    level.userNum = usersLevel ? m_userNum : 0;
+    const std::unique_ptr<TDrill> drill = newDrill();
+    QVERIFY(drill);
+    QCOMPARE(drill->setSingleLevel(m_seed->database(), &level), QString());
+    // As a custom level leaves the drill.
+    drill->fixedLevel = custom;
+    drill->currentTopicLevel()->questionNums = {11};
+    drill->options.instrument = unusedInstrument;
+    drill->options.rowModified = true;
+
+    QVERIFY2(drill->saveLevel(result, m_seed->database()), qPrintable(result.fullText()));
+    QCOMPARE(queryColumn(m_seed->database(),
+                         QStringLiteral("SELECT QUESTION_NUM FROM L_CONTENT_QUESTION "
+                                        "WHERE LEVEL_DEF_NUM = %1")
+                             .arg(singingLevels.first())),
+             QStringList{"11"});
+    QCOMPARE(queryColumn(m_seed->database(), optionsWithInstrument),
+             QStringList{optionsWritten ? "1" : "0"});
+    QCOMPARE(drill->options.rowModified, !optionsWritten);
 }
 
 KORVEL_TEST_MAIN(TestDrillLevels)

@@ -12,6 +12,8 @@ class TestDrillScore : public QObject
 private slots:
     void percentText_data();
     void percentText();
+    void percentCorrect_data();
+    void percentCorrect();
     void freshScoreReadsZero();
     void resetKeepsTheQuestionsAsked();
     void scoresAddAndSubtractCountByCount();
@@ -41,6 +43,33 @@ void TestDrillScore::percentText()
     QFETCH(QString, decimals);
     QCOMPARE(::percentText(part, whole, false), rounded);
     QCOMPARE(::percentText(part, whole, true), decimals);
+}
+
+void TestDrillScore::percentCorrect_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("attempted");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("half rounds away from zero") << 1 << 8 << 13;
+    QTest::newRow("another half") << 5 << 8 << 63;
+    QTest::newRow("below a half") << 1 << 3 << 33;
+    QTest::newRow("above a half") << 2 << 3 << 67;
+    QTest::newRow("all") << 7 << 7 << 100;
+    QTest::newRow("nothing attempted") << 0 << 0 << 0;
+    QTest::newRow("negative attempted") << 2 << -4 << 0;
+}
+
+// The count of questions asked plays no part: the share is of the attempts.
+void TestDrillScore::percentCorrect()
+{
+    QFETCH(int, correct);
+    QFETCH(int, attempted);
+    QFETCH(int, percent);
+    TDrillScore score;
+    score.questions = 50;
+    score.correct = correct;
+    score.attempted = attempted;
+    QCOMPARE(score.percentCorrect(), percent);
 }
 
 void TestDrillScore::freshScoreReadsZero()

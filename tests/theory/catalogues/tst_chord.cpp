@@ -32,7 +32,9 @@ private slots:
     void notesFromVoicings_data();
     void notesFromVoicings();
     void settingTonalityLinks();
-    void workingContexts();
+    void defaultContexts_data();
+    void defaultContexts();
+    void chosenContexts();
 
 private:
     TChordContext *context(int number) const
@@ -164,30 +166,67 @@ void TestChord::settingTonalityLinks()
     QVERIFY(m_chord->modified);
 }
 
-void TestChord::workingContexts()
+void TestChord::defaultContexts_data()
 {
-    m_chord->DEFAULT_CONTEXT_MAJOR = 5;
-    m_chord->DEFAULT_CONTEXT_MINOR = 13;
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QList<int>>("held");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QList<int>>("expected");
+    // The chord is linked to the contexts 1, 5, 13 and 12.
+    QTest::newRow("major then minor") << 5 << 13 << QList<int>() << true << QList<int>({5, 13});
+    QTest::newRow("major only") << 5 << 0 << QList<int>() << true << QList<int>({5});
+    QTest::newRow("minor only") << 0 << 13 << QList<int>() << true << QList<int>({13});
+    QTest::newRow("unlinked major") << 2 << 13 << QList<int>() << true << QList<int>({13});
+    QTest::newRow("neither linked") << 2 << 14 << QList<int>() << true << QList<int>({1});
+    QTest::newRow("no defaults") << 0 << 0 << QList<int>() << true << QList<int>({1});
+    QTest::newRow("already chosen") << 5 << 13 << QList<int>({12, 1}) << true
+                                    << QList<int>({12, 1});
+    QTest::newRow("no links") << 5 << 13 << QList<int>() << false << QList<int>();
+}
+
+void TestChord::defaultContexts()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QList<int>, held);
+    QFETCH(bool, linked);
+    QFETCH(QList<int>, expected);
+    m_chord->DEFAULT_CONTEXT_MAJOR = major;
+    m_chord->DEFAULT_CONTEXT_MINOR = minor;
+    for (const int number : held)
+        m_chord->addContext(context(number));
+    if (!linked)
+        m_chord->links.clear();
     m_chord->ensureContexts();
-    QCOMPARE(m_chord->contexts.count(), 2);
-    QCOMPARE(m_chord->contexts.at(0), context(5));
-    QCOMPARE(m_chord->contexts.at(1), context(13));
-    QCOMPARE(m_chord->contextTonalities(),
-             QList<TTonalityClass::Type>({TTonalityClass::tonMajor, TTonalityClass::tonMinor}));
+    QList<int> numbers;
+    for (const TChordContext *chosen : m_chord->contexts)
+        numbers.append(chosen->CHORD_CONTEXT_NUM);
+    QCOMPARE(numbers, expected);
+    QCOMPARE(m_chord->randomContext() != nullptr, !expected.isEmpty());
+}
+
+void TestChord::chosenContexts()
+{
+    m_chord->addContext(context(1));
+    TChordContextList chosen(false);
+    chosen.append(context(13));
+    chosen.append(context(12));
+    chosen.append(context(5));
+    m_chord->setContexts(chosen);
+    QCOMPARE(m_chord->contexts.count(), 3);
+    for (int i = 0; i < chosen.count(); ++i)
+        QCOMPARE(m_chord->contexts.at(i), chosen.at(i));
     QVERIFY(!m_chord->contexts.owns());
+    QCOMPARE(m_chord->contextTonalities(),
+             QList<TTonalityClass::Type>({TTonalityClass::tonMinor, TTonalityClass::tonMajor}));
+    // Neither clearing nor the chord's end deletes the catalogue's contexts.
     m_chord->clearContexts();
-    QVERIFY(context(5));
-    // Without defaults the first link stands in; without links nothing does.
-    m_chord->DEFAULT_CONTEXT_MAJOR = 0;
-    m_chord->DEFAULT_CONTEXT_MINOR = 0;
-    m_chord->ensureContexts();
-    QCOMPARE(m_chord->contexts.count(), 1);
-    QCOMPARE(m_chord->contexts.first(), context(1));
-    m_chord->clearContexts();
-    m_chord->links.clear();
-    m_chord->ensureContexts();
     QVERIFY(m_chord->contexts.isEmpty());
-    QVERIFY(!m_chord->randomContext());
+    QCOMPARE(context(13)->CHORD_CONTEXT_NUM, 13);
+    m_chord->setContexts(chosen);
+    m_chord.reset();
+    QCOMPARE(context(13)->CHORD_CONTEXT_NUM, 13);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestChord)

@@ -7,9 +7,12 @@
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
+#include <QPair>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +148,9 @@ private slots:
     void jazzPalettePairsAndNumbersExist();
     void loadKeepsLinksAndSortsByName();
     void defaultsAndLevelsUseStandardContexts();
+    void everySeedChordStartsInItsLinkedDefaults();
+    void contextsByNumbers_data();
+    void contextsByNumbers();
 
 private:
     SeedDatabase m_seed;
@@ -373,6 +379,86 @@ void TestChordCatalogue::defaultsAndLevelsUseStandardContexts()
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM L_CHORD_CONTEXT")));
     QVERIFY(query.next());
     QVERIFY(query.value(0).toInt() > 0);
+}
+
+// With no context chosen, a chord starts in its major default, then its
+// minor default, each only where the chord is linked to it; the rows are
+// read straight from the tables.
+void TestChordCatalogue::everySeedChordStartsInItsLinkedDefaults()
+{
+    QSet<QPair<int, int>> linked;
+    QSqlQuery query(m_seed.database());
+    QVERIFY(
+        query.exec(QStringLiteral("SELECT CHORD_NUM, CHORD_CONTEXT_NUM FROM C_CHORD_CONTEXT_L")));
+    while (query.next())
+        linked.insert({query.value(0).toInt(), query.value(1).toInt()});
+    QVERIFY(query.exec(QStringLiteral(
+        "SELECT CHORD_NUM, DEFAULT_CONTEXT_MAJOR, DEFAULT_CONTEXT_MINOR FROM C_CHORD")));
+    const TChordCatalogue *catalogue = TChordCatalogue::instance();
+    TChordContext *other = catalogue->chordContexts.findContext(12);
+    QVERIFY(other);
+    int both = 0;
+    int rows = 0;
+    while (query.next()) {
+        ++rows;
+        const int chordNum = query.value(0).toInt();
+        QList<int> expected;
+        for (const int column : {1, 2}) {
+            const int number = query.value(column).toInt();
+            if (linked.contains({chordNum, number}))
+                expected.append(number);
+        }
+        both += expected.size() == 2 ? 1 : 0;
+        TChord *chord = catalogue->chords.findChord(chordNum);
+        QVERIFY(chord);
+        chord->ensureContexts();
+        QList<int> numbers;
+        QList<int> tonalities;
+        for (const TChordContext *context : chord->contexts) {
+            numbers.append(context->CHORD_CONTEXT_NUM);
+            tonalities.append(context->TONALITY);
+        }
+        const QByteArray where = chord->untranslatedName.toUtf8();
+        QVERIFY2(!expected.isEmpty(), where.constData());
+        QCOMPARE(numbers, expected);
+        QVERIFY2(std::is_sorted(tonalities.begin(), tonalities.end()), where.constData());
+        // A chosen context stays as it is.
+        chord->clearContexts();
+        chord->addContext(other);
+        chord->ensureContexts();
+        QCOMPARE(chord->contexts.count(), 1);
+        QCOMPARE(chord->contexts.first(), other);
+        chord->clearContexts();
+    }
+    QCOMPARE(rows, catalogue->chords.count());
+    QVERIFY(both > 0);
+}
+
+void TestChordCatalogue::contextsByNumbers_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("order of the numbers")
+        << QList<int>({13, 1, 10, 5}) << QList<int>({13, 1, 10, 5});
+    QTest::newRow("unknown skipped") << QList<int>({0, 7, -3, 999, 2}) << QList<int>({7, 2});
+    QTest::newRow("repeated") << QList<int>({5, 5}) << QList<int>({5, 5});
+    QTest::newRow("none") << QList<int>() << QList<int>();
+}
+
+void TestChordCatalogue::contextsByNumbers()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, expected);
+    const TChordCatalogue *catalogue = TChordCatalogue::instance();
+    TChordContextList out(false);
+    out.append(catalogue->chordContexts.findContext(3));
+    catalogue->contextsByNumbers(numbers, out);
+    QList<int> found;
+    for (TChordContext *context : out) {
+        QVERIFY(catalogue->chordContexts.contains(context));
+        found.append(context->CHORD_CONTEXT_NUM);
+    }
+    QCOMPARE(found, expected);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestChordCatalogue)

@@ -72,6 +72,10 @@ private slots:
     void spans_data();
     void spans();
     void cadenceQueries();
+    void fitsAnyVocab_data();
+    void fitsAnyVocab();
+    void activeIn_data();
+    void activeIn();
     void sequencesStartingWithAChordInItsGroup();
     void numberListQueries();
     void phraseRhythms_data();
@@ -175,6 +179,86 @@ void TestHarDBSeq::cadenceQueries()
     QVERIFY(!world.sequences.first()->fitsAnyVocab(THar_DBVocabList()));
     QCOMPARE(shortestSequenceLength(world.sequences), 0);
     QCOMPARE(shortestSequenceLength(THar_DBSeqList()), 0);
+}
+
+void TestHarDBSeq::fitsAnyVocab_data()
+{
+    QTest::addColumn<QList<int>>("chordNums");
+    QTest::addColumn<QList<int>>("vocabNums");
+    QTest::addColumn<QList<int>>("extra");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<bool>("fitsWithExtra");
+    // Vocabularies 10 {1, 5, 6}, 11 {1, 4} and 12 {2, 3}.
+    const QList<int> none;
+    QTest::newRow("first group") << QList<int>({5, 1}) << QList<int>({10, 11}) << none << true
+                                 << true;
+    QTest::newRow("second group") << QList<int>({4, 1}) << QList<int>({10, 11}) << none << true
+                                  << true;
+    QTest::newRow("spread over two groups")
+        << QList<int>({5, 4, 1}) << QList<int>({10, 11}) << none << false << false;
+    QTest::newRow("extra completes a group")
+        << QList<int>({5, 4, 1}) << QList<int>({10, 11}) << QList<int>({4}) << false << true;
+    QTest::newRow("extra misses a chord")
+        << QList<int>({5, 9, 4}) << QList<int>({10}) << QList<int>({4}) << false << false;
+    QTest::newRow("all chords extra") << QList<int>({7}) << QList<int>({12}) << QList<int>({7})
+                                      << false << true;
+    QTest::newRow("no groups") << QList<int>({7}) << none << QList<int>({7}) << false << false;
+    QTest::newRow("chordless sequence") << none << QList<int>({12}) << none << true << true;
+    QTest::newRow("chordless, no groups") << none << none << none << false << false;
+}
+
+void TestHarDBSeq::fitsAnyVocab()
+{
+    QFETCH(QList<int>, chordNums);
+    QFETCH(QList<int>, vocabNums);
+    QFETCH(QList<int>, extra);
+    QFETCH(bool, fits);
+    QFETCH(bool, fitsWithExtra);
+    SequenceWorld world;
+    const THar_DBSeq *sequence = world.addSequence(1, 1, chordNums);
+    world.addVocab(10, {1, 5, 6});
+    world.addVocab(11, {1, 4});
+    world.addVocab(12, {2, 3});
+    THar_DBVocabList vocabs;
+    vocabsWithNumbers(world.vocabs, vocabNums, vocabs);
+    QCOMPARE(sequence->fitsAnyVocab(vocabs), fits);
+    QCOMPARE(sequence->fitsAnyVocabOr(vocabs, extra), fitsWithExtra);
+}
+
+void TestHarDBSeq::activeIn_data()
+{
+    QTest::addColumn<bool>("major");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<int>("tonality");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("major in major") << true << false << 1 << true;
+    QTest::newRow("major in minor") << true << false << 2 << false;
+    QTest::newRow("minor in minor") << false << true << 2 << true;
+    QTest::newRow("minor in major") << false << true << 1 << false;
+    QTest::newRow("neither") << false << false << 1 << false;
+    for (const int tonality : {0, 3, -1})
+        QTest::addRow("both in %d", tonality) << true << true << tonality << false;
+}
+
+// Chords, sequences and vocabularies take part in a mode by the same flags.
+void TestHarDBSeq::activeIn()
+{
+    QFETCH(bool, major);
+    QFETCH(bool, minor);
+    QFETCH(int, tonality);
+    QFETCH(bool, active);
+    THar_DBChord chord;
+    chord.major = major;
+    chord.minor = minor;
+    THar_DBSeq sequence;
+    sequence.major = major;
+    sequence.minor = minor;
+    THar_DBVocab vocab;
+    vocab.major = major;
+    vocab.minor = minor;
+    QCOMPARE(chord.isActiveIn(tonality), active);
+    QCOMPARE(sequence.isActiveIn(tonality), active);
+    QCOMPARE(vocab.isActiveIn(tonality), active);
 }
 
 void TestHarDBSeq::sequencesStartingWithAChordInItsGroup()

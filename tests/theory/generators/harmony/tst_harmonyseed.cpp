@@ -180,6 +180,8 @@ private slots:
     void shortPhrasesForEveryEditorLength();
     void longPhrasesForEveryEditorLength_data();
     void longPhrasesForEveryEditorLength();
+    void distinctCadencesKeepTheFirstOfEachSuccession();
+    void vocabsWithNumbersKeepTheDataOrder();
 
 private:
     SeedDatabase m_seed;
@@ -535,6 +537,86 @@ void TestHarmonySeed::longPhrasesForEveryEditorLength()
     const THar_DBPhraseList starting = startingPhrasesFor(m_data.phrases, timeSig, false);
     const THar_DBPhraseList inner = internalPhrasesFor(m_data.phrases, timeSig, false, aural);
     QVERIFY(FrameworkSearch(starting, inner, byBars, aural).canFill(length, cadences));
+}
+
+// The cadence chooser lists each chord succession once, under its first
+// cadence, and files every other cadence of it by number under that one.
+// The seed repeats no succession, so one seed cadence comes again, as
+// another type, among the later sequences.
+void TestHarmonySeed::distinctCadencesKeepTheFirstOfEachSuccession()
+{
+    THar_DBSeqList sequences(m_data.sequences);
+    THar_DBSeqList seedCadences;
+    allCadences(seedCadences, sequences);
+    QVERIFY(seedCadences.size() > 2);
+    THar_DBSeq *original = seedCadences.at(1);
+    THar_DBSeq repeat;
+    repeat.seqNum = 99999;
+    repeat.cadence = original->cadence == 4 ? 5 : 4;
+    repeat.chords = original->chords;
+    sequences.insert(sequences.indexOf(seedCadences.last()), &repeat);
+
+    THar_DBSeqList cadences;
+    allCadences(cadences, sequences);
+    QCOMPARE(cadences.size(), seedCadences.size() + 1);
+    THar_DBSeqList distinct;
+    distinctCadences(distinct, sequences);
+    QCOMPARE(distinct.size(), seedCadences.size());
+    QVERIFY(distinct.contains(original));
+    QVERIFY(!distinct.contains(&repeat));
+
+    std::set<QList<int>> successions;
+    int previous = -1;
+    for (THar_DBSeq *sequence : distinct) {
+        QVERIFY(sequence->cadence != 0);
+        QVERIFY2(successions.insert(chordNumbers(sequence->chords)).second,
+                 qPrintable(QString::number(sequence->seqNum)));
+        const int at = sequences.indexOf(sequence);
+        QVERIFY(at > previous);
+        previous = at;
+    }
+
+    QList<int> filed;
+    for (const THar_DBSeq *sequence : distinct) {
+        QList<int> numbers{sequence->seqNum};
+        numbersOfSameChords(sequences, *sequence, numbers);
+        QCOMPARE(std::set<int>(numbers.begin(), numbers.end()).size(),
+                 static_cast<size_t>(numbers.size()));
+        QCOMPARE(numbers.contains(repeat.seqNum), sequence == original);
+        for (const int number : numbers) {
+            const THar_DBSeq *same = findSequence(sequences, number);
+            QVERIFY(same->sameChords(*sequence));
+            if (same->cadence != 0)
+                filed.append(number);
+        }
+    }
+    int all = 0;
+    for (THar_DBSeq *sequence : sequences) {
+        if (sequence->cadence == 0)
+            continue;
+        QCOMPARE(cadences.at(all++), sequence);
+        // Its first cadence stands at or before it.
+        THar_DBSeq *first = distinct.at(indexOfSameChords(distinct, *sequence));
+        QVERIFY(sequences.indexOf(first) <= sequences.indexOf(sequence));
+        QCOMPARE(filed.count(sequence->seqNum), 1);
+    }
+    QCOMPARE(all, cadences.size());
+}
+
+void TestHarmonySeed::vocabsWithNumbersKeepTheDataOrder()
+{
+    QList<int> numbers{999};
+    for (const THar_DBVocab *vocab : m_data.vocabs)
+        numbers.prepend(vocab->vocabNum);
+    THar_DBVocabList chosen(true);
+    vocabsWithNumbers(m_data.vocabs, numbers, chosen);
+    QVERIFY(!chosen.owns());
+    QCOMPARE(chosen.size(), m_data.vocabs.size());
+    for (int i = 0; i < chosen.size(); ++i)
+        QCOMPARE(chosen.at(i), m_data.vocabs.at(i));
+    vocabsWithNumbers(m_data.vocabs, {m_data.vocabs.last()->vocabNum, -1}, chosen);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first(), m_data.vocabs.last());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestHarmonySeed)
