@@ -267,7 +267,8 @@ void TestLevelEditorScale::pictureOnScreen()
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
     // Every scale name reads whole in its list.
     QVERIFY(editor->panel->includedList()->count() > 0);
-    for (const TListWidget *list : {editor->panel->availableList(), editor->panel->includedList()}) {
+    const TLevelEditorScale *panel = editor->panel;
+    for (const TListWidget *list : {panel->availableList(), panel->includedList()}) {
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
             QVERIFY2(list->visualItemRect(list->item(row)).width() <= list->viewport()->width()
