@@ -37,6 +37,34 @@ bool sameDegree(const TScaDeg &a, const TScaDeg &b)
     return a.scaleDegree == b.scaleDegree && a.accidental == b.accidental;
 }
 
+// Every valid construction of the chord alters the degree, and not in its
+// bass.
+bool alwaysAltersAboveBass(const THar_DBChord &chord, int degreeNumber)
+{
+    if (chord.bass.scaleDegree == degreeNumber && chord.bass.accidental != 0)
+        return false;
+    bool any = false;
+    for (const THar_DBChordCons *construction : chord.constructions) {
+        if (!construction->valid)
+            continue;
+        any = true;
+        bool alters = false;
+        for (const TScaDeg *note : construction->notes)
+            alters = alters || (note->scaleDegree == degreeNumber && note->accidental != 0);
+        if (!alters)
+            return false;
+    }
+    return any;
+}
+
+// The natural chord's bass meets an altered form of its degree in an upper
+// voice of the other chord.
+bool bassMeetsAlteredDegree(const THar_DBChord &natural, const THar_DBChord &altered)
+{
+    return natural.bass.accidental == 0
+        && alwaysAltersAboveBass(altered, natural.bass.scaleDegree);
+}
+
 bool anyValidConstructionHolds(const THar_DBChord &chord, const QList<const TScaDeg *> &degrees)
 {
     for (const THar_DBChordCons *construction : chord.constructions) {
@@ -183,6 +211,15 @@ bool THar_Generator::seventhPreparedAndResolved(const THar_ChordSlot *previous,
                                          {&before->seventhDegree, &before->resolutionDegree});
     }
     return true;
+}
+
+bool THar_Generator::falseRelationAvoidable(const THar_ChordSlot *neighbour,
+                                            const THar_DBChord &chord) const
+{
+    if (!neighbour || !neighbour->chord || !neighbour->voiceLeading.isEmpty())
+        return true;
+    return !bassMeetsAlteredDegree(*neighbour->chord, chord)
+        && !bassMeetsAlteredDegree(chord, *neighbour->chord);
 }
 
 bool THar_Generator::noRepeatedPair(const THar_NearSlots &previous,

@@ -12,6 +12,9 @@ constexpr int kPositionTries = 100;
 constexpr int kPhraseRestarts = 100;
 constexpr int kFirstChordDraws = 1000;
 constexpr int kAdvancedPercent = 10;
+// The share for the last chord left to fill when an advanced progression
+// has no advanced chord yet, which it must have.
+constexpr int kAdvancedDuePercent = 50;
 constexpr int kAdvancedWeightBonus = 50;
 constexpr int kStrongestAccent = 5;
 
@@ -137,9 +140,14 @@ bool THar_Generator::fillPhrase(THar_ProgressLog &log, int phraseNumber)
         const bool strongerNext = next && accent < next->accent;
         const THar_DBChord *previousDbChord = previous ? previous->chord : nullptr;
 
+        const bool advancedDue = params.advanced
+                                 && progression.countMissingChords(p, THar_Position::none()) == 0
+                                 && !hasAdvancedChord();
+        const int advancedPercent = advancedDue ? kAdvancedDuePercent : kAdvancedPercent;
+
         bool placed = false;
         for (int attempt = 0; attempt < kPositionTries && !placed; ++attempt) {
-            const bool useAdvanced = params.advanced && randomPercent(kAdvancedPercent);
+            const bool useAdvanced = params.advanced && randomPercent(advancedPercent);
             const int group = chooseGroup(previous, useAdvanced);
             THar_DBChord *candidate = drawCandidate(group, useAdvanced);
             if (!candidate)
@@ -289,8 +297,12 @@ bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBC
         return false;
     const THar_NearSlots previous = progression.previousSlots(position);
     const THar_ChordSlot *nearest = previous[0];
+    const THar_ChordSlot *next = progression.nextSlot(position);
+    const bool prescribed = !slot->voiceLeading.isEmpty();
     return pairAllowed(nearest, chord) && fitsVoiceLeading(*slot, chord)
-           && groupFollowsChord(progression.nextSlot(position), chord)
+           && groupFollowsChord(next, chord)
+           && (prescribed
+               || (falseRelationAvoidable(nearest, chord) && falseRelationAvoidable(next, chord)))
            && leadingNoteResolves(nearest, chord, group)
            && seventhPreparedAndResolved(nearest, chord) && noRepeatedPair(previous, chord)
            && groupRunAllowed(previous, group) && swingAllowed(position, chord);

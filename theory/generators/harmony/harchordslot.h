@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class TKey;
 class THar_ChordSlot;
@@ -24,10 +25,11 @@ using THar_NearSlots = std::array<THar_ChordSlot *, 5>;
 
 // One chord of a progression: the chord chosen for it and under which
 // group, its note value and timing, the sequence that placed it, the
-// prescribed voice leading, the constructions left to try, and its four
-// voices (0 bass, 1 tenor, 2 alto, 3 soprano). A slot sounds once its bass
-// has a pitch. It owns its voices and voice-leading items; the chord,
-// the sequence and the constructions belong to the harmony data.
+// prescribed voice leading, the constructions left to try and the untried
+// voicings of the last one, and its four voices (0 bass, 1 tenor, 2 alto,
+// 3 soprano). A slot sounds once its bass has a pitch. It owns its voices
+// and voice-leading items; the chord, the sequence and the constructions
+// belong to the harmony data.
 class THar_ChordSlot
 {
     Q_DISABLE_COPY(THar_ChordSlot)
@@ -48,14 +50,21 @@ public:
 
     // Voices the construction against the slots before; 0 when accepted
     // (the voices then hold degrees and pitches), else the reason, the
-    // voices cleared.
+    // voices cleared. Its voicings are every way of giving the voices the
+    // construction's notes in octaves of their ranges, each voice above the
+    // one below where its range allows and the voices spaced within the
+    // limits; those wholly inside the nice ranges are tried first, each
+    // group in random order. The voicings not yet tried stay for
+    // nextVoicing until another construction is allocated.
     int allocateVoices(const THar_DBChordCons &construction, const THar_NearSlots &previous,
                        const THar_VoiceRules &rules, int tonality);
+    // Tries the allocated construction's untried voicings in turn; 0 when
+    // one is accepted, else the largest reason, the voices cleared.
+    int nextVoicing(const THar_NearSlots &previous, const THar_VoiceRules &rules, int tonality);
+    bool hasVoicingsLeft() const { return !voicings.empty(); }
+    void dropVoicings() { voicings.clear(); }
     void setVoiceDegree(int voice, const TScaDeg &degree, bool fixed,
                         const THar_VoiceRules &rules);
-    // Puts the voice in an octave of its range above the voice below;
-    // pitch 0 when no octave fits.
-    void placeVoice(int voice, const THar_VoiceRules &rules, bool preferNice);
     void clearVoices();
     // The first voicing rule, in code order, that the chord breaks; 0 none.
     int checkRules(const THar_NearSlots &previous, const THar_VoiceRules &rules,
@@ -88,10 +97,15 @@ public:
     THar_DBChordConsList candidates;
 
 private:
-    // One try of the allocation once every voice has a degree: places the
-    // voices and judges the chord; 0 when it stands.
-    int tryVoicing(const THar_NearSlots &previous, const THar_VoiceRules &rules, int tonality,
-                   bool preferNice);
+    using Voicing = std::array<THar_VoiceDegree, VoiceCount>;
+
+    // Adds the pitches of the voices from the given one up, over the
+    // degrees they hold, to the nice or the other voicings.
+    void listPitches(int voice, const THar_VoiceRules &rules, std::vector<Voicing> &nice,
+                     std::vector<Voicing> &others);
+
+    // Untried voicings of the allocated construction, the next one last.
+    std::vector<Voicing> voicings;
 };
 
 using THar_ChordBar = THar_PointerList<THar_ChordSlot>;

@@ -3,18 +3,15 @@
 
 #include "theory/generators/harmony/harchordslot.h"
 
+#include "core/base/random.h"
 #include "theory/generators/harmony/hardbseq.h"
 #include "theory/generators/harmony/harvoicerules.h"
+#include "theory/pitchrange.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-constexpr int kTries = 20;
-// Tries below this one prefer the nice ranges.
-constexpr int kNiceTries = 11;
-constexpr int kNiceDraws = 10;
-constexpr int kMaxDraws = 20;
 
 // The group of the dominant chords: one of them may follow another and keep
 // its leading note, as the leading-note rule allows.
@@ -22,9 +19,6 @@ constexpr int kDominantChordGroup = 2;
 
 const TScaDeg kLeadingNote(7, 0);
 const TScaDeg kTonic(1, 0);
-
-using VoiceMarks = bool[THar_ChordSlot::VoiceCount];
-using NoteMarks = bool[THar_DBChordCons::NoteCount];
 
 bool isUpperVoice(int voice)
 {
@@ -36,6 +30,31 @@ int firstItemSequenceNumber(const THar_VoiceLeadingItemList &items)
     if (items.isEmpty() || !items.first()->sequence)
         return 0;
     return items.first()->sequence->seqNum;
+}
+
+bool inside(const TPitchRange &range, int midi)
+{
+    return range.isValid() && midi >= range.bottom.midiNumber() && midi <= range.top.midiNumber();
+}
+
+// The largest distance allowed between the voice and the one below.
+int widestBelow(int voice, const THar_VoiceRules &rules)
+{
+    switch (voice) {
+    case THar_ChordSlot::Tenor:
+        return rules.maxBassTenor;
+    case THar_ChordSlot::Alto:
+        return rules.maxTenorAlto;
+    default:
+        return rules.maxAltoSop;
+    }
+}
+
+template<typename T>
+void shuffle(std::vector<T> &items)
+{
+    for (int last = int(items.size()) - 1; last > 0; --last)
+        std::swap(items[size_t(last)], items[size_t(randomInt(last + 1))]);
 }
 
 } // namespace
@@ -55,33 +74,46 @@ bool isScaDegInConstructionAdvanced(THar_ChordSlot &slot, int voice, const TScaD
     return true;
 }
 
-void THar_ChordSlot::placeVoice(int voice, const THar_VoiceRules &rules, bool preferNice)
+void THar_ChordSlot::listPitches(int voice, const THar_VoiceRules &rules,
+                                 std::vector<Voicing> &nice, std::vector<Voicing> &others)
 {
-    THar_VoiceDegree &degree = voices[size_t(voice)];
-    const int minimum = voice == Bass ? -1 : voices[size_t(voice - 1)].midi;
-    const size_t index = size_t(voice);
-    if (preferNice) {
-        const TPitchRange nice = rules.preferredRange(voice);
-        for (int draw = 0; draw < kNiceDraws; ++draw) {
-            if (degree.chooseOctave(nice, rules.key, minimum))
-                return;
-        }
-        for (int draw = 0; draw < kNiceDraws; ++draw) {
-            if (degree.chooseOctave(rules.maxRange[index], rules.key, minimum))
-                return;
-        }
+    if (voice == VoiceCount) {
+        bool allNice = true;
+        for (int v = 0; v < VoiceCount && allNice; ++v)
+            allNice = inside(rules.preferredRange(v), pitch(v));
+        (allNice ? nice : others).push_back(voices);
         return;
     }
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        if (degree.chooseOctave(rules.maxRange[index], rules.key, minimum))
-            return;
+    THar_VoiceDegree &degree = voices[size_t(voice)];
+    const QList<int> octaves = degree.octaves(rules.maxRange[size_t(voice)], rules.key);
+    // A voice lies above the one below unless its range holds no such octave.
+    QList<int> above;
+    if (voice > Bass) {
+        for (int midi : octaves) {
+            if (midi >= pitch(voice - 1) && midi - pitch(voice - 1) <= widestBelow(voice, rules))
+                above.append(midi);
+        }
+        if (above.isEmpty()) {
+            for (int midi : octaves) {
+                if (midi - pitch(voice - 1) <= widestBelow(voice, rules))
+                    above.append(midi);
+            }
+        }
+    } else {
+        above = octaves;
     }
+    for (int midi : qAsConst(above)) {
+        degree.midi = midi;
+        listPitches(voice + 1, rules, nice, others);
+    }
+    degree.midi = 0;
 }
 
 int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
                                    const THar_NearSlots &previous, const THar_VoiceRules &rules,
                                    int tonality)
 {
+    voicings.clear();
     if (!chord)
         return THar_VoicingResult::baseDBChord_missing;
     bool voiceMarks[VoiceCount] = {false, false, false, false};
@@ -156,59 +188,68 @@ int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
         }
     }
 
-    VoiceMarks keptVoices;
-    NoteMarks keptNotes;
-    std::copy(voiceMarks, voiceMarks + VoiceCount, keptVoices);
-    std::copy(noteMarks, noteMarks + THar_DBChordCons::NoteCount, keptNotes);
-
+    QList<int> freeVoices;
+    QList<int> freeNotes;
+    for (int voice = 0; voice < VoiceCount; ++voice) {
+        if (!voiceMarks[voice])
+            freeVoices.append(voice);
+    }
+    for (int note = 0; note < THar_DBChordCons::NoteCount; ++note) {
+        if (!noteMarks[note])
+            freeNotes.append(note);
+    }
+    std::vector<Voicing> nice;
+    std::vector<Voicing> others;
+    std::vector<Voicing> assignments;
     int result = THar_VoicingResult::invalid_scadeg;
-    for (int attempt = 0; attempt < kTries && result != THar_VoicingResult::voicing_OK;
-         ++attempt) {
-        std::copy(keptVoices, keptVoices + VoiceCount, voiceMarks);
-        std::copy(keptNotes, keptNotes + THar_DBChordCons::NoteCount, noteMarks);
-        for (int voice = 0; voice < VoiceCount; ++voice) {
-            if (voiceMarks[voice])
-                continue;
-            const int note = randomFreeVoice(noteMarks);
-            if (note < 0) {
-                rules.logLine(QStringLiteral(
-                    "    *** Chord note not assigned, but construction notes all assigned."));
-                continue;
-            }
-            setVoiceDegree(voice, *construction.notes.at(note), false, rules);
-            voiceMarks[voice] = true;
-            noteMarks[note] = true;
+    do {
+        bool valid = true;
+        for (int index = 0; index < freeVoices.count(); ++index) {
+            const TScaDeg *degree = construction.notes.at(freeNotes.at(index));
+            setVoiceDegree(freeVoices.at(index), *degree, false, rules);
+            valid = valid && degree->isValid();
         }
-        const int code = tryVoicing(previous, rules, tonality, attempt < kNiceTries);
-        result = code == THar_VoicingResult::voicing_OK ? code : qMax(result, code);
+        // Notes of the same degree swapped between voices give the same voicings.
+        const auto same = [this](const Voicing &other) {
+            for (int v = 0; v < VoiceCount; ++v) {
+                if (!other[size_t(v)].equals(&voices[size_t(v)]))
+                    return false;
+            }
+            return true;
+        };
+        if (!valid || std::any_of(assignments.begin(), assignments.end(), same))
+            continue;
+        assignments.push_back(voices);
+        const size_t listed = nice.size() + others.size();
+        listPitches(Bass, rules, nice, others);
+        // Degrees that no octaves of the ranges can space are refused as spacing.
+        if (nice.size() + others.size() == listed)
+            result = THar_VoicingResult::spacing;
+    } while (std::next_permutation(freeNotes.begin(), freeNotes.end()));
+    shuffle(nice);
+    shuffle(others);
+    voicings = std::move(others);
+    voicings.insert(voicings.end(), nice.begin(), nice.end());
+    const int code = nextVoicing(previous, rules, tonality);
+    return code == THar_VoicingResult::voicing_OK ? code : qMax(result, code);
+}
+
+int THar_ChordSlot::nextVoicing(const THar_NearSlots &previous, const THar_VoiceRules &rules,
+                                int tonality)
+{
+    int result = THar_VoicingResult::invalid_scadeg;
+    while (!voicings.empty()) {
+        voices = voicings.back();
+        voicings.pop_back();
+        const int code = checkRules(previous, rules, tonality);
         if (rules.logsAt(THar_VoiceRules::DetailLevel)) {
             rules.logLine(QStringLiteral("      Voicing notes: %1  Result: %2")
                               .arg(voicingText(rules.key), voicingResultName(code)));
         }
+        if (code == THar_VoicingResult::voicing_OK)
+            return code;
+        result = qMax(result, code);
     }
-    if (result != THar_VoicingResult::voicing_OK)
-        clearVoices();
+    clearVoices();
     return result;
-}
-
-int THar_ChordSlot::tryVoicing(const THar_NearSlots &previous, const THar_VoiceRules &rules,
-                               int tonality, bool preferNice)
-{
-    for (const THar_VoiceDegree &voice : voices) {
-        if (!voice.isValid())
-            return THar_VoicingResult::invalid_scadeg;
-    }
-    for (int voice = 0; voice < VoiceCount; ++voice)
-        placeVoice(voice, rules, preferNice);
-    for (const THar_VoiceDegree &voice : voices) {
-        // A voice left without a pitch cannot sound: the chord is refused
-        // as one whose voices do not fit their ranges.
-        if (voice.midi == 0)
-            return THar_VoicingResult::spacing;
-    }
-    if (pitch(Tenor) - pitch(Bass) > rules.maxBassTenor
-        || pitch(Alto) - pitch(Tenor) > rules.maxTenorAlto
-        || pitch(Soprano) - pitch(Alto) > rules.maxAltoSop)
-        return THar_VoicingResult::spacing;
-    return checkRules(previous, rules, tonality);
 }

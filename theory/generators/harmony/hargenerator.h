@@ -143,6 +143,11 @@ public:
                              int group) const;
     bool seventhPreparedAndResolved(const THar_ChordSlot *previous,
                                     const THar_DBChord &chord) const;
+    // The chord and its neighbour can be voiced without a false relation:
+    // neither has in its bass the natural form of a degree that every
+    // construction of the other alters above its bass. Prescribed lines of
+    // the neighbour, which may keep an altered note, leave it to the voicing.
+    bool falseRelationAvoidable(const THar_ChordSlot *neighbour, const THar_DBChord &chord) const;
     bool noRepeatedPair(const THar_NearSlots &previous, const THar_DBChord &chord) const;
     bool groupRunAllowed(const THar_NearSlots &previous, int group) const;
     // False when the chord would make the bass of more than six chords in a
@@ -152,7 +157,7 @@ public:
     // Voice placement and the voice-leading search.
     bool placeVoices(THar_ProgressLog &log);
     bool voiceLeadingAttempt(THar_ProgressLog &log, int attempt);
-    int constructFirstChord(THar_ProgressLog &log);
+    int constructFirstChord(THar_ProgressLog &log, bool again);
     int constructChordAt(THar_ProgressLog &log, const THar_Position &position);
     bool overlaySequenceVoiceLeading(THar_ProgressLog &log, THar_DBSeq &sequence,
                                      const THar_Position &start,

@@ -3,6 +3,8 @@
 
 #include "theory/scadeg.h"
 
+#include <QList>
+
 class TKey;
 class TPitchRange;
 
@@ -17,10 +19,9 @@ public:
     {}
     ~THar_VoiceDegree() override = default;
 
-    // Puts the degree into a random octave of the range, at or above the
-    // minimum when a draw gives one (-1 any); true when a pitch was found.
-    // The pitch always lies inside the range.
-    bool chooseOctave(const TPitchRange &range, const TKey &key, int minimum);
+    // The pitch of the degree in every octave inside the range, low to
+    // high; none when the degree is no note or no octave fits.
+    QList<int> octaves(const TPitchRange &range, const TKey &key) const;
 
     int midi = 0;
     bool fixed = false;

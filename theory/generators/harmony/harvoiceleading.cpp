@@ -13,7 +13,7 @@ constexpr int kVoiceDraws = 20;
 constexpr int kMostItems = 3;
 constexpr int kUpperVoices = 4;
 constexpr int kSearchSteps = 200;
-constexpr int kFailuresAtFurthest = 4;
+constexpr int kFailuresAtFurthest = 20;
 constexpr int kBestRanking = 1;
 constexpr int kWorstRanking = 4;
 constexpr int kDoubledBass = 2;
@@ -207,7 +207,7 @@ int THar_Generator::chooseLaterConstruction(const THar_ChordSlot &slot) const
     return -1;
 }
 
-int THar_Generator::constructFirstChord(THar_ProgressLog &log)
+int THar_Generator::constructFirstChord(THar_ProgressLog &log, bool again)
 {
     if (log.atLevel(2))
         log.write(QStringLiteral("Generating construction for first chord"));
@@ -216,6 +216,19 @@ int THar_Generator::constructFirstChord(THar_ProgressLog &log)
         return THar_VoicingResult::no_valid_constructions;
     if (!slot->chord)
         return THar_VoicingResult::baseDBChord_missing;
+    const THar_NearSlots previous = progression.previousSlots(THar_Position(1, 1));
+    if (again) {
+        // When the search comes back to it, the first chord takes its
+        // construction's next voicing, then the constructions left.
+        int result = slot->hasVoicingsLeft() ? slot->nextVoicing(previous, rules, tonality())
+                                             : int(THar_VoicingResult::no_valid_constructions);
+        while (!slot->candidates.isEmpty() && result != THar_VoicingResult::voicing_OK) {
+            const THar_DBChordCons *next =
+                slot->candidates.takeAt(randomInt(slot->candidates.count()));
+            result = slot->allocateVoices(*next, previous, rules, tonality());
+        }
+        return result;
+    }
     fillCandidates(*slot);
     const TScaDeg &bass = slot->chord->bass;
     const bool tonicChord = slot->chord->chordNum == kTonicChord;
@@ -232,7 +245,6 @@ int THar_Generator::constructFirstChord(THar_ProgressLog &log)
             log.write(QStringLiteral("  *** First chord - No available valid constructions"));
         return THar_VoicingResult::no_valid_constructions;
     }
-    const THar_NearSlots previous = progression.previousSlots(THar_Position(1, 1));
     int result = THar_VoicingResult::invalid_scadeg;
     const THar_DBChordCons *chosen = nullptr;
     while (!slot->candidates.isEmpty() && result != THar_VoicingResult::voicing_OK) {
@@ -258,9 +270,9 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
         }
         return THar_VoicingResult::baseDBChord_missing;
     }
-    if (slot->candidates.isEmpty())
+    if (slot->candidates.isEmpty() && !slot->hasVoicingsLeft())
         fillCandidates(*slot);
-    if (slot->candidates.isEmpty()) {
+    if (slot->candidates.isEmpty() && !slot->hasVoicingsLeft()) {
         if (log.enabled) {
             log.write(QStringLiteral("  *** Position: %1, %2 - No available valid constructions")
                           .arg(position.bar)
@@ -284,6 +296,17 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
     const THar_NearSlots previous = progression.previousSlots(position);
     int reason = THar_VoicingResult::invalid_scadeg;
     int tried = 0;
+    // A chord the search comes back to first tries the other voicings of
+    // its construction.
+    if (slot->hasVoicingsLeft()) {
+        reason = slot->nextVoicing(previous, rules, tonality());
+        if (log.atExactLevel(3)) {
+            log.write(QStringLiteral("    Another voicing - Reason: %1")
+                          .arg(voicingResultName(reason)));
+        }
+        if (reason == THar_VoicingResult::voicing_OK)
+            return reason;
+    }
     for (int index = chooseLaterConstruction(*slot); index >= 0;
          index = chooseLaterConstruction(*slot)) {
         const THar_DBChordCons *construction = slot->candidates.takeAt(index);
@@ -331,8 +354,9 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
     for (THar_Position p = progression.firstPosition(); !p.isNone();
          p = progression.nextPosition(p)) {
         progression.slotAt(p)->candidates.clear();
+        progression.slotAt(p)->dropVoicings();
     }
-    if (constructFirstChord(log) != THar_VoicingResult::voicing_OK)
+    if (constructFirstChord(log, false) != THar_VoicingResult::voicing_OK)
         return false;
     const THar_Position first(1, 1);
     THar_Position current = progression.nextPosition(first);
@@ -341,15 +365,19 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
     int furthestReason = 0;
     int steps = 0;
     int lastFailure = 0;
-    while (!current.isNone() && after(current, first) && furthestCount <= kFailuresAtFurthest
-           && steps < kSearchSteps) {
-        const int reason = constructChordAt(log, current);
+    while (!current.isNone() && furthestCount <= kFailuresAtFurthest && steps < kSearchSteps) {
+        const bool atFirst = !after(current, first);
+        const int reason =
+            atFirst ? constructFirstChord(log, true) : constructChordAt(log, current);
         ++steps;
         if (reason == THar_VoicingResult::voicing_OK) {
             current = progression.nextPosition(current);
             lastFailure = 0;
             continue;
         }
+        lastFailure = reason;
+        if (atFirst)
+            break;
         if (after(current, furthest)) {
             furthest = current;
             furthestCount = 1;
@@ -358,11 +386,11 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
             ++furthestCount;
             furthestReason = qMax(furthestReason, reason);
         }
-        lastFailure = reason;
         do {
             current = progression.previousPosition(current);
         } while (!current.isNone() && after(current, first)
-                 && progression.slotAt(current)->candidates.isEmpty());
+                 && progression.slotAt(current)->candidates.isEmpty()
+                 && !progression.slotAt(current)->hasVoicingsLeft());
         if (log.atLevel(2) && !current.isNone()) {
             log.write(QStringLiteral("  Gone back to bar %1 chord %2...")
                           .arg(current.bar)
@@ -379,7 +407,7 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
                       .arg(furthestCount)
                       .arg(steps));
     }
-    // Success is stepping past the last chord; backing up to the first
-    // chord or running out of steps is failure.
+    // Success is stepping past the last chord; running out of steps or of
+    // voicings of the first chord is failure.
     return current.isNone() && lastFailure == 0;
 }

@@ -70,10 +70,11 @@ private slots:
     void spacing_data();
     void spacing();
     void niceRangesFirst();
+    void untriedVoicingsInTurn();
     void largestCodeOfTheTries();
     void acceptedVoicingsKeepToTheRules();
     void narrowRangeNeverGivesASilentVoice();
-    void chooseOctaveStaysInTheRange();
+    void octavesInTheRange();
     void voiceLeadingItems();
     void labels();
     void romanLabels_data();
@@ -147,7 +148,9 @@ void TestHarChordSlot::earlierLeadingNoteAndSeventhAreResolved()
     QCOMPARE(slot->allocateVoices(*m_slots.addConstruction("I", "1 3 5 7", 2),
                                   m_slots.previousOfLast(), m_rules, kMajor),
              0);
-    // The alto's leading note goes to the tonic.
+    // The alto's leading note goes to the tonic: among the construction's
+    // voicings the rule finds the one that resolves it.
+    m_rules.ruleSwitches[THar_VoicingResult::mel_leadingNoteResolve] = true;
     m_slots.setSlots({QStringLiteral("V 43 55 59 67")});
     slot = m_slots.addSlot(QStringLiteral("I"));
     QCOMPARE(slot->allocateVoices(*m_slots.addConstruction("I", "1 1 3 5", 3),
@@ -155,6 +158,7 @@ void TestHarChordSlot::earlierLeadingNoteAndSeventhAreResolved()
              0);
     QCOMPARE(slot->voice(THar_ChordSlot::Alto).scaleDegree, 1);
     QVERIFY(!slot->voice(THar_ChordSlot::Alto).fixed);
+    m_rules.ruleSwitches.fill(false);
     // A dominant after a dominant keeps the leading note: the tenor is not
     // pressed onto a tonic that the dominant seventh lacks.
     m_slots.setSlots({QStringLiteral("V 43 55 59 67")});
@@ -209,8 +213,9 @@ void TestHarChordSlot::spacing()
         QCOMPARE(slot->pitch(THar_ChordSlot::Bass), bass);
         QCOMPARE(slot->pitch(THar_ChordSlot::Tenor), 65);
     } else {
+        // No voicing is spaced within the limits, so none is judged.
         QVERIFY(allSilent(*slot));
-        QCOMPARE(tryResults(m_log.lines), QStringList(QVector<QString>(20, "spacing").toList()));
+        QVERIFY(tryResults(m_log.lines).isEmpty());
     }
 }
 
@@ -233,11 +238,59 @@ void TestHarChordSlot::niceRangesFirst()
     QCOMPARE(slot->allocateVoices(*m_slots.addConstruction("I", "1 3 5 1"),
                                   m_slots.previousOfLast(), m_rules, kMajor),
              0);
-    const QStringList results = tryResults(m_log.lines);
-    QVERIFY(results.size() > 11);
-    QCOMPARE(results.mid(0, 11), QStringList(QVector<QString>(11, "spacing").toList()));
-    QCOMPARE(results.last(), QStringLiteral("voicing_OK"));
+    QCOMPARE(tryResults(m_log.lines), QStringList{"voicing_OK"});
     QVERIFY(slot->pitch(THar_ChordSlot::Bass) >= 48);
+}
+
+void TestHarChordSlot::untriedVoicingsInTurn()
+{
+    // One octave of each note in each voice: the upper voices take E, G and
+    // C in all six orders, the four with the soprano on E or G inside the
+    // nice ranges.
+    m_rules.ruleSwitches.fill(false);
+    m_rules.maxAltoBelowTenor = 0;
+    setRange(m_rules, THar_ChordSlot::Bass, 48, 59);
+    for (int v = THar_ChordSlot::Tenor; v <= THar_ChordSlot::Soprano; ++v)
+        setRange(m_rules, v, 60, 71);
+    m_rules.niceRange[THar_ChordSlot::Soprano] = midiRange(64, 71);
+    m_slots.setSlots({});
+    THar_ChordSlot *slot = m_slots.addSlot(QStringLiteral("I"));
+    THar_DBChordCons *layout = m_slots.addConstruction("I", "1 3 5 1");
+    const THar_NearSlots previous = m_slots.previousOfLast();
+    QList<QList<int>> taken;
+    int code = slot->allocateVoices(*layout, previous, m_rules, kMajor);
+    while (code == 0) {
+        QList<int> pitches;
+        for (int v = 0; v < THar_ChordSlot::VoiceCount; ++v)
+            pitches.append(slot->pitch(v));
+        QVERIFY(!taken.contains(pitches));
+        taken.append(pitches);
+        code = slot->nextVoicing(previous, m_rules, kMajor);
+    }
+    QVERIFY(code != 0);
+    QVERIFY(allSilent(*slot));
+    QVERIFY(!slot->hasVoicingsLeft());
+    QCOMPARE(taken.size(), 6);
+    for (int index = 0; index < taken.size(); ++index) {
+        QCOMPARE(taken.at(index).first(), 48);
+        QCOMPARE(taken.at(index).last() == 60, index >= 4);
+    }
+
+    // Judged by the rules, only the voicing without crossings stands. A new
+    // construction drops the voicings of the one before; the same notes in
+    // other voices are one voicing.
+    m_rules.ruleSwitches[THar_VoicingResult::voicecrossing] = true;
+    QCOMPARE(slot->allocateVoices(*layout, previous, m_rules, kMajor), 0);
+    QCOMPARE(slot->pitch(THar_ChordSlot::Tenor), 60);
+    QCOMPARE(slot->pitch(THar_ChordSlot::Alto), 64);
+    QCOMPARE(slot->pitch(THar_ChordSlot::Soprano), 67);
+    QVERIFY(slot->hasVoicingsLeft());
+    m_rules.ruleSwitches.fill(false);
+    QCOMPARE(slot->allocateVoices(*m_slots.addConstruction("I", "1 1 1 1", 2), previous, m_rules,
+                                  kMajor),
+             0);
+    QCOMPARE(slot->nextVoicing(previous, m_rules, kMajor), int(THar_VoicingResult::invalid_scadeg));
+    QVERIFY(allSilent(*slot));
 }
 
 void TestHarChordSlot::largestCodeOfTheTries()
@@ -261,7 +314,7 @@ void TestHarChordSlot::largestCodeOfTheTries()
         m_log.lines.clear();
         const int code = slot->allocateVoices(*layout, m_slots.previousOfLast(), m_rules, kMajor);
         const QStringList results = tryResults(m_log.lines);
-        QCOMPARE(results.size(), 20);
+        QVERIFY(!results.isEmpty());
         int largest = 0;
         for (const QString &name : results) {
             seen.insert(name);
@@ -273,7 +326,7 @@ void TestHarChordSlot::largestCodeOfTheTries()
         QCOMPARE(code, largest);
         QVERIFY(allSilent(*slot));
     }
-    QCOMPARE(seen, QSet<QString>({"spacing", "voicecrossing", "mel_interval"}));
+    QCOMPARE(seen, QSet<QString>({"voicecrossing", "mel_interval"}));
 }
 
 void TestHarChordSlot::acceptedVoicingsKeepToTheRules()
@@ -332,25 +385,15 @@ void TestHarChordSlot::narrowRangeNeverGivesASilentVoice()
     QCOMPARE(accepted, 0);
 }
 
-void TestHarChordSlot::chooseOctaveStaysInTheRange()
+void TestHarChordSlot::octavesInTheRange()
 {
     const TKey key = TKey::cMajor();
-    THar_VoiceDegree d(TScaDeg(2, 0), 0, false);
-    const TPitchRange range = midiRange(48, 67);
-    QSet<int> seen;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        seedRandom(quint32(seed));
-        QVERIFY(d.chooseOctave(range, key, -1));
-        seen.insert(d.midi);
-        QVERIFY(d.chooseOctave(range, key, 55));
-        QCOMPARE(d.midi, 62);
-    }
-    QCOMPARE(seen, QSet<int>({50, 62}));
-    QVERIFY(!d.chooseOctave(midiRange(51, 61), key, -1));
-    QCOMPARE(d.midi, 0);
-    THar_VoiceDegree none(TScaDeg(0, 0), 60, false);
-    QVERIFY(!none.chooseOctave(range, key, -1));
-    QCOMPARE(none.midi, 0);
+    const THar_VoiceDegree d(TScaDeg(2, 0), 0, false);
+    QCOMPARE(d.octaves(midiRange(48, 67), key), QList<int>({50, 62}));
+    QCOMPARE(d.octaves(midiRange(50, 62), key), QList<int>({50, 62}));
+    QVERIFY(d.octaves(midiRange(51, 61), key).isEmpty());
+    const THar_VoiceDegree none(TScaDeg(0, 0), 60, false);
+    QVERIFY(none.octaves(midiRange(48, 67), key).isEmpty());
 }
 
 void TestHarChordSlot::voiceLeadingItems()

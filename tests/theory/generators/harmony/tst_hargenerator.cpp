@@ -98,8 +98,6 @@ private slots:
     void maxCadences();
     void chooseMode_data();
     void chooseMode();
-    void chooseOctaveDrawsInsideTheRange_data();
-    void chooseOctaveDrawsInsideTheRange();
     void shortAndLongLengthsUseTheirPhrases_data();
     void shortAndLongLengthsUseTheirPhrases();
     void minorKeyUsesMinorSequences();
@@ -272,30 +270,6 @@ void TestHarGenerator::chooseMode()
     for (int draw = 0; draw < kDraws; ++draw)
         seen.insert(options.chooseMode());
     QCOMPARE(QList<int>(seen.begin(), seen.end()), modes);
-}
-
-void TestHarGenerator::chooseOctaveDrawsInsideTheRange_data()
-{
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<QList<int>>("pitches");
-    QTest::newRow("any height") << -1 << QList<int>{50, 62};
-    QTest::newRow("at or above 55") << 55 << QList<int>{62};
-}
-
-void TestHarGenerator::chooseOctaveDrawsInsideTheRange()
-{
-    QFETCH(int, minimum);
-    QFETCH(QList<int>, pitches);
-    TPitchRange range;
-    range.bottom.setFromMidi(48, true);
-    range.top.setFromMidi(67, true);
-    std::set<int> seen;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        THar_VoiceDegree degree(TScaDeg(2, 0), 0, false);
-        QVERIFY(degree.chooseOctave(range, TKey::cMajor(), minimum));
-        seen.insert(degree.midi);
-    }
-    QCOMPARE(QList<int>(seen.begin(), seen.end()), pitches);
 }
 
 void TestHarGenerator::shortAndLongLengthsUseTheirPhrases_data()
@@ -483,6 +457,12 @@ void TestHarGenerator::chordChecks_data()
                                                << false;
     QTest::newRow("chord 2 after chord 30") << QStringList{"V7"} << "I6" << 1 << false << false;
     QTest::newRow("chord 2 after the dominant") << QStringList{"V"} << "I6" << 1 << false << true;
+    QTest::newRow("F in the bass, then F sharp above the bass")
+        << QStringList{"IV"} << "Ger" << 3 << false << false;
+    QTest::newRow("F sharp above the bass, then F in the bass")
+        << QStringList{"Ger"} << "IV" << 3 << false << false;
+    QTest::newRow("A in the bass, then A flat in the bass")
+        << QStringList{"vi"} << "Ger" << 3 << false << true;
     QTest::newRow("three of one group refuse a fourth")
         << QStringList{"ii", "IV", "ii"} << "IV" << 3 << true << false;
     QTest::newRow("two of one group allow a third")
@@ -499,7 +479,7 @@ void TestHarGenerator::chordChecks()
     const QList<QPair<QString, QString>> layouts{
         {"I", "1 1 3 5"}, {"I6", "3 1 5 1"}, {"ii", "2 2 4 6"},   {"IV", "4 4 6 1"},
         {"V", "5 5 7 2"}, {"V7d", "4 5 7 2"}, {"vi", "6 6 1 3"}, {"vii", "7 2 4 2"},
-        {"V7", "5 7 2 4"}};
+        {"V7", "5 7 2 4"}, {"Ger", "6- 1 3- 4+"}};
     HarmonySlots fresh;
     for (const auto &layout : layouts)
         fresh.addConstruction(layout.first, layout.second);
@@ -519,6 +499,7 @@ void TestHarGenerator::chordChecks()
     const bool answer = made.pairAllowed(previous[0], tried)
                         && made.leadingNoteResolves(previous[0], tried, group)
                         && made.seventhPreparedAndResolved(previous[0], tried)
+                        && made.falseRelationAvoidable(previous[0], tried)
                         && made.noRepeatedPair(previous, tried)
                         && made.groupRunAllowed(previous, group);
     QCOMPARE(answer, allowed);

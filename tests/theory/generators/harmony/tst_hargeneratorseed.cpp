@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Seeds per configuration here; the benchmark runs a thousand.
@@ -31,6 +33,8 @@ constexpr int kTonicDominantVocab = 10001;
 constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
+constexpr int kMinorTonicDominantSubmediantVocab = 20004;
+constexpr int kShortAdvancedSeeds = 60;
 constexpr int kKeySeeds = 8;
 // The most chords in a row whose bass swings between two degrees.
 constexpr int kLongestSwing = 6;
@@ -164,6 +168,8 @@ private slots:
     void tonicAndDominantInEveryKey();
     void twoPartSingingSetUp_data();
     void twoPartSingingSetUp();
+    void shortAdvancedProgressionsHaveAnAdvancedChord_data();
+    void shortAdvancedProgressionsHaveAnAdvancedChord();
     void augmentedSixthsResolveOutward_data();
     void augmentedSixthsResolveOutward();
 
@@ -299,6 +305,14 @@ void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
     QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8;
     QTest::newRow("F sharp minor, with the dominant seventh")
         << kMinorTonicDominantSeventhVocab << 3 << 8;
+    // Long minor progressions of tonic, dominant and submediant, where the
+    // search had few voicings of each chord to go back to.
+    QTest::newRow("F sharp minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 3 << 16;
+    QTest::newRow("F minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << -4 << 16;
+    QTest::newRow("E minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 1 << 16;
 }
 
 // Tonic and dominant alone make a progression in every key, however long:
@@ -414,6 +428,54 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
     }
     QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * leastPercent,
              qPrintable(failures.join('\n')));
+}
+
+void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord_data()
+{
+    QTest::addColumn<int>("vocab");
+    QTest::newRow("major") << kMajorVocab;
+    QTest::newRow("minor") << kMinorVocab;
+}
+
+// Two bars of 2/4 leave a chord or two beside the final cadence; an
+// advanced progression finds its advanced chord among them every time.
+void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord()
+{
+    QFETCH(int, vocab);
+    const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
+    QVERIFY(vocabulary);
+    const int tonality = vocabulary->major ? THar_Tonality::Major : THar_Tonality::Minor;
+    QList<int> finals;
+    for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
+        finals.append(sequence->seqNum);
+    QList<int> advancedChords;
+    for (const THar_DBChord *chord : m_data.chords) {
+        if (chord->advanced && chord->isActiveIn(tonality))
+            advancedChords.append(chord->chordNum);
+    }
+    THar_Parameters parameters;
+    parameters.timeSig = TTimeSigClass::ts24;
+    parameters.lengthInBars = true;
+    parameters.length = 2;
+    parameters.cadences = 1;
+    parameters.advanced = true;
+    const TKey key = TKey::fromSignedAccidentals(
+        0, vocabulary->major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor);
+    for (int seed = 1; seed <= kShortAdvancedSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        THar_Generator generator(m_data);
+        generator.setParameters(parameters);
+        generator.setKey(key);
+        generator.setVocab(vocabulary, advancedChords);
+        generator.setCadences({}, finals);
+        THar_ProgressLog log;
+        QVERIFY2(generator.generate(log), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        THar_ChordBar chords;
+        generator.chords(chords);
+        QVERIFY(std::any_of(chords.begin(), chords.end(), [](const THar_ChordSlot *slot) {
+            return slot->chord && slot->chord->advanced;
+        }));
+    }
 }
 
 void TestHarGeneratorSeed::augmentedSixthsResolveOutward_data()
