@@ -148,6 +148,22 @@ bool TopicFixture::readSeededLevels(TTaskResult &result)
     return drill->readTopicLevel(result, seed.database());
 }
 
+std::unique_ptr<TopicFixture> TopicFixture::onSeededLevel(int topicNum, int levelDefNum)
+{
+    auto fixture = std::make_unique<TopicFixture>(topicNum);
+    if (!fixture->isValid()) {
+        qWarning("%s", qPrintable(fixture->errorText()));
+        return nullptr;
+    }
+    TTaskResult result;
+    if (!fixture->readSeededLevels(result)) {
+        qWarning("%s", qPrintable(result.fullText()));
+        return nullptr;
+    }
+    fixture->drill->setCurrentLevel(levelDefNum);
+    return fixture;
+}
+
 TTopicLevel *TopicFixture::seededLevel(int levelDefNum) const
 {
     for (TTopicLevel *topicLevel : drill->topicLevels) {

@@ -43,6 +43,11 @@ public:
     // topic levels, the fixture the level rows. Planted rows read as they
     // are: a level that fails its check still reads.
     bool readSeededLevels(TTaskResult &result);
+    // A fixture of the topic whose drill holds the default syllabus's
+    // levels, read as readSeededLevels reads them, with the level of the
+    // number current (the first when none has it); null, with the reason
+    // given as a warning, when they cannot be read.
+    static std::unique_ptr<TopicFixture> onSeededLevel(int topicNum, int levelDefNum);
     // The drill's topic level of the level number; null for none.
     TTopicLevel *seededLevel(int levelDefNum) const;
     // The topic's form over the drill, made on the first call; null when

@@ -1,5 +1,3 @@
-#include "cloud/topiclevelbatch.h"
-#include "core/base/taskresult.h"
 #include "data/levels/levelmelody.h"
 #include "data/topics/drill.h"
 #include "editors/leveleditor.h"
@@ -13,8 +11,8 @@
 #include "support/syllabuslevelrows.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
 #include "support/widgetpicture.h"
-#include "theory/pitchrange.h"
 #include "theory/generators/melody/melnoteset.h"
 #include "widgets/checkboxlist.h"
 
@@ -166,7 +164,6 @@ private:
     TCheckBoxList *tonalities() const { return child<TCheckBoxList>("tonalities"); }
     TCheckBoxList *noteSets() const { return child<TCheckBoxList>("noteSets"); }
 
-    std::unique_ptr<TDrill> seededDrill(int topicNum, int levelDefNum);
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<TLevelEditorMelody> m_panel;
@@ -202,27 +199,6 @@ QCheckBox *TestLevelEditorMelody::degreeBox(int degree) const
     return m_panel->findChild<QCheckBox *>(QStringLiteral("sca_deg_%1").arg(degree));
 }
 
-std::unique_ptr<TDrill> TestLevelEditorMelody::seededDrill(int topicNum, int levelDefNum)
-{
-    // The level as the topic reads it from its level table and details.
-    SampleTopic &topic = topicOf(topicNum);
-    std::unique_ptr<TDrill> drill(topic.createDrill(nullptr));
-    TTopicLevel *level = topic.createLevel();
-    level->levelDefNum = levelDefNum;
-    level->topicNum = topicNum;
-    drill->topicLevels.append(level);
-    TTaskResult result;
-    TTopicLevelBatch batch(m_seed->database());
-    batch.addLevel(levelDefNum, topicNum, topic.registeredTable);
-    if (!batch.execute(result, false)
-        || !level->read(result, batch, topic.registeredTable, TPitchRange())) {
-        qWarning("%s", qPrintable(result.fullText()));
-        return nullptr;
-    }
-    drill->setCurrentLevel(levelDefNum);
-    return drill;
-}
-
 void TestLevelEditorMelody::seededLevelsLoadAndStoreBack_data()
 {
     QVERIFY(addSyllabusLevelRows(m_seed->database(), kDefaultSyllabus,
@@ -234,10 +210,11 @@ void TestLevelEditorMelody::seededLevelsLoadAndStoreBack()
 {
     QFETCH(int, levelDefNum);
     QFETCH(int, topic);
-    const std::unique_ptr<TDrill> drill = seededDrill(topic, levelDefNum);
-    QVERIFY(drill);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(topic, levelDefNum);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
     const std::unique_ptr<TLevelEditor> editor(topicOf(topic).createLevelEditor(nullptr));
-    editor->setTopic(drill.get());
+    editor->setTopic(drill);
     auto *level = qobject_cast<PanelLevel *>(editor->level());
     QVERIFY(level);
     QCOMPARE(level->levelDefNum, levelDefNum);
@@ -267,11 +244,12 @@ void TestLevelEditorMelody::seededLevelsLoadAndStoreBack()
 void TestLevelEditorMelody::pictureOnScreen()
 {
     const StyleSheetInForce styleSheet;
-    const std::unique_ptr<TDrill> drill = seededDrill(melodyComparison, 24703);
-    QVERIFY(drill);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(melodyComparison, 24703);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
     const std::unique_ptr<TLevelEditor> editor(
         topicOf(melodyComparison).createLevelEditor(nullptr));
-    editor->setTopic(drill.get());
+    editor->setTopic(drill);
     editor->loadLevel();
     editor->resize(hostSize);
     editor->show();

@@ -1,5 +1,3 @@
-#include "cloud/topiclevelbatch.h"
-#include "core/base/taskresult.h"
 #include "data/levels/levelmelodyrhythm.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
@@ -13,8 +11,8 @@
 #include "support/syllabuslevelrows.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
 #include "support/widgetpicture.h"
-#include "theory/pitchrange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +120,6 @@ private:
         return m_panel->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<TDrill> seededDrill(int topicNum, int levelDefNum);
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<TLevelEditorMelodyRhythm> m_panel;
@@ -154,27 +151,6 @@ void TestLevelEditorMelodyRhythm::cleanup()
     TProgramSettings::instance()->LANG_RHYTHM = m_rhythmNames;
 }
 
-std::unique_ptr<TDrill> TestLevelEditorMelodyRhythm::seededDrill(int topicNum, int levelDefNum)
-{
-    // The level as the topic reads it from its level table and details.
-    SampleTopic &topic = topicOf(topicNum);
-    std::unique_ptr<TDrill> drill(topic.createDrill(nullptr));
-    TTopicLevel *level = topic.createLevel();
-    level->levelDefNum = levelDefNum;
-    level->topicNum = topicNum;
-    drill->topicLevels.append(level);
-    TTaskResult result;
-    TTopicLevelBatch batch(m_seed->database());
-    batch.addLevel(levelDefNum, topicNum, topic.registeredTable);
-    if (!batch.execute(result, false)
-        || !level->read(result, batch, topic.registeredTable, TPitchRange())) {
-        qWarning("%s", qPrintable(result.fullText()));
-        return nullptr;
-    }
-    drill->setCurrentLevel(levelDefNum);
-    return drill;
-}
-
 void TestLevelEditorMelodyRhythm::seededLevelsLoadAndStoreBack_data()
 {
     QVERIFY(addSyllabusLevelRows(m_seed->database(), kDefaultSyllabus,
@@ -186,10 +162,11 @@ void TestLevelEditorMelodyRhythm::seededLevelsLoadAndStoreBack()
 {
     QFETCH(int, levelDefNum);
     QFETCH(int, topic);
-    const std::unique_ptr<TDrill> drill = seededDrill(topic, levelDefNum);
-    QVERIFY(drill);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(topic, levelDefNum);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
     const std::unique_ptr<TLevelEditor> editor(topicOf(topic).createLevelEditor(nullptr));
-    editor->setTopic(drill.get());
+    editor->setTopic(drill);
     auto *level = qobject_cast<PanelLevel *>(editor->level());
     QVERIFY(level);
     QCOMPARE(level->levelDefNum, levelDefNum);
@@ -224,11 +201,12 @@ void TestLevelEditorMelodyRhythm::seededLevelsLoadAndStoreBack()
 void TestLevelEditorMelodyRhythm::pictureOnScreen()
 {
     const StyleSheetInForce styleSheet;
-    const std::unique_ptr<TDrill> drill = seededDrill(melodicDictation, 23403);
-    QVERIFY(drill);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(melodicDictation, 23403);
+    QVERIFY(seeded);
+    TDrill *drill = seeded->drill.get();
     const std::unique_ptr<TLevelEditor> editor(
         topicOf(melodicDictation).createLevelEditor(nullptr));
-    editor->setTopic(drill.get());
+    editor->setTopic(drill);
     editor->loadLevel();
     editor->resize(hostSize);
     editor->show();

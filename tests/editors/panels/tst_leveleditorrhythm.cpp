@@ -327,9 +327,6 @@ private slots:
     void rhythmTextsFollowTheSetting();
 
 private:
-    // The topic's drill on a fresh seed copy, holding the syllabus's levels
-    // of the topic as the drill reads them.
-    static std::unique_ptr<TopicFixture> seededTopic(int topicNum);
 
     SeedDatabase m_seed;
 };
@@ -351,21 +348,6 @@ void TestLevelEditorRhythm::initTestCase()
     }
 }
 
-std::unique_ptr<TopicFixture> TestLevelEditorRhythm::seededTopic(int topicNum)
-{
-    auto fixture = std::make_unique<TopicFixture>(topicNum);
-    TTaskResult result;
-    if (!fixture->isValid()) {
-        qWarning("%s", qPrintable(fixture->errorText()));
-        return nullptr;
-    }
-    if (!fixture->readSeededLevels(result)) {
-        qWarning("%s", qPrintable(result.fullText()));
-        return nullptr;
-    }
-    return fixture;
-}
-
 void TestLevelEditorRhythm::storesWhatItLoads_data()
 {
     QVERIFY(addSyllabusLevelRows(m_seed.database(), kDefaultSyllabus,
@@ -378,10 +360,9 @@ void TestLevelEditorRhythm::storesWhatItLoads()
     QFETCH(int, levelDefNum);
     QFETCH(int, topic);
 
-    const std::unique_ptr<TopicFixture> seeded = seededTopic(topic);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(topic, levelDefNum);
     QVERIFY(seeded);
     TDrill *drill = seeded->drill.get();
-    drill->setCurrentLevel(levelDefNum);
     auto *level = static_cast<PanelLevel *>(drill->currentTopicLevel());
     QVERIFY(level);
     QCOMPARE(level->levelDefNum, levelDefNum);
@@ -400,7 +381,7 @@ void TestLevelEditorRhythm::storesWhatItLoads()
 void TestLevelEditorRhythm::pictureOnScreen()
 {
     const StyleSheetInForce styleSheet;
-    const std::unique_ptr<TopicFixture> seeded = seededTopic(dictationTopicNum);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(dictationTopicNum, 0);
     QVERIFY(seeded);
     TDrill *drill = seeded->drill.get();
     QVERIFY(!drill->topicLevels.isEmpty());

@@ -1,4 +1,3 @@
-#include "core/base/taskresult.h"
 #include "editors/leveleditor.h"
 #include "editors/panels/leveleditorscale.h"
 #include "support/panellevel.h"
@@ -107,7 +106,6 @@ private slots:
 private:
     // The topic's drill holding every default-syllabus level of the topic,
     // read as a practice reads them, at the level given.
-    std::unique_ptr<TopicFixture> fixtureAt(int topic, int levelDefNum);
 
     std::unique_ptr<SeedDatabase> m_seed;
 };
@@ -122,18 +120,6 @@ void TestLevelEditorScale::initTestCase()
         scaleTopic(topic)->makeLevel = [] { return new PanelLevel; };
         scaleTopic(topic)->makeEditor = [](QWidget *parent) { return new ScaleHostEditor(parent); };
     }
-}
-
-std::unique_ptr<TopicFixture> TestLevelEditorScale::fixtureAt(int topic, int levelDefNum)
-{
-    auto fixture = std::make_unique<TopicFixture>(topic);
-    TTaskResult result;
-    if (!fixture->isValid() || !fixture->readSeededLevels(result)) {
-        qWarning("%s%s", qPrintable(fixture->errorText()), qPrintable(result.fullText()));
-        return nullptr;
-    }
-    fixture->drill->setCurrentLevel(levelDefNum);
-    return fixture;
 }
 
 void TestLevelEditorScale::offersTheWholeCatalogue()
@@ -174,7 +160,7 @@ void TestLevelEditorScale::storesTheSyllabusLevelsBack()
     QFETCH(int, levelDefNum);
     QFETCH(int, topic);
 
-    const std::unique_ptr<TopicFixture> fixture = fixtureAt(topic, levelDefNum);
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topic, levelDefNum);
     QVERIFY(fixture);
     std::unique_ptr<TLevelEditor> editor(fixture->topic->createLevelEditor(nullptr));
     QVERIFY(editor);
@@ -244,7 +230,7 @@ void TestLevelEditorScale::pictureOnScreen()
     const QList<QPair<int, int>> levels =
         syllabusLevels(m_seed->database(), kDefaultSyllabus, QStringLiteral("TOPIC_NUM = 204"));
     QVERIFY(!levels.isEmpty());
-    const std::unique_ptr<TopicFixture> fixture = fixtureAt(204, levels.last().first);
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(204, levels.last().first);
     QVERIFY(fixture);
     // The editor laid out in a dialog, as the level forms host editors.
     QDialog dialog;
