@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 class QString;
 
@@ -16,5 +17,9 @@ void onEveryTickUntil(const std::function<bool()> &check, int timeoutMs);
 // Replaces a field's text as a person does: a click into it, Ctrl+A, Delete,
 // the new text typed.
 void typeIntoLineEdit(QLineEdit *edit, const QString &text);
+
+// A click on the check mark of a check box or radio button, which a wide
+// button has at its left.
+void clickIndicator(QAbstractButton *button);
 
 #endif // TESTS_SUPPORT_PERSONINPUT_H

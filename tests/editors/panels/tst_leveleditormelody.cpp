@@ -3,7 +3,9 @@
 #include "editors/leveleditor.h"
 #include "editors/panels/leveleditormelody.h"
 #include "support/generatortables.h"
+#include "support/panelhosteditor.h"
 #include "support/panellevel.h"
+#include "support/personinput.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -52,31 +54,15 @@ SampleTopic &topicOf(int topicNum)
     }
 }
 
-// A topic's level editor that places the panel on its one tab, with the
+// A topic's level editor with the panel on its one tab, which edits the
 // melody of the level's melody part.
-class MelodyEditor : public TLevelEditor
+TLevelEditor *melodyEditor(QWidget *parent)
 {
-public:
-    explicit MelodyEditor(QWidget *parent)
-        : TLevelEditor(parent), panel(new TLevelEditorMelody(this))
-    {
-        addTab(panel, QStringLiteral("Melody"));
-    }
-
-    void retranslate() override {}
-    void loadLevel() override
-    {
-        if (auto *panelLevel = qobject_cast<PanelLevel *>(level()))
-            panel->load(panelLevel->melodyRhythm.melody);
-    }
-    void storeLevel() override
-    {
-        if (auto *panelLevel = qobject_cast<PanelLevel *>(level()))
-            panel->store(panelLevel->melodyRhythm.melody);
-    }
-
-    TLevelEditorMelody *panel;
-};
+    return new PanelHostEditor<TLevelEditorMelody>(
+        parent, QStringLiteral("Melody"),
+        [](TLevelEditorMelody &panel, PanelLevel &level) { panel.load(level.melodyRhythm.melody); },
+        [](TLevelEditorMelody &panel, PanelLevel &level) { panel.store(level.melodyRhythm.melody); });
+}
 
 TLevelMelodyTonality tonalityItem(int tonality, const Ints &degrees, const Ints &noteSets,
                                   int intervalMax)
@@ -117,15 +103,6 @@ void clickRow(TCheckBoxList *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
 }
-
-// A click on the box's indicator, which a wide box has at its left.
-void clickBox(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
-}
-
-// The size of the level edit form's editor area.
-const QSize hostSize(800, 600);
 
 } // namespace
 
@@ -177,7 +154,7 @@ void TestLevelEditorMelody::initTestCase()
     QVERIFY(!melodyNoteSets().isEmpty());
     for (int topicNum : {melodicDictation, pitchDictation, sightSinging, melodyComparison}) {
         topicOf(topicNum).makeLevel = [] { return new PanelLevel; };
-        topicOf(topicNum).makeEditor = [](QWidget *parent) { return new MelodyEditor(parent); };
+        topicOf(topicNum).makeEditor = [](QWidget *parent) { return melodyEditor(parent); };
     }
 }
 
@@ -251,7 +228,7 @@ void TestLevelEditorMelody::pictureOnScreen()
         topicOf(melodyComparison).createLevelEditor(nullptr));
     editor->setTopic(drill);
     editor->loadLevel();
-    editor->resize(hostSize);
+    editor->resize(kLevelEditFormEditorSize);
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     const WidgetPicture picture(editor.get(), QStringLiteral("melodypanel"));
@@ -347,16 +324,16 @@ void TestLevelEditorMelody::uncheckingADegreeRemovesItsNoteSets()
     m_panel->load(level);
     QCOMPARE(rowValues(noteSets()), all);
 
-    clickBox(degreeBox(degree));
+    clickIndicator(degreeBox(degree));
     QVERIFY(!degreeBox(degree)->isChecked());
     QCOMPARE(rowValues(noteSets()), kept);
     QCOMPARE(noteSets()->checkedValues(), Ints{kept.first()});
 
-    clickBox(degreeBox(degree));
+    clickIndicator(degreeBox(degree));
     QCOMPARE(rowValues(noteSets()), all);
     QCOMPARE(noteSets()->checkedValues(), Ints{kept.first()});
 
-    clickBox(degreeBox(degree));
+    clickIndicator(degreeBox(degree));
     TLevelMelody stored;
     m_panel->store(stored);
     QCOMPARE(stored.items.size(), 1);
@@ -426,7 +403,7 @@ void TestLevelEditorMelody::eachTonalityKeepsItsSettings()
     QCOMPARE(noteSets()->checkedValues(), majorSets);
 
     // Change the major settings, look at the minor ones, come back.
-    clickBox(degreeBox(7));
+    clickIndicator(degreeBox(7));
     auto *interval = child<QComboBox>("interval_max");
     interval->setFocus();
     QTest::keyClick(interval, Qt::Key_Down);
@@ -478,8 +455,8 @@ void TestLevelEditorMelody::checkingAndUncheckingTonalities()
     QCOMPARE(tonalities()->checkedValues(), (Ints{major, harmonicMinor}));
     QVERIFY(intervalBox->isEnabled() && right->isEnabled());
     QVERIFY(rowValues(noteSets()).isEmpty());
-    clickBox(degreeBox(2));
-    clickBox(degreeBox(3));
+    clickIndicator(degreeBox(2));
+    clickIndicator(degreeBox(3));
     const Ints minorSets = noteSetsWithin(harmonicMinor, {1, 2, 3});
     QCOMPARE(rowValues(noteSets()), minorSets);
     clickRow(noteSets(), 0);

@@ -3,7 +3,9 @@
 #include "data/topics/drill.h"
 #include "editors/leveleditor.h"
 #include "editors/panels/leveleditormelodyrhythm.h"
+#include "support/panelhosteditor.h"
 #include "support/panellevel.h"
+#include "support/personinput.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -32,30 +34,14 @@ constexpr int melodyComparison = 247;
 TTestGlobal<SampleTopic> melodicDictationTopic(__FILE__, melodicDictation, "V_MELDIC");
 TTestGlobal<SampleTopic> melodyComparisonTopic(__FILE__, melodyComparison, "V_MELCOM");
 
-// A topic's level editor that places the panel on its one tab.
-class MelodyRhythmEditor : public TLevelEditor
+// A topic's level editor with the panel on its one tab.
+TLevelEditor *melodyRhythmEditor(QWidget *parent)
 {
-public:
-    explicit MelodyRhythmEditor(QWidget *parent)
-        : TLevelEditor(parent), panel(new TLevelEditorMelodyRhythm(this))
-    {
-        addTab(panel, QStringLiteral("Rhythm"));
-    }
-
-    void retranslate() override {}
-    void loadLevel() override
-    {
-        if (auto *panelLevel = qobject_cast<PanelLevel *>(level()))
-            panel->load(panelLevel->melodyRhythm);
-    }
-    void storeLevel() override
-    {
-        if (auto *panelLevel = qobject_cast<PanelLevel *>(level()))
-            panel->store(panelLevel->melodyRhythm);
-    }
-
-    TLevelEditorMelodyRhythm *panel;
-};
+    return new PanelHostEditor<TLevelEditorMelodyRhythm>(
+        parent, QStringLiteral("Rhythm"),
+        [](TLevelEditorMelodyRhythm &panel, PanelLevel &level) { panel.load(level.melodyRhythm); },
+        [](TLevelEditorMelodyRhythm &panel, PanelLevel &level) { panel.store(level.melodyRhythm); });
+}
 
 SampleTopic &topicOf(int topicNum)
 {
@@ -74,15 +60,6 @@ QStringList comboTexts(const QComboBox *combo)
         texts << combo->itemText(i);
     return texts;
 }
-
-// A click on the box's indicator, which a wide box has at its left.
-void clickBox(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
-}
-
-// The size of the level edit form's editor area.
-const QSize hostSize(800, 600);
 
 } // namespace
 
@@ -132,7 +109,7 @@ void TestLevelEditorMelodyRhythm::initTestCase()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     for (SampleTopic *topic : {&*melodicDictationTopic, &*melodyComparisonTopic}) {
         topic->makeLevel = [] { return new PanelLevel; };
-        topic->makeEditor = [](QWidget *parent) { return new MelodyRhythmEditor(parent); };
+        topic->makeEditor = [](QWidget *parent) { return melodyRhythmEditor(parent); };
     }
 }
 
@@ -208,7 +185,7 @@ void TestLevelEditorMelodyRhythm::pictureOnScreen()
         topicOf(melodicDictation).createLevelEditor(nullptr));
     editor->setTopic(drill);
     editor->loadLevel();
-    editor->resize(hostSize);
+    editor->resize(kLevelEditFormEditorSize);
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     const WidgetPicture picture(editor.get(), QStringLiteral("melodyrhythmpanel"));
@@ -309,7 +286,7 @@ void TestLevelEditorMelodyRhythm::changingTheDifficultyByKeys()
     QCOMPARE(simple->currentIndex(), 2);
     QVERIFY(triplets->isEnabled());
     QVERIFY(!triplets->isChecked());
-    clickBox(triplets);
+    clickIndicator(triplets);
     QVERIFY(triplets->isChecked());
 
     auto *compound = child<QComboBox>("comp_rhythm_level");
@@ -443,8 +420,8 @@ void TestLevelEditorMelodyRhythm::storeWritesOnlyThePanelsFields()
     QCOMPARE(comboTexts(child<QComboBox>("comp_rhythm_level")),
              (QStringList{"1 (easiest)", "2", "3 (hardest)"}));
 
-    clickBox(child<QCheckBox>("time_2_4"));
-    clickBox(child<QCheckBox>("time_12_8"));
+    clickIndicator(child<QCheckBox>("time_2_4"));
+    clickIndicator(child<QCheckBox>("time_12_8"));
     auto *tempo = child<QSpinBox>("simp_tempo");
     QCOMPARE(tempo->value(), 120);
     tempo->setFocus();

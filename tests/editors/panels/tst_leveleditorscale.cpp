@@ -1,5 +1,6 @@
 #include "editors/leveleditor.h"
 #include "editors/panels/leveleditorscale.h"
+#include "support/panelhosteditor.h"
 #include "support/panellevel.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
@@ -31,28 +32,15 @@ TTestGlobal<SampleTopic> jazzScaleRecognition(__FILE__, 206, "V_JAZSCA");
 TTestGlobal<SampleTopic> jazzScaleSinging(__FILE__, 207, "V_JAZSCASIN");
 
 // A scale topic's level editor reduced to the panel on its one tab.
-class ScaleHostEditor : public TLevelEditor
+using ScaleHostEditor = PanelHostEditor<TLevelEditorScale>;
+
+ScaleHostEditor *scaleEditor(QWidget *parent)
 {
-public:
-    explicit ScaleHostEditor(QWidget *parent) : TLevelEditor(parent), panel(new TLevelEditorScale)
-    {
-        addTab(panel, QStringLiteral("Scales"));
-    }
-
-    void retranslate() override {}
-    void loadLevel() override
-    {
-        if (auto *level = dynamic_cast<PanelLevel *>(this->level()))
-            panel->load(level->scale.scales);
-    }
-    void storeLevel() override
-    {
-        if (auto *level = dynamic_cast<PanelLevel *>(this->level()))
-            panel->store(level->scale.scales);
-    }
-
-    TLevelEditorScale *panel;
-};
+    return new ScaleHostEditor(
+        parent, QStringLiteral("Scales"),
+        [](TLevelEditorScale &panel, PanelLevel &level) { panel.load(level.scale.scales); },
+        [](TLevelEditorScale &panel, PanelLevel &level) { panel.store(level.scale.scales); });
+}
 
 SampleTopic *scaleTopic(int number)
 {
@@ -118,7 +106,7 @@ void TestLevelEditorScale::initTestCase()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (int topic = 204; topic <= 207; ++topic) {
         scaleTopic(topic)->makeLevel = [] { return new PanelLevel; };
-        scaleTopic(topic)->makeEditor = [](QWidget *parent) { return new ScaleHostEditor(parent); };
+        scaleTopic(topic)->makeEditor = [](QWidget *parent) { return scaleEditor(parent); };
     }
 }
 
@@ -234,7 +222,7 @@ void TestLevelEditorScale::pictureOnScreen()
     QVERIFY(fixture);
     // The editor laid out in a dialog, as the level forms host editors.
     QDialog dialog;
-    auto *editor = new ScaleHostEditor(&dialog);
+    auto *editor = scaleEditor(&dialog);
     (new QVBoxLayout(&dialog))->addWidget(editor);
     editor->setTopic(fixture->drill.get());
     editor->loadLevel();
