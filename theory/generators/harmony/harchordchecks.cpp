@@ -4,6 +4,7 @@
 #include "theory/generators/harmony/hargenerator.h"
 
 #include "theory/generators/harmony/harprogresslog.h"
+#include "theory/generators/harmony/harvoiceleadingitem.h"
 
 #include <utility>
 
@@ -74,6 +75,15 @@ bool anyValidConstructionHolds(const THar_DBChord &chord, const QList<const TSca
             if (construction->indexOf(*degree) >= 0)
                 return true;
         }
+    }
+    return false;
+}
+
+bool prescribes(const THar_VoiceLeadingItemList &items, const TScaDeg &degree)
+{
+    for (const THar_VoiceLeadingItem *item : items) {
+        if (item->degree && sameDegree(*item->degree, degree))
+            return true;
     }
     return false;
 }
@@ -186,7 +196,7 @@ bool THar_Generator::leadingNoteResolves(const THar_ChordSlot *previous,
 }
 
 bool THar_Generator::seventhPreparedAndResolved(const THar_ChordSlot *previous,
-                                                const THar_DBChord &chord) const
+                                                const THar_DBChord &chord, int group) const
 {
     const THar_DBChord *before = previous ? previous->chord : nullptr;
     if (before && chord.seventh) {
@@ -207,8 +217,18 @@ bool THar_Generator::seventhPreparedAndResolved(const THar_ChordSlot *previous,
             return sameDegree(chord.bass, before->resolutionDegree)
                    || sameDegree(chord.bass, before->bass);
         }
-        return anyValidConstructionHolds(chord,
-                                         {&before->seventhDegree, &before->resolutionDegree});
+        // A seventh above the bass steps down to its resolution, unless a
+        // chord of the same group keeps it as its own seventh; one that a
+        // sequence prescribes may go on as the sequence has it.
+        if (prescribes(previous->voiceLeading, before->seventhDegree)) {
+            return anyValidConstructionHolds(chord,
+                                             {&before->seventhDegree, &before->resolutionDegree});
+        }
+        if (group == previous->group) {
+            return chord.seventh && sameDegree(chord.seventhDegree, before->seventhDegree)
+                   && anyValidConstructionHolds(chord, {&before->seventhDegree});
+        }
+        return anyValidConstructionHolds(chord, {&before->resolutionDegree});
     }
     return true;
 }

@@ -304,7 +304,7 @@ bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBC
            && (prescribed
                || (falseRelationAvoidable(nearest, chord) && falseRelationAvoidable(next, chord)))
            && leadingNoteResolves(nearest, chord, group)
-           && seventhPreparedAndResolved(nearest, chord) && noRepeatedPair(previous, chord)
+           && seventhPreparedAndResolved(nearest, chord, group) && noRepeatedPair(previous, chord)
            && groupRunAllowed(previous, group) && swingAllowed(position, chord);
 }
 

@@ -141,8 +141,8 @@ public:
     bool fitsVoiceLeading(const THar_ChordSlot &slot, const THar_DBChord &chord) const;
     bool leadingNoteResolves(const THar_ChordSlot *previous, const THar_DBChord &chord,
                              int group) const;
-    bool seventhPreparedAndResolved(const THar_ChordSlot *previous,
-                                    const THar_DBChord &chord) const;
+    bool seventhPreparedAndResolved(const THar_ChordSlot *previous, const THar_DBChord &chord,
+                                    int group) const;
     // The chord and its neighbour can be voiced without a false relation:
     // neither has in its bass the natural form of a degree that every
     // construction of the other alters above its bass. Prescribed lines of

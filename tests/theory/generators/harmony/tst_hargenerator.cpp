@@ -455,6 +455,14 @@ void TestHarGenerator::chordChecks_data()
         << QStringList{"I", "V7d"} << "I6" << 1 << false << true;
     QTest::newRow("seventh in the bass leaps") << QStringList{"I", "V7d"} << "V" << 2 << false
                                                << false;
+    QTest::newRow("seventh resolves down") << QStringList{"IV", "ii7"} << "V" << 2 << false
+                                           << true;
+    QTest::newRow("seventh held into another group")
+        << QStringList{"IV", "ii7"} << "I" << 1 << false << false;
+    QTest::newRow("seventh kept as the seventh of its group")
+        << QStringList{"IV", "ii7"} << "ii7" << 3 << false << true;
+    QTest::newRow("seventh held by a triad of its group")
+        << QStringList{"IV", "ii7"} << "IV" << 3 << false << false;
     QTest::newRow("chord 2 after chord 30") << QStringList{"V7"} << "I6" << 1 << false << false;
     QTest::newRow("chord 2 after the dominant") << QStringList{"V"} << "I6" << 1 << false << true;
     QTest::newRow("F in the bass, then F sharp above the bass")
@@ -479,7 +487,7 @@ void TestHarGenerator::chordChecks()
     const QList<QPair<QString, QString>> layouts{
         {"I", "1 1 3 5"}, {"I6", "3 1 5 1"}, {"ii", "2 2 4 6"},   {"IV", "4 4 6 1"},
         {"V", "5 5 7 2"}, {"V7d", "4 5 7 2"}, {"vi", "6 6 1 3"}, {"vii", "7 2 4 2"},
-        {"V7", "5 7 2 4"}, {"Ger", "6- 1 3- 4+"}};
+        {"V7", "5 7 2 4"}, {"ii7", "2 4 6 1"}, {"Ger", "6- 1 3- 4+"}};
     HarmonySlots fresh;
     for (const auto &layout : layouts)
         fresh.addConstruction(layout.first, layout.second);
@@ -498,7 +506,7 @@ void TestHarGenerator::chordChecks()
     const THar_DBChord &tried = *fresh.chord(chord);
     const bool answer = made.pairAllowed(previous[0], tried)
                         && made.leadingNoteResolves(previous[0], tried, group)
-                        && made.seventhPreparedAndResolved(previous[0], tried)
+                        && made.seventhPreparedAndResolved(previous[0], tried, group)
                         && made.falseRelationAvoidable(previous[0], tried)
                         && made.noRepeatedPair(previous, tried)
                         && made.groupRunAllowed(previous, group);

@@ -34,6 +34,8 @@ constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
 constexpr int kMinorTonicDominantSubmediantVocab = 20004;
+constexpr int kTonicSubdominantVocab = 10002;
+constexpr int kMinorTonicSubdominantVocab = 20002;
 constexpr int kShortAdvancedSeeds = 60;
 constexpr int kKeySeeds = 8;
 // The most chords in a row whose bass swings between two degrees.
@@ -164,8 +166,8 @@ private slots:
     void initTestCase();
     void propertiesOverSeeds_data();
     void propertiesOverSeeds();
-    void tonicAndDominantInEveryKey_data();
-    void tonicAndDominantInEveryKey();
+    void smallVocabulariesInEveryKey_data();
+    void smallVocabulariesInEveryKey();
     void twoPartSingingSetUp_data();
     void twoPartSingingSetUp();
     void shortAdvancedProgressionsHaveAnAdvancedChord_data();
@@ -286,7 +288,7 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
              qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(kSeeds)));
 }
 
-void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
+void TestHarGeneratorSeed::smallVocabulariesInEveryKey_data()
 {
     QTest::addColumn<int>("vocab");
     QTest::addColumn<int>("signature");
@@ -313,12 +315,20 @@ void TestHarGeneratorSeed::tonicAndDominantInEveryKey_data()
         << kMinorTonicDominantSubmediantVocab << -4 << 16;
     QTest::newRow("E minor, with the submediant, 16 bars")
         << kMinorTonicDominantSubmediantVocab << 1 << 16;
+    // Two chords alone over many bars, where a chord could neither come
+    // back in turn nor be repeated into a stronger beat.
+    QTest::newRow("C major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 0 << 16;
+    QTest::newRow("D major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 2 << 16;
+    QTest::newRow("A minor, tonic and subdominant, 16 bars")
+        << kMinorTonicSubdominantVocab << 0 << 16;
+    QTest::newRow("B flat minor, tonic and subdominant, 16 bars")
+        << kMinorTonicSubdominantVocab << -5 << 16;
 }
 
-// Tonic and dominant alone make a progression in every key, however long:
-// the tonic or the dominant comes twice now and then, and the bass of no
-// more than six chords in a row swings between the two.
-void TestHarGeneratorSeed::tonicAndDominantInEveryKey()
+// Tonic and dominant, or tonic and subdominant, alone make a progression in
+// every key, however long: either chord comes twice now and then, and the
+// bass of no more than six chords in a row swings between the two.
+void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
 {
     QFETCH(int, vocab);
     QFETCH(int, signature);

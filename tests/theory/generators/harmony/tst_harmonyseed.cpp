@@ -19,6 +19,7 @@ constexpr int kMajor = 1;
 constexpr int kMinor = 2;
 // A chord of this group keeps the leading note of a dominant before it.
 constexpr int kDominantGroup = 2;
+constexpr int kPairOfChords = 2;
 const QList<QVector<bool>> kGroupSets{
     {true, true, false, false, false},  {true, false, true, false, false},
     {true, true, true, false, false},   {true, true, false, true, false},
@@ -305,6 +306,10 @@ void TestHarmonySeed::vocabulariesHaveCadencesAndGroups()
     // The generator opens with one of these.
     QVERIFY(vocab->containsChord(1) || vocab->containsChord(2) || vocab->containsChord(13)
             || vocab->containsChord(14));
+    // Two chords cannot keep from coming back in turn (A B A B) without a
+    // chord repeated into a stronger beat, so such a vocabulary allows it.
+    if (vocab->chords.count() == kPairOfChords)
+        QVERIFY(vocab->allowRepeatPairs);
 }
 
 void TestHarmonySeed::singingDrillVocabularyFitsItsCadences()
