@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "support/generatortables.h"
+#include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/scalelist.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 constexpr int rhythmTopics[] = {221, 222, 223, 243, 246};
 constexpr int melodyTopics[] = {234, 244, 245, 247};
 constexpr int scaleTopics[] = {204, 205, 206, 207};
+constexpr int chordTopics[] = {211, 212, 215, 216, 220, 240};
 
 template <std::size_t N>
 bool holds(const int (&topics)[N], int topic)
@@ -36,6 +38,11 @@ bool PanelLevel::readsScales(int topic)
     return holds(scaleTopics, topic);
 }
 
+bool PanelLevel::readsChords(int topic)
+{
+    return holds(chordTopics, topic);
+}
+
 QString PanelLevel::loadCatalogues(const QSqlDatabase &database)
 {
     static const QString error = [&database] {
@@ -43,7 +50,10 @@ QString PanelLevel::loadCatalogues(const QSqlDatabase &database)
         if (!fragmentsError.isEmpty())
             return fragmentsError;
         TTaskResult result;
-        return TScaleList::instance()->load(result, database) ? QString() : result.fullText();
+        return TScaleList::instance()->load(result, database)
+                && TChordCatalogue::instance()->load(result, database)
+            ? QString()
+            : result.fullText();
     }();
     return error;
 }
@@ -64,5 +74,7 @@ bool PanelLevel::readDetails(TTaskResult &result, TTopicLevelBatch &batch)
         return melodyRhythm.readDetails(result, batch, levelDefNum);
     if (readsScales(topicNum))
         return scale.readDetails(result, batch, levelDefNum);
+    if (readsChords(topicNum))
+        return chords.readDetails(result, batch, levelDefNum);
     return true;
 }
