@@ -183,6 +183,9 @@ void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
     m_levelListBox->setMinimumSize(side, side);
     m_memoLevelInfo->setMinimumSize(side, side);
     fitLevelList();
+    // The style sheet gives Start a least height below the height its
+    // image border needs, and the window opens at its least size.
+    m_btnStart->setMinimumHeight(m_btnStart->sizeHint().height());
     TKorvelShowForm::showEvent(event);
 }
 
