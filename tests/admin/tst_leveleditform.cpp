@@ -9,7 +9,10 @@
 #include "support/messageboxrecorder.h"
 #include "support/databasescripts.h"
 #include "support/shownwhole.h"
+#include "support/sampledrill.h"
+#include "support/sampletopic.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "support/widgetpicture.h"
@@ -43,6 +46,8 @@ private slots:
     void levelThatFailsItsCheckStaysCurrent();
     void viewingStoresNothing();
     void customModeEditsTheDrillsOptions();
+    void generationProblemAsksBeforeSaving_data();
+    void generationProblemAsksBeforeSaving();
     void pictureOnScreen();
 
 private:
@@ -65,7 +70,26 @@ private:
 namespace {
 constexpr int firstLevel = 20101;
 constexpr int secondLevel = 20102;
+// The sample stands in for interval singing, whose drill fails to make
+// questions when a test says so.
+TTestGlobal<SampleTopic> sampleTopic(__FILE__, 203, "V_INTSIN");
+constexpr int sampleLevel = 20301;
+
+// The sample topic's editor: one page without controls.
+class OnePageEditor : public TLevelEditor
+{
+public:
+    explicit OnePageEditor(QWidget *parent) : TLevelEditor(parent)
+    {
+        addTab(new QWidget(this), QStringLiteral("Custom Level"));
+    }
+    void retranslate() override { }
+    void loadLevel() override { }
+    void storeLevel() override { }
+};
 } // namespace
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 void TestLevelEditForm::init()
 {
@@ -248,6 +272,50 @@ void TestLevelEditForm::customModeEditsTheDrillsOptions()
                                       "DRILL_OPTIONS_NUM = %1")
                            .arg(drill->options.number)),
              QStringList{QStringLiteral("0")});
+}
+
+void TestLevelEditForm::generationProblemAsksBeforeSaving_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("save anyway") << QMessageBox::Yes << true;
+    QTest::newRow("back to the level") << QMessageBox::No << false;
+}
+
+void TestLevelEditForm::generationProblemAsksBeforeSaving()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, saved);
+
+    m_fixture = TopicFixture::onSeededLevel(sampleTopic->topicNum, sampleLevel);
+    QVERIFY(m_fixture);
+    auto *drill = qobject_cast<SampleDrill *>(m_fixture->drill.get());
+    QVERIFY(drill);
+    drill->generationError = QStringLiteral("No note fits the range.");
+    sampleTopic->makeEditor = [](QWidget *parent) { return new OnePageEditor(parent); };
+    TLevelEditForm *form = openForm(true);
+    sampleTopic->makeEditor = nullptr;
+    // The save writes the level's row whether or not it changed.
+    QCOMPARE(m_fixture->seed.exec(QStringLiteral("update V_INTSIN set RANGE_START = 'N50' where "
+                                                 "LEVEL_DEF_NUM = %1")
+                                      .arg(sampleLevel)),
+             QString());
+    const QStringList before = m_fixture->storedRows(sampleLevel);
+
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({answer});
+    QSignalSpy finished(form, &TKorvelShowForm::finished);
+    form->close();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Question);
+    QCOMPARE(boxes.last().detail, QStringLiteral("No note fits the range."));
+    QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Ignore and save anyway")));
+    QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Go back to the level")));
+    QCOMPARE(boxes.last().defaultButton, QMessageBox::No);
+    QCOMPARE(finished.count(), saved ? 1 : 0);
+    QCOMPARE(form->isVisible(), !saved);
+    QCOMPARE(m_fixture->storedRows(sampleLevel) != before, saved);
 }
 
 // Under Xvfb: the edit form on the first level, its editor and the level

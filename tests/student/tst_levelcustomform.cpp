@@ -5,6 +5,7 @@
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topiclevel.h"
 #include "data/topics/topicmanager.h"
+#include "drill/form/asynctask.h"
 #include "drill/form/drillform.h"
 #include "drill/runners/practicerunner.h"
 #include "editors/leveleditor.h"
@@ -66,6 +67,7 @@ private slots:
     void startOnTheCustomLevel_data();
     void startOnTheCustomLevel();
     void closingTheCustomFormEndsThePractice();
+    void lessonsHideTheFormUntilTheyEnd();
     void generationProblemAsks_data();
     void generationProblemAsks();
     void recentresWhileTheEditorSettles_data();
@@ -146,6 +148,7 @@ void TestLevelCustomForm::init()
                                                  nullptr, &m_fixture->toolBar);
     m_finished = 0;
     connect(m_runner.get(), &TAsyncTask::taskFinished, [this] { ++m_finished; });
+    sampleTopic->lessonCourseNum = 0;
     // The topic keeps its custom level from one practice to the next.
     QVERIFY(customLevel());
     customLevel()->intervals.entries.clear();
@@ -156,6 +159,7 @@ void TestLevelCustomForm::init()
 
 void TestLevelCustomForm::cleanup()
 {
+    TfrmLevelSyllabusChoose::setLessonStarter({});
     m_runner.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_fixture.reset();
@@ -417,6 +421,36 @@ void TestLevelCustomForm::closingTheCustomFormEndsThePractice()
     QCOMPARE(m_finished, 1);
     QTRY_VERIFY(!chooser);
     QVERIFY(!m_runner->questionRunner()->currentForm());
+}
+
+void TestLevelCustomForm::lessonsHideTheFormUntilTheyEnd()
+{
+    sampleTopic->lessonCourseNum = 7;
+    sampleTopic->makeEditor = [](QWidget *parent) { return new OnePageEditor(parent); };
+    SampleDrill &drill = m_fixture->drillFixture.drill;
+    drill.useCustomLevel();
+    TAsyncTask lessonRunner;
+    int askedTopic = 0;
+    TfrmLevelSyllabusChoose::setLessonStarter(
+        [&](QObject *runner, int topicNum, int, const QSqlDatabase &, TTaskResult &) {
+            askedTopic = runner == &lessonRunner ? topicNum : -1;
+            return true;
+        });
+    TLevelCustomForm form(&drill, &lessonRunner, m_fixture->drillFixture.session.topicManager(),
+                          nullptr);
+    sampleTopic->makeEditor = nullptr;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *lessons = child<QToolButton>(&form, "btnLessons");
+    QVERIFY(lessons->isEnabled());
+
+    QTest::mouseClick(lessons, Qt::LeftButton);
+    QCOMPARE(askedTopic, sampleTopic->topicNum);
+    QVERIFY(!form.isVisible());
+    emit lessonRunner.taskFinished();
+    // The form comes back once the runner has cleaned up.
+    QVERIFY(!form.isVisible());
+    QTRY_VERIFY(form.isVisible());
 }
 
 void TestLevelCustomForm::generationProblemAsks_data()
