@@ -1,7 +1,7 @@
 #include "student/frmlevelsyllabuschoose.h"
 
-#include "core/base/taskresult.h"
 #include "core/base/numberhelpers.h"
+#include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "core/helpsystem.h"
 #include "core/longtaskprogress.h"
