@@ -1,5 +1,6 @@
 #include "admin/leveleditform.h"
 #include "core/base/taskresult.h"
+#include "core/helpsystem.h"
 #include "data/session/appsession.h"
 #include "data/topics/level.h"
 #include "data/topics/topiclevel.h"
@@ -7,6 +8,7 @@
 #include "editors/leveleditor.h"
 #include "student/syllabusoptionswidget.h"
 #include "support/messageboxrecorder.h"
+#include "support/qttool.h"
 #include "support/databasescripts.h"
 #include "support/shownwhole.h"
 #include "support/sampledrill.h"
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,6 +42,8 @@ class TestLevelEditForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -48,6 +53,7 @@ private slots:
     void customModeEditsTheDrillsOptions();
     void generationProblemAsksBeforeSaving_data();
     void generationProblemAsksBeforeSaving();
+    void helpShowsTheTopicsPage();
     void pictureOnScreen();
 
 private:
@@ -62,6 +68,7 @@ private:
         return widget;
     }
 
+    QTemporaryDir m_folder;
     std::unique_ptr<TopicFixture> m_fixture;
     std::unique_ptr<TAppSession> m_session;
     std::unique_ptr<TLevelEditForm> m_form;
@@ -90,6 +97,23 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+void TestLevelEditForm::initTestCase()
+{
+    // The help viewer is a stand-in that keeps the commands it is sent.
+    QVERIFY(m_folder.isValid());
+    const QString viewer = m_folder.filePath(QStringLiteral("Assistant"));
+    QVERIFY(writeTestFile(viewer, "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/commands.bin\"\n",
+                          nullptr));
+    QVERIFY(QFile::setPermissions(viewer,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    THelpSystem::instance()->setViewerProgram(viewer);
+}
+
+void TestLevelEditForm::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
+}
 
 void TestLevelEditForm::init()
 {
@@ -316,6 +340,18 @@ void TestLevelEditForm::generationProblemAsksBeforeSaving()
     QCOMPARE(finished.count(), saved ? 1 : 0);
     QCOMPARE(form->isVisible(), !saved);
     QCOMPARE(m_fixture->storedRows(sampleLevel) != before, saved);
+}
+
+void TestLevelEditForm::helpShowsTheTopicsPage()
+{
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+    openForm(true);
+    QTest::mouseClick(child<QToolButton>("btnHelp"), Qt::LeftButton);
+    const auto commands = [this] {
+        QFile file(m_folder.filePath(QStringLiteral("commands.bin")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(commands().contains("/doc/topics/v_intcom.html"), 30000);
 }
 
 // Under Xvfb: the edit form on the first level, its editor and the level
