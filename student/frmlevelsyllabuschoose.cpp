@@ -1,7 +1,9 @@
 #include "student/frmlevelsyllabuschoose.h"
 
+#include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
+#include "core/helpsystem.h"
 #include "core/longtaskprogress.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
@@ -11,6 +13,7 @@
 #include "data/topics/registeredtopic.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topiclevel.h"
+#include "student/levelcustomform.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
 
@@ -72,10 +75,16 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNumber, TDrill *dri
     loadSyllabus(m_syllabusNum);
     retranslate();
     m_btnLessons->setEnabled(m_drill->topic && m_drill->topic->lessonCourseNum > 0);
+    // The student's own topics get no custom level.
+    m_btnCustomLevel->setVisible(isBuiltInNumber(m_topicNum));
     m_levelListBox->setFocus(Qt::OtherFocusReason);
 }
 
-TfrmLevelSyllabusChoose::~TfrmLevelSyllabusChoose() = default;
+TfrmLevelSyllabusChoose::~TfrmLevelSyllabusChoose()
+{
+    if (m_customForm)
+        m_customForm->deleteLater();
+}
 
 void TfrmLevelSyllabusChoose::setupUi()
 {
@@ -95,6 +104,16 @@ void TfrmLevelSyllabusChoose::setupUi()
     m_btnLessons->setIconSize(QSize(toolIconSize, toolIconSize));
     m_btnLessons->setProperty("style", QStringLiteral("btnTool"));
     headingRow->addWidget(m_btnLessons);
+    m_btnCustomLevel = new QToolButton(this);
+    m_btnCustomLevel->setObjectName(QStringLiteral("btnCustomLevel"));
+    m_btnCustomLevel->setIconSize(QSize(toolIconSize, toolIconSize));
+    m_btnCustomLevel->setProperty("style", QStringLiteral("btnTool"));
+    headingRow->addWidget(m_btnCustomLevel);
+    m_btnHelp = new QToolButton(this);
+    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    m_btnHelp->setIconSize(QSize(toolIconSize, toolIconSize));
+    m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
+    headingRow->addWidget(m_btnHelp);
     layout->addLayout(headingRow);
 
     auto *levelRow = new QHBoxLayout;
@@ -126,6 +145,9 @@ void TfrmLevelSyllabusChoose::setupUi()
 void TfrmLevelSyllabusChoose::retranslate()
 {
     m_btnLessons->setToolTip(QCoreApplication::translate("frmLevelSyllabusChoose", "Lessons"));
+    m_btnCustomLevel->setToolTip(
+        QCoreApplication::translate("frmLevelSyllabusChoose", "Custom Level"));
+    m_btnHelp->setToolTip(QCoreApplication::translate("frmLevelSyllabusChoose", "Help"));
     m_btnStart->setText(QCoreApplication::translate("frmLevelSyllabusChoose", "&Start"));
     // The heading carries the topic's name.
     setWindowTitle(QStringLiteral(" "));
@@ -161,6 +183,9 @@ void TfrmLevelSyllabusChoose::showEvent(QShowEvent *event)
     m_levelListBox->setMinimumSize(side, side);
     m_memoLevelInfo->setMinimumSize(side, side);
     fitLevelList();
+    // The style sheet gives Start a least height below the height its
+    // image border needs, and the window opens at its least size.
+    m_btnStart->setMinimumHeight(m_btnStart->sizeHint().height());
     TKorvelShowForm::showEvent(event);
 }
 
@@ -262,17 +287,56 @@ void TfrmLevelSyllabusChoose::on_btnStart_clicked()
 
 void TfrmLevelSyllabusChoose::on_btnLessons_clicked()
 {
-    if (!m_lessonRunner || !lessonStarter())
+    if (m_lessonRunner)
+        runTopicLessons(this, m_lessonRunner, *m_drill);
+}
+
+void TfrmLevelSyllabusChoose::runTopicLessons(TKorvelShowForm *form, QObject *lessonRunner,
+                                              const TDrill &drill)
+{
+    if (!lessonStarter())
         return;
-    const int userNum = m_drill->user ? m_drill->user->USER_NUM : 0;
+    const int topicNum = drill.topic ? drill.topic->topicNum : 0;
+    const int userNum = drill.user ? drill.user->USER_NUM : 0;
     TTaskResult result;
-    if (lessonStarter()(m_lessonRunner, m_topicNum, userNum, m_drill->database, result)) {
-        hide();
+    if (lessonStarter()(lessonRunner, topicNum, userNum, drill.database, result)) {
+        form->hide();
         return;
     }
-    IMessageRoutines::showError(this, tr("Start lesson"), tr("Problem in start lesson."), result,
+    IMessageRoutines::showError(form, tr("Start lesson"), tr("Problem in start lesson."), result,
                                 false);
-    show();
+    form->show();
+}
+
+void TfrmLevelSyllabusChoose::on_btnCustomLevel_clicked()
+{
+    m_drill->useCustomLevel();
+    m_customForm = new TLevelCustomForm(m_drill, m_lessonRunner, m_session->topicManager(),
+                                        parentWidget());
+    connect(m_customForm, &TKorvelShowForm::finished, this,
+            &TfrmLevelSyllabusChoose::customFormFinished);
+    m_customForm->show();
+    m_customForm->activateWindow();
+    hide();
+}
+
+TLevelCustomForm *TfrmLevelSyllabusChoose::customForm() const
+{
+    return m_customForm;
+}
+
+void TfrmLevelSyllabusChoose::customFormFinished(int result)
+{
+    if (m_customForm)
+        m_customForm->deleteLater();
+    m_customForm = nullptr;
+    done(result);
+}
+
+void TfrmLevelSyllabusChoose::on_btnHelp_clicked()
+{
+    if (m_drill->topic)
+        THelpSystem::instance()->showTopicHelp(m_drill->topic->databaseName);
 }
 
 void TfrmLevelSyllabusChoose::topicLessonFinished()
