@@ -137,6 +137,9 @@ private slots:
     void minorSubdominantChecksItsMelodicMinorChord();
     void allChecksTheEnabledBoxesOfThePageOnShow();
     void vocabularyGroupsAndCadencesFollowTheChords();
+    void checkingAndUncheckingTonalities();
+    void storedCadences_data();
+    void storedCadences();
 
 private:
     template <class T>
@@ -471,6 +474,76 @@ void TestLevelEditorHarmony::vocabularyGroupsAndCadencesFollowTheChords()
     QCOMPARE(stored.tonalities().first()->chords, (Ints{1, 10, 13}));
     QCOMPARE(stored.tonalities().first()->vocabGroups, Ints{10002});
     QCOMPARE(stored.tonalities().first()->finalCadences, Ints{5});
+}
+
+void TestLevelEditorHarmony::checkingAndUncheckingTonalities()
+{
+    // A level without tonalities: the major row on show, nothing to edit.
+    m_panel->loadHarmony(TLevelHarmony(), basicChords, chordProgression);
+    TCheckBoxList *tonalities = list("tonalities");
+    QCOMPARE(tonalities->checkedValues(), Ints());
+    QCOMPARE(tonalities->currentRow(), 0);
+    QVERIFY(!child<QWidget>("chords_vocab_box")->isEnabled());
+    QVERIFY(!child<QWidget>("cadence_box")->isEnabled());
+    TLevelHarmony stored;
+    addRecord(stored, major, {1}, {}, {});
+    m_panel->storeHarmony(stored);
+    QVERIFY(stored.tonalities().isEmpty());
+
+    TLevelHarmony level;
+    addRecord(level, major, {1, 10, 13}, {10003}, {0});
+    m_panel->loadHarmony(level, basicChords, chordProgression);
+    QVERIFY(child<QWidget>("chords_vocab_box")->isEnabled());
+
+    // The first click on the unchecked minor row shows and checks it; a
+    // second click unchecks it, and the store leaves it out.
+    clickRow(tonalities, 1);
+    QCOMPARE(tonalities->checkedValues(), (Ints{major, minor}));
+    QVERIFY(child<QWidget>("chords_vocab_box")->isEnabled());
+    QVERIFY(child<QWidget>("cadence_box")->isEnabled());
+    QCOMPARE(checkedChords(), Ints());
+    clickIndicator(box("triad_Ia"));
+    clickRow(tonalities, 1);
+    QCOMPARE(tonalities->checkedValues(), Ints{major});
+    QVERIFY(!child<QWidget>("chords_vocab_box")->isEnabled());
+    QVERIFY(!child<QWidget>("cadence_box")->isEnabled());
+    m_panel->storeHarmony(stored);
+    QCOMPARE(stored.tonalities().size(), 1);
+    QCOMPARE(stored.tonalities().first()->tonality, major);
+    QCOMPARE(stored.tonalities().first()->chords, (Ints{1, 10, 13}));
+    QCOMPARE(stored.tonalities().first()->vocabGroups, Ints{10003});
+    QCOMPARE(stored.tonalities().first()->finalCadences, Ints{0});
+}
+
+void TestLevelEditorHarmony::storedCadences_data()
+{
+    QTest::addColumn<bool>("showCadence");
+    QTest::addColumn<bool>("internalEnabled");
+    QTest::addColumn<Ints>("internal");
+    QTest::addColumn<Ints>("finals");
+    QTest::newRow("internal cadences") << true << true << Ints{1, 11} << Ints{0, 5};
+    QTest::newRow("internal cadences off") << true << false << Ints() << Ints{0, 5};
+    QTest::newRow("no cadence area") << false << true << Ints() << Ints();
+}
+
+void TestLevelEditorHarmony::storedCadences()
+{
+    QFETCH(bool, showCadence);
+    QFETCH(bool, internalEnabled);
+    QFETCH(Ints, internal);
+    QFETCH(Ints, finals);
+    TLevelHarmony level;
+    addRecord(level, major, {1, 10, 13}, {10003}, {0, 5})->internalCadences = {1, 11};
+    m_panel->loadHarmony(level, basicChords, chordProgression);
+    QCOMPARE(list("internal_imperfect")->checkedValues(), (Ints{1, 11}));
+    m_panel->setInternalCadencesEnabled(internalEnabled);
+    m_panel->setShowCadence(showCadence);
+    QCOMPARE(child<QWidget>("cadence_internal_box")->isEnabled(), internalEnabled);
+    m_panel->storeHarmony(level);
+    QCOMPARE(level.tonalities().size(), 1);
+    QCOMPARE(level.tonalities().first()->internalCadences, internal);
+    QCOMPARE(level.tonalities().first()->finalCadences, finals);
+    QCOMPARE(level.tonalities().first()->vocabGroups, Ints{10003});
 }
 
 KORVEL_TEST_MAIN(TestLevelEditorHarmony)
