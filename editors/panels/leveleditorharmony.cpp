@@ -189,7 +189,8 @@ void TLevelEditorHarmony::setInternalCadencesEnabled(bool enabled)
 
 void TLevelEditorHarmony::updateInstructions()
 {
-    QString text = tr("Select your tonalities using the check boxes below.") + QStringLiteral("\n\n");
+    QString text =
+        tr("Select your tonalities using the check boxes below.") + QStringLiteral("\n\n");
     if (showVocab())
         text += tr("For EACH selected tonality, you need to choose at least one vocab, a final "
                    "cadence, and optionally internal cadences.")

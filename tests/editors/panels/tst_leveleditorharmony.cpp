@@ -130,6 +130,7 @@ private slots:
 
     void seededLevelsLoadAndStoreBack_data();
     void seededLevelsLoadAndStoreBack();
+    void pictureOnScreen_data();
     void pictureOnScreen();
     void chordBoxesCarryHarmonyChords();
     void storeKeepsTheAppliedChords();
@@ -246,44 +247,69 @@ void TestLevelEditorHarmony::seededLevelsLoadAndStoreBack()
     }
 }
 
+void TestLevelEditorHarmony::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("levelDefNum");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("lists");
+    // Part dictation: the triads, the vocabulary groups and both cadence
+    // areas. At the edit form's width the tonality column (145 pixels) and
+    // the chord pages (at most 500) leave the longest row names of the
+    // chord grid and the captions of the internal cadence lists clipped
+    // (their box is narrower than its least width); the rest is shown whole.
+    QTest::newRow("part dictation")
+        << partDictation << 24903 << "harmonypanel"
+        << QStringList{"instructionLabel", "btnChordsSelect", "btnChordsClear", "label",
+                       "vocabs", "instructionLabelVocab", "cadence_final_box",
+                       "internal_plagal_label", "final_perfect_label", "final_plagal_label",
+                       "triad_chord", "triad_root", "triad_first", "triad_second",
+                       "triad_third", "triad_I", "triad_V", "triad_Ia", "triad_V7d"}
+        << QStringList{"tonalities", "vocabs"};
+    // Advanced chord progression: the major key's own chords, no
+    // vocabulary; with the larger fonts of the offscreen platform the
+    // eleven rows of the page leave the All and None buttons and the
+    // column headers short of their height.
+    QTest::newRow("advanced chord progression")
+        << advancedChordProgression << 21902 << "harmonypanel_advanced"
+        << QStringList{"instructionLabel", "cadence_final_box", "final_perfect_label",
+                       "final_plagal_label", "major_aug_I", "major_VII7ha", "major_IV7c"}
+        << QStringList{"tonalities"};
+}
+
 void TestLevelEditorHarmony::pictureOnScreen()
 {
+    QFETCH(int, topic);
+    QFETCH(int, levelDefNum);
+    QFETCH(QString, picture);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, lists);
     const StyleSheetInForce styleSheet;
-    // Part dictation: the vocabulary groups and both cadence areas.
-    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(partDictation, 24903);
+    const std::unique_ptr<TopicFixture> seeded = TopicFixture::onSeededLevel(topic, levelDefNum);
     QVERIFY(seeded);
-    const std::unique_ptr<TLevelEditor> editor(topicOf(partDictation).createLevelEditor(nullptr));
+    const std::unique_ptr<TLevelEditor> editor(topicOf(topic).createLevelEditor(nullptr));
     editor->setTopic(seeded->drill.get());
     editor->loadLevel();
     editor->resize(kLevelEditFormEditorSize);
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
-    const WidgetPicture picture(editor.get(), QStringLiteral("harmonypanel"));
-    // At the edit form's width the tonality column (145 pixels) and the
-    // chord pages (at most 500) leave the longest row names of the chord
-    // grid and the captions of the internal cadence lists clipped (their
-    // box is narrower than its least width); the rest
-    // is shown whole.
+    const WidgetPicture shot(editor.get(), picture);
     QList<const QWidget *> shown;
-    for (const char *name :
-         {"instructionLabel", "btnChordsSelect", "btnChordsClear", "label", "vocabs",
-          "instructionLabelVocab", "cadence_final_box",
-          "internal_plagal_label", "final_perfect_label", "final_plagal_label", "triad_chord",
-          "triad_root", "triad_first", "triad_second", "triad_third", "triad_I", "triad_V",
-          "triad_Ia", "triad_V7d"})
-        shown << editor->findChild<QWidget *>(QLatin1String(name));
+    for (const QString &name : names)
+        shown << editor->findChild<QWidget *>(name);
     QVERIFY(!shown.contains(nullptr));
     const QString cut = widgetNotShownWhole(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    // Both tonalities and every vocabulary group are in sight without
-    // scrolling.
-    for (const char *name : {"tonalities", "vocabs"}) {
-        const auto *list = editor->findChild<TCheckBoxList *>(QLatin1String(name));
+    // Every row of the lists is in sight without scrolling.
+    for (const QString &name : lists) {
+        const auto *list = editor->findChild<TCheckBoxList *>(name);
         QVERIFY(list->count() > 0);
         const QRect view = list->viewport()->rect();
         for (int row = 0; row < list->count(); ++row) {
             const QRect shownRow = list->visualItemRect(list->item(row));
-            QVERIFY2(shownRow.top() >= view.top() && shownRow.bottom() <= view.bottom(), name);
+            QVERIFY2(shownRow.top() >= view.top() && shownRow.bottom() <= view.bottom(),
+                     qPrintable(name));
         }
     }
 }
