@@ -141,6 +141,8 @@ private slots:
     void checkingAndUncheckingTonalities();
     void storedCadences_data();
     void storedCadences();
+    void instructionsFollowTheAreasAndTheTopic_data();
+    void instructionsFollowTheAreasAndTheTopic();
 
 private:
     template <class T>
@@ -570,6 +572,52 @@ void TestLevelEditorHarmony::storedCadences()
     QCOMPARE(level.tonalities().first()->internalCadences, internal);
     QCOMPARE(level.tonalities().first()->finalCadences, finals);
     QCOMPARE(level.tonalities().first()->vocabGroups, Ints{10003});
+}
+
+void TestLevelEditorHarmony::instructionsFollowTheAreasAndTheTopic_data()
+{
+    QTest::addColumn<bool>("showVocab");
+    QTest::addColumn<bool>("showCadence");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("instructions");
+    const QString first = QStringLiteral("Select your tonalities using the check boxes below.\n\n");
+    QTest::newRow("vocabulary") << true << true << 0
+                                << first
+                                       + "For EACH selected tonality, you need to choose at "
+                                         "least one vocab, a final cadence, and optionally "
+                                         "internal cadences.\n\nSelecting chords will show the "
+                                         "applicable vocabs.";
+    QTest::newRow("cadences") << false << true << 0
+                              << first
+                                     + "For EACH selected tonality, you need to choose some "
+                                       "chords, a final cadence, and optionally internal "
+                                       "cadences.";
+    QTest::newRow("chords only")
+        << false << false << 0
+        << first + "For EACH selected tonality, you need to choose some chords.";
+    QTest::newRow("chord progression")
+        << false << true << chordProgression
+        << "Select your tonalities and choose the chords that you wish to include for each."
+           "\n\nYou need to select at least one vocab group and final cadence for EACH "
+           "tonality.";
+    QTest::newRow("theory chords")
+        << true << true << int(TLevelHarmony::theoryChordTopic)
+        << "Select your tonalities and choose the chords that you wish to include for each.";
+}
+
+void TestLevelEditorHarmony::instructionsFollowTheAreasAndTheTopic()
+{
+    QFETCH(bool, showVocab);
+    QFETCH(bool, showCadence);
+    QFETCH(int, topic);
+    QFETCH(QString, instructions);
+    m_panel->setShowVocab(showVocab);
+    m_panel->setShowCadence(showCadence);
+    QCOMPARE(m_panel->showVocab(), showVocab);
+    QCOMPARE(m_panel->showCadence(), showCadence);
+    if (topic)
+        m_panel->loadHarmony(TLevelHarmony(), basicChords, topic);
+    QCOMPARE(child<QLabel>("instructionLabel")->text(), instructions);
 }
 
 KORVEL_TEST_MAIN(TestLevelEditorHarmony)
