@@ -333,6 +333,16 @@ QString TLevelHarmony::fewChordsTonality() const
     return QString();
 }
 
+THar_LabelOptions TLevelHarmony::labelOptions() const
+{
+    THar_LabelOptions options;
+    options.descriptionStyle = chordSymbolStyle;
+    options.csRoman = csRoman;
+    options.csFiguredBass = csFiguredBass;
+    options.alternateInversionName = alternateInversionName;
+    return options;
+}
+
 void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool advanced,
                                    bool partDictation) const
 {
@@ -341,10 +351,7 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
     parameters.anacrusis = false;
     parameters.aural = aural;
     parameters.cadences = numberOfCadences;
-    parameters.labelOptions.descriptionStyle = chordSymbolStyle;
-    parameters.labelOptions.csRoman = csRoman;
-    parameters.labelOptions.csFiguredBass = csFiguredBass;
-    parameters.labelOptions.alternateInversionName = alternateInversionName;
+    parameters.labelOptions = labelOptions();
     parameters.lengthInBars = lengthInBars;
     parameters.length = lengthInBars ? numberOfBars : numberOfChords;
     parameters.timeSig = timeSig;

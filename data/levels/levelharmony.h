@@ -3,6 +3,7 @@
 
 #include "data/levels/levelkeysignatures.h"
 #include "data/levels/levelstartingpitch.h"
+#include "theory/generators/harmony/harlabeloptions.h"
 #include "theory/timesig.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,9 @@ public:
     // The name of the first tonality with fewer than two chords; empty when
     // every one has two or more.
     QString fewChordsTonality() const;
+
+    // How the chords of the level's progressions are labelled.
+    THar_LabelOptions labelOptions() const;
 
     // Hands one question's settings to the generator: its parameters, then
     // a random tonality's key, vocabulary and cadences. Without a tonality

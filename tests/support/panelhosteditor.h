@@ -14,12 +14,13 @@
 constexpr QSize kLevelEditFormEditorSize(800, 600);
 
 // A topic's level editor of the tests that places one panel on its one tab
-// and hands the part of the edited PanelLevel to the panel's load and store.
-template <class Panel>
+// and hands the part of the edited level (a PanelLevel unless another level
+// class is named) to the panel's load and store.
+template <class Panel, class Level = PanelLevel>
 class PanelHostEditor : public TLevelEditor
 {
 public:
-    using Step = std::function<void(Panel &, PanelLevel &)>;
+    using Step = std::function<void(Panel &, Level &)>;
 
     PanelHostEditor(QWidget *parent, const QString &tabTitle, Step load, Step store)
         : TLevelEditor(parent), panel(new Panel(this)), m_load(std::move(load)),
@@ -31,12 +32,12 @@ public:
     void retranslate() override {}
     void loadLevel() override
     {
-        if (auto *edited = qobject_cast<PanelLevel *>(level()))
+        if (auto *edited = qobject_cast<Level *>(level()))
             m_load(*panel, *edited);
     }
     void storeLevel() override
     {
-        if (auto *edited = qobject_cast<PanelLevel *>(level()))
+        if (auto *edited = qobject_cast<Level *>(level()))
             m_store(*panel, *edited);
     }
 

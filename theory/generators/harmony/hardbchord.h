@@ -39,6 +39,13 @@ public:
     static constexpr int FirstAppliedNumber = 500;
     // The cadential six-four chord (I64).
     static constexpr int CadentialSixFour = 3;
+    // The subdominant triad in root position and first inversion, and, in a
+    // minor key, the major subdominant of the melodic minor scale in the
+    // same positions.
+    static constexpr int Subdominant = 10;
+    static constexpr int SubdominantFirstInversion = 11;
+    static constexpr int MelodicMinorSubdominant = 47;
+    static constexpr int MelodicMinorSubdominantFirstInversion = 48;
 
     THar_DBChord();
 
