@@ -257,10 +257,11 @@ void TestLevelEditorHarmony::pictureOnScreen_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("lists");
     // Part dictation: the triads, the vocabulary groups and both cadence
-    // areas. At the edit form's width the tonality column (145 pixels) and
-    // the chord pages (at most 500) leave the longest row names of the
-    // chord grid and the captions of the internal cadence lists clipped
-    // (their box is narrower than its least width); the rest is shown whole.
+    // areas. At the edit form's width the tonality column (160 pixels, so
+    // that "Harmonic Minor" reads in full) and the chord pages (at most 500)
+    // leave the longest row names of the chord grid and the captions of the
+    // internal cadence lists clipped with the offscreen fonts (their box is
+    // narrower than its least width); the rest is shown whole.
     QTest::newRow("part dictation")
         << partDictation << 24903 << "harmonypanel"
         << QStringList{"instructionLabel", "btnChordsSelect", "btnChordsClear", "label",
