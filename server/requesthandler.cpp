@@ -116,11 +116,10 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
                                                     TSessionConnections &connections)
 {
     TTaskResult result;
-    TSessionConnection *connection = connections.connection(result, session);
+    TSessionConnection *connection = connections.connection(
+        result, session, request.tagName() == CloudProtocol::sqlPageOperation);
     if (!connection)
         return TCloudAnswer::error(result.code(), result.message());
-    if (request.tagName() != CloudProtocol::sqlPageOperation)
-        connection->dropPageCursor();
     // The session as it is now: the user's requests before this one have
     // ended on this worker, and their last transaction is kept in the store.
     TCloudSession current = session;

@@ -41,8 +41,8 @@ public:
     bool isAdministrator() const;
 
     // The select that the user's page requests hold open, null when none
-    // is: any other request drops it first, as its transaction would stand
-    // in the way.
+    // is (see TSessionConnections::connection, which drops it for any other
+    // request).
     TPageCursor *pageCursor() const { return m_pageCursor.get(); }
     void setPageCursor(std::unique_ptr<TPageCursor> cursor);
     void dropPageCursor();
