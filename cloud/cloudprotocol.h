@@ -50,6 +50,8 @@ const QString loginTokenAttribute = QStringLiteral("loginToken");
 const QString firstRowAttribute = QStringLiteral("firstrow");
 const QString rowCountAttribute = QStringLiteral("rowcount");
 const QString moreRowsAttribute = QStringLiteral("more");
+// The most rows one page may ask for.
+constexpr int largestPageRows = 10000;
 
 // The start answer
 const QString responseTimeoutAttribute = QStringLiteral("response_timeout_secs");

@@ -47,6 +47,11 @@ void Result::setLayout(const QSqlRecord &layout)
     m_currentRecord = layout;
 }
 
+void Result::setPageRows(int rows)
+{
+    m_pageRows = qMin(rows, CloudProtocol::largestPageRows);
+}
+
 Driver *Result::cloudDriver() const
 {
     // The driver hands itself to its results; only its requests change it.

@@ -42,8 +42,9 @@ public:
     // at a time: the first page when it runs, the next when a fetch passes
     // the last row held. Only the current page is held, so the rows are
     // read forward only and the size is unknown (-1). 0, the default, reads
-    // the whole answer at once.
-    void setPageRows(int rows) { m_pageRows = rows; }
+    // the whole answer at once. A size above the most a page may hold
+    // asks for that most.
+    void setPageRows(int rows);
     int pageRows() const { return m_pageRows; }
 
 protected:

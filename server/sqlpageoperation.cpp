@@ -68,10 +68,10 @@ bool TSqlPageOperation::readWindow(TTaskResult &result, const QDomElement &reque
 {
     if (!readRowNumber(request, CloudProtocol::firstRowAttribute, window.firstRow)
         || !readRowNumber(request, CloudProtocol::rowCountAttribute, window.rowCount)
-        || window.rowCount < 1 || window.rowCount > pageRowLimit)
+        || window.rowCount < 1 || window.rowCount > CloudProtocol::largestPageRows)
         return result.setError(QStringLiteral("A page needs a first row of 0 or more and at "
                                               "most %1 rows.")
-                                   .arg(pageRowLimit),
+                                   .arg(CloudProtocol::largestPageRows),
                                TTaskResult::InvalidAnswerData, QString());
     return true;
 }

@@ -20,9 +20,6 @@ class TTaskResult;
 class TSqlPageOperation
 {
 public:
-    // The most rows one page may ask for.
-    static constexpr int pageRowLimit = 10000;
-
     struct Window
     {
         int firstRow = 0;
@@ -33,7 +30,8 @@ public:
 
     static TCloudAnswer run(const QDomElement &request, TSessionConnection &connection);
     // Reads the window of the request: a first row of 0 or more and a row
-    // count of 1 to pageRowLimit, both decimal; false with code 6 otherwise.
+    // count of 1 to CloudProtocol::largestPageRows, both decimal; false
+    // with code 6 otherwise.
     static bool readWindow(TTaskResult &result, const QDomElement &request, Window &window);
 };
 

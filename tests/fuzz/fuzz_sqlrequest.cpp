@@ -5,6 +5,7 @@
 // is null. The root's page window, as an "sqlpage" request carries it, is
 // read within its bounds or refused.
 
+#include "cloud/cloudprotocol.h"
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(windowRead == windowResult.isOk(), "a window is read exactly when the result is ok");
     if (windowRead)
         fuzzCheck(window.firstRow >= 0 && window.rowCount >= 1
-                      && window.rowCount <= TSqlPageOperation::pageRowLimit,
+                      && window.rowCount <= CloudProtocol::largestPageRows,
                   "a window read stays in its bounds");
     else
         fuzzCheck(windowResult.code() == TTaskResult::InvalidAnswerData, "a refusal has code 6");

@@ -44,6 +44,8 @@ const QString teacherLogin = QStringLiteral("teacher");
 const QString teacherPassword = QStringLiteral("Bassoon-9-ever");
 constexpr int teacherAccess = 1;
 const QString pagedConnection = QStringLiteral("benchpages");
+// A school of its own: the school of the whole reads is there already.
+const QString pagedSchool = QStringLiteral("PAGED");
 // The pages read in the second paged figure.
 constexpr int pagedPages = 10;
 
@@ -195,16 +197,16 @@ void BenchClassReports::service()
 void BenchClassReports::servicePages()
 {
     CloudServiceProcess cloud;
-    QVERIFY(cloud.initSchool(benchSchool));
-    QVERIFY(cloud.addUser(benchSchool, teacherLogin, teacherAccess, teacherPassword));
-    const CloudSchoolFile file(benchSchool);
+    QVERIFY(cloud.initSchool(pagedSchool));
+    QVERIFY(cloud.addUser(pagedSchool, teacherLogin, teacherAccess, teacherPassword));
+    const CloudSchoolFile file(pagedSchool);
     QVERIFY2(file.exec({GeneratedSchool(schoolStudents, schoolResults).statement()}).isEmpty(),
              qPrintable(file.errorText()));
     QVERIFY2(cloud.start(), qPrintable(cloud.errorText()));
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, pagedConnection);
         database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(cloud.port()));
-        database.setDatabaseName(benchSchool);
+        database.setDatabaseName(pagedSchool);
         database.setUserName(teacherLogin);
         database.setPassword(teacherPassword);
         database.setPort(1);

@@ -92,6 +92,7 @@ void TestReportPages::pagedRowsAreTheWholeRows_data()
     QTest::newRow("pages of five, the last short") << generated << 5;
     QTest::newRow("one page of exactly every row") << generated << -1;
     QTest::newRow("a page larger than every row") << generated << 1000;
+    QTest::newRow("a page larger than the service serves") << generated << 20000;
     QTest::newRow("no rows, one row a page") << emptyClass << 1;
     QTest::newRow("no rows, the default page") << emptyClass << 0;
 }
