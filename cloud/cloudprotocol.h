@@ -26,6 +26,9 @@ const QString topicLevelsOperation = QStringLiteral("topiclevels");
 const QString mediaUploadOperation = QStringLiteral("mediaupload");
 const QString ltiResultOperation = QStringLiteral("ltiresult");
 const QString changePasswordOperation = QStringLiteral("changepassword");
+// One page of a select's rows: the statement as "sql" carries it, with the
+// window's attributes below on the request and the answer.
+const QString sqlPageOperation = QStringLiteral("sqlpage");
 const QString responseSuffix = QStringLiteral("Response");
 const QString errorRoot = QStringLiteral("error");
 
@@ -40,6 +43,15 @@ const QString sessionIdAttribute = QStringLiteral("sessionId");
 const QString loginNameAttribute = QStringLiteral("loginName");
 const QString passwordAttribute = QStringLiteral("password");
 const QString loginTokenAttribute = QStringLiteral("loginToken");
+
+// The page window: the number of rows before the page (from 0) and the
+// most rows it holds; the answer repeats the first and tells whether rows
+// follow the page.
+const QString firstRowAttribute = QStringLiteral("firstrow");
+const QString rowCountAttribute = QStringLiteral("rowcount");
+const QString moreRowsAttribute = QStringLiteral("more");
+// The most rows one page may ask for.
+constexpr int largestPageRows = 10000;
 
 // The start answer
 const QString responseTimeoutAttribute = QStringLiteral("response_timeout_secs");

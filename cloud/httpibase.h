@@ -185,6 +185,10 @@ public:
     // and reads a select's rows into result; empty on success, else the
     // reason, whose code stays in lastResult.
     QString execQuery(Result &result, const QString &text);
+    // Sends the select of result as a page request for its page size of
+    // rows from firstRow on and reads them into result, with more set to
+    // whether rows follow; empty on success, else the reason.
+    QString execPage(Result &result, const QString &text, int firstRow, bool &more);
     // Writes the statement and the bound values of result into parent.
     bool writeQuery(Result &result, const QString &text, QDomElement &parent);
 

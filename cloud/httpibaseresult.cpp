@@ -1,5 +1,6 @@
 #include "cloud/httpibaseresult.h"
 
+#include "cloud/cloudprotocol.h"
 #include "cloud/httpibase.h"
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
@@ -34,6 +35,8 @@ void Result::clear()
     m_currentRecord = QSqlRecord();
     m_fieldLayout = QSqlRecord();
     m_rows.clear();
+    m_firstRow = 0;
+    m_moreRows = false;
     setActive(false);
     setAt(QSql::BeforeFirstRow);
 }
@@ -42,6 +45,11 @@ void Result::setLayout(const QSqlRecord &layout)
 {
     m_fieldLayout = layout;
     m_currentRecord = layout;
+}
+
+void Result::setPageRows(int rows)
+{
+    m_pageRows = qMin(rows, CloudProtocol::largestPageRows);
 }
 
 Driver *Result::cloudDriver() const
@@ -83,6 +91,8 @@ bool Result::exec()
 bool Result::reset(const QString &query)
 {
     clear();
+    if (isPaged())
+        return readPage(0);
     Driver *driver = cloudDriver();
     const QString message = driver ? driver->execQuery(*this, query)
                                    : translateReader("no cloud connection");
@@ -105,16 +115,39 @@ bool Result::isNull(int field)
     return m_currentRecord.isNull(field);
 }
 
-bool Result::fetch(int index)
+bool Result::readPage(int firstRow)
 {
-    if (index >= m_rows.size()) {
+    m_rows.clear();
+    m_firstRow = firstRow;
+    m_moreRows = false;
+    Driver *driver = cloudDriver();
+    const QString message = driver ? driver->execPage(*this, lastQuery(), firstRow, m_moreRows)
+                                   : translateReader("no cloud connection");
+    if (!message.isEmpty()) {
+        QSqlResult::setLastError(QSqlError(QStringLiteral("page error"), message,
+                                           QSqlError::StatementError));
         m_currentRecord = m_fieldLayout;
         setAt(QSql::AfterLastRow);
         return false;
     }
-    if (index < 0)
+    return true;
+}
+
+bool Result::fetch(int index)
+{
+    // The row after the page held begins the next page, when there is one.
+    const int end = m_firstRow + m_rows.size();
+    if (index == end && m_moreRows && isPaged() && !readPage(index))
         return false;
-    m_currentRecord = m_rows.at(index);
+    const int held = index - m_firstRow;
+    if (held >= m_rows.size()) {
+        m_currentRecord = m_fieldLayout;
+        setAt(QSql::AfterLastRow);
+        return false;
+    }
+    if (held < 0)
+        return false;
+    m_currentRecord = m_rows.at(held);
     setAt(index);
     return true;
 }
@@ -126,12 +159,14 @@ bool Result::fetchFirst()
 
 bool Result::fetchLast()
 {
-    return fetch(m_rows.size() - 1);
+    while (m_moreRows && fetch(m_firstRow + m_rows.size())) {
+    }
+    return fetch(m_firstRow + m_rows.size() - 1);
 }
 
 int Result::size()
 {
-    return m_rows.size();
+    return isPaged() ? -1 : m_rows.size();
 }
 
 int Result::numRowsAffected()
@@ -224,6 +259,34 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
         return setMalformed(out, translateReader("mismatching record count, expected %1, received %2")
                                      .arg(recordCount)
                                      .arg(kept));
+    return true;
+}
+
+bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &element, int firstRow,
+                     int rowCount, bool &more)
+{
+    more = false;
+    bool numeric = false;
+    const int answeredFirst =
+        element.attribute(CloudProtocol::firstRowAttribute).toInt(&numeric);
+    if (!numeric || answeredFirst != firstRow)
+        return setMalformed(out, translateReader("page answer for row %1, expected row %2")
+                                     .arg(element.attribute(CloudProtocol::firstRowAttribute))
+                                     .arg(firstRow));
+    const QString moreText = element.attribute(CloudProtocol::moreRowsAttribute);
+    if (moreText != QLatin1String("true") && moreText != QLatin1String("false"))
+        return setMalformed(out, translateReader("page answer without more"));
+    const int before = result.m_rows.size();
+    if (!readRecords(out, result, element, -1, QVariant()))
+        return false;
+    const int rows = result.m_rows.size() - before;
+    more = moreText == QLatin1String("true");
+    if (rows > rowCount || (more && rows != rowCount)) {
+        more = false;
+        return setMalformed(out, translateReader("page of %1 rows, asked for %2")
+                                     .arg(rows)
+                                     .arg(rowCount));
+    }
     return true;
 }
 

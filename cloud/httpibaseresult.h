@@ -38,6 +38,15 @@ public:
     // result over an answer received before.
     Driver *cloudDriver() const;
 
+    // With a page size above 0 a select asks the service for that many rows
+    // at a time: the first page when it runs, the next when a fetch passes
+    // the last row held. Only the current page is held, so the rows are
+    // read forward only and the size is unknown (-1). 0, the default, reads
+    // the whole answer at once. A size above the most a page may hold
+    // asks for that most.
+    void setPageRows(int rows);
+    int pageRows() const { return m_pageRows; }
+
 protected:
     // Also the driver's error, so that its code follows the error's kind.
     void setLastError(const QSqlError &error) override;
@@ -58,10 +67,23 @@ protected:
 private:
     // The driver writes the bound values into its requests.
     friend class Driver;
+    friend bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &element,
+                                int firstRow, int rowCount, bool &more);
+
+    // Whether rows are read a page at a time.
+    bool isPaged() const { return m_pageRows > 0 && isSelect(); }
+    // Replaces the rows held by the page that begins at firstRow; false
+    // with the error set.
+    bool readPage(int firstRow);
 
     QSqlRecord m_currentRecord;
     QSqlRecord m_fieldLayout;
     QVector<QSqlRecord> m_rows;
+    int m_pageRows = 0;
+    // The number of the first row held, counted from 0, and whether the
+    // service has rows after the last one held.
+    int m_firstRow = 0;
+    bool m_moreRows = false;
 };
 
 // Reads a result set written in the protocol's layout into result. With a
@@ -70,6 +92,12 @@ private:
 // element fails with code 7; the rows read before the fault stay.
 bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, int filterColumn,
                  const QVariant &filterValue);
+// Reads a page answer: the rows of the window that begins at firstRow and
+// holds at most rowCount rows, with more set to whether rows follow. The
+// answer must repeat the first row and say "true" or "false" for more; a
+// page that says more holds rowCount rows. Otherwise it fails with code 7.
+bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &element, int firstRow,
+                     int rowCount, bool &more);
 
 } // namespace THttpIBase
 

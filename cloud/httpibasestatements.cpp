@@ -69,6 +69,31 @@ QString Driver::execQuery(Result &result, const QString &text)
     return lastResult().message();
 }
 
+QString Driver::execPage(Result &result, const QString &text, int firstRow, bool &more)
+{
+    clearErrors();
+    more = false;
+    QDomDocument request = newRequest(CloudProtocol::sqlPageOperation);
+    QDomElement root = request.documentElement();
+    if (!writeQuery(result, text, root))
+        return lastResult().message();
+    root.setAttribute(CloudProtocol::firstRowAttribute, firstRow);
+    root.setAttribute(CloudProtocol::rowCountAttribute, result.pageRows());
+
+    QDomDocument answer;
+    bool sent = sendRequest(request, answer);
+    if (!sent && lastResult().isNetworkError()) {
+        sent = sendRequest(request, answer);
+        while (!sent && lastResult().isNetworkError()
+               && askRetry(statementRetryCaption("Cloud network error in query"), lastResult()))
+            sent = sendRequest(request, answer);
+    }
+    if (sent && readPageRecords(m_lastResult, result, answer.documentElement(), firstRow,
+                                result.pageRows(), more))
+        result.setActive(true);
+    return lastResult().message();
+}
+
 bool Driver::writeQuery(Result &result, const QString &text, QDomElement &parent)
 {
     QDomDocument document = parent.ownerDocument();

@@ -1,5 +1,7 @@
 #include "reports/ncreportsqldatasourceks.h"
 
+#include "cloud/httpibase.h"
+#include "cloud/httpibaseresult.h"
 #include "core/base/contenttranslation.h"
 #include "reports/reportparams.h"
 #include "theory/duration.h"
@@ -23,7 +25,13 @@ void NCReportSQLDataSourceKS::setReportParams(TReportParams *params,
 bool NCReportSQLDataSourceKS::open()
 {
     m_openError.clear();
-    m_query = std::make_unique<QSqlQuery>(m_database);
+    if (const auto *cloud = qobject_cast<const THttpIBase::Driver *>(m_database.driver())) {
+        auto *paged = new THttpIBase::Result(cloud);
+        paged->setPageRows(m_pageRows);
+        m_query = std::make_unique<QSqlQuery>(paged);
+    } else {
+        m_query = std::make_unique<QSqlQuery>(m_database);
+    }
     m_query->setForwardOnly(true);
     if (!m_query->exec(m_sql)) {
         m_openError = m_query->lastError().text();

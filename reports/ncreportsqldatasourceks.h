@@ -17,11 +17,21 @@ class TReportParams;
 // database texts of the request's translated columns translated and the
 // duration markup of its duration columns worded in the row's rhythm-name
 // style (RHYTHM_US). The id names the source in its error texts.
+//
+// The rows are read forward, a page at a time: on a cloud connection the
+// query asks the service for pageRows() rows when it opens and for the
+// next page when the reader passes the last row held, so the first rows
+// show long before a large report is read; the local engine's cursor hands
+// rows over as the engine reads them anyway.
 class NCReportSQLDataSourceKS : public QObject
 {
     Q_OBJECT
 
 public:
+    // Rows a page holds unless set otherwise: a screenful many times over,
+    // a small part of a class's detailed report.
+    static constexpr int defaultPageRows = 500;
+
     explicit NCReportSQLDataSourceKS(QObject *parent = nullptr);
     ~NCReportSQLDataSourceKS() override;
 
@@ -30,6 +40,10 @@ public:
     // Takes the request's SQL text and the connection by name, the default
     // connection for an empty name.
     void setReportParams(TReportParams *params, const QString &connectionName);
+
+    // Rows asked for at a time, at least 1; takes effect at the next open.
+    void setPageRows(int rows) { m_pageRows = qMax(1, rows); }
+    int pageRows() const { return m_pageRows; }
 
     // False with errorText() set.
     bool open();
@@ -48,6 +62,7 @@ private:
     std::unique_ptr<QSqlQuery> m_query;
     QString m_openError;
     int m_rhythmUsColumn = -1;
+    int m_pageRows = defaultPageRows;
 };
 
 #endif // REPORTS_NCREPORTSQLDATASOURCEKS_H

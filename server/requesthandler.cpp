@@ -14,6 +14,7 @@
 #include "server/servicepaths.h"
 #include "server/sessionconnections.h"
 #include "server/sqloperation.h"
+#include "server/sqlpageoperation.h"
 #include "server/topiclevelsoperation.h"
 #include "server/transactionoperation.h"
 
@@ -93,6 +94,7 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
     if (operation == CloudProtocol::ltiResultOperation)
         return TLtiResultOperation::run(request, session);
     const bool served = operation == CloudProtocol::sqlOperation
+                        || operation == CloudProtocol::sqlPageOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation
                         || operation == CloudProtocol::changePasswordOperation
@@ -114,7 +116,8 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
                                                     TSessionConnections &connections)
 {
     TTaskResult result;
-    const TSessionConnection *connection = connections.connection(result, session);
+    TSessionConnection *connection = connections.connection(
+        result, session, request.tagName() == CloudProtocol::sqlPageOperation);
     if (!connection)
         return TCloudAnswer::error(result.code(), result.message());
     // The session as it is now: the user's requests before this one have
@@ -150,12 +153,14 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
 
 TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
                                                    TCloudSession &session,
-                                                   const TSessionConnection &connection)
+                                                   TSessionConnection &connection)
 {
     const QString operation = request.tagName();
     TTaskResult result;
     if (operation == CloudProtocol::sqlOperation)
         return TSqlOperation::run(request, connection);
+    if (operation == CloudProtocol::sqlPageOperation)
+        return TSqlPageOperation::run(request, connection);
     if (operation == CloudProtocol::transactionOperation)
         return TTransactionOperation::run(request, session, connection);
     if (operation == CloudProtocol::topicLevelsOperation)

@@ -62,7 +62,7 @@ private:
     TCloudAnswer connectionAnswer(const QDomElement &request, const TCloudSession &session,
                                   TSessionConnections &connections);
     TCloudAnswer operationAnswer(const QDomElement &request, TCloudSession &session,
-                                 const TSessionConnection &connection);
+                                 TSessionConnection &connection);
     void logError(const QDomElement &request, const TCloudAnswer &answer);
 
     TCloudSessionStore &m_sessions;

@@ -4,6 +4,7 @@
 #include "data/db/database.h"
 #include "data/session/user.h"
 #include "server/cloudschool.h"
+#include "server/pagecursor.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -34,6 +35,7 @@ TSessionConnection::TSessionConnection(const TCloudSchool &school, int userNum, 
 
 TSessionConnection::~TSessionConnection()
 {
+    dropPageCursor();
     if (QSqlDatabase::contains(m_connectionName)) {
         database().close();
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -83,4 +85,14 @@ QSqlDatabase TSessionConnection::database() const
 QSqlDatabase TSessionConnection::schoolDatabase() const
 {
     return QSqlDatabase::database(m_schoolConnectionName, false);
+}
+
+void TSessionConnection::setPageCursor(std::unique_ptr<TPageCursor> cursor)
+{
+    m_pageCursor = std::move(cursor);
+}
+
+void TSessionConnection::dropPageCursor()
+{
+    m_pageCursor.reset();
 }

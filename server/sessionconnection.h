@@ -6,7 +6,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class TCloudSchool;
+class TPageCursor;
 class TTaskResult;
 
 // The connection on which one user's statements run: the school's database
@@ -37,6 +40,13 @@ public:
     // Whether the session may see stored passwords.
     bool isAdministrator() const;
 
+    // The select that the user's page requests hold open, null when none
+    // is (see TSessionConnections::connection, which drops it for any other
+    // request).
+    TPageCursor *pageCursor() const { return m_pageCursor.get(); }
+    void setPageCursor(std::unique_ptr<TPageCursor> cursor);
+    void dropPageCursor();
+
 private:
     QString roleName() const;
 
@@ -46,6 +56,7 @@ private:
     QString m_connectionName;
     QString m_schoolConnectionName;
     TFbOperationCancel m_operationCancel;
+    std::unique_ptr<TPageCursor> m_pageCursor;
 };
 
 #endif // SERVER_SESSIONCONNECTION_H

@@ -16,7 +16,8 @@ TSessionConnections::TSessionConnections(TSchoolRegistry &schools)
 TSessionConnections::~TSessionConnections() = default;
 
 TSessionConnection *TSessionConnections::connection(TTaskResult &result,
-                                                    const TCloudSession &session)
+                                                    const TCloudSession &session,
+                                                    bool keepPageCursor)
 {
     const TCloudSchool *school = m_schools.school(result, session.school);
     int access = 0;
@@ -24,8 +25,11 @@ TSessionConnection *TSessionConnections::connection(TTaskResult &result,
         return nullptr;
     const auto key = std::make_pair(session.school, session.userNum);
     auto found = m_connections.find(key);
-    if (found != m_connections.end() && found->second->access() == access)
+    if (found != m_connections.end() && found->second->access() == access) {
+        if (!keepPageCursor)
+            found->second->dropPageCursor();
         return found->second.get();
+    }
     if (found != m_connections.end())
         m_connections.erase(found);
     auto connection = std::make_unique<TSessionConnection>(*school, session.userNum, access);

@@ -27,8 +27,10 @@ public:
 
     // The connection for the session's user; null with the reason in the
     // result (code 18 when the school cannot be reached, 21 when the user
-    // is gone).
-    TSessionConnection *connection(TTaskResult &result, const TCloudSession &session);
+    // is gone). Its page cursor is dropped unless kept for a page request:
+    // the cursor's open transaction would stand in the way of any other.
+    TSessionConnection *connection(TTaskResult &result, const TCloudSession &session,
+                                   bool keepPageCursor = false);
 
 private:
     bool readAccess(TTaskResult &result, const TCloudSchool &school,

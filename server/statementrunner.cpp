@@ -49,21 +49,37 @@ void writeBlank(TAnswerWriter &answer, QVariant::Type type)
 bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connection,
                            const TSqlRequest &statement, TAnswerWriter *answer)
 {
-    const QString refusal = TStatementGate::refusal(statement.query, connection.isAdministrator());
-    if (!refusal.isEmpty())
-        return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
     QSqlQuery query(connection.database());
-    if (!statement.prepare(result, query))
+    if (!execute(result, connection, statement, query))
         return false;
-    if (!query.exec())
-        return setEngineError(result, query.lastError());
     if (!answer || query.record().isEmpty())
         return true;
     return writeRows(result, query, connection, *answer);
 }
 
+bool TStatementRunner::execute(TTaskResult &result, const TSessionConnection &connection,
+                               const TSqlRequest &statement, QSqlQuery &query)
+{
+    const QString refusal = TStatementGate::refusal(statement.query, connection.isAdministrator());
+    if (!refusal.isEmpty())
+        return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
+    if (!statement.prepare(result, query))
+        return false;
+    if (!query.exec())
+        return setEngineError(result, query.lastError());
+    return true;
+}
+
 bool TStatementRunner::writeRows(TTaskResult &result, QSqlQuery &query,
                                  const TSessionConnection &connection, TAnswerWriter &answer)
+{
+    return writeRowRange(result, query, connection, answer, 0, -1, nullptr, false);
+}
+
+bool TStatementRunner::writeRowRange(TTaskResult &result, QSqlQuery &query,
+                                     const TSessionConnection &connection,
+                                     TAnswerWriter &answer, int skip, int rowLimit, bool *more,
+                                     bool standsOnRow)
 {
     const QSqlRecord layout = query.record();
     if (layout.isEmpty())
@@ -91,10 +107,22 @@ bool TStatementRunner::writeRows(TTaskResult &result, QSqlQuery &query,
     answer.endElement();
 
     const QList<int> hidden = hiddenColumns(layout, connection);
+    bool pending = standsOnRow;
+    const auto nextRow = [&query, &pending] {
+        if (!pending)
+            return query.next();
+        pending = false;
+        return true;
+    };
+    // The rows skipped are read and dropped: the engine's cursor only goes
+    // forward.
+    int skipped = 0;
+    while (skipped < skip && nextRow())
+        ++skipped;
     int recordCount = 0;
     QString text;
     bool inAttribute = false;
-    while (query.next()) {
+    while ((rowLimit < 0 || recordCount < rowLimit) && nextRow()) {
         answer.startElement(recordElement);
         ++recordCount;
         for (int column = 0; column < fields.size(); ++column) {
@@ -124,6 +152,8 @@ bool TStatementRunner::writeRows(TTaskResult &result, QSqlQuery &query,
                                        .arg(answer.limit()),
                                    TTaskResult::SqlStatementError, QString());
     }
+    if (more)
+        *more = recordCount == rowLimit && nextRow();
     if (query.lastError().type() != QSqlError::NoError)
         return setEngineError(result, query.lastError());
     answer.writeAttribute(fieldCountAttribute, QString::number(layout.count()));

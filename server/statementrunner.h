@@ -40,6 +40,18 @@ public:
     // for a lock conflict, else 19.
     static bool setEngineError(TTaskResult &result, const QSqlError &error);
 
+    // The gate, then the statement on the session's connection, executed
+    // into query; false with the reason in the result.
+    static bool execute(TTaskResult &result, const TSessionConnection &connection,
+                        const TSqlRequest &statement, QSqlQuery &query);
+    // writeRows for the rows after the next skip rows, at most rowLimit of
+    // them (-1 for all), beginning with the row the query stands on when
+    // standsOnRow is set. more, when given, tells whether rows follow
+    // them; when it does, the query stands on the first of those.
+    static bool writeRowRange(TTaskResult &result, QSqlQuery &query,
+                              const TSessionConnection &connection, TAnswerWriter &answer,
+                              int skip, int rowLimit, bool *more, bool standsOnRow);
+
 private:
     // The columns of the layout that go out blank.
     static QList<int> hiddenColumns(const QSqlRecord &layout,

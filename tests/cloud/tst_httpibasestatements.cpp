@@ -3,6 +3,7 @@
 // transactions sent at commit and the retry box after network failures.
 
 #include "cloud/httpibase.h"
+#include "cloud/httpibaseresult.h"
 #include "core/base/taskresult.h"
 #include "support/loopbackcloud.h"
 #include "support/messageboxrecorder.h"
@@ -80,6 +81,31 @@ LoopbackCloud::Answer answersInTurn(const QList<LoopbackResponse> &responses)
     };
 }
 
+// A page answer of the numbers from first + 1 on in a column N.
+QString pageAnswer(const QString &first, const QString &more, int rows, int recordCount)
+{
+    QString records;
+    for (int row = 0; row < rows; ++row)
+        records += QStringLiteral("<record><value v=\"%1\"/></record>")
+                       .arg(first.toInt() + row + 1);
+    return QStringLiteral("<sqlpageResponse version=\"1023\" firstrow=\"%1\" more=\"%2\" "
+                          "fieldcount=\"1\" recordcount=\"%3\"><fields><field name=\"N\" "
+                          "type=\"int\" len=\"4\"/></fields>%4</sqlpageResponse>")
+        .arg(first, more)
+        .arg(recordCount)
+        .arg(records);
+}
+
+// A query over a result that asks for pages of the given size.
+QSqlQuery pagedQuery(const LoopbackCloud &cloud, int pageRows)
+{
+    auto *result = new THttpIBase::Result(cloud.driver());
+    result->setPageRows(pageRows);
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    return query;
+}
+
 } // namespace
 
 class TestHttpIBaseStatements : public QObject
@@ -99,6 +125,9 @@ private slots:
     void retryBoxAfterNetworkFailures_data();
     void retryBoxAfterNetworkFailures();
     void failedCommitDiscardsTransaction();
+    void pagesAskedAsRowsAreRead();
+    void malformedPageAnswer_data();
+    void malformedPageAnswer();
 
 private:
     LoopbackCloud m_cloud;
@@ -430,6 +459,81 @@ void TestHttpIBaseStatements::failedCommitDiscardsTransaction()
     QCOMPARE(childNames(second), QStringList({"sql"}));
     QCOMPARE(second.firstChildElement("sql").firstChildElement("query").text(),
              QString("UPDATE T SET A = 2"));
+}
+
+// Five rows in pages of two: the first page when the select runs, each
+// further one when the reader passes the last row held, none after a page
+// that says no rows follow; the bound value goes with every page.
+void TestHttpIBaseStatements::pagesAskedAsRowsAreRead()
+{
+    constexpr int total = 5;
+    m_cloud.setAnswer([](const QDomDocument &request) {
+        const QDomElement root = request.documentElement();
+        const int first = root.attribute(QStringLiteral("firstrow")).toInt();
+        const int count = root.attribute(QStringLiteral("rowcount")).toInt();
+        const int rows = qBound(0, total - first, count);
+        return LoopbackCloud::xml(pageAnswer(QString::number(first),
+                                             first + rows < total ? QStringLiteral("true")
+                                                                  : QStringLiteral("false"),
+                                             rows, rows));
+    });
+    QSqlQuery query = pagedQuery(m_cloud, 2);
+    QVERIFY(query.prepare(QStringLiteral("SELECT N FROM T WHERE N > :LOW")));
+    query.bindValue(QStringLiteral(":LOW"), 0);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QCOMPARE(m_cloud.requests().size(), 1);
+    QCOMPARE(query.size(), -1);
+    QVERIFY(query.next());
+    QVERIFY(query.next());
+    QCOMPARE(m_cloud.requests().size(), 1);
+    QCOMPARE(rowsOf(query), (QStringList{"3", "4", "5"}));
+    QVERIFY(!query.lastError().isValid());
+
+    QStringList windows;
+    for (const QDomDocument &request : m_cloud.requests()) {
+        const QDomElement root = request.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("sqlpage"));
+        QCOMPARE(bindsOf(root), QStringList{":LOW int 0"});
+        windows << root.attribute(QStringLiteral("firstrow")) + QLatin1Char('+')
+                       + root.attribute(QStringLiteral("rowcount"));
+    }
+    QCOMPARE(windows, (QStringList{"0+2", "2+2", "4+2"}));
+}
+
+// The second page's answer; the first holds rows 1 and 2 and says more.
+void TestHttpIBaseStatements::malformedPageAnswer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("another window") << pageAnswer("3", "false", 1, 1)
+                                    << "page answer for row 3, expected row 2";
+    QTest::newRow("no first row") << pageAnswer("", "false", 1, 1)
+                                  << "page answer for row , expected row 2";
+    QTest::newRow("no word on more") << pageAnswer("2", "", 1, 1) << "page answer without more";
+    QTest::newRow("more after a short page") << pageAnswer("2", "true", 1, 1)
+                                             << "page of 1 rows, asked for 2";
+    QTest::newRow("more rows than asked for") << pageAnswer("2", "false", 3, 3)
+                                              << "page of 3 rows, asked for 2";
+    QTest::newRow("rows miscounted") << pageAnswer("2", "false", 1, 2)
+                                     << "mismatching record count, expected 2, received 1";
+}
+
+void TestHttpIBaseStatements::malformedPageAnswer()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+
+    m_cloud.setAnswer(answersInTurn({LoopbackCloud::xml(pageAnswer("0", "true", 2, 2)),
+                                     LoopbackCloud::xml(answer)}));
+    QSqlQuery query = pagedQuery(m_cloud, 2);
+    QVERIFY2(query.exec(QStringLiteral("SELECT N FROM T")), qPrintable(query.lastError().text()));
+    QCOMPARE(rowsOf(query), (QStringList{"1", "2"}));
+    QCOMPARE(m_cloud.requests().size(), 2);
+    QCOMPARE(query.lastError().databaseText(), message);
+    QCOMPARE(m_cloud.driver()->lastResult().code(), int(TTaskResult::MalformedCloudAnswer));
+    QVERIFY(!query.next());
+    QCOMPARE(m_cloud.requests().size(), 2);
 }
 
 KORVEL_TEST_MAIN(TestHttpIBaseStatements)

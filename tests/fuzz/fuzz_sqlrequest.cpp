@@ -2,12 +2,15 @@
 // cloud service: the root of an "sql" request and the children of a
 // "transaction". A statement that is read carries every bind of its
 // element, each named, within the limit, and a value of its type unless it
-// is null.
+// is null. The root's page window, as an "sqlpage" request carries it, is
+// read within its bounds or refused.
 
+#include "cloud/cloudprotocol.h"
 #include "cloud/httpibasecodec.h"
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
 #include "server/requestreader.h"
+#include "server/sqlpageoperation.h"
 #include "server/sqlrequest.h"
 
 #include <QDomDocument>
@@ -45,6 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QDomElement root = document.documentElement();
     readStatement(root);
+    TTaskResult windowResult;
+    TSqlPageOperation::Window window;
+    const bool windowRead = TSqlPageOperation::readWindow(windowResult, root, window);
+    fuzzCheck(windowRead == windowResult.isOk(), "a window is read exactly when the result is ok");
+    if (windowRead)
+        fuzzCheck(window.firstRow >= 0 && window.rowCount >= 1
+                      && window.rowCount <= CloudProtocol::largestPageRows,
+                  "a window read stays in its bounds");
+    else
+        fuzzCheck(windowResult.code() == TTaskResult::InvalidAnswerData, "a refusal has code 6");
     for (QDomElement child = root.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
         readStatement(child);

@@ -2,16 +2,21 @@
 // practice results each (support/generatedschool.h): the class-by-topic
 // practice report and the class detailed report, each read to its last
 // row, once on the embedded engine and once through the velmora-cloud
-// program over loopback HTTP, with the size of the service's answer. The
-// goals: class by topic within 500 ms embedded and 1 s through the
-// service. Run it from a release build:
+// program over loopback HTTP, with the size of the service's answer; then
+// the class detailed report as the reports' data source reads it through
+// the service, a page at a time: its first page, and its first ten pages.
+// The goals: class by topic within 500 ms embedded and 1 s through the
+// service, the first page of the class detailed report within 1 s through
+// the service. Run it from a release build:
 //   build-release/tests/bench_classreports
 
+#include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
@@ -22,6 +27,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -37,6 +43,11 @@ const QString benchSchool = QStringLiteral("BENCH");
 const QString teacherLogin = QStringLiteral("teacher");
 const QString teacherPassword = QStringLiteral("Bassoon-9-ever");
 constexpr int teacherAccess = 1;
+const QString pagedConnection = QStringLiteral("benchpages");
+// A school of its own: the school of the whole reads is there already.
+const QString pagedSchool = QStringLiteral("PAGED");
+// The pages read in the second paged figure.
+constexpr int pagedPages = 10;
 
 struct ReportCase
 {
@@ -49,11 +60,10 @@ const ReportCase reportCases[] = {
     {"class detailed", TReportParams::PracticeDetailedReport},
 };
 
-// The SQL text of the report for the whole generated class, as the
-// reports page prepares it.
-QString reportSql(int reportType)
+// The report for the whole generated class, prepared as the reports page
+// prepares it.
+void prepareReport(TReportParams &params, int reportType)
 {
-    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     params.reportType = reportType;
     params.selectColumns = QStringLiteral("*");
     params.classNum = GeneratedSchool::classNum;
@@ -61,6 +71,13 @@ QString reportSql(int reportType)
     TTaskResult result;
     if (!params.prepareReport(result))
         qFatal("%s", qPrintable(result.fullText()));
+}
+
+// The SQL text of the report for the whole generated class.
+QString reportSql(int reportType)
+{
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    prepareReport(params, reportType);
     return params.sqlText;
 }
 
@@ -74,6 +91,7 @@ private slots:
     void initTestCase();
     void embedded();
     void service();
+    void servicePages();
 
 private:
     TemporaryHome m_home;
@@ -173,6 +191,57 @@ void BenchClassReports::service()
         std::printf("service: %s: %d rows, %.1f MB answer, all rows %lld ms\n", report.name, rows,
                     double(bytes) / (1024.0 * 1024.0), best);
     }
+    QVERIFY(cloud.stop());
+}
+
+void BenchClassReports::servicePages()
+{
+    CloudServiceProcess cloud;
+    QVERIFY(cloud.initSchool(pagedSchool));
+    QVERIFY(cloud.addUser(pagedSchool, teacherLogin, teacherAccess, teacherPassword));
+    const CloudSchoolFile file(pagedSchool);
+    QVERIFY2(file.exec({GeneratedSchool(schoolStudents, schoolResults).statement()}).isEmpty(),
+             qPrintable(file.errorText()));
+    QVERIFY2(cloud.start(), qPrintable(cloud.errorText()));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, pagedConnection);
+        database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(cloud.port()));
+        database.setDatabaseName(pagedSchool);
+        database.setUserName(teacherLogin);
+        database.setPassword(teacherPassword);
+        database.setPort(1);
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+
+        TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+        prepareReport(params, TReportParams::PracticeDetailedReport);
+        const int pageRows = NCReportSQLDataSourceKS::defaultPageRows;
+        qint64 bestFirst = -1;
+        qint64 bestPages = -1;
+        for (int run = 0; run < benchRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            NCReportSQLDataSourceKS source;
+            source.setReportParams(&params, pagedConnection);
+            QVERIFY2(source.open(), qPrintable(source.errorText()));
+            QVERIFY(source.query()->next());
+            const qint64 first = timer.elapsed();
+            int rows = 1;
+            while (rows < pagedPages * pageRows && source.query()->next())
+                ++rows;
+            const qint64 pages = timer.elapsed();
+            QCOMPARE(rows, pagedPages * pageRows);
+            source.close();
+            if (bestFirst < 0 || first < bestFirst)
+                bestFirst = first;
+            if (bestPages < 0 || pages < bestPages)
+                bestPages = pages;
+        }
+        std::printf("service, paged: class detailed: first page of %d rows %lld ms, "
+                    "%d pages %lld ms\n",
+                    pageRows, bestFirst, pagedPages, bestPages);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(pagedConnection);
     QVERIFY(cloud.stop());
 }
 

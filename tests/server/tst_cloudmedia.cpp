@@ -4,6 +4,7 @@
 // media request is refused with its own status.
 
 #include "cloud/httpibase.h"
+#include "cloud/httpibaseresult.h"
 #include "cloud/mediaserveruploadparams.h"
 #include "core/base/taskresult.h"
 #include "data/content/cloudcontentfilestore.h"
@@ -161,6 +162,7 @@ private slots:
     void uploadRefusals_data();
     void uploadRefusals();
     void uploadOnAFullDiskCachesNoPart();
+    void uploadWhileAPageIsOpen();
     void interruptedDownloadIsFetchedAgain();
     void downloadTiming();
     void uploadTiming();
@@ -540,6 +542,34 @@ void TestCloudMedia::uploadOnAFullDiskCachesNoPart()
     QCOMPARE(data.size(), item.size());
     QVERIFY(data == item);
     QCOMPARE(received, qlonglong(cutItemSize));
+}
+
+// A page of a select with rows after it holds the select open on the
+// user's connection; an upload of the user still stores its item, and the
+// page after it is read all the same.
+void TestCloudMedia::uploadWhileAPageIsOpen()
+{
+    const QByteArray item = randomBytes(4096);
+    THttpIBase::MediaServerUploadParams params;
+    QVERIFY(announce(item, params));
+    auto *paged = new THttpIBase::Result(driver());
+    paged->setPageRows(1);
+    QSqlQuery query(paged);
+    query.setForwardOnly(true);
+    QVERIFY2(query.exec(QStringLiteral("SELECT ISO FROM G_COUNTRY ORDER BY 1")),
+             qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    const QString first = query.value(0).toString();
+
+    const QByteArray body =
+        formPart("auth", params.mediaItemToken.toLatin1()) + formPart("file", item) + formEnd();
+    QCOMPARE(CloudTestClient(m_service.port())
+                 .send(uploadHead(m_service.port(), body.size()) + body)
+                 .status,
+             200);
+    QVERIFY(storedBytes(params.uuid) == item);
+    QVERIFY2(query.next(), qPrintable(query.lastError().text()));
+    QVERIFY(query.value(0).toString() > first);
 }
 
 void TestCloudMedia::interruptedDownloadIsFetchedAgain()
