@@ -32,13 +32,20 @@ private slots:
 };
 
 namespace {
-// Clicks the button of the retry form that opens next.
+// Clicks the button of the retry form that opens next; without a button,
+// presses Return where the focus is.
 void clickWhenShown(QDialogButtonBox::StandardButton which)
 {
     QTimer::singleShot(0, [which]() {
         auto *form = qobject_cast<TRetryForm *>(QApplication::activeModalWidget());
         QVERIFY(form);
-        QTest::mouseClick(form->buttons()->button(which), Qt::LeftButton);
+        if (which == QDialogButtonBox::NoButton) {
+            QWidget *focus = form->focusWidget();
+            QCOMPARE(focus, form->buttons()->button(QDialogButtonBox::Yes));
+            QTest::keyClick(focus, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(form->buttons()->button(which), Qt::LeftButton);
+        }
     });
 }
 } // namespace
@@ -50,6 +57,7 @@ void TestRetryForm::answers_data()
 
     QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << true;
     QTest::newRow("No") << int(QDialogButtonBox::No) << false;
+    QTest::newRow("Return on the focused Yes") << int(QDialogButtonBox::NoButton) << true;
 }
 
 void TestRetryForm::answers()
