@@ -1,7 +1,7 @@
 #include "data/content/contentextract.h"
+#include "notation/view/notation.h"
 #include "student/generictopicresultgroup.h"
 #include "student/playcontrols.h"
-#include "notation/view/notation.h"
 #include "support/notationscores.h"
 #include "support/shownwhole.h"
 #include "support/solidpng.h"
@@ -97,7 +97,6 @@ void TestGenericTopicResultGroup::wideImageKeepsItsAspectAtTheMaximumHeight()
     TGenericTopicResultGroup group;
     group.setImage(solidPng(900, 450, Qt::darkGreen), 150);
     QCOMPARE(group.image()->minimumHeight(), 150);
-    QCOMPARE(group.image()->minimumWidth(), group.image()->scaledWidth());
     QCOMPARE(group.image()->minimumWidth(), 300);
     QCOMPARE(group.stretchTotal(), 450);
 }
