@@ -10,9 +10,13 @@
 #include "support/midibytes.h"
 #include "support/notationscores.h"
 #include "support/recordingmidioutput.h"
+#include "data/settings/programsettings.h"
 #include "support/samplecontentlibrary.h"
+#include "support/scriptedwaveoutput.h"
+#include "support/soundfixtures.h"
 #include "support/sounddevicelists.h"
 #include "support/testregistry.h"
+#include "support/testtones.h"
 #include "theory/notes/musicstring.h"
 
 #include <QBuffer>
@@ -69,6 +73,7 @@ private slots:
     void cleanup();
     void startingASecondRowStopsTheFirst();
     void theEndOfPlaybackBringsPlayBack();
+    void anAudioExtractPlaysUntilTheWaveOutputFinishes();
     void theMediumSetLastPlays_data();
     void theMediumSetLastPlays();
     void nothingToPlay();
@@ -159,6 +164,44 @@ void TestPlayControls::theEndOfPlaybackBringsPlayBack()
     QTRY_VERIFY(!row->isPlaying());
     QVERIFY(row->playButton()->isVisible());
     QCOMPARE(m_output->noteOnKeys(), QList<int>{firstKey});
+}
+
+void TestPlayControls::anAudioExtractPlaysUntilTheWaveOutputFinishes()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    const QString outputBefore = settings->waveOutputDeviceInUse;
+    ScriptedWaveOutput *wave = m_devices->addWaveOutput(QStringLiteral("Speakers"));
+    settings->waveOutputDeviceInUse = wave->name;
+    MemoryContentStore store;
+    SampleContentLibrary library;
+    const int rate = 8000;
+    TContentFile *file =
+        library.addFile(71, TContentFile::KindAudio, QStringLiteral("Recording"), 710, 1);
+    file->UUID = store.add(pcm16Wave(testtones::sine(440.0f, 0.5f, rate, rate), rate, 1));
+
+    TPlayControls *first = shownRow(m_window.get());
+    TPlayControls *second = shownRow(m_window.get());
+    first->setExtract(file->defaultExtract());
+    second->setSoundData(oneNoteFile(firstKey));
+    QTest::mouseClick(first->playButton(), Qt::LeftButton);
+    QCOMPARE(wave->played.size(), 1);
+    QVERIFY(first->isPlaying());
+
+    // A MIDI row started meanwhile ends the sound and takes over Stop.
+    QTest::mouseClick(second->playButton(), Qt::LeftButton);
+    QVERIFY(!wave->isPlaying);
+    QVERIFY(!first->isPlaying());
+    QVERIFY(second->isPlaying());
+
+    // The wave output's own end brings Play back.
+    QTest::mouseClick(first->playButton(), Qt::LeftButton);
+    QCOMPARE(wave->played.size(), 2);
+    QVERIFY(first->isPlaying());
+    QVERIFY(!second->isPlaying());
+    wave->report(1000, TWaveOutput::Finished);
+    QTRY_VERIFY(!first->isPlaying());
+    QVERIFY(first->playButton()->isVisible());
+    settings->waveOutputDeviceInUse = outputBefore;
 }
 
 void TestPlayControls::theMediumSetLastPlays_data()
