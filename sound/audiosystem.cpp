@@ -182,7 +182,7 @@ QString TAudioSystem::playSoundData(const QByteArray &data, int *durationMs, boo
     return result.fullText();
 }
 
-QString TAudioSystem::playSource(TMediaSource *source, bool onSecondary, float gain)
+QString TAudioSystem::playMediaSource(TMediaSource *source, bool onSecondary, float gain)
 {
     TTaskResult result;
     if (source)
@@ -200,7 +200,7 @@ bool TAudioSystem::replayRecording(QWidget *parent)
                                     false);
         return false;
     }
-    const QString error = playSource(recorder->source(), false, 1.0f);
+    const QString error = playMediaSource(recorder->source(), false, 1.0f);
     if (!error.isEmpty())
         IMessageRoutines::showError(parent, caption, error, false);
     return error.isEmpty();

@@ -60,6 +60,9 @@ public:
     // plays on the selected wave output as it stands.
     QString playCurrentSource(bool onCurrentOutput, float gain);
     QString playContentExtract(const TContentExtract &extract, QWidget *parent, float gain);
+    // Opens, rewinds and plays the source: sound on the wave output, MIDI
+    // through the player. A null source plays nothing and succeeds.
+    QString playMediaSource(TMediaSource *source, bool onSecondary, float gain);
     // Plays the microphone's last recording; an error box on failure.
     bool replayRecording(QWidget *parent);
     bool isWavePlaying() const;
@@ -137,7 +140,6 @@ private:
     bool loadSoundData(TTaskResult &result, const QByteArray &data);
     bool playMediaSource(TMediaSource *source, TTaskResult &result, int *durationMs,
                          bool onSecondary, float gain);
-    QString playSource(TMediaSource *source, bool onSecondary, float gain);
     bool openWaveOutput(TTaskResult &result);
     void playGmSetup();
     // Follows the failures of the MIDI output the player has chosen.

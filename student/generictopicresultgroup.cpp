@@ -4,14 +4,23 @@
 #include "student/playcontrols.h"
 #include "widgets/labelwidget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
+constexpr QSize resultGroupSize(131, 118);
 constexpr int resultGroupTextStretch = 40;
 constexpr int resultGroupImageMinimumHeight = 100;
 enum ResultGroupRow { resultGroupTextRow = 0, resultGroupImageRow = 1, resultGroupNotationRow = 2 };
+
+// The context of the texts the section's form starts with.
+const char *const resultGroupFormContext = "GenericTopicResultGroup";
+
+const char *const resultGroupLabelStyleSheet =
+    "QLabel { font-size: 16px; }\n"
+    "[skinsize=\"iphone\"] QLabel { font-size: 8px; }\n";
 }
 
 TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent)
@@ -25,6 +34,7 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("GenericTopicResultGroup"));
+    resize(resultGroupSize);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_play->setObjectName(QStringLiteral("play"));
@@ -32,8 +42,11 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent)
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setWordWrap(true);
+    m_label->setStyleSheet(QLatin1String(resultGroupLabelStyleSheet));
+    m_label->setText(QCoreApplication::translate(resultGroupFormContext, "label"));
     m_image->setObjectName(QStringLiteral("image"));
     m_image->setResizeImageToFit(true);
+    m_image->setText(QCoreApplication::translate(resultGroupFormContext, "image"));
     m_notation->setObjectName(QStringLiteral("notation"));
     // The view takes the size of the score it shows.
     m_notation->setAutoSize(true);
@@ -77,7 +90,7 @@ void TGenericTopicResultGroup::setImage(const QByteArray &data, int maxHeight)
     m_image->show();
     const int height = qMin(maxHeight, pixmap.height());
     m_image->setMinimumHeight(height);
-    m_image->setMinimumWidth(pixmap.height() > 0 ? pixmap.width() * height / pixmap.height() : 0);
+    m_image->setMinimumWidth(m_image->scaledWidth());
     m_grid->setRowStretch(resultGroupImageRow, pixmap.height());
 }
 
@@ -87,7 +100,7 @@ void TGenericTopicResultGroup::showNotation()
     m_grid->setRowStretch(resultGroupNotationRow, m_notation->minimumSizeHint().height());
 }
 
-void TGenericTopicResultGroup::setPlayExtract(TContentExtract *extract)
+void TGenericTopicResultGroup::setExtract(TContentExtract *extract)
 {
     if (!extract)
         return;
@@ -95,7 +108,7 @@ void TGenericTopicResultGroup::setPlayExtract(TContentExtract *extract)
     m_play->show();
 }
 
-int TGenericTopicResultGroup::stretch() const
+int TGenericTopicResultGroup::stretchTotal() const
 {
     int total = 0;
     for (int row : {resultGroupTextRow, resultGroupImageRow, resultGroupNotationRow})

@@ -31,8 +31,10 @@ public:
     // Shows the notation, which the caller has filled.
     void showNotation();
     // Null changes nothing.
-    void setPlayExtract(TContentExtract *extract);
-    int stretch() const;
+    void setExtract(TContentExtract *extract);
+    // The rows' stretches summed; a group showing only its play controls
+    // asks for playOnlyStretch.
+    int stretchTotal() const;
 
     QLabel *label() const { return m_label; }
     TLabelWidget *image() const { return m_image; }

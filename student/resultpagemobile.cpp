@@ -151,7 +151,7 @@ void TResultPageMobile::present()
         m_correctText->style()->polish(m_correctText);
     }
     if (m_playFeedbackSound && !teacherEvaluates) {
-        const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(correct);
+        const QByteArray sound = TProgramSettings::instance()->feedbackSound(correct);
         if (!sound.isEmpty())
             TAudioSystem::instance()->playSoundData(sound);
     }

@@ -6,9 +6,11 @@
 class QDialogButtonBox;
 class QLabel;
 class TDrill;
+class TLabelWidget;
 
 // The modal question after a wrong answer that the drill lets the student
-// try again: "Do you wish to try again?" with Yes and No. While answers are
+// try again: under the cross and "Incorrect Answer", "Do you wish to try
+// again?" with Yes and No; the wrong-answer sound plays meanwhile. While answers are
 // tapped on the space bar, Space sent to the buttons is kept from them.
 class TRetryForm : public TKorvelForm
 {
@@ -37,6 +39,7 @@ private slots:
 private:
     TDrill *m_drill;
     int m_spaceBarReserved;
+    TLabelWidget *m_image;
     QLabel *m_correctText;
     QLabel *m_continueText;
     QDialogButtonBox *m_buttons;

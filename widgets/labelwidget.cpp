@@ -131,7 +131,7 @@ void TLabelWidget::rescaleImage()
     QLabel::setPixmap(scaled);
 }
 
-int TLabelWidget::widthForMinimumHeight() const
+int TLabelWidget::scaledWidth() const
 {
     const QSize logical = logicalImageSize();
     if (m_resizeImageToFit && !m_image.isNull() && logical.height() > 0)

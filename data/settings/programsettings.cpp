@@ -334,9 +334,9 @@ QByteArray TProgramSettings::randomSoundOf(bool isRight) const
     return soundBytes(isRight, randomBetween(1, count));
 }
 
-QByteArray TProgramSettings::randomAnswerSound(bool isRight) const
+QByteArray TProgramSettings::feedbackSound(bool correct) const
 {
-    return soundFlag(isRight ? SoundCorrect : SoundIncorrect) ? randomSoundOf(isRight)
+    return soundFlag(correct ? SoundCorrect : SoundIncorrect) ? randomSoundOf(correct)
                                                               : QByteArray();
 }
 

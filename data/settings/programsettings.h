@@ -120,7 +120,9 @@ public:
     void setUserSoundsAllowed(bool allowed) { userSoundsAllowed = allowed; }
     QByteArray startupSound() const;
     QByteArray closingSound() const;
-    QByteArray randomAnswerSound(bool isRight) const;
+    // One of the sounds for a right (correct) or wrong answer, chosen at
+    // random; empty while that kind's flag is off or none is configured.
+    QByteArray feedbackSound(bool correct) const;
     QByteArray randomRightSoundForTest() const;
 
     // The settings file

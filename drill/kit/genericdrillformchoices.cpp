@@ -4,7 +4,6 @@
 
 #include "drill/kit/genericdrillform.h"
 
-#include "core/formutilities.h"
 #include "core/updatesblocker.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
@@ -110,7 +109,6 @@ void TGenericDrillForm::setupChoiceColumns(int columns, bool soundOnly)
             width = radio->sizeHint().width();
         } else {
             auto *play = new TPlayControls(m_choicesContainer);
-            addButtonImages(play);
             if (notation)
                 play->setScore(item->score && item->score->barCount() > 0 ? item->score.get()
                                                                            : nullptr);
@@ -173,7 +171,6 @@ void TGenericDrillForm::setupChoiceRows(int columns)
             const int column = (i - first) * perItem;
             if (withPlay) {
                 auto *play = new TPlayControls(m_choicesContainer);
-                addButtonImages(play);
                 play->setScore(item->score.get());
                 grid->addWidget(play, gridRow, column);
             }
@@ -201,7 +198,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
                 label->setResizeImageToFit(true);
                 label->setImage(picture);
                 label->setMinimumHeight(std::min(picture.height(), question->MIN_IMAGE_HEIGHT));
-                label->setMinimumWidth(label->widthForMinimumHeight());
+                label->setMinimumWidth(label->scaledWidth());
                 connect(label, &TLabelWidget::clicked, this,
                         &TGenericDrillForm::choiceImageClicked);
                 rowHeight = std::max({rowHeight, picture.height(), question->MIN_IMAGE_HEIGHT});

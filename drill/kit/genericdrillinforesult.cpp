@@ -65,7 +65,7 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
         break;
     case TContentQuestion::TextEntry:
         page->correct()->setText(textAnswer);
-        page->heightRequest += page->correct()->stretch();
+        page->heightRequest += page->correct()->stretchTotal();
         page->hideIncorrect();
         break;
     case TContentQuestion::EnterNotation:
@@ -105,20 +105,20 @@ void TGenericDrillInfo::showChoiceResult(TGenericDrillResult *page, TResultForm 
                                                                      : firstCorrectItem;
     if (shown) {
         showChoiceInGroup(page, page->correct(), shown);
-        page->heightRequest += page->correct()->stretch();
+        page->heightRequest += page->correct()->stretchTotal();
     }
     for (TGenericChoiceItem *item : qAsConst(displayedItems)) {
         if (item == shown || !resultIsCorrectChoice(item))
             continue;
         TGenericTopicResultGroup *group = page->addCorrectGroup();
         showChoiceInGroup(page, group, item);
-        page->heightRequest += group->stretch();
+        page->heightRequest += group->stretchTotal();
     }
     if (!selectedItem || resultIsCorrectChoice(selectedItem)) {
         page->hideIncorrect();
     } else {
         showChoiceInGroup(page, page->incorrect(), selectedItem);
-        page->heightRequest += page->incorrect()->stretch();
+        page->heightRequest += page->incorrect()->stretchTotal();
     }
     playPromptOnResult(form);
 }
@@ -165,9 +165,9 @@ void TGenericDrillInfo::showChoiceInGroup(TGenericDrillResult *page,
 
     if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Audio
         || question->CHOICE_EXTRACT_TYPE == TMediaUsage::Midi)
-        group->setPlayExtract(item->extractToPlay);
+        group->setExtract(item->extractToPlay);
     else if (choice->RESULT_PLAY_TYPE != 0)
-        group->setPlayExtract(choice->extract(choice->RESULT_PLAY_TYPE));
+        group->setExtract(choice->extract(choice->RESULT_PLAY_TYPE));
 
     if (question->RESULT_SHOW_LABELS)
         group->setText(item->displayText);

@@ -41,7 +41,7 @@ void TGenericDrillResult::applyStretches()
     int correctStretch = 0;
     const QList<TGenericTopicResultGroup *> groups = correctGroups();
     for (TGenericTopicResultGroup *group : groups) {
-        const int stretch = group->stretch();
+        const int stretch = group->stretchTotal();
         ui->correctLayout->setStretchFactor(group, stretch);
         correctStretch += stretch;
     }
@@ -52,7 +52,7 @@ void TGenericDrillResult::applyStretches()
     int columnSpan = 1;
     ui->gridLayout->getItemPosition(ui->gridLayout->indexOf(ui->incorrectList), &row, &column,
                                     &rowSpan, &columnSpan);
-    ui->scrollLayout->setStretchFactor(ui->incorrectGroup, ui->incorrect->stretch() + rowSpan);
+    ui->scrollLayout->setStretchFactor(ui->incorrectGroup, ui->incorrect->stretchTotal() + rowSpan);
     heightRequest += headingsHeight;
 }
 

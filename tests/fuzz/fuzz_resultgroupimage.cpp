@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TGenericTopicResultGroup group;
     group.setImage(bytes, resultGroupFuzzMaxHeight);
     if (group.image()->isHidden()) {
-        fuzzCheck(group.stretch() == 0, "an unreadable picture asks for no room");
+        fuzzCheck(group.stretchTotal() == 0, "an unreadable picture asks for no room");
     } else {
         fuzzCheck(group.image()->minimumHeight() <= resultGroupFuzzMaxHeight,
                   "a picture is never taller than allowed");
-        fuzzCheck(group.stretch() > 0, "a shown picture asks for room");
+        fuzzCheck(group.stretchTotal() > 0, "a shown picture asks for room");
     }
     return 0;
 }

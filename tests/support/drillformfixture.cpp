@@ -40,11 +40,5 @@ SampleDrillForm *DrillFormFixture::form() const
 
 QList<int> DrillFormFixture::playedNotes() const
 {
-    QList<int> notes;
-    for (quint32 word : output->shortWords()) {
-        const bool noteOn = (word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0;
-        if (noteOn)
-            notes << int((word >> 8) & 0x7F);
-    }
-    return notes;
+    return output->noteOnKeys();
 }

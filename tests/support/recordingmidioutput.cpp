@@ -51,6 +51,16 @@ QList<quint32> RecordingMidiOutput::shortWords() const
     return words;
 }
 
+QList<int> RecordingMidiOutput::noteOnKeys() const
+{
+    QList<int> keys;
+    for (quint32 word : shortWords()) {
+        if ((word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0)
+            keys << int((word >> 8) & 0x7F);
+    }
+    return keys;
+}
+
 QList<QByteArray> RecordingMidiOutput::longMessages() const
 {
     const std::lock_guard<std::mutex> locker(m_lock);

@@ -35,6 +35,8 @@ public:
 
     QList<ShortMessage> shortMessages() const;
     QList<quint32> shortWords() const;
+    // The note numbers of the note-ons (velocity above 0), in order.
+    QList<int> noteOnKeys() const;
     QList<QByteArray> longMessages() const;
     void forget();
 

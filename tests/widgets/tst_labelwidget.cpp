@@ -49,8 +49,8 @@ private slots:
     void imageFitsTheLabel_data();
     void imageFitsTheLabel();
     void fittingSizeHints();
-    void widthForMinimumHeightKeepsTheAspect_data();
-    void widthForMinimumHeightKeepsTheAspect();
+    void scaledWidthKeepsTheAspect_data();
+    void scaledWidthKeepsTheAspect();
     void doubleSizeFileOnDenseScreens_data();
     void doubleSizeFileOnDenseScreens();
     void imageLoadsOnceOnShowing();
@@ -192,12 +192,12 @@ void TestLabelWidget::fittingSizeHints()
     QCOMPARE(label.sizeHint(), QSize(1, 1));
     QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
     label.setMinimumSize(10, 30);
-    QCOMPARE(label.widthForMinimumHeight(), 60);
+    QCOMPARE(label.scaledWidth(), 60);
     label.setResizeImageToFit(false);
-    QCOMPARE(label.widthForMinimumHeight(), 10);
+    QCOMPARE(label.scaledWidth(), 10);
 }
 
-void TestLabelWidget::widthForMinimumHeightKeepsTheAspect_data()
+void TestLabelWidget::scaledWidthKeepsTheAspect_data()
 {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<bool>("fit");
@@ -210,7 +210,7 @@ void TestLabelWidget::widthForMinimumHeightKeepsTheAspect_data()
     QTest::newRow("not fitted") << QSize(200, 100) << false << 10;
 }
 
-void TestLabelWidget::widthForMinimumHeightKeepsTheAspect()
+void TestLabelWidget::scaledWidthKeepsTheAspect()
 {
     QFETCH(QSize, image);
     QFETCH(bool, fit);
@@ -219,7 +219,7 @@ void TestLabelWidget::widthForMinimumHeightKeepsTheAspect()
     label.setResizeImageToFit(fit);
     if (image.isValid())
         label.setImage(filled(image.width(), image.height(), Qt::red));
-    QTEST(label.widthForMinimumHeight(), "width");
+    QTEST(label.scaledWidth(), "width");
 }
 
 void TestLabelWidget::doubleSizeFileOnDenseScreens_data()
