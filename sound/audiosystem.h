@@ -61,7 +61,7 @@ public:
     QString playCurrentSource(bool onCurrentOutput, float gain);
     QString playContentExtract(const TContentExtract &extract, QWidget *parent, float gain);
     // Plays the microphone's last recording; an error box on failure.
-    bool replayRecording(QWidget *parent);
+    bool playRecording(QWidget *parent);
     bool isWavePlaying() const;
     // Stops any wave playback and lets the wave device go; MIDI goes on.
     void closeWaveOutput();
@@ -83,7 +83,7 @@ public:
     // Chooses and tests the microphone, leaving it closed.
     bool openSoundInput(QWidget *parent);
     bool openMicrophone(QWidget *parent, bool closeMidiInput);
-    // With record the recorder keeps what is heard for replayRecording.
+    // With record the recorder keeps what is heard for playRecording.
     void startListening(bool record);
     // afterDelay waits the settings' stop delay, dropping microphone notes,
     // in a nested event loop.
