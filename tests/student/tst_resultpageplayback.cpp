@@ -35,6 +35,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 TTestGlobal<SampleTopic> playbackTopic(__FILE__, 937, nullptr);
@@ -108,6 +110,8 @@ private slots:
     void questionMediaInTheirOrder();
     void questionLeavesTheWaveSoundAnswersStopIt();
     void boundBarPlaysOnlyThatBar();
+    void clickChoosesTheRoleByPartOrBar_data();
+    void clickChoosesTheRoleByPartOrBar();
     void metronomeBoxDecidesTheClicks_data();
     void metronomeBoxDecidesTheClicks();
 
@@ -519,6 +523,59 @@ void TestResultPagePlayback::boundBarPlaysOnlyThatBar()
     QCOMPARE(score->playOffset, 2 * Music::NotationTicksPerWhole);
     QTRY_VERIFY(!TAudioSystem::instance()->midiPlay.isPlaying());
     QCOMPARE(soundedKeys(*m_output), (QList<int>{67, 64}));
+    page->hide();
+}
+
+void TestResultPagePlayback::clickChoosesTheRoleByPartOrBar_data()
+{
+    QTest::addColumn<int>("boundPart");
+    QTest::addColumn<int>("boundBar");
+    QTest::addColumn<int>("clickedPart");
+    QTest::addColumn<int>("clickedBar");
+    QTest::addColumn<QList<int>>("keys");
+    // Part 0 holds E G | A B, part 1 C | D an octave lower; sorted keys.
+    QTest::newRow("bound part, click on it") << 1 << -1 << 1 << 0 << QList<int>{48, 50};
+    QTest::newRow("bound part, click on another") << 1 << -1 << 0 << 0 << QList<int>{};
+    QTest::newRow("all parts, click anywhere")
+        << -1 << -1 << 0 << 1 << QList<int>{48, 50, 64, 67, 69, 71};
+    QTest::newRow("bound bar, click on it") << -1 << 1 << 0 << 1 << QList<int>{50, 69, 71};
+    // Bound to a bar, the role keeps "every part": a click elsewhere still
+    // finds it, and it plays its bar.
+    QTest::newRow("bound bar, click on another") << -1 << 1 << 1 << 0 << QList<int>{50, 69, 71};
+}
+
+// What the notation's hit test found under the click decides whether the
+// bound role plays.
+void TestResultPagePlayback::clickChoosesTheRoleByPartOrBar()
+{
+    QFETCH(int, boundPart);
+    QFETCH(int, boundBar);
+    QFETCH(int, clickedPart);
+    QFETCH(int, clickedBar);
+    QFETCH(QList<int>, keys);
+    TResultForm *page = TResultForm::instance(m_drill.get(), nullptr);
+    page->showTwoScorePage();
+    page->fillTwoScoresTwoParts(notesOf(QStringLiteral("L2EGAB")), notesOf(QStringLiteral("L1<CD")),
+                                notesOf(QStringLiteral("L1C")), notesOf(QStringLiteral("L1<C")),
+                                TKeySignature(0, true), TTimeSigClass::ts44);
+    TNotation *top = page->scoreTwoTop();
+    QCOMPARE(top->barCount(), 2);
+    if (boundBar >= 0)
+        page->setQuestionNotationBar(top, boundBar);
+    else
+        page->setQuestionNotation(top, boundPart);
+    page->show();
+    top->hover.partIndex = clickedPart;
+    top->hover.barIndex = clickedBar;
+    emit top->Clicked();
+    if (keys.isEmpty()) {
+        QVERIFY(!TAudioSystem::instance()->midiPlay.isPlaying());
+    } else {
+        QTRY_COMPARE(soundedKeys(*m_output).size(), keys.size());
+        QList<int> sounded = soundedKeys(*m_output);
+        std::sort(sounded.begin(), sounded.end());
+        QCOMPARE(sounded, keys);
+    }
     page->hide();
 }
 
