@@ -593,11 +593,6 @@ void TResultPageMobile::btnYes_clicked()
     emit finished(1);
 }
 
-void TResultPageMobile::finishWith(int code)
-{
-    emit finished(code);
-}
-
 void TResultPageMobile::on_showMessageForCorrect_clicked(bool checked)
 {
     if (m_drill)

@@ -230,8 +230,6 @@ public:
     // Out of line: the drill's class is only declared here.
     TDrill *drill() const;
     void setContinueText(const QString &text);
-    // Ends the page with the code.
-    void finishWith(int code);
     bool playFeedbackSound() const { return m_playFeedbackSound; }
     void setPlayFeedbackSound(bool play) { m_playFeedbackSound = play; }
     // Shows the drill's outcome in the title row, plays the right or wrong

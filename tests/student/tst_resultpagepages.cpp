@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "data/topics/drillhooks.h"
 #include "drill/instruments/guitartab.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
@@ -103,6 +104,8 @@ private slots:
     void zoomOneStepWithinTheLimits();
     void continueKeys_data();
     void continueKeys();
+    void drillInformationBehindItsPassword_data();
+    void drillInformationBehindItsPassword();
     void pictureOnScreen();
 
 private:
@@ -532,6 +535,39 @@ void TestResultPagePages::continueKeys()
     // The next question's reset gives the space bar back.
     m_page->reset(m_drill.get());
     QVERIFY(!m_page->spaceBarReserved());
+}
+
+void TestResultPagePages::drillInformationBehindItsPassword_data()
+{
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("shown");
+    const int both = int(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("right password") << true << both << QStringList{"C major"};
+    QTest::newRow("wrong password") << false << both << QStringList{};
+    QTest::newRow("without shift") << true << int(Qt::ControlModifier) << QStringList{};
+}
+
+void TestResultPagePages::drillInformationBehindItsPassword()
+{
+    QFETCH(bool, password);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, shown);
+    static bool passwordRight = false;
+    static QStringList texts;
+    passwordRight = password;
+    texts.clear();
+    TDrillHooks hooks = TDrillHooks::installed();
+    hooks.askDrillInformationPassword = [](QWidget *) { return passwordRight; };
+    hooks.showInformation = [](QWidget *, const QString &, const QString &text) {
+        texts << text;
+    };
+    const TDrillHooks before = TDrillHooks::install(hooks);
+    m_drill->correctAnswer = QStringLiteral("C major");
+    m_page->show();
+    QTest::keyClick(m_page.get(), Qt::Key_F12, Qt::KeyboardModifiers(modifiers));
+    TDrillHooks::install(before);
+    QCOMPARE(texts, shown);
 }
 
 void TestResultPagePages::pictureOnScreen()
