@@ -191,7 +191,7 @@ QString TAudioSystem::playMediaSource(TMediaSource *source, bool onSecondary, fl
     return result.fullText();
 }
 
-bool TAudioSystem::replayRecording(QWidget *parent)
+bool TAudioSystem::playRecording(QWidget *parent)
 {
     const QString caption = QStringLiteral("Unable to play recording");
     TWaveRecorder *recorder = midiHub.recorder();

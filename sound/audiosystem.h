@@ -64,7 +64,7 @@ public:
     // through the player. A null source plays nothing and succeeds.
     QString playMediaSource(TMediaSource *source, bool onSecondary, float gain);
     // Plays the microphone's last recording; an error box on failure.
-    bool replayRecording(QWidget *parent);
+    bool playRecording(QWidget *parent);
     bool isWavePlaying() const;
     // Stops any wave playback and lets the wave device go; MIDI goes on.
     void closeWaveOutput();
@@ -86,7 +86,7 @@ public:
     // Chooses and tests the microphone, leaving it closed.
     bool openSoundInput(QWidget *parent);
     bool openMicrophone(QWidget *parent, bool closeMidiInput);
-    // With record the recorder keeps what is heard for replayRecording.
+    // With record the recorder keeps what is heard for playRecording.
     void startListening(bool record);
     // afterDelay waits the settings' stop delay, dropping microphone notes,
     // in a nested event loop.

@@ -1,13 +1,9 @@
 #include "student/resultform.h"
 
-#include "core/formutilities.h"
-
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
-
-// The height the form needs around a topic's page, before scaling.
-constexpr int resultFrameExtraHeight = 200;
 
 QPointer<TResultForm> &storedInstance()
 {
@@ -50,10 +46,6 @@ void TResultForm::setPlayExtract(const TContentExtract *extract)
 
 void TResultForm::enableQuestionPlay()
 {
-    setPlayQuestionVisible(true);
-}
-
-int TResultForm::frameExtraHeight()
-{
-    return int(resultFrameExtraHeight * formSizeScale());
+    setPlayButtonsVisible(!playUserAnswerButton()->isHidden(), true,
+                          !playCorrectAnswerButton()->isHidden());
 }

@@ -27,8 +27,6 @@ public:
     void setPlayExtract(const TContentExtract *extract);
     // Shows the question play button.
     void enableQuestionPlay();
-    // The height the form needs around a page: 200 times the form scale.
-    static int frameExtraHeight();
 };
 
 #endif // STUDENT_RESULTFORM_H

@@ -1,102 +1,443 @@
 #include "student/resultpagemobile.h"
 
-#include "data/content/contentextract.h"
+#include "core/formutilities.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
+#include "drill/instruments/guitartab.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
 #include "theory/midifile/smf.h"
+#include "theory/notes/musicstring.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/taptally.h"
+#include "widgets/labelwidget.h"
 
+#include <QCheckBox>
 #include <QChildEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
 // The title's least width after a reset, so that "Correct!" and "Incorrect
 // Answer" do not make the page jump.
 constexpr int correctTextResetMinWidth = 400;
-constexpr int playButtonMinWidth = 100;
+constexpr int replayButtonMinWidth = 100;
+constexpr int messagePageMinWidth = 500;
+constexpr int topWidgetMinWidth = 400;
+constexpr int topWidgetMinHeight = 340;
+constexpr int imagesSpacerSize = 10;
+constexpr int scoreOneMessageSpacing = 20;
+constexpr int scoreOneMessageRightMargin = 10;
+constexpr int bottomRowSpacing = 2;
+// The drill's message that needs no caption over a topic's page.
+const char *const plainIncorrectMessage = "Incorrect.";
 
-QPushButton *makePlayButton(const char *objectName, QWidget *parent)
+const char *const correctTickImage = ":/images/correcttick.png";
+const char *const incorrectCrossImage = ":/images/incorrectcross.png";
+const char *const tickImage = ":/images/tick.png";
+const char *const crossImage = ":/images/cross.png";
+const char *const tickSmallImage = ":/images/tick_small.png";
+const char *const crossSmallImage = ":/images/cross_small.png";
+
+// The page's own look; the selectors test its dynamic properties "mobile",
+// "correct" and "scoreTwoCaptionSmall".
+const char *const pageStyleSheet = R"(
+[mobile=true] #resultFrame { border: 4px solid black; border-radius: 10px; background: white; padding: 9px; }
+[mobile=false] #resultFrame { border: 0px; border-radius: 0px; background: white; padding: 9px; }
+#titleFrame { padding: 0px 5px; }
+[mobile=true] #imageTickCross { background: transparent; min-width: 113px; min-height: 113px; padding-right: 20px; }
+[mobile=false] #imageTickCross { background: transparent; min-width: 64px; min-height: 64px; padding-right: 20px; }
+#correctText { font: bold 36px; color: red; }
+[mobile=true][correct=true] #correctText { color: green; }
+[mobile=false][correct=true] #correctText { color: #66CC00; }
+#divider { background: transparent; background-position: center; background-repeat: no-repeat; background-image: url(:/images/horizontaldividergradientbar_down.png); min-width: 647px; min-height: 17px; }
+#btnYesMobile { min-width: 300px; margin: 25px 0px; }
+#btnYesDesktop { min-width: 150px; }
+#pageTwoScoreFrame { background: white; padding: 0px 40px; }
+#scoreTwoTopIcon, #guitabCorrectIcon, #scoreTwoBottomIcon, #guitabYourAnswerIcon { background: transparent; min-width: 43px; min-height: 38px; }
+[scoreTwoCaptionSmall=true] #scoreTwoTopIcon, [scoreTwoCaptionSmall=true] #scoreTwoBottomIcon { min-width: 25px; min-height: 22px; }
+#scoreTwoTopCaption, #scoreTwoBottomCaption, #guitabCorrectLabel, #guitabYourAnswerLabel { font: bold 24px; }
+[scoreTwoCaptionSmall=true] #scoreTwoTopCaption, [scoreTwoCaptionSmall=true] #scoreTwoBottomCaption, #scoreOneMessage, #scoreOneTapCounts { font-size: 16px; }
+#scoreOneMessageBottom, #scoreTwoMessageBottom { font: bold 24px; padding-top: 20px; padding-bottom: 20px; }
+#customWidgetCaption { padding: 0px 40px; font: bold 24px; }
+#pageImages QLabel { font-size: 36px; }
+[mobile="false"] #pageImages QLabel { font-size: 18px; }
+#pageImagesFrame { padding: 0px 40px; }
+#pageMessage QLabel { font-size: 24px; }
+#btnPlayQuestion, #btnPlayCorrectAnswer, #btnPlayUserAnswer { min-width: 120px; }
+)";
+
+QPushButton *makeButton(const char *objectName, const char *style, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setProperty("style", QStringLiteral("btnBlank"));
-    button->setMinimumWidth(playButtonMinWidth);
+    button->setProperty("style", QLatin1String(style));
     button->setAutoDefault(false);
-    button->hide();
     return button;
 }
 
-QLabel *makeScoreIcon(const char *objectName, const char *image, QWidget *parent)
+QPushButton *makeContinueButton(const char *objectName, QWidget *parent)
 {
-    auto *icon = new QLabel(parent);
+    QPushButton *button = makeButton(objectName, "btnSubmit", parent);
+    button->setProperty("no-add-image", true);
+    button->setAutoDefault(true);
+    button->setDefault(true);
+    return button;
+}
+
+TLabelWidget *makeIcon(const char *objectName, QWidget *parent)
+{
+    auto *icon = new TLabelWidget(parent);
     icon->setObjectName(QLatin1String(objectName));
-    icon->setPixmap(QPixmap(QLatin1String(image)));
+    icon->setFrameShape(QFrame::NoFrame);
     icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return icon;
 }
 
+QLabel *makeLabel(const char *objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    return label;
+}
+
+TNotation *makeNotation(const char *objectName, QWidget *parent)
+{
+    auto *notation = new TNotation(parent);
+    notation->setObjectName(QLatin1String(objectName));
+    notation->setFrameShape(QFrame::NoFrame);
+    return notation;
+}
+
+void setLabelImage(TLabelWidget *label, const char *image)
+{
+    label->setImageName(QLatin1String(image));
+}
+
+// Each part's clef: ctNone picks treble or bass for the notes.
+TClefTypeClass::Type clefFor(int clef, const QList<TMidiPlayNote> &notes)
+{
+    if (clef == TClefTypeClass::ctNone)
+        return chooseClefForNotes(notes, true, false, false, true);
+    return TClefTypeClass::Type(clef);
+}
+
+// A score of the two-score page made ready for its parts.
+void prepareTwoScore(TNotation *score, int timeSig)
+{
+    score->justified = TNotationJustification::SingleMiddle;
+    score->defaultTimeSignature = timeSig;
+    score->clear();
+}
+
+// A part appended to the score, its first bar's voice 0 filled.
+TNotationPart *appendFilledPart(TNotation *score, TClefTypeClass::Type clef,
+                                const TKeySignature &key, const QList<TMidiPlayNote> &notes)
+{
+    TNotationPart *part = score->addPart(-1);
+    part->setClefType(clef);
+    part->setKeySignature(key);
+    part->setVoiceFromMusicEvents(notes, score, 0, int(TNotationStemDirection::Either), true);
+    return part;
+}
+
 } // namespace
 
-TResultPageMobile::TResultPageMobile(QWidget *parent)
-    : QFrame(parent),
-      m_correctText(new QLabel(this)),
-      m_pages(new QStackedWidget(this)),
-      m_continue(new QPushButton(this)),
-      m_playQuestion(makePlayButton("btnPlayQuestion", this)),
-      m_playCorrectAnswer(makePlayButton("btnPlayCorrectAnswer", this)),
-      m_playUserAnswer(makePlayButton("btnPlayUserAnswer", this)),
-      m_replaySinging(makePlayButton("btnReplaySinging", this))
+TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
 {
     installEventFilter(this);
     setObjectName(QStringLiteral("TResultPageMobile"));
-    setProperty("mobile", false);
-    m_correctText->setObjectName(QStringLiteral("correctText"));
-    QFont bold = m_correctText->font();
-    bold.setBold(true);
-    m_correctText->setFont(bold);
-    m_correctText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pages->setObjectName(QStringLiteral("pages"));
-    m_continue->setObjectName(QStringLiteral("btnYesDesktop"));
-    m_continue->setProperty("style", QStringLiteral("btnSubmit"));
-    m_continue->setProperty("no-add-image", true);
-    m_continue->setAutoDefault(true);
-    m_continue->setDefault(true);
+    resize(825, 523);
+    for (const char *property : {"scoreTwoCaptionSmall", "imagesCaptionSmall", "correct", "mobile"})
+        setProperty(property, false);
+    clearMobileProperty(this);
+    setStyleSheet(QLatin1String(pageStyleSheet));
 
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *play : {m_playQuestion, m_playCorrectAnswer, m_playUserAnswer, m_replaySinging})
-        buttons->addWidget(play);
-    buttons->addStretch();
-    buttons->addWidget(m_continue);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_correctText);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
-    connect(m_continue, &QPushButton::clicked, this, &TResultPageMobile::btnYes_clicked);
-    connect(m_playQuestion, &QPushButton::clicked, this, &TResultPageMobile::playQuestion_clicked);
-    connect(m_playCorrectAnswer, &QPushButton::clicked, this,
-            &TResultPageMobile::playCorrectAnswer_clicked);
-    connect(m_playUserAnswer, &QPushButton::clicked, this,
-            &TResultPageMobile::playUserAnswer_clicked);
-    connect(m_replaySinging, &QPushButton::clicked, this,
-            &TResultPageMobile::on_btnReplaySinging_clicked);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto *resultFrame = new QFrame(this);
+    resultFrame->setObjectName(QStringLiteral("resultFrame"));
+    resultFrame->setFrameShape(QFrame::StyledPanel);
+    resultFrame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(resultFrame, 1, 0);
+    auto *frameLayout = new QVBoxLayout(resultFrame);
+    frameLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+
+    buildTitle(frameLayout);
+    auto *topWidget = new QWidget(resultFrame);
+    topWidget->setObjectName(QStringLiteral("topWidget"));
+    topWidget->setMinimumSize(topWidgetMinWidth, topWidgetMinHeight);
+    // Containers only: the pages keep their own margins.
+    auto *topLayout = new QHBoxLayout(topWidget);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    auto *correctPages = new QWidget(topWidget);
+    correctPages->setObjectName(QStringLiteral("correctPagesWidget"));
+    auto *pagesLayout = new QVBoxLayout(correctPages);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedWidget(correctPages);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    pagesLayout->addWidget(m_pages);
+    topLayout->addWidget(correctPages);
+    frameLayout->addWidget(topWidget, 1);
+
+    buildMessagePage();
+    buildOneScorePage();
+    buildTwoScorePage();
+    buildImagesPage();
+    buildGuitarSymbolsPage();
+    m_pages->setCurrentWidget(m_pageImages);
+    buildButtonRows(frameLayout);
+
     retranslateUi();
     reset(nullptr);
 }
 
+void TResultPageMobile::buildTitle(QVBoxLayout *frameLayout)
+{
+    auto *titleFrame = new QFrame(this);
+    titleFrame->setObjectName(QStringLiteral("titleFrame"));
+    titleFrame->setFrameShape(QFrame::NoFrame);
+    auto *titleLayout = new QVBoxLayout(titleFrame);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, row->contentsMargins().top(), 0, 0);
+    m_imageTickCross = makeIcon("imageTickCross", titleFrame);
+    m_correctText = new QLabel(titleFrame);
+    m_correctText->setObjectName(QStringLiteral("correctText"));
+    QFont bold = m_correctText->font();
+    bold.setWeight(QFont::Bold);
+    m_correctText->setFont(bold);
+    m_correctText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The touch layout's Continue; this layout's is below the pages.
+    auto *yesMobile = makeContinueButton("btnYesMobile", titleFrame);
+    yesMobile->hide();
+    row->addWidget(m_imageTickCross);
+    row->addWidget(m_correctText);
+    row->addStretch();
+    row->addWidget(yesMobile);
+    titleLayout->addLayout(row);
+    auto *divider = new QLabel(titleFrame);
+    divider->setObjectName(QStringLiteral("divider"));
+    titleLayout->addWidget(divider);
+    frameLayout->addWidget(titleFrame);
+}
+
+void TResultPageMobile::buildMessagePage()
+{
+    m_pageMessage = new QWidget(m_pages);
+    m_pageMessage->setObjectName(QStringLiteral("pageMessage"));
+    auto *layout = new QGridLayout(m_pageMessage);
+    m_messageText = makeLabel("messageText", m_pageMessage);
+    m_messageText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_messageText, 0, 0);
+    m_pages->addWidget(m_pageMessage);
+}
+
+void TResultPageMobile::buildOneScorePage()
+{
+    m_pageOneScore = new QWidget(m_pages);
+    m_pageOneScore->setObjectName(QStringLiteral("pageOneScore"));
+    auto *layout = new QVBoxLayout(m_pageOneScore);
+    layout->setSpacing(0);
+    auto *messageWidget = new QWidget(m_pageOneScore);
+    messageWidget->setObjectName(QStringLiteral("scoreOneMessageWidget"));
+    auto *messageRow = new QHBoxLayout(messageWidget);
+    messageRow->setSpacing(scoreOneMessageSpacing);
+    messageRow->setContentsMargins(0, 0, scoreOneMessageRightMargin, 0);
+    m_scoreOneMessage = makeLabel("scoreOneMessage", messageWidget);
+    m_scoreOneTapCounts = new QLabel(messageWidget);
+    m_scoreOneTapCounts->setObjectName(QStringLiteral("scoreOneTapCounts"));
+    messageRow->addWidget(m_scoreOneMessage, 1);
+    messageRow->addWidget(m_scoreOneTapCounts);
+    m_scoreOne = makeNotation("scoreOne", m_pageOneScore);
+    m_scoreOneMessageBottom = makeLabel("scoreOneMessageBottom", m_pageOneScore);
+    m_scoreOneMessageBottom->setAlignment(Qt::AlignCenter);
+    layout->addWidget(messageWidget);
+    layout->addWidget(m_scoreOne);
+    layout->addWidget(m_scoreOneMessageBottom);
+    connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    m_pages->addWidget(m_pageOneScore);
+}
+
+void TResultPageMobile::buildTwoScorePage()
+{
+    // The two scores scroll together, vertically only.
+    m_pageTwoScore = new QWidget(m_pages);
+    m_pageTwoScore->setObjectName(QStringLiteral("pageTwoScore"));
+    auto *pageLayout = new QVBoxLayout(m_pageTwoScore);
+    pageLayout->setSpacing(0);
+    m_scoreTwoScroll = new QScrollArea(m_pageTwoScore);
+    m_scoreTwoScroll->setObjectName(QStringLiteral("scoreTwoScroll"));
+    m_scoreTwoScroll->setFrameShape(QFrame::NoFrame);
+    m_scoreTwoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scoreTwoScroll->setWidgetResizable(true);
+    auto *frame = new QFrame(m_scoreTwoScroll);
+    frame->setObjectName(QStringLiteral("pageTwoScoreFrame"));
+    m_scoreTwoLayout = new QVBoxLayout(frame);
+    m_scoreTwoLayout->setSpacing(0);
+    m_scoreTwoMessage = makeLabel("scoreTwoMessage", frame);
+    m_scoreTwoTopIcon = makeIcon("scoreTwoTopIcon", frame);
+    m_scoreTwoTopCaption = makeLabel("scoreTwoTopCaption", frame);
+    m_scoreTwoTop = makeNotation("scoreTwoTop", frame);
+    m_scoreTwoBottomIcon = makeIcon("scoreTwoBottomIcon", frame);
+    m_scoreTwoBottomCaption = makeLabel("scoreTwoBottomCaption", frame);
+    m_scoreTwoBottom = makeNotation("scoreTwoBottom", frame);
+    m_scoreTwoMessageBottom = makeLabel("scoreTwoMessageBottom", frame);
+    m_scoreTwoMessageBottom->setAlignment(Qt::AlignCenter);
+    auto *topRow = new QHBoxLayout;
+    topRow->addWidget(m_scoreTwoTopIcon);
+    topRow->addWidget(m_scoreTwoTopCaption, 1);
+    auto *bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(m_scoreTwoBottomIcon);
+    bottomRow->addWidget(m_scoreTwoBottomCaption, 1);
+    m_scoreTwoLayout->addWidget(m_scoreTwoMessage);
+    m_scoreTwoLayout->addLayout(topRow);
+    m_scoreTwoLayout->addWidget(m_scoreTwoTop);
+    m_scoreTwoLayout->addLayout(bottomRow);
+    m_scoreTwoLayout->addWidget(m_scoreTwoBottom);
+    m_scoreTwoLayout->addWidget(m_scoreTwoMessageBottom);
+    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
+        // Each staff takes the room its laid-out notes need; the page's
+        // scroll area scrolls what a screen cannot hold.
+        score->setAutoSize(true);
+        connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    }
+    m_scoreTwoScroll->setWidget(frame);
+    pageLayout->addWidget(m_scoreTwoScroll);
+    m_pages->addWidget(m_pageTwoScore);
+}
+
+void TResultPageMobile::buildImagesPage()
+{
+    m_pageImages = new QWidget(m_pages);
+    m_pageImages->setObjectName(QStringLiteral("pageImages"));
+    auto *layout = new QVBoxLayout(m_pageImages);
+    layout->setSpacing(0);
+    m_pageImagesFrame = new QFrame(m_pageImages);
+    m_pageImagesFrame->setObjectName(QStringLiteral("pageImagesFrame"));
+    auto *frameLayout = new QHBoxLayout(m_pageImagesFrame);
+    frameLayout->setContentsMargins(0, 0, frameLayout->contentsMargins().right(), 0);
+    auto *label = new QLabel(QStringLiteral("TextLabel"), m_pageImagesFrame);
+    label->setObjectName(QStringLiteral("label"));
+    frameLayout->addWidget(label);
+    layout->addWidget(m_pageImagesFrame);
+    m_pages->addWidget(m_pageImages);
+}
+
+void TResultPageMobile::buildGuitarSymbolsPage()
+{
+    m_pageGuiSym = new QWidget(m_pages);
+    m_pageGuiSym->setObjectName(QStringLiteral("pageGuiSym"));
+    auto *layout = new QVBoxLayout(m_pageGuiSym);
+    auto addChordBox = [this, layout](const char *iconName, const char *labelName,
+                                      const char *tabName, TLabelWidget *&icon, QLabel *&label,
+                                      TGuitarTab *&tab) {
+        auto *grid = new QGridLayout;
+        icon = makeIcon(iconName, m_pageGuiSym);
+        label = makeLabel(labelName, m_pageGuiSym);
+        tab = new TGuitarTab(m_pageGuiSym);
+        tab->setObjectName(QLatin1String(tabName));
+        grid->addWidget(icon, 0, 0);
+        grid->addWidget(label, 0, 1);
+        grid->addWidget(tab, 1, 1);
+        layout->addLayout(grid);
+    };
+    addChordBox("guitabCorrectIcon", "guitabCorrectLabel", "guitabCorrect", m_guitabCorrectIcon,
+                m_guitabCorrectLabel, m_guitabCorrect);
+    addChordBox("guitabYourAnswerIcon", "guitabYourAnswerLabel", "guitabYourAnswer",
+                m_guitabYourAnswerIcon, m_guitabYourAnswerLabel, m_guitabYourAnswer);
+    m_pages->addWidget(m_pageGuiSym);
+}
+
+void TResultPageMobile::buildButtonRows(QVBoxLayout *frameLayout)
+{
+    QWidget *frame = m_pages->parentWidget();
+    auto *yesWidget = new QWidget(frame);
+    yesWidget->setObjectName(QStringLiteral("btnYesDesktopWidget"));
+    auto *yesRow = new QHBoxLayout(yesWidget);
+    // The three play buttons serve every page, so they sit in this row.
+    m_playQuestion = makeButton("btnPlayQuestion", "btnBlank", yesWidget);
+    m_playCorrectAnswer = makeButton("btnPlayCorrectAnswer", "btnBlank", yesWidget);
+    m_playUserAnswer = makeButton("btnPlayUserAnswer", "btnBlank", yesWidget);
+    m_continue = makeContinueButton("btnYesDesktop", yesWidget);
+    m_replayQuestion = makeButton("btnReplayQuestion", "btnBlank", yesWidget);
+    m_replayAnswer = makeButton("btnReplayAnswer", "btnBlank", yesWidget);
+    m_replaySinging = makeButton("btnReplaySinging", "btnBlank", yesWidget);
+    for (QPushButton *play : {m_playQuestion, m_playCorrectAnswer, m_playUserAnswer})
+        yesRow->addWidget(play);
+    yesRow->addStretch();
+    yesRow->addWidget(m_continue);
+    for (QPushButton *replay : {m_replayQuestion, m_replayAnswer, m_replaySinging}) {
+        replay->setMinimumWidth(replayButtonMinWidth);
+        yesRow->addWidget(replay);
+    }
+    frameLayout->addWidget(yesWidget);
+
+    m_bottomWidget = new QWidget(frame);
+    m_bottomWidget->setObjectName(QStringLiteral("bottomWidget"));
+    auto *bottomRow = new QHBoxLayout(m_bottomWidget);
+    bottomRow->setSpacing(bottomRowSpacing);
+    auto *boxes = new QWidget(m_bottomWidget);
+    boxes->setObjectName(QStringLiteral("correctMetronomeWidget"));
+    auto *boxesLayout = new QVBoxLayout(boxes);
+    boxesLayout->setSpacing(0);
+    m_showMessageForCorrect = new QCheckBox(boxes);
+    m_showMessageForCorrect->setObjectName(QStringLiteral("showMessageForCorrect"));
+    m_showMessageForCorrect->setChecked(true);
+    m_playMetronome = new QCheckBox(boxes);
+    m_playMetronome->setObjectName(QStringLiteral("playMetronome"));
+    boxesLayout->addWidget(m_showMessageForCorrect);
+    boxesLayout->addWidget(m_playMetronome);
+    m_zoomIn = new QToolButton(m_bottomWidget);
+    m_zoomIn->setObjectName(QStringLiteral("btnZoomInNotation"));
+    m_zoomOut = new QToolButton(m_bottomWidget);
+    m_zoomOut->setObjectName(QStringLiteral("btnZoomOutNotation"));
+    bottomRow->addWidget(boxes);
+    bottomRow->addStretch();
+    bottomRow->addWidget(m_zoomIn);
+    bottomRow->addWidget(m_zoomOut);
+    bottomRow->addStretch();
+    frameLayout->addWidget(m_bottomWidget);
+
+    connect(m_continue, &QPushButton::clicked, this, &TResultPageMobile::btnYes_clicked);
+    connect(m_playQuestion, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnPlayQuestion_clicked);
+    connect(m_playCorrectAnswer, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnPlayCorrectAnswer_clicked);
+    connect(m_playUserAnswer, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnPlayUserAnswer_clicked);
+    connect(m_replayQuestion, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnReplayQuestion_clicked);
+    connect(m_replayAnswer, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnReplayAnswer_clicked);
+    connect(m_replaySinging, &QPushButton::clicked, this,
+            &TResultPageMobile::on_btnReplaySinging_clicked);
+    connect(m_showMessageForCorrect, &QCheckBox::clicked, this,
+            &TResultPageMobile::on_showMessageForCorrect_clicked);
+    connect(m_zoomIn, &QToolButton::clicked, this,
+            &TResultPageMobile::on_btnZoomInNotation_clicked);
+    connect(m_zoomOut, &QToolButton::clicked, this,
+            &TResultPageMobile::on_btnZoomOutNotation_clicked);
+}
+
 bool TResultPageMobile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_spaceBarInput
+    if (m_spaceBarReserved
         && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
         return true;
@@ -114,26 +455,58 @@ bool TResultPageMobile::event(QEvent *event)
     return QFrame::event(event);
 }
 
+void TResultPageMobile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12 && event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)
+        && m_drill && TDrill::askDrillInformationPassword(this))
+        m_drill->showDrillInformation(this);
+    QFrame::keyPressEvent(event);
+}
+
+void TResultPageMobile::setMessageVisible(bool visible)
+{
+    m_messageText->setVisible(visible);
+}
+
 void TResultPageMobile::reset(TDrill *drill)
 {
     m_drill = drill;
-    m_playFeedbackSound = true;
+    m_spaceBarReserved = false;
     m_correctTextMinWidth = correctTextResetMinWidth;
+    m_playFeedbackSound = true;
     m_preferredDialogSize = QSize(-1, -1);
+    m_scoreTwoCaptionsSmall = false;
     clearPlayback();
-    m_replaySinging->hide();
+    setPlayButtonsVisible(false, false, false);
     removeCustomPage();
-    if (m_pageTwoScore) {
-        setScoreTwoCaptions(tr("Correct Answer"), tr("Your Answer"));
-        setScoreTwoIconsVisible(true);
-        setScoreTwoBottomVisible(true);
-        setDrillMessage(QString());
+    if (m_drill) {
+        m_showMessageForCorrect->setChecked(m_drill->showCorrectFeedback());
+        m_showMessageForCorrect->setVisible(!m_drill->isTest);
     }
+    m_messageText->clear();
+    for (QWidget *shown : {static_cast<QWidget *>(m_scoreTwoTopCaption),
+                           static_cast<QWidget *>(m_scoreTwoTopIcon),
+                           static_cast<QWidget *>(m_scoreTwoBottomIcon),
+                           static_cast<QWidget *>(m_scoreTwoBottom)})
+        shown->show();
+    setScoreTwoCaptions(tr("Correct Answer"), tr("Your Answer"));
+    setProperty("scoreTwoCaptionSmall", false);
+    setPlayMetronomeVisible(false);
+    for (QWidget *hidden : {static_cast<QWidget *>(m_scoreTwoMessage),
+                            static_cast<QWidget *>(m_scoreTwoMessageBottom),
+                            static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
+                            static_cast<QWidget *>(m_replayAnswer),
+                            static_cast<QWidget *>(m_replayQuestion),
+                            static_cast<QWidget *>(m_replaySinging)})
+        hidden->hide();
+    m_continue->installEventFilter(this);
 }
 
 void TResultPageMobile::setContinueText(const QString &text)
 {
     m_continue->setText(text);
+    if (auto *yesMobile = findChild<QPushButton *>(QStringLiteral("btnYesMobile")))
+        yesMobile->setText(text);
 }
 
 void TResultPageMobile::present()
@@ -150,6 +523,11 @@ void TResultPageMobile::present()
         m_correctText->style()->unpolish(m_correctText);
         m_correctText->style()->polish(m_correctText);
     }
+    setLabelImage(m_imageTickCross, positive ? correctTickImage : incorrectCrossImage);
+    setLabelImage(m_scoreTwoTopIcon, m_scoreTwoCaptionsSmall ? tickSmallImage : tickImage);
+    setLabelImage(m_scoreTwoBottomIcon, m_scoreTwoCaptionsSmall ? crossSmallImage : crossImage);
+    setLabelImage(m_guitabCorrectIcon, tickImage);
+    setLabelImage(m_guitabYourAnswerIcon, crossImage);
     if (m_playFeedbackSound && !teacherEvaluates) {
         const QByteArray sound = TProgramSettings::instance()->feedbackSound(correct);
         if (!sound.isEmpty())
@@ -163,8 +541,27 @@ void TResultPageMobile::present()
         m_correctText->setText(tr("Teacher will evaluate"));
     else
         m_correctText->setText(tr("Incorrect Answer"));
+
+    QWidget *current = m_pages->currentWidget();
+    if (current == m_pageTwoScore) {
+        for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
+            if (score->isHidden())
+                continue;
+            score->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            score->setMinimumHeight(score->contentHeightHint(score->barCount() > 1));
+        }
+    } else if (current == m_pageOneScore) {
+        m_scoreOneMessage->setVisible(!m_scoreOneMessage->text().isEmpty());
+    }
     m_continue->setFocus(Qt::OtherFocusReason);
     m_continue->setDefault(true);
+    QObject *searched = current ? static_cast<QObject *>(current) : this;
+    for (TNotation *notation : searched->findChildren<TNotation *>()) {
+        if (notation->isVisibleTo(this) && notation->justified == TNotationJustification::Multi) {
+            notation->justified = TNotationJustification::Single;
+            notation->relayout();
+        }
+    }
     if (m_preferredDialogSize != QSize(0, 0))
         adjustSize();
     emit active();
@@ -173,12 +570,21 @@ void TResultPageMobile::present()
 void TResultPageMobile::retranslateUi()
 {
     m_correctText->setText(tr("Incorrect Answer"));
-    m_continue->setText(tr("&Continue"));
-    m_continue->setShortcut(QKeySequence(tr("Y")));
+    const QKeySequence yes(tr("Y"));
+    for (QPushButton *button :
+         {m_continue, findChild<QPushButton *>(QStringLiteral("btnYesMobile"))}) {
+        button->setText(tr("&Continue"));
+        button->setShortcut(yes);
+    }
+    m_messageText->setText(tr("TextLabel"));
     m_playQuestion->setText(tr("Play question"));
     m_playCorrectAnswer->setText(tr("Play correct answer"));
     m_playUserAnswer->setText(tr("Play my answer"));
+    m_replayQuestion->setText(tr("Play Question"));
+    m_replayAnswer->setText(tr("Play Your Answer"));
     m_replaySinging->setText(tr("Play Singing"));
+    m_showMessageForCorrect->setText(tr("Show message for correct answers"));
+    m_playMetronome->setText(tr("Metronome"));
 }
 
 void TResultPageMobile::btnYes_clicked()
@@ -187,159 +593,180 @@ void TResultPageMobile::btnYes_clicked()
     emit finished(1);
 }
 
-// ---- Score pages ----
-
-void TResultPageMobile::addScorePages()
+void TResultPageMobile::on_showMessageForCorrect_clicked(bool checked)
 {
-    if (m_pageOneScore)
-        return;
-    m_pageOneScore = new QWidget(m_pages);
-    m_pageOneScore->setObjectName(QStringLiteral("pageOneScore"));
-    auto *oneLayout = new QVBoxLayout(m_pageOneScore);
-    oneLayout->setSpacing(0);
-    m_scoreOne = new TNotation(m_pageOneScore);
-    m_scoreOne->setObjectName(QStringLiteral("scoreOne"));
-    m_scoreOne->setFrameShape(QFrame::NoFrame);
-    oneLayout->addWidget(m_scoreOne);
-    connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
-    m_pages->addWidget(m_pageOneScore);
-
-    // The two scores scroll together, vertically only.
-    m_pageTwoScore = new QWidget(m_pages);
-    m_pageTwoScore->setObjectName(QStringLiteral("pageTwoScore"));
-    auto *twoLayout = new QVBoxLayout(m_pageTwoScore);
-    twoLayout->setSpacing(0);
-    auto *scroll = new QScrollArea(m_pageTwoScore);
-    scroll->setObjectName(QStringLiteral("scoreTwoScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *frame = new QFrame(scroll);
-    frame->setObjectName(QStringLiteral("pageTwoScoreFrame"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setSpacing(0);
-    m_drillMessage = new QLabel(frame);
-    m_drillMessage->setObjectName(QStringLiteral("scoreTwoMessage"));
-    m_drillMessage->setWordWrap(true);
-    m_drillMessage->hide();
-    m_scoreTwoTopCaption = new QLabel(tr("Correct Answer"), frame);
-    m_scoreTwoTopCaption->setObjectName(QStringLiteral("scoreTwoTopCaption"));
-    m_scoreTwoTopCaption->setWordWrap(true);
-    m_scoreTwoTopIcon = makeScoreIcon("scoreTwoTopIcon", ":/images/tick.png", frame);
-    m_scoreTwoTop = new TNotation(frame);
-    m_scoreTwoTop->setObjectName(QStringLiteral("scoreTwoTop"));
-    m_scoreTwoTop->setFrameShape(QFrame::NoFrame);
-    m_scoreTwoBottomCaption = new QLabel(tr("Your Answer"), frame);
-    m_scoreTwoBottomCaption->setObjectName(QStringLiteral("scoreTwoBottomCaption"));
-    m_scoreTwoBottomCaption->setWordWrap(true);
-    m_scoreTwoBottomIcon = makeScoreIcon("scoreTwoBottomIcon", ":/images/cross.png", frame);
-    m_scoreTwoBottom = new TNotation(frame);
-    m_scoreTwoBottom->setObjectName(QStringLiteral("scoreTwoBottom"));
-    m_scoreTwoBottom->setFrameShape(QFrame::NoFrame);
-    auto *topRow = new QHBoxLayout;
-    topRow->addWidget(m_scoreTwoTopIcon);
-    topRow->addWidget(m_scoreTwoTopCaption, 1);
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_scoreTwoBottomIcon);
-    bottomRow->addWidget(m_scoreTwoBottomCaption, 1);
-    frameLayout->addWidget(m_drillMessage);
-    frameLayout->addLayout(topRow);
-    frameLayout->addWidget(m_scoreTwoTop);
-    frameLayout->addLayout(bottomRow);
-    frameLayout->addWidget(m_scoreTwoBottom);
-    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
-        // Each staff takes the room its laid-out notes need; the page's
-        // scroll area scrolls what a screen cannot hold.
-        score->setAutoSize(true);
-        connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
-    }
-    scroll->setWidget(frame);
-    twoLayout->addWidget(scroll);
-    m_pages->addWidget(m_pageTwoScore);
+    if (m_drill)
+        m_drill->setShowCorrectFeedback(checked);
 }
 
-TNotation *TResultPageMobile::scoreOne()
+QList<TNotation *> TResultPageMobile::zoomedNotations() const
 {
-    addScorePages();
-    return m_scoreOne;
+    if (m_pages->currentWidget() == m_pageOneScore)
+        return {m_scoreOne};
+    if (m_pages->currentWidget() == m_pageTwoScore)
+        return {m_scoreTwoTop, m_scoreTwoBottom};
+    return {};
 }
 
-TNotation *TResultPageMobile::scoreTwoTop()
+void TResultPageMobile::on_btnZoomInNotation_clicked()
 {
-    addScorePages();
-    return m_scoreTwoTop;
+    for (TNotation *notation : zoomedNotations())
+        notation->zoomIn();
 }
 
-TNotation *TResultPageMobile::scoreTwoBottom()
+void TResultPageMobile::on_btnZoomOutNotation_clicked()
 {
-    addScorePages();
-    return m_scoreTwoBottom;
+    for (TNotation *notation : zoomedNotations())
+        notation->zoomOut();
 }
+
+void TResultPageMobile::makeCurrent(QWidget *page, bool zoomable)
+{
+    m_pages->setCurrentWidget(page);
+    m_zoomIn->setVisible(zoomable);
+    m_zoomOut->setVisible(zoomable);
+    // The zoom, feedback and metronome row serves the score pages only.
+    m_bottomWidget->setVisible(zoomable);
+}
+
+// ---- Message page ----
+
+void TResultPageMobile::showMessagePage(const QString &text, Qt::Alignment alignment)
+{
+    m_pageMessage->setMinimumWidth(messagePageMinWidth);
+    makeCurrent(m_pageMessage, false);
+    m_messageText->setText(text);
+    m_messageText->setAlignment(alignment);
+}
+
+// ---- One-score page ----
 
 void TResultPageMobile::showOneScorePage(int timeSig, int unused, const QString &beatGrouping,
                                          const QString &beamGrouping)
 {
     Q_UNUSED(unused)
-    addScorePages();
-    m_pages->setCurrentWidget(m_pageOneScore);
+    makeCurrent(m_pageOneScore, true);
+    m_scoreOneMessage->setText(m_drill ? m_drill->assessmentText : QString());
     TNotation *score = m_scoreOne;
     score->reset();
     score->justified = TNotationJustification::Single;
     score->systemsValign = TNotationVAlign::Middle;
-    score->measureMinimumAbove = 0;
-    score->measureMinimumBelow = 0;
     score->defaultTimeSignature = timeSig;
     score->defaultBeatGrouping = beatGrouping;
     score->defaultBeamGrouping = beamGrouping;
+    score->measureMinimumAbove = 0;
+    score->measureMinimumBelow = 0;
+    score->playFileTempo = false;
+    m_scoreOneTapCounts->hide();
 }
+
+void TResultPageMobile::addScoreOnePart(const QString &caption, const QList<TMidiPlayNote> &notes,
+                                        int clef, const TKeySignature &key, int staffLines)
+{
+    TNotationPart *part = m_scoreOne->addPart(-1);
+    part->setClefType(TClefTypeClass::Type(clef));
+    part->setKeySignature(key);
+    part->staffLines = staffLines;
+    part->setVoiceFromMusicEvents(notes, m_scoreOne, 0, int(TNotationStemDirection::Either), true);
+    part->partName = caption;
+    m_scoreOne->relayout();
+}
+
+void TResultPageMobile::addScoreOnePartCopy(const QString &caption, const TNotationPart *source)
+{
+    if (!source)
+        return;
+    TNotationPart *part = m_scoreOne->addPart(-1);
+    part->assign(*source, true, false, true);
+    part->partName = caption;
+    m_scoreOne->relayout();
+}
+
+void TResultPageMobile::setScoreOneMessage(const QString &text)
+{
+    m_scoreOneMessage->setText(text);
+    m_scoreOneMessage->updateGeometry();
+}
+
+void TResultPageMobile::setScoreOneMessageBottom(const QString &text)
+{
+    m_scoreOneMessageBottom->setText(text);
+    m_scoreOneMessageBottom->setVisible(!text.isEmpty());
+}
+
+void TResultPageMobile::setScoreOneTaps(const QList<TTapItem> &taps, const TTapTally &counts)
+{
+    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
+    m_scoreOne->setPartTaps(0, taps);
+    m_scoreOne->updateView();
+}
+
+void TResultPageMobile::setScoreOneTapsTwoParts(const QList<TTapItem> &tapsPart1,
+                                                const QList<TTapItem> &tapsPart0,
+                                                const TTapTally &counts)
+{
+    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
+    m_scoreOne->setPartTaps(1, tapsPart1);
+    m_scoreOne->setPartTaps(0, tapsPart0);
+    m_scoreOne->updateView();
+}
+
+bool TResultPageMobile::isOneScorePageCurrent() const
+{
+    return m_pages->currentWidget() == m_pageOneScore;
+}
+
+// ---- Two-score page ----
 
 void TResultPageMobile::showTwoScorePage()
 {
-    addScorePages();
-    m_pages->setCurrentWidget(m_pageTwoScore);
-}
-
-QLabel *TResultPageMobile::drillMessageLabel()
-{
-    addScorePages();
-    return m_drillMessage;
-}
-
-QLabel *TResultPageMobile::scoreTwoTopCaption()
-{
-    addScorePages();
-    return m_scoreTwoTopCaption;
-}
-
-QLabel *TResultPageMobile::scoreTwoBottomCaption()
-{
-    addScorePages();
-    return m_scoreTwoBottomCaption;
-}
-
-QWidget *TResultPageMobile::scoreTwoTopIcon()
-{
-    addScorePages();
-    return m_scoreTwoTopIcon;
-}
-
-QWidget *TResultPageMobile::scoreTwoBottomIcon()
-{
-    addScorePages();
-    return m_scoreTwoBottomIcon;
+    makeCurrent(m_pageTwoScore, true);
+    m_scoreTwoMessage->setText(m_drill ? m_drill->assessmentText : QString());
+    m_scoreTwoMessage->hide();
+    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
+        score->reset();
+        score->setViewMargin(0);
+        score->systemMarginTop = 0;
+        score->systemMarginBottom = 0;
+        score->measureMarginTop = -1;
+        score->measureMarginBottom = -1;
+        score->measureMinimumAbove = -1;
+        score->measureMinimumBelow = -1;
+        score->playFileTempo = false;
+    }
+    setScoreTwoCaptionsSmall(false);
+    m_scoreTwoScroll->verticalScrollBar()->setValue(0);
 }
 
 void TResultPageMobile::setScoreTwoCaptions(const QString &top, const QString &bottom)
 {
-    addScorePages();
     m_scoreTwoTopCaption->setText(top);
     m_scoreTwoBottomCaption->setText(bottom);
     m_scoreTwoBottomCaption->setVisible(!bottom.isEmpty() && !m_scoreTwoBottom->isHidden());
 }
 
+void TResultPageMobile::setScoreTwoCaptionsVisible(bool visible)
+{
+    m_scoreTwoTopCaption->setVisible(visible);
+    m_scoreTwoBottomCaption->setVisible(visible && !m_scoreTwoBottom->isHidden());
+}
+
+void TResultPageMobile::setScoreTwoCaptionsSmall(bool small)
+{
+    m_scoreTwoCaptionsSmall = small;
+    setProperty("scoreTwoCaptionSmall", small);
+    // The style sheet's sizes follow the property.
+    for (QWidget *styled : {static_cast<QWidget *>(m_scoreTwoTopCaption),
+                            static_cast<QWidget *>(m_scoreTwoBottomCaption),
+                            static_cast<QWidget *>(m_scoreTwoTopIcon),
+                            static_cast<QWidget *>(m_scoreTwoBottomIcon)}) {
+        styled->style()->unpolish(styled);
+        styled->style()->polish(styled);
+    }
+}
+
 void TResultPageMobile::setScoreTwoBottomVisible(bool visible)
 {
-    addScorePages();
     m_scoreTwoBottom->setVisible(visible);
     m_scoreTwoBottomCaption->setVisible(visible && !m_scoreTwoBottomCaption->text().isEmpty());
     m_scoreTwoBottomIcon->setVisible(visible && !m_scoreTwoTopIcon->isHidden());
@@ -347,39 +774,176 @@ void TResultPageMobile::setScoreTwoBottomVisible(bool visible)
 
 void TResultPageMobile::setScoreTwoIconsVisible(bool visible)
 {
-    addScorePages();
     m_scoreTwoTopIcon->setVisible(visible);
     m_scoreTwoBottomIcon->setVisible(visible && !m_scoreTwoBottom->isHidden());
+}
+
+void TResultPageMobile::setScoreTwoMessageBottom(const QString &text)
+{
+    m_scoreTwoMessageBottom->setText(text);
+    m_scoreTwoMessageBottom->setVisible(!text.isEmpty());
+}
+
+void TResultPageMobile::setScoreTwoStretch(int kind)
+{
+    int top = 0;
+    int bottom = 0;
+    if (kind == 1) {
+        top = 2;
+        bottom = 1;
+    } else if (kind == 2) {
+        top = 1;
+        bottom = 2;
+    }
+    m_scoreTwoLayout->setStretchFactor(m_scoreTwoTop, top);
+    m_scoreTwoLayout->setStretchFactor(m_scoreTwoBottom, bottom);
 }
 
 void TResultPageMobile::fillTwoScores(const QList<TMidiPlayNote> &topNotes,
                                       const QList<TMidiPlayNote> &bottomNotes,
                                       const TKeySignature &key, int clef, int timeSig)
 {
-    addScorePages();
     const std::pair<TNotation *, const QList<TMidiPlayNote> *> scores[] = {
         {m_scoreTwoTop, &topNotes}, {m_scoreTwoBottom, &bottomNotes}};
     for (const auto &[score, notes] : scores) {
-        TClefTypeClass::Type partClef = TClefTypeClass::Type(clef);
-        if (partClef == TClefTypeClass::ctNone)
-            partClef = chooseClefForNotes(*notes, true, false, false, true);
-        score->clear();
+        const TClefTypeClass::Type partClef = clefFor(clef, *notes);
         score->defaultClef = partClef;
-        score->defaultTimeSignature = timeSig;
-        score->justified = TNotationJustification::SingleMiddle;
-        TNotationPart *part = score->addPart(-1);
-        part->setClefType(partClef);
-        part->setKeySignature(key);
-        part->setVoiceFromMusicEvents(*notes, score, 0, int(TNotationStemDirection::Either), true);
+        prepareTwoScore(score, timeSig);
+        appendFilledPart(score, partClef, key, *notes);
+        score->relayout();
+    }
+}
+
+void TResultPageMobile::addTwoScorePart(bool top, const QList<TMidiPlayNote> &notes, int clef,
+                                        const TKeySignature &key)
+{
+    TNotation *score = top ? m_scoreTwoTop : m_scoreTwoBottom;
+    score->justified = TNotationJustification::Single;
+    const TClefTypeClass::Type partClef = clefFor(clef, notes);
+    TNotationPart *part = score->addPart(-1);
+    part->setClefType(partClef);
+    part->staffLines = partClef == TClefTypeClass::ctPercussion ? 1 : 5;
+    part->setKeySignature(key);
+    part->timeSigDraw = false;
+    part->setVoiceFromMusicEvents(notes, score, 0, int(TNotationStemDirection::Either), true);
+    score->relayout();
+}
+
+void TResultPageMobile::fillTwoScoresTwoParts(const QList<TMidiPlayNote> &topPart0,
+                                              const QList<TMidiPlayNote> &topPart1,
+                                              const QList<TMidiPlayNote> &bottomPart0,
+                                              const QList<TMidiPlayNote> &bottomPart1,
+                                              const TKeySignature &key, int timeSig)
+{
+    const std::tuple<TNotation *, const QList<TMidiPlayNote> *, const QList<TMidiPlayNote> *>
+        scores[] = {{m_scoreTwoTop, &topPart0, &topPart1},
+                    {m_scoreTwoBottom, &bottomPart0, &bottomPart1}};
+    for (const auto &[score, part0, part1] : scores) {
+        prepareTwoScore(score, timeSig);
+        appendFilledPart(score, TClefTypeClass::ctTreble, key, *part0);
+        appendFilledPart(score, TClefTypeClass::ctBass, key, *part1);
         score->relayout();
     }
 }
 
 void TResultPageMobile::setDrillMessage(const QString &text)
 {
-    addScorePages();
-    m_drillMessage->setText(text);
-    m_drillMessage->setVisible(!text.isEmpty());
+    m_scoreTwoMessage->setText(text);
+    m_scoreTwoMessage->setVisible(!text.isEmpty());
+}
+
+// ---- Guitar symbols page ----
+
+void TResultPageMobile::showGuitarSymbolsPage(const QString &correctCaption,
+                                              const QStringList &correctFrets,
+                                              const QString &answerCaption,
+                                              const QStringList &answerFrets)
+{
+    makeCurrent(m_pageGuiSym, false);
+    m_guitabCorrectLabel->setText(correctCaption);
+    m_guitabCorrect->setStrings(correctFrets);
+    const bool wrong = !m_drill || !m_drill->answerCorrect;
+    for (QWidget *answer : {static_cast<QWidget *>(m_guitabYourAnswerIcon),
+                            static_cast<QWidget *>(m_guitabYourAnswerLabel),
+                            static_cast<QWidget *>(m_guitabYourAnswer)})
+        answer->setVisible(wrong);
+    if (wrong) {
+        m_guitabYourAnswerLabel->setText(answerCaption);
+        m_guitabYourAnswer->setStrings(answerFrets);
+    }
+}
+
+// ---- Images page ----
+
+void TResultPageMobile::clearImages()
+{
+    const QList<QObject *> children = m_pageImagesFrame->children();
+    for (QObject *child : children)
+        delete child;
+}
+
+void TResultPageMobile::showImagesPage()
+{
+    makeCurrent(m_pageImages, false);
+    clearImages();
+}
+
+void TResultPageMobile::setImagesLayout(QBoxLayout *layout)
+{
+    // The pictures of the layout it replaces go with it.
+    clearImages();
+    m_pageImagesFrame->setLayout(layout);
+}
+
+void TResultPageMobile::setImagesLayoutHorizontal()
+{
+    setImagesLayout(new QHBoxLayout);
+}
+
+void TResultPageMobile::setImagesLayoutVertical()
+{
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    setImagesLayout(layout);
+}
+
+void TResultPageMobile::addImageText(const QString &text, Qt::Alignment alignment)
+{
+    if (text.isEmpty() || !m_pageImagesFrame->layout())
+        return;
+    auto *label = new QLabel(text, m_pageImagesFrame);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_pageImagesFrame->layout()->addWidget(label);
+}
+
+void TResultPageMobile::addImage(const QPixmap &pixmap, const QString &caption)
+{
+    if (!m_pageImagesFrame->layout())
+        return;
+    addImageText(caption, Qt::AlignCenter);
+    auto *image = new TLabelWidget(m_pageImagesFrame);
+    image->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    image->setAlignment(Qt::AlignCenter);
+    image->setMinimumSize(pixmap.size() / pixmap.devicePixelRatio());
+    image->setPixmap(pixmap);
+    m_pageImagesFrame->layout()->addWidget(image);
+    m_pageImagesFrame->adjustSize();
+}
+
+void TResultPageMobile::addImagesSpacerVertical()
+{
+    if (m_pageImagesFrame->layout())
+        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
+            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+void TResultPageMobile::addImagesSpacerHorizontal()
+{
+    if (m_pageImagesFrame->layout())
+        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
+            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
 // ---- Custom pages ----
@@ -390,7 +954,7 @@ void TResultPageMobile::showCustomPage(QWidget *page, const QString &caption)
     QString shown = caption;
     if (shown.isEmpty() && m_drill && !m_drill->answerCorrect) {
         const QString message = m_drill->assessmentText;
-        if (message != QLatin1String("Incorrect."))
+        if (message != QLatin1String(plainIncorrectMessage))
             shown = message;
     }
     QWidget *added = page;
@@ -410,8 +974,8 @@ void TResultPageMobile::showCustomPage(QWidget *page, const QString &caption)
         added = container;
     }
     m_pages->addWidget(added);
-    m_pages->setCurrentWidget(added);
     m_customPage = added;
+    makeCurrent(added, false);
     m_correctTextMinWidth = 0;
     TNotation *notation = qobject_cast<TNotation *>(page);
     if (!notation)
@@ -432,39 +996,94 @@ void TResultPageMobile::removeCustomPage()
     m_customPage.clear();
 }
 
+int TResultPageMobile::frameExtraHeight()
+{
+    // The height the form needs around a topic's page, before scaling.
+    constexpr int resultFrameExtraHeight = 200;
+    return int(resultFrameExtraHeight * formSizeScale());
+}
+
 // ---- Playback ----
 
 void TResultPageMobile::clearPlayback()
 {
     for (PlayRole &role : m_roles)
         role = PlayRole();
+    m_userAnswerSound.clear();
+    m_questionSound.clear();
+    m_userAnswerExtract = nullptr;
     m_questionExtract = nullptr;
     m_smfFileTempo = false;
-    m_questionPlayEnabled = false;
-    updatePlayButtons();
 }
 
 bool TResultPageMobile::hasSomethingToPlay(Role role) const
 {
     const PlayRole &media = m_roles[role];
-    return (role != UserAnswerRole && m_questionExtract) || media.smf || !media.notes.isEmpty()
-        || media.notation;
+    const bool asked = role == UserAnswerRole;
+    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
+    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
+    return extract || media.smf || !sound.isEmpty() || !media.notes.isEmpty() || media.notation;
 }
 
-void TResultPageMobile::updatePlayButtons()
+void TResultPageMobile::showPlayableButtons()
 {
-    m_playQuestion->setVisible(m_questionPlayEnabled || hasSomethingToPlay(QuestionRole));
-    m_playCorrectAnswer->setVisible(hasSomethingToPlay(CorrectAnswerRole));
-    m_playUserAnswer->setVisible(hasSomethingToPlay(UserAnswerRole));
+    const std::pair<Role, QPushButton *> buttons[] = {{UserAnswerRole, m_playUserAnswer},
+                                                      {QuestionRole, m_playQuestion},
+                                                      {CorrectAnswerRole, m_playCorrectAnswer}};
+    for (const auto &[role, button] : buttons) {
+        if (hasSomethingToPlay(role))
+            button->show();
+    }
+}
+
+void TResultPageMobile::setPlayButtonsVisible(bool userAnswer, bool question, bool correctAnswer)
+{
+    m_playUserAnswer->setVisible(userAnswer);
+    m_playQuestion->setVisible(question);
+    m_playCorrectAnswer->setVisible(correctAnswer);
+}
+
+void TResultPageMobile::setPlayButtonTexts(const QString &userAnswer, const QString &question,
+                                           const QString &correctAnswer)
+{
+    m_playUserAnswer->setText(userAnswer);
+    m_playQuestion->setText(question);
+    m_playCorrectAnswer->setText(correctAnswer);
+}
+
+void TResultPageMobile::prepareNotation(TNotation *notation, int part)
+{
+    if (!notation)
+        return;
+    notation->setMouseMode(TNotationMouseMode::SelectToPlay, true);
+    notation->setPlayButtonVisible(false);
+    notation->playMode = part < 0 ? pmAll : pmPart;
+}
+
+void TResultPageMobile::prepareNotationBar(TNotation *notation, int bar)
+{
+    Q_UNUSED(bar)
+    if (!notation)
+        return;
+    notation->setMouseMode(TNotationMouseMode::SelectToPlay, true);
+    notation->setPlayButtonVisible(false);
+    notation->playMode = pmMeasure;
 }
 
 void TResultPageMobile::bindNotation(Role role, TNotation *notation, int part)
 {
     m_roles[role].notation = notation;
     m_roles[role].part = part;
-    if (notation)
-        notation->playMode = part < 0 ? pmAll : pmPart;
-    updatePlayButtons();
+    prepareNotation(notation, part);
+    showPlayableButtons();
+}
+
+void TResultPageMobile::bindNotationBar(Role role, TNotation *notation, int bar)
+{
+    m_roles[role].notation = notation;
+    m_roles[role].bar = bar;
+    prepareNotationBar(notation, bar);
+    showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionNotation(TNotation *notation, int part)
@@ -482,6 +1101,28 @@ void TResultPageMobile::setCorrectAnswerNotation(TNotation *notation, int part)
     bindNotation(CorrectAnswerRole, notation, part);
 }
 
+void TResultPageMobile::setQuestionNotationBar(TNotation *notation, int bar)
+{
+    bindNotationBar(QuestionRole, notation, bar);
+}
+
+void TResultPageMobile::setUserAnswerNotationBar(TNotation *notation, int bar)
+{
+    bindNotationBar(UserAnswerRole, notation, bar);
+}
+
+void TResultPageMobile::setCorrectAnswerNotationBar(TNotation *notation, int bar)
+{
+    bindNotationBar(CorrectAnswerRole, notation, bar);
+}
+
+int TResultPageMobile::barsStartOffset(const TNotation *notation, int bar)
+{
+    if (!notation || bar <= 0)
+        return 0;
+    return int(notation->barsStartTick(bar));
+}
+
 void TResultPageMobile::setPlaySmfs(const TSMF *userAnswer, const TSMF *question,
                                     const TSMF *correctAnswer, bool fileTempo)
 {
@@ -489,7 +1130,7 @@ void TResultPageMobile::setPlaySmfs(const TSMF *userAnswer, const TSMF *question
     m_roles[QuestionRole].smf = question;
     m_roles[CorrectAnswerRole].smf = correctAnswer;
     m_smfFileTempo = fileTempo;
-    updatePlayButtons();
+    showPlayableButtons();
 }
 
 void TResultPageMobile::setPlayEventLists(const QList<TMidiPlayNote> *userAnswer,
@@ -502,24 +1143,60 @@ void TResultPageMobile::setPlayEventLists(const QList<TMidiPlayNote> *userAnswer
             m_roles[role].notes = *lists[role];
     }
     m_smfFileTempo = false;
-    updatePlayButtons();
+    showPlayableButtons();
+}
+
+void TResultPageMobile::setPlayMusicStrings(const QString &userAnswer, const QString &question,
+                                            const QString &correctAnswer)
+{
+    const QString *texts[RoleCount] = {&userAnswer, &question, &correctAnswer};
+    for (int role = 0; role < RoleCount; ++role) {
+        m_roles[role].notes.clear();
+        parseMusicString(m_roles[role].notes, *texts[role], true);
+    }
+    m_smfFileTempo = false;
+    showPlayableButtons();
+}
+
+void TResultPageMobile::setPlaySoundData(const QByteArray &userAnswer, const QByteArray &question)
+{
+    m_userAnswerSound = userAnswer;
+    m_questionSound = question;
+    setPlayMetronomeVisible(false);
+    showPlayableButtons();
+}
+
+void TResultPageMobile::setUserAnswerExtract(const TContentExtract *extract)
+{
+    m_userAnswerExtract = extract;
+    showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionExtract(const TContentExtract *extract)
 {
     m_questionExtract = extract;
-    updatePlayButtons();
+    showPlayableButtons();
 }
 
-void TResultPageMobile::setPlayQuestionVisible(bool visible)
+void TResultPageMobile::setReplayQuestionVisible(bool visible)
 {
-    m_questionPlayEnabled = visible;
-    updatePlayButtons();
+    m_replayQuestion->setVisible(visible);
+}
+
+void TResultPageMobile::setReplayAnswerVisible(bool visible)
+{
+    m_replayAnswer->setVisible(visible);
 }
 
 void TResultPageMobile::setReplaySingingVisible(bool visible)
 {
     m_replaySinging->setVisible(visible);
+}
+
+void TResultPageMobile::setPlayMetronomeVisible(bool visible)
+{
+    m_playMetronome->setVisible(visible);
+    m_playMetronome->setChecked(visible);
 }
 
 void TResultPageMobile::play(Role role)
@@ -534,16 +1211,21 @@ void TResultPageMobile::play(Role role)
         audio->midiPlay.setNotation(media.notation);
         const int first = media.part < 0 ? 0 : media.part;
         const int last = media.part < 0 ? media.notation->partCount() - 1 : media.part;
-        media.notation->setPlaybackRange(first, last, 0);
+        media.notation->setPlayRange(first, last, barsStartOffset(media.notation, media.bar));
     }
-    if (role != UserAnswerRole && m_questionExtract) {
-        audio->playContentExtract(*m_questionExtract, this, 1.0f);
+    const bool asked = role == UserAnswerRole;
+    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
+    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
+    if (extract) {
+        audio->playContentExtract(*extract, this, 1.0f);
     } else if (media.smf) {
-        audio->midiPlay.playSmf(*media.smf, m_smfFileTempo, true, 0);
+        audio->midiPlay.playSmf(*media.smf, m_smfFileTempo, m_playMetronome->isChecked(), 0);
+    } else if (!sound.isEmpty()) {
+        audio->playSoundData(sound);
     } else if (!media.notes.isEmpty()) {
         audio->midiPlay.playNotes(media.notes);
     } else if (media.notation) {
-        media.notation->playBar(-1);
+        media.notation->playSelection(media.bar);
     }
 }
 
@@ -562,11 +1244,36 @@ void TResultPageMobile::playUserAnswer_clicked()
     play(UserAnswerRole);
 }
 
+void TResultPageMobile::on_btnReplayAnswer_clicked()
+{
+    play(UserAnswerRole);
+}
+
+void TResultPageMobile::on_btnReplayQuestion_clicked()
+{
+    play(QuestionRole);
+}
+
+void TResultPageMobile::on_btnPlayQuestion_clicked()
+{
+    play(QuestionRole);
+}
+
+void TResultPageMobile::on_btnPlayCorrectAnswer_clicked()
+{
+    play(CorrectAnswerRole);
+}
+
+void TResultPageMobile::on_btnPlayUserAnswer_clicked()
+{
+    play(UserAnswerRole);
+}
+
 void TResultPageMobile::on_btnReplaySinging_clicked()
 {
     TAudioSystem *audio = TAudioSystem::instance();
     audio->midiPlay.stop();
-    audio->replayRecording(this);
+    audio->playRecording(this);
 }
 
 void TResultPageMobile::notation_clicked()
@@ -574,12 +1281,31 @@ void TResultPageMobile::notation_clicked()
     const auto *clicked = qobject_cast<TNotation *>(sender());
     if (!clicked)
         return;
-    for (Role role : {UserAnswerRole, QuestionRole, CorrectAnswerRole}) {
-        if (m_roles[role].notation == clicked) {
-            play(role);
-            return;
+    tryPlayBound(clicked, clicked->hover.partIndex, clicked->hover.barIndex);
+}
+
+void TResultPageMobile::tryPlayBound(const TNotation *clicked, int clickedPart, int clickedBar)
+{
+    const Role order[] = {UserAnswerRole, QuestionRole, CorrectAnswerRole};
+    auto any = [this](auto test) {
+        return std::any_of(std::begin(m_roles), std::end(m_roles), test);
+    };
+    auto playFirst = [&](auto matches) {
+        for (Role role : order) {
+            if (m_roles[role].notation == clicked && matches(m_roles[role])) {
+                play(role);
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    if (any([](const PlayRole &r) { return r.bar >= 0; })
+        && playFirst([clickedBar](const PlayRole &r) { return r.bar == clickedBar; }))
+        return;
+    if (any([](const PlayRole &r) { return r.part >= 0; })
+        && playFirst([clickedPart](const PlayRole &r) { return r.part == clickedPart; }))
+        return;
+    playFirst([](const PlayRole &r) { return r.part < 0; });
 }
 
 TDrill *TResultPageMobile::drill() const

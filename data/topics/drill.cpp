@@ -474,8 +474,8 @@ QWidget *TDrill::resultWidget(QWidget *parent)
     QWidget *page = libraryQuestionCurrent() ? libraryEngine->resultWidget(parent)
                                              : createResultWidget(parent);
     const TDrillHooks &hooks = TDrillHooks::installed();
-    if (page && hooks.setSpaceBarInput)
-        hooks.setSpaceBarInput(page, usesSpaceBar);
+    if (page && hooks.setSpaceBarReserved)
+        hooks.setSpaceBarReserved(page, usesSpaceBar);
     return page;
 }
 

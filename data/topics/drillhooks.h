@@ -55,7 +55,7 @@ public:
     // A new engine, a child of the drill.
     TLibraryQuestionEngine *(*createLibraryEngine)(TDrill *drill) = nullptr;
     // Tells a result page whether answers are tapped on the space bar.
-    void (*setSpaceBarInput)(QWidget *resultPage, bool on) = nullptr;
+    void (*setSpaceBarReserved)(QWidget *resultPage, bool on) = nullptr;
     // Asks for the drill-information password; true when it was right.
     bool (*askDrillInformationPassword)(QWidget *parent) = nullptr;
     void (*showInformation)(QWidget *parent, const QString &caption,

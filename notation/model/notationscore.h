@@ -114,6 +114,10 @@ public:
     // plain or compressed (.mxl); topElementName receives the name of the
     // document's top element.
     QString loadFromData(const QByteArray &data, QString *topElementName = nullptr);
+    // A score to show and play: what loadFromData reads, its zoom applied and
+    // a click playing it when its play mode allows; a document that does not
+    // load leaves one part holding a whole-note C.
+    void loadScoreData(const QByteArray &data);
     QString loadFromFile(const QString &path, QString *topElementName = nullptr);
     // A notation document in XML.
     QString readXml(const QByteArray &xml);
@@ -125,14 +129,14 @@ public:
     // else the error text.
     QString saveToDevice(QIODevice *device) const;
     // "KSML" and the compressed XML document; empty when writing failed.
-    QByteArray saveToBlob() const;
+    QByteArray saveToData() const;
     // Replaces the file only when the whole document was written; empty on
     // success, else the error text.
     QString saveToFile(const QString &path) const;
     static bool isCompressedData(const QByteArray &data);
     // The XML document of a blob, the data itself otherwise; empty for a
     // damaged or oversized blob.
-    static QByteArray uncompressedData(const QByteArray &data);
+    static QByteArray decompressData(const QByteArray &data);
     // The children of the bars, parts and prompt elements.
     QString readBars(INotationReader *reader);
     QString readParts(INotationReader *reader);
@@ -319,9 +323,9 @@ public:
     void playPart(int i);
     void playPlayableParts();
     // The music is played from elsewhere but shown here from offset on.
-    void setPlaybackRange(int firstPart, int lastPart, int offset);
+    void setPlayRange(int firstPart, int lastPart, int offset);
     // bar < 0 plays the playback parts whole.
-    void playBar(int bar);
+    void playSelection(int bar);
     // What the mouse is over at the selection level: the whole score, the
     // part, the bar column, the measure or the event (its notes alone, in
     // its part's sound, without clicks).

@@ -125,7 +125,7 @@ QString TNotationScore::loadFromData(const QByteArray &data, QString *topElement
 {
     // A refused document leaves an empty score, not the previous one.
     reset();
-    const QByteArray bytes = uncompressedData(data);
+    const QByteArray bytes = decompressData(data);
     const TKey noKey(TTonalityClass::tonNone, TKeySignature());
     if (bytes.startsWith(compressedMusicXmlMagic)) {
         if (topElementName)
@@ -143,6 +143,24 @@ QString TNotationScore::loadFromData(const QByteArray &data, QString *topElement
     if (name == musicXmlTopElement)
         return readMusicXmlData(bytes, noKey);
     return tr("Unrecognised xml top level '%1'.").arg(name);
+}
+
+void TNotationScore::loadScoreData(const QByteArray &data)
+{
+    if (!loadFromData(data).isEmpty()) {
+        reset();
+        addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), this, 0,
+                                         int(TNotationStemDirection::Either), true);
+        relayout();
+        return;
+    }
+    // The document's zoom, laid out at that size.
+    const int documentZoom = zoom;
+    zoom = 0;
+    setZoom(documentZoom);
+    setMouseMode(playMode != 0 ? TNotationMouseMode::SelectToPlay : TNotationMouseMode::Nothing,
+                 false);
+    updateView();
 }
 
 QString TNotationScore::loadFromFile(const QString &path, QString *topElementName)
@@ -489,7 +507,7 @@ QString TNotationScore::saveToDevice(QIODevice *device) const
     return QString();
 }
 
-QByteArray TNotationScore::saveToBlob() const
+QByteArray TNotationScore::saveToData() const
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly) || !saveToDevice(&buffer).isEmpty())
@@ -514,7 +532,7 @@ QString TNotationScore::saveToFile(const QString &path) const
 
 bool TNotationScore::isCompressedData(const QByteArray &data) { return data.startsWith(blobMagic); }
 
-QByteArray TNotationScore::uncompressedData(const QByteArray &data)
+QByteArray TNotationScore::decompressData(const QByteArray &data)
 {
     if (!isCompressedData(data))
         return data;

@@ -81,7 +81,7 @@ TNotation::TNotation(QWidget *parent) : QScrollArea(parent), TNotationScore(this
     auto *content = new QWidget(this);
     content->setGeometry(0, 0, initialContentSize, initialContentSize);
     content->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setContentWidget(content);
+    setCanvas(content);
     if (QStyle *barStyle = QStyleFactory::create(QStringLiteral("fusion"))) {
         barStyle->setParent(this);
         verticalScrollBar()->setStyle(barStyle);
@@ -169,7 +169,7 @@ QLabel *TNotation::tapCountLabel() const
     return m_tapCountLabel;
 }
 
-void TNotation::setContentWidget(QWidget *widget)
+void TNotation::setCanvas(QWidget *widget)
 {
     if (widget == nullptr || widget == m_contentWidget)
         return;
@@ -188,7 +188,7 @@ void TNotation::setContentWidget(QWidget *widget)
     createBarChordWidgets();
 }
 
-void TNotation::setPlayIndicatorVisible(bool visible)
+void TNotation::setPlayButtonVisible(bool visible)
 {
     m_playIndicatorVisible = visible;
     if (m_playIndicator == nullptr || !isSelectToPlay(mouseMode))
@@ -319,9 +319,11 @@ bool TNotation::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == viewport() && event->type() == QEvent::Resize) {
         if (m_playIndicator != nullptr && m_playIndicatorVisible)
             placePlayIndicator();
-    } else if (watched == m_tapCountLabel && m_tapCountLabel != nullptr
-               && event->type() == QEvent::Paint) {
-        // The label paints itself first; the legend goes over it.
+    } else if (event->type() == QEvent::Paint && watched == m_tapCountLabel
+               && m_tapCountLabel != nullptr) {
+        // The label paints itself first; the legend goes over it. (Only a
+        // paint is looked at: a label going away before the notation still
+        // sends its last events here, when it is a label no more.)
         static_cast<QObject *>(m_tapCountLabel)->event(event);
         paintTapLegend();
         return true;
@@ -485,7 +487,7 @@ void TNotation::reset()
 {
     TNotationScore::reset();
     m_tapCountLabel.clear();
-    setPlayIndicatorVisible(true);
+    setPlayButtonVisible(true);
 }
 
 void TNotation::toggleHighlight(TNotationSymbol *symbol, bool foreground)
@@ -518,7 +520,7 @@ void TNotation::setMouseMode(TNotationMouseMode mode, bool flag)
             m_playIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_playIndicator->adjustSize();
         }
-        setPlayIndicatorVisible(m_playIndicatorVisible);
+        setPlayButtonVisible(m_playIndicatorVisible);
     } else if (m_playIndicator != nullptr) {
         m_playIndicator->hide();
     }

@@ -49,9 +49,9 @@ public:
     void setTapCountLabel(QLabel *label, const TTapTally &counts);
     QLabel *tapCountLabel() const;
     QWidget *contentWidget() const { return m_contentWidget; }
-    void setContentWidget(QWidget *widget);
-    void setPlayIndicatorVisible(bool visible);
-    bool isPlayIndicatorVisible() const { return m_playIndicatorVisible; }
+    void setCanvas(QWidget *widget);
+    void setPlayButtonVisible(bool visible);
+    bool isPlayButtonVisible() const { return m_playIndicatorVisible; }
     // Null until SelectToPlay first needs it.
     TLabelWidget *playIndicator() const { return m_playIndicator; }
     // Out-of-range indexes do nothing.

@@ -80,10 +80,10 @@ TLibraryQuestionEngine *createDrillLibraryEngine(TDrill *drill)
     return new TGenericDrillInfo(drill);
 }
 
-void setResultPageSpaceBarInput(QWidget *resultPage, bool on)
+void setResultPageSpaceBarReserved(QWidget *resultPage, bool on)
 {
     if (auto *page = qobject_cast<TResultPageMobile *>(resultPage))
-        page->setSpaceBarInput(on);
+        page->setSpaceBarReserved(on);
 }
 
 bool askDrillPassword(QWidget *parent)
@@ -110,7 +110,7 @@ void installDrillHooks()
     hooks.userShowCorrectFeedback = drillUserShowCorrectFeedback;
     hooks.setUserShowCorrectFeedback = setDrillUserShowCorrectFeedback;
     hooks.createLibraryEngine = createDrillLibraryEngine;
-    hooks.setSpaceBarInput = setResultPageSpaceBarInput;
+    hooks.setSpaceBarReserved = setResultPageSpaceBarReserved;
     hooks.askDrillInformationPassword = askDrillPassword;
     hooks.showInformation = showDrillInformationBox;
     TDrillHooks::install(hooks);

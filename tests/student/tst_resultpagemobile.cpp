@@ -61,7 +61,7 @@ void TestResultPageMobile::spaceBarInput()
     const std::unique_ptr<QWidget> page(drill.resultWidget(nullptr));
     auto *resultPage = qobject_cast<TResultPageMobile *>(page.get());
     QVERIFY(resultPage);
-    QCOMPARE(resultPage->spaceBarInput(), usesSpaceBar);
+    QCOMPARE(resultPage->spaceBarReserved(), usesSpaceBar);
 
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));

@@ -4,6 +4,7 @@
 #include "student/resultpagemobile.h"
 #include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
+#include "widgets/labelwidget.h"
 
 #include <QLabel>
 #include <QStackedWidget>

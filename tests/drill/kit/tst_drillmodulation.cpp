@@ -14,6 +14,7 @@
 #include "theory/catalogues/modulation.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
+#include "widgets/labelwidget.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -99,6 +99,8 @@ class TestNotationScoreIo : public QObject
     Q_OBJECT
 
 private slots:
+    void loadScoreDataReadiesTheScore_data();
+    void loadScoreDataReadiesTheScore();
     void initTestCase();
     void roundTrips_data();
     void roundTrips();
@@ -179,7 +181,7 @@ void TestNotationScoreIo::roundTrips()
     QCOMPARE(load(fromXml, xml), QString());
     QCOMPARE(lines(xmlOf(fromXml)), lines(xml));
 
-    const QByteArray blob = fromXml.saveToBlob();
+    const QByteArray blob = fromXml.saveToData();
     QVERIFY(TNotationScore::isCompressedData(blob));
     TNotationScore fromBlob;
     QCOMPARE(load(fromBlob, blob), QString());
@@ -188,6 +190,52 @@ void TestNotationScoreIo::roundTrips()
     TNotationScore fromJson;
     QCOMPARE(loadJson(fromJson, jsonOf(fromXml)), QString());
     QCOMPARE(lines(xmlOf(fromJson)), lines(xml));
+}
+
+void TestNotationScoreIo::loadScoreDataReadiesTheScore_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("playMode");
+    QTest::addColumn<int>("mouseMode");
+    QTest::newRow("playable") << true << int(pmPart) << int(TNotationMouseMode::SelectToPlay);
+    QTest::newRow("not playable") << true << 0 << int(TNotationMouseMode::Nothing);
+    QTest::newRow("damaged") << false << int(pmPart) << int(TNotationMouseMode::Nothing);
+}
+
+// A stored score to show: its own zoom laid out and a click that plays it
+// when it may be played; a damaged one shows a whole-note C.
+void TestNotationScoreIo::loadScoreDataReadiesTheScore()
+{
+    QFETCH(bool, valid);
+    QFETCH(int, playMode);
+    QFETCH(int, mouseMode);
+    TNotationScore stored;
+    notationTestScores().at(0).build(stored);
+    stored.playMode = playMode;
+    stored.zoom = 150;
+    stored.relayout();
+    QByteArray blob = stored.saveToData();
+    if (!valid)
+        blob.chop(blob.size() / 2);
+
+    TNotationScore score;
+    score.setZoom(50);
+    score.loadScoreData(blob);
+    QCOMPARE(int(score.mouseMode), mouseMode);
+    if (valid) {
+        QCOMPARE(score.zoom, 150);
+        QCOMPARE(score.partCount(), stored.partCount());
+        QCOMPARE(score.barCount(), stored.barCount());
+        QCOMPARE(score.part(0)->voiceMusicString(0), stored.part(0)->voiceMusicString(0));
+    } else {
+        QCOMPARE(score.partCount(), 1);
+        QList<TMidiPlayNote> notes;
+        score.part(0)->voiceMusicEvents(notes, 0);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().noteNum, 60);
+        QCOMPARE(notes.first().duration, 1);
+        QCOMPARE(score.zoom, int(TNotationScore::defaultZoom));
+    }
 }
 
 void TestNotationScoreIo::defaultScoreIsBare()
@@ -561,7 +609,7 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     blob += length + qCompress(QByteArray(1000, 'x')).mid(4);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(TNotationScore::uncompressedData(blob).isEmpty());
+    QVERIFY(TNotationScore::decompressData(blob).isEmpty());
     TNotationScore score;
     QCOMPARE(score.loadFromData(blob), QStringLiteral("Invalid XML format."));
     QVERIFY(timer.elapsed() < 1000);
@@ -569,9 +617,9 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     // A small stream that expands past the length it announces.
     QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, ' '));
     qToBigEndian<quint32>(1000, bomb.data());
-    QVERIFY(TNotationScore::uncompressedData("KSML" + bomb).isEmpty());
+    QVERIFY(TNotationScore::decompressData("KSML" + bomb).isEmpty());
     // The true length is accepted.
-    QCOMPARE(TNotationScore::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
+    QCOMPARE(TNotationScore::decompressData("KSML" + qCompress(QByteArray("<notation/>"))),
         QByteArray("<notation/>"));
 }
 

@@ -12,6 +12,7 @@
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
 #include "topics/intervals/vintcomtopic.h"
+#include "widgets/labelwidget.h"
 
 #include <QLabel>
 #include <QPushButton>
