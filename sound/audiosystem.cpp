@@ -182,7 +182,7 @@ QString TAudioSystem::playSoundData(const QByteArray &data, int *durationMs, boo
     return result.fullText();
 }
 
-QString TAudioSystem::playMediaSource(TMediaSource *source, bool onSecondary, float gain)
+QString TAudioSystem::playSource(TMediaSource *source, bool onSecondary, float gain)
 {
     TTaskResult result;
     if (source)
@@ -191,7 +191,7 @@ QString TAudioSystem::playMediaSource(TMediaSource *source, bool onSecondary, fl
     return result.fullText();
 }
 
-bool TAudioSystem::playRecording(QWidget *parent)
+bool TAudioSystem::replayRecording(QWidget *parent)
 {
     const QString caption = QStringLiteral("Unable to play recording");
     TWaveRecorder *recorder = midiHub.recorder();
@@ -200,7 +200,7 @@ bool TAudioSystem::playRecording(QWidget *parent)
                                     false);
         return false;
     }
-    const QString error = playMediaSource(recorder->source(), false, 1.0f);
+    const QString error = playSource(recorder->source(), false, 1.0f);
     if (!error.isEmpty())
         IMessageRoutines::showError(parent, caption, error, false);
     return error.isEmpty();

@@ -62,9 +62,9 @@ public:
     QString playContentExtract(const TContentExtract &extract, QWidget *parent, float gain);
     // Opens, rewinds and plays the source: sound on the wave output, MIDI
     // through the player. A null source plays nothing and succeeds.
-    QString playMediaSource(TMediaSource *source, bool onSecondary, float gain);
+    QString playSource(TMediaSource *source, bool onSecondary, float gain);
     // Plays the microphone's last recording; an error box on failure.
-    bool playRecording(QWidget *parent);
+    bool replayRecording(QWidget *parent);
     bool isWavePlaying() const;
     // Stops any wave playback and lets the wave device go; MIDI goes on.
     void closeWaveOutput();
@@ -86,7 +86,7 @@ public:
     // Chooses and tests the microphone, leaving it closed.
     bool openSoundInput(QWidget *parent);
     bool openMicrophone(QWidget *parent, bool closeMidiInput);
-    // With record the recorder keeps what is heard for playRecording.
+    // With record the recorder keeps what is heard for replayRecording.
     void startListening(bool record);
     // afterDelay waits the settings' stop delay, dropping microphone notes,
     // in a nested event loop.

@@ -90,7 +90,7 @@ void TGenericTopicResultGroup::setImage(const QByteArray &data, int maxHeight)
     m_image->show();
     const int height = qMin(maxHeight, pixmap.height());
     m_image->setMinimumHeight(height);
-    m_image->setMinimumWidth(m_image->scaledWidth());
+    m_image->setMinimumWidth(m_image->widthForMinimumHeight());
     m_grid->setRowStretch(resultGroupImageRow, pixmap.height());
 }
 

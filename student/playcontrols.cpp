@@ -149,7 +149,7 @@ void TPlayControls::on_btnPlay_clicked()
     } else if (!m_soundData.isEmpty()) {
         error = sound->playSoundData(m_soundData, nullptr, false, playControlsGain);
     } else if (m_mediaSource) {
-        error = sound->playMediaSource(m_mediaSource, false, playControlsGain);
+        error = sound->playSource(m_mediaSource, false, playControlsGain);
     } else {
         return;
     }

@@ -529,7 +529,7 @@ void TResultPageMobile::present()
     setLabelImage(m_guitabCorrectIcon, tickImage);
     setLabelImage(m_guitabYourAnswerIcon, crossImage);
     if (m_playFeedbackSound && !teacherEvaluates) {
-        const QByteArray sound = TProgramSettings::instance()->feedbackSound(correct);
+        const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(correct);
         if (!sound.isEmpty())
             TAudioSystem::instance()->playSoundData(sound);
     }
@@ -1056,7 +1056,7 @@ void TResultPageMobile::prepareNotation(TNotation *notation, int part)
     if (!notation)
         return;
     notation->setMouseMode(TNotationMouseMode::SelectToPlay, true);
-    notation->setPlayButtonVisible(false);
+    notation->setPlayIndicatorVisible(false);
     notation->playMode = part < 0 ? pmAll : pmPart;
 }
 
@@ -1066,7 +1066,7 @@ void TResultPageMobile::prepareNotationBar(TNotation *notation, int bar)
     if (!notation)
         return;
     notation->setMouseMode(TNotationMouseMode::SelectToPlay, true);
-    notation->setPlayButtonVisible(false);
+    notation->setPlayIndicatorVisible(false);
     notation->playMode = pmMeasure;
 }
 
@@ -1211,7 +1211,7 @@ void TResultPageMobile::play(Role role)
         audio->midiPlay.setNotation(media.notation);
         const int first = media.part < 0 ? 0 : media.part;
         const int last = media.part < 0 ? media.notation->partCount() - 1 : media.part;
-        media.notation->setPlayRange(first, last, barsStartOffset(media.notation, media.bar));
+        media.notation->setPlaybackRange(first, last, barsStartOffset(media.notation, media.bar));
     }
     const bool asked = role == UserAnswerRole;
     const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
@@ -1225,7 +1225,7 @@ void TResultPageMobile::play(Role role)
     } else if (!media.notes.isEmpty()) {
         audio->midiPlay.playNotes(media.notes);
     } else if (media.notation) {
-        media.notation->playSelection(media.bar);
+        media.notation->playBar(media.bar);
     }
 }
 
@@ -1273,7 +1273,7 @@ void TResultPageMobile::on_btnReplaySinging_clicked()
 {
     TAudioSystem *audio = TAudioSystem::instance();
     audio->midiPlay.stop();
-    audio->playRecording(this);
+    audio->replayRecording(this);
 }
 
 void TResultPageMobile::notation_clicked()

@@ -88,7 +88,7 @@ TRetryForm::TRetryForm(TDrill *drill, int spaceBarReserved, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 
     m_image->setImageName(QLatin1String(retryCrossImage));
-    const QByteArray sound = TProgramSettings::instance()->feedbackSound(false);
+    const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(false);
     if (!sound.isEmpty())
         TAudioSystem::instance()->playSoundData(sound);
     m_buttons->installEventFilter(this);

@@ -131,7 +131,7 @@ void TLabelWidget::rescaleImage()
     QLabel::setPixmap(scaled);
 }
 
-int TLabelWidget::scaledWidth() const
+int TLabelWidget::widthForMinimumHeight() const
 {
     const QSize logical = logicalImageSize();
     if (m_resizeImageToFit && !m_image.isNull() && logical.height() > 0)

@@ -44,7 +44,7 @@ public:
     // The image's width at the minimum height, its aspect kept and its
     // device pixel ratio counted; the plain minimum width without an image
     // or when the image is not resized to fit.
-    int scaledWidth() const;
+    int widthForMinimumHeight() const;
     bool isHovered() const { return m_hovered; }
 
     QSize sizeHint() const override;

@@ -334,7 +334,7 @@ QByteArray TProgramSettings::randomSoundOf(bool isRight) const
     return soundBytes(isRight, randomBetween(1, count));
 }
 
-QByteArray TProgramSettings::feedbackSound(bool correct) const
+QByteArray TProgramSettings::randomAnswerSound(bool correct) const
 {
     return soundFlag(correct ? SoundCorrect : SoundIncorrect) ? randomSoundOf(correct)
                                                               : QByteArray();

@@ -122,7 +122,7 @@ public:
     QByteArray closingSound() const;
     // One of the sounds for a right (correct) or wrong answer, chosen at
     // random; empty while that kind's flag is off or none is configured.
-    QByteArray feedbackSound(bool correct) const;
+    QByteArray randomAnswerSound(bool correct) const;
     QByteArray randomRightSoundForTest() const;
 
     // The settings file

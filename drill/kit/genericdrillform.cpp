@@ -484,7 +484,7 @@ void TGenericDrillForm::showImage()
     const int height = std::min(image.height(), engine()->question->MIN_IMAGE_HEIGHT);
     m_drillImage->setMinimumHeight(height);
     m_drillImage->setMinimumWidth(0);
-    m_drillImage->setMinimumWidth(m_drillImage->scaledWidth());
+    m_drillImage->setMinimumWidth(m_drillImage->widthForMinimumHeight());
     m_drillImage->show();
     m_scrollLayout->setStretchFactor(m_drillImage, height);
     m_wantedHeight += height;

@@ -198,7 +198,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
                 label->setResizeImageToFit(true);
                 label->setImage(picture);
                 label->setMinimumHeight(std::min(picture.height(), question->MIN_IMAGE_HEIGHT));
-                label->setMinimumWidth(label->scaledWidth());
+                label->setMinimumWidth(label->widthForMinimumHeight());
                 connect(label, &TLabelWidget::clicked, this,
                         &TGenericDrillForm::choiceImageClicked);
                 rowHeight = std::max({rowHeight, picture.height(), question->MIN_IMAGE_HEIGHT});

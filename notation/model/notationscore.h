@@ -129,14 +129,14 @@ public:
     // else the error text.
     QString saveToDevice(QIODevice *device) const;
     // "KSML" and the compressed XML document; empty when writing failed.
-    QByteArray saveToData() const;
+    QByteArray saveToBlob() const;
     // Replaces the file only when the whole document was written; empty on
     // success, else the error text.
     QString saveToFile(const QString &path) const;
     static bool isCompressedData(const QByteArray &data);
     // The XML document of a blob, the data itself otherwise; empty for a
     // damaged or oversized blob.
-    static QByteArray decompressData(const QByteArray &data);
+    static QByteArray uncompressedData(const QByteArray &data);
     // The children of the bars, parts and prompt elements.
     QString readBars(INotationReader *reader);
     QString readParts(INotationReader *reader);
@@ -323,9 +323,9 @@ public:
     void playPart(int i);
     void playPlayableParts();
     // The music is played from elsewhere but shown here from offset on.
-    void setPlayRange(int firstPart, int lastPart, int offset);
+    void setPlaybackRange(int firstPart, int lastPart, int offset);
     // bar < 0 plays the playback parts whole.
-    void playSelection(int bar);
+    void playBar(int bar);
     // What the mouse is over at the selection level: the whole score, the
     // part, the bar column, the measure or the event (its notes alone, in
     // its part's sound, without clicks).

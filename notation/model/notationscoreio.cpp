@@ -125,7 +125,7 @@ QString TNotationScore::loadFromData(const QByteArray &data, QString *topElement
 {
     // A refused document leaves an empty score, not the previous one.
     reset();
-    const QByteArray bytes = decompressData(data);
+    const QByteArray bytes = uncompressedData(data);
     const TKey noKey(TTonalityClass::tonNone, TKeySignature());
     if (bytes.startsWith(compressedMusicXmlMagic)) {
         if (topElementName)
@@ -507,7 +507,7 @@ QString TNotationScore::saveToDevice(QIODevice *device) const
     return QString();
 }
 
-QByteArray TNotationScore::saveToData() const
+QByteArray TNotationScore::saveToBlob() const
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly) || !saveToDevice(&buffer).isEmpty())
@@ -532,7 +532,7 @@ QString TNotationScore::saveToFile(const QString &path) const
 
 bool TNotationScore::isCompressedData(const QByteArray &data) { return data.startsWith(blobMagic); }
 
-QByteArray TNotationScore::decompressData(const QByteArray &data)
+QByteArray TNotationScore::uncompressedData(const QByteArray &data)
 {
     if (!isCompressedData(data))
         return data;

@@ -108,7 +108,7 @@ void TNotationScore::playPlayableParts()
     startPlayback(playback, barCount(), 0, m_parts.count() - 1, 0);
 }
 
-void TNotationScore::setPlayRange(int firstPart, int lastPart, int offset)
+void TNotationScore::setPlaybackRange(int firstPart, int lastPart, int offset)
 {
     playFirstPart = firstPart;
     playLastPart = lastPart;
@@ -116,7 +116,7 @@ void TNotationScore::setPlayRange(int firstPart, int lastPart, int offset)
     scrollTo(0, 0);
 }
 
-void TNotationScore::playSelection(int bar)
+void TNotationScore::playBar(int bar)
 {
     if (bar < 0) {
         if (playFirstPart == playLastPart)

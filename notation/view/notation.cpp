@@ -81,7 +81,7 @@ TNotation::TNotation(QWidget *parent) : QScrollArea(parent), TNotationScore(this
     auto *content = new QWidget(this);
     content->setGeometry(0, 0, initialContentSize, initialContentSize);
     content->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCanvas(content);
+    setContentWidget(content);
     if (QStyle *barStyle = QStyleFactory::create(QStringLiteral("fusion"))) {
         barStyle->setParent(this);
         verticalScrollBar()->setStyle(barStyle);
@@ -169,7 +169,7 @@ QLabel *TNotation::tapCountLabel() const
     return m_tapCountLabel;
 }
 
-void TNotation::setCanvas(QWidget *widget)
+void TNotation::setContentWidget(QWidget *widget)
 {
     if (widget == nullptr || widget == m_contentWidget)
         return;
@@ -188,7 +188,7 @@ void TNotation::setCanvas(QWidget *widget)
     createBarChordWidgets();
 }
 
-void TNotation::setPlayButtonVisible(bool visible)
+void TNotation::setPlayIndicatorVisible(bool visible)
 {
     m_playIndicatorVisible = visible;
     if (m_playIndicator == nullptr || !isSelectToPlay(mouseMode))
@@ -487,7 +487,7 @@ void TNotation::reset()
 {
     TNotationScore::reset();
     m_tapCountLabel.clear();
-    setPlayButtonVisible(true);
+    setPlayIndicatorVisible(true);
 }
 
 void TNotation::toggleHighlight(TNotationSymbol *symbol, bool foreground)
@@ -520,7 +520,7 @@ void TNotation::setMouseMode(TNotationMouseMode mode, bool flag)
             m_playIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_playIndicator->adjustSize();
         }
-        setPlayButtonVisible(m_playIndicatorVisible);
+        setPlayIndicatorVisible(m_playIndicatorVisible);
     } else if (m_playIndicator != nullptr) {
         m_playIndicator->hide();
     }

@@ -49,8 +49,8 @@ public:
     void setTapCountLabel(QLabel *label, const TTapTally &counts);
     QLabel *tapCountLabel() const;
     QWidget *contentWidget() const { return m_contentWidget; }
-    void setCanvas(QWidget *widget);
-    void setPlayButtonVisible(bool visible);
+    void setContentWidget(QWidget *widget);
+    void setPlayIndicatorVisible(bool visible);
     bool isPlayButtonVisible() const { return m_playIndicatorVisible; }
     // Null until SelectToPlay first needs it.
     TLabelWidget *playIndicator() const { return m_playIndicator; }

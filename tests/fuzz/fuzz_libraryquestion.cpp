@@ -64,7 +64,7 @@ QByteArray notationBlob(int parts)
         }
     }
     score.relayout();
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 QByteArray imageBytes()

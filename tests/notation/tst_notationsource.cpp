@@ -73,7 +73,7 @@ QByteArray blobOf(int parts, int bars, bool pickup)
 {
     TNotationScore score;
     buildScore(score, parts, bars, pickup);
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 // The MIDI file of the document opened as a source, or the error.
@@ -162,10 +162,10 @@ void TestNotationSource::xmlEncodesToItsBlob()
     QVERIFY(out.open(QIODevice::WriteOnly));
     QVERIFY(source.encode(&out, result));
     QVERIFY(TNotationScore::isCompressedData(out.data()));
-    QCOMPARE(TNotationScore::decompressData(out.data()), xml);
-    QCOMPARE(out.data(), score.saveToData());
+    QCOMPARE(TNotationScore::uncompressedData(out.data()), xml);
+    QCOMPARE(out.data(), score.saveToBlob());
     // The same music as from the blob.
-    QCOMPARE(midiOf(xml), midiOf(score.saveToData()));
+    QCOMPARE(midiOf(xml), midiOf(score.saveToBlob()));
 }
 
 void TestNotationSource::barCountLeavesOutThePickup_data()

@@ -319,7 +319,7 @@ void TestAudioSystem::replayWithoutRecorderShowsAnError()
 {
     // No microphone has been attached in this run, so there is no recorder.
     TMessageBoxRecorder boxes;
-    QVERIFY(!TAudioSystem::instance()->playRecording(nullptr));
+    QVERIFY(!TAudioSystem::instance()->replayRecording(nullptr));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Unable to play recording"));
     QCOMPARE(boxes.last().text, QStringLiteral("Cannot open recorder"));

@@ -192,9 +192,9 @@ void TestLabelWidget::fittingSizeHints()
     QCOMPARE(label.sizeHint(), QSize(1, 1));
     QCOMPARE(label.minimumSizeHint(), QSize(1, 1));
     label.setMinimumSize(10, 30);
-    QCOMPARE(label.scaledWidth(), 60);
+    QCOMPARE(label.widthForMinimumHeight(), 60);
     label.setResizeImageToFit(false);
-    QCOMPARE(label.scaledWidth(), 10);
+    QCOMPARE(label.widthForMinimumHeight(), 10);
 }
 
 void TestLabelWidget::scaledWidthKeepsTheAspect_data()
@@ -219,7 +219,7 @@ void TestLabelWidget::scaledWidthKeepsTheAspect()
     label.setResizeImageToFit(fit);
     if (image.isValid())
         label.setImage(filled(image.width(), image.height(), Qt::red));
-    QTEST(label.scaledWidth(), "width");
+    QTEST(label.widthForMinimumHeight(), "width");
 }
 
 void TestLabelWidget::doubleSizeFileOnDenseScreens_data()

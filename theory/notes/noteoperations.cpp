@@ -230,7 +230,7 @@ void setChordPitches(QList<TMidiPlayNote> &notes, const QList<TPitch> &pitches, 
     appendChordPitches(notes, pitches, duration);
 }
 
-void insertNoteList(QList<TMidiPlayNote> &notes, int index, const QList<TMidiPlayNote> &more)
+void insertNotes(QList<TMidiPlayNote> &notes, int index, const QList<TMidiPlayNote> &more)
 {
     int at = qBound(0, index, notes.size());
     for (const TMidiPlayNote &note : more)

@@ -50,7 +50,7 @@ void appendPitchNotes(QList<TMidiPlayNote> &notes, const QList<TPitch> &pitches,
 void setPitchNotes(QList<TMidiPlayNote> &notes, const QList<TPitch> &pitches, int duration);
 void appendChordPitches(QList<TMidiPlayNote> &notes, const QList<TPitch> &pitches, int duration);
 void setChordPitches(QList<TMidiPlayNote> &notes, const QList<TPitch> &pitches, int duration);
-void insertNoteList(QList<TMidiPlayNote> &notes, int index, const QList<TMidiPlayNote> &more);
+void insertNotes(QList<TMidiPlayNote> &notes, int index, const QList<TMidiPlayNote> &more);
 // Whole rests, then halves and so on down to thirty-seconds, filling ticks
 // of 9600 a whole; a remainder shorter than a thirty-second is dropped.
 void appendRestTicks(QList<TMidiPlayNote> &notes, int ticks);

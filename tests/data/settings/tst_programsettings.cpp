@@ -160,13 +160,13 @@ void TestProgramSettings::soundsFollowTheirFlags()
     // Built-in: start, right and wrong sounds on, finish sound off.
     QCOMPARE(settings.startupSound(), soundBytes("start"));
     QVERIFY(settings.closingSound().isEmpty());
-    QCOMPARE(settings.feedbackSound(false), soundBytes("wrong1"));
+    QCOMPARE(settings.randomAnswerSound(false), soundBytes("wrong1"));
 
     const QList<QByteArray> rightSounds{soundBytes("right1"), soundBytes("right2"),
                                         soundBytes("right3")};
     QSet<QByteArray> played;
     for (int i = 0; i < 60; ++i) {
-        const QByteArray sound = settings.feedbackSound(true);
+        const QByteArray sound = settings.randomAnswerSound(true);
         QVERIFY(rightSounds.contains(sound));
         played.insert(sound);
     }
@@ -174,7 +174,7 @@ void TestProgramSettings::soundsFollowTheirFlags()
 
     settings.soundFlags.clearBit(S::SoundCorrect);
     settings.soundFlags.setBit(S::SoundClosing);
-    QVERIFY(settings.feedbackSound(true).isEmpty());
+    QVERIFY(settings.randomAnswerSound(true).isEmpty());
     QVERIFY(rightSounds.contains(settings.randomRightSoundForTest()));
     // The finish sound's flag is on, but its file is missing.
     QVERIFY(settings.closingSound().isEmpty());
@@ -182,7 +182,7 @@ void TestProgramSettings::soundsFollowTheirFlags()
     // Before the sounds are counted, a set flag gives nothing.
     TProgramSettings other;
     QVERIFY(other.soundFlag(S::SoundCorrect));
-    QVERIFY(other.feedbackSound(true).isEmpty());
+    QVERIFY(other.randomAnswerSound(true).isEmpty());
     QVERIFY(other.startupSound().isEmpty());
 }
 

@@ -94,14 +94,14 @@ QByteArray formNotationBlob(int parts, int bars,
     fillNamedParts(score, parts, bars, QStringLiteral("L4 CDEF"));
     score.justified = lines;
     score.relayout();
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 QByteArray formChordBlob()
 {
     TNotationScore score;
     buildThreeParts(score, 2);
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 // A question row with the given columns set; the rest keep the table's

@@ -52,7 +52,7 @@ QByteArray notationBlob(int parts, int bars)
     TNotationScore score;
     fillNamedParts(score, parts, bars, quarters);
     score.relayout();
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 // The three-part notation with its first part open for entry in both bars.
@@ -71,7 +71,7 @@ QByteArray chordBlob(int bars)
 {
     TNotationScore score;
     buildThreeParts(score, bars);
-    return score.saveToData();
+    return score.saveToBlob();
 }
 
 // The media of the library questions: notations of one and three parts,
@@ -474,7 +474,7 @@ void TestGenericDrillInfo::emptyOptionsGetTheDefault()
     loadExtractNotation(error, extract, &second, row, question, false);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(row->OPTIONS, options);
-    QCOMPARE(second.saveToData(), first.saveToData());
+    QCOMPARE(second.saveToBlob(), first.saveToBlob());
 }
 
 void TestGenericDrillInfo::playNotationLosesUnplayedParts()

@@ -181,7 +181,7 @@ void TestNotationScoreIo::roundTrips()
     QCOMPARE(load(fromXml, xml), QString());
     QCOMPARE(lines(xmlOf(fromXml)), lines(xml));
 
-    const QByteArray blob = fromXml.saveToData();
+    const QByteArray blob = fromXml.saveToBlob();
     QVERIFY(TNotationScore::isCompressedData(blob));
     TNotationScore fromBlob;
     QCOMPARE(load(fromBlob, blob), QString());
@@ -214,7 +214,7 @@ void TestNotationScoreIo::loadScoreDataReadiesTheScore()
     stored.playMode = playMode;
     stored.zoom = 150;
     stored.relayout();
-    QByteArray blob = stored.saveToData();
+    QByteArray blob = stored.saveToBlob();
     if (!valid)
         blob.chop(blob.size() / 2);
 
@@ -609,7 +609,7 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     blob += length + qCompress(QByteArray(1000, 'x')).mid(4);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(TNotationScore::decompressData(blob).isEmpty());
+    QVERIFY(TNotationScore::uncompressedData(blob).isEmpty());
     TNotationScore score;
     QCOMPARE(score.loadFromData(blob), QStringLiteral("Invalid XML format."));
     QVERIFY(timer.elapsed() < 1000);
@@ -617,9 +617,9 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     // A small stream that expands past the length it announces.
     QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, ' '));
     qToBigEndian<quint32>(1000, bomb.data());
-    QVERIFY(TNotationScore::decompressData("KSML" + bomb).isEmpty());
+    QVERIFY(TNotationScore::uncompressedData("KSML" + bomb).isEmpty());
     // The true length is accepted.
-    QCOMPARE(TNotationScore::decompressData("KSML" + qCompress(QByteArray("<notation/>"))),
+    QCOMPARE(TNotationScore::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
         QByteArray("<notation/>"));
 }
 

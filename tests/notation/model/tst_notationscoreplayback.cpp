@@ -197,8 +197,8 @@ void TestNotationScorePlayback::rangeThenBarPlaysThatPartsBar()
     TRecordingScore score;
     fillPartsInTime(score, {QStringLiteral("O5 L1 C D E F"), QStringLiteral("O3 L1 C D E F")});
     const int barThreeStart = 3 * Music::NotationTicksPerWhole;
-    score.setPlayRange(0, 0, barThreeStart);
-    score.playSelection(3);
+    score.setPlaybackRange(0, 0, barThreeStart);
+    score.playBar(3);
     QCOMPARE(noteOns(score.handed), QStringList({QStringLiteral("65@0")}));
     QVERIFY(!score.withClicks);
     QCOMPARE(score.playOffset, barThreeStart);
@@ -206,8 +206,8 @@ void TestNotationScorePlayback::rangeThenBarPlaysThatPartsBar()
     QCOMPARE(score.playPosition, barThreeStart + Music::NotationTicksPerWhole / 2);
 
     // Across both parts: the whole bar column, each part its own track.
-    score.setPlayRange(0, 1, 0);
-    score.playSelection(1);
+    score.setPlaybackRange(0, 1, 0);
+    score.playBar(1);
     QCOMPARE(noteOns(score.handed),
              QStringList({QStringLiteral("62@0"), QStringLiteral("38@0/2")}));
 }

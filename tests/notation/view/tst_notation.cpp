@@ -547,7 +547,7 @@ void TestNotation::playIndicator()
     showWith(notation, {{QStringLiteral("L4 CDEF")}});
     QVERIFY(notation.playIndicator() == nullptr);
     notation.setMouseMode(TNotationMouseMode::SelectToPlay, false);
-    notation.setPlayButtonVisible(visibleFlag);
+    notation.setPlayIndicatorVisible(visibleFlag);
     if (leaveMode)
         notation.setMouseMode(TNotationMouseMode::Nothing, false);
     TLabelWidget *indicator = notation.playIndicator();

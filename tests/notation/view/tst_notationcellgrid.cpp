@@ -467,7 +467,7 @@ void TestNotationCellGrid::newContentWidgetTakesTheCells()
     options.rows = 2;
     const QPointer<QWidget> cell = score.build(options).first().first();
     // The old content widget goes, and its cells with it.
-    notation.setCanvas(new QWidget);
+    notation.setContentWidget(new QWidget);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(cell.isNull());
     // Later layouts and the next build leave the lost cells alone.

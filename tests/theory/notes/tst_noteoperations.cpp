@@ -218,7 +218,7 @@ void TestNoteOperations::chordPitchesCarryTheDurationOnTheLast()
     QCOMPARE(shape(notes), QStringLiteral("60/0 64/0 67/2"));
     appendChordPitches(notes, {}, 4);
     QCOMPARE(notes.size(), 3);
-    insertNoteList(notes, 1, notesOf(QStringLiteral("L8DF")));
+    insertNotes(notes, 1, notesOf(QStringLiteral("L8DF")));
     QCOMPARE(shape(notes), QStringLiteral("60/0 62/8 65/8 64/0 67/2"));
     QCOMPARE(notePitches(notes).at(1), TPitch(N::nnD, 5));
 }
