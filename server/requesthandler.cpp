@@ -8,12 +8,14 @@
 #include "server/ltiresultoperation.h"
 #include "server/mediauploadoperation.h"
 #include "server/passwordchange.h"
+#include "server/readbatchoperation.h"
 #include "server/requestreader.h"
 #include "server/servicelog.h"
 #include "server/schoolregistry.h"
 #include "server/servicepaths.h"
 #include "server/sessionconnections.h"
 #include "server/sqloperation.h"
+#include "server/statementrunner.h"
 #include "server/topiclevelsoperation.h"
 #include "server/transactionoperation.h"
 
@@ -95,6 +97,7 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
     const bool served = operation == CloudProtocol::sqlOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation
+                        || operation == CloudProtocol::readBatchOperation
                         || operation == CloudProtocol::changePasswordOperation
                         || operation == CloudProtocol::mediaUploadOperation;
     if (!served)
@@ -160,6 +163,8 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
         return TTransactionOperation::run(request, session, connection);
     if (operation == CloudProtocol::topicLevelsOperation)
         return TTopicLevelsOperation::run(request, connection);
+    if (operation == CloudProtocol::readBatchOperation)
+        return TReadBatchOperation::run(request, connection, TStatementRunner::answerLimit);
     if (operation == CloudProtocol::mediaUploadOperation) {
         const std::lock_guard<std::mutex> lock(m_control);
         return TMediaUploadOperation::run(request, session, connection, m_uploadTokens,
