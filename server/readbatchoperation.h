@@ -15,10 +15,11 @@ class TSessionConnection;
 // by a child of its own in the order sent: its rows in the select layout,
 // or the error its single request would have had (type and text). A
 // statement that is not a select is refused with code 6 in its place; the
-// others still run. Statements whose rows would take the answer past its
-// limit are left without a child, for the client to ask singly. A request
-// of more statements or bound values than a transaction may hold, or with
-// a child other than "sql", is refused as a whole with code 6.
+// others still run. From the first statement whose rows would take the
+// answer past its limit on, the statements are left without a child, for
+// the client to ask singly. A request of more statements or bound values
+// than a transaction may hold, or with a child other than "sql", is
+// refused as a whole with code 6.
 class TReadBatchOperation
 {
 public:
