@@ -98,6 +98,9 @@ public:
     // The two lists of the data load, each with one task result of its own.
     bool loadStartupDataA(QSqlDatabase db);
     bool loadStartupDataB(TAppSession *session, QSqlDatabase db);
+    // The selects that list B's catalogue steps run on its connection, in
+    // their order: a cloud connection reads them ahead in one request.
+    QStringList dataBStatements(TAppSession *session) const;
 
     bool loadFlag(LoadFlag flag) const { return m_loadFlags.at(flag); }
     void setLoadFlag(LoadFlag flag, bool on) { m_loadFlags.at(flag) = on; }

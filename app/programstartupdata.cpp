@@ -1,6 +1,7 @@
 #include "app/programstartup.h"
 
 #include "admin/adminmanager.h"
+#include "cloud/httpibase.h"
 #include "core/base/namedlogcategory.h"
 #include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
@@ -52,6 +53,7 @@
 #include "theory/timesigdata.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -217,10 +219,53 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
     return true;
 }
 
+QStringList TProgramStartupBase::dataBStatements(TAppSession *session) const
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    QStringList statements;
+    if (loadFlag(LoadChords)) {
+        statements << TChordCatalogue::loadStatements();
+        if (loadFlag(LoadJazzHarmony))
+            statements << jazzProgressionStatements();
+    }
+    if (loadFlag(LoadScales))
+        statements << TScaleList::loadStatement();
+    if (loadFlag(LoadTopicManager))
+        statements << TTopicManager::loadStatements(topicManagerAppNum(settings->appNum()),
+                                                    m_dataLoadedBefore);
+    if (loadFlag(LoadSyllabi))
+        statements << session->syllabiReloadStatements(false);
+    if (loadFlag(LoadDateRanges))
+        statements << TDateRangeList::readStatement();
+    if (loadFlag(LoadComposers))
+        statements << TComposerData::loadStatement();
+    if (loadFlag(LoadContentOptions))
+        statements << TContentOptionList::readStatement();
+    if (loadFlag(LoadContentFiles))
+        statements << TContentFileList::readStatements();
+    if (loadFlag(LoadContentCategoriesAndQuestions))
+        statements << TContentQuestionData::instance()->readStatements(settings->appNum());
+    return statements;
+}
+
 bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db)
 {
     TTaskResult result;
     TProgramSettings *settings = TProgramSettings::instance();
+
+    // The catalogues only read: on a cloud connection their selects travel
+    // in one request ahead of the steps, and each step takes its answers,
+    // rows or failure, as its own requests would have had them. A batch
+    // that fails leaves the steps to send their selects one by one.
+    auto *cloud = qobject_cast<THttpIBase::Driver *>(db.driver());
+    if (cloud) {
+        TTaskResult batch;
+        cloud->readAhead(batch, dataBStatements(session));
+    }
+    const auto dropReadAhead = qScopeGuard([cloud] {
+        if (cloud)
+            cloud->dropReadAhead();
+    });
 
     // Runs one step whose failure stops the list; the count is read after
     // the load.

@@ -23,6 +23,7 @@ const QString startOperation = QStringLiteral("start");
 const QString sqlOperation = QStringLiteral("sql");
 const QString transactionOperation = QStringLiteral("transaction");
 const QString topicLevelsOperation = QStringLiteral("topiclevels");
+const QString readBatchOperation = QStringLiteral("readbatch");
 const QString mediaUploadOperation = QStringLiteral("mediaupload");
 const QString ltiResultOperation = QStringLiteral("ltiresult");
 const QString changePasswordOperation = QStringLiteral("changepassword");
@@ -31,6 +32,12 @@ const QString changePasswordOperation = QStringLiteral("changepassword");
 const QString sqlPageOperation = QStringLiteral("sqlpage");
 const QString responseSuffix = QStringLiteral("Response");
 const QString errorRoot = QStringLiteral("error");
+
+// The answer of a read batch: one child per statement, in the order sent,
+// either the rows of a select in the select layout or an error element
+// (type and text, as the root of an error answer). Statements past the
+// answer's limit have no child.
+const QString readBatchRowsElement = QStringLiteral("rows");
 
 // The header of every request
 const QString versionAttribute = QStringLiteral("version");

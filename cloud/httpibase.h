@@ -2,6 +2,7 @@
 #define CLOUD_HTTPIBASE_H
 
 #include "cloud/cloudlogininfo.h"
+#include "cloud/readahead.h"
 #include "core/base/taskresult.h"
 
 #include <QDomDocument>
@@ -59,6 +60,17 @@ public:
     // levels and gives the batch the answer, empty after a failure; the
     // outcome of the request is returned.
     TTaskResult requestTopicLevels(TTopicLevelBatch &batch);
+    // Reads the selects (statements without bound values) in one read
+    // batch and keeps their answers for their executions on this
+    // connection, each once: the rows or the error the single request
+    // would have had. A statement that is not a select (also one held in
+    // a transaction), a password change, a media upload, a login and
+    // closing drop what is kept. False with the driver's error
+    // in result when the batch failed; nothing is kept then, and the
+    // statements go to the service singly.
+    bool readAhead(TTaskResult &result, const QStringList &statements);
+    // Drops the answers read ahead that no execution took.
+    void dropReadAhead() { m_readAhead.clear(); }
     // Announces a new media item (its UUID left out when null) and fills
     // params with the service's upload address, token and the item's UUID
     // as registered. Virtual so that a test can stand in for the service.
@@ -204,6 +216,10 @@ private:
     // into result.
     bool sendOrCopyFailure(TTaskResult &result, const QDomDocument &request);
 
+    // Answers a select from the read-ahead; false when none is kept.
+    bool answerFromReadAhead(Result &result, const QString &text);
+
+    ReadAhead m_readAhead;
     QDomDocument m_transactionDocument;
     bool m_inTransaction = false;
     // Counts every transaction begun on the connection, never reset.

@@ -92,6 +92,7 @@ bool Driver::open(const QString &db, const QString &user, const QString &passwor
                   const QString &host, int port, const QString &connectOptions)
 {
     clearErrors();
+    m_readAhead.clear();
     setOpen(false);
     setOpenError(false);
     serverUrl = host;
@@ -116,6 +117,7 @@ bool Driver::open(const QString &db, const QString &user, const QString &passwor
 void Driver::close()
 {
     clearErrors();
+    m_readAhead.clear();
     if (m_inTransaction)
         rollbackTransaction();
     setOpen(false);

@@ -18,6 +18,8 @@ namespace {
 const QString requestsUserNumAttribute = QStringLiteral("userNum");
 const QString requestsPasswordAttribute = QStringLiteral("password");
 const QString requestsNewPasswordAttribute = QStringLiteral("newpassword");
+const QString requestsBindCountAttribute = QStringLiteral("bindcount");
+const QString requestsQueryElement = QStringLiteral("query");
 
 void setPasswordChange(QDomElement &element, int userNum, const QString &currentPassword,
                        const QString &newPassword)
@@ -57,6 +59,7 @@ bool Driver::changePassword(TTaskResult &result, int userNum, const QString &cur
         m_transactionDocument.documentElement().appendChild(change);
         return true;
     }
+    m_readAhead.clear();
     QDomDocument request = newRequest(CloudProtocol::changePasswordOperation);
     QDomElement root = request.documentElement();
     setPasswordChange(root, userNum, currentPassword, newPassword);
@@ -66,6 +69,7 @@ bool Driver::changePassword(TTaskResult &result, int userNum, const QString &cur
 bool Driver::requestMediaUpload(TTaskResult &result, const QUuid &uuid, const QString &fileName,
                                 const QString &checksum, MediaServerUploadParams *params)
 {
+    m_readAhead.clear();
     QDomDocument request = newRequest(CloudProtocol::mediaUploadOperation);
     QDomElement root = request.documentElement();
     root.setAttribute(QStringLiteral("checksum"), checksum);
@@ -78,6 +82,32 @@ bool Driver::requestMediaUpload(TTaskResult &result, const QUuid &uuid, const QS
         return result.assign(lastResult());
     // The answer is empty after a network failure.
     return params->takeAnswer(answer, result);
+}
+
+bool Driver::readAhead(TTaskResult &result, const QStringList &statements)
+{
+    m_readAhead.clear();
+    if (statements.isEmpty())
+        return true;
+    QDomDocument request = newRequest(CloudProtocol::readBatchOperation);
+    QDomElement root = request.documentElement();
+    for (const QString &text : statements) {
+        QDomElement statement = request.createElement(CloudProtocol::sqlOperation);
+        statement.setAttribute(requestsBindCountAttribute, 0);
+        QDomElement query = request.createElement(requestsQueryElement);
+        query.appendChild(request.createTextNode(text));
+        statement.appendChild(query);
+        root.appendChild(statement);
+    }
+    QDomDocument answer;
+    if (!sendRequest(request, answer))
+        return result.assign(lastResult());
+    TTaskResult read;
+    if (!m_readAhead.take(read, answer, statements)) {
+        setFailure(read, QSqlError::StatementError);
+        return result.assign(lastResult());
+    }
+    return true;
 }
 
 TTaskResult Driver::requestTopicLevels(TTopicLevelBatch &batch)

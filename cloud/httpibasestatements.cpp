@@ -2,6 +2,7 @@
 // at once and its rows decoded into the result; other statements are sent at
 // once too, or held in the open transaction until it is committed.
 
+#include "cloud/answercheck.h"
 #include "cloud/cloudprotocol.h"
 #include "cloud/cloudretryprompt.h"
 #include "cloud/httpibase.h"
@@ -38,6 +39,10 @@ QString Driver::execQuery(Result &result, const QString &text)
 {
     clearErrors();
     const bool select = isSelectStatement(text);
+    if (!select)
+        m_readAhead.clear();
+    else if (answerFromReadAhead(result, text))
+        return lastResult().message();
 
     if (m_inTransaction && !select) {
         QDomElement statement = m_transactionDocument.createElement(CloudProtocol::sqlOperation);
@@ -133,6 +138,23 @@ bool Driver::writeQuery(Result &result, const QString &text, QDomElement &parent
                             TTaskResult::InternalRequestError, QSqlError::StatementError);
     }
     parent.setAttribute(statementBindCountAttribute, count);
+    return true;
+}
+
+bool Driver::answerFromReadAhead(Result &result, const QString &text)
+{
+    if (m_readAhead.isEmpty() || result.boundValueCount() > 0)
+        return false;
+    const QDomElement answer = m_readAhead.takeAnswer(text);
+    if (answer.isNull())
+        return false;
+    if (answer.tagName() == CloudProtocol::errorRoot) {
+        setFailure(TTaskResult(answer.text(), AnswerCheck::errorCode(answer), QString()),
+                   QSqlError::StatementError);
+        return true;
+    }
+    if (readRecords(m_lastResult, result, answer, -1, QVariant()))
+        result.setActive(true);
     return true;
 }
 

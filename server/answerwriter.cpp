@@ -86,6 +86,20 @@ TCloudAnswer TAnswerWriter::finish()
     return answer;
 }
 
+TAnswerWriter::Mark TAnswerWriter::mark() const
+{
+    Mark mark;
+    mark.m_size = m_bytes.size();
+    mark.m_open = m_open;
+    return mark;
+}
+
+void TAnswerWriter::rewind(const Mark &mark)
+{
+    m_bytes.truncate(mark.m_size);
+    m_open = mark.m_open;
+}
+
 void TAnswerWriter::closeStartTag(OpenElement &element)
 {
     if (!element.hasElements && !element.hasText)

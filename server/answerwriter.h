@@ -48,6 +48,20 @@ private:
         bool hasElements = false;
     };
 
+public:
+    // A point of the answer to come back to, with the elements open there.
+    class Mark
+    {
+        friend class TAnswerWriter;
+        int m_size = 0;
+        QVector<OpenElement> m_open;
+    };
+    Mark mark() const;
+    // Drops everything written after the mark, as if it had never been.
+    void rewind(const Mark &mark);
+
+private:
+
     // Ends the start tag before the element's first child.
     void closeStartTag(OpenElement &element);
     void writeIndentation();

@@ -8,6 +8,7 @@
 #include "server/ltiresultoperation.h"
 #include "server/mediauploadoperation.h"
 #include "server/passwordchange.h"
+#include "server/readbatchoperation.h"
 #include "server/requestreader.h"
 #include "server/servicelog.h"
 #include "server/schoolregistry.h"
@@ -15,6 +16,7 @@
 #include "server/sessionconnections.h"
 #include "server/sqloperation.h"
 #include "server/sqlpageoperation.h"
+#include "server/statementrunner.h"
 #include "server/topiclevelsoperation.h"
 #include "server/transactionoperation.h"
 
@@ -97,6 +99,7 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
                         || operation == CloudProtocol::sqlPageOperation
                         || operation == CloudProtocol::transactionOperation
                         || operation == CloudProtocol::topicLevelsOperation
+                        || operation == CloudProtocol::readBatchOperation
                         || operation == CloudProtocol::changePasswordOperation
                         || operation == CloudProtocol::mediaUploadOperation;
     if (!served)
@@ -165,6 +168,8 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
         return TTransactionOperation::run(request, session, connection);
     if (operation == CloudProtocol::topicLevelsOperation)
         return TTopicLevelsOperation::run(request, connection);
+    if (operation == CloudProtocol::readBatchOperation)
+        return TReadBatchOperation::run(request, connection, TStatementRunner::answerLimit);
     if (operation == CloudProtocol::mediaUploadOperation) {
         const std::lock_guard<std::mutex> lock(m_control);
         return TMediaUploadOperation::run(request, session, connection, m_uploadTokens,

@@ -11,11 +11,16 @@ void TComposerData::clear()
     TDataRecordList::clear();
 }
 
+QString TComposerData::loadStatement()
+{
+    return QStringLiteral("SELECT * FROM C_COMPOSER");
+}
+
 bool TComposerData::load(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_COMPOSER")))
+    if (!query.exec(result, loadStatement()))
         return false;
     const QSqlRecord record = query.record();
     const auto column = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };

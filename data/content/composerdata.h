@@ -22,6 +22,8 @@ public:
     void clear() override;
 
     bool load(TTaskResult &result, const QSqlDatabase &database);
+    // The select load runs, for a connection to read it ahead with others.
+    static QString loadStatement();
     void retranslate();
     // By last or first name, the other name next; equal names put the
     // higher number first.

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TTaskResult;
 
@@ -34,6 +35,9 @@ public:
     // Empties the catalogue and reads it; false with the error of the
     // first failing pass, the rows read before it kept.
     bool read(TTaskResult &result, const QSqlDatabase &database);
+    // The selects read runs on its database, in its order, for a connection
+    // to read them ahead in one request.
+    static QStringList readStatements();
     bool readPass(TTaskResult &result, const QSqlDatabase &database, Rows rows);
     // Kind names, translations and order; also after a change of language.
     void finishRead();
@@ -77,8 +81,11 @@ public:
     const TOwnedPointerList<TMusicPeriodItem> &periods() const { return m_periods; }
 
 private:
-    bool readFiles(TTaskResult &result, const QSqlDatabase &database, const QString &where);
-    bool readExtracts(TTaskResult &result, const QSqlDatabase &database, const QString &where);
+    // The selects of a pass, in its order.
+    static QStringList passStatements(Rows rows);
+    bool readFiles(TTaskResult &result, const QSqlDatabase &database, const QString &statement);
+    bool readExtracts(TTaskResult &result, const QSqlDatabase &database,
+                      const QString &statement);
     bool readReferenceLists(TTaskResult &result, const QSqlDatabase &database);
     void sortReferenceLists();
 

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Ensembles, genres and periods, in the order readReferenceLists reads them.
+const QStringList referenceListStatements{
+    QStringLiteral("SELECT * FROM C_ENSEMBLE order by ENSEMBLE_NAME"),
+    QStringLiteral("SELECT * FROM C_MUSIC_GENRE order by GENRE_NAME"),
+    QStringLiteral("SELECT * FROM C_MUSIC_PERIOD order by MUSIC_PERIOD_NAME")};
+
 QString whereCondition(TContentFileList::Rows rows, const QString &column)
 {
     switch (rows) {
@@ -44,20 +50,38 @@ bool TContentFileList::read(TTaskResult &result, const QSqlDatabase &database)
 
 bool TContentFileList::readPass(TTaskResult &result, const QSqlDatabase &database, Rows rows)
 {
-    if (!readFiles(result, database, whereCondition(rows, QStringLiteral("FILE_NUM")))
-        || !readExtracts(result, database, whereCondition(rows, QStringLiteral("EXTRACT_NUM"))))
+    const QStringList statements = passStatements(rows);
+    if (!readFiles(result, database, statements.at(0))
+        || !readExtracts(result, database, statements.at(1)))
         return false;
     if (rows == OwnRows)
         return true;
     return readReferenceLists(result, database);
 }
 
+QStringList TContentFileList::readStatements()
+{
+    return passStatements(TProgramSettings::instance()->useLocalStockData() ? OwnRows : AllRows);
+}
+
+QStringList TContentFileList::passStatements(Rows rows)
+{
+    QStringList statements{
+        QStringLiteral("SELECT * FROM C_CONTENT_FILE ") + whereCondition(rows, QStringLiteral("FILE_NUM"))
+            + QStringLiteral(" order by FILE_NUM"),
+        QStringLiteral("SELECT * FROM C_CONTENT_EXTRACT ")
+            + whereCondition(rows, QStringLiteral("EXTRACT_NUM"))
+            + QStringLiteral(" order by FILE_NUM, IS_DEFAULT DESC, EXTRACT_NUM")};
+    if (rows != OwnRows)
+        statements << referenceListStatements;
+    return statements;
+}
+
 bool TContentFileList::readFiles(TTaskResult &result, const QSqlDatabase &database,
-                                 const QString &where)
+                                 const QString &statement)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_CONTENT_FILE ") + where
-                                + QStringLiteral(" order by FILE_NUM")))
+    if (!query.exec(result, statement))
         return false;
     const QSqlRecord record = query.record();
     const int fileNum = record.indexOf(QStringLiteral("FILE_NUM"));
@@ -87,11 +111,10 @@ bool TContentFileList::readFiles(TTaskResult &result, const QSqlDatabase &databa
 }
 
 bool TContentFileList::readExtracts(TTaskResult &result, const QSqlDatabase &database,
-                                    const QString &where)
+                                    const QString &statement)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_CONTENT_EXTRACT ") + where
-                                + QStringLiteral(" order by FILE_NUM, IS_DEFAULT DESC, EXTRACT_NUM")))
+    if (!query.exec(result, statement))
         return false;
     const QSqlRecord record = query.record();
     const auto column = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };
@@ -159,7 +182,7 @@ bool TContentFileList::readExtracts(TTaskResult &result, const QSqlDatabase &dat
 bool TContentFileList::readReferenceLists(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_ENSEMBLE order by ENSEMBLE_NAME")))
+    if (!query.exec(result, referenceListStatements.at(0)))
         return false;
     while (query.next()) {
         auto *ensemble = new TNamedReferenceItem;
@@ -168,7 +191,7 @@ bool TContentFileList::readReferenceLists(TTaskResult &result, const QSqlDatabas
         ensemble->name = ensemble->storedName;
         m_ensembles.append(ensemble);
     }
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_MUSIC_GENRE order by GENRE_NAME")))
+    if (!query.exec(result, referenceListStatements.at(1)))
         return false;
     while (query.next()) {
         auto *genre = new TNamedReferenceItem;
@@ -177,8 +200,7 @@ bool TContentFileList::readReferenceLists(TTaskResult &result, const QSqlDatabas
         genre->name = genre->storedName;
         m_genres.append(genre);
     }
-    if (!query.exec(result,
-                    QStringLiteral("SELECT * FROM C_MUSIC_PERIOD order by MUSIC_PERIOD_NAME")))
+    if (!query.exec(result, referenceListStatements.at(2)))
         return false;
     while (query.next()) {
         auto *period = new TMusicPeriodItem;

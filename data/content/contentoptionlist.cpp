@@ -5,11 +5,16 @@
 
 #include <QSqlRecord>
 
+QString TContentOptionList::readStatement()
+{
+    return QStringLiteral("select * from G_CONTENT_OPTION order by CRM_ID");
+}
+
 bool TContentOptionList::read(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select * from G_CONTENT_OPTION order by CRM_ID")))
+    if (!query.exec(result, readStatement()))
         return false;
     const QSqlRecord record = query.record();
     const int crmId = record.indexOf(QStringLiteral("CRM_ID"));

@@ -18,6 +18,8 @@ public:
 
     // Replaces the list by the rows of G_CONTENT_OPTION, untranslated.
     bool read(TTaskResult &result, const QSqlDatabase &database);
+    // The select read runs, for a connection to read it ahead with others.
+    static QString readStatement();
     QStringList descriptions() const;
     TContentOption *findOption(int crmId) const;
     int indexOfOption(int crmId) const;

@@ -76,30 +76,50 @@ bool TContentQuestionData::read(TTaskResult &result, const QSqlDatabase &databas
     return ok;
 }
 
+QStringList TContentQuestionData::usageStatements(int appNum, int questionNum)
+{
+    QString filter;
+    if (questionNum > 0)
+        filter = QStringLiteral(" where cq.question_num = %1").arg(questionNum);
+    else if (!TApplicationIdentity::seesEveryApplication(appNum))
+        filter = QStringLiteral(" where (cq.APP_NUM = %1)").arg(appNum);
+    QStringList statements;
+    for (const TUsageSource &source : usageSources) {
+        const QString alias = QLatin1String(source.alias);
+        statements << QStringLiteral("select distinct %1.question_num from %2 %1 join "
+                                     "C_CONTENT_QUESTION cq on cq.question_num = "
+                                     "%1.question_num")
+                              .arg(alias, QLatin1String(source.table))
+                          + filter + QStringLiteral(" order by %1.question_num").arg(alias);
+    }
+    return statements;
+}
+
+QStringList TContentQuestionData::readStatements(int appNum)
+{
+    const TContentQuestionReader::Mode mode = TProgramSettings::instance()->useLocalStockData()
+                                                  ? TContentQuestionReader::CustomRows
+                                                  : TContentQuestionReader::AllRows;
+    return TContentQuestionReader(*this, QSqlDatabase(), mode).statements()
+           + usageStatements(appNum, 0);
+}
+
 bool TContentQuestionData::readUsage(TTaskResult &result, const QSqlDatabase &database,
                                      int appNum, int questionNum)
 {
-    QString filter;
     if (questionNum > 0) {
         if (TContentQuestion *question = questions.findQuestion(questionNum))
             clearUsage(question);
-        filter = QStringLiteral(" where cq.question_num = %1").arg(questionNum);
     } else {
         for (TContentQuestion *question : questions)
             clearUsage(question);
-        if (!TApplicationIdentity::seesEveryApplication(appNum))
-            filter = QStringLiteral(" where (cq.APP_NUM = %1)").arg(appNum);
     }
 
+    const QStringList statements = usageStatements(appNum, questionNum);
     TSqlQuery query(database);
-    for (const TUsageSource &source : usageSources) {
-        const QString alias = QLatin1String(source.alias);
-        const QString sql = QStringLiteral("select distinct %1.question_num from %2 %1 join "
-                                           "C_CONTENT_QUESTION cq on cq.question_num = "
-                                           "%1.question_num")
-                                .arg(alias, QLatin1String(source.table))
-                            + filter + QStringLiteral(" order by %1.question_num").arg(alias);
-        if (!query.exec(result, sql))
+    for (int i = 0; i < statements.size(); ++i) {
+        const TUsageSource &source = usageSources[i];
+        if (!query.exec(result, statements.at(i)))
             return false;
         while (query.next()) {
             if (TContentQuestion *question = questions.findQuestion(query.valueIntAt(0)))

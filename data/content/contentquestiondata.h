@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 class TTaskResult;
@@ -31,6 +32,11 @@ public:
     // questionNum 0 reads the whole catalogue, a positive number re-reads
     // that question in place. appNum only restricts the usage flags.
     bool read(TTaskResult &result, const QSqlDatabase &database, int appNum, int questionNum);
+    // The selects a read of the whole catalogue runs on its database, in
+    // its order, for a connection to read them ahead in one request.
+    QStringList readStatements(int appNum);
+    // The selects readUsage runs, in its order.
+    static QStringList usageStatements(int appNum, int questionNum);
     // Where the questions (or one question) are used: course results,
     // practice statistics, course entries and levels.
     bool readUsage(TTaskResult &result, const QSqlDatabase &database, int appNum,

@@ -14,6 +14,17 @@ Q_LOGGING_CATEGORY(lcContentQuestions, "korvel.content.questions")
 
 namespace {
 
+const QString categoriesStatement = QStringLiteral("SELECT * FROM C_CONTENT_CATEGORY");
+const QString ratingsStatement =
+    QStringLiteral("SELECT * FROM C_CONTENT_RATING ORDER BY RATING_NUM");
+// The questions' links to categories and ratings.
+const QString categoryLinkAlias = QStringLiteral("qc");
+const QString categoryLinkTable = QStringLiteral("C_QUESTION_CATEGORY");
+const QString categoryLinkColumn = QStringLiteral("CATEGORY_NUM");
+const QString ratingLinkAlias = QStringLiteral("qr");
+const QString ratingLinkTable = QStringLiteral("C_QUESTION_RATING");
+const QString ratingLinkColumn = QStringLiteral("RATING_NUM");
+
 // Columns found by name once per statement; a column the result lacks, and
 // a NULL value, read as 0, false or an empty text. The names are the
 // literals of the reading code, remembered by their address.
@@ -125,19 +136,17 @@ bool TContentQuestionReader::read(TTaskResult &result)
         return false;
     return readQuestions(result, query) && readChoices(result, query)
            && readExtracts(result, query)
-           && readLinks(result, query, QStringLiteral("qc"), QStringLiteral("C_QUESTION_CATEGORY"),
-                        QStringLiteral("CATEGORY_NUM"),
+           && readLinks(result, query, categoryLinkAlias, categoryLinkTable, categoryLinkColumn,
                         QStringLiteral("ContentCategory has unknown question number %1"),
                         &TContentQuestion::categories)
-           && readLinks(result, query, QStringLiteral("qr"), QStringLiteral("C_QUESTION_RATING"),
-                        QStringLiteral("RATING_NUM"),
+           && readLinks(result, query, ratingLinkAlias, ratingLinkTable, ratingLinkColumn,
                         QStringLiteral("ContentRating has unknown question number %1"),
                         &TContentQuestion::ratings);
 }
 
 bool TContentQuestionReader::readCategoriesAndRatings(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_CONTENT_CATEGORY")))
+    if (!query.exec(result, categoriesStatement))
         return false;
     {
         const TColumnPositions row(query);
@@ -150,7 +159,7 @@ bool TContentQuestionReader::readCategoriesAndRatings(TTaskResult &result, TSqlQ
     }
     if (!m_data.ratings.isEmpty())
         return true;
-    if (!query.exec(result, QStringLiteral("SELECT * FROM C_CONTENT_RATING ORDER BY RATING_NUM")))
+    if (!query.exec(result, ratingsStatement))
         return false;
     const TColumnPositions row(query);
     while (query.next()) {
@@ -166,8 +175,7 @@ bool TContentQuestionReader::readCategoriesAndRatings(TTaskResult &result, TSqlQ
 
 bool TContentQuestionReader::readQuestions(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QLatin1String("select cq.* from C_CONTENT_QUESTION cq") + m_filter
-                                + QLatin1String(" order by QUESTION_NUM")))
+    if (!query.exec(result, questionsStatement()))
         return false;
     const TColumnPositions row(query);
     while (query.next()) {
@@ -205,6 +213,43 @@ TContentQuestion *TContentQuestionReader::owningQuestion(TTaskResult &result, in
     return m_lastQuestion;
 }
 
+QStringList TContentQuestionReader::statements() const
+{
+    QStringList statements;
+    if (m_mode != OneQuestion && m_mode != CustomRows) {
+        statements << categoriesStatement;
+        if (m_data.ratings.isEmpty())
+            statements << ratingsStatement;
+    }
+    return statements << questionsStatement() << choicesStatement() << extractsStatement()
+                      << linksStatement(categoryLinkAlias, categoryLinkTable, categoryLinkColumn)
+                      << linksStatement(ratingLinkAlias, ratingLinkTable, ratingLinkColumn);
+}
+
+QString TContentQuestionReader::questionsStatement() const
+{
+    return QLatin1String("select cq.* from C_CONTENT_QUESTION cq") + m_filter
+           + QLatin1String(" order by QUESTION_NUM");
+}
+
+QString TContentQuestionReader::choicesStatement() const
+{
+    return detailStatement(QStringLiteral("qc"), QStringLiteral("C_QUESTION_CHOICE"),
+                           QStringLiteral("QUESTION_NUM, CHOICE_SEQ_NUM"));
+}
+
+QString TContentQuestionReader::extractsStatement() const
+{
+    return detailStatement(QStringLiteral("qe"), QStringLiteral("C_QUESTION_EXTRACT"),
+                           QStringLiteral("QUESTION_NUM, CHOICE_SEQ_NUM, EXTRACT_USAGE"));
+}
+
+QString TContentQuestionReader::linksStatement(const QString &alias, const QString &table,
+                                               const QString &valueColumn) const
+{
+    return detailStatement(alias, table, QLatin1String("QUESTION_NUM, ") + valueColumn);
+}
+
 QString TContentQuestionReader::detailStatement(const QString &alias, const QString &table,
                                                 const QString &order) const
 {
@@ -216,9 +261,7 @@ QString TContentQuestionReader::detailStatement(const QString &alias, const QStr
 
 bool TContentQuestionReader::readChoices(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, detailStatement(QStringLiteral("qc"),
-                                            QStringLiteral("C_QUESTION_CHOICE"),
-                                            QStringLiteral("QUESTION_NUM, CHOICE_SEQ_NUM"))))
+    if (!query.exec(result, choicesStatement()))
         return false;
     const TColumnPositions row(query);
     while (query.next()) {
@@ -252,10 +295,7 @@ bool TContentQuestionReader::readChoices(TTaskResult &result, TSqlQuery &query)
 
 bool TContentQuestionReader::readExtracts(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result,
-                    detailStatement(QStringLiteral("qe"), QStringLiteral("C_QUESTION_EXTRACT"),
-                                    QStringLiteral("QUESTION_NUM, CHOICE_SEQ_NUM, "
-                                                   "EXTRACT_USAGE"))))
+    if (!query.exec(result, extractsStatement()))
         return false;
     const TColumnPositions row(query);
     while (query.next()) {
@@ -292,8 +332,7 @@ bool TContentQuestionReader::readLinks(TTaskResult &result, TSqlQuery &query,
                                        const QString &unknownMessage,
                                        QList<int> TContentQuestion::*links)
 {
-    if (!query.exec(result, detailStatement(alias, table,
-                                            QLatin1String("QUESTION_NUM, ") + valueColumn)))
+    if (!query.exec(result, linksStatement(alias, table, valueColumn)))
         return false;
     const TColumnPositions row(query);
     const QByteArray valueName = valueColumn.toLatin1();

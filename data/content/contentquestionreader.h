@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TContentQuestion;
 class TContentQuestionData;
@@ -27,6 +28,9 @@ public:
                            int questionNum = 0);
 
     bool read(TTaskResult &result);
+    // The selects read runs, in its order, for a connection to read them
+    // ahead in one request.
+    QStringList statements() const;
 
 private:
     bool readCategoriesAndRatings(TTaskResult &result, TSqlQuery &query);
@@ -41,6 +45,11 @@ private:
     // result set when the catalogue lacks it.
     TContentQuestion *owningQuestion(TTaskResult &result, int questionNum,
                                      const QString &unknownMessage);
+    QString questionsStatement() const;
+    QString choicesStatement() const;
+    QString extractsStatement() const;
+    QString linksStatement(const QString &alias, const QString &table,
+                           const QString &valueColumn) const;
     // The statement over a detail table, restricted as the mode says.
     QString detailStatement(const QString &alias, const QString &table,
                             const QString &order) const;

@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -103,6 +104,9 @@ public:
     bool reloadClasses(bool force);
     bool reloadUsers(bool force, int value);
     bool reloadSyllabi(bool force);
+    // The selects reloadSyllabi runs on the main connection, none when it
+    // would keep the syllabi it holds.
+    QStringList syllabiReloadStatements(bool force) const;
     bool reloadCourses(bool force);
     void rebuildChordSymbols();
     void notifyChordsChanged();

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The session's syllabi leave out the excluded syllabus.
+const bool sessionSyllabiIncludeSyllabus3 = false;
+
 // The kinds of user that userChoices lists.
 enum SessionUserKind { AnyUser = 0, StaffUser = 1, StudentUser = 2 };
 
@@ -94,13 +97,20 @@ bool TAppSession::reloadSyllabi(bool force)
     if (!force && !m_syllabi->isEmpty())
         return true;
     m_result->clear();
-    if (!m_syllabi->reload(*m_result, m_database, m_topicManager, false)) {
+    if (!m_syllabi->reload(*m_result, m_database, m_topicManager, sessionSyllabiIncludeSyllabus3)) {
         m_result->wrap(tr("Reading syllabi"));
         return false;
     }
     emit syllabiReloaded();
     notifyChordsChanged();
     return true;
+}
+
+QStringList TAppSession::syllabiReloadStatements(bool force) const
+{
+    if (!force && !m_syllabi->isEmpty())
+        return QStringList();
+    return TSyllabusList::reloadStatements(sessionSyllabiIncludeSyllabus3);
 }
 
 bool TAppSession::reloadCourses(bool force)

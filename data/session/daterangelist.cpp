@@ -24,12 +24,16 @@ QAction *addRangeAction(QMenu *menu, const QString &text, int number, const QObj
 
 } // namespace
 
+QString TDateRangeList::readStatement()
+{
+    return QStringLiteral("select * from G_DATE_RANGE order by upper(DATE_RANGE_NAME)");
+}
+
 bool TDateRangeList::read(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
     TSqlQuery query(database);
-    if (!query.exec(result,
-                    QStringLiteral("select * from G_DATE_RANGE order by upper(DATE_RANGE_NAME)")))
+    if (!query.exec(result, readStatement()))
         return false;
     const QSqlRecord record = query.record();
     const int numColumn = record.indexOf(QStringLiteral("DATE_RANGE_NUM"));

@@ -23,6 +23,8 @@ public:
     TDateRangeList() = default;
 
     bool read(TTaskResult &result, const QSqlDatabase &database);
+    // The select read runs, for a connection to read it ahead with others.
+    static QString readStatement();
 
     TDateRange *findDateRange(int number) const;
     QString rangeName(int number) const;

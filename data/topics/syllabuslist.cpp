@@ -135,13 +135,82 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
     return ok && (!transaction.hasBegun() || transaction.commit(result));
 }
 
+QStringList TSyllabusList::reloadStatements(bool includeSyllabus3)
+{
+    return readStatements(includeSyllabus3,
+                          TProgramSettings::instance()->useLocalStockData() ? OwnSyllabi
+                                                                            : AllSyllabi,
+                          0);
+}
+
+QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int syllabusNum)
+{
+    const QString anyRange =
+        syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
+    QStringList statements{syllabusRowsStatement(syllabusWhereClause(
+        QStringLiteral("where"), includeSyllabus3, which, syllabusNum))};
+    if (which != BuiltInSyllabi)
+        statements << drillOptionStatements(anyRange);
+    statements << levelsStatement(
+        syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
+    if (which != OwnSyllabi)
+        statements << countriesStatement(anyRange);
+    return statements;
+}
+
+QString TSyllabusList::syllabusRowsStatement(const QString &where)
+{
+    return QStringLiteral("select s.* from G_SYLLABUS s") + where
+           + QStringLiteral(" order by upper(s.SORT_KEY), upper(s.SYLLABUS_NAME)");
+}
+
+QStringList TSyllabusList::drillOptionStatements(const QString &where)
+{
+    return {QStringLiteral("select s.SYLLABUS_NUM, gdo.* from G_SYLLABUS s, "
+                           "G_DRILL_OPTIONS gdo where gdo.DRILL_OPTIONS_NUM = "
+                           "s.DRILL_OPTIONS_NUM")
+                + where + QStringLiteral(" order by SYLLABUS_NUM"),
+            QStringLiteral("select s.SYLLABUS_NUM, gss.* from G_SYLLABUS s, "
+                           "G_DRILL_SOLFEGE gss where gss.DRILL_OPTIONS_NUM = "
+                           "s.DRILL_OPTIONS_NUM")
+                + where + QStringLiteral(" order by s.SYLLABUS_NUM, gss.SYLLABLES_MOVABLE"),
+            QStringLiteral("select s.SYLLABUS_NUM, cs.* from G_SYLLABUS s, "
+                           "G_DRILL_CHORD_SYMBOL cs where "
+                           "cs.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
+                + where + QStringLiteral(" order by s.SYLLABUS_NUM, cs.SYMBOL_NUM"),
+            QStringLiteral("select s.SYLLABUS_NUM, tg.* from G_SYLLABUS s, "
+                           "G_DRILL_TIME_SIG_GROUPING tg where "
+                           "tg.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
+                + where
+                + QStringLiteral(" order by s.SYLLABUS_NUM, tg.TIME_SIG_NUM, tg.GROUPING_NUM")};
+}
+
+QString TSyllabusList::levelsStatement(const QString &where)
+{
+    int appNum = TProgramSettings::instance()->appNum();
+    if (appNum == allTopicsAppNum || appNum == webAppNum)
+        appNum = adminAppNum;
+    return QStringLiteral("select L.* from G_SYLLABUS S, G_LEVEL L,  "
+                          "G_TOPIC_GROUPS TG where L.SYLLABUS_NUM = "
+                          "S.SYLLABUS_NUM and L.USER_NUM is null and "
+                          "TG.TOPIC_NUM = L.TOPIC_NUM and TG.APP_NUM = ")
+           + QString::number(appNum) + where
+           + QStringLiteral(" order by L.SYLLABUS_NUM, L.TOPIC_NUM, L.LEVEL_SEQ_NUM");
+}
+
+QString TSyllabusList::countriesStatement(const QString &where)
+{
+    return QStringLiteral("select s.SYLLABUS_NUM, sc.COUNTRY from G_SYLLABUS "
+                          "s, G_SYLLABUS_COUNTRY sc where sc.SYLLABUS_NUM = "
+                          "s.SYLLABUS_NUM")
+           + where + QStringLiteral(" order by s.SYLLABUS_NUM, sc.COUNTRY");
+}
+
 bool TSyllabusList::readSyllabusRows(TTaskResult &result, const QSqlDatabase &database,
                                      const QString &where)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select s.* from G_SYLLABUS s") + where
-                                + QStringLiteral(" order by upper(s.SORT_KEY), "
-                                                 "upper(s.SYLLABUS_NAME)")))
+    if (!query.exec(result, syllabusRowsStatement(where)))
         return false;
     const QSqlRecord record = query.record();
     const auto column = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };
@@ -193,53 +262,23 @@ bool TSyllabusList::readSyllabusRows(TTaskResult &result, const QSqlDatabase &da
 bool TSyllabusList::readDrillOptions(TTaskResult &result, const QSqlDatabase &database,
                                      const QString &where)
 {
+    const QStringList statements = drillOptionStatements(where);
     TSqlQuery query(database);
-    return readDrillOptionRows(result, query,
-                               QStringLiteral("select s.SYLLABUS_NUM, gdo.* from G_SYLLABUS s, "
-                                              "G_DRILL_OPTIONS gdo where gdo.DRILL_OPTIONS_NUM = "
-                                              "s.DRILL_OPTIONS_NUM")
-                                   + where + QStringLiteral(" order by SYLLABUS_NUM"),
-                               *this, &TDrillOptions::readRow)
-        && readDrillOptionRows(result, query,
-                               QStringLiteral("select s.SYLLABUS_NUM, gss.* from G_SYLLABUS s, "
-                                              "G_DRILL_SOLFEGE gss where gss.DRILL_OPTIONS_NUM = "
-                                              "s.DRILL_OPTIONS_NUM")
-                                   + where
-                                   + QStringLiteral(" order by s.SYLLABUS_NUM, "
-                                                    "gss.SYLLABLES_MOVABLE"),
-                               *this, &TDrillOptions::readSolfegeRow)
-        && readDrillOptionRows(result, query,
-                               QStringLiteral("select s.SYLLABUS_NUM, cs.* from G_SYLLABUS s, "
-                                              "G_DRILL_CHORD_SYMBOL cs where "
-                                              "cs.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
-                                   + where
-                                   + QStringLiteral(" order by s.SYLLABUS_NUM, cs.SYMBOL_NUM"),
-                               *this, &TDrillOptions::readChordSymbolRow)
-        && readDrillOptionRows(result, query,
-                               QStringLiteral("select s.SYLLABUS_NUM, tg.* from G_SYLLABUS s, "
-                                              "G_DRILL_TIME_SIG_GROUPING tg where "
-                                              "tg.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM")
-                                   + where
-                                   + QStringLiteral(" order by s.SYLLABUS_NUM, tg.TIME_SIG_NUM, "
-                                                    "tg.GROUPING_NUM"),
-                               *this, &TDrillOptions::readGroupingRow);
+    return readDrillOptionRows(result, query, statements.at(0), *this, &TDrillOptions::readRow)
+           && readDrillOptionRows(result, query, statements.at(1), *this,
+                                  &TDrillOptions::readSolfegeRow)
+           && readDrillOptionRows(result, query, statements.at(2), *this,
+                                  &TDrillOptions::readChordSymbolRow)
+           && readDrillOptionRows(result, query, statements.at(3), *this,
+                                  &TDrillOptions::readGroupingRow);
 }
 
 bool TSyllabusList::readLevels(TTaskResult &result, const QSqlDatabase &database,
                                const QSharedPointer<TTopicManager> &manager,
                                const QString &where)
 {
-    int appNum = TProgramSettings::instance()->appNum();
-    if (appNum == allTopicsAppNum || appNum == webAppNum)
-        appNum = adminAppNum;
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select L.* from G_SYLLABUS S, G_LEVEL L,  "
-                                           "G_TOPIC_GROUPS TG where L.SYLLABUS_NUM = "
-                                           "S.SYLLABUS_NUM and L.USER_NUM is null and "
-                                           "TG.TOPIC_NUM = L.TOPIC_NUM and TG.APP_NUM = ")
-                                + QString::number(appNum) + where
-                                + QStringLiteral(" order by L.SYLLABUS_NUM, L.TOPIC_NUM, "
-                                                 "L.LEVEL_SEQ_NUM")))
+    if (!query.exec(result, levelsStatement(where)))
         return false;
     const TLevelColumns columns(query.record());
     TSyllabusFinder owner(*this);
@@ -266,10 +305,7 @@ bool TSyllabusList::readCountries(TTaskResult &result, const QSqlDatabase &datab
                                   const QString &where)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select s.SYLLABUS_NUM, sc.COUNTRY from G_SYLLABUS "
-                                           "s, G_SYLLABUS_COUNTRY sc where sc.SYLLABUS_NUM = "
-                                           "s.SYLLABUS_NUM")
-                                + where + QStringLiteral(" order by s.SYLLABUS_NUM, sc.COUNTRY")))
+    if (!query.exec(result, countriesStatement(where)))
         return false;
     TSyllabusFinder owner(*this);
     while (query.next())

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QSharedPointer>
+#include <QStringList>
 
 class QSqlDatabase;
 class TTaskResult;
@@ -34,12 +35,17 @@ public:
 
     bool reload(TTaskResult &result, const QSqlDatabase &database,
                 const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3);
+    // The selects reload runs on its database, in its order, for a
+    // connection to read them ahead in one request.
+    static QStringList reloadStatements(bool includeSyllabus3);
     // Appends the selected syllabi (syllabusNum 0: any number).
     bool read(TTaskResult &result, const QSqlDatabase &database,
               const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3, int which,
               int syllabusNum);
     static QString syllabusWhereClause(const QString &prefix, bool includeSyllabus3, int which,
                                        int syllabusNum);
+    // The selects read runs, in its order.
+    static QStringList readStatements(bool includeSyllabus3, int which, int syllabusNum);
 
     void translate();
     TSyllabus *findSyllabus(int syllabusNum) const;
@@ -72,6 +78,10 @@ private:
                    bool skipUntranslated) const;
     QList<TIntText> offered(const QString *country, int which, int topicNum,
                             bool skipUntranslated) const;
+    static QString syllabusRowsStatement(const QString &where);
+    static QStringList drillOptionStatements(const QString &where);
+    static QString levelsStatement(const QString &where);
+    static QString countriesStatement(const QString &where);
     bool readSyllabusRows(TTaskResult &result, const QSqlDatabase &database,
                           const QString &where);
     bool readDrillOptions(TTaskResult &result, const QSqlDatabase &database,

@@ -61,6 +61,49 @@ bool TTopicManager::load(TTaskResult &result, const QSqlDatabase &database, int 
     return !transaction.hasBegun() || transaction.commit(result);
 }
 
+QStringList TTopicManager::loadStatements(int appNum, bool customOnly)
+{
+    return {topicsStatement(customOnly), groupsStatement(appNum), lessonCoursesStatement(appNum),
+            linkTablesStatement()};
+}
+
+QString TTopicManager::topicsStatement(bool customOnly)
+{
+    return QStringLiteral("select * from G_TOPICS %1 order by TOPIC_NUM")
+        .arg(customOnly ? QStringLiteral("WHERE CUSTOM_TOPIC = 1") : QString());
+}
+
+QString TTopicManager::groupsStatement(int appNum)
+{
+    QString sql = QStringLiteral("select G.*, TG.TOPIC_NUM, TG.TOPIC_INDEX from G_GROUPS G "
+                                 "left join G_TOPIC_GROUPS TG   on TG.APP_NUM = G.APP_NUM   "
+                                 "and TG.GROUP_NUM = G.GROUP_NUM");
+    if (!TApplicationIdentity::seesEveryApplication(appNum))
+        sql += QStringLiteral(" where G.APP_NUM = %1").arg(appNum);
+    sql += QStringLiteral(" order by G.APP_NUM, G.GROUP_INDEX, G.GROUP_NUM, TG.TOPIC_INDEX, "
+                          "TG.TOPIC_NUM");
+    return sql;
+}
+
+QString TTopicManager::lessonCoursesStatement(int appNum)
+{
+    QString sql = QStringLiteral("select C.COURSE_NUM, C.LESSON_TOPIC_NUM from G_COURSE C "
+                                 "where C.COURSE_TYPE = %1")
+                      .arg(lessonsCourseType);
+    if (!TApplicationIdentity::seesEveryApplication(appNum))
+        sql += QStringLiteral(" and C.APP_NUM = %1").arg(appNum);
+    return sql;
+}
+
+QString TTopicManager::linkTablesStatement()
+{
+    return QStringLiteral(
+        "SELECT link.topic_num, link_table.link_table_name, link_table.db_version_from "
+        "FROM g_topic_link link,  g_topic_link_table link_table "
+        "WHERE link_table.link_table_name = link.link_table_name "
+        "ORDER BY link.topic_num, link_table.link_sequence, link.link_table_name");
+}
+
 void TTopicManager::removeUnregisteredTopics()
 {
     for (int i = m_registeredTopics.size() - 1; i >= 0; --i) {
@@ -78,9 +121,7 @@ bool TTopicManager::readTopics(TTaskResult &result, const QSqlDatabase &database
 {
     TSqlQuery query(database);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("select * from G_TOPICS %1 order by TOPIC_NUM")
-                            .arg(customOnly ? QStringLiteral("WHERE CUSTOM_TOPIC = 1") : QString());
-    if (!query.exec(result, sql))
+    if (!query.exec(result, topicsStatement(customOnly)))
         return false;
     TTopicColumns columns;
     columns.resolve(query.record());
@@ -108,16 +149,9 @@ bool TTopicManager::readTopics(TTaskResult &result, const QSqlDatabase &database
 
 bool TTopicManager::readGroups(TTaskResult &result, const QSqlDatabase &database, int appNum)
 {
-    QString sql = QStringLiteral("select G.*, TG.TOPIC_NUM, TG.TOPIC_INDEX from G_GROUPS G "
-                                 "left join G_TOPIC_GROUPS TG   on TG.APP_NUM = G.APP_NUM   "
-                                 "and TG.GROUP_NUM = G.GROUP_NUM");
-    if (!TApplicationIdentity::seesEveryApplication(appNum))
-        sql += QStringLiteral(" where G.APP_NUM = %1").arg(appNum);
-    sql += QStringLiteral(" order by G.APP_NUM, G.GROUP_INDEX, G.GROUP_NUM, TG.TOPIC_INDEX, "
-                          "TG.TOPIC_NUM");
     TSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(result, sql))
+    if (!query.exec(result, groupsStatement(appNum)))
         return false;
     TTopicGroupLinkColumns columns;
     columns.resolve(query.record());
@@ -148,14 +182,9 @@ bool TTopicManager::readGroups(TTaskResult &result, const QSqlDatabase &database
 bool TTopicManager::readLessonCourses(TTaskResult &result, const QSqlDatabase &database,
                                       int appNum, const QSet<int> &numbersRead)
 {
-    QString sql = QStringLiteral("select C.COURSE_NUM, C.LESSON_TOPIC_NUM from G_COURSE C "
-                                 "where C.COURSE_TYPE = %1")
-                      .arg(lessonsCourseType);
-    if (!TApplicationIdentity::seesEveryApplication(appNum))
-        sql += QStringLiteral(" and C.APP_NUM = %1").arg(appNum);
     TSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(result, sql))
+    if (!query.exec(result, lessonCoursesStatement(appNum)))
         return false;
     const QSqlRecord record = query.record();
     const int courseColumn = record.indexOf(QStringLiteral("COURSE_NUM"));
@@ -175,12 +204,7 @@ bool TTopicManager::readLinkTables(TTaskResult &result, const QSqlDatabase &data
 {
     TSqlQuery query(database);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-        "SELECT link.topic_num, link_table.link_table_name, link_table.db_version_from "
-        "FROM g_topic_link link,  g_topic_link_table link_table "
-        "WHERE link_table.link_table_name = link.link_table_name "
-        "ORDER BY link.topic_num, link_table.link_sequence, link.link_table_name");
-    if (!query.exec(result, sql))
+    if (!query.exec(result, linkTablesStatement()))
         return false;
     const QSqlRecord record = query.record();
     const int topicColumn = record.indexOf(QStringLiteral("TOPIC_NUM"));

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QSharedPointer>
+#include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 class TSyllabusList;
@@ -36,6 +38,9 @@ public:
     // built-in topics that no class registers are not held afterwards. A
     // failing query ends the load with its reason, keeping what was read.
     bool load(TTaskResult &result, const QSqlDatabase &database, int appNum, bool customOnly);
+    // The selects load runs with the same arguments, in its order, for a
+    // connection to read them ahead in one request.
+    static QStringList loadStatements(int appNum, bool customOnly);
     // Translates the topic and built-in group names into the current
     // language and sorts the topic lists again.
     void refreshNames();
@@ -88,6 +93,10 @@ private:
                                    const QString &commitFailure);
 
     void removeUnregisteredTopics();
+    static QString topicsStatement(bool customOnly);
+    static QString groupsStatement(int appNum);
+    static QString lessonCoursesStatement(int appNum);
+    static QString linkTablesStatement();
     bool readTopics(TTaskResult &result, const QSqlDatabase &database, bool customOnly,
                     QSet<int> &numbersRead);
     bool readGroups(TTaskResult &result, const QSqlDatabase &database, int appNum);

@@ -30,6 +30,29 @@ const QString serviceStudentPassword = QStringLiteral("Oboe-4-ever");
 const QString serviceChangedPassword = QStringLiteral("Cello-5-ever");
 const QString serviceConnection = QStringLiteral("cloudservice");
 
+// What an execution of the statement gives: its rows, or the toolkit's
+// error and the driver's code and message.
+QStringList outcomeOf(const QSqlDatabase &database, const QString &statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement)) {
+        const auto *driver = qobject_cast<const THttpIBase::Driver *>(database.driver());
+        return {QStringLiteral("failed"), query.lastError().text(),
+                QString::number(int(query.lastError().type())),
+                QString::number(driver->lastResult().code()), driver->lastResult().message()};
+    }
+    QStringList rows{QStringLiteral("rows")};
+    for (int i = 0; i < query.record().count(); ++i)
+        rows << query.record().fieldName(i);
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 // The rows of a query, values joined by "|"; doubles with every digit.
 QStringList rowsOf(QSqlQuery &query)
 {
@@ -66,6 +89,8 @@ private slots:
     void transactionWithPasswordChange();
     void ownPasswordChangeSendsTheCurrentOne();
     void topicLevelBatchAsOnSeed();
+    void readAheadAnswersAsSingleRequests();
+    void readAheadIsDroppedByAWrite();
 
 private:
     QSqlDatabase cloud() const { return QSqlDatabase::database(serviceConnection, false); }
@@ -284,6 +309,66 @@ void TestHttpIBaseService::topicLevelBatchAsOnSeed()
         }
     }
     QVERIFY(rows > levelNumbers.size());
+}
+
+// Selects read ahead in one batch answer their executions as their single
+// requests do, rows or failure, without a request of their own: the last
+// request sent stays the batch. A text read ahead twice answers twice, and
+// a third execution goes to the service again.
+void TestHttpIBaseService::readAheadAnswersAsSingleRequests()
+{
+    const QString countries =
+        QStringLiteral("SELECT FIRST 5 ISO, COUNTRY_NAME, NUMCODE FROM G_COUNTRY ORDER BY 1");
+    const QStringList statements{
+        countries,
+        QStringLiteral("SELECT VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = 0"),
+        QStringLiteral("SELECT * FROM NO_SUCH_TABLE"),
+        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS"),
+        countries,
+    };
+    QList<QStringList> single;
+    for (const QString &statement : statements)
+        single << outcomeOf(cloud(), statement);
+    QCOMPARE(single.at(0).first(), QStringLiteral("rows"));
+    QCOMPARE(single.at(0).size(), 1 + 3 + 5);
+    QCOMPARE(single.at(2).first(), QStringLiteral("failed"));
+    QCOMPARE(single.at(3).first(), QStringLiteral("failed"));
+
+    auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    TTaskResult result;
+    QVERIFY2(driver->readAhead(result, statements), qPrintable(result.fullText()));
+    for (int i = 0; i < statements.size(); ++i) {
+        QCOMPARE(outcomeOf(cloud(), statements.at(i)), single.at(i));
+        QCOMPARE(driver->lastOperation, QStringLiteral("readbatch"));
+    }
+    QCOMPARE(outcomeOf(cloud(), countries), single.at(0));
+    QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
+}
+
+// A write on the connection drops what was read ahead, so that a later
+// select sees it; a select with bound values is always sent.
+void TestHttpIBaseService::readAheadIsDroppedByAWrite()
+{
+    const QString name =
+        QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE LOGIN_NAME = 'anna'");
+    // Read ahead without its value, the service refuses it.
+    const QString byLogin = QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE LOGIN_NAME = ?");
+    auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    TTaskResult result;
+    QVERIFY(driver->readAhead(result, {name, byLogin}));
+    QSqlQuery bound(cloud());
+    QVERIFY(bound.prepare(byLogin));
+    bound.addBindValue(serviceStudent);
+    QVERIFY2(bound.exec(), qPrintable(bound.lastError().text()));
+    QVERIFY(bound.next());
+    QVERIFY(bound.value(0).toString() != QLatin1String("Ahead"));
+    QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
+
+    QSqlQuery update(cloud());
+    QVERIFY(update.exec(QStringLiteral("UPDATE G_USER SET FIRST_NAME = 'Ahead' "
+                                       "WHERE LOGIN_NAME = 'anna'")));
+    QCOMPARE(outcomeOf(cloud(), name), (QStringList{"rows", "FIRST_NAME", "Ahead"}));
+    QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
 }
 
 KORVEL_TEST_MAIN(TestHttpIBaseService)

@@ -17,6 +17,8 @@ private slots:
     void bytesAsASavedTree();
     void countsFollowTheirChildren();
     void fullPastTheLimit();
+    void rewindTakesBackAWholeChild_data();
+    void rewindTakesBackAWholeChild();
 };
 
 void TestAnswerWriter::bytesAsASavedTree_data()
@@ -102,6 +104,51 @@ void TestAnswerWriter::fullPastTheLimit()
     const QByteArray body = writer.finish().body;
     QVERIFY(body.size() > limit);
     QCOMPARE(body.count("<record/>"), records);
+}
+
+// A child taken back leaves the bytes of an answer that never had it,
+// whether the root had children before it (its start tag already closed)
+// or not, and whatever the child's own attributes and text were.
+void TestAnswerWriter::rewindTakesBackAWholeChild_data()
+{
+    QTest::addColumn<bool>("childBefore");
+
+    QTest::newRow("first child") << false;
+    QTest::newRow("after a child") << true;
+}
+
+void TestAnswerWriter::rewindTakesBackAWholeChild()
+{
+    QFETCH(bool, childBefore);
+
+    const auto write = [childBefore](bool withTakenBack) {
+        TAnswerWriter writer(CloudProtocol::readBatchOperation, 1024);
+        if (childBefore) {
+            writer.startElement("rows");
+            writer.writeAttribute("recordcount", QStringLiteral("0"));
+            writer.endElement();
+        }
+        if (withTakenBack) {
+            const TAnswerWriter::Mark mark = writer.mark();
+            writer.startElement("rows");
+            writer.startElement("record");
+            writer.startElement("value");
+            writer.writeText(QStringLiteral("x<y"));
+            writer.writeAttribute("v", QStringLiteral("1"));
+            writer.rewind(mark);
+        }
+        writer.startElement("error");
+        writer.writeAttribute("type", QStringLiteral("19"));
+        writer.writeText(QStringLiteral("no permission"));
+        writer.endElement();
+        writer.writeAttribute("count", QStringLiteral("2"));
+        return writer.finish().body;
+    };
+    const QByteArray written = write(true);
+    QCOMPARE(written, write(false));
+    QDomDocument document;
+    QVERIFY(document.setContent(written));
+    QCOMPARE(document.documentElement().lastChildElement().text(), QStringLiteral("no permission"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestAnswerWriter)

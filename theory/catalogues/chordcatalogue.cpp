@@ -33,6 +33,24 @@ int chordColumnIndex(const TSqlQuery &query, const char *name)
     return query.record().indexOf(QLatin1String(name));
 }
 
+const QString chordExtensionsStatement =
+    QStringLiteral("select * from C_CHORD_JAZZ_EXTENSION order by EXTENSION_NUM");
+const QString chordContextsStatement =
+    QStringLiteral("select * FROM c_chord_context cc ORDER BY cc.scadeg, cc.accidental");
+const QString chordsStatement =
+    QStringLiteral("select * from c_chord c left join c_chord_user cu on "
+                   "c.chord_num = cu.chord_num order by upper(c.chord_name)");
+const QString chordVoicingsStatement =
+    QStringLiteral("select * from c_chord_voicing order by chord_num, voicing_num");
+const QString chordSymbolsStatement =
+    QStringLiteral("select * from c_chord_symbol order by chord_num, symbol_num");
+const QString chordLinksStatement = QStringLiteral(
+    "select ccl.CHORD_NUM, CCL.CHORD_CONTEXT_NUM, CCL.NON_STANDARD, "
+    "cc.SCADEG, cc.TONALITY from C_CHORD_CONTEXT_L ccl, "
+    "C_CHORD_CONTEXT cc where ccl.CHORD_CONTEXT_NUM = "
+    "cc.CHORD_CONTEXT_NUM order by ccl.CHORD_NUM, ccl.NON_STANDARD, "
+    "cc.SCADEG, cc.TONALITY");
+
 // Never freed: chords are looked up until the process ends.
 TSingleton<TChordCatalogue> chordCatalogueHolder;
 
@@ -50,8 +68,7 @@ bool TChordCatalogue::load(TTaskResult &result, const QSqlDatabase &database)
     jazzExtensions.clear();
 
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral(
-                                "select * from C_CHORD_JAZZ_EXTENSION order by EXTENSION_NUM")))
+    if (!query.exec(result, chordExtensionsStatement))
         return false;
     const int extensionColumn = chordColumnIndex(query, "EXTENSION_NUM");
     const int descriptionColumn = chordColumnIndex(query, "DESCRIPTION");
@@ -59,8 +76,7 @@ bool TChordCatalogue::load(TTaskResult &result, const QSqlDatabase &database)
         jazzExtensions.insert(query.valueIntAt(extensionColumn),
                               query.valueStringAt(descriptionColumn));
 
-    if (!query.exec(result, QStringLiteral(
-                                "select * FROM c_chord_context cc ORDER BY cc.scadeg, cc.accidental")))
+    if (!query.exec(result, chordContextsStatement))
         return false;
     const int numberColumn = chordColumnIndex(query, "CHORD_CONTEXT_NUM");
     const int degreeColumn = chordColumnIndex(query, "SCADEG");
@@ -84,10 +100,15 @@ bool TChordCatalogue::load(TTaskResult &result, const QSqlDatabase &database)
     return true;
 }
 
+QStringList TChordCatalogue::loadStatements()
+{
+    return {chordExtensionsStatement, chordContextsStatement, chordsStatement,
+            chordVoicingsStatement, chordSymbolsStatement, chordLinksStatement};
+}
+
 bool TChordCatalogue::loadChords(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral("select * from c_chord c left join c_chord_user cu on "
-                                           "c.chord_num = cu.chord_num order by upper(c.chord_name)")))
+    if (!query.exec(result, chordsStatement))
         return false;
     const int numberColumn = chordColumnIndex(query, "CHORD_NUM");
     const int nameColumn = chordColumnIndex(query, "CHORD_NAME");
@@ -128,8 +149,7 @@ bool TChordCatalogue::loadChords(TTaskResult &result, TSqlQuery &query)
 
 bool TChordCatalogue::loadVoicings(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result,
-                    QStringLiteral("select * from c_chord_voicing order by chord_num, voicing_num")))
+    if (!query.exec(result, chordVoicingsStatement))
         return false;
     const int chordColumn = chordColumnIndex(query, "CHORD_NUM");
     const int numberColumn = chordColumnIndex(query, "VOICING_NUM");
@@ -157,8 +177,7 @@ bool TChordCatalogue::loadVoicings(TTaskResult &result, TSqlQuery &query)
 
 bool TChordCatalogue::loadSymbols(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result,
-                    QStringLiteral("select * from c_chord_symbol order by chord_num, symbol_num")))
+    if (!query.exec(result, chordSymbolsStatement))
         return false;
     const int chordColumn = chordColumnIndex(query, "CHORD_NUM");
     const int numberColumn = chordColumnIndex(query, "SYMBOL_NUM");
@@ -179,12 +198,7 @@ bool TChordCatalogue::loadSymbols(TTaskResult &result, TSqlQuery &query)
 
 bool TChordCatalogue::loadLinks(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral(
-                                "select ccl.CHORD_NUM, CCL.CHORD_CONTEXT_NUM, CCL.NON_STANDARD, "
-                                "cc.SCADEG, cc.TONALITY from C_CHORD_CONTEXT_L ccl, "
-                                "C_CHORD_CONTEXT cc where ccl.CHORD_CONTEXT_NUM = "
-                                "cc.CHORD_CONTEXT_NUM order by ccl.CHORD_NUM, ccl.NON_STANDARD, "
-                                "cc.SCADEG, cc.TONALITY")))
+    if (!query.exec(result, chordLinksStatement))
         return false;
     const int chordColumn = chordColumnIndex(query, "CHORD_NUM");
     const int contextColumn = chordColumnIndex(query, "CHORD_CONTEXT_NUM");

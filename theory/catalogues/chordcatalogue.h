@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
+#include <QStringList>
 
 class TSqlQuery;
 class TTaskResult;
@@ -36,6 +37,9 @@ public:
     static TChordCatalogue *instance();
 
     bool load(TTaskResult &result, const QSqlDatabase &database);
+    // The selects load runs, in its order, for a connection to read them
+    // ahead in one request.
+    static QStringList loadStatements();
     void retranslate();
 
     // For each chord with an enabled symbol, one such symbol's text at random.

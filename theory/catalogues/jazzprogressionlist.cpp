@@ -15,9 +15,14 @@ int progressionColumnIndex(const TSqlQuery &query, const char *name)
     return query.record().indexOf(QLatin1String(name));
 }
 
+const QString progressionsStatement =
+    QStringLiteral("select * from C_JAZCHOPRO_MIDI order by MIDIFILE_NAME");
+const QString progressionChordsStatement =
+    QStringLiteral("select * from C_JAZCHOPRO_MIDI_CHORD order by MIDIFILE_NAME, CHORD_POSITION");
+
 bool readProgressions(TJazzProgressionList &list, TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral("select * from C_JAZCHOPRO_MIDI order by MIDIFILE_NAME")))
+    if (!query.exec(result, progressionsStatement))
         return false;
     const int nameColumn = progressionColumnIndex(query, "MIDIFILE_NAME");
     const int blobColumn = progressionColumnIndex(query, "MIDIFILE_BLOB");
@@ -38,8 +43,7 @@ bool readProgressions(TJazzProgressionList &list, TTaskResult &result, TSqlQuery
 
 bool readChords(TJazzProgressionList &list, TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral("select * from C_JAZCHOPRO_MIDI_CHORD order by "
-                                           "MIDIFILE_NAME, CHORD_POSITION")))
+    if (!query.exec(result, progressionChordsStatement))
         return false;
     const int nameColumn = progressionColumnIndex(query, "MIDIFILE_NAME");
     const int durationColumn = progressionColumnIndex(query, "DURATION");
@@ -86,6 +90,11 @@ int TJazzProgressionList::maxSymbolLength() const
     for (const TJazzProgression *progression : *this)
         length = qMax(length, progression->maxSymbolLength());
     return length;
+}
+
+QStringList jazzProgressionStatements()
+{
+    return {progressionsStatement, progressionChordsStatement};
 }
 
 bool loadJazzProgressions(TJazzProgressionList &list, TTaskResult &result,

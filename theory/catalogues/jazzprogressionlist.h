@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TTaskResult;
 
@@ -29,5 +30,8 @@ extern TJazzProgressionList jazzProgressions;
 // a chord missing from the catalogue or without a root degree are dropped.
 bool loadJazzProgressions(TJazzProgressionList &list, TTaskResult &result,
                           const QSqlDatabase &database);
+// The selects loadJazzProgressions runs, in its order, for a connection to
+// read them ahead in one request.
+QStringList jazzProgressionStatements();
 
 #endif // THEORY_CATALOGUES_JAZZPROGRESSIONLIST_H

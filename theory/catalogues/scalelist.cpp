@@ -26,11 +26,16 @@ TScaleList *TScaleList::instance()
     return scaleCatalogueHolder.instance();
 }
 
+QString TScaleList::loadStatement()
+{
+    return QStringLiteral("select * from c_scale c order by upper(c.scale_name)");
+}
+
 bool TScaleList::load(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select * from c_scale c order by upper(c.scale_name)")))
+    if (!query.exec(result, loadStatement()))
         return false;
     const int numberColumn = scaleColumnIndex(query, "SCALE_NUM");
     const int nameColumn = scaleColumnIndex(query, "SCALE_NAME");

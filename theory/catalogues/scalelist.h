@@ -24,6 +24,8 @@ public:
     // Empties the list and reads C_SCALE; false with the error when the
     // statement fails.
     bool load(TTaskResult &result, const QSqlDatabase &database);
+    // The select load runs, for a connection to read it ahead with others.
+    static QString loadStatement();
     // Built-in names and descriptions in the interface language, then sorted.
     void retranslate();
 

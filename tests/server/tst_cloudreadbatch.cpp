@@ -1,0 +1,266 @@
+// Read batches as the velmora-cloud program answers them over loopback
+// HTTP: each statement of a batch gets, in its place, what its own "sql"
+// request gets from the same session, rows or refusal, and a batch reads
+// only.
+
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QDomDocument>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+const QString school = QStringLiteral("DEMO");
+const QString studentPassword = QStringLiteral("Oboe-4-ever");
+const QString teacherPassword = QStringLiteral("Harp+Strings9");
+const QString adminPassword = QStringLiteral("Tuba#Admin77");
+
+using Session = CloudTestClient::Session;
+
+QString header(const Session &session)
+{
+    return QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
+                          "sessionId=\"%3\"")
+        .arg(school)
+        .arg(session.userNum)
+        .arg(session.id);
+}
+
+QString statementElement(const QString &query)
+{
+    return QStringLiteral(" <sql bindcount=\"0\">\n  <query>%1</query>\n </sql>\n")
+        .arg(query.toHtmlEscaped());
+}
+
+QByteArray sqlDocument(const Session &session, const QString &query)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
+        .arg(header(session), query.toHtmlEscaped())
+        .toUtf8();
+}
+
+QByteArray batchDocument(const Session &session, const QString &children)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<readbatch %1>\n%2</readbatch>\n")
+        .arg(header(session), children)
+        .toUtf8();
+}
+
+QDomElement rootOf(const QByteArray &body)
+{
+    QDomDocument parsed;
+    parsed.setContent(body);
+    return parsed.documentElement();
+}
+
+// The element's content with its attributes in name order, leaving out
+// its name and the protocol version: a single answer's root and a batch's
+// child compare alike when they hold the same rows or the same error.
+QString content(const QDomElement &element)
+{
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i) {
+        if (map.item(i).nodeName() != QLatin1String("version"))
+            attributes << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
+    }
+    attributes.sort();
+    QString children;
+    QTextStream stream(&children);
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        child.save(stream, -1);
+    stream.flush();
+    return attributes.join(QLatin1Char(' ')) + QLatin1Char('|') + children;
+}
+
+} // namespace
+
+class TestCloudReadBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void answersAsSingleRequests_data();
+    void answersAsSingleRequests();
+    void writesAreRefusedInTheirPlace();
+    void malformedBatchesAreRefusedWhole_data();
+    void malformedBatchesAreRefusedWhole();
+
+private:
+    QDomElement post(const QByteArray &document) const;
+    Session login(const QString &loginName, const QString &password) const;
+    const Session &sessionOf(const QString &who) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    Session m_student;
+    Session m_other;
+    Session m_teacher;
+    Session m_admin;
+};
+
+void TestCloudReadBatch::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
+    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    m_student = login(QStringLiteral("anna"), studentPassword);
+    m_other = login(QStringLiteral("bert"), studentPassword);
+    m_teacher = login(QStringLiteral("tess"), teacherPassword);
+    m_admin = login(QStringLiteral("adam"), adminPassword);
+    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
+            && m_admin.userNum > 0);
+}
+
+void TestCloudReadBatch::cleanupTestCase()
+{
+    QVERIFY(m_service.stop());
+}
+
+QDomElement TestCloudReadBatch::post(const QByteArray &document) const
+{
+    return rootOf(CloudTestClient(m_service.port()).post(document).body);
+}
+
+Session TestCloudReadBatch::login(const QString &loginName, const QString &password) const
+{
+    return CloudTestClient(m_service.port()).login(school, loginName, password);
+}
+
+const Session &TestCloudReadBatch::sessionOf(const QString &who) const
+{
+    return who == QLatin1String("student")   ? m_student
+           : who == QLatin1String("teacher") ? m_teacher
+                                             : m_admin;
+}
+
+// One batch per role of statements that each role may or may not run,
+// with the codes expected of a few of them (0: rows); every statement's
+// place must hold what its single request answers.
+void TestCloudReadBatch::answersAsSingleRequests_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QList<int>>("codes");
+
+    // The statements' codes, in the order of the batch below.
+    QTest::newRow("student") << "student" << QList<int>{0, 0, 19, 6, 6, 19, 0};
+    QTest::newRow("teacher") << "teacher" << QList<int>{0, 0, 0, 6, 6, 19, 0};
+    QTest::newRow("administrator") << "admin" << QList<int>{0, 0, 0, 0, 6, 19, 0};
+}
+
+void TestCloudReadBatch::answersAsSingleRequests()
+{
+    QFETCH(QString, who);
+    QFETCH(QList<int>, codes);
+
+    const QStringList statements{
+        QStringLiteral("select * from c_scale c order by upper(c.scale_name)"),
+        QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = 0"),
+        // Another student's personal data: the engine's rights keep it
+        // from a student.
+        QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1").arg(m_other.userNum),
+        // The engine's monitoring is the administrator's.
+        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS"),
+        // The statement gate refuses it for every role.
+        QStringLiteral("SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"),
+        QStringLiteral("SELECT * FROM NO_SUCH_TABLE"),
+        // The user table's passwords go out blank but to an administrator.
+        QStringLiteral("SELECT USER_NUM, PASS_WORD FROM G_USER WHERE USER_NUM = %1")
+            .arg(m_student.userNum),
+    };
+    QCOMPARE(codes.size(), statements.size());
+    const Session &session = sessionOf(who);
+
+    QString children;
+    for (const QString &statement : statements)
+        children += statementElement(statement);
+    const QDomElement batch = post(batchDocument(session, children));
+    QCOMPARE(batch.tagName(), QStringLiteral("readbatchResponse"));
+
+    QDomElement entry = batch.firstChildElement();
+    for (int i = 0; i < statements.size(); ++i, entry = entry.nextSiblingElement()) {
+        QVERIFY2(!entry.isNull(), qPrintable(statements.at(i)));
+        const QDomElement single = post(sqlDocument(session, statements.at(i)));
+        const int code = single.tagName() == QLatin1String("error")
+                             ? single.attribute(QStringLiteral("type")).toInt()
+                             : 0;
+        QCOMPARE(code, codes.at(i));
+        QCOMPARE(entry.tagName(), code == 0 ? QStringLiteral("rows") : QStringLiteral("error"));
+        QCOMPARE(content(entry), content(single));
+    }
+    QVERIFY(entry.isNull());
+}
+
+// A write in a batch is refused in its place, is not done, and leaves the
+// selects around it answered.
+void TestCloudReadBatch::writesAreRefusedInTheirPlace()
+{
+    const QString name = QStringLiteral("SELECT LOGIN_NAME FROM G_USER WHERE USER_NUM = %1")
+                             .arg(m_other.userNum);
+    const QString rename = QStringLiteral("UPDATE G_USER SET LOGIN_NAME = 'bert2' WHERE "
+                                          "USER_NUM = %1")
+                               .arg(m_other.userNum);
+    for (const QString &write : {rename, QStringLiteral("  update G_USER set LOGIN_NAME = "
+                                                        "'bert3' where USER_NUM = %1")
+                                             .arg(m_other.userNum)}) {
+        const QDomElement batch = post(batchDocument(
+            m_admin, statementElement(name) + statementElement(write) + statementElement(name)));
+        const QDomElement before = batch.firstChildElement();
+        const QDomElement refused = before.nextSiblingElement();
+        const QDomElement after = refused.nextSiblingElement();
+        QCOMPARE(refused.tagName(), QStringLiteral("error"));
+        QCOMPARE(refused.attribute(QStringLiteral("type")), QStringLiteral("6"));
+        QCOMPARE(refused.text(), QStringLiteral("A read batch holds selects only."));
+        QCOMPARE(after.tagName(), QStringLiteral("rows"));
+        QCOMPARE(content(after), content(before));
+        QCOMPARE(after.firstChildElement(QStringLiteral("record")).text(), QStringLiteral("bert"));
+    }
+}
+
+void TestCloudReadBatch::malformedBatchesAreRefusedWhole_data()
+{
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<QString>("messagePart");
+
+    QTest::newRow("transaction inside")
+        << " <transaction/>\n" + statementElement("SELECT 1 FROM RDB$DATABASE")
+        << "holds no transaction";
+    QTest::newRow("password change inside")
+        << " <changepassword userNum=\"1\" password=\"a\" newpassword=\"b\"/>\n"
+        << "holds no changepassword";
+    QString many;
+    for (int i = 0; i <= 5000; ++i)
+        many += QStringLiteral("<sql bindcount=\"0\"><query>SELECT 1 FROM RDB$DATABASE</query></sql>");
+    QTest::newRow("more statements than a transaction holds") << many << "at most 5000";
+}
+
+void TestCloudReadBatch::malformedBatchesAreRefusedWhole()
+{
+    QFETCH(QString, children);
+    QFETCH(QString, messagePart);
+
+    const QDomElement answer = post(batchDocument(m_student, children));
+    QCOMPARE(answer.tagName(), QStringLiteral("error"));
+    QCOMPARE(answer.attribute(QStringLiteral("type")), QStringLiteral("6"));
+    QVERIFY2(answer.text().contains(messagePart), qPrintable(answer.text()));
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestCloudReadBatch)
+#include "tst_cloudreadbatch.moc"
