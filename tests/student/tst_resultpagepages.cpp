@@ -3,6 +3,7 @@
 #include "drill/instruments/guitartab.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
+#include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
 #include "support/sampledrill.h"
 #include "support/shownwhole.h"
@@ -13,6 +14,7 @@
 #include "support/testglobal.h"
 #include "support/testregistry.h"
 #include "theory/notes/musicstring.h"
+#include "theory/notes/noteoperations.h"
 #include "theory/tapitem.h"
 #include "theory/taptally.h"
 #include "theory/timesigdata.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -576,6 +579,17 @@ void TestResultPagePages::pictureOnScreen()
     QDir folder(QCoreApplication::applicationDirPath());
     folder.cdUp();
     QVERIFY(folder.mkpath(QStringLiteral("screenshots")));
+    // The page as the question runner shows it: in its dialog, whose polish
+    // gives the page's buttons their images. The page leaves the dialog
+    // before the dialog goes.
+    TResultDesktopForm dialog(m_page.get(), false, nullptr);
+    const auto leaveDialog = qScopeGuard([this] {
+        m_page->hide();
+        m_page->setParent(nullptr);
+    });
+    dialog.ensurePolished();
+    // Lightness below which a pixel counts as ink.
+    constexpr int darkInk = 100;
     const QStringList pageNames{"message", "onescore", "twoscore", "images", "guitar", "custom"};
     for (const QString &name : pageNames) {
         for (const bool correct : {true, false}) {
@@ -602,11 +616,13 @@ void TestResultPagePages::pictureOnScreen()
                 whole << m_page->scoreOne() << m_page->scoreOneTapCounts();
             } else if (name == QLatin1String("twoscore")) {
                 m_page->showTwoScorePage();
-                m_page->fillTwoScores(notesOf(QStringLiteral("L4CEG")),
-                                      notesOf(correct ? QStringLiteral("L4CEG")
-                                                      : QStringLiteral("L4CD#G")),
+                // As the drills fill it: one block chord a score, which the
+                // page's one-bar layout centres in the bar.
+                m_page->fillTwoScores(asBlockChord(notesOf(QStringLiteral("L4CEG"))),
+                                      asBlockChord(notesOf(correct ? QStringLiteral("L4CEG")
+                                                                   : QStringLiteral("L4CD#G"))),
                                       TKeySignature(0, true), TClefTypeClass::ctNone,
-                                      TTimeSigClass::ts34);
+                                      TTimeSigClass::ts44);
                 m_page->setScoreTwoBottomVisible(!correct);
                 const QList<TMidiPlayNote> notes = notesOf(QStringLiteral("L4CEG"));
                 m_page->setPlayEventLists(&notes, &notes, &notes);
@@ -636,9 +652,9 @@ void TestResultPagePages::pictureOnScreen()
                 whole << topicPage;
             }
             m_page->present();
-            m_page->resize(m_page->sizeHint().expandedTo(QSize(900, 640)));
-            m_page->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+            dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 640)));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             const QString file = QStringLiteral("resultpage-%1-%2")
                                      .arg(name, correct ? QStringLiteral("correct")
                                                         : QStringLiteral("wrong"));
@@ -652,7 +668,18 @@ void TestResultPagePages::pictureOnScreen()
             QVERIFY2(WidgetPicture::shows(mark, correct ? QColor(0x66, 0xcc, 0x00)
                                                         : QColor(0xe0, 0x00, 0x00)),
                      qPrintable(file));
-            m_page->hide();
+            // The score pages' zoom buttons show their images: dark ink
+            // inside the button, where a blank one is all light face.
+            for (const char *zoom : {"btnZoomInNotation", "btnZoomOutNotation"}) {
+                const auto *button = m_page->findChild<QToolButton *>(QLatin1String(zoom));
+                QVERIFY(button);
+                if (!button->isVisibleTo(m_page.get()))
+                    continue;
+                const QRect inside = button->rect().adjusted(3, 3, -3, -3);
+                QVERIFY2(WidgetPicture::darkest(picture.part(button, inside)) < darkInk,
+                         qPrintable(file + QLatin1Char(' ') + QLatin1String(zoom)));
+            }
+            dialog.hide();
         }
     }
 }
