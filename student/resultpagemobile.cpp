@@ -629,6 +629,11 @@ void TResultPageMobile::makeCurrent(QWidget *page, bool zoomable)
     m_bottomWidget->setVisible(zoomable);
 }
 
+void TResultPageMobile::showStackedPage(QWidget *page)
+{
+    makeCurrent(page, page == m_pageOneScore || page == m_pageTwoScore);
+}
+
 // ---- Message page ----
 
 void TResultPageMobile::showMessagePage(const QString &text, Qt::Alignment alignment)

@@ -166,6 +166,9 @@ public:
     QWidget *customPage() const { return m_customPage; }
     // The height the form needs around a page: 200 times the form scale.
     static int frameExtraHeight();
+    // Makes a page of the stack current as it is, its content untouched,
+    // with the zoom row of the score pages.
+    void showStackedPage(QWidget *page);
 
     // ---- Playback ----
     // What the play-question, play-correct-answer and play-my-answer
