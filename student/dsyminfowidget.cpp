@@ -94,9 +94,8 @@ void TDSymInfoWidget::fillList(int category)
     }
     list->sortItems(Qt::AscendingOrder);
     ui->meaningText->clear();
+    // Selecting also scrolls the row into view.
     list->selectRow(list->rowOfValueOrFirst(remembered));
-    if (QListWidgetItem *current = list->currentItem())
-        list->scrollToItem(current);
 }
 
 void TDSymInfoWidget::on_symbolList_currentItemChanged(QListWidgetItem *current)
