@@ -47,6 +47,8 @@ private slots:
     void symbolWithoutRightAnswerShowsOnlyItsPicture();
     void noteValuesInTheChosenWording_data();
     void noteValuesInTheChosenWording();
+    void layoutSizes_data();
+    void layoutSizes();
     void pictureOnScreen();
 
 private:
@@ -394,6 +396,42 @@ void TestSymTermInfoWidgets::noteValuesInTheChosenWording()
     widget.setSymbolNumbers(QStringLiteral("18"));
     QCOMPARE(listedTexts(listOf(&widget)), QStringList{name});
     QCOMPARE(meaningOf(&widget), meaning);
+}
+
+void TestSymTermInfoWidgets::layoutSizes_data()
+{
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<QString>("skinSize");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<int>("listWidth");
+    QTest::newRow("desktop") << false << QString() << -1 << 320;
+    QTest::newRow("mobile") << true << QString() << 20 << 320;
+    QTest::newRow("phone") << true << "iphone" << 10 << 160;
+}
+
+// The style sheet's sizes for the layout of the page's window.
+void TestSymTermInfoWidgets::layoutSizes()
+{
+    QFETCH(bool, mobile);
+    QFETCH(QString, skinSize);
+    QFETCH(int, fontPixels);
+    QFETCH(int, listWidth);
+
+    StyleSheetInForce style;
+    QWidget window;
+    window.setProperty("mobile", mobile);
+    if (!skinSize.isEmpty())
+        window.setProperty("skinsize", skinSize);
+    auto *widget = new TDSymInfoWidget(kBritish, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const TListWidget *list = listOf(widget);
+    QVERIFY(list->minimumWidth() >= listWidth);
+    QVERIFY(list->minimumWidth() < listWidth + 40);
+    if (fontPixels > 0)
+        QCOMPARE(list->font().pixelSize(), fontPixels);
+    else
+        QVERIFY(list->font().pixelSize() != 20 && list->font().pixelSize() != 10);
 }
 
 // Each widget at the size its form gives it, a row selected.
