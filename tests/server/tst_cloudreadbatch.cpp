@@ -3,11 +3,8 @@
 // request gets from the same session, rows or refusal, and a batch reads
 // only.
 
-#include "data/db/database.h"
-#include "data/db/resourcesearchpaths.h"
-#include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
-#include "support/temporaryhome.h"
+#include "support/roleschool.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -16,21 +13,8 @@
 
 namespace {
 
-const QString school = QStringLiteral("DEMO");
-const QString studentPassword = QStringLiteral("Oboe-4-ever");
-const QString teacherPassword = QStringLiteral("Harp+Strings9");
-const QString adminPassword = QStringLiteral("Tuba#Admin77");
 
 using Session = CloudTestClient::Session;
-
-QString header(const Session &session)
-{
-    return QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
-                          "sessionId=\"%3\"")
-        .arg(school)
-        .arg(session.userNum)
-        .arg(session.id);
-}
 
 QString statementElement(const QString &query)
 {
@@ -42,7 +26,7 @@ QByteArray sqlDocument(const Session &session, const QString &query)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
-        .arg(header(session), query.toHtmlEscaped())
+        .arg(RoleSchool::requestAttributes(session, session.userNum), query.toHtmlEscaped())
         .toUtf8();
 }
 
@@ -50,7 +34,7 @@ QByteArray batchDocument(const Session &session, const QString &children)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<readbatch %1>\n%2</readbatch>\n")
-        .arg(header(session), children)
+        .arg(RoleSchool::requestAttributes(session, session.userNum), children)
         .toUtf8();
 }
 
@@ -99,56 +83,23 @@ private slots:
 
 private:
     QDomElement post(const QByteArray &document) const;
-    Session login(const QString &loginName, const QString &password) const;
-    const Session &sessionOf(const QString &who) const;
 
-    TemporaryHome m_home;
-    CloudServiceProcess m_service;
-    Session m_student;
-    Session m_other;
-    Session m_teacher;
-    Session m_admin;
+    RoleSchool m_school;
 };
 
 void TestCloudReadBatch::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    TDatabase::setFirebirdEnvironment("");
-    initResourceSearchPaths();
-    QVERIFY(m_service.initSchool(school));
-    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
-    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    m_student = login(QStringLiteral("anna"), studentPassword);
-    m_other = login(QStringLiteral("bert"), studentPassword);
-    m_teacher = login(QStringLiteral("tess"), teacherPassword);
-    m_admin = login(QStringLiteral("adam"), adminPassword);
-    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
-            && m_admin.userNum > 0);
+    QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
 }
 
 void TestCloudReadBatch::cleanupTestCase()
 {
-    QVERIFY(m_service.stop());
+    QVERIFY(m_school.stop());
 }
 
 QDomElement TestCloudReadBatch::post(const QByteArray &document) const
 {
-    return rootOf(CloudTestClient(m_service.port()).post(document).body);
-}
-
-Session TestCloudReadBatch::login(const QString &loginName, const QString &password) const
-{
-    return CloudTestClient(m_service.port()).login(school, loginName, password);
-}
-
-const Session &TestCloudReadBatch::sessionOf(const QString &who) const
-{
-    return who == QLatin1String("student")   ? m_student
-           : who == QLatin1String("teacher") ? m_teacher
-                                             : m_admin;
+    return rootOf(CloudTestClient(m_school.port()).post(document).body);
 }
 
 // One batch per role of statements that each role may or may not run,
@@ -170,12 +121,14 @@ void TestCloudReadBatch::answersAsSingleRequests()
     QFETCH(QString, who);
     QFETCH(QList<int>, codes);
 
-    const QStringList statements{
+    const QStringList statements {
         QStringLiteral("select * from c_scale c order by upper(c.scale_name)"),
-        QStringLiteral("SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = 0"),
+        QStringLiteral(
+            "SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = 0"),
         // Another student's personal data: the engine's rights keep it
         // from a student.
-        QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1").arg(m_other.userNum),
+        QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1")
+            .arg(m_school.other.userNum),
         // The engine's monitoring is the administrator's.
         QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS"),
         // The statement gate refuses it for every role.
@@ -183,10 +136,10 @@ void TestCloudReadBatch::answersAsSingleRequests()
         QStringLiteral("SELECT * FROM NO_SUCH_TABLE"),
         // The user table's passwords go out blank but to an administrator.
         QStringLiteral("SELECT USER_NUM, PASS_WORD FROM G_USER WHERE USER_NUM = %1")
-            .arg(m_student.userNum),
+            .arg(m_school.student.userNum),
     };
     QCOMPARE(codes.size(), statements.size());
-    const Session &session = sessionOf(who);
+    const Session &session = m_school.sessionOf(who);
 
     QString children;
     for (const QString &statement : statements)
@@ -213,15 +166,16 @@ void TestCloudReadBatch::answersAsSingleRequests()
 void TestCloudReadBatch::writesAreRefusedInTheirPlace()
 {
     const QString name = QStringLiteral("SELECT LOGIN_NAME FROM G_USER WHERE USER_NUM = %1")
-                             .arg(m_other.userNum);
+                             .arg(m_school.other.userNum);
     const QString rename = QStringLiteral("UPDATE G_USER SET LOGIN_NAME = 'bert2' WHERE "
                                           "USER_NUM = %1")
-                               .arg(m_other.userNum);
+                               .arg(m_school.other.userNum);
     for (const QString &write : {rename, QStringLiteral("  update G_USER set LOGIN_NAME = "
                                                         "'bert3' where USER_NUM = %1")
-                                             .arg(m_other.userNum)}) {
+                                             .arg(m_school.other.userNum)}) {
         const QDomElement batch = post(batchDocument(
-            m_admin, statementElement(name) + statementElement(write) + statementElement(name)));
+            m_school.admin,
+            statementElement(name) + statementElement(write) + statementElement(name)));
         const QDomElement before = batch.firstChildElement();
         const QDomElement refused = before.nextSiblingElement();
         const QDomElement after = refused.nextSiblingElement();
@@ -256,7 +210,7 @@ void TestCloudReadBatch::malformedBatchesAreRefusedWhole()
     QFETCH(QString, children);
     QFETCH(QString, messagePart);
 
-    const QDomElement answer = post(batchDocument(m_student, children));
+    const QDomElement answer = post(batchDocument(m_school.student, children));
     QCOMPARE(answer.tagName(), QStringLiteral("error"));
     QCOMPARE(answer.attribute(QStringLiteral("type")), QStringLiteral("6"));
     QVERIFY2(answer.text().contains(messagePart), qPrintable(answer.text()));

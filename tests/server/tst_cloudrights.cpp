@@ -3,13 +3,10 @@
 // role needs. Login names, sequences, the engine's monitoring, password
 // changes, learning-platform results and media uploads.
 
-#include "data/db/database.h"
-#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "server/ltiresultoperation.h"
-#include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
-#include "support/temporaryhome.h"
+#include "support/roleschool.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -20,10 +17,9 @@
 
 namespace {
 
-const QString school = QStringLiteral("DEMO");
-const QString studentPassword = QStringLiteral("Oboe-4-ever");
-const QString teacherPassword = QStringLiteral("Harp+Strings9");
-const QString adminPassword = QStringLiteral("Tuba#Admin77");
+const QString &school = RoleSchool::code;
+const QString &studentPassword = RoleSchool::studentPassword;
+const QString &teacherPassword = RoleSchool::teacherPassword;
 const QString launchedLink = QStringLiteral("L1");
 const QRegularExpression launchTokenPattern(QStringLiteral("token=([0-9a-f]{64})\\n$"));
 const QString checksum = QString(64, QLatin1Char('a'));
@@ -44,21 +40,11 @@ int errorCode(const QDomElement &root)
                                                     : 0;
 }
 
-// The attributes of a request's header for the session.
-QString header(const Session &session, int userNum)
-{
-    return QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
-                          "sessionId=\"%3\"")
-        .arg(school)
-        .arg(userNum)
-        .arg(session.id);
-}
-
 QByteArray sqlDocument(const Session &session, const QString &query)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
-        .arg(header(session, session.userNum), query.toHtmlEscaped())
+        .arg(RoleSchool::requestAttributes(session, session.userNum), query.toHtmlEscaped())
         .toUtf8();
 }
 
@@ -73,7 +59,7 @@ QByteArray ltiResultDocument(const Session &session, const QString &link,
             .arg(padding);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<ltiresult %1><![CDATA[%2]]></ltiresult>\n")
-        .arg(header(session, session.userNum), result)
+        .arg(RoleSchool::requestAttributes(session, session.userNum), result)
         .toUtf8();
 }
 
@@ -100,50 +86,24 @@ private slots:
 
 private:
     QDomElement post(const QByteArray &document) const;
-    Session login(const QString &loginName, const QString &password) const;
     Session launchLogin(const QString &link) const;
-    const Session &sessionOf(const QString &who) const;
 
-    TemporaryHome m_home;
-    CloudServiceProcess m_service;
-    Session m_student;
-    Session m_other;
-    Session m_teacher;
-    Session m_admin;
+    RoleSchool m_school;
 };
 
 void TestCloudRights::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    TDatabase::setFirebirdEnvironment("");
-    initResourceSearchPaths();
-    QVERIFY(m_service.initSchool(school));
-    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
-    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    m_student = login(QStringLiteral("anna"), studentPassword);
-    m_other = login(QStringLiteral("bert"), studentPassword);
-    m_teacher = login(QStringLiteral("tess"), teacherPassword);
-    m_admin = login(QStringLiteral("adam"), adminPassword);
-    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
-            && m_admin.userNum > 0);
+    QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
 }
 
 void TestCloudRights::cleanupTestCase()
 {
-    QVERIFY(m_service.stop());
+    QVERIFY(m_school.stop());
 }
 
 QDomElement TestCloudRights::post(const QByteArray &document) const
 {
-    return rootOf(CloudTestClient(m_service.port()).post(document).body);
-}
-
-Session TestCloudRights::login(const QString &loginName, const QString &password) const
-{
-    return CloudTestClient(m_service.port()).login(school, loginName, password);
+    return rootOf(CloudTestClient(m_school.port()).post(document).body);
 }
 
 // Anna's login with a launch token for the link, as the service's command
@@ -151,10 +111,11 @@ Session TestCloudRights::login(const QString &loginName, const QString &password
 Session TestCloudRights::launchLogin(const QString &link) const
 {
     QString output;
-    if (m_service.runCommand({QStringLiteral("issue-launch-token"), school, QStringLiteral("anna"),
-                              QStringLiteral("--port"), QString::number(m_service.port()),
-                              QStringLiteral("--lti-link"), link},
-                             QByteArray(), nullptr, &output)
+    if (m_school.service().runCommand({ QStringLiteral("issue-launch-token"), school,
+                                        QStringLiteral("anna"), QStringLiteral("--port"),
+                                        QString::number(m_school.port()),
+                                        QStringLiteral("--lti-link"), link },
+                                      QByteArray(), nullptr, &output)
         != 0)
         return Session();
     const QDomElement root = post(
@@ -167,13 +128,6 @@ Session TestCloudRights::launchLogin(const QString &link) const
     session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
     session.id = root.attribute(QStringLiteral("sessionId"));
     return session;
-}
-
-const Session &TestCloudRights::sessionOf(const QString &who) const
-{
-    return who == QLatin1String("student")   ? m_student
-           : who == QLatin1String("teacher") ? m_teacher
-                                             : m_admin;
 }
 
 // Each statement with the error code it gets (0: answered) and a part of
@@ -256,10 +210,10 @@ void TestCloudRights::statementsOfEachRole()
     QFETCH(int, code);
     QFETCH(QString, messagePart);
 
-    query.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
-        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
-        .replace(QLatin1String("TEACHER"), QString::number(m_teacher.userNum));
-    const QDomElement root = post(sqlDocument(sessionOf(who), query));
+    query.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
+        .replace(QLatin1String("TEACHER"), QString::number(m_school.teacher.userNum));
+    const QDomElement root = post(sqlDocument(m_school.sessionOf(who), query));
     QCOMPARE(errorCode(root), code);
     QVERIFY2(root.text().contains(messagePart), qPrintable(root.text()));
     QVERIFY2(!root.text().contains(QLatin1String("/cloud-service")), qPrintable(root.text()));
@@ -271,10 +225,12 @@ void TestCloudRights::statementsOfEachRole()
 // the sequence stands where single steps left it.
 void TestCloudRights::loginNameIsTheUsersOwn()
 {
-    QCOMPARE(login(QStringLiteral("TESS"), teacherPassword).userNum, m_teacher.userNum);
-    QCOMPARE(login(QStringLiteral("bert"), studentPassword).userNum, m_other.userNum);
+    QCOMPARE(m_school.login(QStringLiteral("TESS"), teacherPassword).userNum,
+             m_school.teacher.userNum);
+    QCOMPARE(m_school.login(QStringLiteral("bert"), studentPassword).userNum,
+             m_school.other.userNum);
     const QDomElement root =
-        post(sqlDocument(m_admin, QStringLiteral("SELECT NEXT VALUE FOR GEN_G_COURSE "
+        post(sqlDocument(m_school.admin, QStringLiteral("SELECT NEXT VALUE FOR GEN_G_COURSE "
                                                  "FROM RDB$DATABASE")));
     const qint64 next = root.firstChildElement(QStringLiteral("record"))
                             .firstChildElement(QStringLiteral("value"))
@@ -343,25 +299,25 @@ void TestCloudRights::personalDataWritesOfEachRole()
     QFETCH(bool, written);
 
     const auto numbered = [this](QString text) {
-        return text.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
-            .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
-            .replace(QLatin1String("TEACHER"), QString::number(m_teacher.userNum))
-            .replace(QLatin1String("ADMIN"), QString::number(m_admin.userNum));
+        return text.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
+            .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
+            .replace(QLatin1String("TEACHER"), QString::number(m_school.teacher.userNum))
+            .replace(QLatin1String("ADMIN"), QString::number(m_school.admin.userNum));
     };
     const QString targetNum = numbered(target);
     const QDomElement reset = post(sqlDocument(
-        m_admin, QStringLiteral("UPDATE G_USER_PERSONAL SET EMAIL = 'before@example.org' "
+        m_school.admin, QStringLiteral("UPDATE G_USER_PERSONAL SET EMAIL = 'before@example.org' "
                                 "WHERE USER_NUM IN (%1, %2)")
                      .arg(targetNum, numbered(QStringLiteral("SELF")))));
     QCOMPARE(errorCode(reset), 0);
 
-    const QDomElement root = post(
-        sqlDocument(sessionOf(who), numbered(query).replace(QLatin1String("TARGET"), targetNum)));
+    const QDomElement root = post(sqlDocument(
+        m_school.sessionOf(who), numbered(query).replace(QLatin1String("TARGET"), targetNum)));
     QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
     QVERIFY2(root.text().contains(refusal), qPrintable(root.text()));
 
     const QDomElement email = post(sqlDocument(
-        m_admin,
+        m_school.admin,
         QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1").arg(targetNum)));
     const QString expected = written ? QStringLiteral("written@example.org")
                                      : QStringLiteral("before@example.org");
@@ -401,12 +357,13 @@ void TestCloudRights::passwordChanges()
     QFETCH(QString, replacement);
     QFETCH(int, code);
 
-    const Session &session = sessionOf(who);
-    const Session &changed = target == QLatin1String("other") ? m_other : sessionOf(target);
+    const Session &session = m_school.sessionOf(who);
+    const Session& changed
+        = target == QLatin1String("other") ? m_school.other : m_school.sessionOf(target);
     const QDomElement root = post(
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
                        "password=\"%2\" newpassword=\"%3\"/>\n")
-            .arg(header(session, changed.userNum), current.toHtmlEscaped(),
+            .arg(RoleSchool::requestAttributes(session, changed.userNum), current.toHtmlEscaped(),
                  replacement.toHtmlEscaped())
             .toUtf8());
     QCOMPARE(errorCode(root), code);
@@ -415,21 +372,21 @@ void TestCloudRights::passwordChanges()
     const QString loginName = target == QLatin1String("student") ? QStringLiteral("anna")
                               : target == QLatin1String("other") ? QStringLiteral("bert")
                                                                  : QStringLiteral("tess");
-    QCOMPARE(login(loginName, replacement).userNum, changed.userNum);
+    QCOMPARE(m_school.login(loginName, replacement).userNum, changed.userNum);
 }
 
 void TestCloudRights::resultsOnlyForTheLaunchedLink()
 {
     const Session launched = launchLogin(launchedLink);
-    QCOMPARE(launched.userNum, m_student.userNum);
+    QCOMPARE(launched.userNum, m_school.student.userNum);
     QFile::remove(TLtiResultOperation::filePath(school));
 
     // The password login launched no link.
-    QCOMPARE(errorCode(post(ltiResultDocument(m_student, launchedLink))), 21);
+    QCOMPARE(errorCode(post(ltiResultDocument(m_school.student, launchedLink))), 21);
     QCOMPARE(errorCode(post(ltiResultDocument(launched, QStringLiteral("L2")))), 21);
     const QString tooLong(TLtiResultOperation::resultLengthLimit, QLatin1Char('x'));
     QCOMPARE(errorCode(post(ltiResultDocument(launched, launchedLink, tooLong))), 6);
-    QCOMPARE(TLtiResultOperation::keptResults(school, m_student.userNum), 0);
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_school.student.userNum), 0);
 
     // The school keeps two of a user's results here.
     const QString iniPath =
@@ -443,8 +400,8 @@ void TestCloudRights::resultsOnlyForTheLaunchedLink()
     QSettings(iniPath, QSettings::IniFormat).remove(QStringLiteral("school/lti_results_per_user"));
     QCOMPARE(errorCode(third), 6);
     QVERIFY2(third.text().contains(QLatin1String("At most 2")), qPrintable(third.text()));
-    QCOMPARE(TLtiResultOperation::keptResults(school, m_student.userNum), 2);
-    QCOMPARE(TLtiResultOperation::keptResults(school, m_other.userNum), 0);
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_school.student.userNum), 2);
+    QCOMPARE(TLtiResultOperation::keptResults(school, m_school.other.userNum), 0);
 }
 
 void TestCloudRights::mediaUploadNeedsARoleThatWritesMedia_data()
@@ -462,11 +419,11 @@ void TestCloudRights::mediaUploadNeedsARoleThatWritesMedia()
     QFETCH(QString, who);
     QFETCH(int, code);
 
-    const Session &session = sessionOf(who);
+    const Session &session = m_school.sessionOf(who);
     const QDomElement root =
         post(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mediaupload %1 "
                             "checksum=\"%2\" filename=\"take.ogg\"/>\n")
-                 .arg(header(session, session.userNum), checksum)
+                 .arg(RoleSchool::requestAttributes(session, session.userNum), checksum)
                  .toUtf8());
     QCOMPARE(errorCode(root), code);
     QCOMPARE(root.attribute(QStringLiteral("media_item_token")).isEmpty(), code != 0);

@@ -6,12 +6,9 @@
 #include "cloud/topiclevelbatch.h"
 #include "cloud/topiclevelsanswer.h"
 #include "core/base/taskresult.h"
-#include "data/db/database.h"
-#include "data/db/resourcesearchpaths.h"
-#include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
+#include "support/roleschool.h"
 #include "support/seeddatabase.h"
-#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -21,21 +18,16 @@
 
 namespace {
 
-const QString school = QStringLiteral("DEMO");
-const QString studentPassword = QStringLiteral("Oboe-4-ever");
-const QString teacherPassword = QStringLiteral("Harp+Strings9");
-const QString adminPassword = QStringLiteral("Tuba#Admin77");
+const QString &school = RoleSchool::code;
+const QString &studentPassword = RoleSchool::studentPassword;
+const QString &teacherPassword = RoleSchool::teacherPassword;
 
 using Session = CloudTestClient::Session;
 
 // The document with its header ("HEADER") filled in for the user's session.
 QByteArray document(const QString &body, const Session &session)
 {
-    const QString header = QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" "
-                                          "userNum=\"%2\" sessionId=\"%3\"")
-                               .arg(school)
-                               .arg(session.userNum)
-                               .arg(session.id);
+    const QString header = RoleSchool::requestAttributes(session, session.userNum);
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
             + QString(body).replace(QLatin1String("HEADER"), header))
         .toUtf8();
@@ -111,60 +103,35 @@ private slots:
 
 private:
     QByteArray post(const QString &body, const Session &session) const;
-    Session login(const QString &loginName, const QString &password) const;
     // The number of rows the statement counts, run as the administrator.
     int count(const QString &countStatement) const;
 
-    TemporaryHome m_home;
-    CloudServiceProcess m_service;
-    Session m_student;
-    Session m_other;
-    Session m_teacher;
-    Session m_admin;
+    RoleSchool m_school;
 };
 
 void TestCloudStatements::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    TDatabase::setFirebirdEnvironment("");
-    initResourceSearchPaths();
-    QVERIFY(m_service.initSchool(school));
-    QVERIFY(m_service.addUser(school, QStringLiteral("anna"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("bert"), 0, studentPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("tess"), 1, teacherPassword));
-    QVERIFY(m_service.addUser(school, QStringLiteral("adam"), 2, adminPassword));
 #if defined(__SANITIZE_ADDRESS__)
     // The service's peak memory is measured: the sanitizer's quarantine of
     // freed blocks, 256 MiB by default, would be most of it.
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=16");
 #endif
-    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    m_student = login(QStringLiteral("anna"), studentPassword);
-    m_other = login(QStringLiteral("bert"), studentPassword);
-    m_teacher = login(QStringLiteral("tess"), teacherPassword);
-    m_admin = login(QStringLiteral("adam"), adminPassword);
-    QVERIFY(m_student.userNum > 0 && m_other.userNum > 0 && m_teacher.userNum > 0
-            && m_admin.userNum > 0);
+    QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
 }
 
 void TestCloudStatements::cleanupTestCase()
 {
-    QVERIFY(m_service.stop());
+    QVERIFY(m_school.stop());
 }
 
 QByteArray TestCloudStatements::post(const QString &body, const Session &session) const
 {
-    return CloudTestClient(m_service.port()).post(document(body, session)).body;
-}
-
-Session TestCloudStatements::login(const QString &loginName, const QString &password) const
-{
-    return CloudTestClient(m_service.port()).login(school, loginName, password);
+    return CloudTestClient(m_school.port()).post(document(body, session)).body;
 }
 
 int TestCloudStatements::count(const QString &countStatement) const
 {
-    const QDomElement root = rootOf(post(sqlRequest(countStatement), m_admin));
+    const QDomElement root = rootOf(post(sqlRequest(countStatement), m_school.admin));
     return root.firstChildElement(QStringLiteral("record"))
         .firstChildElement(QStringLiteral("value"))
         .attribute(QStringLiteral("v"), QStringLiteral("-1"))
@@ -316,12 +283,12 @@ void TestCloudStatements::answers()
     QFETCH(QString, answer);
     QFETCH(QString, messagePart);
 
-    const Session &session = who == QLatin1String("student")   ? m_student
-                             : who == QLatin1String("teacher") ? m_teacher
-                                                               : m_admin;
-    request.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
-        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum))
-        .replace(QLatin1String("ADMIN"), QString::number(m_admin.userNum));
+    const Session &session = who == QLatin1String("student")   ? m_school.student
+                             : who == QLatin1String("teacher") ? m_school.teacher
+                                                               : m_school.admin;
+    request.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
+        .replace(QLatin1String("ADMIN"), QString::number(m_school.admin.userNum));
     const QByteArray body = post(request, session);
     const QDomElement root = rootOf(body);
     if (answer.isEmpty()) {
@@ -394,11 +361,11 @@ void TestCloudStatements::hashesStayWithTheService()
     QFETCH(QString, query);
     QFETCH(QString, outcome);
 
-    const Session &session = who == QLatin1String("student")   ? m_student
-                             : who == QLatin1String("teacher") ? m_teacher
-                                                               : m_admin;
-    query.replace(QLatin1String("SELF"), QString::number(m_student.userNum))
-        .replace(QLatin1String("OTHER"), QString::number(m_other.userNum));
+    const Session &session = who == QLatin1String("student")   ? m_school.student
+                             : who == QLatin1String("teacher") ? m_school.teacher
+                                                               : m_school.admin;
+    query.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
+        .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum));
     const QByteArray body = post(sqlRequest(query), session);
     QVERIFY2(!body.contains("argon2i$v="), body.constData());
     const QDomElement root = rootOf(body);
@@ -431,15 +398,16 @@ void TestCloudStatements::failedTransactionLeavesNothing()
         " <sql bindcount=\"0\"><query>INSERT INTO G_NOTHING VALUES (1)</query></sql>\n"
         " <changepassword userNum=\"%1\" password=\"\" newpassword=\"Changed-1\"/>\n"
         "</transaction>\n")
-                                      .arg(m_student.userNum);
-    const QDomElement root = rootOf(post(transaction, m_student));
+                                      .arg(m_school.student.userNum);
+    const QDomElement root = rootOf(post(transaction, m_school.student));
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
     QVERIFY2(root.text().startsWith(QLatin1String("statement 2: ")), qPrintable(root.text()));
     QCOMPARE(count("SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-02-01'"), 0);
     // The password change after the failure is not stored either.
-    QCOMPARE(login(QStringLiteral("anna"), QStringLiteral("Changed-1")).userNum, 0);
-    QCOMPARE(login(QStringLiteral("anna"), studentPassword).userNum, m_student.userNum);
+    QCOMPARE(m_school.login(QStringLiteral("anna"), QStringLiteral("Changed-1")).userNum, 0);
+    QCOMPARE(m_school.login(QStringLiteral("anna"), studentPassword).userNum,
+             m_school.student.userNum);
 }
 
 void TestCloudStatements::repeatedTransactionRunsOnce()
@@ -451,15 +419,15 @@ void TestCloudStatements::repeatedTransactionRunsOnce()
         "  <bind name=\":L\" type=\"int\" v=\"20103\"/>\n"
         "  <bind name=\":U\" type=\"int\" v=\"%1\"/>\n </sql>\n"
         "</transaction>\n")
-                                      .arg(m_student.userNum);
-    const QByteArray first = post(transaction, m_student);
+                                      .arg(m_school.student.userNum);
+    const QByteArray first = post(transaction, m_school.student);
     QCOMPARE(rootOf(first).tagName(), QStringLiteral("transactionResponse"));
-    QCOMPARE(post(transaction, m_student), first);
+    QCOMPARE(post(transaction, m_school.student), first);
     QCOMPARE(count("SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-03-01'"), 1);
     // A new identifier runs again, and the key refuses the second row.
     QString next = transaction;
     next.replace(QLatin1String("000002"), QLatin1String("000003"));
-    const QDomElement again = rootOf(post(next, m_student));
+    const QDomElement again = rootOf(post(next, m_school.student));
     QCOMPARE(again.tagName(), QStringLiteral("error"));
     QCOMPARE(again.attribute(QStringLiteral("type")), QStringLiteral("19"));
 }
@@ -478,31 +446,40 @@ void TestCloudStatements::passwordChanges()
                 .arg(target)
                 .arg(session.id, current, replacement);
         const QDomElement root =
-            rootOf(CloudTestClient(m_service.port()).post(request.toUtf8()).body);
+            rootOf(CloudTestClient(m_school.port()).post(request.toUtf8()).body);
         return root.tagName() == QLatin1String("error")
                    ? root.attribute(QStringLiteral("type")).toInt()
                    : 0;
     };
 
     // A wrong current password changes nothing.
-    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"),
+    QCOMPARE(changeAs(m_school.other, m_school.other.userNum, QStringLiteral("wrong"),
                       QStringLiteral("New-2-Bassoon")),
              12);
-    QCOMPARE(changeAs(m_other, m_other.userNum, QStringLiteral("wrong"), QString()), 12);
-    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("New-2-Bassoon")).userNum, 0);
+    QCOMPARE(changeAs(m_school.other, m_school.other.userNum, QStringLiteral("wrong"), QString()),
+             12);
+    QCOMPARE(m_school.login(QStringLiteral("bert"), QStringLiteral("New-2-Bassoon")).userNum, 0);
     // Its own, verified and then changed, in another letter case.
-    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QString()), 0);
-    QCOMPARE(changeAs(m_other, m_other.userNum, studentPassword, QStringLiteral("New-2-Bassoon")),
+    QCOMPARE(changeAs(m_school.other, m_school.other.userNum, studentPassword, QString()), 0);
+    QCOMPARE(changeAs(m_school.other, m_school.other.userNum, studentPassword,
+                      QStringLiteral("New-2-Bassoon")),
              0);
-    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("new-2-bassoon")).userNum,
-             m_other.userNum);
+    QCOMPARE(m_school.login(QStringLiteral("bert"), QStringLiteral("new-2-bassoon")).userNum,
+             m_school.other.userNum);
     // Not a teacher's; a teacher sets a student's without the current one.
-    QCOMPARE(changeAs(m_other, m_teacher.userNum, QString(), QStringLiteral("Mine-3")), 21);
-    QCOMPARE(login(QStringLiteral("tess"), teacherPassword).userNum, m_teacher.userNum);
-    QCOMPARE(changeAs(m_teacher, m_other.userNum, QString(), QStringLiteral("Set-By-Tess")), 0);
-    QCOMPARE(login(QStringLiteral("bert"), QStringLiteral("Set-By-Tess")).userNum,
-             m_other.userNum);
-    QCOMPARE(changeAs(m_teacher, m_admin.userNum, QString(), QStringLiteral("Mine-4")), 21);
+    QCOMPARE(
+        changeAs(m_school.other, m_school.teacher.userNum, QString(), QStringLiteral("Mine-3")),
+        21);
+    QCOMPARE(m_school.login(QStringLiteral("tess"), teacherPassword).userNum,
+             m_school.teacher.userNum);
+    QCOMPARE(changeAs(m_school.teacher, m_school.other.userNum, QString(),
+                      QStringLiteral("Set-By-Tess")),
+             0);
+    QCOMPARE(m_school.login(QStringLiteral("bert"), QStringLiteral("Set-By-Tess")).userNum,
+             m_school.other.userNum);
+    QCOMPARE(
+        changeAs(m_school.teacher, m_school.admin.userNum, QString(), QStringLiteral("Mine-4")),
+        21);
 }
 
 // The service answers the syllabus-15 levels of interval recognition as the
@@ -533,7 +510,7 @@ void TestCloudStatements::topicLevelsAnswerAsTheLocalBatch()
     const QDomElement served = rootOf(post(
         QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"%2\"/>")
             .arg(numbers.join(QLatin1Char(',')), tables.join(QLatin1Char(','))),
-        m_student));
+        m_school.student));
     QCOMPARE(served.tagName(), QStringLiteral("topiclevelsResponse"));
     for (const QString &table : qAsConst(tables)) {
         const QDomElement expected = response.firstChildElement(table);
@@ -564,7 +541,7 @@ void TestCloudStatements::topicLevelsOfThreeThousandLevels()
     const QDomElement root = rootOf(
         post(QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"V_INTREC\"/>")
                  .arg(numbers.join(QLatin1Char(','))),
-             m_student));
+             m_school.student));
     QCOMPARE(root.tagName(), QStringLiteral("topiclevelsResponse"));
     QCOMPARE(root.firstChildElement(QStringLiteral("V_INTREC")).attribute(QStringLiteral("recordcount")),
              QString::number(levelsWithRows));
@@ -638,19 +615,19 @@ void TestCloudStatements::personalDataOfOthersIsClosedToStudents()
     QFETCH(QString, refusal);
     QFETCH(QStringList, values);
 
-    const QString self = QString::number(m_student.userNum);
-    const QString other = QString::number(m_other.userNum);
+    const QString self = QString::number(m_school.student.userNum);
+    const QString other = QString::number(m_school.other.userNum);
     const QDomElement written = rootOf(post(
         sqlRequest(QStringLiteral("UPDATE G_USER_PERSONAL p SET PHONE = '555 01', EMAIL = "
                                   "(SELECT LOWER(LOGIN_NAME) FROM G_USER u WHERE u.USER_NUM = "
                                   "p.USER_NUM) || '@example.org' WHERE USER_NUM IN (%1, %2)")
                        .arg(self, other)),
-        m_admin));
+        m_school.admin));
     QVERIFY2(written.tagName() == QLatin1String("sqlResponse"), qPrintable(written.text()));
 
-    const Session &session = who == QLatin1String("student")   ? m_student
-                             : who == QLatin1String("teacher") ? m_teacher
-                                                               : m_admin;
+    const Session &session = who == QLatin1String("student")   ? m_school.student
+                             : who == QLatin1String("teacher") ? m_school.teacher
+                                                               : m_school.admin;
     query.replace(QLatin1String("SELF"), self).replace(QLatin1String("OTHER"), other);
     const QByteArray body = post(sqlRequest(query), session);
     const QDomElement root = rootOf(body);
@@ -679,16 +656,16 @@ void TestCloudStatements::personalDataOfOthersIsClosedToStudents()
 // answer never held as a tree of its rows.
 void TestCloudStatements::largeSelectStopsAtTheLimit()
 {
-    const qint64 peakBefore = m_service.peakResidentKib();
+    const qint64 peakBefore = m_school.service().peakResidentKib();
     QVERIFY(peakBefore > 0);
     const QDomElement root = rootOf(post(
         sqlRequest("SELECT FIRST 1000000 A.RDB$RELATION_NAME, B.RDB$RELATION_NAME "
                    "FROM RDB$RELATIONS A CROSS JOIN RDB$RELATIONS B CROSS JOIN RDB$RELATIONS C"),
-        m_student));
+        m_school.student));
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
     QVERIFY2(root.text().contains(QStringLiteral("larger than")), qPrintable(root.text()));
-    const qint64 growth = m_service.peakResidentKib() - peakBefore;
+    const qint64 growth = m_school.service().peakResidentKib() - peakBefore;
     QVERIFY2(growth < peakGrowthLimitKib, qPrintable(QString::number(growth)));
 }
 
@@ -696,7 +673,7 @@ void TestCloudStatements::largeSelectStopsAtTheLimit()
 void TestCloudStatements::repeatedTopicTablesAreAnsweredOnce()
 {
     const QDomElement levels =
-        rootOf(post(sqlRequest("SELECT LEVEL_DEF_NUM FROM V_INTREC ORDER BY 1"), m_student));
+        rootOf(post(sqlRequest("SELECT LEVEL_DEF_NUM FROM V_INTREC ORDER BY 1"), m_school.student));
     QStringList numbers;
     for (QDomElement record = levels.firstChildElement(QStringLiteral("record")); !record.isNull();
          record = record.nextSiblingElement(QStringLiteral("record")))
@@ -709,16 +686,16 @@ void TestCloudStatements::repeatedTopicTablesAreAnsweredOnce()
 
     // Read once the answer takes a few milliseconds; read for every name, minutes.
     const int answerLimitMs = 10000;
-    const qint64 peakBefore = m_service.peakResidentKib();
+    const qint64 peakBefore = m_school.service().peakResidentKib();
     QVERIFY(peakBefore > 0);
     QElapsedTimer timer;
     timer.start();
     const QDomElement root = rootOf(
         post(QStringLiteral("<topiclevels HEADER level_nums=\"%1\" topic_tables=\"%2\"/>")
                  .arg(numbers.join(QLatin1Char(',')), tables.join(QLatin1Char(','))),
-             m_student));
+             m_school.student));
     const qint64 elapsed = timer.elapsed();
-    const qint64 growth = m_service.peakResidentKib() - peakBefore;
+    const qint64 growth = m_school.service().peakResidentKib() - peakBefore;
     QCOMPARE(root.tagName(), QStringLiteral("topiclevelsResponse"));
     const QDomElement table = root.firstChildElement();
     QCOMPARE(table.tagName(), QStringLiteral("V_INTREC"));
@@ -734,7 +711,7 @@ void TestCloudStatements::benchmarkSelectOverHttp()
         "SELECT VERSION_NUM, CONTENT_VERSION_NUM FROM G_VERSION WHERE VERSION_NUM = :V",
         " <bind name=\":V\" type=\"int\" v=\"114\"/>\n", 1);
     QBENCHMARK {
-        QCOMPARE(rootOf(post(request, m_student)).tagName(), QStringLiteral("sqlResponse"));
+        QCOMPARE(rootOf(post(request, m_school.student)).tagName(), QStringLiteral("sqlResponse"));
     }
 }
 

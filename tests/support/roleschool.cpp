@@ -1,0 +1,64 @@
+#include "support/roleschool.h"
+
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+
+const QString RoleSchool::code = QStringLiteral("DEMO");
+const QString RoleSchool::studentPassword = QStringLiteral("Oboe-4-ever");
+const QString RoleSchool::teacherPassword = QStringLiteral("Harp+Strings9");
+const QString RoleSchool::adminPassword = QStringLiteral("Tuba#Admin77");
+
+bool RoleSchool::start()
+{
+    if (!m_home.isValid()) {
+        m_errorText = QStringLiteral("No temporary home");
+        return false;
+    }
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    if (!m_service.initSchool(code)
+        || !m_service.addUser(code, QStringLiteral("anna"), 0, studentPassword)
+        || !m_service.addUser(code, QStringLiteral("bert"), 0, studentPassword)
+        || !m_service.addUser(code, QStringLiteral("tess"), 1, teacherPassword)
+        || !m_service.addUser(code, QStringLiteral("adam"), 2, adminPassword)
+        || !m_service.start()) {
+        m_errorText = m_service.errorText();
+        return false;
+    }
+    student = login(QStringLiteral("anna"), studentPassword);
+    other = login(QStringLiteral("bert"), studentPassword);
+    teacher = login(QStringLiteral("tess"), teacherPassword);
+    admin = login(QStringLiteral("adam"), adminPassword);
+    if (student.userNum <= 0 || other.userNum <= 0 || teacher.userNum <= 0
+        || admin.userNum <= 0) {
+        m_errorText = QStringLiteral("A user of the school could not log in");
+        return false;
+    }
+    return true;
+}
+
+bool RoleSchool::stop()
+{
+    return m_service.stop();
+}
+
+RoleSchool::Session RoleSchool::login(const QString &loginName, const QString &password) const
+{
+    return CloudTestClient(m_service.port()).login(code, loginName, password);
+}
+
+const RoleSchool::Session &RoleSchool::sessionOf(const QString &who) const
+{
+    return who == QLatin1String("student")   ? student
+           : who == QLatin1String("teacher") ? teacher
+                                             : admin;
+}
+
+QString RoleSchool::requestAttributes(const Session &session, int userNum)
+{
+    return QStringLiteral("version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"%2\" "
+                          "sessionId=\"%3\"")
+        .arg(code)
+        .arg(userNum)
+        .arg(session.id);
+}

@@ -1,0 +1,49 @@
+#ifndef TESTS_SUPPORT_ROLESCHOOL_H
+#define TESTS_SUPPORT_ROLESCHOOL_H
+
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
+
+#include <QString>
+
+// A school on the loopback cloud service with a user of every access level
+// and a second student, each logged in: the users the tests of the
+// service's rights act as. It lives in a temporary home of its own.
+class RoleSchool
+{
+public:
+    using Session = CloudTestClient::Session;
+
+    static const QString code;
+    static const QString studentPassword;
+    static const QString teacherPassword;
+    static const QString adminPassword;
+
+    // Sets up the school and its users, starts the service and logs every
+    // user in; false with the reason in errorText() when a step fails.
+    bool start();
+    bool stop();
+    const QString &errorText() const { return m_errorText; }
+    int port() const { return m_service.port(); }
+    CloudServiceProcess &service() { return m_service; }
+    const CloudServiceProcess &service() const { return m_service; }
+
+    Session login(const QString &loginName, const QString &password) const;
+    // "student", "teacher", or any other text for the administrator.
+    const Session &sessionOf(const QString &who) const;
+    // The attributes that name the session on a request.
+    static QString requestAttributes(const Session &session, int userNum);
+
+    Session student;   // anna
+    Session other;     // bert, a second student
+    Session teacher;   // tess
+    Session admin;     // adam
+
+private:
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    QString m_errorText;
+};
+
+#endif // TESTS_SUPPORT_ROLESCHOOL_H
