@@ -8,8 +8,10 @@
 #include "editors/leveleditor.h"
 #include "student/syllabusoptionswidget.h"
 #include "support/messageboxrecorder.h"
+#include "support/onepageeditor.h"
 #include "support/qttool.h"
 #include "support/databasescripts.h"
+#include "support/helpviewerstandin.h"
 #include "support/shownwhole.h"
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
@@ -68,7 +70,7 @@ private:
         return widget;
     }
 
-    QTemporaryDir m_folder;
+    HelpViewerStandIn m_helpViewer;
     std::unique_ptr<TopicFixture> m_fixture;
     std::unique_ptr<TAppSession> m_session;
     std::unique_ptr<TLevelEditForm> m_form;
@@ -82,18 +84,6 @@ constexpr int secondLevel = 20102;
 TTestGlobal<SampleTopic> sampleTopic(__FILE__, 203, "V_INTSIN");
 constexpr int sampleLevel = 20301;
 
-// The sample topic's editor: one page without controls.
-class OnePageEditor : public TLevelEditor
-{
-public:
-    explicit OnePageEditor(QWidget *parent) : TLevelEditor(parent)
-    {
-        addTab(new QWidget(this), QStringLiteral("Custom Level"));
-    }
-    void retranslate() override { }
-    void loadLevel() override { }
-    void storeLevel() override { }
-};
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -101,13 +91,7 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 void TestLevelEditForm::initTestCase()
 {
     // The help viewer is a stand-in that keeps the commands it is sent.
-    QVERIFY(m_folder.isValid());
-    const QString viewer = m_folder.filePath(QStringLiteral("Assistant"));
-    QVERIFY(writeTestFile(viewer, "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/commands.bin\"\n",
-                          nullptr));
-    QVERIFY(QFile::setPermissions(viewer,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    THelpSystem::instance()->setViewerProgram(viewer);
+    QVERIFY(m_helpViewer.install());
 }
 
 void TestLevelEditForm::cleanupTestCase()
@@ -347,11 +331,7 @@ void TestLevelEditForm::helpShowsTheTopicsPage()
     TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
     openForm(true);
     QTest::mouseClick(child<QToolButton>("btnHelp"), Qt::LeftButton);
-    const auto commands = [this] {
-        QFile file(m_folder.filePath(QStringLiteral("commands.bin")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(commands().contains("/doc/topics/v_intcom.html"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_helpViewer.received("/doc/topics/v_intcom.html"), 30000);
 }
 
 // Under Xvfb: the edit form on the first level, its editor and the level

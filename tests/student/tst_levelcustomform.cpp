@@ -14,7 +14,9 @@
 #include "student/leveleditorhosting.h"
 #include "student/levelcustomform.h"
 #include "support/courserunnerfixture.h"
+#include "support/helpviewerstandin.h"
 #include "support/messageboxrecorder.h"
+#include "support/onepageeditor.h"
 #include "support/qttool.h"
 #include "support/sampletopic.h"
 #include "support/shownwhole.h"
@@ -78,10 +80,9 @@ private:
     // The runner's chooser for interval recognition in the default syllabus.
     TfrmLevelSyllabusChoose *openChooser();
     TLevelCustomForm *openCustomForm();
-    QList<QByteArray> viewerCommands() const;
     TVIntRecLevel *customLevel() const;
 
-    QTemporaryDir m_folder;
+    HelpViewerStandIn m_helpViewer;
     std::unique_ptr<CourseRunnerFixture> m_fixture;
     std::unique_ptr<TPractiseRunner> m_runner;
     int m_finished = 0;
@@ -90,18 +91,6 @@ private:
 namespace {
 TTestGlobal<SampleTopic> sampleTopic(__FILE__, 201, "V_INTCOM");
 
-// The sample topic's editor: one page without controls.
-class OnePageEditor : public TLevelEditor
-{
-public:
-    explicit OnePageEditor(QWidget *parent) : TLevelEditor(parent)
-    {
-        addTab(new QWidget(this), QStringLiteral("Custom Level"));
-    }
-    void retranslate() override { }
-    void loadLevel() override { }
-    void storeLevel() override { }
-};
 
 } // namespace
 
@@ -119,13 +108,7 @@ template<typename T> T *child(const QWidget *parent, const char *name)
 
 void TestLevelCustomForm::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    const QString viewer = m_folder.filePath(QStringLiteral("Assistant"));
-    QVERIFY(writeTestFile(viewer, "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/commands.bin\"\n",
-                          nullptr));
-    QVERIFY(QFile::setPermissions(viewer,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    THelpSystem::instance()->setViewerProgram(viewer);
+    QVERIFY(m_helpViewer.install());
 }
 
 void TestLevelCustomForm::cleanupTestCase()
@@ -191,18 +174,6 @@ TLevelCustomForm *TestLevelCustomForm::openCustomForm()
     if (!form || !QTest::qWaitForWindowExposed(form))
         return nullptr;
     return form;
-}
-
-QList<QByteArray> TestLevelCustomForm::viewerCommands() const
-{
-    QFile file(m_folder.filePath(QStringLiteral("commands.bin")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (!bytes.endsWith('\0'))
-        return {};
-    bytes.chop(1);
-    return bytes.split('\0');
 }
 
 void TestLevelCustomForm::chooserListsTheRecognitionLevels()
@@ -273,8 +244,8 @@ void TestLevelCustomForm::helpShowsTheTopicsPage()
     QVERIFY(chooser);
     TMessageBoxRecorder boxes;
     QTest::mouseClick(chooser->helpButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewerCommands().isEmpty(), 30000);
-    QVERIFY(viewerCommands().last().endsWith("/doc/topics/v_intrec.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_helpViewer.commands().isEmpty(), 30000);
+    QVERIFY(m_helpViewer.commands().last().endsWith("/doc/topics/v_intrec.html"));
     QCOMPARE(boxes.count(), 0);
     QVERIFY(chooser->isVisible());
 
@@ -282,8 +253,8 @@ void TestLevelCustomForm::helpShowsTheTopicsPage()
     QTest::mouseClick(chooser->customLevelButton(), Qt::LeftButton);
     QVERIFY(chooser->customForm());
     QTest::mouseClick(child<QToolButton>(chooser->customForm(), "btnHelp"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(viewerCommands().size(), 2, 30000);
-    QVERIFY(viewerCommands().last().endsWith("/doc/topics/v_intrec.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_helpViewer.commands().size(), 2, 30000);
+    QVERIFY(m_helpViewer.commands().last().endsWith("/doc/topics/v_intrec.html"));
 }
 
 void TestLevelCustomForm::customLevelButtonOnlyForProgramTopics_data()

@@ -9,6 +9,7 @@
 #include "drill/runners/activitytoolbar.h"
 #include "sound/audiosystem.h"
 #include "support/drillformfixture.h"
+#include "support/helpviewerstandin.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/qttool.h"
@@ -603,29 +604,19 @@ void TestDrillForm::questionEndedWhileShownIsNotPlaced()
 // stand-in that keeps the commands it is sent) and its Submit submits.
 void TestDrillForm::builtChromeIsWired()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString viewer = folder.filePath(QStringLiteral("Assistant"));
-    QVERIFY(writeTestFile(viewer, "#!/bin/sh\nexec cat >> \"$(dirname \"$0\")/commands.bin\"\n",
-                          nullptr));
-    QVERIFY(QFile::setPermissions(viewer,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const auto viewerCommands = [&folder] {
-        QFile file(folder.filePath(QStringLiteral("commands.bin")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    HelpViewerStandIn helpViewer;
 
     DrillFormFixture fixture(formTopic);
     TProgramSettings::instance()->databaseCloud = false;
     TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
-    THelpSystem::instance()->setViewerProgram(viewer);
+    QVERIFY(helpViewer.install());
     SampleDrillForm *form = startQuestion(fixture);
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QVERIFY(form->instructionsLabel()->isVisible());
 
     QTest::mouseClick(form->helpButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(viewerCommands().contains("/topics/v_sampleform_d.html"),
+    QTRY_VERIFY_WITH_TIMEOUT(helpViewer.received("/topics/v_sampleform_d.html"),
                              viewerTimeoutMs);
     THelpSystem::destroyInstance();
 
