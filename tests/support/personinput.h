@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QListWidget;
 class QString;
 
 // What a person does while the program waits in one of its own event loops
@@ -21,5 +22,8 @@ void typeIntoLineEdit(QLineEdit *edit, const QString &text);
 // A click on the check mark of a check box or radio button, which a wide
 // button has at its left.
 void clickIndicator(QAbstractButton *button);
+
+// A click on the middle of a list's row, scrolled into sight first.
+void clickListRow(QListWidget *list, int row);
 
 #endif // TESTS_SUPPORT_PERSONINPUT_H

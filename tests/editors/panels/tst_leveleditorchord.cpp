@@ -4,6 +4,7 @@
 #include "editors/selectors/selectavailable.h"
 #include "support/panelhosteditor.h"
 #include "support/panellevel.h"
+#include "support/personinput.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -145,14 +146,6 @@ Ints values(const TListWidget *list)
     return numbers;
 }
 
-void clickRow(QListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 } // namespace
 
 // The chord panel over the seed's chord catalogue: the chords each topic
@@ -231,7 +224,7 @@ void TestLevelEditorChord::include(int chordNum) const
     TListWidget *available = selector()->availableList();
     const int row = available->rowOfValue(chordNum);
     QVERIFY(row >= 0);
-    clickRow(available, row);
+    clickListRow(available, row);
     QTest::mouseClick(child<QToolButton>("btnInclude"), Qt::LeftButton);
     QCOMPARE(selector()->includedList()->currentValue(0), chordNum);
 }
@@ -240,7 +233,7 @@ void TestLevelEditorChord::exclude(int chordNum) const
 {
     const int row = selector()->selectedRowOfValue(chordNum);
     QVERIFY(row >= 0);
-    clickRow(selector()->includedList(), row);
+    clickListRow(selector()->includedList(), row);
     QTest::mouseClick(child<QToolButton>("btnExclude"), Qt::LeftButton);
     QCOMPARE(selector()->selectedRowOfValue(chordNum), -1);
 }
@@ -401,16 +394,16 @@ void TestLevelEditorChord::eachChordKeepsItsChosenContexts()
     QCOMPARE(major()->checkedValues(), Ints{1});
     QCOMPARE(minor()->checkedValues(), Ints{17});
 
-    clickRow(major(), major()->rowOfValue(4));
-    clickRow(selector()->includedList(), 1);
+    clickListRow(major(), major()->rowOfValue(4));
+    clickListRow(selector()->includedList(), 1);
     QCOMPARE(major()->checkedValues(), Ints{2});
     QCOMPARE(minor()->checkedValues(), Ints{13});
     // The first degree of minor is current: one click takes its mark away.
-    clickRow(minor(), minor()->rowOfValue(13));
-    clickRow(minor(), minor()->rowOfValue(16));
+    clickListRow(minor(), minor()->rowOfValue(13));
+    clickListRow(minor(), minor()->rowOfValue(16));
     QCOMPARE(minor()->checkedValues(), Ints{16});
 
-    clickRow(selector()->includedList(), 0);
+    clickListRow(selector()->includedList(), 0);
     QCOMPARE(major()->checkedValues(), (Ints{1, 4}));
     QCOMPARE(minor()->checkedValues(), Ints{17});
     m_panel->storeChords(level);
@@ -424,7 +417,7 @@ void TestLevelEditorChord::excludedChordsLeaveAtTheStore()
     addLevelChord(level, minorTriad, {2, 13});
     m_panel->loadChords(level, chordSinging);
     m_panel->setContextsEnabled(true);
-    clickRow(major(), major()->rowOfValue(4));
+    clickListRow(major(), major()->rowOfValue(4));
 
     exclude(majorTriad);
     QCOMPARE(selector()->selectedValues(), Ints{minorTriad});

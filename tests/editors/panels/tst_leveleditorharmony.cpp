@@ -96,12 +96,6 @@ Ints rowValues(const TListWidget *list)
     return values;
 }
 
-void clickRow(TCheckBoxList *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 TLevelHarmonyTonality *addRecord(TLevelHarmony &harmony, int tonality, const Ints &chords,
                                  const Ints &vocabs, const Ints &finals)
 {
@@ -361,7 +355,7 @@ void TestLevelEditorHarmony::storeKeepsTheAppliedChords()
 
     // Edit the major tonality, show the minor one, store both.
     clickIndicator(box("triad_Ib"));
-    clickRow(list("tonalities"), 1);
+    clickListRow(list("tonalities"), 1);
     QCOMPARE(list("tonalities")->currentRow(), 1);
     m_panel->storeHarmony(level);
 
@@ -478,14 +472,14 @@ void TestLevelEditorHarmony::vocabularyGroupsAndCadencesFollowTheChords()
     QCOMPARE(rowValues(vocabs), (Ints{10001, 10002, 10003}));
     QCOMPARE(vocabs->checkedValues(), Ints{10002});
     QCOMPARE(rowValues(list("final_perfect")), Ints());
-    clickRow(vocabs, 2);
+    clickListRow(vocabs, 2);
     QCOMPARE(vocabs->checkedValues(), (Ints{10002, 10003}));
     QCOMPARE(rowValues(list("final_perfect")), (Ints{0, 6}));
     QCOMPARE(rowValues(list("internal_perfect")), (Ints{0, 6}));
     QCOMPARE(rowValues(list("internal_imperfect")), (Ints{1, 11}));
     QCOMPARE(rowValues(list("internal_interrupted")), Ints());
     QCOMPARE(list("final_plagal")->checkedValues(), Ints{5});
-    clickRow(list("final_perfect"), 1);
+    clickListRow(list("final_perfect"), 1);
     QCOMPARE(list("final_perfect")->checkedValues(), Ints{6});
 
     // Without the dominant the groups that need it go, and so do their
@@ -526,13 +520,13 @@ void TestLevelEditorHarmony::checkingAndUncheckingTonalities()
 
     // The first click on the unchecked minor row shows and checks it; a
     // second click unchecks it, and the store leaves it out.
-    clickRow(tonalities, 1);
+    clickListRow(tonalities, 1);
     QCOMPARE(tonalities->checkedValues(), (Ints{major, minor}));
     QVERIFY(child<QWidget>("chords_vocab_box")->isEnabled());
     QVERIFY(child<QWidget>("cadence_box")->isEnabled());
     QCOMPARE(checkedChords(), Ints());
     clickIndicator(box("triad_Ia"));
-    clickRow(tonalities, 1);
+    clickListRow(tonalities, 1);
     QCOMPARE(tonalities->checkedValues(), Ints{major});
     QVERIFY(!child<QWidget>("chords_vocab_box")->isEnabled());
     QVERIFY(!child<QWidget>("cadence_box")->isEnabled());

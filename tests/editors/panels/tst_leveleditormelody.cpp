@@ -98,12 +98,6 @@ Ints rowValues(const TListWidget *list)
     return values;
 }
 
-void clickRow(TCheckBoxList *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-}
-
 } // namespace
 
 // The melody panel over the seed's note-set catalogue: in a topic's level
@@ -413,7 +407,7 @@ void TestLevelEditorMelody::eachTonalityKeepsItsSettings()
     std::copy_if(majorSets.begin(), majorSets.end(), std::back_inserter(majorChecked),
                  [&](int set) { return majorKept.contains(set); });
 
-    clickRow(tonalities(), 1);
+    clickListRow(tonalities(), 1);
     QCOMPARE(tonalities()->currentRow(), 1);
     QVERIFY(degreeBox(7)->isChecked());
     QCOMPARE(noteSets()->checkedValues(), minorSets);
@@ -421,7 +415,7 @@ void TestLevelEditorMelody::eachTonalityKeepsItsSettings()
     // A click on a checked row that is not current only shows it.
     QCOMPARE(tonalities()->checkedValues(), (Ints{major, harmonicMinor}));
 
-    clickRow(tonalities(), 0);
+    clickListRow(tonalities(), 0);
     QVERIFY(!degreeBox(7)->isChecked());
     QCOMPARE(noteSets()->checkedValues(), majorChecked);
     QCOMPARE(interval->currentIndex(), 4 - 2 + 1);
@@ -450,7 +444,7 @@ void TestLevelEditorMelody::checkingAndUncheckingTonalities()
     QVERIFY(intervalBox->isEnabled() && right->isEnabled());
 
     // The first click on the unchecked minor row shows and checks it.
-    clickRow(tonalities(), 1);
+    clickListRow(tonalities(), 1);
     QCOMPARE(tonalities()->currentRow(), 1);
     QCOMPARE(tonalities()->checkedValues(), (Ints{major, harmonicMinor}));
     QVERIFY(intervalBox->isEnabled() && right->isEnabled());
@@ -459,12 +453,12 @@ void TestLevelEditorMelody::checkingAndUncheckingTonalities()
     clickIndicator(degreeBox(3));
     const Ints minorSets = noteSetsWithin(harmonicMinor, {1, 2, 3});
     QCOMPARE(rowValues(noteSets()), minorSets);
-    clickRow(noteSets(), 0);
+    clickListRow(noteSets(), 0);
     QCOMPARE(noteSets()->checkedValues(), minorSets.mid(0, 1));
 
     // A second click on the current row unchecks it, and the store leaves
     // it out.
-    clickRow(tonalities(), 1);
+    clickListRow(tonalities(), 1);
     QCOMPARE(tonalities()->checkedValues(), Ints{major});
     QVERIFY(!intervalBox->isEnabled() && !right->isEnabled());
     TLevelMelody stored;
@@ -474,7 +468,7 @@ void TestLevelEditorMelody::checkingAndUncheckingTonalities()
     QCOMPARE(stored.items.first().noteSets, majorSets);
 
     // Checked again, it comes back as it was left.
-    clickRow(tonalities(), 1);
+    clickListRow(tonalities(), 1);
     QVERIFY(intervalBox->isEnabled() && right->isEnabled());
     m_panel->store(stored);
     QCOMPARE(stored.items.size(), 2);
