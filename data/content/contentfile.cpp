@@ -151,6 +151,11 @@ QString TContentFile::kindName() const
     return TContentFileList::kindName(CONTENT_TYPE);
 }
 
+bool TContentFile::isPlayable() const
+{
+    return CONTENT_TYPE == KindAudio || CONTENT_TYPE == KindNotation || CONTENT_TYPE == KindMidi;
+}
+
 QString TContentFile::kindAndLengthText() const
 {
     return kindName() + QStringLiteral("  ") + lengthText();

@@ -49,6 +49,8 @@ public:
     QString lengthText() const;
     QString kindName() const;
     QString kindAndLengthText() const;
+    // Audio, notation and MIDI files play; pictures do not.
+    bool isPlayable() const;
     QString composerName(bool lastFirst) const;
     QString uuidText() const;
     QString extractChoiceText(const TContentExtract *extract) const;

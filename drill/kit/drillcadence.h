@@ -24,9 +24,6 @@ class TDrillCadence : public TDrill
     Q_OBJECT
 
 public:
-    // The track of the third part, whose chords follow the chord emphasis.
-    static constexpr int chordTrack = 3;
-
     TDrillCadence(TRegisteredTopic *topic, QObject *parent);
 
     // A new filter, no time signatures, no groupings.
@@ -36,11 +33,6 @@ public:
     // cadence nothing is touched; with unreadable notation fileName is set
     // and the MIDI file untouched.
     QString prepareCadence(TSMF &midi, TNotationScore &score, QString &fileName, const TKey &key);
-    // The score without part names, the lower of two parts in two voices
-    // with shared rests merged, the MIDI file rebuilt from all parts; a
-    // piano cadence then shows its lower part in one voice, while the file
-    // keeps playing both.
-    void prepareCadenceScore(TSMF &midi, TNotationScore &score, bool isPiano);
 
     TCadenceFilter cadenceFilter;
     TTimeSigClass::Type questionTimeSig = TTimeSigClass::tsNone;

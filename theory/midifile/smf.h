@@ -120,6 +120,9 @@ public:
     // Keeps one of the two arrangements of a jazz progression file (tracks
     // 1 and 2, or 4 and 5), optionally with its second part.
     void selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool withSecondPart);
+    // True when tracks 4 or 5 hold events: the file carries the second
+    // arrangement that selectJazzArrangement chooses between.
+    bool holdsSecondArrangement() const;
     // The expected taps of the track's note-ons (every track for 0), with
     // their bar index and offset counted from the start of the music.
     void tapItems(QList<TTapItem> &out, int track, TTapEnums::TTapKey key) const;

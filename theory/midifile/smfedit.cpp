@@ -161,6 +161,15 @@ void TSMF::selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool 
         setChannelProgram(JazzSecondPartChannel, JazzSecondPartProgram);
 }
 
+bool TSMF::holdsSecondArrangement() const
+{
+    for (const TSMFEvent &event : m_events) {
+        if (event.track == SecondChordTrack || event.track == SecondSecondPartTrack)
+            return true;
+    }
+    return false;
+}
+
 void TSMF::tapItems(QList<TTapItem> &out, int track, TTapEnums::TTapKey key) const
 {
     out.clear();

@@ -6,6 +6,7 @@
 #include "drill/kit/drillcadence.h"
 #include "notation/io/musicxmlwriter.h"
 #include "notation/layout/notationfonts.h"
+#include "notation/model/cadencescore.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -346,7 +347,7 @@ void TestDrillCadence::onlyTheThirdPartFollowsTheChordEmphasis()
     QCOMPARE(emphasised.keys(), plain.keys());
     for (int track : plain.keys()) {
         QList<int> expected = plain.value(track);
-        if (track == TDrillCadence::chordTrack) {
+        if (track == cadenceChordTrack) {
             for (int &velocity : expected)
                 velocity = qBound(5, velocity + emphasis, 127);
         }
@@ -403,7 +404,7 @@ void TestDrillCadence::pianoCadenceShowsOneVoiceAndPlaysTwo()
     TSMF unmerged;
     TNotationScore plain;
     QCOMPARE(plain.readMusicXmlData(twoPartXml(), TKey::cMajor()), QString());
-    f.drill.prepareCadenceScore(unmerged, plain, false);
+    prepareCadenceScore(unmerged, plain, false);
     QCOMPARE(soundingNotes(f.midi, 2).size(), 6);
     QCOMPARE(soundingNotes(f.midi, 2), soundingNotes(unmerged, 2));
     QCOMPARE(soundingNotes(f.midi, 1), soundingNotes(unmerged, 1));

@@ -29,6 +29,8 @@ private slots:
     void noteStatistics();
     void selectJazzArrangement_data();
     void selectJazzArrangement();
+    void holdsSecondArrangement_data();
+    void holdsSecondArrangement();
     void removals();
     void hasTempoMapTrack_data();
     void hasTempoMapTrack();
@@ -195,6 +197,29 @@ void TestSMFEdit::selectJazzArrangement()
     }
     const QList<int> softened = first ? QList<int>{44, 29} : QList<int>{34, 19};
     QCOMPARE(velocities, softened.mid(0, velocities.size()));
+}
+
+void TestSMFEdit::holdsSecondArrangement_data()
+{
+    QTest::addColumn<int>("lastTrack");
+    QTest::addColumn<bool>("holds");
+    // Notes on every track from 1 to the last; track 3 is no arrangement's.
+    QTest::newRow("two parts") << 2 << false;
+    QTest::newRow("three parts") << 3 << false;
+    QTest::newRow("second arrangement's chords") << 4 << true;
+    QTest::newRow("both arrangements") << 5 << true;
+}
+
+void TestSMFEdit::holdsSecondArrangement()
+{
+    QFETCH(int, lastTrack);
+    QFETCH(bool, holds);
+    QList<QByteArray> tracks{midiTrackChunk("00 ff 51 03 07 a1 20")};
+    for (int track = 1; track <= lastTrack; ++track)
+        tracks.append(notesTrack(1, {59 + track}));
+    TSMF file;
+    QCOMPARE(file.readBlob(midiFile(1, 96, tracks)), QString());
+    QCOMPARE(file.holdsSecondArrangement(), holds);
 }
 
 void TestSMFEdit::removals()

@@ -1,0 +1,93 @@
+#include "student/htmlplayblob.h"
+
+#include "core/base/taskresult.h"
+#include "data/content/contentextract.h"
+#include "data/content/contentfile.h"
+#include "data/content/contentfilelist.h"
+#include "data/db/databaseconstants.h"
+#include "notation/model/cadencescore.h"
+#include "notation/model/notationscore.h"
+#include "theory/catalogues/recordingblob.h"
+#include "theory/key.h"
+#include "theory/midifile/smf.h"
+
+#include <QBuffer>
+
+namespace {
+
+const QString libraryType = QStringLiteral("library");
+
+// The arrangement a lesson plays of a recording with several: the second
+// one, with its second part and its own instruments.
+constexpr bool lessonFirstArrangement = false;
+constexpr bool lessonKeepPrograms = true;
+constexpr bool lessonWithSecondPart = true;
+
+// The bytes of a standard MIDI file; empty when it cannot be written.
+QByteArray fileBytes(const TSMF &midi)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return midi.write(&buffer) ? buffer.data() : QByteArray();
+}
+
+} // namespace
+
+HtmlPlayBlob::HtmlPlayBlob(QWidget *parent)
+    : TPlayControls(parent), m_database(QSqlDatabase::database(mainConnectionName))
+{
+    setDefaultToolTip(tr("Click to play"));
+    connect(this, &TPlayControls::playClicked, this, &HtmlPlayBlob::playClickedSlot);
+}
+
+void HtmlPlayBlob::playClickedSlot()
+{
+    if (m_blobType == libraryType)
+        fetchLibraryExtract();
+    else
+        fetchRecording();
+}
+
+void HtmlPlayBlob::fetchLibraryExtract()
+{
+    bool isNumber = false;
+    const int extractNum = m_blobName.toInt(&isNumber);
+    if (!isNumber)
+        return;
+    TContentExtract *extract = contentFiles().findExtract(extractNum);
+    if (extract && extract->file && extract->file->isPlayable())
+        setExtract(extract);
+}
+
+void HtmlPlayBlob::fetchRecording()
+{
+    const TRecordingBlob::Source source = TRecordingBlob::sourceOf(m_blobType);
+    QByteArray data;
+    bool isPiano = false;
+    TTaskResult result;
+    if (!TRecordingBlob::read(m_database, source, m_blobName, data, isPiano, result))
+        return;
+    if (source == TRecordingBlob::rsJazzProgression) {
+        setSoundData(data);
+        return;
+    }
+
+    TSMF midi;
+    if (source == TRecordingBlob::rsCadence) {
+        // Cadences are kept as notation: shown in the key they are written in.
+        TNotationScore score;
+        if (!score.readMusicXmlData(data, TKey(TTonalityClass::tonNone, TKeySignature())).isEmpty())
+            return;
+        prepareCadenceScore(midi, score, isPiano);
+    } else {
+        if (!midi.readBlob(data).isEmpty())
+            return;
+        // Only a file with two arrangements has tracks to choose from: in
+        // any other, tracks 1 and 2 hold the music itself.
+        if (midi.holdsSecondArrangement())
+            midi.selectJazzArrangement(lessonFirstArrangement, lessonKeepPrograms, lessonWithSecondPart);
+    }
+    const QByteArray bytes = fileBytes(midi);
+    if (!bytes.isEmpty())
+        setSoundData(bytes);
+}

@@ -1,0 +1,41 @@
+#ifndef STUDENT_HTMLPLAYBLOB_H
+#define STUDENT_HTMLPLAYBLOB_H
+
+#include "student/playcontrols.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The play button of a lesson page: it names a recording kept in one of the
+// reference tables (blobtype "cadence", "drumming", "form", "jazchopro",
+// "modulation" or "rhythmstyle" with a file name or code in blobname) or an
+// extract of the content library (blobtype "library", its number in
+// blobname), and fetches it afresh each time Play is pressed. A name that
+// finds nothing plays nothing, without a message.
+class HtmlPlayBlob : public TPlayControls
+{
+    Q_OBJECT
+    Q_PROPERTY(QString blobname READ blobName WRITE setBlobName)
+    Q_PROPERTY(QString blobtype READ blobType WRITE setBlobType)
+
+public:
+    explicit HtmlPlayBlob(QWidget *parent = nullptr);
+
+    QString blobName() const { return m_blobName; }
+    void setBlobName(const QString &name) { m_blobName = name; }
+    QString blobType() const { return m_blobType; }
+    void setBlobType(const QString &type) { m_blobType = type; }
+
+private slots:
+    void playClickedSlot();
+
+private:
+    void fetchLibraryExtract();
+    void fetchRecording();
+
+    QString m_blobName;
+    QString m_blobType;
+    QSqlDatabase m_database;
+};
+
+#endif // STUDENT_HTMLPLAYBLOB_H
