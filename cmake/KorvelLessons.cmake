@@ -4,6 +4,24 @@
 set(KORVEL_LESSON_SOURCE "${PROJECT_SOURCE_DIR}/resources/lessons")
 set(KORVEL_LESSON_OUTPUT "${CMAKE_BINARY_DIR}/Resources/lessons")
 
+# The instrument pictures, one SVG source per picture name of the instrument
+# catalogue in resources/instrumentpictures/, drawn to PNG files, 1x and @2x,
+# and packed into every language's pack as images/instruments/<name>.png.
+set(KORVEL_INSTRUMENT_PICTURE_SOURCE "${PROJECT_SOURCE_DIR}/resources/instrumentpictures")
+set(KORVEL_INSTRUMENT_PICTURE_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/lessons/instruments")
+file(GLOB instrument_pictures CONFIGURE_DEPENDS "${KORVEL_INSTRUMENT_PICTURE_SOURCE}/*.svg")
+set(instrument_picture_entries)
+foreach(source IN LISTS instrument_pictures)
+  get_filename_component(name "${source}" NAME_WE)
+  set(output "${KORVEL_INSTRUMENT_PICTURE_OUTPUT}/${name}")
+  korvel_svg_image(instrumentpictures "${source}" "${output}.png" 1)
+  korvel_svg_image(instrumentpictures "${source}" "${output}@2x.png" 2)
+  string(APPEND instrument_picture_entries
+    "    <file alias=\"images/instruments/${name}.png\">${output}.png</file>\n"
+    "    <file alias=\"images/instruments/${name}@2x.png\">${output}@2x.png</file>\n")
+endforeach()
+korvel_svg_render(instrumentpictures instrument_picture_pngs)
+
 file(GLOB lesson_languages LIST_DIRECTORIES true RELATIVE "${KORVEL_LESSON_SOURCE}"
   CONFIGURE_DEPENDS "${KORVEL_LESSON_SOURCE}/*")
 set(lesson_bundles)
@@ -22,13 +40,13 @@ foreach(language IN LISTS lesson_languages)
   endforeach()
   set(lesson_qrc "${CMAKE_CURRENT_BINARY_DIR}/lessons/lessons-${language}.qrc")
   korvel_write_if_changed("${lesson_qrc}"
-    "<RCC>\n  <qresource prefix=\"/lessons/${language}\">\n${lesson_entries}  </qresource>\n</RCC>\n")
+    "<RCC>\n  <qresource prefix=\"/lessons/${language}\">\n${lesson_entries}${instrument_picture_entries}  </qresource>\n</RCC>\n")
   set(bundle "${KORVEL_LESSON_OUTPUT}/lessons-${language}.rcc")
   add_custom_command(
     OUTPUT "${bundle}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${KORVEL_LESSON_OUTPUT}"
     COMMAND Qt5::rcc -binary --output "${bundle}" "${lesson_qrc}"
-    DEPENDS "${lesson_qrc}" ${lesson_paths}
+    DEPENDS "${lesson_qrc}" ${lesson_paths} ${instrument_picture_pngs}
     COMMENT "Packing the ${language} lesson pages"
     VERBATIM)
   list(APPEND lesson_bundles "${bundle}")
