@@ -189,6 +189,11 @@ void TestSymTermInfoWidgets::wholeCatalogueWithoutNumbers()
              QSet<int>(allSymbols.cbegin(), allSymbols.cend()));
     QCOMPARE(symbolValues.size(), allSymbols.size());
     QCOMPARE(listOf(&symbols)->currentRow(), 0);
+    // Each symbol under its own name.
+    const QStringList symbolNames = listedTexts(listOf(&symbols));
+    QCOMPARE(QSet<QString>(symbolNames.cbegin(), symbolNames.cend()).size(), symbolNames.size());
+    QVERIFY(symbolNames.contains(QStringLiteral("Fermata")));
+    QVERIFY(symbolNames.contains(QStringLiteral("Crotchet rest")));
 
     TDTerInfoWidget terms;
     QCOMPARE(terms.title(), QStringLiteral("Select a term from the list to see its meaning"));
@@ -378,8 +383,8 @@ void TestSymTermInfoWidgets::noteValuesInTheChosenWording_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("British") << int(TDuration::British) << "A crotchet" << "One crotchet beat";
-    QTest::newRow("American") << int(TDuration::American) << "A quarter note"
+    QTest::newRow("British") << int(TDuration::British) << "Semibreve" << "One crotchet beat";
+    QTest::newRow("American") << int(TDuration::American) << "Whole note"
                               << "One quarter note beat";
 }
 
@@ -388,9 +393,9 @@ void TestSymTermInfoWidgets::noteValuesInTheChosenWording()
     QFETCH(int, style);
     QFETCH(QString, name);
     QFETCH(QString, meaning);
+    // The seed names the note by its value; the meaning is made to name one.
     TSymbol *symbol = symbolList().findSymbol(18);
     QVERIFY(symbol);
-    symbol->questionText = QStringLiteral("A [[duration=4]]");
     symbol->answers[0] = QStringLiteral("One [[duration=4]] beat");
     TDSymInfoWidget widget(style);
     widget.setSymbolNumbers(QStringLiteral("18"));

@@ -3,6 +3,7 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/symbollist.h"
+#include "theory/duration.h"
 
 #include <QImage>
 #include <QSet>
@@ -22,6 +23,8 @@ private slots:
     void coversTheCategories();
     void seedSymbols_data();
     void seedSymbols();
+    void namesInTheNamingStyle_data();
+    void namesInTheNamingStyle();
     void pictureScale_data();
     void pictureScale();
     void notPngGivesAnEmptyPicture();
@@ -55,11 +58,17 @@ void TestSymbolBank::coversTheCategories()
     QCOMPARE(categories.size(), TSymbol::categoryNames().size());
     QCOMPARE(TSymbol::categoryNames().first(), QStringLiteral("Time and Tempo"));
     QCOMPARE(TSymbol::categoryNames().last(), QStringLiteral("Other"));
-    for (int i = 1; i < m_symbols.count(); ++i) {
-        QVERIFY(m_symbols.at(i - 1)->questionText.compare(m_symbols.at(i)->questionText,
-                                                          Qt::CaseInsensitive)
-                <= 0);
+    QSet<QString> names;
+    for (int i = 0; i < m_symbols.count(); ++i) {
+        names.insert(m_symbols.at(i)->questionText);
+        if (i > 0) {
+            QVERIFY(m_symbols.at(i - 1)->questionText.compare(m_symbols.at(i)->questionText,
+                                                              Qt::CaseInsensitive)
+                    <= 0);
+        }
     }
+    // The glossary lists the symbols by name: no two share one.
+    QCOMPARE(names.size(), m_symbols.count());
 }
 
 void TestSymbolBank::seedSymbols_data()
@@ -90,6 +99,30 @@ void TestSymbolBank::seedSymbols()
             inked += qAlpha(stored.pixel(x, y)) > 128 ? 1 : 0;
     }
     QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+}
+
+void TestSymbolBank::namesInTheNamingStyle_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("british");
+    QTest::addColumn<QString>("american");
+    QTest::newRow("clef") << 16 << "Treble clef" << "Treble clef";
+    QTest::newRow("dynamic") << 5 << "Forte" << "Forte";
+    QTest::newRow("note") << 18 << "Semibreve" << "Whole note";
+    QTest::newRow("short note") << 21 << "Quaver" << "Eighth note";
+    QTest::newRow("rest") << 22 << "Crotchet rest" << "Quarter rest";
+}
+
+// A note value's name reads in the naming style; other names as written.
+void TestSymbolBank::namesInTheNamingStyle()
+{
+    QFETCH(int, number);
+    QFETCH(QString, british);
+    QFETCH(QString, american);
+    const TSymbol *symbol = m_symbols.findSymbol(number);
+    QVERIFY(symbol);
+    QCOMPARE(expandDurationMarkup(symbol->questionText, TDuration::British), british);
+    QCOMPARE(expandDurationMarkup(symbol->questionText, TDuration::American), american);
 }
 
 void TestSymbolBank::pictureScale_data()
@@ -126,8 +159,8 @@ void TestSymbolBank::everySymbolIsTranslated()
     TSymbolList symbols;
     auto *custom = new TSymbol;
     custom->number = 1000001;
-    custom->untranslatedQuestion = QStringLiteral("What is this sign called?");
-    custom->untranslatedAnswers[0] = QStringLiteral("Treble clef");
+    custom->untranslatedQuestion = QStringLiteral("Treble clef");
+    custom->untranslatedAnswers[0] = QStringLiteral("The G clef");
     symbols.append(custom);
     {
         InstalledTranslation german(R"(<?xml version="1.0" encoding="utf-8"?>
@@ -135,18 +168,18 @@ void TestSymbolBank::everySymbolIsTranslated()
 <TS version="2.1" language="de_DE">
 <context>
     <name>c_symbol.question_text</name>
-    <message><source>What is this sign called?</source><translation>Wie heißt dieses Zeichen?</translation></message>
+    <message><source>Treble clef</source><translation>Violinschlüssel</translation></message>
 </context>
 <context>
     <name>c_symbol.answer_1</name>
-    <message><source>Treble clef</source><translation>Violinschlüssel</translation></message>
+    <message><source>The G clef</source><translation>Der G-Schlüssel</translation></message>
 </context>
 </TS>
 )");
         QVERIFY2(german.errorText().isEmpty(), qPrintable(german.errorText()));
         symbols.retranslate();
-        QCOMPARE(custom->questionText, QStringLiteral("Wie heißt dieses Zeichen?"));
-        QCOMPARE(custom->answers.at(0), QStringLiteral("Violinschlüssel"));
+        QCOMPARE(custom->questionText, QStringLiteral("Violinschlüssel"));
+        QCOMPARE(custom->answers.at(0), QStringLiteral("Der G-Schlüssel"));
     }
     symbols.retranslate();
     QCOMPARE(custom->questionText, custom->untranslatedQuestion);
