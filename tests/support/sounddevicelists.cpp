@@ -4,6 +4,7 @@
 #include "scriptedmidiinput.h"
 #include "scriptedwaveinput.h"
 #include "scriptedwaveoutput.h"
+#include "sound/alsa/waveoutputalsa.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/midi/midisystem.h"
 
@@ -47,13 +48,27 @@ ScriptedWaveInput *SoundDeviceLists::addWaveInput(const QString &name)
     return input;
 }
 
-ScriptedWaveOutput *SoundDeviceLists::addWaveOutput(const QString &name)
+namespace {
+
+template <typename Output>
+Output *appendWaveOutput(Output *output)
 {
-    auto *output = new ScriptedWaveOutput(name);
     TWaveSystem *waves = TWaveSystem::instance();
     if (waves->outputs.isEmpty())
         waves->defaultOutputIndex = 0;
     waves->outputs.append(output);
-    waves->outputDeviceNames.append(name);
+    waves->outputDeviceNames.append(output->name);
     return output;
+}
+
+} // namespace
+
+ScriptedWaveOutput *SoundDeviceLists::addWaveOutput(const QString &name)
+{
+    return appendWaveOutput(new ScriptedWaveOutput(name));
+}
+
+TWaveOutputAlsa *SoundDeviceLists::addAlsaWaveOutput(const QString &name, const QString &pcmName)
+{
+    return appendWaveOutput(new TWaveOutputAlsa(name, pcmName));
 }

@@ -7,6 +7,7 @@ class RecordingMidiOutput;
 class ScriptedMidiInput;
 class ScriptedWaveInput;
 class ScriptedWaveOutput;
+class TWaveOutputAlsa;
 
 // Fills the device lists of the process's MIDI and wave systems, which
 // stay empty on a machine without devices, for its lifetime: each device
@@ -25,6 +26,8 @@ public:
     ScriptedWaveInput *addWaveInput(const QString &name);
     // The first wave output becomes the system's default.
     ScriptedWaveOutput *addWaveOutput(const QString &name);
+    // An ALSA output on the PCM of that name, such as ALSA's file plugin.
+    TWaveOutputAlsa *addAlsaWaveOutput(const QString &name, const QString &pcmName);
 };
 
 #endif // TESTS_SUPPORT_SOUNDDEVICELISTS_H

@@ -33,6 +33,8 @@ private slots:
     void waveFormsOverOnePeriod_data();
     void waveFormsOverOnePeriod();
     void noiseStaysWithinItsPeak();
+    void tuningAAndToneSetThePitch_data();
+    void tuningAAndToneSetThePitch();
     void envelopeShapesTheTone_data();
     void envelopeShapesTheTone();
     void settersClampWithAWarning_data();
@@ -43,6 +45,8 @@ private slots:
     void deviceFollowsTheHardware_data();
     void deviceFollowsTheHardware();
     void choosingAndDestroyingCloseTheOutput();
+    void selectOutputDeviceSkipsIndicesOutOfRange_data();
+    void selectOutputDeviceSkipsIndicesOutOfRange();
     void playWithoutDeviceWarns();
     void deviceThatDoesNotOpenWarns();
     void playWritesTheToneToTheDevice();
@@ -288,6 +292,49 @@ void TestToneGen::noiseStaysWithinItsPeak()
     QCOMPARE(tone.samples(), first);
 }
 
+void TestToneGen::tuningAAndToneSetThePitch_data()
+{
+    QTest::addColumn<float>("tuningA");
+    QTest::addColumn<float>("note");
+    QTest::addColumn<int>("overtoneLevel");
+    QTest::addColumn<Sines>("expected");
+
+    QTest::newRow("A at 440") << 440.0F << 69.0F << 0 << Sines{{1.0, 440.0}};
+    QTest::newRow("A at 415") << 415.0F << 69.0F << 0 << Sines{{1.0, 415.0}};
+    QTest::newRow("A at 442") << 442.0F << 69.0F << 0 << Sines{{1.0, 442.0}};
+    QTest::newRow("middle C at 440") << 440.0F << 60.0F << 0 << Sines{{1.0, 261.6256}};
+    QTest::newRow("middle C at 415") << 415.0F << 60.0F << 0 << Sines{{1.0, 246.7605}};
+    QTest::newRow("high A at 442") << 442.0F << 81.0F << 0 << Sines{{1.0, 884.0}};
+    QTest::newRow("low E flat at 442") << 442.0F << 51.0F << 0 << Sines{{1.0, 156.2706}};
+    QTest::newRow("an octave overtone at 30 leaves 70 to entry 0")
+        << 415.0F << 69.0F << 30 << Sines{{0.7, 415.0}, {0.3, 830.0}};
+}
+
+void TestToneGen::tuningAAndToneSetThePitch()
+{
+    QFETCH(float, tuningA);
+    QFETCH(float, note);
+    QFETCH(int, overtoneLevel);
+    QFETCH(Sines, expected);
+
+    HotPlugWaveSystem system({}, {});
+    TToneGen tone(&system);
+    tone.setTuningA(tuningA);
+    // Entry 0's own level is not what it sounds at.
+    tone.setTone(0, false, 10, TToneGen::Sine, note);
+    tone.setTone(1, true, overtoneLevel, TToneGen::Sine, 2.0F);
+    tone.generate();
+    QCOMPARE(tone.referenceFrequency(), tuningA);
+    const QVector<float> &samples = tone.samples();
+    for (int i = 0; i < samples.size(); ++i) {
+        double wanted = 0.0;
+        for (const Sine &sine : expected)
+            wanted += sine.first * std::sin(kTwoPi * sine.second * i / kRate);
+        if (std::abs(samples.at(i) - wanted) > 2e-4)
+            QFAIL(qPrintable(QStringLiteral("sample %1 is %2, not %3").arg(i).arg(samples.at(i)).arg(wanted)));
+    }
+}
+
 void TestToneGen::envelopeShapesTheTone_data()
 {
     QTest::addColumn<QList<int>>("stages"); // attack, hold, decay, sustain, release
@@ -523,6 +570,41 @@ void TestToneGen::choosingAndDestroyingCloseTheOutput()
     QVERIFY(!headphones->isPlaying);
     QCOMPARE(headphones->closes, 1);
     QVERIFY(!headphones->isOpen());
+}
+
+void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("device");
+
+    QTest::newRow("negative") << -1 << "Speakers";
+    QTest::newRow("far below") << -100 << "Speakers";
+    QTest::newRow("the count") << 2 << "Speakers";
+    QTest::newRow("beyond") << 7 << "Speakers";
+    QTest::newRow("the same again") << 0 << "Speakers";
+    QTest::newRow("the last") << 1 << "Headphones";
+}
+
+void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange()
+{
+    QFETCH(int, index);
+    QFETCH(QString, device);
+
+    HotPlugWaveSystem system({}, {"Speakers", "Headphones"});
+    auto *speakers = static_cast<ScriptedWaveOutput *>(system.outputs.at(0));
+    TToneGen tone(&system);
+    tone.selectOutputDevice(0);
+    QVERIFY(speakers->open().isEmpty());
+    speakers->isPlaying = true;
+
+    tone.selectOutputDevice(index);
+    QCOMPARE(tone.deviceName(), device);
+    QCOMPARE(tone.output(), system.outputs.at(system.outputDeviceNames.indexOf(device)));
+    // Only a change of device lets the one chosen before go, and a choice
+    // of the same one starts it afresh.
+    const bool released = index == 0 || index == 1;
+    QCOMPARE(speakers->isPlaying.load(), !released);
+    QCOMPARE(speakers->closes, released ? 1 : 0);
 }
 
 void TestToneGen::playWithoutDeviceWarns()
