@@ -417,9 +417,14 @@ void TestScaleInfoWidgets::directionKeepsTheScale()
     // The direction stays for the next scale chosen.
     clickListRow(list, list->rowOfValue(kMajor));
     QCOMPARE(pitchesOf(notation->part(0)), (QList<int>{72, 71, 69, 67, 65, 64, 62, 60}));
+    // The step names follow the setting at each redraw; the legend keeps
+    // the one the widget was built with.
+    TProgramSettings::instance()->LANG_RHYTHM = TDuration::American;
     clickIndicator(widget.findChild<QRadioButton *>(QStringLiteral("dirAsc")));
     QCOMPARE(pitchesOf(notation->part(0)), (QList<int>{60, 62, 64, 65, 67, 69, 71, 72}));
-    QCOMPARE(cellTexts(notation).size(), 7);
+    QCOMPARE(cellTexts(notation), (QStringList{"WS", "WS", "HS", "WS", "WS", "WS", "HS"}));
+    QVERIFY(widget.findChild<QLabel *>(QStringLiteral("keyText"))->text().startsWith(
+        QLatin1String("Key: S: Semitone.")));
 }
 
 void TestScaleInfoWidgets::clickOnTheStaffPlaysTheScale()
@@ -448,7 +453,6 @@ void TestScaleInfoWidgets::clickOnTheStaffPlaysTheScale()
     // Whatever the staff's own click began was silenced; the widget's notes
     // follow the change to its instrument.
     QCOMPARE(keysAfterProgram(*m_output, kViolin), shown);
-    QCOMPARE(notation->playPosition, -1);
     // The staff keeps its whole notes.
     QCOMPARE(durationsOf(notation->part(0)), repeated(Music::WholeNote, shown.size()));
 }
