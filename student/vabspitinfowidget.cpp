@@ -28,7 +28,7 @@ TVAbsPitInfoWidget::TVAbsPitInfoWidget(QWidget *parent)
     : QGroupBox(parent), m_toneGen(new TToneGen), ui(new Ui::TVAbsPitInfoWidget)
 {
     ui->setupUi(this);
-    m_toneGen->selectOutputDevice(kKeyOutputDevice);
+    m_toneGen->setDevice(kKeyOutputDevice);
     m_toneGen->setEnvelope(kKeyToneAttack, kKeyToneHold, kKeyToneDecay, kKeyToneSustain,
                            kKeyToneRelease);
     m_toneGen->setEnvelopeEnabled(true);
@@ -60,8 +60,8 @@ void TVAbsPitInfoWidget::on_piano_pianoEvent(TNoteName noteName, int octave, int
         audio->midiPlay.playMusicString(music);
         return;
     }
-    m_toneGen->setTuningA(float(ui->tuning->value()));
-    m_toneGen->setTone(0, false, kKeyToneLevel, TToneGen::Sine, float(note));
+    m_toneGen->setReferenceFrequency(float(ui->tuning->value()));
+    m_toneGen->setPartial(0, false, kKeyToneLevel, TToneGen::Sine, float(note));
     m_toneGen->setVolume(kKeyToneVolume);
     m_toneGen->generate();
     m_toneGen->play();

@@ -60,14 +60,10 @@ public:
     // Chooses an output of the wave system by its index; nothing for an
     // index out of range.
     void setDevice(int index);
-    // setDevice by the name the lesson screens use.
-    void selectOutputDevice(int index) { setDevice(index); }
     TWaveOutput *output() const { return m_output; }
     QString deviceName() const { return m_deviceName; }
 
     void setReferenceFrequency(float hz) { m_referenceFrequency = hz; }
-    // The frequency of A, MIDI note 69: note n sounds at hz * 2^((n - 69) / 12).
-    void setTuningA(float hz) { setReferenceFrequency(hz); }
     float referenceFrequency() const { return m_referenceFrequency; }
     // Clamped to 10..32767 ms.
     void setDuration(int ms);
@@ -94,12 +90,6 @@ public:
 
     // Stored as given, without checks.
     void setPartial(int row, bool multiplier, int amplitude, int waveform, float frequency);
-    // One row of the tone by its level in percent; row 0 sounds with what
-    // the overtones leave of 100.
-    void setTone(int row, bool multiplier, int level, int waveform, float value)
-    {
-        setPartial(row, multiplier, level, waveform, value);
-    }
     void resetPartials();
     const Partial &partial(int row) const { return m_partials.at(size_t(row)); }
 

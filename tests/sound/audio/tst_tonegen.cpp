@@ -33,8 +33,8 @@ private slots:
     void waveFormsOverOnePeriod_data();
     void waveFormsOverOnePeriod();
     void noiseStaysWithinItsPeak();
-    void tuningAAndToneSetThePitch_data();
-    void tuningAAndToneSetThePitch();
+    void referenceFrequencyAndPartialsSetThePitch_data();
+    void referenceFrequencyAndPartialsSetThePitch();
     void envelopeShapesTheTone_data();
     void envelopeShapesTheTone();
     void settersClampWithAWarning_data();
@@ -45,8 +45,8 @@ private slots:
     void deviceFollowsTheHardware_data();
     void deviceFollowsTheHardware();
     void choosingAndDestroyingCloseTheOutput();
-    void selectOutputDeviceSkipsIndicesOutOfRange_data();
-    void selectOutputDeviceSkipsIndicesOutOfRange();
+    void setDeviceSkipsIndicesOutOfRange_data();
+    void setDeviceSkipsIndicesOutOfRange();
     void playWithoutDeviceWarns();
     void deviceThatDoesNotOpenWarns();
     void playWritesTheToneToTheDevice();
@@ -292,7 +292,7 @@ void TestToneGen::noiseStaysWithinItsPeak()
     QCOMPARE(tone.samples(), first);
 }
 
-void TestToneGen::tuningAAndToneSetThePitch_data()
+void TestToneGen::referenceFrequencyAndPartialsSetThePitch_data()
 {
     QTest::addColumn<float>("tuningA");
     QTest::addColumn<float>("note");
@@ -310,7 +310,7 @@ void TestToneGen::tuningAAndToneSetThePitch_data()
         << 415.0F << 69.0F << 30 << Sines{{0.7, 415.0}, {0.3, 830.0}};
 }
 
-void TestToneGen::tuningAAndToneSetThePitch()
+void TestToneGen::referenceFrequencyAndPartialsSetThePitch()
 {
     QFETCH(float, tuningA);
     QFETCH(float, note);
@@ -319,10 +319,10 @@ void TestToneGen::tuningAAndToneSetThePitch()
 
     HotPlugWaveSystem system({}, {});
     TToneGen tone(&system);
-    tone.setTuningA(tuningA);
+    tone.setReferenceFrequency(tuningA);
     // Entry 0's own level is not what it sounds at.
-    tone.setTone(0, false, 10, TToneGen::Sine, note);
-    tone.setTone(1, true, overtoneLevel, TToneGen::Sine, 2.0F);
+    tone.setPartial(0, false, 10, TToneGen::Sine, note);
+    tone.setPartial(1, true, overtoneLevel, TToneGen::Sine, 2.0F);
     tone.generate();
     QCOMPARE(tone.referenceFrequency(), tuningA);
     const QVector<float> &samples = tone.samples();
@@ -572,7 +572,7 @@ void TestToneGen::choosingAndDestroyingCloseTheOutput()
     QVERIFY(!headphones->isOpen());
 }
 
-void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange_data()
+void TestToneGen::setDeviceSkipsIndicesOutOfRange_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("device");
@@ -585,7 +585,7 @@ void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange_data()
     QTest::newRow("the last") << 1 << "Headphones";
 }
 
-void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange()
+void TestToneGen::setDeviceSkipsIndicesOutOfRange()
 {
     QFETCH(int, index);
     QFETCH(QString, device);
@@ -593,11 +593,11 @@ void TestToneGen::selectOutputDeviceSkipsIndicesOutOfRange()
     HotPlugWaveSystem system({}, {"Speakers", "Headphones"});
     auto *speakers = static_cast<ScriptedWaveOutput *>(system.outputs.at(0));
     TToneGen tone(&system);
-    tone.selectOutputDevice(0);
+    tone.setDevice(0);
     QVERIFY(speakers->open().isEmpty());
     speakers->isPlaying = true;
 
-    tone.selectOutputDevice(index);
+    tone.setDevice(index);
     QCOMPARE(tone.deviceName(), device);
     QCOMPARE(tone.output(), system.outputs.at(system.outputDeviceNames.indexOf(device)));
     // Only a change of device lets the one chosen before go, and a choice
