@@ -151,11 +151,6 @@ QString TContentFile::kindName() const
     return TContentFileList::kindName(CONTENT_TYPE);
 }
 
-bool TContentFile::isPlayable() const
-{
-    return CONTENT_TYPE == KindAudio || CONTENT_TYPE == KindNotation || CONTENT_TYPE == KindMidi;
-}
-
 QString TContentFile::kindAndLengthText() const
 {
     return kindName() + QStringLiteral("  ") + lengthText();
@@ -238,9 +233,14 @@ void TContentFile::setTitle(const QString &title)
     }
 }
 
-bool TContentFile::hasLength() const
+bool TContentFile::isPlayable() const
 {
     return CONTENT_TYPE == KindAudio || CONTENT_TYPE == KindNotation || CONTENT_TYPE == KindMidi;
+}
+
+bool TContentFile::hasLength() const
+{
+    return isPlayable();
 }
 
 int TContentFile::length() const

@@ -49,8 +49,6 @@ public:
     QString lengthText() const;
     QString kindName() const;
     QString kindAndLengthText() const;
-    // Audio, notation and MIDI files play; pictures do not.
-    bool isPlayable() const;
     QString composerName(bool lastFirst) const;
     QString uuidText() const;
     QString extractChoiceText(const TContentExtract *extract) const;
@@ -64,6 +62,9 @@ public:
     const QString &title() const { return m_title; }
     // Also names the default extract, which the file must have.
     void setTitle(const QString &title);
+    // Audio, notation and MIDI files can be played; images cannot.
+    bool isPlayable() const;
+    // The playable kinds have a length, in seconds or bars.
     bool hasLength() const;
     int length() const;
     // The bytes from the content store; empty with the reason in result.

@@ -10,6 +10,12 @@ class TPolRhyPattern
 {
 public:
     static constexpr int DefaultTempo = 90;
+    // The parts of the score: the right hand, then the left.
+    static constexpr int HandCount = 2;
+    // The General MIDI percussion keys the hands sound as: hand clap for
+    // the right, cowbell for the left.
+    static constexpr int RightHandDrum = 39;
+    static constexpr int LeftHandDrum = 56;
 
     // The shown name becomes the translation of the stored name.
     void retranslate();

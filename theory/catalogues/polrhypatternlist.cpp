@@ -8,12 +8,6 @@
 
 #include <memory>
 
-namespace {
-
-constexpr int HandParts = 2;
-
-} // namespace
-
 bool TPolRhyPatternList::load(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
@@ -39,7 +33,7 @@ bool TPolRhyPatternList::load(TTaskResult &result, const QSqlDatabase &database)
             return result.setError(
                 tr("Unable to load polyrhythm notation for pattern number = %1.").arg(pattern->number),
                 NotationErrorCode, error);
-        if (parts != HandParts)
+        if (parts != TPolRhyPattern::HandCount)
             return result.setError(
                 tr("Polyrhythm notation must only have 2 parts.  Pattern number = %1.").arg(pattern->number),
                 NotationErrorCode, QString());

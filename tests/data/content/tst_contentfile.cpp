@@ -68,6 +68,8 @@ private slots:
     void validate();
     void lengthText_data();
     void lengthText();
+    void isPlayable_data();
+    void isPlayable();
     void canDeleteAndEdit_data();
     void canDeleteAndEdit();
     void matchesText_data();
@@ -150,6 +152,26 @@ void TestContentFile::lengthText()
     QCOMPARE(file->lengthText(), length);
     QCOMPARE(file->kindAndLengthText(), kindAndLength);
     QCOMPARE(file->length(), file->hasLength() ? end : 0);
+}
+
+void TestContentFile::isPlayable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("playable");
+    QTest::newRow("unknown") << int(TContentFile::KindUnknown) << false;
+    QTest::newRow("audio") << int(TContentFile::KindAudio) << true;
+    QTest::newRow("image") << int(TContentFile::KindImage) << false;
+    QTest::newRow("notation") << int(TContentFile::KindNotation) << true;
+    QTest::newRow("midi") << int(TContentFile::KindMidi) << true;
+    QTest::newRow("past the kinds") << 5 << false;
+    QTest::newRow("negative") << -1 << false;
+}
+
+void TestContentFile::isPlayable()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, playable);
+    QCOMPARE(fileOfKind(kind, 10)->isPlayable(), playable);
 }
 
 void TestContentFile::canDeleteAndEdit_data()
