@@ -7,6 +7,7 @@
 #include "student/dinskeyinfowidget.h"
 #include "student/dinsknoinfowidget.h"
 #include "student/dinsrecinfowidget.h"
+#include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/resourcebundle.h"
 #include "support/scriptedwaveoutput.h"
@@ -106,15 +107,6 @@ QStringList listedTexts(const TListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         texts << list->item(row)->text();
     return texts;
-}
-
-void clickRow(TListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QCOMPARE(list->currentRow(), row);
 }
 
 std::unique_ptr<QWidget> makeWidget(const QString &kind)
@@ -439,7 +431,8 @@ void TestInstrumentInfoWidgets::keysOfTheSelectedInstrument()
     QCOMPARE(keys->count(), 1);
     QVERIFY(keys->item(0)->text().endsWith(QStringLiteral(" (Common)")));
 
-    clickRow(instrumentListOf(&widget), 1);
+    clickListRow(instrumentListOf(&widget), 1);
+    QCOMPARE(instrumentListOf(&widget)->currentValue(0), clarinet);
     const TInstrument *instrument = instrumentData().instruments.findInstrument(clarinet);
     QCOMPARE(listedTexts(keys),
              QStringList({instrument->keyRanges.at(0)->key.name() + QStringLiteral(" (Common)"),
@@ -450,7 +443,7 @@ void TestInstrumentInfoWidgets::keysOfTheSelectedInstrument()
     // The A clarinet's note is written in E flat major.
     TNotation *written = notationOf(&widget, "notationWrittenPro");
     QCOMPARE(written->part(0)->keySignature().signedAccidentals(), 2);
-    clickRow(keys, 1);
+    clickListRow(keys, 1);
     QCOMPARE(written->partCount(), 1);
     QCOMPARE(written->part(0)->keySignature().signedAccidentals(), -3);
 }
@@ -585,7 +578,8 @@ void TestInstrumentInfoWidgets::answersOfTheClickedInstrument()
     QCOMPARE(answerOf(&widget, 1), QStringLiteral("Woodwind"));
     QCOMPARE(answerOf(&widget, 3), QStringLiteral("Treble clef"));
 
-    clickRow(instrumentListOf(&widget), 1);
+    clickListRow(instrumentListOf(&widget), 1);
+    QCOMPARE(instrumentListOf(&widget)->currentValue(0), accordion);
     QCOMPARE(answerOf(&widget, 1), QStringLiteral("Keyboards"));
     QCOMPARE(answerOf(&widget, 3), QStringLiteral("Grand staff"));
     // The accordion has no answer about its strings.
@@ -626,7 +620,7 @@ void TestInstrumentInfoWidgets::answerNumberBeyondTheAnswers()
     QCOMPARE(instrumentData().questions.at(2)->answers.size(), 6);
     TDInsKnoInfoWidget widget;
     widget.setInsNumbers(QStringLiteral("1,2"));
-    clickRow(instrumentListOf(&widget), 1);
+    instrumentListOf(&widget)->selectRow(1);
     QCOMPARE(answerOf(&widget, 3), shown);
     QCOMPARE(answerOf(&widget, 1), QStringLiteral("Woodwind"));
     QCOMPARE(answerOf(&widget, 2), QStringLiteral("By blowing across an edge"));
@@ -648,17 +642,18 @@ void TestInstrumentInfoWidgets::pictureOfTheSelectedInstrument()
     QCOMPARE(image->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0), plainColour);
 
     TListWidget *list = instrumentListOf(&widget);
-    clickRow(list, 1);
+    clickListRow(list, 1);
+    QCOMPARE(list->currentValue(0), violin);
     QCOMPARE(image->text(), QStringLiteral("No image available"));
     QVERIFY(image->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(image->imageName().isEmpty());
 
     // A picture file that is not there leaves the label empty.
-    clickRow(list, 2);
+    clickListRow(list, 2);
     QVERIFY(image->text().isEmpty());
     QVERIFY(image->pixmap(Qt::ReturnByValue).isNull());
 
-    clickRow(list, 0);
+    clickListRow(list, 0);
     QCOMPARE(image->pixmap(Qt::ReturnByValue).size(), pictureSize);
 }
 
