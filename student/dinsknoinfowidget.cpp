@@ -15,9 +15,9 @@ TDInsKnoInfoWidget::TDInsKnoInfoWidget(QWidget *parent)
     : QGroupBox(parent), ui(new Ui::TDInsKnoInfoWidget)
 {
     ui->setupUi(this);
-    m_answers = {ui->answerWhatFamily,    ui->answerHowSounded, ui->answerWhatClef,
-                 ui->answerWhatShape,     ui->answerHowPitched, ui->answerHowHeld,
-                 ui->answerWhatMaterial,  ui->answerHowManyStrings, ui->answerWhatTuning};
+    m_answers = {ui->answerWhatFamily,   ui->answerHowSounded,     ui->answerWhatClef,
+                 ui->answerWhatShape,    ui->answerHowPitched,     ui->answerHowHeld,
+                 ui->answerWhatMaterial, ui->answerHowManyStrings, ui->answerWhatTuning};
     fillList();
 }
 
@@ -58,8 +58,8 @@ void TDInsKnoInfoWidget::fillList()
 void TDInsKnoInfoWidget::on_instrumentList_currentItemChanged()
 {
     const TInstrumentData &catalogue = instrumentData();
-    const TInstrument *instrument =
-        catalogue.instruments.findInstrument(ui->instrumentList->currentValue(kNoAnsweringInstrument));
+    const TInstrument *instrument = catalogue.instruments.findInstrument(
+        ui->instrumentList->currentValue(kNoAnsweringInstrument));
     if (!instrument)
         return;
     for (int question = 0; question < TInstrument::QuestionCount; ++question) {

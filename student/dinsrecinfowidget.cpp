@@ -33,7 +33,8 @@ TDInsRecInfoWidget::TDInsRecInfoWidget(QWidget *parent)
     setObjectName(QStringLiteral("TDInsRecInfoWidget"));
     connect(ui->image, &TLabelWidget::clicked, this, &TDInsRecInfoWidget::on_btnPlay_clicked);
     fillList();
-    QTimer::singleShot(kPlacedDelayMs, this, &TDInsRecInfoWidget::on_instrumentList_currentItemChanged);
+    QTimer::singleShot(kPlacedDelayMs, this,
+                       &TDInsRecInfoWidget::on_instrumentList_currentItemChanged);
 }
 
 TDInsRecInfoWidget::~TDInsRecInfoWidget() = default;

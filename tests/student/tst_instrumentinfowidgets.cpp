@@ -38,6 +38,8 @@ namespace {
 
 constexpr char ratioProbeVariable[] = "KORVEL_INSTRUMENT_PICTURE_RATIO_PROBE";
 const QString applicationName = QStringLiteral("Velmora");
+const QString detailsTitle =
+    QStringLiteral("Select an instrument from the list to see its details");
 
 // The test's own picture in the lesson pack, drawn red at 1x and blue at
 // twice the size for dense screens.
@@ -423,7 +425,7 @@ void TestInstrumentInfoWidgets::numbersDropMissingInstruments()
 void TestInstrumentInfoWidgets::keysOfTheSelectedInstrument()
 {
     TDInsKeyInfoWidget widget;
-    QCOMPARE(widget.title(), QStringLiteral("Select an instrument from the list to see its details"));
+    QCOMPARE(widget.title(), detailsTitle);
     widget.setInsNumbers(QStringLiteral("2,5"));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -514,7 +516,8 @@ void TestInstrumentInfoWidgets::rangesWithShowRange_data()
     // High note first; below middle C in the bass clef, the professional
     // notes in the clefs of the regular ones.
     QTest::newRow("English horn: E3 to A5, up to C6")
-        << englishHorn << QStringList{"treble 81", "bass 52"} << QStringList{"treble 84", "bass 52"};
+        << englishHorn << QStringList{"treble 81", "bass 52"}
+        << QStringList{"treble 84", "bass 52"};
     QTest::newRow("flute: middle C reads treble")
         << flute << QStringList{"treble 93", "treble 60"} << QStringList{"treble 98", "treble 60"};
     QTest::newRow("tuba: F4 in the bass clef of B flat 3")
@@ -549,8 +552,8 @@ void TestInstrumentInfoWidgets::rangesWithShowRange()
 void TestInstrumentInfoWidgets::instrumentWithoutKeys()
 {
     // A range text that names no note leaves its part empty.
-    TInstrumentKeyRange *range = instrumentData().instruments.findInstrument(flute)->keyRanges.first();
-    range->RANGE_PRO_FINISH = QStringLiteral("?7");
+    TInstrument *instrument = instrumentData().instruments.findInstrument(flute);
+    instrument->keyRanges.first()->RANGE_PRO_FINISH = QStringLiteral("?7");
     TDInsKeyInfoWidget widget;
     widget.setShowRange(true);
     widget.setInsNumbers(QStringLiteral("2"));
@@ -570,7 +573,7 @@ void TestInstrumentInfoWidgets::instrumentWithoutKeys()
 void TestInstrumentInfoWidgets::answersOfTheClickedInstrument()
 {
     TDInsKnoInfoWidget widget;
-    QCOMPARE(widget.title(), QStringLiteral("Select an instrument from the list to see its details"));
+    QCOMPARE(widget.title(), detailsTitle);
     widget.setInsNumbers(QStringLiteral("1,26"));
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -628,7 +631,8 @@ void TestInstrumentInfoWidgets::answerNumberBeyondTheAnswers()
 
 void TestInstrumentInfoWidgets::pictureOfTheSelectedInstrument()
 {
-    instrumentData().instruments.findInstrument(flute)->IMAGE_NAME = QStringLiteral("nosuchpicture");
+    TInstrument *unpictured = instrumentData().instruments.findInstrument(flute);
+    unpictured->IMAGE_NAME = QStringLiteral("nosuchpicture");
     TDInsRecInfoWidget widget;
     QCOMPARE(widget.objectName(), QStringLiteral("TDInsRecInfoWidget"));
     widget.setInsNumbers(QStringLiteral("33,27,2"));
