@@ -4,6 +4,7 @@
 #include "core/updatesblocker.h"
 #include "notation/view/notation.h"
 #include "theory/catalogues/instrumentdata.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kNoKeyedInstrument = 0;
-constexpr int kWholeNote = 1;
 constexpr int kFirstVoice = 0;
 constexpr int kNoStemDirection = 0;
 
@@ -31,7 +31,7 @@ QList<TMidiPlayNote> wholeNoteOf(const TPitch &pitch)
 {
     QList<TMidiPlayNote> notes;
     if (pitch.noteName != TNoteNameClass::nnNone)
-        appendPitchNote(notes, pitch, kWholeNote, 0);
+        appendPitchNote(notes, pitch, Music::WholeNote, 0);
     return notes;
 }
 
@@ -39,7 +39,7 @@ QList<TMidiPlayNote> wholeNoteOf(const TPitch &pitch)
 TClefTypeClass::Type clefForPitch(const TPitch &pitch)
 {
     if (pitch.noteName != TNoteNameClass::nnNone
-        && pitch.midiNumber() < TPitch::middleC().midiNumber())
+        && pitch.midiNumber() < Music::MiddleC)
         return TClefTypeClass::ctBass;
     return TClefTypeClass::ctTreble;
 }
@@ -149,7 +149,7 @@ void TDInsKeyInfoWidget::showSoundingAndWritten(const TInstrumentKeyRange &range
 {
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, range.LESSON_SOUNDS_NOTE, false);
-    setTimedNoteDurations(notes, kWholeNote);
+    setTimedNoteDurations(notes, Music::WholeNote);
     const TKey concert = TKey::cMajor();
     addNotesPart(ui->notationSoundsGeneral, range.primaryClef(), concert.keySignature, notes);
 

@@ -18,6 +18,7 @@
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/catalogues/instrumentdata.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/midiplaynote.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
@@ -499,8 +500,8 @@ void TestInstrumentInfoWidgets::soundingAndWrittenNote()
     // Every key's example is the note written as C, shown as a whole note.
     QCOMPARE(shown.first().noteName, TNoteName(TNoteNameClass::nnC));
     QCOMPARE(shown.first().noteNum - sounding.first().noteNum, writtenAbove);
-    QCOMPARE(sounding.first().duration, 1);
-    QCOMPARE(shown.first().duration, 1);
+    QCOMPARE(sounding.first().duration, Music::WholeNote);
+    QCOMPARE(shown.first().duration, Music::WholeNote);
     QCOMPARE(sounds->part(0)->keySignature().signedAccidentals(), 0);
     QCOMPARE(written->part(0)->keySignature().signedAccidentals(), writtenKey);
     QCOMPARE(int(sounds->part(0)->clefType), clef);
