@@ -174,14 +174,23 @@ void TestContentQuestionsWidget::initTestCase()
     // The catalogue reads the local file, not through the cloud service.
     m_savedSettings = *TProgramSettings::instance();
     TProgramSettings::instance()->databaseCloud = false;
+    // Editable in its own right, but a student's course result holds it.
+    for (const QString &sql :
+         {QStringLiteral("insert into G_USER (USER_NUM) values (5000)"),
+          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM) values (900, 5000)"),
+          QStringLiteral("insert into G_COURSE_RESULT_QUESTION (COURSE_USER_NUM, "
+                         "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_QUESTION_NUM, "
+                         "QUESTION_NUM) values (900, 1, 1, 1, 1, %1)")
+              .arg(answeredNum)}) {
+        const QString error = m_seed->exec(sql);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
     TTaskResult result;
-    QVERIFY2(TContentQuestionData::instance()->read(result, m_seed->database(), 0, 0),
-             qPrintable(result.fullText()));
+    TContentQuestionData *data = TContentQuestionData::instance();
+    QVERIFY2(data->read(result, m_seed->database(), 0, 0), qPrintable(result.fullText()));
+    QVERIFY2(data->readUsage(result, m_seed->database(), 0, 0), qPrintable(result.fullText()));
     QCOMPARE(TContentQuestionList::library()->count(), fixtureQuestions().count());
-    // Editable in its own right, but a course result holds it.
-    TContentQuestion *answered = TContentQuestionList::library()->findQuestion(answeredNum);
-    answered->usedByCourseResults = true;
-    QVERIFY(!answered->isEditable());
+    QVERIFY(!TContentQuestionList::library()->findQuestion(answeredNum)->isEditable());
 }
 
 void TestContentQuestionsWidget::cleanupTestCase()
