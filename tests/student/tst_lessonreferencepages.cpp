@@ -1,0 +1,256 @@
+#include "data/db/mappedresourcefile.h"
+#include "data/db/resourcesearchpaths.h"
+#include "drill/instruments/guitartab.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationscore.h"
+#include "notation/view/notation.h"
+#include "student/dchoinfowidget.h"
+#include "student/dchoscarelinfowidget.h"
+#include "student/dconinfowidget.h"
+#include "student/dguisyminfowidget.h"
+#include "student/dpolrhyinfowidget.h"
+#include "student/dscahomkeyinfowidget.h"
+#include "student/dscainfowidget.h"
+#include "student/dsyminfowidget.h"
+#include "student/dterinfowidget.h"
+#include "student/htmlplayblob.h"
+#include "student/vabspitinfowidget.h"
+#include "student/vchoproinfowidget.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+// The reference section of the en-US lesson pack as the build packs it:
+// every object element of its pages is one the lesson viewer places (a known
+// type, a positive size, attributes written as the viewer reads them), every
+// other attribute names a writable property of the widget made for the
+// type, and every score and picture a page names is packed and readable,
+// each score's bars filled to their length.
+class TestLessonReferencePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void objectsAreOnesTheViewerPlaces_data();
+    void objectsAreOnesTheViewerPlaces();
+
+private:
+    TMappedResourceFile m_pack;
+};
+
+namespace {
+
+const QString referenceFolder = QStringLiteral(":/lessons/en-US/reference/");
+
+// One object element as the lesson viewer cuts it out of the page text.
+struct PageObject
+{
+    QString text;
+    QList<QPair<QString, QString>> attributes;
+    bool wellWritten = true;
+};
+
+// The object elements of a page: the text from "<object " to "</object>",
+// white space simplified, split at spaces into name=value parts, quotes
+// taken off. A part without "=" is content or a value with a space in it,
+// which the viewer would read wrongly.
+QList<PageObject> pageObjects(const QString &page)
+{
+    const QString open = QStringLiteral("<object ");
+    const QString close = QStringLiteral("</object>");
+    QList<PageObject> objects;
+    int from = 0;
+    for (;;) {
+        const int start = page.indexOf(open, from);
+        if (start < 0)
+            break;
+        const int end = page.indexOf(close, start);
+        if (end < 0)
+            break;
+        PageObject object;
+        object.text = page.mid(start + open.size(), end - start - open.size()).simplified();
+        // Nothing may stand between the start tag and "</object>".
+        object.wellWritten = object.text.endsWith(QLatin1Char('>'))
+            && object.text.indexOf(QLatin1Char('>')) == object.text.size() - 1;
+        QString text = object.text;
+        text.chop(1);
+        for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int equals = part.indexOf(QLatin1Char('='));
+            if (equals < 0) {
+                object.wellWritten = false;
+                continue;
+            }
+            QString value = part.mid(equals + 1);
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"'))
+                && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            object.attributes.append({part.left(equals), value});
+        }
+        objects.append(object);
+        from = end + close.size();
+    }
+    return objects;
+}
+
+// The class the viewer makes for each object type. The three instrument
+// types are made as QGroupBox or QFrame members that add the properties
+// named beside them.
+struct ObjectClass
+{
+    const QMetaObject *metaObject;
+    QStringList addedProperties;
+};
+
+QHash<QString, ObjectClass> objectClasses()
+{
+    return {
+        {QStringLiteral("notation"), {&TNotation::staticMetaObject, {}}},
+        {QStringLiteral("play_blob"), {&HtmlPlayBlob::staticMetaObject, {}}},
+        {QStringLiteral("guitar_tab"), {&TGuitarTab::staticMetaObject, {}}},
+        {QStringLiteral("absolute_pitch_info"), {&TVAbsPitInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("harmony_chords_info"), {&TVChoProInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("chord_info"), {&TDChoInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("choscarel_info"), {&TDChoScaRelInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("concept_info"), {&TDConInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("guitar_symbol_info"), {&TDGuiSymInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("inskey_info"),
+         {&QGroupBox::staticMetaObject, {QStringLiteral("insNumbers"), QStringLiteral("showRange")}}},
+        {QStringLiteral("inskno_info"),
+         {&QGroupBox::staticMetaObject, {QStringLiteral("insNumbers")}}},
+        {QStringLiteral("insrec_info"), {&QFrame::staticMetaObject, {QStringLiteral("insNumbers")}}},
+        {QStringLiteral("polrhy_info"), {&TDPolRhyInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("scale_info"), {&TDScaInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("scale_home_info"), {&TDScaHomKeyInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("symbol_info"), {&TDSymInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("term_info"), {&TDTerInfoWidget::staticMetaObject, {}}},
+    };
+}
+
+// Whether the viewer, matching names without regard to case, finds a
+// writable property for the attribute.
+bool namesWritableProperty(const ObjectClass &objectClass, const QString &name)
+{
+    for (const QString &added : objectClass.addedProperties) {
+        if (added.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    const QMetaObject *meta = objectClass.metaObject;
+    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
+        const QMetaProperty property = meta->property(i);
+        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
+            return property.isWritable();
+    }
+    return false;
+}
+
+int positiveNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+// What is wrong with the score at the path: unreadable, refused by the
+// reader, without music, or a bar whose notes do not fill it.
+QString scoreFault(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("not packed");
+    TNotationScore score;
+    const QString error = score.loadFromData(file.readAll());
+    if (!error.isEmpty())
+        return error;
+    if (score.partCount() == 0)
+        return QStringLiteral("no part");
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *part = score.part(p);
+        for (int m = 0; m < part->measureCount(); ++m) {
+            const TNotationMeasure *measure = part->measureAt(m);
+            if (measure->usedLength() != measure->measureLength())
+                return QStringLiteral("part %1 bar %2 holds %3 of %4 ticks")
+                    .arg(p + 1).arg(m + 1).arg(measure->usedLength())
+                    .arg(measure->measureLength());
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestLessonReferencePages::initTestCase()
+{
+    const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
+    QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
+}
+
+void TestLessonReferencePages::objectsAreOnesTheViewerPlaces_data()
+{
+    QTest::addColumn<QString>("page");
+    const QStringList pages = QDir(referenceFolder).entryList({QStringLiteral("*.html")},
+                                                               QDir::Files, QDir::Name);
+    QVERIFY2(pages.contains(QStringLiteral("index.html")), qPrintable(pages.join(' ')));
+    for (const QString &page : pages)
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
+{
+    QFETCH(QString, page);
+    QFile file(referenceFolder + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QHash<QString, ObjectClass> classes = objectClasses();
+
+    QStringList faults;
+    for (const PageObject &object : pageObjects(text)) {
+        if (!object.wellWritten)
+            faults << QStringLiteral("badly written: ") + object.text;
+        QHash<QString, QString> values;
+        for (const auto &attribute : object.attributes)
+            values.insert(attribute.first, attribute.second);
+        const QString type = values.value(QStringLiteral("type"));
+        if (!classes.contains(type)) {
+            faults << QStringLiteral("unknown type: ") + object.text;
+            continue;
+        }
+        if (positiveNumber(values.value(QStringLiteral("width"))) == 0
+            || positiveNumber(values.value(QStringLiteral("height"))) == 0)
+            faults << QStringLiteral("no size: ") + object.text;
+        for (const auto &attribute : object.attributes) {
+            const QString &name = attribute.first;
+            if (name == QLatin1String("type") || name == QLatin1String("width")
+                || name == QLatin1String("height") || name == QLatin1String("data"))
+                continue;
+            if (!namesWritableProperty(classes.value(type), name))
+                faults << QStringLiteral("%1 sets no property of %2").arg(name, type);
+        }
+        if (type == QLatin1String("notation")) {
+            const QString data = values.value(QStringLiteral("data"));
+            const QString fault = scoreFault(referenceFolder + data);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1: %2").arg(data, fault);
+        }
+    }
+    // Pictures and linked pages named relative to the page are packed.
+    const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\":]+)\""));
+    for (auto match = reference.globalMatch(text); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        const QString path = QDir::cleanPath(referenceFolder + name);
+        if (!QFile::exists(path))
+            faults << QStringLiteral("%1 is not packed").arg(name);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+KORVEL_TEST_MAIN(TestLessonReferencePages)
+#include "tst_lessonreferencepages.moc"
