@@ -9,6 +9,9 @@
 #include "student/dchoscarelinfowidget.h"
 #include "student/dconinfowidget.h"
 #include "student/dguisyminfowidget.h"
+#include "student/dinskeyinfowidget.h"
+#include "student/dinsknoinfowidget.h"
+#include "student/dinsrecinfowidget.h"
 #include "student/dpolrhyinfowidget.h"
 #include "student/dscahomkeyinfowidget.h"
 #include "student/dscainfowidget.h"
@@ -17,23 +20,26 @@
 #include "student/htmlplayblob.h"
 #include "student/vabspitinfowidget.h"
 #include "student/vchoproinfowidget.h"
+#include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFrame>
-#include <QGroupBox>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTest>
-#include <QUrl>
+
+#include <memory>
 
 // The reference section of the en-US lesson pack as the build packs it:
 // every object element of its pages is one the lesson viewer places (a known
 // type, a positive size, attributes written as the viewer reads them), every
 // other attribute names a writable property of the widget made for the
-// type, and every score and picture a page names is packed and readable,
-// each score's bars filled to their length.
+// type, every catalogue number names a seed row the widget has something to
+// show for, and every score and picture a page names is packed and
+// readable, each score's bars filled to their length.
 class TestLessonReferencePages : public QObject
 {
     Q_OBJECT
@@ -45,6 +51,9 @@ private slots:
 
 private:
     TMappedResourceFile m_pack;
+    std::unique_ptr<SeedDatabase> m_seed;
+    // Per object type, the seed's numbers its numbers attribute may name.
+    QHash<QString, QSet<int>> m_showable;
 };
 
 namespace {
@@ -101,49 +110,50 @@ QList<PageObject> pageObjects(const QString &page)
     return objects;
 }
 
-// The class the viewer makes for each object type. The three instrument
-// types are made as QGroupBox or QFrame members that add the properties
-// named beside them.
-struct ObjectClass
-{
-    const QMetaObject *metaObject;
-    QStringList addedProperties;
-};
-
-QHash<QString, ObjectClass> objectClasses()
+// The class the viewer makes for each object type.
+QHash<QString, const QMetaObject *> objectClasses()
 {
     return {
-        {QStringLiteral("notation"), {&TNotation::staticMetaObject, {}}},
-        {QStringLiteral("play_blob"), {&HtmlPlayBlob::staticMetaObject, {}}},
-        {QStringLiteral("guitar_tab"), {&TGuitarTab::staticMetaObject, {}}},
-        {QStringLiteral("absolute_pitch_info"), {&TVAbsPitInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("harmony_chords_info"), {&TVChoProInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("chord_info"), {&TDChoInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("choscarel_info"), {&TDChoScaRelInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("concept_info"), {&TDConInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("guitar_symbol_info"), {&TDGuiSymInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("inskey_info"),
-         {&QGroupBox::staticMetaObject, {QStringLiteral("insNumbers"), QStringLiteral("showRange")}}},
-        {QStringLiteral("inskno_info"),
-         {&QGroupBox::staticMetaObject, {QStringLiteral("insNumbers")}}},
-        {QStringLiteral("insrec_info"), {&QFrame::staticMetaObject, {QStringLiteral("insNumbers")}}},
-        {QStringLiteral("polrhy_info"), {&TDPolRhyInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("scale_info"), {&TDScaInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("scale_home_info"), {&TDScaHomKeyInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("symbol_info"), {&TDSymInfoWidget::staticMetaObject, {}}},
-        {QStringLiteral("term_info"), {&TDTerInfoWidget::staticMetaObject, {}}},
+        {QStringLiteral("notation"), &TNotation::staticMetaObject},
+        {QStringLiteral("play_blob"), &HtmlPlayBlob::staticMetaObject},
+        {QStringLiteral("guitar_tab"), &TGuitarTab::staticMetaObject},
+        {QStringLiteral("absolute_pitch_info"), &TVAbsPitInfoWidget::staticMetaObject},
+        {QStringLiteral("harmony_chords_info"), &TVChoProInfoWidget::staticMetaObject},
+        {QStringLiteral("chord_info"), &TDChoInfoWidget::staticMetaObject},
+        {QStringLiteral("choscarel_info"), &TDChoScaRelInfoWidget::staticMetaObject},
+        {QStringLiteral("concept_info"), &TDConInfoWidget::staticMetaObject},
+        {QStringLiteral("guitar_symbol_info"), &TDGuiSymInfoWidget::staticMetaObject},
+        {QStringLiteral("inskey_info"), &TDInsKeyInfoWidget::staticMetaObject},
+        {QStringLiteral("inskno_info"), &TDInsKnoInfoWidget::staticMetaObject},
+        {QStringLiteral("insrec_info"), &TDInsRecInfoWidget::staticMetaObject},
+        {QStringLiteral("polrhy_info"), &TDPolRhyInfoWidget::staticMetaObject},
+        {QStringLiteral("scale_info"), &TDScaInfoWidget::staticMetaObject},
+        {QStringLiteral("scale_home_info"), &TDScaHomKeyInfoWidget::staticMetaObject},
+        {QStringLiteral("symbol_info"), &TDSymInfoWidget::staticMetaObject},
+        {QStringLiteral("term_info"), &TDTerInfoWidget::staticMetaObject},
     };
 }
 
+// Per type with a numbers attribute, the seed rows it can show: a catalogue
+// row, and for the instrument widgets a row with keys, answers or samples.
+const QList<QPair<QString, QString>> showableRows = {
+    {QStringLiteral("chord_info"), QStringLiteral("select CHORD_NUM from C_CHORD")},
+    {QStringLiteral("scale_info"), QStringLiteral("select SCALE_NUM from C_SCALE")},
+    {QStringLiteral("term_info"), QStringLiteral("select TERM_NUM from C_TERM")},
+    {QStringLiteral("concept_info"), QStringLiteral("select CONCEPT_NUM from C_CONCEPT")},
+    {QStringLiteral("symbol_info"), QStringLiteral("select SYMBOL_NUM from C_SYMBOL")},
+    {QStringLiteral("inskey_info"),
+     QStringLiteral("select INSTRUMENT_NUM from C_INSTRUMENT_KEY_RANGE")},
+    {QStringLiteral("inskno_info"),
+     QStringLiteral("select INSTRUMENT_NUM from C_INSTRUMENT_KNOWLEDGE where ANSWER_NUM >= 0")},
+    {QStringLiteral("insrec_info"),
+     QStringLiteral("select INSTRUMENT_NUM from C_INSTRUMENT where NUMBER_WAVE_FILES > 0")},
+};
+
 // Whether the viewer, matching names without regard to case, finds a
 // writable property for the attribute.
-bool namesWritableProperty(const ObjectClass &objectClass, const QString &name)
+bool namesWritableProperty(const QMetaObject *meta, const QString &name)
 {
-    for (const QString &added : objectClass.addedProperties) {
-        if (added.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    const QMetaObject *meta = objectClass.metaObject;
     for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         const QMetaProperty property = meta->property(i);
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
@@ -191,6 +201,16 @@ void TestLessonReferencePages::initTestCase()
 {
     const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
     QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    for (const auto &rows : showableRows) {
+        QSqlQuery query(m_seed->database());
+        QVERIFY2(query.exec(rows.second), qPrintable(rows.second));
+        QSet<int> &numbers = m_showable[rows.first];
+        while (query.next())
+            numbers.insert(query.value(0).toInt());
+        QVERIFY2(!numbers.isEmpty(), qPrintable(rows.second));
+    }
 }
 
 void TestLessonReferencePages::objectsAreOnesTheViewerPlaces_data()
@@ -209,7 +229,7 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
     QFile file(referenceFolder + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    const QHash<QString, ObjectClass> classes = objectClasses();
+    const QHash<QString, const QMetaObject *> classes = objectClasses();
 
     QStringList faults;
     for (const PageObject &object : pageObjects(text)) {
@@ -233,6 +253,12 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
                 continue;
             if (!namesWritableProperty(classes.value(type), name))
                 faults << QStringLiteral("%1 sets no property of %2").arg(name, type);
+            if (name.endsWith(QLatin1String("Numbers"))) {
+                for (const QString &number : attribute.second.split(QLatin1Char(','))) {
+                    if (!m_showable.value(type).contains(number.toInt()))
+                        faults << QStringLiteral("%1 shows nothing for %2").arg(type, number);
+                }
+            }
         }
         if (type == QLatin1String("notation")) {
             const QString data = values.value(QStringLiteral("data"));
