@@ -20,6 +20,7 @@
 #include "student/htmlplayblob.h"
 #include "student/vabspitinfowidget.h"
 #include "student/vchoproinfowidget.h"
+#include "support/notationelement.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
@@ -39,7 +40,8 @@
 // other attribute names a writable property of the widget made for the
 // type, every catalogue number names a seed row the widget has something to
 // show for, and every score and picture a page names is packed and
-// readable, each score's bars filled to their length.
+// readable, each score's bars filled to their length and the score whole
+// within its object's size.
 class TestLessonReferencePages : public QObject
 {
     Q_OBJECT
@@ -170,16 +172,26 @@ int positiveNumber(const QString &text)
 }
 
 // What is wrong with the score at the path: unreadable, refused by the
-// reader, without music, or a bar whose notes do not fill it.
-QString scoreFault(const QString &path)
+// reader, without music, a bar whose notes do not fill it, or, laid out as
+// the lesson viewer shows it (at 100 percent or the page's zoom), larger
+// than the object.
+QString scoreFault(const QString &path, const QSize &size, const QString &zoom)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("not packed");
+    const QByteArray data = file.readAll();
     TNotationScore score;
-    const QString error = score.loadFromData(file.readAll());
+    const QString error = score.loadFromData(data);
     if (!error.isEmpty())
         return error;
+    TNotation view;
+    view.loadScoreData(data);
+    view.setZoom(zoom.isEmpty() ? 100 : zoom.toInt());
+    view.relayout();
+    const QSize content(view.contentWidthHint(true), view.contentHeightHint(true));
+    if (content.width() > size.width() || content.height() > size.height())
+        return QStringLiteral("needs %1 x %2").arg(content.width()).arg(content.height());
     if (score.partCount() == 0)
         return QStringLiteral("no part");
     for (int p = 0; p < score.partCount(); ++p) {
@@ -201,6 +213,7 @@ void TestLessonReferencePages::initTestCase()
 {
     const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
     QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
+    QCOMPARE(loadTimeSigCatalogue(), QString());
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     for (const auto &rows : showableRows) {
@@ -243,8 +256,9 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
             faults << QStringLiteral("unknown type: ") + object.text;
             continue;
         }
-        if (positiveNumber(values.value(QStringLiteral("width"))) == 0
-            || positiveNumber(values.value(QStringLiteral("height"))) == 0)
+        const QSize size(positiveNumber(values.value(QStringLiteral("width"))),
+                         positiveNumber(values.value(QStringLiteral("height"))));
+        if (size.isEmpty())
             faults << QStringLiteral("no size: ") + object.text;
         for (const auto &attribute : object.attributes) {
             const QString &name = attribute.first;
@@ -262,7 +276,8 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
         }
         if (type == QLatin1String("notation")) {
             const QString data = values.value(QStringLiteral("data"));
-            const QString fault = scoreFault(referenceFolder + data);
+            const QString fault = scoreFault(referenceFolder + data, size,
+                                             values.value(QStringLiteral("zoom")));
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1: %2").arg(data, fault);
         }
