@@ -32,13 +32,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The reference section of the en-US lesson pack as the build packs it:
 // every object element of its pages is one the lesson viewer places (a known
-// type, a positive size, attributes written as the viewer reads them), every
-// other attribute names a writable property of the widget made for the
-// type, every catalogue number names a seed row the widget has something to
+// type, a positive size no smaller than its widget needs, attributes
+// written as the viewer reads them), every other attribute names a writable
+// property of the widget made for the type, every catalogue number names a seed row the widget has something to
 // show for, and every score and picture a page names is packed and
 // readable, each score's bars filled to their length and the score whole
 // within its object's size.
@@ -112,27 +113,30 @@ QList<PageObject> pageObjects(const QString &page)
     return objects;
 }
 
-// The class the viewer makes for each object type.
-QHash<QString, const QMetaObject *> objectClasses()
+// The widget the viewer makes for each object type, as its factory builds
+// it (the note-value naming style being 0).
+using WidgetMaker = std::function<QWidget *()>;
+
+QHash<QString, WidgetMaker> objectWidgets()
 {
     return {
-        {QStringLiteral("notation"), &TNotation::staticMetaObject},
-        {QStringLiteral("play_blob"), &HtmlPlayBlob::staticMetaObject},
-        {QStringLiteral("guitar_tab"), &TGuitarTab::staticMetaObject},
-        {QStringLiteral("absolute_pitch_info"), &TVAbsPitInfoWidget::staticMetaObject},
-        {QStringLiteral("harmony_chords_info"), &TVChoProInfoWidget::staticMetaObject},
-        {QStringLiteral("chord_info"), &TDChoInfoWidget::staticMetaObject},
-        {QStringLiteral("choscarel_info"), &TDChoScaRelInfoWidget::staticMetaObject},
-        {QStringLiteral("concept_info"), &TDConInfoWidget::staticMetaObject},
-        {QStringLiteral("guitar_symbol_info"), &TDGuiSymInfoWidget::staticMetaObject},
-        {QStringLiteral("inskey_info"), &TDInsKeyInfoWidget::staticMetaObject},
-        {QStringLiteral("inskno_info"), &TDInsKnoInfoWidget::staticMetaObject},
-        {QStringLiteral("insrec_info"), &TDInsRecInfoWidget::staticMetaObject},
-        {QStringLiteral("polrhy_info"), &TDPolRhyInfoWidget::staticMetaObject},
-        {QStringLiteral("scale_info"), &TDScaInfoWidget::staticMetaObject},
-        {QStringLiteral("scale_home_info"), &TDScaHomKeyInfoWidget::staticMetaObject},
-        {QStringLiteral("symbol_info"), &TDSymInfoWidget::staticMetaObject},
-        {QStringLiteral("term_info"), &TDTerInfoWidget::staticMetaObject},
+        {QStringLiteral("notation"), [] { return new TNotation; }},
+        {QStringLiteral("play_blob"), [] { return new HtmlPlayBlob; }},
+        {QStringLiteral("guitar_tab"), [] { return new TGuitarTab; }},
+        {QStringLiteral("absolute_pitch_info"), [] { return new TVAbsPitInfoWidget; }},
+        {QStringLiteral("harmony_chords_info"), [] { return new TVChoProInfoWidget; }},
+        {QStringLiteral("chord_info"), [] { return new TDChoInfoWidget; }},
+        {QStringLiteral("choscarel_info"), [] { return new TDChoScaRelInfoWidget; }},
+        {QStringLiteral("concept_info"), [] { return new TDConInfoWidget(0); }},
+        {QStringLiteral("guitar_symbol_info"), [] { return new TDGuiSymInfoWidget; }},
+        {QStringLiteral("inskey_info"), [] { return new TDInsKeyInfoWidget; }},
+        {QStringLiteral("inskno_info"), [] { return new TDInsKnoInfoWidget; }},
+        {QStringLiteral("insrec_info"), [] { return new TDInsRecInfoWidget; }},
+        {QStringLiteral("polrhy_info"), [] { return new TDPolRhyInfoWidget(0); }},
+        {QStringLiteral("scale_info"), [] { return new TDScaInfoWidget; }},
+        {QStringLiteral("scale_home_info"), [] { return new TDScaHomKeyInfoWidget; }},
+        {QStringLiteral("symbol_info"), [] { return new TDSymInfoWidget(0); }},
+        {QStringLiteral("term_info"), [] { return new TDTerInfoWidget; }},
     };
 }
 
@@ -152,14 +156,16 @@ const QList<QPair<QString, QString>> showableRows = {
      QStringLiteral("select INSTRUMENT_NUM from C_INSTRUMENT where NUMBER_WAVE_FILES > 0")},
 };
 
-// Whether the viewer, matching names without regard to case, finds a
-// writable property for the attribute.
-bool namesWritableProperty(const QMetaObject *meta, const QString &name)
+// Sets the attribute on the widget as the viewer does, through the
+// property whose name matches without regard to case; false when there is
+// no writable one.
+bool applyAttribute(QWidget *widget, const QString &name, const QString &value)
 {
+    const QMetaObject *meta = widget->metaObject();
     for (int i = meta->propertyCount() - 1; i >= 0; --i) {
         const QMetaProperty property = meta->property(i);
         if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
-            return property.isWritable();
+            return property.isWritable() && property.write(widget, value);
     }
     return false;
 }
@@ -242,7 +248,7 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
     QFile file(referenceFolder + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    const QHash<QString, const QMetaObject *> classes = objectClasses();
+    const QHash<QString, WidgetMaker> makers = objectWidgets();
 
     QStringList faults;
     for (const PageObject &object : pageObjects(text)) {
@@ -252,10 +258,11 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
         for (const auto &attribute : object.attributes)
             values.insert(attribute.first, attribute.second);
         const QString type = values.value(QStringLiteral("type"));
-        if (!classes.contains(type)) {
+        if (!makers.contains(type)) {
             faults << QStringLiteral("unknown type: ") + object.text;
             continue;
         }
+        const std::unique_ptr<QWidget> widget(makers.value(type)());
         const QSize size(positiveNumber(values.value(QStringLiteral("width"))),
                          positiveNumber(values.value(QStringLiteral("height"))));
         if (size.isEmpty())
@@ -265,7 +272,7 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
             if (name == QLatin1String("type") || name == QLatin1String("width")
                 || name == QLatin1String("height") || name == QLatin1String("data"))
                 continue;
-            if (!namesWritableProperty(classes.value(type), name))
+            if (!applyAttribute(widget.get(), name, attribute.second))
                 faults << QStringLiteral("%1 sets no property of %2").arg(name, type);
             if (name.endsWith(QLatin1String("Numbers"))) {
                 for (const QString &number : attribute.second.split(QLatin1Char(','))) {
@@ -274,6 +281,11 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
                 }
             }
         }
+        // Room for the widget as the attributes made it.
+        const QSize minimum = widget->minimumSizeHint().expandedTo(widget->minimumSize());
+        if (size.width() < minimum.width() || size.height() < minimum.height())
+            faults << QStringLiteral("%1 needs %2 x %3")
+                          .arg(type).arg(minimum.width()).arg(minimum.height());
         if (type == QLatin1String("notation")) {
             const QString data = values.value(QStringLiteral("data"));
             const QString fault = scoreFault(referenceFolder + data, size,
