@@ -23,6 +23,7 @@
 #include "support/notationelement.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "theory/duration.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +248,9 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
     QFETCH(QString, page);
     QFile file(referenceFolder + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    // The page as the viewer reads it, its note-value names expanded.
+    const QString text = expandDurationMarkup(QString::fromUtf8(file.readAll()),
+                                              TDuration::British);
     const QHash<QString, WidgetMaker> makers = objectWidgets();
 
     QStringList faults;
