@@ -36,14 +36,14 @@
 #include <functional>
 #include <memory>
 
-// The reference section of the en-US lesson pack as the build packs it:
-// every object element of its pages is one the lesson viewer places (a known
-// type, a positive size no smaller than its widget needs, attributes
-// written as the viewer reads them), every other attribute names a writable
-// property of the widget made for the type, every catalogue number names a seed row the widget has something to
-// show for, and every score and picture a page names is packed and
-// readable, each score's bars filled to their length and the score whole
-// within its object's size.
+// The reference section of the en-US lesson pack as the build packs it.
+// Every object element of its pages is one the lesson viewer places: a
+// known type, attributes written as the viewer reads them, a size no smaller
+// than the widget needs, and every other attribute setting a writable
+// property of that widget. Every catalogue number names a seed row the
+// widget has something to show for. Every score and picture a page names is
+// packed and readable, each score's bars filled and the whole score within
+// its object.
 class TestLessonReferencePages : public QObject
 {
     Q_OBJECT
@@ -192,13 +192,6 @@ QString scoreFault(const QString &path, const QSize &size, const QString &zoom)
     const QString error = score.loadFromData(data);
     if (!error.isEmpty())
         return error;
-    TNotation view;
-    view.loadScoreData(data);
-    view.setZoom(zoom.isEmpty() ? 100 : zoom.toInt());
-    view.relayout();
-    const QSize content(view.contentWidthHint(true), view.contentHeightHint(true));
-    if (content.width() > size.width() || content.height() > size.height())
-        return QStringLiteral("needs %1 x %2").arg(content.width()).arg(content.height());
     if (score.partCount() == 0)
         return QStringLiteral("no part");
     for (int p = 0; p < score.partCount(); ++p) {
@@ -211,6 +204,13 @@ QString scoreFault(const QString &path, const QSize &size, const QString &zoom)
                     .arg(measure->measureLength());
         }
     }
+    TNotation view;
+    view.loadScoreData(data);
+    view.setZoom(zoom.isEmpty() ? 100 : zoom.toInt());
+    view.relayout();
+    const QSize content(view.contentWidthHint(true), view.contentHeightHint(true));
+    if (content.width() > size.width() || content.height() > size.height())
+        return QStringLiteral("needs %1 x %2").arg(content.width()).arg(content.height());
     return QString();
 }
 
