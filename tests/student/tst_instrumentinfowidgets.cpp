@@ -24,10 +24,13 @@
 #include "widgets/listwidget.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QResource>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -282,6 +285,7 @@ private slots:
     void mobileLayout_data();
     void mobileLayout();
     void pictureOnScreen();
+    void everyAnswerShowsWhole();
 
 private:
     void reloadCatalogue();
@@ -581,13 +585,19 @@ void TestInstrumentInfoWidgets::answersOfTheClickedInstrument()
     // The piccolo first: answer number 0 is the first answer.
     QCOMPARE(answerOf(&widget, 1), QStringLiteral("Woodwind"));
     QCOMPARE(answerOf(&widget, 3), QStringLiteral("Treble clef"));
+    QCOMPARE(answerOf(&widget, 4), QStringLiteral("Long straight tube"));
+    QCOMPARE(answerOf(&widget, 6), QStringLiteral("Sideways, to the right"));
 
     clickListRow(instrumentListOf(&widget), 1);
     QCOMPARE(instrumentListOf(&widget)->currentValue(0), accordion);
     QCOMPARE(answerOf(&widget, 1), QStringLiteral("Keyboards"));
     QCOMPARE(answerOf(&widget, 3), QStringLiteral("Grand staff"));
-    // The accordion has no answer about its strings.
-    QCOMPARE(answerOf(&widget, 8), QStringLiteral(" --- "));
+    QCOMPARE(answerOf(&widget, 4), QStringLiteral("Box with bellows"));
+    QCOMPARE(answerOf(&widget, 5), QStringLiteral("Pressing keys"));
+    QCOMPARE(answerOf(&widget, 7), QStringLiteral("Metal and wood"));
+    // The accordion has no strings, so no answer about their tuning.
+    QCOMPARE(answerOf(&widget, 8), QStringLiteral("None"));
+    QCOMPARE(answerOf(&widget, 9), QStringLiteral(" --- "));
     for (const char *name : answerFields)
         QVERIFY(widget.findChild<QLineEdit *>(QLatin1String(name))->isReadOnly());
 
@@ -839,6 +849,47 @@ void TestInstrumentInfoWidgets::pictureOnScreen()
     QVERIFY(image->width() > 2 * instrumentListOf(&recognition)->width());
     QCOMPARE(recognitionPicture.colourAt(&recognition, QPoint(recognition.width() - 3, 3)),
              QColor(Qt::white));
+}
+
+// Every answer about an instrument's body, playing and strings (questions
+// 4 to 9) fits its field in the real font, so the panel never shows a fact
+// cut short.
+void TestInstrumentInfoWidgets::everyAnswerShowsWhole()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The answers are measured in real fonts on a real X screen (the Xvfb run).");
+    // A line edit keeps this many pixels clear on each side of its text.
+    const int lineEditMargin = 2;
+    const int firstBodyQuestion = 4;
+    const StyleSheetInForce style;
+    TDInsKnoInfoWidget widget;
+    QStringList numbers;
+    for (const TInstrument *instrument : instrumentData().instruments)
+        numbers << QString::number(instrument->INSTRUMENT_NUM);
+    widget.setInsNumbers(numbers.join(QLatin1Char(',')));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    TListWidget *list = instrumentListOf(&widget);
+    QVERIFY(list->count() > 60);
+    for (int row = 0; row < list->count(); ++row) {
+        list->selectRow(row);
+        for (int question = firstBodyQuestion; question <= TInstrument::QuestionCount; ++question) {
+            const QLineEdit *field =
+                widget.findChild<QLineEdit *>(QLatin1String(answerFields[question - 1]));
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.rect = field->contentsRect();
+            option.lineWidth =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+            const QRect text = field->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                   .marginsRemoved(field->textMargins());
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text())
+                         <= text.width() - 2 * lineEditMargin,
+                     qPrintable(list->item(row)->text() + QLatin1String(": ") + field->text()));
+        }
+    }
 }
 
 static int runTest(int argc, char *argv[])

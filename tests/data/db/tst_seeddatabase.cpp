@@ -44,6 +44,7 @@ private slots:
     void timeSignatures();
     void commonTimesMatchTheirSignatures();
     void tempoRanges();
+    void instrumentKnowledgeNamesAnswersFromZero();
     void usersAndClassesSaveThroughTheirRecords();
     void userRecordLeavesThePasswordAlone();
     void dateRangesSaveAndReadThroughTheirRecords();
@@ -508,6 +509,27 @@ void TestSeedDatabase::tempoRanges()
                                    "|| TEMPO_RANGE_FROM || '-' || TEMPO_RANGE_TO FROM "
                                    "C_TEMPO_RANGE WHERE TEMPO_RANGE_NUM = 11")),
              QStringList{"Moderato 11 86-97"});
+}
+
+// The instrument questions number their answers from 1 without gaps, and
+// a knowledge row names its answer by its 0-based position among them.
+void TestSeedDatabase::instrumentKnowledgeNamesAnswersFromZero()
+{
+    QCOMPARE(column(QStringLiteral("SELECT QUESTION_NUM FROM C_INSTRUMENT_ANSWER GROUP BY "
+                                   "QUESTION_NUM HAVING MIN(ANSWER_NUM) <> 1 OR "
+                                   "MAX(ANSWER_NUM) <> COUNT(*)")),
+             QStringList());
+    QCOMPARE(column(QStringLiteral("SELECT K.INSTRUMENT_NUM || ' ' || K.QUESTION_NUM FROM "
+                                   "C_INSTRUMENT_KNOWLEDGE K WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "C_INSTRUMENT_ANSWER A WHERE A.QUESTION_NUM = K.QUESTION_NUM "
+                                   "AND A.ANSWER_NUM = K.ANSWER_NUM + 1)")),
+             QStringList());
+    // The violin's strings: four, in fifths from G.
+    QCOMPARE(column(QStringLiteral("SELECT A.ANSWER_TEXT FROM C_INSTRUMENT_KNOWLEDGE K JOIN "
+                                   "C_INSTRUMENT_ANSWER A ON A.QUESTION_NUM = K.QUESTION_NUM AND "
+                                   "A.ANSWER_NUM = K.ANSWER_NUM + 1 WHERE K.INSTRUMENT_NUM = 27 "
+                                   "AND K.QUESTION_NUM >= 8 ORDER BY K.QUESTION_NUM")),
+             (QStringList{"4", "In fifths (G D A E)"}));
 }
 
 void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()

@@ -26,6 +26,8 @@ private slots:
     void pianoAndSnareDrum();
     void knowledgeAgreesWithTheInstrument_data();
     void knowledgeAgreesWithTheInstrument();
+    void factsOfInstruments_data();
+    void factsOfInstruments();
     void namesWithKeysMatchOnlyKeyedRanges();
     void unknownKeyRangeGivesTheDefault();
 
@@ -231,17 +233,68 @@ void TestInstrumentData::knowledgeAgreesWithTheInstrument()
     else if (common)
         clef = QList<int>{Treble, Bass, Alto, Tenor}.at(int(common->primaryClef()));
     QCOMPARE(instrument->knowledge.at(2), clef);
-    if (!common) {
+    if (!common)
         QVERIFY(instrument->UNPITCHED);
-        return;
-    }
-    // 4: transposing by an interval, by octaves only, or not at all.
-    const int transposing = common->key.keySignature.accidentals > 0 ? 1
-                            : common->OCTAVE != 0                   ? 2
-                                                                    : 0;
-    QCOMPARE(instrument->knowledge.at(3), transposing);
-    // 9: the grand staff.
-    QCOMPARE(instrument->knowledge.at(8), instrument->USES_GRAND_STAFF ? 0 : 1);
+    // 1 to 8 apply to every instrument; 9, the tuning, only to one with
+    // strings (8: "None" when it has none).
+    for (int question = 0; question < 8; ++question)
+        QVERIFY2(instrument->knowledge.at(size_t(question)) >= 0,
+                 qPrintable(QString::number(question + 1)));
+    const auto answerTo = [this, instrument](int question) {
+        const int answer = instrument->knowledge.at(size_t(question - 1));
+        return m_data.questions.at(question - 1)->untranslatedAnswers.at(answer);
+    };
+    const bool hasStrings = answerTo(8) != QLatin1String("None");
+    QCOMPARE(instrument->knowledge.at(8) >= 0, hasStrings);
+    // 2: a plucked or bowed instrument has strings.
+    if (answerTo(2).endsWith(QLatin1String("strings")))
+        QVERIFY(hasStrings);
+    // 5: an unpitched instrument has no definite pitch; the voices answer
+    // 4 to 7 as voices.
+    QCOMPARE(answerTo(5) == QLatin1String("It has no definite pitch"), bool(instrument->UNPITCHED));
+    const bool voice = instrument->groupNumbers.first() == 6;
+    QCOMPARE(answerTo(5) == QLatin1String("The singer's vocal folds"), voice);
+    for (int question : {4, 6, 7})
+        QCOMPARE(answerTo(question).startsWith(QLatin1String("Human voice")), voice);
+}
+
+void TestInstrumentData::factsOfInstruments_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("flute held") << 2 << 6 << "Sideways, to the right";
+    QTest::newRow("flute material") << 2 << 7 << "Silver-plated metal";
+    QTest::newRow("trumpet pitch") << 15 << 5 << "Valves";
+    QTest::newRow("trombone pitch") << 19 << 5 << "Slide";
+    QTest::newRow("violin held") << 27 << 6 << "Tucked under the chin";
+    QTest::newRow("violin strings") << 27 << 8 << "4";
+    QTest::newRow("violin tuning") << 27 << 9 << "In fifths (G D A E)";
+    QTest::newRow("viola tuning") << 28 << 9 << "In fifths (C G D A)";
+    QTest::newRow("double bass tuning") << 30 << 9 << "In fourths (E A D G)";
+    QTest::newRow("harp tuning") << 31 << 9 << "Diatonic, one string per note";
+    QTest::newRow("timpani pitch") << 32 << 5 << "Head tension (pedal, screws)";
+    QTest::newRow("timpani strings") << 32 << 8 << "None";
+    QTest::newRow("piano shape") << 33 << 4 << "Keyboard in a case";
+    QTest::newRow("piano strings") << 33 << 8 << "12 or more";
+    QTest::newRow("guitar strings") << 41 << 8 << "6";
+    QTest::newRow("guitar tuning") << 41 << 9 << "E A D G B E";
+    QTest::newRow("banjo strings") << 45 << 8 << "5";
+    QTest::newRow("soprano pitch") << 46 << 5 << "The singer's vocal folds";
+    QTest::newRow("snare drum pitch") << 59 << 5 << "It has no definite pitch";
+}
+
+// The facts a student reads about well-known instruments.
+void TestInstrumentData::factsOfInstruments()
+{
+    QFETCH(int, number);
+    QFETCH(int, question);
+    QFETCH(QString, answer);
+    const TInstrument *instrument = m_data.instruments.findInstrument(number);
+    QVERIFY(instrument);
+    const TInstrumentQuestion *asked = m_data.questions.at(question - 1);
+    const int given = instrument->knowledge.at(size_t(question - 1));
+    QCOMPARE(asked->untranslatedAnswers.value(given), answer);
 }
 
 void TestInstrumentData::namesWithKeysMatchOnlyKeyedRanges()
