@@ -851,16 +851,14 @@ void TestInstrumentInfoWidgets::pictureOnScreen()
              QColor(Qt::white));
 }
 
-// Every answer about an instrument's body, playing and strings (questions
-// 4 to 9) fits its field in the real font, so the panel never shows a fact
-// cut short.
+// Every answer of every instrument fits its field in the real font, so the
+// panel never shows a fact cut short.
 void TestInstrumentInfoWidgets::everyAnswerShowsWhole()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The answers are measured in real fonts on a real X screen (the Xvfb run).");
     // A line edit keeps this many pixels clear on each side of its text.
     const int lineEditMargin = 2;
-    const int firstBodyQuestion = 4;
     const StyleSheetInForce style;
     TDInsKnoInfoWidget widget;
     QStringList numbers;
@@ -873,7 +871,7 @@ void TestInstrumentInfoWidgets::everyAnswerShowsWhole()
     QVERIFY(list->count() > 60);
     for (int row = 0; row < list->count(); ++row) {
         list->selectRow(row);
-        for (int question = firstBodyQuestion; question <= TInstrument::QuestionCount; ++question) {
+        for (int question = 1; question <= TInstrument::QuestionCount; ++question) {
             const QLineEdit *field =
                 widget.findChild<QLineEdit *>(QLatin1String(answerFields[question - 1]));
             QStyleOptionFrame option;
