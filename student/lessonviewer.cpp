@@ -174,7 +174,9 @@ void TLessonViewer::showEvent(QShowEvent *event)
         return;
     const QPoint below = m_anchor->mapToGlobal(QPoint(0, m_anchor->height() + viewerBelowAnchor));
     move(x(), below.y());
-    if (QScreen *screen = QGuiApplication::screenAt(geometry().center())) {
+    // The window's own screen: the move may have taken its centre off
+    // every screen, which is just when it needs shortening.
+    if (const QScreen *screen = this->screen()) {
         const int overhang = frameGeometry().bottom() - screen->availableGeometry().bottom();
         if (overhang > 0)
             resize(width(), height() - overhang);

@@ -24,6 +24,14 @@ constexpr int modalHeightDenominator = 100;
 constexpr int welcomeVelmoraApp = 1;
 constexpr int welcomeDravenixApp = 2;
 
+QToolButton *makeModalButton(const char *objectName, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setProperty("style", QStringLiteral("btnTool"));
+    return button;
+}
+
 } // namespace
 
 TLessonViewerModal::TLessonViewerModal(const QString &url, const QString &title,
@@ -42,21 +50,27 @@ TLessonViewerModal::TLessonViewerModal(const QString &url, const QString &title,
     auto *buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("buttons"));
     buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_btnPrint = new QToolButton(buttons);
-    m_btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    m_btnPrint->setProperty("style", QStringLiteral("btnTool"));
+    m_btnPrint = makeModalButton("btnPrint", buttons);
+    m_btnZoomOut = makeModalButton("btnZoomOut", buttons);
+    m_btnZoomIn = makeModalButton("btnZoomIn", buttons);
     m_btnNext = new QPushButton(buttons);
     m_btnNext->setObjectName(QStringLiteral("btnNext"));
     m_btnNext->setProperty("style", QStringLiteral("btnBlankDark"));
     auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch();
-    buttonRow->addWidget(m_btnPrint);
+    for (QToolButton *button : {m_btnPrint, m_btnZoomOut, m_btnZoomIn})
+        buttonRow->addWidget(button);
     buttonRow->addWidget(m_btnNext);
     auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->addWidget(m_lesson, 0, 0);
     layout->addWidget(buttons, 1, 0);
+    retranslate();
     addButtonImages(this);
+    m_btnZoomIn->hide();
+    m_btnZoomOut->hide();
 
     setWindowTitle(title);
     m_btnNext->setText(buttonText);
@@ -69,6 +83,8 @@ TLessonViewerModal::TLessonViewerModal(const QString &url, const QString &title,
         height = screen->availableGeometry().height() * modalHeightNumerator
             / modalHeightDenominator;
     resize(m_lesson->minimumWidth(), height);
+    connect(m_btnZoomIn, &QToolButton::clicked, m_lesson, &TLessonWidget::zoomIn);
+    connect(m_btnZoomOut, &QToolButton::clicked, m_lesson, &TLessonWidget::zoomOut);
 }
 
 QString TLessonViewerModal::welcomePageUrl(int appNum)
@@ -95,6 +111,9 @@ void TLessonViewerModal::showWelcomePage(QWidget *parent)
 
 void TLessonViewerModal::retranslate()
 {
+    setWindowTitle(tr("View lesson"));
+    m_btnPrint->setText(QString());
+    m_btnNext->setText(tr("&Next"));
 }
 
 void TLessonViewerModal::closeEvent(QCloseEvent *event)

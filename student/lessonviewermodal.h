@@ -36,6 +36,8 @@ private slots:
 private:
     TLessonWidget *m_lesson;
     QToolButton *m_btnPrint;
+    QToolButton *m_btnZoomOut;
+    QToolButton *m_btnZoomIn;
     QPushButton *m_btnNext;
 };
 

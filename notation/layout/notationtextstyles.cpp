@@ -1,5 +1,6 @@
 #include "notation/layout/notationtextstyles.h"
 
+#include <QImage>
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@ constexpr qreal referenceDpi = 96.0;
 constexpr int styleWeight = 75;
 constexpr int firstUser = static_cast<int>(TNotationTextStyle::FirstUser);
 const int measureBox = 9999;
+constexpr qreal inchesPerMetre = 0.0254;
 
 std::vector<TNotationTextFormat> &builtInStyles()
 {
@@ -29,6 +31,23 @@ qreal &textScaleDpi()
     return dpi;
 }
 
+// A device of the desktop's logical DPI to measure on: a font measured
+// without one takes the application's default DPI, which need not be the
+// DPI of the widgets the score is drawn on.
+const QImage &measureDevice()
+{
+    static QImage device;
+    static qreal deviceDpi = 0;
+    if (device.isNull() || deviceDpi != textScaleDpi()) {
+        deviceDpi = textScaleDpi();
+        device = QImage(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(deviceDpi / inchesPerMetre);
+        device.setDotsPerMeterX(dotsPerMetre);
+        device.setDotsPerMeterY(dotsPerMetre);
+    }
+    return device;
+}
+
 TNotationTextFormat makeStyle(const QString &family, int points, bool italic,
                               TNotationHAlign hAlign, TNotationVAlign vAlign, int textFlags,
                               bool tight)
@@ -45,6 +64,11 @@ TNotationTextFormat makeStyle(const QString &family, int points, bool italic,
 
 } // namespace
 
+QFontMetrics TNotationTextFormat::metrics() const
+{
+    return QFontMetrics(drawFont, &measureDevice());
+}
+
 QFont notationDrawFont(const QFont &font, qreal logicalDpiY)
 {
     QFont scaled = font;
@@ -59,7 +83,8 @@ void initNotationTextStyles(qreal logicalDpiY)
     std::vector<TNotationTextFormat> &styles = builtInStyles();
     if (!styles.empty())
         return;
-    textScaleDpi() = logicalDpiY;
+    // Widgets resolve point sizes at a whole-number DPI.
+    textScaleDpi() = qRound(logicalDpiY);
     const QString serif = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("Arial");
     using H = TNotationHAlign;

@@ -25,7 +25,9 @@ struct TNotationTextFormat
     // font, scaled by 96 / the desktop's logical DPI.
     QFont drawFont;
 
-    QFontMetrics metrics() const { return QFontMetrics(drawFont); }
+    // drawFont's metrics as the desktop's widgets draw it, whatever DPI
+    // the application gives fonts measured without a device.
+    QFontMetrics metrics() const;
 };
 
 // The text font of a style, scaled so that its point sizes are pixels at

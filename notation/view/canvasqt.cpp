@@ -105,7 +105,12 @@ void TCanvasQt::drawLabel(int x, int y, const TNotationText &item, const QColor 
     const TNotationTextFormat *style = notationTextStyle(item.textStyle);
     if (!style)
         return;
-    m_painter->setFont(style->drawFont);
+    // The size the layout measured, on any device: on the desktop's
+    // widgets that is drawFont, on an image or pixmap of another DPI the
+    // style's font scaled for that DPI.
+    const QPaintDevice *device = m_painter->device();
+    m_painter->setFont(device ? notationDrawFont(style->font, device->logicalDpiY())
+                              : style->drawFont);
     const bool userStyle = item.textStyle >= static_cast<int>(TNotationTextStyle::FirstUser);
     m_painter->setPen(userStyle ? style->colour : colour);
     const int tx = x + item.x + item.textDx;

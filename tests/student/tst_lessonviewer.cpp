@@ -4,10 +4,15 @@
 
 #include "widgets/combobox.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 
 // The lesson window of the course runner: its page, buttons and signals.
 class TestLessonViewer : public QObject
@@ -21,6 +26,9 @@ private slots:
     void lessonList_data();
     void lessonList();
     void singleLessonHasNoNavigation();
+    void firstPageByAddressSetsTheSize();
+    void shortenedToEndAtTheScreenBottom();
+    void staysWhereItIsWithoutItsAnchor();
 };
 
 void TestLessonViewer::showsACourseLesson()
@@ -120,6 +128,73 @@ void TestLessonViewer::singleLessonHasNoNavigation()
     QVERIFY(!viewer.nextButton()->isVisible());
     QVERIFY(!viewer.previousButton()->isVisible());
     QCOMPARE(viewer.noteValueNaming(), 2);
+}
+
+void TestLessonViewer::firstPageByAddressSetsTheSize()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString page = folder.filePath(QStringLiteral("page.html"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<p>A lesson</p>");
+    file.close();
+    const QString url = QUrl::fromLocalFile(page).toString();
+
+    TLessonViewer viewer(nullptr, nullptr);
+    viewer.showCourseLesson(QStringLiteral("First"), url, QString(), QStringLiteral("&Next"),
+                            false, 0);
+    QCOMPARE(viewer.lesson()->minimumSize(), QSize(800, 600));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Four fifths of the available height less one, in whole pixels.
+    QCOMPARE(viewer.height(), qMax((area.height() - 1) * 80 / 100, viewer.minimumHeight()));
+    QVERIFY(viewer.width() >= 800);
+    QVERIFY(viewer.lesson()->browser()->toPlainText().contains(QStringLiteral("A lesson")));
+
+    // Later pages keep the size the student left.
+    const QSize chosen = viewer.size() + QSize(40, 30);
+    viewer.resize(chosen);
+    viewer.showCourseLesson(QStringLiteral("Second"), url, QString(), QStringLiteral("&Next"),
+                            true, 0);
+    QCOMPARE(viewer.size(), chosen);
+    viewer.showCourseLesson(QStringLiteral("Third"), QString(), QStringLiteral("<p>x</p>"),
+                            QStringLiteral("&Next"), true, 0);
+    QCOMPARE(viewer.size(), chosen);
+}
+
+void TestLessonViewer::shortenedToEndAtTheScreenBottom()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget anchor;
+    anchor.setGeometry(area.left() + 40, area.top() + 200, 300, 40);
+    anchor.show();
+    TLessonViewer viewer(nullptr, &anchor);
+    viewer.showCourseLesson(QStringLiteral("Page"), QString(), QStringLiteral("x"),
+                            QStringLiteral("&Next"), true, 0);
+    viewer.hide();
+    // Taller than the room below the anchor by more than half its height,
+    // so that its middle lies below the screen once placed.
+    const int top = anchor.mapToGlobal(QPoint(0, anchor.height())).y() + 10;
+    const int room = area.bottom() + 1 - top;
+    viewer.resize(viewer.width(), 2 * room + 20);
+    viewer.show();
+    QCOMPARE(viewer.y(), top);
+    QCOMPARE(viewer.frameGeometry().bottom(), area.bottom());
+}
+
+void TestLessonViewer::staysWhereItIsWithoutItsAnchor()
+{
+    auto *anchor = new QWidget;
+    anchor->setGeometry(40, 30, 300, 100);
+    anchor->show();
+    TLessonViewer viewer(nullptr, anchor);
+    viewer.showCourseLesson(QStringLiteral("Page"), QString(), QStringLiteral("x"),
+                            QStringLiteral("&Next"), true, 0);
+    viewer.hide();
+    delete anchor;
+    viewer.move(60, 70);
+    viewer.show();
+    QCOMPARE(viewer.pos(), QPoint(60, 70));
 }
 
 KORVEL_TEST_MAIN(TestLessonViewer)

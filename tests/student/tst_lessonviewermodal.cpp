@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 
 // The modal lesson window and the welcome page it shows after a student's
 // first login: which page for which application, its title and button, and
@@ -29,6 +31,8 @@ private slots:
     void otherApplicationsShowNoWelcomePage();
     void welcomePageNamesWhatSettingsOffers_data();
     void welcomePageNamesWhatSettingsOffers();
+    void zoomButtonsAreHiddenButScaleThePage();
+    void languageChangeBringsBackTheFormTexts();
 };
 
 namespace {
@@ -156,6 +160,37 @@ void TestLessonViewerModal::welcomePageNamesWhatSettingsOffers()
     const QString item = welcomeSettingsItem(appNum);
     QVERIFY(!item.isEmpty());
     QCOMPARE(item.contains(phrase, Qt::CaseInsensitive), studentMenuOffers(entry));
+}
+
+void TestLessonViewerModal::zoomButtonsAreHiddenButScaleThePage()
+{
+    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1), QStringLiteral("Hello"),
+                              QStringLiteral("&Go"), nullptr);
+    viewer.show();
+    QVERIFY(viewer.findChild<QToolButton *>(QStringLiteral("btnPrint"))->isVisible());
+    const qreal size = viewer.lesson()->browser()->font().pointSizeF();
+    for (const char *name : {"btnZoomIn", "btnZoomOut"}) {
+        auto *button = viewer.findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(!button->isVisible(), name);
+        QCOMPARE(button->property("style").toString(), QStringLiteral("btnTool"));
+    }
+    viewer.findChild<QToolButton *>(QStringLiteral("btnZoomIn"))->click();
+    QVERIFY(viewer.lesson()->browser()->font().pointSizeF() > size);
+    viewer.findChild<QToolButton *>(QStringLiteral("btnZoomOut"))->click();
+    QCOMPARE(viewer.lesson()->browser()->font().pointSizeF(), size);
+}
+
+void TestLessonViewerModal::languageChangeBringsBackTheFormTexts()
+{
+    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1), QStringLiteral("Hello"),
+                              QStringLiteral("&Go"), nullptr);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Hello"));
+    QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Go"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&viewer, &change);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("View lesson"));
+    QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Next"));
 }
 
 KORVEL_TEST_MAIN(TestLessonViewerModal)

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 
@@ -22,6 +23,8 @@ private slots:
     void slurIsTheSameEitherWay();
     void userStyleLabelsKeepTheirColour();
     void glyphsDrawAtTheirRectangle();
+    void labelsDrawWithinTheirMeasure_data();
+    void labelsDrawWithinTheirMeasure();
 };
 
 namespace {
@@ -38,6 +41,32 @@ QImage paint(const std::function<void(TCanvasQt &)> &draw, double scale = 1.0,
     draw(canvas);
     return image;
 }
+
+// A widget that draws one label with its anchor at a point, as a score
+// draws its labels on screen.
+class LabelView : public QWidget
+{
+public:
+    LabelView(const TNotationText &label, const QPoint &anchor)
+        : m_label(label), m_anchor(anchor)
+    {
+        resize(360, 120);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        TCanvasQt canvas(&painter);
+        canvas.setAntialiasing(true);
+        canvas.drawLabel(m_anchor.x(), m_anchor.y(), m_label, Qt::black);
+    }
+
+private:
+    const TNotationText m_label;
+    const QPoint m_anchor;
+};
 
 } // namespace
 
@@ -132,6 +161,56 @@ void TestCanvasQt::glyphsDrawAtTheirRectangle()
     }
     const QImage nothing = paint([](TCanvasQt &canvas) { canvas.drawGlyph(50, 60, 27, Qt::black); });
     QVERIFY(!WidgetPicture::inkBounds(nothing, Qt::white).isValid());
+}
+
+void TestCanvasQt::labelsDrawWithinTheirMeasure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    // FirstUser stands for a bold user style made by the test.
+    const QList<QPair<const char *, TNotationTextStyle>> styles{
+        {"part name", TNotationTextStyle::PartName},
+        {"part label", TNotationTextStyle::PartLabel},
+        {"bold user style", TNotationTextStyle::FirstUser}};
+    for (const char *text : {"Right Hand", "Left Hand", "Source", "Violin", "Jig"}) {
+        for (const auto &style : styles)
+            QTest::newRow(QByteArray(text) + ", " + style.first) << text << int(style.second);
+    }
+    // The tight styles sit on their baseline: numbers, which have no
+    // descenders.
+    for (const char *text : {"3", "12"})
+        QTest::newRow(QByteArray(text) + ", tuplet") << text << int(TNotationTextStyle::TupletStem);
+}
+
+// Measuring and drawing agree on the widgets a score is drawn on, whatever
+// DPI the application measures fonts at without a device: the ink lies
+// within the measured rectangle, so a right-aligned part name at the page's
+// left edge shows its first letter whole.
+void TestCanvasQt::labelsDrawWithinTheirMeasure()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    if (style == int(TNotationTextStyle::FirstUser))
+        style += registerUserTextStyle(QFont(QStringLiteral("Times New Roman"), 16, QFont::Bold),
+                                       Qt::black, Qt::AlignRight, TNotationVAlign::Middle);
+    TNotationText label;
+    label.text = text;
+    label.textStyle = style;
+    notationTextExtent(label.text, style, label.rect, label.textDx, label.textDy);
+    const QPoint anchor(240, 60);
+    LabelView view(label, anchor);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QRect ink = WidgetPicture::inkBounds(view.grab().toImage(), Qt::white);
+    clearUserTextStyles();
+    const TNotationRect rect = label.rect.translated(anchor.x(), anchor.y());
+    const QRect measured(rect.left, rect.top, rect.width(), rect.height());
+    QVERIFY(ink.isValid());
+    QVERIFY2(measured.contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 to %3,%4; measured %5,%6 to %7,%8")
+                            .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                            .arg(measured.left()).arg(measured.top())
+                            .arg(measured.right()).arg(measured.bottom())));
 }
 
 KORVEL_TEST_MAIN(TestCanvasQt)
