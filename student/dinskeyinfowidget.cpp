@@ -71,12 +71,7 @@ QString TDInsKeyInfoWidget::insNumbers() const
 
 void TDInsKeyInfoWidget::setInsNumbers(const QString &text)
 {
-    const TInstrumentList &instruments = instrumentData().instruments;
-    m_numbers.clear();
-    for (int number : intVectorFromString(text)) {
-        if (instruments.findInstrument(number))
-            m_numbers.append(number);
-    }
+    m_numbers = instrumentData().instruments.knownNumbers(intVectorFromString(text));
     fillInstrumentList();
 }
 

@@ -30,12 +30,7 @@ QString TDInsKnoInfoWidget::insNumbers() const
 
 void TDInsKnoInfoWidget::setInsNumbers(const QString &text)
 {
-    const TInstrumentList &instruments = instrumentData().instruments;
-    m_numbers.clear();
-    for (int number : intVectorFromString(text)) {
-        if (instruments.findInstrument(number))
-            m_numbers.append(number);
-    }
+    m_numbers = instrumentData().instruments.knownNumbers(intVectorFromString(text));
     fillList();
 }
 

@@ -46,12 +46,7 @@ QString TDInsRecInfoWidget::insNumbers() const
 
 void TDInsRecInfoWidget::setInsNumbers(const QString &text)
 {
-    const TInstrumentList &instruments = instrumentData().instruments;
-    m_numbers.clear();
-    for (int number : intVectorFromString(text)) {
-        if (instruments.findInstrument(number))
-            m_numbers.append(number);
-    }
+    m_numbers = instrumentData().instruments.knownNumbers(intVectorFromString(text));
     fillList();
 }
 

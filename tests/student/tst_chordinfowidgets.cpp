@@ -6,6 +6,7 @@
 #include "sound/audiosystem.h"
 #include "student/dchoinfowidget.h"
 #include "student/vchoproinfowidget.h"
+#include "support/listwidgetrows.h"
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -83,22 +84,6 @@ private:
 namespace {
 
 using Groups = QList<QList<int>>;
-
-QList<int> listedValues(const TListWidget *list)
-{
-    QList<int> values;
-    for (int row = 0; row < list->count(); ++row)
-        values << list->valueAt(row, -1);
-    return values;
-}
-
-QStringList listedTexts(const TListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
 
 TListWidget *chordListOf(const QWidget *widget)
 {

@@ -3,6 +3,7 @@
 #include "drill/instruments/guitartab.h"
 #include "student/dconinfowidget.h"
 #include "student/dguisyminfowidget.h"
+#include "support/listwidgetrows.h"
 #include "support/personinput.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -80,22 +81,6 @@ QTextEdit *meaningOf(const TDConInfoWidget &widget)
 TGuitarTab *tabOf(const TDGuiSymInfoWidget &widget)
 {
     return widget.findChild<TGuitarTab *>(QStringLiteral("symbol"));
-}
-
-QList<int> listedValues(const TListWidget *list)
-{
-    QList<int> values;
-    for (int row = 0; row < list->count(); ++row)
-        values << list->valueAt(row, -1);
-    return values;
-}
-
-QStringList listedTexts(const TListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
 }
 
 QStringList tabStrings(const TGuitarTab *tab)

@@ -7,6 +7,7 @@
 #include "student/dinskeyinfowidget.h"
 #include "student/dinsknoinfowidget.h"
 #include "student/dinsrecinfowidget.h"
+#include "support/listwidgetrows.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/resourcebundle.h"
@@ -97,22 +98,6 @@ QMap<QString, QByteArray> pictureFiles()
 TListWidget *instrumentListOf(QWidget *widget)
 {
     return widget->findChild<TListWidget *>(QStringLiteral("instrumentList"));
-}
-
-QList<int> listedValues(const TListWidget *list)
-{
-    QList<int> values;
-    for (int row = 0; row < list->count(); ++row)
-        values << list->valueAt(row, -1);
-    return values;
-}
-
-QStringList listedTexts(const TListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
 }
 
 std::unique_ptr<QWidget> makeWidget(const QString &kind)

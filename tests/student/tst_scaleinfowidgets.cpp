@@ -9,6 +9,7 @@
 #include "student/dchoscarelinfowidget.h"
 #include "student/dscahomkeyinfowidget.h"
 #include "student/dscainfowidget.h"
+#include "support/listwidgetrows.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
@@ -104,22 +105,6 @@ template <class Widget>
 TNotation *notationOf(Widget *widget, const char *name)
 {
     return widget->template findChild<TNotation *>(QLatin1String(name));
-}
-
-QList<int> listedValues(const TListWidget *list)
-{
-    QList<int> values;
-    for (int row = 0; row < list->count(); ++row)
-        values << list->valueAt(row, -1);
-    return values;
-}
-
-QStringList listedTexts(const TListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
 }
 
 // The MIDI numbers of a part's notes in order; the notes of a chord

@@ -2,6 +2,7 @@
 #include "data/settings/programsettings.h"
 #include "student/dsyminfowidget.h"
 #include "student/dterinfowidget.h"
+#include "support/listwidgetrows.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -68,22 +69,6 @@ TListWidget *listOf(QWidget *widget)
         qobject_cast<TDSymInfoWidget *>(widget) ? QStringLiteral("symbolList")
                                                  : QStringLiteral("termList"));
     return list;
-}
-
-QList<int> listedValues(const TListWidget *list)
-{
-    QList<int> values;
-    for (int row = 0; row < list->count(); ++row)
-        values << list->valueAt(row, -1);
-    return values;
-}
-
-QStringList listedTexts(const TListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
 }
 
 std::unique_ptr<QWidget> makeWidget(const QString &kind)

@@ -29,6 +29,16 @@ TInstrument *TInstrumentList::findInstrument(int number) const
     return index < 0 ? nullptr : at(index);
 }
 
+QVector<int> TInstrumentList::knownNumbers(const QVector<int> &numbers) const
+{
+    QVector<int> known;
+    for (int number : numbers) {
+        if (findInstrument(number))
+            known.append(number);
+    }
+    return known;
+}
+
 int TInstrumentList::indexOfInstrument(int number) const
 {
     for (int i = 0; i < count(); ++i) {

@@ -2,6 +2,7 @@
 #define THEORY_CATALOGUES_INSTRUMENTLIST_H
 
 #include <QList>
+#include <QVector>
 
 class TInstrument;
 
@@ -19,6 +20,8 @@ public:
     TInstrumentList &operator=(const QList<TInstrument *> &instruments);
 
     TInstrument *findInstrument(int number) const;
+    // The numbers, in their order, that name an instrument of the list.
+    QVector<int> knownNumbers(const QVector<int> &numbers) const;
     int indexOfInstrument(int number) const;
     TInstrument *randomInstrument() const;
     // One of the instruments with an answer to the question (0-based).
