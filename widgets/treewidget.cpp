@@ -156,11 +156,15 @@ void TTreeWidget::refreshRowHeights(int role, QTreeWidgetItem *item)
 
 void TTreeWidget::fitColumnToHeader(int column)
 {
-    const QTreeWidgetItem *header = headerItem();
-    const QFont font = header ? header->data(column, Qt::FontRole).value<QFont>() : QFont();
+    QHeaderView *view = header();
+    if (!view)
+        return;
+    // The header draws in its own font unless the header item sets one.
+    const QTreeWidgetItem *headings = headerItem();
+    const QVariant itemFont = headings ? headings->data(column, Qt::FontRole) : QVariant();
+    const QFont font = itemFont.isValid() ? itemFont.value<QFont>() : view->font();
     const int width = headerTextWidth(font, headerText(column));
-    if (QHeaderView *view = this->header())
-        view->resizeSection(column, qMax(view->sectionSize(column), width));
+    view->resizeSection(column, qMax(view->sectionSize(column), width));
 }
 
 void TTreeWidget::clearHover()

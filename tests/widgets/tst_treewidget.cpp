@@ -448,8 +448,10 @@ void TestTreeWidget::rowHeightsAndColumns()
     QVERIFY(!m_tree->invisibleRootItem()->data(0, role).isValid());
 
     m_tree->setHeaderLabels({QStringLiteral("Course"), QStringLiteral("A detail column with a long title")});
-    const int needed
-        = QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("A detail column with a long title")) + 6;
+    // Measured in the font the header draws with.
+    const int needed = QFontMetrics(m_tree->header()->font())
+                           .horizontalAdvance(QStringLiteral("A detail column with a long title"))
+                       + 6;
     m_tree->header()->resizeSection(1, 20);
     m_tree->fitColumnToHeader(1);
     QCOMPARE(m_tree->header()->sectionSize(1), needed);
