@@ -9,6 +9,9 @@
 #include "student/dchoscarelinfowidget.h"
 #include "student/dconinfowidget.h"
 #include "student/dguisyminfowidget.h"
+#include "student/dinskeyinfowidget.h"
+#include "student/dinsknoinfowidget.h"
+#include "student/dinsrecinfowidget.h"
 #include "student/dpolrhyinfowidget.h"
 #include "student/dscahomkeyinfowidget.h"
 #include "student/dscainfowidget.h"
@@ -99,6 +102,9 @@ const std::map<QString, InfoWidgetMaker> &infoWidgetMakers()
         {QStringLiteral("guitar_symbol_info"), plainMaker<TDGuiSymInfoWidget>()},
         {QStringLiteral("guitar_tab"), plainMaker<TGuitarTab>()},
         {QStringLiteral("harmony_chords_info"), plainMaker<TVChoProInfoWidget>()},
+        {QStringLiteral("inskey_info"), plainMaker<TDInsKeyInfoWidget>()},
+        {QStringLiteral("inskno_info"), plainMaker<TDInsKnoInfoWidget>()},
+        {QStringLiteral("insrec_info"), plainMaker<TDInsRecInfoWidget>()},
         {QStringLiteral("play_blob"), plainMaker<HtmlPlayBlob>()},
         {QStringLiteral("polrhy_info"), styledMaker<TDPolRhyInfoWidget>()},
         {QStringLiteral("scale_info"), plainMaker<TDScaInfoWidget>()},
