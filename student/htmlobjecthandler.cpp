@@ -109,21 +109,11 @@ void HtmlObjectHandler::printObject(QPainter *painter, const QRectF &rect, QWidg
 
 void HtmlObjectHandler::showObjects()
 {
-    QWidget *overlay = nullptr;
-    QRegion shown;
     for (const auto &object : m_objects) {
-        if (!object->widget)
-            continue;
-        if (object->show) {
+        if (object->show && object->widget) {
             object->widget->show();
             object->show = false;
         }
-        overlay = object->widget->parentWidget();
-        if (object->widget->isVisible())
-            shown += object->widget->geometry();
     }
-    // The page's text and links stay reachable around the widgets.
-    if (overlay != nullptr && !shown.isEmpty())
-        overlay->setMask(shown);
     m_showPending = false;
 }

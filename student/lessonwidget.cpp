@@ -63,10 +63,6 @@ const QStringList externalSchemes = {QStringLiteral("http"), QStringLiteral("htt
 const QStringList objectAttributes = {QStringLiteral("type"), QStringLiteral("width"),
                                       QStringLiteral("height")};
 
-// No point of the page falls in it: the overlay takes no clicks until
-// widgets are shown on it.
-const QRegion emptyOverlayMask(-1, -1, 1, 1);
-
 // The local path of a page's file: a resource path for "qrc", the local
 // file for "file", nothing for any other scheme.
 QString localPath(const QUrl &url)
@@ -135,7 +131,6 @@ TLessonWidget::TLessonWidget(QWidget *parent) : QFrame(parent), m_browser(new Te
     m_handler = new HtmlObjectHandler(m_browser);
     m_overlay = new QWidget(m_browser->viewport());
     m_overlay->setObjectName(QStringLiteral("overlay"));
-    m_overlay->setMask(emptyOverlayMask);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &TLessonWidget::linkClicked);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &TLessonWidget::urlChanged);
     connect(m_browser->document()->documentLayout(),
@@ -175,8 +170,7 @@ void TLessonWidget::showPage(const QString &html, const QString &documentUrl)
     m_browser->verticalScrollBar()->setValue(0);
     if (m_overlay) {
         m_overlay->move(0, 0);
-        m_overlay->setMask(emptyOverlayMask);
-    }
+        }
     QTextDocument *document = m_browser->document();
     document->setMetaInformation(QTextDocument::DocumentUrl, documentUrl);
     // Relative names in the page (pictures, "../" files) resolve against it.
