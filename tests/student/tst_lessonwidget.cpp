@@ -512,7 +512,15 @@ void TestLessonWidget::referencePagesInTheViewer()
     const HtmlObjectList &records = lesson->objectHandler()->objects();
     QFile file(QStringLiteral(":/lessons/en-US/reference/") + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(int(records.size()), int(file.readAll().count("<object ")));
+    const QByteArray text = file.readAll();
+    QCOMPARE(int(records.size()), int(text.count("<object ")));
+    // The pictures, shared one folder up, load.
+    const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto match = picture.globalMatch(QString::fromUtf8(text)); match.hasNext();) {
+        const QUrl source(match.next().captured(1));
+        QVERIFY2(!lesson->browser()->loadResource(QTextDocument::ImageResource, source).isNull(),
+                 qPrintable(source.toString()));
+    }
     for (const auto &record : records) {
         QVERIFY2(record->widget, qPrintable(record->type));
         QCOMPARE(record->widget->size(), QSize(record->width, record->height));
