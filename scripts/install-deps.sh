@@ -25,7 +25,7 @@ PACKAGES="
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
   aubio-tools
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev poppler-utils
   musescore3 lilypond
 "
 

@@ -1,11 +1,35 @@
 #include "student/lessonwidget.h"
 
+#include "notation/model/notationscore.h"
+#include "notation/view/notation.h"
+#include "data/db/mappedresourcefile.h"
+#include "data/db/resourcesearchpaths.h"
+#include "student/htmlplayblob.h"
+#include "student/lessonviewer.h"
+#include "support/notationscores.h"
+#include "support/resourcebundle.h"
+#include "support/solidpng.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
+#include "theory/duration.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QResource>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 // A lesson page read from a file or handed in as text, its note-value
@@ -17,7 +41,75 @@ class TestLessonWidget : public QObject
 private slots:
     void pages_data();
     void pages();
+    void objectsBecomeWidgetsInTheFlow_data();
+    void objectsBecomeWidgetsInTheFlow();
+    void attributesSetWritableProperties();
+    void teachersPageKeepsWhatDoesNotParse();
+    void widgetsScrollWithTheText();
+    void newPageReplacesTheWidgets();
+    void englishFolderStandsInForALanguage_data();
+    void englishFolderStandsInForALanguage();
+    void linksOpenOnlyWebAndMail_data();
+    void linksOpenOnlyWebAndMail();
+    void printShowsObjectsScaledToThePage();
+    void referencePagesInTheViewer_data();
+    void referencePagesInTheViewer();
+    void pictureOnScreen();
 };
+
+// Records what the desktop services would have opened.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+namespace {
+
+constexpr int kPageWidth = 640;
+constexpr int kPageHeight = 480;
+
+// The page shown in a window of its own, its object widgets placed.
+void showPage(TLessonWidget &widget)
+{
+    widget.resize(kPageWidth, kPageHeight);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+}
+
+QList<QWidget *> objectWidgets(const TLessonWidget &widget)
+{
+    return widget.overlay()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QRectF blockRect(const TLessonWidget &widget, const QString &text)
+{
+    QTextDocument *document = widget.browser()->document();
+    const QTextBlock block = document->find(text).block();
+    return document->documentLayout()->blockBoundingRect(block);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A score of three parts as a lesson's notation file.
+QByteArray threePartScore()
+{
+    TNotationScore score;
+    fillNamedParts(score, 3, 1, QStringLiteral("L4C D E F"));
+    return score.saveToBlob();
+}
+
+} // namespace
 
 void TestLessonWidget::pages_data()
 {
@@ -63,6 +155,416 @@ void TestLessonWidget::pages()
     }
     QCOMPARE(widget.browser()->toPlainText(), text);
     QVERIFY(!widget.browser()->openLinks());
+}
+
+// Every object type becomes its widget at its size, in the overlay, between
+// the paragraphs around it, and is shown once the page has painted.
+void TestLessonWidget::objectsBecomeWidgetsInTheFlow_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("className");
+
+    const QList<QPair<const char *, const char *>> types = {
+        {"notation", "TNotation"},
+        {"play_blob", "HtmlPlayBlob"},
+        {"guitar_tab", "TGuitarTab"},
+        {"absolute_pitch_info", "TVAbsPitInfoWidget"},
+        {"chord_info", "TDChoInfoWidget"},
+        {"choscarel_info", "TDChoScaRelInfoWidget"},
+        {"concept_info", "TDConInfoWidget"},
+        {"guitar_symbol_info", "TDGuiSymInfoWidget"},
+        {"harmony_chords_info", "TVChoProInfoWidget"},
+        {"inskey_info", "TDInsKeyInfoWidget"},
+        {"inskno_info", "TDInsKnoInfoWidget"},
+        {"insrec_info", "TDInsRecInfoWidget"},
+        {"polrhy_info", "TDPolRhyInfoWidget"},
+        {"scale_info", "TDScaInfoWidget"},
+        {"scale_home_info", "TDScaHomKeyInfoWidget"},
+        {"symbol_info", "TDSymInfoWidget"},
+        {"term_info", "TDTerInfoWidget"},
+    };
+    for (const auto &type : types)
+        QTest::newRow(type.first) << QString::fromLatin1(type.first)
+                                  << QString::fromLatin1(type.second);
+}
+
+void TestLessonWidget::objectsBecomeWidgetsInTheFlow()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, className);
+
+    TLessonWidget widget(nullptr);
+    widget.setNoteValueNaming(TDuration::American);
+    widget.setHtml(QStringLiteral("<p>Before the object</p><p><object type=\"%1\" width=\"310\" "
+                                  "height=170></object></p><p>After the object</p>")
+                       .arg(type));
+    const QList<QWidget *> objects = objectWidgets(widget);
+    QCOMPARE(objects.size(), 1);
+    QWidget *object = objects.first();
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    QCOMPARE(object->size(), QSize(310, 170));
+    QVERIFY(!object->isVisible());
+    QVERIFY(!widget.browser()->toPlainText().contains(QStringLiteral("[[object")));
+
+    showPage(widget);
+    QTRY_VERIFY(object->isVisible());
+    QCOMPARE(object->size(), QSize(310, 170));
+    QVERIFY(object->geometry().top() >= blockRect(widget, QStringLiteral("Before")).bottom());
+    QVERIFY(object->geometry().bottom() < blockRect(widget, QStringLiteral("After")).top());
+    QVERIFY(widget.overlay()->height() >= blockRect(widget, QStringLiteral("After")).bottom());
+}
+
+// Attributes reach the widget's properties by name in any case; the
+// earliest of two for one property wins; read-only, unknown and the sizing
+// attributes change nothing; attributes never pass to the next object.
+void TestLessonWidget::attributesSetWritableProperties()
+{
+    TLessonWidget widget(nullptr);
+    widget.setHtml(QStringLiteral(
+        "<object type=play_blob width=32 height=32 Width=900 blobName=Rondo BLOBTYPE=form "
+        "nosuch=1 toolTip=\"Listen\"></object>"
+        "<object type=play_blob width=40 height=30 blobname=first BLOBNAME=second></object>"
+        "<object type=term_info width=300 height=200 TITLE=Terms></object>"
+        "<object type=term_info width=300 height=200></object>"));
+    const QList<QWidget *> objects = objectWidgets(widget);
+    QCOMPARE(objects.size(), 4);
+    const auto *first = qobject_cast<HtmlPlayBlob *>(objects.at(0));
+    QVERIFY(first);
+    QCOMPARE(first->blobName(), QStringLiteral("Rondo"));
+    QCOMPARE(first->blobType(), QStringLiteral("form"));
+    QCOMPARE(first->toolTip(), QStringLiteral("Listen"));
+    QCOMPARE(first->width(), 32);
+    QVERIFY(!first->property("nosuch").isValid());
+    QVERIFY(first->dynamicPropertyNames().isEmpty());
+    const auto *second = qobject_cast<HtmlPlayBlob *>(objects.at(1));
+    QVERIFY(second);
+    QCOMPARE(second->blobName(), QStringLiteral("first"));
+    QCOMPARE(second->blobType(), QString());
+    QCOMPARE(qobject_cast<QGroupBox *>(objects.at(2))->title(), QStringLiteral("Terms"));
+    QVERIFY(qobject_cast<QGroupBox *>(objects.at(3))->title() != QStringLiteral("Terms"));
+}
+
+// The fixture page: a misspelt or capitalised width leaves the marker in
+// view, an unknown type an empty box, text inside the element spoils its
+// last attribute, and an element left open stays as written.
+void TestLessonWidget::teachersPageKeepsWhatDoesNotParse()
+{
+    TLessonWidget widget(nullptr);
+    const QString page = QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/lessonpages/objects.html");
+    widget.setSource(QStringLiteral("file:///") + page);
+    const QString text = widget.browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Misspelt: [[object0]].")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Capital only: [[object1]].")));
+    QVERIFY(!text.contains(QStringLiteral("[[object2]]")));
+    QVERIFY(text.contains(QStringLiteral("Unknown: ") + QChar(QChar::ObjectReplacementCharacter)));
+    QVERIFY(!text.contains(QStringLiteral("Your reader")));
+
+    const HtmlObjectList &records = widget.objectHandler()->objects();
+    QCOMPARE(int(records.size()), 5);
+    QVERIFY(!records[0]->widget);
+    QVERIFY(!records[1]->widget);
+    QVERIFY(!records[3]->widget);
+    const auto *both = qobject_cast<HtmlPlayBlob *>(records[2]->widget.data());
+    QVERIFY(both);
+    QCOMPARE(both->blobName(), QStringLiteral("rondo"));
+    QCOMPARE(both->size(), QSize(32, 32));
+    const auto *spoilt = qobject_cast<HtmlPlayBlob *>(records[4]->widget.data());
+    QVERIFY(spoilt);
+    QCOMPARE(spoilt->blobType(), QStringLiteral("form>Your"));
+    // Each object character finds its own record.
+    QTextDocument *document = widget.browser()->document();
+    for (int index : {2, 3, 4}) {
+        const int position = records[index]->position;
+        QCOMPARE(document->characterAt(position), QChar(QChar::ObjectReplacementCharacter));
+        QCOMPARE(widget.objectHandler()->intrinsicSize(document, position, QTextFormat()),
+                 QSizeF(records[index]->width, records[index]->height));
+    }
+    QCOMPARE(widget.objectHandler()->intrinsicSize(document, 1, QTextFormat()), QSizeF(-1, -1));
+}
+
+// Scrolling the page moves its widgets by the same distance, in step with
+// the text around them.
+void TestLessonWidget::widgetsScrollWithTheText()
+{
+    TLessonWidget widget(nullptr);
+    QString html;
+    for (int line = 0; line < 40; ++line)
+        html += QStringLiteral("<p>Line %1</p>").arg(line);
+    html += QStringLiteral("<p><object type=play_blob width=60 height=40></object></p>");
+    for (int line = 40; line < 80; ++line)
+        html += QStringLiteral("<p>Line %1</p>").arg(line);
+    widget.setHtml(html);
+    showPage(widget);
+    QWidget *object = objectWidgets(widget).first();
+    QWidget *viewport = widget.browser()->viewport();
+    QScrollBar *bar = widget.browser()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 200);
+    bar->setValue(bar->maximum() / 2);
+    QTRY_VERIFY(object->isVisible());
+    const QPoint before = object->mapTo(viewport, QPoint());
+    const int textBefore = int(blockRect(widget, QStringLiteral("Line 41")).top()) - bar->value();
+    bar->setValue(bar->value() + 120);
+    const QPoint after = object->mapTo(viewport, QPoint());
+    QCOMPARE(after, before - QPoint(0, 120));
+    QCOMPARE(int(blockRect(widget, QStringLiteral("Line 41")).top()) - bar->value(),
+             textBefore - 120);
+    QCOMPARE(viewport->childAt(after + QPoint(5, 5)), object);
+}
+
+// A new page drops the last page's widgets and starts at its top.
+void TestLessonWidget::newPageReplacesTheWidgets()
+{
+    TLessonWidget widget(nullptr);
+    widget.setHtml(QStringLiteral("<object type=play_blob width=30 height=30></object>"));
+    QPointer<QWidget> old = objectWidgets(widget).first();
+    widget.setHtml(QStringLiteral("<p>x</p><object type=term_info width=90 height=90></object>"));
+    QTRY_VERIFY(old.isNull());
+    QCOMPARE(objectWidgets(widget).size(), 1);
+    QCOMPARE(widget.overlay()->pos(), QPoint(0, 0));
+}
+
+// A page in a language folder finds the picture and the score that only
+// the "en-US" folder has: the score from the resources and from a file, the
+// picture from the resources only.
+void TestLessonWidget::englishFolderStandsInForALanguage_data()
+{
+    QTest::addColumn<bool>("fromResources");
+    QTest::addColumn<bool>("pictureFound");
+
+    QTest::newRow("resources") << true << true;
+    QTest::newRow("file") << false << false;
+}
+
+void TestLessonWidget::englishFolderStandsInForALanguage()
+{
+    QFETCH(bool, fromResources);
+    QFETCH(bool, pictureFound);
+
+    const QByteArray picture = solidPng(4, 4, Qt::red);
+    const QMap<QString, QByteArray> files = {
+        {QStringLiteral("lessontest/en-US/images/a.png"), picture},
+        {QStringLiteral("lessontest/en-US/scores/s.ksml"), threePartScore()},
+        {QStringLiteral("lessontest/xx-YY/html-display/page.html"),
+         QByteArrayLiteral("<p>Look: <img src=\"../images/a.png\"></p>"
+                           "<object type=notation data=\"../scores/s.ksml\" width=300 "
+                           "height=120></object>"
+                           "<object type=notation data=\"../../en-US/scores/none.ksml\" "
+                           "width=300 height=120></object>")}};
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString source;
+    if (fromResources) {
+        QString error;
+        const QString bundle = buildResourceBundle(folder.path(), QStringLiteral("lessons.rcc"),
+                                                   files, &error);
+        QVERIFY2(!bundle.isEmpty(), qPrintable(error));
+        QVERIFY(QResource::registerResource(bundle));
+        source = QStringLiteral("qrc:/lessontest/xx-YY/html-display/page.html");
+    } else {
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            QVERIFY(writeFile(folder.filePath(file.key()), file.value()));
+        source = QStringLiteral("file:///") + folder.filePath(
+                     QStringLiteral("lessontest/xx-YY/html-display/page.html"));
+    }
+    TLessonWidget widget(nullptr);
+    widget.setSource(source);
+    const QList<QWidget *> objects = objectWidgets(widget);
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(dynamic_cast<TNotation *>(objects.at(0))->partCount(), 3);
+    // Data already in the "en-US" folder is not looked for again.
+    QCOMPARE(dynamic_cast<TNotation *>(objects.at(1))->partCount(), 1);
+    const QVariant image =
+        widget.browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../images/a.png")));
+    QCOMPARE(image.toByteArray() == picture, pictureFound);
+    if (fromResources)
+        QVERIFY(QResource::unregisterResource(folder.filePath(QStringLiteral("lessons.rcc"))));
+}
+
+// Web and mail addresses go to the desktop's handler; other schemes are
+// not opened.
+void TestLessonWidget::linksOpenOnlyWebAndMail_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("https") << QStringLiteral("https://example.org/scales") << true;
+    QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
+    QTest::newRow("mailto") << QStringLiteral("mailto:teacher@example.org") << true;
+    QTest::newRow("upper-case scheme") << QStringLiteral("HTTPS://example.org/") << true;
+    QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("custom handler") << QStringLiteral("steam://run/1") << false;
+    QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+}
+
+void TestLessonWidget::linksOpenOnlyWebAndMail()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, opened);
+
+    const QStringList schemes = {QStringLiteral("https"), QStringLiteral("http"),
+                                 QStringLiteral("mailto"), QStringLiteral("file"),
+                                 QStringLiteral("steam"), QStringLiteral("javascript")};
+    OpenedUrls recorder;
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    TLessonWidget widget(nullptr);
+    widget.setHtml(QStringLiteral("<a href=\"%1\">link</a>").arg(url));
+    if (!opened)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not opening")));
+    emit widget.browser()->anchorClicked(QUrl(url));
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(recorder.urls.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(recorder.urls.first(), QUrl(url));
+    QVERIFY(widget.browser()->source().isEmpty());
+}
+
+// A printed page holds the text and the notation examples; one wider than
+// the page shrinks to the page width less the margin, one narrower prints
+// at its size. The PDF is rendered to a picture to look at the ink.
+void TestLessonWidget::printShowsObjectsScaledToThePage()
+{
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QVERIFY2(!renderer.isEmpty(), "pdftoppm (poppler-utils) is needed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("score.ksml")), threePartScore()));
+
+    // The height of the ink below the heading, in the rendered page.
+    auto printedScoreHeight = [&](int width, const QString &name, int *inkRight) -> int {
+        if (!writeFile(folder.filePath(name + QStringLiteral(".html")),
+                       QStringLiteral("<h1>Heading</h1><object type=notation data=score.ksml "
+                                      "width=%1 height=400></object>")
+                           .arg(width)
+                           .toUtf8()))
+            return -1;
+        TLessonWidget widget(nullptr);
+        widget.setSource(QStringLiteral("file:///") + folder.filePath(name + QStringLiteral(".html")));
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(folder.filePath(name + QStringLiteral(".pdf")));
+        widget.printPage(&printer);
+        QProcess render;
+        render.start(renderer, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), folder.filePath(name + QStringLiteral(".pdf")),
+                                folder.filePath(name)});
+        if (!render.waitForFinished() || render.exitCode() != 0)
+            return -1;
+        const QImage page(folder.filePath(name + QStringLiteral(".png")));
+        if (page.isNull())
+            return -1;
+        // Below the heading: the first white row after the first ink.
+        const QRect all = WidgetPicture::inkBounds(page, Qt::white);
+        int row = all.top();
+        while (row < page.height() && !WidgetPicture::inkBounds(page.copy(0, row, page.width(), 1), Qt::white).isNull())
+            ++row;
+        // Dark ink only, above the page number at the foot.
+        const QRect score = WidgetPicture::inkBounds(
+            page.copy(0, row, page.width(), page.height() * 4 / 5 - row), Qt::white, 128);
+        *inkRight = score.isNull() ? -1 : score.right();
+        if (score.isNull())
+            return 0;
+        return score.height();
+    };
+    int narrowRight = 0;
+    int wideRight = 0;
+    const int narrow = printedScoreHeight(400, QStringLiteral("narrow"), &narrowRight);
+    const int wide = printedScoreHeight(2400, QStringLiteral("wide"), &wideRight);
+    QVERIFY2(narrow > 40, qPrintable(QString::number(narrow)));
+    QVERIFY2(wide > 5, qPrintable(QString::number(wide)));
+    // Shrunk by about 2400 / (page width - 50): well below the narrow one.
+    QVERIFY2(wide * 2 < narrow, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
+}
+
+// Every page of the en-US reference section, as the lesson viewer shows it
+// from the lesson pack: each object of a size becomes a widget of that size,
+// shown in the page, and no marker is left in the text.
+void TestLessonWidget::referencePagesInTheViewer_data()
+{
+    QTest::addColumn<QString>("page");
+
+    TMappedResourceFile pack;
+    QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
+    const QStringList pages = QDir(QStringLiteral(":/lessons/en-US/reference/"))
+                                  .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : pages)
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void TestLessonWidget::referencePagesInTheViewer()
+{
+    QFETCH(QString, page);
+
+    TMappedResourceFile pack;
+    QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
+    TLessonViewer viewer(nullptr, nullptr);
+    viewer.showSingleLesson(page, QStringLiteral("qrc:/lessons/en-US/reference/") + page,
+                            QString(), TDuration::British);
+    viewer.resize(900, 700);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    TLessonWidget *lesson = viewer.lesson();
+    QVERIFY(!lesson->browser()->toPlainText().contains(QStringLiteral("[[object")));
+    const HtmlObjectList &records = lesson->objectHandler()->objects();
+    QFile file(QStringLiteral(":/lessons/en-US/reference/") + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(int(records.size()), int(text.count("<object ")));
+    // The pictures, shared one folder up, load.
+    const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto match = picture.globalMatch(QString::fromUtf8(text)); match.hasNext();) {
+        const QUrl source(match.next().captured(1));
+        QVERIFY2(!lesson->browser()->loadResource(QTextDocument::ImageResource, source).isNull(),
+                 qPrintable(source.toString()));
+    }
+    for (const auto &record : records) {
+        QVERIFY2(record->widget, qPrintable(record->type));
+        QCOMPARE(record->widget->size(), QSize(record->width, record->height));
+        QCOMPARE(record->widget->parentWidget(), lesson->overlay());
+    }
+    // Scrolled through, every widget is placed and shown.
+    QScrollBar *bar = lesson->browser()->verticalScrollBar();
+    for (int value = 0; value <= bar->maximum() + bar->pageStep(); value += bar->pageStep()) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    for (const auto &record : records)
+        QTRY_VERIFY2(record->widget->isVisible(), qPrintable(record->type));
+}
+
+// A page of several objects under a display server, for people to look at.
+void TestLessonWidget::pictureOnScreen()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("score.ksml")), threePartScore()));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("page.html")),
+                      "<h2>Listening to three parts</h2><p>The score below has three parts. "
+                      "Press the button to hear them.</p>"
+                      "<p><object type=notation data=score.ksml width=560 height=260></object></p>"
+                      "<p>Play: <object type=play_blob width=32 height=32 blobtype=form "
+                      "blobname=rondo></object> and read the terms:</p>"
+                      "<p><object type=term_info width=420 height=220></object></p>"));
+    TLessonWidget widget(nullptr);
+    widget.setSource(QStringLiteral("file:///") + folder.filePath(QStringLiteral("page.html")));
+    showPage(widget);
+    const QList<QWidget *> objects = objectWidgets(widget);
+    QCOMPARE(objects.size(), 3);
+    for (QWidget *object : objects)
+        QTRY_VERIFY(object->isVisible());
+    const WidgetPicture picture(&widget, QStringLiteral("lessonwidget"));
+    // The score is drawn in dark ink, below the heading and the text.
+    const QImage score = picture.part(objects.at(0));
+    QVERIFY(!WidgetPicture::inkBounds(score, score.pixelColor(0, 0)).isNull());
+    QVERIFY(WidgetPicture::darkest(score) < 100);
+    QVERIFY(objects.at(0)->geometry().top() > blockRect(widget, QStringLiteral("Press")).bottom());
+    // The text stays visible between the objects.
+    QVERIFY(WidgetPicture::darkest(picture.part(widget.browser()->viewport(),
+                                                QRect(0, 0, kPageWidth, 30))) < 100);
 }
 
 KORVEL_TEST_MAIN(TestLessonWidget)
