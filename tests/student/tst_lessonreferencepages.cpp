@@ -1,25 +1,11 @@
 #include "data/db/mappedresourcefile.h"
 #include "data/db/resourcesearchpaths.h"
-#include "drill/instruments/guitartab.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "notation/view/notation.h"
-#include "student/dchoinfowidget.h"
-#include "student/dchoscarelinfowidget.h"
-#include "student/dconinfowidget.h"
-#include "student/dguisyminfowidget.h"
-#include "student/dinskeyinfowidget.h"
-#include "student/dinsknoinfowidget.h"
-#include "student/dinsrecinfowidget.h"
-#include "student/dpolrhyinfowidget.h"
-#include "student/dscahomkeyinfowidget.h"
-#include "student/dscainfowidget.h"
-#include "student/dsyminfowidget.h"
-#include "student/dterinfowidget.h"
-#include "student/htmlplayblob.h"
-#include "student/vabspitinfowidget.h"
-#include "student/vchoproinfowidget.h"
+#include "student/htmlobject.h"
+#include "student/lessonwidget.h"
 #include "support/notationelement.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -33,7 +19,6 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 // The reference section of the en-US lesson pack as the build packs it.
@@ -64,83 +49,6 @@ namespace {
 
 const QString referenceFolder = QStringLiteral(":/lessons/en-US/reference/");
 
-// One object element as the lesson viewer cuts it out of the page text.
-struct PageObject
-{
-    QString text;
-    QList<QPair<QString, QString>> attributes;
-    bool wellWritten = true;
-};
-
-// The object elements of a page: the text from "<object " to "</object>",
-// white space simplified, split at spaces into name=value parts, quotes
-// taken off. A part without "=" is content or a value with a space in it,
-// which the viewer would read wrongly.
-QList<PageObject> pageObjects(const QString &page)
-{
-    const QString open = QStringLiteral("<object ");
-    const QString close = QStringLiteral("</object>");
-    QList<PageObject> objects;
-    int from = 0;
-    for (;;) {
-        const int start = page.indexOf(open, from);
-        if (start < 0)
-            break;
-        const int end = page.indexOf(close, start);
-        if (end < 0)
-            break;
-        PageObject object;
-        object.text = page.mid(start + open.size(), end - start - open.size()).simplified();
-        // Nothing may stand between the start tag and "</object>".
-        object.wellWritten = object.text.endsWith(QLatin1Char('>'))
-            && object.text.indexOf(QLatin1Char('>')) == object.text.size() - 1;
-        QString text = object.text;
-        text.chop(1);
-        for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int equals = part.indexOf(QLatin1Char('='));
-            if (equals < 0) {
-                object.wellWritten = false;
-                continue;
-            }
-            QString value = part.mid(equals + 1);
-            if (value.size() >= 2 && value.startsWith(QLatin1Char('"'))
-                && value.endsWith(QLatin1Char('"')))
-                value = value.mid(1, value.size() - 2);
-            object.attributes.append({part.left(equals), value});
-        }
-        objects.append(object);
-        from = end + close.size();
-    }
-    return objects;
-}
-
-// The widget the viewer makes for each object type, as its factory builds
-// it (the note-value naming style being 0).
-using WidgetMaker = std::function<QWidget *()>;
-
-QHash<QString, WidgetMaker> objectWidgets()
-{
-    return {
-        {QStringLiteral("notation"), [] { return new TNotation; }},
-        {QStringLiteral("play_blob"), [] { return new HtmlPlayBlob; }},
-        {QStringLiteral("guitar_tab"), [] { return new TGuitarTab; }},
-        {QStringLiteral("absolute_pitch_info"), [] { return new TVAbsPitInfoWidget; }},
-        {QStringLiteral("harmony_chords_info"), [] { return new TVChoProInfoWidget; }},
-        {QStringLiteral("chord_info"), [] { return new TDChoInfoWidget; }},
-        {QStringLiteral("choscarel_info"), [] { return new TDChoScaRelInfoWidget; }},
-        {QStringLiteral("concept_info"), [] { return new TDConInfoWidget(0); }},
-        {QStringLiteral("guitar_symbol_info"), [] { return new TDGuiSymInfoWidget; }},
-        {QStringLiteral("inskey_info"), [] { return new TDInsKeyInfoWidget; }},
-        {QStringLiteral("inskno_info"), [] { return new TDInsKnoInfoWidget; }},
-        {QStringLiteral("insrec_info"), [] { return new TDInsRecInfoWidget; }},
-        {QStringLiteral("polrhy_info"), [] { return new TDPolRhyInfoWidget(0); }},
-        {QStringLiteral("scale_info"), [] { return new TDScaInfoWidget; }},
-        {QStringLiteral("scale_home_info"), [] { return new TDScaHomKeyInfoWidget; }},
-        {QStringLiteral("symbol_info"), [] { return new TDSymInfoWidget(0); }},
-        {QStringLiteral("term_info"), [] { return new TDTerInfoWidget; }},
-    };
-}
-
 // Per type with a numbers attribute, the seed rows it can show: a catalogue
 // row, and for the instrument widgets a row with keys, answers or samples.
 const QList<QPair<QString, QString>> showableRows = {
@@ -157,25 +65,18 @@ const QList<QPair<QString, QString>> showableRows = {
      QStringLiteral("select INSTRUMENT_NUM from C_INSTRUMENT where NUMBER_WAVE_FILES > 0")},
 };
 
-// Sets the attribute on the widget as the viewer does, through the
-// property whose name matches without regard to case; false when there is
-// no writable one.
-bool applyAttribute(QWidget *widget, const QString &name, const QString &value)
+// Whether the attribute names a writable property of the widget, matched
+// without regard to case as the viewer matches it.
+bool setsAProperty(const QWidget *widget, const QString &name)
 {
     const QMetaObject *meta = widget->metaObject();
-    for (int i = meta->propertyCount() - 1; i >= 0; --i) {
+    for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
-        if (QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
-            return property.isWritable() && property.write(widget, value);
+        if (property.isWritable()
+            && QString::fromLatin1(property.name()).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
     }
     return false;
-}
-
-int positiveNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value > 0 ? value : 0;
 }
 
 // What is wrong with the score at the path: unreadable, refused by the
@@ -251,34 +152,31 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
     // The page as the viewer reads it, its note-value names expanded.
     const QString text = expandDurationMarkup(QString::fromUtf8(file.readAll()),
                                               TDuration::British);
-    const QHash<QString, WidgetMaker> makers = objectWidgets();
-
+    HtmlObjectList objects;
+    HtmlObject::replaceElements(text, objects);
     QStringList faults;
-    for (const PageObject &object : pageObjects(text)) {
-        if (!object.wellWritten)
-            faults << QStringLiteral("badly written: ") + object.text;
-        QHash<QString, QString> values;
-        for (const auto &attribute : object.attributes)
-            values.insert(attribute.first, attribute.second);
-        const QString type = values.value(QStringLiteral("type"));
-        if (!makers.contains(type)) {
-            faults << QStringLiteral("unknown type: ") + object.text;
+    // Every element is read whole: one record for each start tag.
+    if (int(objects.size()) != text.count(QStringLiteral("<object ")))
+        faults << QStringLiteral("%1 of %2 object elements read")
+                      .arg(objects.size())
+                      .arg(text.count(QStringLiteral("<object ")));
+    TLessonWidget viewer(nullptr);
+    for (const std::unique_ptr<HtmlObject> &object : objects) {
+        const QString &type = object->type;
+        const std::unique_ptr<QWidget> widget(viewer.createObjectWidget(*object));
+        if (!widget) {
+            faults << QStringLiteral("unknown type: ") + type;
             continue;
         }
-        const std::unique_ptr<QWidget> widget(makers.value(type)());
-        const QSize size(positiveNumber(values.value(QStringLiteral("width"))),
-                         positiveNumber(values.value(QStringLiteral("height"))));
+        const QSize size(object->width, object->height);
         if (size.isEmpty())
-            faults << QStringLiteral("no size: ") + object.text;
-        for (const auto &attribute : object.attributes) {
-            const QString &name = attribute.first;
-            if (name == QLatin1String("type") || name == QLatin1String("width")
-                || name == QLatin1String("height") || name == QLatin1String("data"))
-                continue;
-            if (!applyAttribute(widget.get(), name, attribute.second))
+            faults << QStringLiteral("no size: ") + type;
+        for (int i = 0; i < object->names.size(); ++i) {
+            const QString &name = object->names.at(i);
+            if (!setsAProperty(widget.get(), name))
                 faults << QStringLiteral("%1 sets no property of %2").arg(name, type);
             if (name.endsWith(QLatin1String("Numbers"))) {
-                for (const QString &number : attribute.second.split(QLatin1Char(','))) {
+                for (const QString &number : object->values.at(i).split(QLatin1Char(','))) {
                     if (!m_showable.value(type).contains(number.toInt()))
                         faults << QStringLiteral("%1 shows nothing for %2").arg(type, number);
                 }
@@ -290,11 +188,11 @@ void TestLessonReferencePages::objectsAreOnesTheViewerPlaces()
             faults << QStringLiteral("%1 needs %2 x %3")
                           .arg(type).arg(minimum.width()).arg(minimum.height());
         if (type == QLatin1String("notation")) {
-            const QString data = values.value(QStringLiteral("data"));
-            const QString fault = scoreFault(referenceFolder + data, size,
-                                             values.value(QStringLiteral("zoom")));
+            const int zoom = object->names.indexOf(QStringLiteral("zoom"));
+            const QString fault = scoreFault(referenceFolder + object->data, size,
+                                             zoom < 0 ? QString() : object->values.at(zoom));
             if (!fault.isEmpty())
-                faults << QStringLiteral("%1: %2").arg(data, fault);
+                faults << QStringLiteral("%1: %2").arg(object->data, fault);
         }
     }
     // Pictures and linked pages named relative to the page are packed.
