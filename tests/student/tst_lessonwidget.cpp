@@ -7,7 +7,9 @@
 #include "student/htmlplayblob.h"
 #include "student/lessonviewer.h"
 #include "support/notationscores.h"
+#include "support/referencecatalogues.h"
 #include "support/resourcebundle.h"
+#include "support/seeddatabase.h"
 #include "support/solidpng.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -18,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QPrinter>
@@ -31,6 +34,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <memory>
 
 // A lesson page read from a file or handed in as text, its note-value
 // markup worded, and the address it reports.
@@ -55,6 +60,11 @@ private slots:
     void referencePagesInTheViewer_data();
     void referencePagesInTheViewer();
     void pictureOnScreen();
+
+private:
+    // The seed's catalogues behind the reference pages' panels, loaded by
+    // the first page that needs them.
+    std::unique_ptr<SeedDatabase> m_seed;
 };
 
 // Records what the desktop services would have opened.
@@ -499,6 +509,11 @@ void TestLessonWidget::referencePagesInTheViewer()
 {
     QFETCH(QString, page);
 
+    if (!m_seed) {
+        m_seed = std::make_unique<SeedDatabase>();
+        QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+        QCOMPARE(loadReferenceCatalogues(m_seed->database()), QString());
+    }
     TMappedResourceFile pack;
     QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
     TLessonViewer viewer(nullptr, nullptr);
@@ -534,6 +549,20 @@ void TestLessonWidget::referencePagesInTheViewer()
     }
     for (const auto &record : records)
         QTRY_VERIFY2(record->widget->isVisible(), qPrintable(record->type));
+    // Back at the top, every object in view shows something (the picture
+    // is also for people to look at, under the display server).
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    const WidgetPicture onScreen(&viewer, QStringLiteral("reference-") + QFileInfo(page).baseName());
+    const QWidget *viewport = lesson->browser()->viewport();
+    for (const auto &record : records) {
+        const QRect shown(record->widget->mapTo(viewport, QPoint()), record->widget->size());
+        if (!viewport->rect().contains(shown))
+            continue;
+        const QImage part = onScreen.part(record->widget);
+        QVERIFY2(!WidgetPicture::inkBounds(part, part.pixelColor(0, 0)).isNull(),
+                 qPrintable(record->type));
+    }
 }
 
 // A page of several objects under a display server, for people to look at.

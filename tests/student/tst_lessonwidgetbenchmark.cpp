@@ -1,14 +1,10 @@
 #include "student/lessonwidget.h"
 
-#include "core/base/taskresult.h"
 #include "data/db/mappedresourcefile.h"
 #include "data/db/resourcesearchpaths.h"
+#include "support/referencecatalogues.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
-#include "theory/catalogues/chordcatalogue.h"
-#include "theory/catalogues/chordscalerelationlist.h"
-#include "theory/generators/harmony/hardata.h"
-#include "theory/generators/harmony/harmonydataloader.h"
 
 #include <QTest>
 
@@ -42,14 +38,7 @@ void TestLessonWidgetBenchmark::initTestCase()
     QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    TTaskResult result;
-    QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),
-             qPrintable(result.fullText()));
-    QVERIFY2(TChordScaleRelationList::instance()->load(result, m_seed->database()),
-             qPrintable(result.fullText()));
-    QStringList messages;
-    loadHarmonyData(THarData::instance(), m_seed->database(), messages);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QCOMPARE(loadReferenceCatalogues(m_seed->database()), QString());
 }
 
 void TestLessonWidgetBenchmark::openTheChordReferencePage()
