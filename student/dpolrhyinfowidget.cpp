@@ -12,7 +12,6 @@
 #include "theory/notes/notelist.h"
 #include "ui_dpolrhyinfowidget.h"
 
-#include <QBuffer>
 
 namespace {
 
@@ -117,9 +116,5 @@ void TDPolRhyInfoWidget::on_playControls_playClicked()
 
     TSMF file(false);
     file.setParts(repeated);
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    file.write(&device);
-    controls->setSoundData(bytes);
+    controls->setSoundData(file.writeBlob());
 }

@@ -11,8 +11,6 @@
 #include "theory/key.h"
 #include "theory/midifile/smf.h"
 
-#include <QBuffer>
-
 namespace {
 
 const QString libraryType = QStringLiteral("library");
@@ -22,14 +20,6 @@ const QString libraryType = QStringLiteral("library");
 constexpr bool lessonFirstArrangement = false;
 constexpr bool lessonKeepPrograms = true;
 constexpr bool lessonWithSecondPart = true;
-
-// The bytes of a standard MIDI file; empty when it cannot be written.
-QByteArray fileBytes(const TSMF &midi)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    return midi.write(&buffer) ? buffer.data() : QByteArray();
-}
 
 } // namespace
 
@@ -87,7 +77,7 @@ void HtmlPlayBlob::fetchRecording()
         if (midi.holdsSecondArrangement())
             midi.selectJazzArrangement(lessonFirstArrangement, lessonKeepPrograms, lessonWithSecondPart);
     }
-    const QByteArray bytes = fileBytes(midi);
+    const QByteArray bytes = midi.writeBlob();
     if (!bytes.isEmpty())
         setSoundData(bytes);
 }

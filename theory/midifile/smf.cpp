@@ -153,6 +153,13 @@ bool TSMF::write(QIODevice *out) const
     return TSMFWriter(*this, out).write();
 }
 
+QByteArray TSMF::writeBlob() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return write(&buffer) ? buffer.data() : QByteArray();
+}
+
 bool TSMF::writeFile(const QString &path) const
 {
     QFile file(path);

@@ -54,6 +54,8 @@ public:
     // Writes a format 1 file, or format 2 when the file read was one; false
     // when any part could not be written.
     bool write(QIODevice *out) const;
+    // The written file's bytes; empty when it could not be written.
+    QByteArray writeBlob() const;
     bool writeFile(const QString &path) const;
 
     // Building from notes and scores. Notes go on track 1, the metronome on

@@ -64,15 +64,6 @@ QList<TMidiPlayNote> notesOf(const QString &musicString)
     return notes;
 }
 
-QByteArray written(const TSMF &file)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!file.write(&buffer))
-        return QByteArray("write failed");
-    return buffer.data();
-}
-
 // The file each row names, built through the public operations.
 void build(const QString &name, TSMF &file)
 {
@@ -201,7 +192,7 @@ void TestSMFWrite::writtenBytes()
     QFETCH(QByteArray, bytes);
     TSMF file(true);
     build(name, file);
-    QCOMPARE(written(file).toHex(' '), bytes.toHex(' '));
+    QCOMPARE(file.writeBlob().toHex(' '), bytes.toHex(' '));
 }
 
 void TestSMFWrite::sysExBetweenNotesKeepsTheLaterNotes()
@@ -214,7 +205,7 @@ void TestSMFWrite::sysExBetweenNotesKeepsTheLaterNotes()
              QString());
     const QString events = smfSummary(file);
     TSMF readBack(true);
-    QCOMPARE(readBack.readBlob(written(file)), QString());
+    QCOMPARE(readBack.readBlob(file.writeBlob()), QString());
     QCOMPARE(smfSummary(readBack), events);
     QCOMPARE(readBack.event(1).data, QByteArray::fromHex("f07e09f7"));
 }
