@@ -26,6 +26,7 @@ namespace {
 
 constexpr int pianoVelocity = 90;
 constexpr int sampleTopicNumber = 900;
+constexpr int stopDelayMs = 50;
 
 TMidiHub &hub()
 {
@@ -128,6 +129,7 @@ private slots:
     void sungNotes_data();
     void sungNotes();
     void startWhileListeningStartsAfresh();
+    void noteDuringTheStopDelayIsIgnored();
 
 private:
     void startQuestion(const QList<int> &chord);
@@ -299,6 +301,31 @@ void TestSingingProtocol::startWhileListeningStartsAfresh()
         sing(midi);
     QCOMPARE(m_form->sungMidi(), chord);
     QCOMPARE(ended.count(), 1);
+}
+
+// Stopping after the last note waits the stop delay with the events
+// running: a note that comes meanwhile finds the answer complete.
+void TestSingingProtocol::noteDuringTheStopDelayIsIgnored()
+{
+    TProgramSettings::instance()->delay_after_stop_msecs = stopDelayMs;
+    startQuestion({60, 64, 67});
+    QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
+    QTest::mouseClick(submit(), Qt::LeftButton);
+    sing(60);
+    sing(64);
+    bool sungMeanwhile = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &sungMeanwhile] {
+            sungMeanwhile = true;
+            sing(72);
+        },
+        Qt::QueuedConnection);
+    sing(67);
+    QVERIFY(sungMeanwhile);
+    QCOMPARE(m_form->sungMidi(), QList<int>({60, 64, 67}));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!m_microphone->isRecording);
 }
 
 KORVEL_TEST_MAIN(TestSingingProtocol)
