@@ -37,8 +37,8 @@ public:
     // grid's query.
     bool openReport(TReportParams &params, TTaskResult &result, const QSqlDatabase &database);
 
-    // Key role of the row's first cell, of the current row when row is
-    // negative; invalid without such a row or for a negative role.
+    // The row's key of that role (the current row's when row is negative);
+    // invalid without such a row or for a negative role.
     QVariant rowData(int role, int row = -1) const;
     // 0 without a current row.
     int currentRowValue(int role) const;
