@@ -39,12 +39,12 @@ bool TSchoolMessageWidget::isUnread(const TSchoolMessage *message)
     return copy && !copy->MESSAGE_VIEWED_UTC.isValid();
 }
 
-bool TSchoolMessageWidget::hasRows() const
+bool TSchoolMessageWidget::hasMessages() const
 {
     return body()->rowCount() > 0;
 }
 
-bool TSchoolMessageWidget::readMessages(TTaskResult &result, TAppSession &session, int appNum,
+bool TSchoolMessageWidget::loadMessages(TTaskResult &result, TAppSession &session, int appNum,
                                         QString &popupText)
 {
     popupText.clear();
@@ -96,7 +96,7 @@ void TSchoolMessageWidget::messageSelected()
     body()->setRowBold(body()->currentRow(), false);
 }
 
-bool TSchoolMessageWidget::markPopupsShown(TTaskResult &result)
+bool TSchoolMessageWidget::markPopupsViewed(TTaskResult &result)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const TSchoolMessage *message : m_messages) {
@@ -106,10 +106,10 @@ bool TSchoolMessageWidget::markPopupsShown(TTaskResult &result)
         copy->MESSAGE_VIEWED_UTC = now;
         copy->modified = true;
     }
-    return saveMessages(result);
+    return saveViewed(result);
 }
 
-bool TSchoolMessageWidget::saveMessages(TTaskResult &result)
+bool TSchoolMessageWidget::saveViewed(TTaskResult &result)
 {
     bool changed = false;
     for (const TSchoolMessage *message : m_messages) {

@@ -29,13 +29,13 @@ public:
     // Reads the user's messages for the application from the session's
     // database into the grid; popupText receives those still to pop up.
     // After a failure the previous rows and messages stay.
-    bool readMessages(TTaskResult &result, TAppSession &session, int appNum,
+    bool loadMessages(TTaskResult &result, TAppSession &session, int appNum,
                       QString &popupText);
     // Marks every pop-up message not yet shown as shown now (UTC) and saves.
-    bool markPopupsShown(TTaskResult &result);
+    bool markPopupsViewed(TTaskResult &result);
     // Writes what changed, inside one transaction; nothing changed is success.
-    bool saveMessages(TTaskResult &result);
-    bool hasRows() const;
+    bool saveViewed(TTaskResult &result);
+    bool hasMessages() const;
 
     const TSchoolMessageList &messages() const { return m_messages; }
 

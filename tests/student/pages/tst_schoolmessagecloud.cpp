@@ -117,23 +117,23 @@ void TestSchoolMessageCloud::studentSavesOwnViewedTimes()
     QString popup;
     {
         TSchoolMessageWidget widget;
-        QVERIFY2(widget.readMessages(result, session, messageApplication, popup),
+        QVERIFY2(widget.loadMessages(result, session, messageApplication, popup),
                  qPrintable(result.fullText()));
         QCOMPARE(widget.body()->rowCount(), 2);
         QCOMPARE(popup, QStringLiteral("<h2>Concert</h2><p>Text of Concert</p>"));
-        QVERIFY2(widget.markPopupsShown(result), qPrintable(result.fullText()));
+        QVERIFY2(widget.markPopupsViewed(result), qPrintable(result.fullText()));
         widget.resize(600, 300);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         QVERIFY(widget.body()->item(1, 0)->font().bold());
         clickTableRow(widget.body(), 1);
         QVERIFY(!widget.body()->item(1, 0)->font().bold());
-        QVERIFY2(widget.saveMessages(result), qPrintable(result.fullText()));
+        QVERIFY2(widget.saveViewed(result), qPrintable(result.fullText()));
     }
 
     // Read again through the service: nothing pops up, nothing is bold.
     TSchoolMessageWidget again;
-    QVERIFY2(again.readMessages(result, session, messageApplication, popup),
+    QVERIFY2(again.loadMessages(result, session, messageApplication, popup),
              qPrintable(result.fullText()));
     QCOMPARE(popup, QString());
     QCOMPARE(again.body()->rowCount(), 2);

@@ -108,9 +108,9 @@ void TestSchoolMessageWidget::gridAndPopupText()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY2(widget.readMessages(result, m_seeded->session(), messageApplication, popup),
+    QVERIFY2(widget.loadMessages(result, m_seeded->session(), messageApplication, popup),
              qPrintable(result.fullText()));
-    QVERIFY(widget.hasRows());
+    QVERIFY(widget.hasMessages());
     QCOMPARE(widget.body()->rowCount(), 4);
     QStringList titles;
     QList<int> numbers;
@@ -129,7 +129,7 @@ void TestSchoolMessageWidget::gridAndPopupText()
     QCOMPARE(widget.body()->horizontalHeaderItem(1)->text(), QStringLiteral("Message"));
 
     // A second read replaces the text rather than adding to it.
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QCOMPARE(popup, firstPopup + QStringLiteral("<br/><p>Second</p>"));
 }
 
@@ -187,7 +187,7 @@ void TestSchoolMessageWidget::rowWeight()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QVERIFY(bold ? rowIsBold(widget, row) : rowIsNormal(widget, row));
 }
 
@@ -196,7 +196,7 @@ void TestSchoolMessageWidget::boldUntilSelected()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     showGrid(widget);
     // Filling selected nothing and took nothing as viewed.
     QVERIFY(widget.body()->selectedItems().isEmpty());
@@ -213,14 +213,14 @@ void TestSchoolMessageWidget::boldUntilSelected()
     clickTableRow(widget.body(), 2);
     QCOMPARE(widget.messages().at(2)->userMessages.first()->MESSAGE_VIEWED_UTC, viewed);
 
-    QVERIFY2(widget.saveMessages(result), qPrintable(result.fullText()));
+    QVERIFY2(widget.saveViewed(result), qPrintable(result.fullText()));
     QVERIFY(viewedTime(*m_seeded, 1000003).toDateTime().isValid());
     // The pop-ups not shown yet are left to their own marking.
     QVERIFY(viewedTime(*m_seeded, 1000001).isNull());
     QVERIFY(viewedTime(*m_seeded, 1000004).isNull());
 
     TSchoolMessageWidget again;
-    QVERIFY(again.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(again.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QVERIFY(rowIsNormal(again, 2));
     QVERIFY(!popup.isEmpty());
 }
@@ -230,7 +230,7 @@ void TestSchoolMessageWidget::keysSelectTheMessageTheyMoveTo()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     showGrid(widget);
     clickTableRow(widget.body(), 1);
     QVERIFY(rowIsBold(widget, 2));
@@ -245,15 +245,15 @@ void TestSchoolMessageWidget::reloadForgetsUnsavedViewing()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     showGrid(widget);
     clickTableRow(widget.body(), 2);
     QVERIFY(rowIsNormal(widget, 2));
 
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QVERIFY(rowIsBold(widget, 2));
     QVERIFY(widget.body()->selectedItems().isEmpty());
-    QVERIFY2(widget.saveMessages(result), qPrintable(result.fullText()));
+    QVERIFY2(widget.saveViewed(result), qPrintable(result.fullText()));
     QVERIFY(viewedTime(*m_seeded, 1000003).isNull());
 }
 
@@ -262,21 +262,21 @@ void TestSchoolMessageWidget::failedReadKeepsTheRows()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     showGrid(widget);
     clickTableRow(widget.body(), 2);
 
     QCOMPARE(m_seeded->main().exec(QStringLiteral(
                  "ALTER TABLE G_SCHOOL_MESSAGE ALTER COLUMN SHOW_POPUP TO POPUP")),
              QString());
-    QVERIFY(!widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(!widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QVERIFY(!result.fullText().isEmpty());
     QCOMPARE(popup, QString());
     QCOMPARE(widget.body()->rowCount(), 4);
     QCOMPARE(widget.messages().count(), 4);
     QVERIFY(rowIsNormal(widget, 2));
     // What was viewed before is still there to be saved.
-    QVERIFY2(widget.saveMessages(result), qPrintable(result.fullText()));
+    QVERIFY2(widget.saveViewed(result), qPrintable(result.fullText()));
     QVERIFY(viewedTime(*m_seeded, 1000003).toDateTime().isValid());
 }
 
@@ -286,10 +286,10 @@ void TestSchoolMessageWidget::popupsShowOnce()
     {
         TSchoolMessageWidget widget;
         QString popup;
-        QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
+        QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
         QVERIFY(!popup.isEmpty());
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-        QVERIFY2(widget.markPopupsShown(result), qPrintable(result.fullText()));
+        QVERIFY2(widget.markPopupsViewed(result), qPrintable(result.fullText()));
         const QDateTime shown = m_seeded->value(QStringLiteral(
             "select MESSAGE_VIEWED_UTC from G_USER_MESSAGE where MESSAGE_NUM = 1000004"))
                                     .toDateTime();
@@ -307,7 +307,7 @@ void TestSchoolMessageWidget::popupsShowOnce()
     // Read again, nothing pops up; the rows are all still listed.
     TSchoolMessageWidget again;
     QString popup;
-    QVERIFY(again.readMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(again.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QCOMPARE(popup, QString());
     QCOMPARE(again.body()->rowCount(), 4);
 }
@@ -317,14 +317,14 @@ void TestSchoolMessageWidget::otherApplicationAndUserSeeNothing()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), 2, popup));
-    QVERIFY(!widget.hasRows());
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), 2, popup));
+    QVERIFY(!widget.hasMessages());
     QCOMPARE(popup, QString());
 
     logIn(*m_seeded, messageOtherPupil);
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
-    QVERIFY(!widget.hasRows());
-    QVERIFY(widget.markPopupsShown(result));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(!widget.hasMessages());
+    QVERIFY(widget.markPopupsViewed(result));
 }
 
 void TestSchoolMessageWidget::unchangedSaveWritesNothing()
@@ -332,12 +332,12 @@ void TestSchoolMessageWidget::unchangedSaveWritesNothing()
     // Never read: no connection to write on, so success means no write was tried.
     TSchoolMessageWidget unread;
     TTaskResult result;
-    QVERIFY2(unread.saveMessages(result), qPrintable(result.fullText()));
+    QVERIFY2(unread.saveViewed(result), qPrintable(result.fullText()));
 
     TSchoolMessageWidget widget;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
-    QVERIFY2(widget.saveMessages(result), qPrintable(result.fullText()));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY2(widget.saveViewed(result), qPrintable(result.fullText()));
     QCOMPARE(m_seeded->value(QStringLiteral("select count(*) from G_USER_MESSAGE "
                                             "where MESSAGE_VIEWED_UTC is null")).toInt(),
              3);
@@ -364,8 +364,8 @@ void TestSchoolMessageWidget::pictureOnScreen()
     TSchoolMessageWidget widget;
     TTaskResult result;
     QString popup;
-    QVERIFY(widget.readMessages(result, m_seeded->session(), messageApplication, popup));
-    QVERIFY(widget.markPopupsShown(result));
+    QVERIFY(widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
+    QVERIFY(widget.markPopupsViewed(result));
     widget.resize(640, 320);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
