@@ -55,6 +55,10 @@ private slots:
     void defaultRangeFollowsTheVoice();
     void fieldLengthsFollowTheSchema();
     void hiddenClassSurvivesOwnDetails();
+    void classTableHeightFollowsTheClasses_data();
+    void classTableHeightFollowsTheClasses();
+    void signalsCarryWhatTheUserChanged();
+    void retranslateKeepsTheChoices();
     void severalUsersWithMixedStates();
     void pictureOnScreen_data();
     void pictureOnScreen();
@@ -614,6 +618,76 @@ void TestEditUser::hiddenClassSurvivesOwnDetails()
     QCOMPARE(stored.FIRST_NAME, QStringLiteral("HEDDA"));
     QCOMPARE(stored.classes, (QList<int>{TUser::defaultClassNum, hiddenClassNum}));
     QCOMPARE(stored.CLASS_NUM, int(TUser::defaultClassNum));
+}
+
+void TestEditUser::classTableHeightFollowsTheClasses_data()
+{
+    QTest::addColumn<int>("classes");
+    QTest::addColumn<double>("rows");
+    QTest::newRow("two") << 2 << 3.5;
+    QTest::newRow("seven") << 7 << 5.5;
+}
+
+void TestEditUser::classTableHeightFollowsTheClasses()
+{
+    QFETCH(int, classes);
+    QFETCH(double, rows);
+    // The seed holds the default class; the others are added.
+    for (int number = 2; number <= classes; ++number) {
+        QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, "
+                                             "SYLLABUS_NUM) VALUES (%1, 'Class %1', 15)")
+                                  .arg(number)),
+                 QString());
+    }
+    TEditUser edit;
+    edit.setFormType(TEditUser::eufAdminEdit);
+    edit.loadLists(m_seed->database());
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    auto *table = edit.findChild<TUserClassEditor *>(QStringLiteral("classes"));
+    QCOMPARE(table->rowCount(), classes);
+    QCOMPARE(table->minimumHeight(), int(rows * table->rowHeight(0)));
+}
+
+void TestEditUser::signalsCarryWhatTheUserChanged()
+{
+    TEditUser edit;
+    edit.setFormType(TEditUser::eufAdminEdit);
+    edit.loadLists(m_seed->database());
+    QSignalSpy names(&edit, &TEditUser::nameTextEdited);
+    QSignalSpy classes(&edit, &TEditUser::userClassChanged);
+    TUser user;
+    user.LOGIN_NAME = QStringLiteral("ADA");
+    edit.setUser(&user, true, 0, false);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    // Filling the frame tells nobody.
+    QCOMPARE(names.count() + classes.count(), 0);
+    QTest::keyClicks(edit.firstNameEdit(), QStringLiteral("augusta"));
+    QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("king"));
+    QCOMPARE(names.last().first().toString(), QStringLiteral("KING, AUGUSTA (ADA)"));
+}
+
+void TestEditUser::retranslateKeepsTheChoices()
+{
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, "
+                                         "SYLLABUS_NUM) VALUES (2, 'Strings', 15)")),
+             QString());
+    TEditUser edit;
+    edit.setFormType(TEditUser::eufAdminEdit);
+    edit.loadLists(m_seed->database());
+    TUser user;
+    user.USER_ACCESS = TUser::Teacher;
+    user.VOICETYPE = TUser::Bass;
+    user.setClasses({2}, 2);
+    edit.setUser(&user, true, 0, false);
+    edit.retranslate();
+    QCOMPARE(edit.findChild<TComboBox *>("comboAccess")->currentValue(-1), int(TUser::Teacher));
+    QCOMPARE(edit.voiceType(), int(TUser::Bass));
+    TUser stored;
+    edit.storeUser(&stored);
+    QCOMPARE(stored.classes, QList<int>{2});
+    QCOMPARE(stored.USER_ACCESS, int(TUser::Teacher));
 }
 
 void TestEditUser::severalUsersWithMixedStates()
