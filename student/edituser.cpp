@@ -326,9 +326,18 @@ bool TEditUser::isShown(const QWidget *widget) const
 void TEditUser::setFormType(int formType)
 {
     const auto type = static_cast<TEditUserForm>(formType);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        child->setVisible(true);
-        child->setEnabled(true);
+    // The form's own fields and those of its groups; the insides of the
+    // combo boxes, the class table and the range view (scroll bars, pop-up
+    // lists) keep their own showing.
+    for (const QWidget *parent : {static_cast<QWidget *>(this), m_grpVoice,
+                                  static_cast<QWidget *>(m_groupApp),
+                                  static_cast<QWidget *>(m_grpVoiceRange)}) {
+        const auto children = parent->findChildren<QWidget *>(QString(),
+                                                              Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            child->setVisible(true);
+            child->setEnabled(true);
+        }
     }
     m_formType = type;
     m_multipleSelection = false;

@@ -18,7 +18,9 @@
 #include "widgets/lineeditupper.h"
 #include "widgets/userclasseditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +60,7 @@ private slots:
     void classTableHeightFollowsTheClasses_data();
     void classTableHeightFollowsTheClasses();
     void signalsCarryWhatTheUserChanged();
+    void formTypeChangeOpensNoPopup();
     void retranslateKeepsTheChoices();
     void severalUsersWithMixedStates();
     void pictureOnScreen_data();
@@ -666,6 +669,23 @@ void TestEditUser::signalsCarryWhatTheUserChanged()
     QTest::keyClicks(edit.firstNameEdit(), QStringLiteral("augusta"));
     QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("king"));
     QCOMPARE(names.last().first().toString(), QStringLiteral("KING, AUGUSTA (ADA)"));
+}
+
+// Changing the type shows the form's fields, not the insides of its combo
+// boxes and views.
+void TestEditUser::formTypeChangeOpensNoPopup()
+{
+    TEditUser edit;
+    edit.setFormType(TEditUser::eufAdminEdit);
+    edit.loadLists(m_seed->database());
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFormType(TEditUser::eufChangeOwnDetails);
+    edit.setFormType(TEditUser::eufAdminEdit);
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(window == &edit || !window->isVisible(), window->metaObject()->className());
+    for (const QScrollBar *bar : edit.voiceRangeView()->findChildren<QScrollBar *>())
+        QVERIFY(!bar->isVisible());
 }
 
 void TestEditUser::retranslateKeepsTheChoices()
