@@ -463,7 +463,7 @@ TPitch pitchAtInterval(const TPitch &start, Interval interval, TDirectionClass::
 TPitch pitchAtIntervalByTable(const TPitch &start, Interval interval,
                               TDirectionClass::Type direction)
 {
-    if (start.isNone() || !isIntervalValue(interval) || !isUpOrDown(direction))
+    if (!isNoteName(start.noteName) || !isIntervalValue(interval) || !isUpOrDown(direction))
         return TPitch();
     const int sign = direction == TDirectionClass::dirUp ? 1 : -1;
     int letter = start.noteName / 5 + sign * intervalSteps(interval);

@@ -388,6 +388,7 @@ bool TDrill::newQuestion(TTaskResult &result)
     expandResultForm = topic && topic->expandResultForm;
     retriesUsed = 0;
     evaluateAnswerLater = false;
+    answerCorrect = false;
     answerCount = 0;
     questionComplexScore = ComplexScore();
     replaysUsed = {{0, 0}};

@@ -20,7 +20,7 @@ public:
     // Replaces the score's content (making the score when it is null) by
     // one part holding the notes in the key and time signature, with the
     // clef given (TClefTypeClass::ctNone: chosen from the notes), then lays
-    // it out.
+    // it out on one centred line.
     void (*fill)(QSharedPointer<TNotationScore> &score, const QList<TMidiPlayNote> &notes,
                  int clef, const TKeySignature &key, int timeSig) = nullptr;
     // Empties the score.

@@ -5,6 +5,9 @@
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
 
+#include <cstdlib>
+#include <iterator>
+
 namespace {
 
 struct ClefRow
@@ -37,6 +40,8 @@ const int flatsNeeded[7] = {6, 4, 2, 7, 5, 3, 1};
 constexpr int neverNeeded = 8;
 
 const int zoomSteps[] = {32, 37, 43, 50, 58, 67, 77, 88, 100, 110, 130, 160, 200, 250, 310};
+// The zoom at which a score is drawn at its own size.
+constexpr int unzoomed = 100;
 
 int floorDiv(int a, int b)
 {
@@ -243,6 +248,18 @@ int zoomIn(int zoom)
             return step;
     }
     return 310;
+}
+
+int nearestZoomStep(int zoom)
+{
+    if (zoom < std::begin(zoomSteps)[0] || zoom > std::end(zoomSteps)[-1])
+        return unzoomed;
+    int nearest = zoomSteps[0];
+    for (int step : zoomSteps) {
+        if (std::abs(step - zoom) < std::abs(nearest - zoom))
+            nearest = step;
+    }
+    return nearest;
 }
 
 int zoomOut(int zoom)

@@ -74,6 +74,9 @@ void stemDirectionAndLength(int requested, const TPositionStats &stats, bool fix
 
 int zoomIn(int zoom);
 int zoomOut(int zoom);
+// The zoom step nearest to the zoom (the lower of two as near); 100 for a
+// zoom outside the steps.
+int nearestZoomStep(int zoom);
 inline int compareSign(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 #endif // NOTATION_LAYOUT_STAFFARITHMETIC_H

@@ -1,5 +1,5 @@
 // Gives the drill feedback (data/topics/drillfeedback.h) its notations:
-// scores filled with the assessors' notes and laid out.
+// scores filled with the assessors' notes and laid out on one centred line.
 
 #include "data/topics/drillfeedbacknotationhooks.h"
 #include "notation/model/notationscore.h"
@@ -20,6 +20,7 @@ void fillFeedbackNotation(QSharedPointer<TNotationScore> &score,
     if (type == TClefTypeClass::ctNone)
         type = chooseClefForNotes(notes, true, false, false, true);
     score->defaultTimeSignature = timeSig;
+    score->justified = TNotationJustification::SingleMiddle;
     TNotationPart *part = score->addPart(-1);
     // One staff line for percussion, five for every chosen clef.
     part->setClefType(type);

@@ -626,6 +626,11 @@ void TNotationScore::zoomOut()
     setZoom(::zoomOut(zoom));
 }
 
+void TNotationScore::snapZoom()
+{
+    setZoom(nearestZoomStep(zoom));
+}
+
 int TNotationScore::scaled(int v) const
 {
     const int z = zoom == 0 ? defaultZoom : zoom;

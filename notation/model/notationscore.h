@@ -268,6 +268,9 @@ public:
     void setZoom(int percent);
     void zoomIn();
     void zoomOut();
+    // Sets the zoom to the nearest standard step (100 from outside the
+    // steps) as setZoom does.
+    void snapZoom();
     int scaled(int v) const;
     int unscaled(int v) const;
     int userTag() const { return m_userTag; }
@@ -296,7 +299,9 @@ public:
     // i = -1: the last system; 0 without systems.
     int scaledSystemTop(int i) const;
     int scaledSystemBottom(int i) const;
-    void setTimeSpacing(int a, int b);
+    // Spaces the bars by time, for drawn taps: a bar is at least 24 units
+    // for each shortest note it holds; a shortest length of 0 ends it.
+    void setTimeSpacing(int shortestNoteTicks, int ticksPerBar);
     // top..bottom and left..right: the visible area, unscaled.
     void draw(TCanvas *canvas, int top, int bottom, int left, int right);
 

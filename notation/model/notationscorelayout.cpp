@@ -520,7 +520,9 @@ int TNotationScore::scaledSystemBottom(int i) const
     return scaled(system(i < 0 ? systemCount() - 1 : i)->systemBottom());
 }
 
-void TNotationScore::setTimeSpacing(int a, int b)
+void TNotationScore::setTimeSpacing(int shortestNoteTicks, int ticksPerBar)
 {
-    timeSpacingUnit = a == 0 ? 0 : int(float(b) / float(a) * 6 * 4);
+    timeSpacingUnit = shortestNoteTicks == 0
+        ? 0
+        : int(float(ticksPerBar) / float(shortestNoteTicks) * 6 * 4);
 }

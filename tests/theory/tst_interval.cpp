@@ -403,6 +403,8 @@ void TestInterval::pitchAtIntervalByTable_data()
     QTest::newRow("start in octave 0") << TPitch(N::nnC, 0) << int(I::intMaj2) << up << TPitch();
     QTest::newRow("start in octave 10") << TPitch(N::nnD, 10) << int(I::intMaj2) << down << TPitch();
     QTest::newRow("no start") << TPitch() << int(I::intMaj2) << up << TPitch();
+    QTest::newRow("note name out of range")
+        << TPitch(N::Type(N::nnNone + 1), 5) << int(I::intMaj2) << up << TPitch();
     QTest::newRow("no interval") << TPitch(N::nnC, 5) << int(I::intNone) << up << TPitch();
 }
 

@@ -687,26 +687,29 @@ bool compareChordPitches(const QList<TMidiPlayNote> &expected, const QList<TMidi
     if (given.size() > wanted.size())
         result.extraCount = given.size() - wanted.size();
 
-    for (int i = wanted.size() - 1; i >= 0; --i) {
+    // In the expected order: the first expected note that is found only in
+    // another octave sets the offset.
+    for (int i = 0; i < wanted.size();) {
         const int found = given.indexOf(wanted.at(i));
-        if (found >= 0) {
-            ++result.rightCount;
-            given.remove(found);
-            wanted.remove(i);
+        if (found < 0) {
+            ++i;
+            continue;
         }
+        ++result.rightCount;
+        given.remove(found);
+        wanted.remove(i);
     }
-    for (int i = wanted.size() - 1; i >= 0; --i) {
-        for (int j = given.size() - 1; j >= 0; --j) {
-            if (!samePitchClass(given.at(j), wanted.at(i)))
-                continue;
-            ++result.otherOctaveCount;
-            if (result.octaveOffset == 0)
-                result.octaveOffset = given.at(j) / Music::SemitonesPerOctave
-                    - wanted.at(i) / Music::SemitonesPerOctave;
-            given.remove(j);
-            wanted.remove(i);
-            break;
-        }
+    for (const int number : qAsConst(wanted)) {
+        const auto match = std::find_if(given.begin(), given.end(), [number](int other) {
+            return samePitchClass(other, number);
+        });
+        if (match == given.end())
+            continue;
+        ++result.otherOctaveCount;
+        if (result.octaveOffset == 0)
+            result.octaveOffset =
+                *match / Music::SemitonesPerOctave - number / Music::SemitonesPerOctave;
+        given.erase(match);
     }
     return result.extraCount == 0 && result.rightCount == result.noteCount;
 }

@@ -328,6 +328,15 @@ int indexOfPitch(const QList<TMidiPlayNote> &notes, const TPitch &pitch, bool na
     return -1;
 }
 
+int indexOfPitchByNoteName(const QList<TPitch> &pitches, TNoteName name)
+{
+    for (int i = 0; i < pitches.size(); ++i) {
+        if (pitches.at(i).noteName == name)
+            return i;
+    }
+    return -1;
+}
+
 bool notesUseSharps(const QList<TMidiPlayNote> &notes, bool defaultValue)
 {
     for (const TMidiPlayNote &note : notes) {

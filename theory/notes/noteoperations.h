@@ -68,6 +68,8 @@ int indexOfFirstTupletNote(const QList<TMidiPlayNote> &notes);
 // Every entry is compared, rests and markers with their number 0.
 int indexOfMidiNumber(const QList<TMidiPlayNote> &notes, int midiNumber, bool anyOctave);
 int indexOfPitch(const QList<TMidiPlayNote> &notes, const TPitch &pitch, bool nameOnly);
+// The first pitch spelled exactly so, in any octave.
+int indexOfPitchByNoteName(const QList<TPitch> &pitches, TNoteName name);
 // The first altered note decides; defaultValue when every note is natural.
 bool notesUseSharps(const QList<TMidiPlayNote> &notes, bool defaultValue);
 bool notesSameDuration(const QList<TMidiPlayNote> &notes);

@@ -52,6 +52,8 @@ private slots:
     void setupRhythm();
     void isMelodic_data();
     void isMelodic();
+    void randomTempo_data();
+    void randomTempo();
     void accuracyTicks_data();
     void accuracyTicks();
     void defaultTempoCountsTheBreveLongest();
@@ -276,6 +278,31 @@ void TestLevelRhythmTimeSig::isMelodic()
         seen.insert(item.isMelodic());
     }
     QCOMPARE(seen, answers);
+}
+
+void TestLevelRhythmTimeSig::randomTempo_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QSet<int>>("tempos");
+    QTest::newRow("one tempo") << 90 << 90 << QSet<int>{90};
+    QTest::newRow("both ends included") << 60 << 62 << QSet<int>{60, 61, 62};
+}
+
+void TestLevelRhythmTimeSig::randomTempo()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QSet<int>, tempos);
+    TLevelRhythmTimeSig item;
+    item.tempoMin = minimum;
+    item.tempoMax = maximum;
+    QSet<int> seen;
+    for (uint seed = 1; seed <= 40; ++seed) {
+        seedRandom(seed);
+        seen.insert(item.randomTempo());
+    }
+    QCOMPARE(seen, tempos);
 }
 
 void TestLevelRhythmTimeSig::accuracyTicks_data()

@@ -392,6 +392,8 @@ void TestDrill::newQuestionReportsGenerationError()
     drill.retriesUsed = 2;
     drill.answerCount = 3;
     drill.replaysUsed = {{1, 1}};
+    drill.answerCorrect = true;
+    drill.setComplexScore(4, 1, 3);
     drill.generationError = QStringLiteral("No interval fits the range.");
     TTaskResult result;
     QVERIFY(!drill.newQuestion(result));
@@ -400,6 +402,10 @@ void TestDrill::newQuestionReportsGenerationError()
     QCOMPARE(drill.retriesUsed, 0);
     QCOMPARE(drill.answerCount, 0);
     QCOMPARE(drill.replaysUsed[0] + drill.replaysUsed[1], 0);
+    // The last answer's verdict and part counts belong to the last question.
+    QVERIFY(!drill.answerCorrect);
+    QCOMPARE(drill.questionComplexScore.expected, 0);
+    QCOMPARE(drill.questionComplexScore.correct, 0);
 
     drill.generationError.clear();
     drill.options.instrument = 41;

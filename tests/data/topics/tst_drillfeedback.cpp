@@ -98,8 +98,17 @@ void TestDrillFeedback::fillBothAndClear()
     QCOMPARE(feedback.questionNotation->part(0)->clefType, TClefTypeClass::ctTreble);
     QCOMPARE(feedback.answerNotation->part(0)->clefType, TClefTypeClass::ctBass);
     QCOMPARE(feedback.questionNotation->barCount(), 2);
-    QCOMPARE(feedback.questionNotation->barAt(0)->timeSig, int(TTimeSigClass::ts34));
-    QCOMPARE(feedback.answerNotation->part(0)->keySignatureNumber(), 1);
+    QCOMPARE(feedback.answerNotation->barCount(), 1);
+    for (const TNotationScore *score : {feedback.questionNotation.data(),
+                                        feedback.answerNotation.data()}) {
+        QCOMPARE(score->partCount(), 1);
+        QCOMPARE(score->barAt(0)->timeSig, int(TTimeSigClass::ts34));
+        QCOMPARE(score->part(0)->keySignatureNumber(), 1);
+        QCOMPARE(score->justified, TNotationJustification::SingleMiddle);
+        QVERIFY(score->laidOut);
+    }
+    QCOMPARE(eventCount(*feedback.questionNotation), 6);
+    QCOMPARE(eventCount(*feedback.answerNotation), 3);
 
     feedback.clearNotations();
     QCOMPARE(feedback.questionNotation->partCount(), 0);

@@ -267,6 +267,12 @@ void TestStaffArithmetic::zoomSteps()
     QCOMPARE(zoomOut(100), 88);
     QCOMPARE(zoomOut(32), 32);
     QCOMPARE(zoomOut(1000), 310);
+
+    const QList<QPair<int, int>> nearest{
+        {100, 100}, {104, 100}, {105, 100}, {106, 110}, {32, 32}, {34, 32}, {35, 37},
+        {280, 250}, {310, 310}, {31, 100}, {311, 100}, {0, 100}, {-50, 100}};
+    for (const auto &row : nearest)
+        QCOMPARE(nearestZoomStep(row.first), row.second);
 }
 
 void TestStaffArithmetic::signedKeyCounts_data()

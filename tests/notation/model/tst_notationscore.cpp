@@ -25,6 +25,7 @@ private slots:
     void firstFreeChannel();
     void zoomSteps_data();
     void zoomSteps();
+    void snapZoomLaysOutAtTheStep();
     void scaledRoundsHalfUp_data();
     void scaledRoundsHalfUp();
     void assignCopiesSettingsOrContent();
@@ -230,6 +231,42 @@ void TestNotationScore::zoomSteps()
     score.setZoom(0);
     QCOMPARE(score.zoom, 100);
     QVERIFY(!score.autoShrink);
+}
+
+// Snapping lays the score out as setting the step itself would, and only
+// when the zoom moves; like any zoom set, it ends auto-shrink.
+void TestNotationScore::snapZoomLaysOutAtTheStep()
+{
+    auto build = [](TNotationScore &score) {
+        fillNamedParts(score, 1, 16, QStringLiteral("L8 CDEFGABC"));
+        score.justified = TNotationJustification::Multi;
+    };
+    TNotationScore atStep;
+    build(atStep);
+    atStep.setZoom(250);
+
+    TNotationScore score;
+    build(score);
+    score.relayout();
+    const int unzoomedSystems = score.systemCount();
+    QVERIFY(unzoomedSystems < atStep.systemCount());
+    score.zoom = 240;
+    score.autoShrink = true;
+    score.snapZoom();
+    QCOMPARE(score.zoom, 250);
+    QVERIFY(!score.autoShrink);
+    QCOMPARE(score.systemCount(), atStep.systemCount());
+
+    // On a step nothing is laid out again.
+    score.zoom = 100;
+    score.snapZoom();
+    QCOMPARE(score.systemCount(), atStep.systemCount());
+
+    // Outside the steps: 100.
+    score.zoom = 500;
+    score.snapZoom();
+    QCOMPARE(score.zoom, 100);
+    QCOMPARE(score.systemCount(), unzoomedSystems);
 }
 
 void TestNotationScore::scaledRoundsHalfUp_data()

@@ -94,6 +94,14 @@ void TestMidiPlayComparePitch::comparing_data()
                                                 << QList<int>{0, 0, 0, 0, 0, 3, 0};
     QTest::newRow("chord leaves rests out") << C << "CREG" << "GEC" << true << false << true
                                             << QList<int>{3, 0, 0, 0, 0, 3, 0};
+    QTest::newRow("chord offset from the first expected note")
+        << C << "CEG" << ">>E<C<G" << true << false << false << QList<int>{1, 0, 2, 0, 0, 3, 1};
+    QTest::newRow("chord, each answer note matched once")
+        << C << "CE>C" << "<C>>CE" << true << false << false << QList<int>{1, 0, 2, 0, 0, 3, -1};
+    QTest::newRow("chord, both empty") << C << "" << "" << true << false << true
+                                       << QList<int>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("chord, nothing answered") << C << "CEG" << "" << true << false << false
+                                             << QList<int>{0, 0, 0, 0, 0, 3, 0};
     QTest::newRow("chord without the first entries") << C << "CEG" << "DGE" << true << true
                                                      << true << QList<int>{2, 0, 0, 0, 0, 2, 0};
 

@@ -90,6 +90,7 @@ private slots:
     void transposeThroughEveryKey();
     void transposeToStart();
     void transposeScaleToStart();
+    void transposeToKeyDegree_data();
     void transposeToKeyDegree();
 };
 
@@ -720,15 +721,59 @@ void TestNoteList::transposeScaleToStart()
     QCOMPARE(notes.first().noteNum, 72);
 }
 
+// Notes written from C move so that C lands on the tonic in octave 5, then
+// up from the tonic to the degree.
+void TestNoteList::transposeToKeyDegree_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<TKey>("key");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<QList<TNoteName>>("names");
+    QTest::addColumn<QList<int>>("numbers");
+
+    using Names = QList<TNoteName>;
+    using Numbers = QList<int>;
+    QTest::newRow("A major, the dominant")
+        << "L0CEL1G" << TKey(T::tonMajor, 2, true) << 5 << Names{N::nnA, N::nnCsh, N::nnE}
+        << Numbers{69, 73, 76};
+    QTest::newRow("Eb major, the tonic")
+        << "CEG" << TKey(T::tonMajor, 3, false) << 1 << Names{N::nnEfl, N::nnG, N::nnBfl}
+        << Numbers{63, 67, 70};
+    QTest::newRow("C major stays")
+        << "CEG" << TKey::cMajor() << 1 << Names{N::nnC, N::nnE, N::nnG} << Numbers{60, 64, 67};
+    QTest::newRow("Cb major: the tonic below C")
+        << "CEG" << TKey(T::tonMajor, 7, false) << 1 << Names{N::nnCfl, N::nnEfl, N::nnGfl}
+        << Numbers{59, 63, 66};
+    QTest::newRow("C# major")
+        << "CEG" << TKey(T::tonMajor, 7, true) << 1 << Names{N::nnCsh, N::nnEsh, N::nnGsh}
+        << Numbers{61, 65, 68};
+    QTest::newRow("B major: the tonic at the top of the octave")
+        << "CEG" << TKey(T::tonMajor, 5, true) << 1 << Names{N::nnB, N::nnDsh, N::nnFsh}
+        << Numbers{71, 75, 78};
+    QTest::newRow("A minor, the dominant")
+        << "CEG" << TKey(T::tonHarmonicMinor, 0, false) << 5 << Names{N::nnE, N::nnGsh, N::nnB}
+        << Numbers{76, 80, 83};
+    QTest::newRow("Gb major, the subdominant, a double flat")
+        << "CE-G" << TKey(T::tonMajor, 6, false) << 4 << Names{N::nnCfl, N::nnEflfl, N::nnGfl}
+        << Numbers{71, 74, 78};
+    QTest::newRow("rests stay")
+        << "CRG" << TKey(T::tonMajor, 1, true) << 1 << Names{N::nnG, N::nnNone, N::nnD}
+        << Numbers{67, 0, 74};
+    QTest::newRow("empty list") << "" << TKey(T::tonMajor, 1, true) << 2 << Names() << Numbers();
+}
+
 void TestNoteList::transposeToKeyDegree()
 {
-    QList<TMidiPlayNote> notes = notesOf(QStringLiteral("L0CEL1G"));
-    transposeNotesToKeyDegree(notes, TKey(T::tonMajor, 2, true), TScaDeg(5, 0));
-    QCOMPARE(names(notes), QList<TNoteName>({N::nnA, N::nnCsh, N::nnE}));
-    QCOMPARE(midiNumbers(notes), QList<int>({69, 73, 76}));
-    notes = notesOf(QStringLiteral("CEG"));
-    transposeNotesToKeyDegree(notes, TKey(T::tonMajor, 3, false), TScaDeg(1, 0));
-    QCOMPARE(names(notes), QList<TNoteName>({N::nnEfl, N::nnG, N::nnBfl}));
+    QFETCH(QString, music);
+    QFETCH(TKey, key);
+    QFETCH(int, degree);
+    QFETCH(QList<TNoteName>, names);
+    QFETCH(QList<int>, numbers);
+    QList<TMidiPlayNote> notes = notesOf(music);
+    transposeNotesToKeyDegree(notes, key, TScaDeg(degree, 0));
+    QCOMPARE(::names(notes), names);
+    QCOMPARE(midiNumbers(notes), numbers);
+    QVERIFY(consistent(notes));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestNoteList)

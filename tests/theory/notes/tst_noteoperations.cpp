@@ -16,6 +16,9 @@ private slots:
     void arrangeChordNotes_data();
     void arrangeChordNotes();
     void callbackMarkerKeepsItsDurationUnlessLastOfBlock();
+    void listLookups_data();
+    void listLookups();
+    void invertBlockChordRaisesTheLowestNote_data();
     void invertBlockChordRaisesTheLowestNote();
     void keyContext_data();
     void keyContext();
@@ -101,17 +104,62 @@ void TestNoteOperations::callbackMarkerKeepsItsDurationUnlessLastOfBlock()
     QCOMPARE(shape(asBlockChord(notes)), QStringLiteral("60/0 CB/16 64/0 CB/1"));
 }
 
+// Looking a pitch up by its letter within the octave, and by its exact
+// name in any octave.
+void TestNoteOperations::listLookups_data()
+{
+    QTest::addColumn<QList<TPitch>>("pitches");
+    QTest::addColumn<TPitch>("probe");
+    QTest::addColumn<int>("byLetter");
+    QTest::addColumn<int>("byName");
+
+    const QList<TPitch> chord{TPitch(N::nnEfl, 4), TPitch(N::nnG, 4), TPitch(N::nnBfl, 4),
+                              TPitch(N::nnEsh, 5), TPitch(N::nnG, 5)};
+    QTest::newRow("empty list") << QList<TPitch>() << TPitch(N::nnC, 5) << -1 << -1;
+    QTest::newRow("same letter, other accidental") << chord << TPitch(N::nnE, 4) << 0 << -1;
+    QTest::newRow("double flat matches its letter")
+        << chord << TPitch(N::nnBflfl, 4) << 2 << -1;
+    QTest::newRow("letter only in another octave") << chord << TPitch(N::nnB, 5) << -1 << -1;
+    QTest::newRow("exact name in another octave") << chord << TPitch(N::nnEsh, 3) << -1 << 3;
+    QTest::newRow("first of two octaves") << chord << TPitch(N::nnG, 5) << 4 << 1;
+    QTest::newRow("no pitch") << chord << TPitch() << -1 << -1;
+}
+
+void TestNoteOperations::listLookups()
+{
+    QFETCH(QList<TPitch>, pitches);
+    QFETCH(TPitch, probe);
+    QFETCH(int, byLetter);
+    QFETCH(int, byName);
+    QCOMPARE(indexOfSameLetterAndOctave(pitches, probe), byLetter);
+    QCOMPARE(indexOfPitchByNoteName(pitches, probe.noteName), byName);
+}
+
+// The first note goes an octave up to the end with the last note's
+// duration, and the former last note sounds with it.
+void TestNoteOperations::invertBlockChordRaisesTheLowestNote_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<QString>("inverted");
+    QTest::addColumn<TPitch>("top");
+
+    QTest::newRow("block chord") << "L0CEL2G" << "64/0 67/0 72/2" << TPitch(N::nnC, 6);
+    QTest::newRow("broken chord") << "L4CEG" << "64/4 67/0 72/4" << TPitch(N::nnC, 6);
+    QTest::newRow("spelling kept") << "L0E-GL1B-" << "67/0 70/0 75/1" << TPitch(N::nnEfl, 6);
+    QTest::newRow("one note") << "L2D" << "74/2" << TPitch(N::nnD, 6);
+    QTest::newRow("empty") << "" << "" << TPitch();
+}
+
 void TestNoteOperations::invertBlockChordRaisesTheLowestNote()
 {
-    QList<TMidiPlayNote> chord = notesOf(QStringLiteral("L0CEL2G"));
+    QFETCH(QString, music);
+    QFETCH(QString, inverted);
+    QFETCH(TPitch, top);
+    QList<TMidiPlayNote> chord = notesOf(music);
     invertBlockChord(chord);
-    QCOMPARE(shape(chord), QStringLiteral("64/0 67/0 72/2"));
-    QCOMPARE(chord.last().noteName, N::nnC);
-    QCOMPARE(chord.last().octave, 6);
-
-    QList<TMidiPlayNote> empty;
-    invertBlockChord(empty);
-    QVERIFY(empty.isEmpty());
+    QCOMPARE(shape(chord), inverted);
+    if (!chord.isEmpty())
+        QCOMPARE(chord.last().pitch(), top);
 }
 
 void TestNoteOperations::keyContext_data()
