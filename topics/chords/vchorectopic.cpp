@@ -1,7 +1,9 @@
 #include "topics/chords/vchorectopic.h"
 
 #include "topics/chords/vchorecdrill.h"
+#include "topics/chords/vchorecdrillform.h"
 #include "topics/chords/vchoreclevel.h"
+#include "topics/chords/vchorecleveleditor.h"
 
 namespace {
 
@@ -28,16 +30,14 @@ TTopicLevel *TVChoRecTopic::createLevel()
     return new TVChoRecLevel;
 }
 
-// The drill form and the level editor are built beside this family's
-// model; until they join, the topic makes neither.
-TDrillForm *TVChoRecTopic::createDrillForm(TDrill *, QWidget *)
+TDrillForm *TVChoRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
 {
-    return nullptr;
+    return new TVChoRecDrillForm(drill, parent);
 }
 
-TLevelEditor *TVChoRecTopic::createLevelEditor(QWidget *)
+TLevelEditor *TVChoRecTopic::createLevelEditor(QWidget *parent)
 {
-    return nullptr;
+    return new TVChoRecLevelEditor(parent);
 }
 
 int TVChoRecTopic::featureMask() const
