@@ -297,24 +297,31 @@ void TestVChoRecLevelEditor::fixedStartNeedsRoom_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("fixedBefore");
     QTest::addColumn<bool>("warning");
     // A dominant thirteenth spans 21 semitones of the two octaves.
-    QTest::newRow("arpeggio up and down") << int(TVChoRecLevel::Arpeggio) << true << true;
-    QTest::newRow("arpeggio up") << int(TVChoRecLevel::Arpeggio) << false << false;
-    QTest::newRow("block chords play upward") << int(TVChoRecLevel::BlockChord) << true << false;
+    QTest::newRow("arpeggio up and down") << int(TVChoRecLevel::Arpeggio) << true << false << true;
+    QTest::newRow("arpeggio up") << int(TVChoRecLevel::Arpeggio) << false << false << false;
+    QTest::newRow("block chords play upward")
+        << int(TVChoRecLevel::BlockChord) << true << false << false;
+    // Clicked again to change the fixed note; cancelled, the note stays.
+    QTest::newRow("fixed already") << int(TVChoRecLevel::BlockChord) << false << true << false;
 }
 
 void TestVChoRecLevelEditor::fixedStartNeedsRoom()
 {
     QFETCH(int, style);
     QFETCH(bool, down);
+    QFETCH(bool, fixedBefore);
     QFETCH(bool, warning);
     open(classical);
     addChord(m_level->chords, majorTriad, {majorFirstDegree});
     addChord(m_level->chords, dominantThirteenth, {});
     m_level->chordStyle = style;
     m_level->chords.chordDown = down;
+    m_level->startNoteRange.fixedStart = fixedBefore;
     load();
+    QCOMPARE(child<QRadioButton>("startFixed")->isChecked(), fixedBefore);
     TMessageBoxRecorder boxes;
     bool dialogShown = false;
     if (!warning)
@@ -333,9 +340,10 @@ void TestVChoRecLevelEditor::fixedStartNeedsRoom()
     }
     QCOMPARE(dialogShown, !warning);
     // Refused, or cancelled without an earlier fixed note: random again.
-    QVERIFY(child<QRadioButton>("startRandom")->isChecked());
+    QCOMPARE(child<QRadioButton>("startRandom")->isChecked(), !fixedBefore);
+    QCOMPARE(child<QRadioButton>("startFixed")->isChecked(), fixedBefore);
     m_editor->storeLevel();
-    QVERIFY(!m_level->startNoteRange.fixedStart);
+    QCOMPARE(m_level->startNoteRange.fixedStart, fixedBefore);
 }
 
 // The contexts and keys open in keys mode; leaving it gives every chord
