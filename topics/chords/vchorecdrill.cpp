@@ -273,6 +273,8 @@ bool TVChoRecDrill::fillResultScores(TResultPageMobile *page) const
     }
     for (TNotation *score : {top, bottom}) {
         score->timeSigDraw = false;
+        if (grandStaff)
+            score->snapZoom();
         score->relayout();
     }
     return grandStaff;

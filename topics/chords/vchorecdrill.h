@@ -4,6 +4,7 @@
 #include "data/topics/drill.h"
 #include "theory/catalogues/chordlist.h"
 #include "theory/key.h"
+#include "theory/musicconstants.h"
 #include "theory/notename.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/pitch.h"
@@ -36,7 +37,7 @@ public:
     // The tempo of the question's MIDI file, in crotchets a minute.
     static constexpr int questionTempo = 90;
     // The lowest MIDI number on the treble staff of a grand staff.
-    static constexpr int trebleLowest = 60;
+    static constexpr int trebleLowest = Music::MiddleC;
 
     TVChoRecDrill(TRegisteredTopic *topic, QObject *parent);
 
