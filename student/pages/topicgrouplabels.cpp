@@ -81,7 +81,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     auto *topicLayout = new QVBoxLayout(m_topicFrame);
     topicLayout->setContentsMargins(0, 0, 0, 0);
     topicLayout->setSpacing(0);
-    topicLayout->setSizeConstraint(QLayout::SetFixedSize);
+    // The topics take the column's width, and a name too long for it wraps
+    // rather than widening the page.
+    m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(m_topicFrame);
     layout->addWidget(m_scrollArea);
 
@@ -95,10 +97,13 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
         label->setAttribute(Qt::WA_MouseTracking);
         label->setIntValue(topic->topicNum);
         label->setIndent(0);
+        label->setWordWrap(true);
         topicLayout->addWidget(label);
         m_topicLabels.insert(topic->topicNum, label);
         connect(label, &TLabelWidget::clickedValue, this, &TTopicGroupLabels::topicLabelClicked);
     }
+    // The topics stay together at the top of a tall column.
+    topicLayout->addStretch();
     topicLayout->activate();
 }
 

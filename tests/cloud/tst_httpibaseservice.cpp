@@ -295,8 +295,10 @@ void TestHttpIBaseService::topicLevelBatchAsOnSeed()
     // Every seventh level, every table: each selection reads its table's
     // whole element.
     int rows = 0;
+    int sampled = 0;
     for (int index = 0; index < levelNumbers.size(); index += 7) {
         const int level = levelNumbers.at(index);
+        ++sampled;
         for (const QString &table : local.tablesText().split(QLatin1Char(','))) {
             TSqlQuery fromSeed;
             TSqlQuery fromService;
@@ -308,7 +310,8 @@ void TestHttpIBaseService::topicLevelBatchAsOnSeed()
             rows += expected.size();
         }
     }
-    QVERIFY(rows > levelNumbers.size());
+    // More than one row a level: the selections read detail rows too.
+    QVERIFY(rows > sampled);
 }
 
 // Selects read ahead in one batch answer their executions as their single

@@ -8,10 +8,13 @@
 #include "drill/form/drillform.h"
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
+#include "theory/catalogues/chordcatalogue.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
+#include "topics/chords/vchorecdrill.h"
+#include "topics/chords/vchorectopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -59,15 +62,26 @@ const RightAnswer rightAnswers[] = {
          imitation.answerNotes = imitation.expectedNotes;
          imitation.answerCount = imitation.expectedCount;
      }},
+    {TVChoRecTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVChoRecDrill &>(drill);
+         recognition.answerIndex = recognition.correctIndex;
+     }},
+    {TVChoRecTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVChoRecDrill &>(drill);
+         recognition.answerIndex = recognition.correctIndex;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures and the melody material. Empty on
-// success, else the failure.
+// after login: the time signatures, the chords and the melody material.
+// Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
-    if (!TTimeSigData::load(result, database))
+    if (!TTimeSigData::load(result, database)
+        || !TChordCatalogue::instance()->load(result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

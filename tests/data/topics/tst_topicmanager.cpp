@@ -137,8 +137,8 @@ bool TestTopicManager::load(TTopicManager &manager, int appNum, bool customOnly)
 void TestTopicManager::startsFromTheRegistry()
 {
     const TTopicManager manager;
-    QCOMPARE(numbersOf(manager.topics()), QList<int>({202, 211, 218}));
-    QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({202, 211, 218}));
+    QCOMPARE(numbersOf(manager.topics()), QList<int>({211, 202, 218}));
+    QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({211, 202, 218}));
     QVERIFY(manager.groups().isEmpty());
     QVERIFY(manager.registeredTopic(211) == &*chordRecognition);
     QVERIFY(!manager.registeredTopic(unservedTopicNum));

@@ -128,6 +128,7 @@ const SeedChord kSeedChords[] = {
     {52, "1 3 5 7 9 #11", nullptr, 1, 25},
     {54, "1 3 5 b7 9 #11", nullptr, 1, 26},
     {55, "1 2 3 5", nullptr, 1, 27},
+    {56, "1 5 b7 9 11", nullptr, 1, 19},
 };
 
 } // namespace

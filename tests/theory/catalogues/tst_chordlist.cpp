@@ -512,7 +512,7 @@ void TestChordList::defaultSyllabusLevelsRead_data()
         QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 and TOPIC_NUM "
                        "in (211, 212, 215, 216, 220, 240) order by 1")
             .arg(kDefaultSyllabus));
-    QCOMPARE(levels.count(), 19);
+    QCOMPARE(levels.count(), 27);
     for (const QString &level : levels)
         QTest::newRow(qPrintable(level)) << level.toInt();
 }
@@ -529,11 +529,15 @@ void TestChordList::defaultSyllabusLevelsRead()
     QCOMPARE(chords.count(), storedRows(QStringLiteral("L_CHORD"), levelDefNum).count());
     QStringList read;
     for (const TChord *chord : chords) {
-        // A context in each tonality where the chord is a standard chord of
-        // both, else its one standard context.
-        QVERIFY(chord->contexts.count() == 1 || chord->contexts.count() == 2);
-        for (const TChordContext *context : chord->contexts)
+        // Only contexts where the chord is a standard chord of the key.
+        QVERIFY(!chord->contexts.isEmpty());
+        for (const TChordContext *context : chord->contexts) {
+            const int link = TChord::indexOfLink(chord->links, context->CHORD_CONTEXT_NUM);
+            QVERIFY2(link >= 0 && !chord->links.at(link).NON_STANDARD,
+                     qPrintable(QStringLiteral("%1 in %2").arg(chord->name).arg(
+                         context->CHORD_CONTEXT_NUM)));
             read << QStringLiteral("%1|%2").arg(chord->CHORD_NUM).arg(context->CHORD_CONTEXT_NUM);
+        }
     }
     read.sort();
     QStringList stored = storedRows(QStringLiteral("L_CHORD_CONTEXT"), levelDefNum);
