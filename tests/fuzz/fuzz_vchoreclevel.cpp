@@ -1,0 +1,147 @@
+// A chord-recognition level as a cloud answer brings it: the V_CHOREC row
+// and the L_CHORD, L_CHORD_CONTEXT, L_CONTROLLER and L_KEY rows of a
+// topic-levels answer, read for the level of the first row under the
+// classical or the jazz topic over a small catalogue (the major triad 17,
+// the dominant seventh 11 and the voiced dominant ninth 3 in the contexts
+// I, V, i and V), checked, and, when it passes, asked questions that are
+// then marked.
+
+#include "cloud/topiclevelbatch.h"
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "fuzzinput.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/chordcontext.h"
+#include "topiclevelanswer.h"
+#include "topics/chords/vchorecdrill.h"
+#include "topics/chords/vchoreclevel.h"
+#include "topics/chords/vchorectopic.h"
+
+#include <QDomDocument>
+
+namespace {
+
+const QString levelTable = QStringLiteral("V_CHOREC");
+constexpr int questions = 4;
+
+void addContext(TChordCatalogue &catalogue, int number, int degree, int tonality)
+{
+    auto *context = new TChordContext;
+    context->CHORD_CONTEXT_NUM = number;
+    context->degree = TScaDeg(degree, 0);
+    context->TONALITY = tonality;
+    catalogue.chordContexts.append(context);
+}
+
+void addChord(TChordCatalogue &catalogue, int number, const char *notes,
+              const QList<int> &contexts, const char *voicingBass, const char *voicingTop)
+{
+    auto *chord = new TChord;
+    chord->CHORD_NUM = number;
+    chord->name = QString::fromLatin1(notes);
+    chord->NOTES_MP = QString::fromLatin1(notes);
+    chord->DEFAULT_CONTEXT_MAJOR = contexts.first();
+    for (const int context : contexts)
+        chord->links.append({catalogue.chordContexts.findContext(context), false});
+    if (voicingTop) {
+        auto *voicing = new TChordVoicing;
+        voicing->NOTES_MP_B = QString::fromLatin1(voicingBass);
+        voicing->NOTES_MP_T = QString::fromLatin1(voicingTop);
+        chord->voicings.append(voicing);
+    }
+    catalogue.chords.append(chord);
+}
+
+bool fillCatalogue()
+{
+    TChordCatalogue &catalogue = *TChordCatalogue::instance();
+    addContext(catalogue, 1, 1, 1);
+    addContext(catalogue, 5, 5, 1);
+    addContext(catalogue, 13, 1, 2);
+    addContext(catalogue, 17, 5, 2);
+    addChord(catalogue, 17, "CEG", {1, 13}, nullptr, nullptr);
+    addChord(catalogue, 11, "CEGB-", {5, 17}, nullptr, nullptr);
+    addChord(catalogue, 3, "CEGB->D", {5}, "<C", ">EGB->D");
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool catalogueFilled = fillCatalogue();
+    Q_UNUSED(catalogueFilled)
+    QDomDocument document;
+    if (!document.setContent(TFuzzInput(data, size).bytes()))
+        return 0;
+    if (!answerTableHasColumns(document, levelTable,
+                               {QStringLiteral("CHORD_STYLE"), QStringLiteral("USE_VOICED"),
+                                QStringLiteral("START_KEYS"), QStringLiteral("START_FIXED"),
+                                QStringLiteral("STARTING_NOTE"), QStringLiteral("CHORD_UP"),
+                                QStringLiteral("CHORD_DOWN")})
+        || !answerTableHasColumns(document, QStringLiteral("L_CHORD"),
+                                  {QStringLiteral("CHORD_NUM")})
+        || !answerTableHasColumns(document, QStringLiteral("L_CHORD_CONTEXT"),
+                                  {QStringLiteral("CHORD_NUM"),
+                                   QStringLiteral("CHORD_CONTEXT_NUM")})
+        || !answerTableHasColumns(
+            document, QStringLiteral("L_CONTROLLER"),
+            {QStringLiteral("DEFAULT_CONTROLLER"), QStringLiteral("DISABLE_OTHER_ENTRY"),
+             QStringLiteral("PIANO_CONTROLLER"), QStringLiteral("GUITAR_CONTROLLER"),
+             QStringLiteral("SOLFEGE_CONTROLLER"), QStringLiteral("MIDI_IN_CONTROLLER")})
+        || !answerTableHasColumns(document, QStringLiteral("L_KEY"),
+                                  {QStringLiteral("TONALITY"), QStringLiteral("ACCIDENTALS"),
+                                   QStringLiteral("SHARPS")}))
+        return 0;
+    TTopicLevelBatch batch{QSqlDatabase()};
+    batch.setAnswer(document);
+
+    // Both topics read the row; only the jazz one keeps the voicing flag.
+    TVChoRecTopic &topic = size % 2 == 0 ? TVChoRecTopic::classical() : TVChoRecTopic::jazz();
+    TVChoRecLevel level;
+    level.setTopic(&topic);
+    level.levelDefNum = firstAnswerLevel(document);
+    TTaskResult result;
+    TSqlQuery query;
+    if (batch.selectTableRows(result, query, level.levelDefNum, levelTable) && query.next())
+        level.readColumns(query);
+    fuzzCheck(&topic == &TVChoRecTopic::jazz() || !level.useVoiced,
+              "the classical topic never plays voicings");
+    result.clear();
+    const bool ok = level.readDetails(result, batch);
+    fuzzCheck(ok == result.isOk(), "the level's detail reader's outcome is its result's");
+    fuzzCheck(level.startKeys || level.keys.isEmpty(), "keys are read only in keys mode");
+    for (const TKey &key : level.keys)
+        fuzzCheck(key.isValid(), "every key read is a key");
+    for (const TChord *chord : level.chords) {
+        fuzzCheck(TChordCatalogue::instance()->chords.findChord(chord->CHORD_NUM) != nullptr,
+                  "every chord read is in the catalogue");
+        fuzzCheck(!chord->contexts.isEmpty(), "every chord read has a context");
+    }
+    const QString problem = level.check();
+    fuzzCheck(level.chords.count() >= 2 || !problem.isEmpty(), "fewer than two chords are refused");
+    if (!ok || !problem.isEmpty())
+        return 0;
+
+    seedRandom(quint32(size));
+    TVChoRecDrill drill(&topic, nullptr);
+    drill.setTopicLevel(&level, {});
+    for (int i = 0; i < questions; ++i) {
+        if (!drill.generateQuestion().isEmpty())
+            continue;
+        fuzzCheck(drill.chordChoices.value(drill.correctIndex) == drill.questionChord,
+                  "the chord asked is among the choices");
+        fuzzCheck(level.chords.contains(drill.questionChord), "the chord asked is the level's");
+        fuzzCheck(!drill.questionNotes.isEmpty(), "a chord has notes");
+        fuzzCheck(drill.questionNoteCount == drill.questionNotes.count(),
+                  "the note count is the notes'");
+        drill.answerIndex = -1;
+        drill.answerNotes = drill.questionNotes;
+        fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the chord's own notes are right");
+        drill.answerIndex = randomInt(drill.chordChoices.count() + 1);
+        fuzzCheck(drill.isAnswerCorrect().isEmpty() == (drill.answerIndex == drill.correctIndex),
+                  "only the right choice is right");
+    }
+    return 0;
+}
