@@ -1,10 +1,5 @@
 #include "topics/chords/vchorectopic.h"
 
-#include "topics/chords/vchorecdrill.h"
-#include "topics/chords/vchorecdrillform.h"
-#include "topics/chords/vchoreclevel.h"
-#include "topics/chords/vchorecleveleditor.h"
-
 namespace {
 
 constexpr int choRecFeatureMask = 1;
@@ -16,33 +11,8 @@ TVChoRecTopic jazzTopic(TVChoRecTopic::jazzTopicNumber, "V_JAZCHO");
 } // namespace
 
 TVChoRecTopic::TVChoRecTopic(int topicNum, const char *levelTableName)
-    : TRegisteredTopic(topicNum, levelTableName)
+    : TKitTopic(topicNum, levelTableName, choRecFeatureMask)
 {
-}
-
-TDrill *TVChoRecTopic::createDrill(QObject *parent)
-{
-    return new TVChoRecDrill(this, parent);
-}
-
-TTopicLevel *TVChoRecTopic::createLevel()
-{
-    return new TVChoRecLevel;
-}
-
-TDrillForm *TVChoRecTopic::createDrillForm(TDrill *drill, QWidget *parent)
-{
-    return new TVChoRecDrillForm(drill, parent);
-}
-
-TLevelEditor *TVChoRecTopic::createLevelEditor(QWidget *parent)
-{
-    return new TVChoRecLevelEditor(parent);
-}
-
-int TVChoRecTopic::featureMask() const
-{
-    return choRecFeatureMask;
 }
 
 TVChoRecTopic &TVChoRecTopic::classical()
