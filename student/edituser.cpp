@@ -847,6 +847,20 @@ void TEditUser::class_name_edited(int classNum, const QString &name)
     m_classes->setClassName(classNum, name);
 }
 
+void TEditUser::refresh_class_combos(const TClassList &classes)
+{
+    const QScopedValueRollback<bool> guard(m_updating, true);
+    m_classList.clear();
+    for (const TClass *schoolClass : classes) {
+        auto *copy = new TClass;
+        copy->copyFrom(*schoolClass);
+        m_classList.append(copy);
+    }
+    m_classes->refreshClasses(m_classList.classChoices(true));
+    if (m_shownOnce)
+        adjustClassesHeight();
+}
+
 void TEditUser::on_comboInstrument_currentIndexChanged(int index)
 {
     if (!m_updating)

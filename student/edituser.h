@@ -110,6 +110,9 @@ signals:
 
 public slots:
     void class_name_edited(int classNum, const QString &name);
+    // Offers copies of the classes given, hidden ones as well, keeping the
+    // marks of the classes still offered.
+    void refresh_class_combos(const TClassList &classes);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "widgets/userclasseditor.h"
 
+#include "core/base/inttextlist.h"
 #include "data/session/user.h"
 
 TUserClassEditor::TUserClassEditor(QWidget *parent)
@@ -47,6 +48,14 @@ void TUserClassEditor::refreshClasses(const QList<TIntText> &classes)
     }
     TUser edited;
     storeUser(edited);
+    // A main class no longer offered gives way to class 1, which the user
+    // then belongs to.
+    if (TIntTextList(classes).indexOfNumber(edited.CLASS_NUM) < 0) {
+        QList<int> kept = edited.classes;
+        if (!kept.contains(TUser::defaultClassNum))
+            kept.append(TUser::defaultClassNum);
+        edited.setClasses(kept, TUser::defaultClassNum);
+    }
     setClasses(classes);
     loadUser(edited);
 }

@@ -19,7 +19,8 @@ public:
     // extraClasses: the user's classes that the table does not list. A user
     // left without any class belongs to class 1.
     void storeUser(TUser &user, const QList<int> *extraClasses = nullptr) const;
-    // Rebuilds the rows for new candidates without losing the user's marks.
+    // Rebuilds the rows for new candidates without losing the user's marks;
+    // a main class no longer offered gives way to class 1.
     void refreshClasses(const QList<TIntText> &classes);
     void setClassName(int number, const QString &name) { setValueText(number, name); }
     int currentClass() const { return currentValue(); }

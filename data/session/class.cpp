@@ -41,6 +41,41 @@ void installClassControllers()
 
 Q_COREAPP_STARTUP_FUNCTION(installClassControllers)
 
+void TClass::copyFrom(const TClass &source)
+{
+    if (&source == this)
+        return;
+    TDataRecord::operator=(source);
+    CLASS_NUM = source.CLASS_NUM;
+    EXTERNAL_ID = source.EXTERNAL_ID;
+    CLASS_NAME = source.CLASS_NAME;
+    USER_NUM = source.USER_NUM;
+    RETRYWRONG = source.RETRYWRONG;
+    PERC_UP = source.PERC_UP;
+    PERC_DOWN = source.PERC_DOWN;
+    MIN_ATTEMPTED = source.MIN_ATTEMPTED;
+    USE_PROFESSOR = source.USE_PROFESSOR;
+    USE_GENERAL = source.USE_GENERAL;
+    IGNORE_PROFESSOR = source.IGNORE_PROFESSOR;
+    SYLLABUS_NUM = source.SYLLABUS_NUM;
+    SYLLABUS_CHANGE = source.SYLLABUS_CHANGE;
+    USE_KEYBOARD = source.USE_KEYBOARD;
+    USE_MIDI_KEYBOARD = source.USE_MIDI_KEYBOARD;
+    USE_GUITAR = source.USE_GUITAR;
+    USE_SOLFEGE = source.USE_SOLFEGE;
+    USE_METRO = source.USE_METRO;
+    USER_CHG_METRO = source.USER_CHG_METRO;
+    CAN_DELETE = source.CAN_DELETE;
+    HIDDEN = source.HIDDEN;
+    syllabi = source.syllabi;
+    levels.clear();
+    for (const TClassLevel *level : source.levels)
+        levels.append(new TClassLevel(*level));
+    topics.clear();
+    for (const TClassTopic *topic : source.topics)
+        topics.append(new TClassTopic(*topic));
+}
+
 QString TClass::defaultClassStoredName()
 {
     return QStringLiteral("Default Class");

@@ -27,6 +27,10 @@ public:
 
     TClass() = default;
 
+    // Makes this record a copy of source: its values and flags, and levels
+    // and topic rules of its own, equal to the source's.
+    void copyFrom(const TClass &source);
+
     static QString defaultClassStoredName();
     // Empty when the class may be stored, else what is missing.
     QString check() const;

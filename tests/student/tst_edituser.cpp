@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/classlist.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
@@ -62,6 +63,8 @@ private slots:
     void signalsCarryWhatTheUserChanged();
     void formTypeChangeOpensNoPopup();
     void retranslateKeepsTheChoices();
+    void refreshOffersTheNewClasses_data();
+    void refreshOffersTheNewClasses();
     void severalUsersWithMixedStates();
     void pictureOnScreen_data();
     void pictureOnScreen();
@@ -708,6 +711,65 @@ void TestEditUser::retranslateKeepsTheChoices()
     edit.storeUser(&stored);
     QCOMPARE(stored.classes, QList<int>{2});
     QCOMPARE(stored.USER_ACCESS, int(TUser::Teacher));
+}
+
+void TestEditUser::refreshOffersTheNewClasses_data()
+{
+    QTest::addColumn<int>("mainClass");
+    QTest::addColumn<QList<int>>("storedClasses");
+    QTest::addColumn<int>("storedMain");
+    QTest::newRow("main class still offered") << 2 << QList<int>{2} << 2;
+    QTest::newRow("main class gone") << 3 << QList<int>{1, 2} << int(TUser::defaultClassNum);
+}
+
+void TestEditUser::refreshOffersTheNewClasses()
+{
+    QFETCH(int, mainClass);
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, "
+                                         "SYLLABUS_NUM) VALUES (2, 'Strings', 15)")),
+             QString());
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, "
+                                         "SYLLABUS_NUM) VALUES (3, 'Brass', 15)")),
+             QString());
+    TEditUser edit;
+    edit.setFormType(TEditUser::eufAdminEdit);
+    edit.loadLists(m_seed->database());
+    TUser user;
+    user.setClasses({2, 3}, mainClass);
+    edit.setUser(&user, false, 0, false);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QSignalSpy changed(&edit, &TEditUser::userClassChanged);
+
+    // Brass was deleted, Choir (hidden) and Winds added.
+    auto offered = std::make_unique<TClassList>();
+    const QList<QPair<int, QString>> classes = {
+        {hiddenClassNum, "Choir"}, {1, "Default Class"}, {2, "Strings"}, {5, "Winds"}};
+    for (const auto &entry : classes) {
+        auto *schoolClass = new TClass;
+        schoolClass->CLASS_NUM = entry.first;
+        schoolClass->CLASS_NAME = entry.second;
+        schoolClass->HIDDEN = entry.first == hiddenClassNum;
+        schoolClass->setLevel(3, 15, 700);
+        offered->append(schoolClass);
+    }
+    edit.refresh_class_combos(*offered);
+    // The frame keeps copies of its own.
+    offered.reset();
+    edit.retranslate();
+
+    auto *table = edit.findChild<TUserClassEditor *>(QStringLiteral("classes"));
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        names << table->cellText(row, 0);
+    QCOMPARE(names, (QStringList{"Choir", "Default Class", "Strings", "Winds"}));
+    QCOMPARE(table->minimumHeight(), int(5.5 * table->rowHeight(0)));
+    QCOMPARE(changed.count(), 0);
+
+    TUser stored = user;
+    edit.storeUser(&stored);
+    QTEST(stored.classes, "storedClasses");
+    QTEST(stored.CLASS_NUM, "storedMain");
 }
 
 void TestEditUser::severalUsersWithMixedStates()

@@ -44,6 +44,7 @@ private slots:
     void storingPicksTheMainClass();
     void refreshWithNothingIncludedIncludesClass1();
     void refreshKeepsPartlyMarkedMemberships();
+    void refreshMovesAVanishedMainClassToClass1();
     void namesAndCurrentClass();
     void pictureShowsCentredDefaultBoxesOnIncludedRows();
 
@@ -184,6 +185,26 @@ void TestUserClassEditor::refreshKeepsPartlyMarkedMemberships()
     QCOMPARE(second.classes, (QList<int>{3, 4}));
     QCOMPARE(second.CLASS_NUM, 4);
     QVERIFY(!first.classesChanged && !second.classesChanged);
+}
+
+void TestUserClassEditor::refreshMovesAVanishedMainClassToClass1()
+{
+    // The main class stays while it is offered.
+    m_editor->loadUser(member({2, 4}, 2));
+    m_editor->refreshClasses(classNames({1, 2, 3}));
+    QCOMPARE(includeStates(), (States{Unchecked, Checked, Unchecked}));
+    QCOMPARE(defaultStates(), (States{None, Checked, None}));
+
+    // Class 4 went away with the user's main class.
+    m_editor->setClasses(classNames({1, 2, 3, 4}));
+    m_editor->loadUser(member({2, 4}, 4));
+    m_editor->refreshClasses(classNames({1, 2, 3}));
+    QCOMPARE(includeStates(), (States{Checked, Checked, Unchecked}));
+    QCOMPARE(defaultStates(), (States{Checked, Unchecked, None}));
+    TUser stored = member({2, 4}, 4);
+    m_editor->storeUser(stored);
+    QCOMPARE(stored.classes, (QList<int>{1, 2}));
+    QCOMPARE(stored.CLASS_NUM, 1);
 }
 
 void TestUserClassEditor::namesAndCurrentClass()

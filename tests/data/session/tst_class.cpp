@@ -22,6 +22,7 @@ private slots:
     void check();
     void flagsAndControllers();
     void topicRulesCreateNoDefaultRows();
+    void copyHoldsItsOwnLevelsAndTopics();
     void courseCountryCode_data();
     void courseCountryCode();
     void newClassLinksTheCoursesOfItsCountry();
@@ -154,6 +155,81 @@ void TestClass::topicRulesCreateNoDefaultRows()
     QCOMPARE(schoolClass.levelFor(3, 15), 700);
     QCOMPARE(schoolClass.levelFor(3, 20), 0);
     QCOMPARE(schoolClass.levels.findSyllabus(5, 15), schoolClass.findLevel(3, 15));
+}
+
+void TestClass::copyHoldsItsOwnLevelsAndTopics()
+{
+    // Every value differs from the defaults, so a value left out shows.
+    TClass source;
+    source.CLASS_NUM = 7;
+    source.EXTERNAL_ID = QStringLiteral("EXT-7");
+    source.CLASS_NAME = QStringLiteral("Choir");
+    source.USER_NUM = 12;
+    source.RETRYWRONG = false;
+    source.PERC_UP = 91;
+    source.PERC_DOWN = 21;
+    source.MIN_ATTEMPTED = 9;
+    source.USE_PROFESSOR = false;
+    source.USE_GENERAL = false;
+    source.IGNORE_PROFESSOR = false;
+    source.setSyllabi({16, 3}, 3);
+    source.SYLLABUS_CHANGE = false;
+    for (int kind : {TClass::Keyboard, TClass::Guitar, TClass::Solfege, TClass::MidiKeyboard})
+        source.setUseController(kind, false);
+    source.USE_METRO = false;
+    source.USER_CHG_METRO = false;
+    source.CAN_DELETE = false;
+    source.setFlag(TClass::HiddenFlag, true);
+    source.setLevel(3, 16, 700);
+    source.setTopicActiveRetries(4, false, 3);
+    source.setTopicPercentages(5, 70, 20, 10);
+
+    // What the target held before goes.
+    TClass copy;
+    copy.setLevel(8, 15, 100);
+    copy.copyFrom(source);
+
+    QCOMPARE(copy.CLASS_NUM, 7);
+    QCOMPARE(copy.EXTERNAL_ID, source.EXTERNAL_ID);
+    QCOMPARE(copy.CLASS_NAME, source.CLASS_NAME);
+    QCOMPARE(copy.USER_NUM, 12);
+    QCOMPARE(copy.RETRYWRONG, false);
+    QCOMPARE(copy.PERC_UP, 91);
+    QCOMPARE(copy.PERC_DOWN, 21);
+    QCOMPARE(copy.MIN_ATTEMPTED, 9);
+    QCOMPARE(copy.USE_PROFESSOR, false);
+    QCOMPARE(copy.USE_GENERAL, false);
+    QCOMPARE(copy.IGNORE_PROFESSOR, false);
+    QCOMPARE(copy.SYLLABUS_NUM, 3);
+    QCOMPARE(copy.syllabi, QList<int>({3, 16}));
+    QCOMPARE(copy.SYLLABUS_CHANGE, false);
+    for (int kind : {TClass::Keyboard, TClass::Guitar, TClass::Solfege, TClass::MidiKeyboard})
+        QVERIFY(!copy.useController(kind));
+    QCOMPARE(copy.USE_METRO, false);
+    QCOMPARE(copy.USER_CHG_METRO, false);
+    QCOMPARE(copy.CAN_DELETE, false);
+    QVERIFY(copy.flag(TClass::HiddenFlag));
+    QCOMPARE(copy.modified, source.modified);
+    QCOMPARE(copy.isNew, source.isNew);
+
+    QCOMPARE(copy.levels.count(), 1);
+    QCOMPARE(copy.levelFor(3, 16), 700);
+    QVERIFY(copy.levels.first() != source.levels.first());
+    QVERIFY(copy.levels.first()->isNew);
+    QCOMPARE(copy.topics.count(), 2);
+    QCOMPARE(copy.inactiveTopicNumbers(), QList<int>({4}));
+    QCOMPARE(copy.findTopic(4)->NUMRETRIES, 3);
+    const TClassTopic *topic = copy.findTopic(5);
+    QVERIFY(topic && topic != source.findTopic(5));
+    QCOMPARE(topic->PERC_UP, 70);
+    QCOMPARE(topic->PERC_DOWN, 20);
+    QCOMPARE(topic->MIN_ATTEMPTED, 10);
+
+    // Changing the copy leaves the source as it was.
+    copy.setLevel(3, 16, 900);
+    copy.setTopicPercentages(5, 60, 20, 10);
+    QCOMPARE(source.levelFor(3, 16), 700);
+    QCOMPARE(source.findTopic(5)->PERC_UP, 70);
 }
 
 void TestClass::courseCountryCode_data()
