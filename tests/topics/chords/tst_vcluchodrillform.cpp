@@ -1,5 +1,9 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
+#include "notation/layout/notationsystem.h"
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"
@@ -8,6 +12,8 @@
 #include "notation/view/notepaletteoptions.h"
 #include "sound/audiosystem.h"
 #include "support/messageboxrecorder.h"
+#include "theory/musicconstants.h"
+#include "theory/notename.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "support/widgetpicture.h"
@@ -49,6 +55,7 @@ private slots:
     void barsFollowTheChordCount();
     void paletteOffersWholeNotesAndAccidentals();
     void untouchedStaffIsMarkedWrong();
+    void noteEnteredOnTheStaffJoinsTheChord();
     void pictureOnScreen();
 
 private:
@@ -146,6 +153,34 @@ void TestVCluChoDrillForm::untouchedStaffIsMarkedWrong()
     QCOMPARE(m_drill->questionComplexScore.expected, 1 + 2 + 3 + 4);
     QCOMPARE(m_drill->questionComplexScore.correct, 3);
     QCOMPARE(m_drill->questionComplexScore.incorrect, 1 + 2 + 3);
+}
+
+// A note placed with the mouse over the first chord's starting note joins
+// that chord as a whole note, and the stored answer marks it.
+void TestVCluChoDrillForm::noteEnteredOnTheStaffJoinsTheChord()
+{
+    open(1);
+    TNotation *score = m_form->notation();
+    const TPitch added = m_drill->chordPitches.at(1);
+    const TNotationBar *bar = score->barAt(1);
+    const TNotationSystem *line = bar->system();
+    const TNotationMeasure *measure = bar->measure(0);
+    const TNotationDivision *column = bar->eventColumn(0);
+    QVERIFY(column);
+    const int x = line->position.x + bar->position.x + column->position.x;
+    const int y = line->position.y + bar->position.y + measure->position.y
+        + staffPosition(added.noteName, added.octave, false, TClefTypeClass::ctTreble, 0);
+    score->mouseMoved(x, y);
+    score->mouseRelease(x, y);
+    const TNotationEvent *chord = score->part(0)->measureAt(1)->voiceAt(0)->event(0);
+    QCOMPARE(chord->noteCount(), 2);
+    QCOMPARE(chord->duration, int(Music::WholeNote));
+
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    m_drill->assessAnswer();
+    // The letter is right; a sign the chord needs is entered from the palette.
+    QCOMPARE(m_drill->questionComplexScore.expected, 1 + 2);
+    QCOMPARE(m_drill->answerCorrect, added.noteName == naturalNoteName(added.noteName));
 }
 
 // Under Xvfb: the form with four chords written, its staff and buttons
