@@ -5,16 +5,22 @@
 #include "data/topics/level.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topiclevel.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationmeasure.h"
 #include "drill/form/drillform.h"
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/musicconstants.h"
+#include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchorecdrill.h"
 #include "topics/chords/vchorectopic.h"
+#include "topics/chords/vcluchodrill.h"
+#include "topics/chords/vcluchotopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -71,6 +77,18 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
          recognition.answerIndex = recognition.correctIndex;
+     }},
+    {TVCluChoTopic::topicNumber,
+     [](TDrill &drill) {
+         // The starting note in bar 0, then every chord in its own bar.
+         auto &cluster = static_cast<TVCluChoDrill &>(drill);
+         cluster.answerPart.clear();
+         for (int bar = 0; bar <= cluster.chordCount; ++bar) {
+             QList<TMidiPlayNote> chord;
+             appendChordPitches(chord, cluster.expectedChord(bar), Music::WholeNote);
+             cluster.answerPart.measure(bar)->setVoiceFromMusicEvents(
+                 chord, 0, chord.size() - 1, 0, int(TNotationStemDirection::Either));
+         }
      }},
 };
 
