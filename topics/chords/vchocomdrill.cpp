@@ -1,0 +1,221 @@
+#include "topics/chords/vchocomdrill.h"
+
+#include "core/base/flagarray.h"
+#include "core/base/random.h"
+#include "theory/catalogues/chord.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/direction.h"
+#include "theory/interval.h"
+#include "theory/musicconstants.h"
+#include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
+#include "theory/notes/noteoperations.h"
+#include "topics/chords/vchocomlevel.h"
+
+namespace {
+
+// Catalogue chords the changed chord's name depends on.
+constexpr int majorTriad = 17;
+constexpr int minorTriad = 26;
+
+QList<TMidiPlayNote> chordNotes(const TChord &chord)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, chord.NOTES_MP, false);
+    return notes;
+}
+
+} // namespace
+
+const QVector<TVChoComDrill::Mutation> &TVChoComDrill::mutationTable()
+{
+    // One change alters the third or the fifth (the seventh chord's third),
+    // two changes both; an inverted triad's changed chord is inverted alike.
+    static const QVector<Mutation> table{
+        {4, {17}, {26}, 0},       // augmented
+        {7, {26}, {17}, 0},       // diminished
+        {11, {14}, {28}, 0},      // dominant seventh
+        {16, {26, 4}, {7}, 1},    // major, first inversion
+        {17, {26, 4}, {7}, 0},    // major
+        {18, {26, 4}, {7}, 2},    // major, second inversion
+        {23, {17, 7}, {4}, 1},    // minor, first inversion
+        {26, {17, 7}, {4}, 0},    // minor
+        {27, {17, 7}, {4}, 2},    // minor, second inversion
+    };
+    return table;
+}
+
+const TVChoComDrill::Mutation *TVChoComDrill::findMutation(int firstChord)
+{
+    for (const Mutation &mutation : mutationTable()) {
+        if (mutation.firstChord == firstChord)
+            return &mutation;
+    }
+    return nullptr;
+}
+
+TVChoComDrill::TVChoComDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+    resetQuestion();
+}
+
+TVChoComLevel *TVChoComDrill::choComLevel() const
+{
+    return qobject_cast<TVChoComLevel *>(currentTopicLevel());
+}
+
+void TVChoComDrill::resetQuestion()
+{
+    melodic = true;
+    noteDuration = harmonicDuration;
+    questionType = TVChoComLevel::SameOrDifferent;
+    firstChord = nullptr;
+    secondChord = nullptr;
+    firstNotes.clear();
+    secondNotes.clear();
+    secondChordName.clear();
+    chordsDiffer = 0;
+    userChoice = 0;
+    questionSmf.clearEvents();
+    questionText.clear();
+}
+
+QString TVChoComDrill::generateQuestion()
+{
+    TVChoComLevel *level = choComLevel();
+    resetQuestion();
+    if (!level)
+        return tr("TVChoComDrill.generateQuestion: Unable to choose question type");
+    questionType = randomSetFlag(level->questionTypes, TVChoComLevel::QuestionTypeCount);
+    if (questionType < 0)
+        return tr("TVChoComDrill.generateQuestion: Unable to choose question type");
+    const int chordType = randomSetFlag(level->chordTypes, TVChoComLevel::ChordTypeCount);
+    if (chordType < 0)
+        return tr("TVChoComDrill.generateQuestion: Unable to choose chord type");
+
+    const TChordList &catalogue = TChordCatalogue::instance()->chords;
+    const int firstNumber = TVChoComLevel::chordNumber(chordType);
+    firstChord = catalogue.findChord(firstNumber);
+    if (!firstChord)
+        return tr("TVChoComDrill.generateQuestion: Unable to find original chord number %1")
+            .arg(firstNumber);
+    firstNotes = chordNotes(*firstChord);
+    secondNotes = firstNotes;
+
+    if (randomBool()) {
+        chordsDiffer = 0;
+        secondChord = firstChord;
+        secondChordName = firstChord->displayName(TChord::ClassicalName);
+    } else {
+        chordsDiffer = 1;
+        const QString error = mutateChord(catalogue, level->numMutations);
+        if (!error.isEmpty())
+            return error;
+    }
+    transposeChords();
+
+    melodic = level->chooseMelodic();
+    noteDuration = melodic ? melodicDuration : harmonicDuration;
+
+    if (questionType == TVChoComLevel::EnterChord) {
+        questionText = tr("Enter the second chord on the staff");
+        instructions2 = tr("Listen to the chords and enter the second chord onto the staff.");
+    } else {
+        questionText = tr("Are the chords the same?");
+        instructions2 = tr("Select whether the two chords played are the same or different.");
+    }
+
+    // The markers before each chord and at the end let the form light the
+    // indicator of the chord that sounds.
+    QList<TMidiPlayNote> played;
+    appendCallback(played);
+    QList<TMidiPlayNote> first = firstNotes;
+    arrangeNotes(first, melodic, true, noteDuration);
+    appendNotes(played, first);
+    appendRest(played, Music::QuarterNote, 0);
+    appendCallback(played);
+    QList<TMidiPlayNote> second = secondNotes;
+    arrangeNotes(second, melodic, true, noteDuration);
+    appendNotes(played, second);
+    appendCallback(played);
+
+    questionSmf.setTempo(questionTempo);
+    questionSmf.setTimeSig(TTimeSigClass::ts44);
+    questionSmf.setNotes(played, 0);
+    return QString();
+}
+
+QString TVChoComDrill::mutateChord(const TChordList &catalogue, int numMutations)
+{
+    const int firstNumber = firstChord->CHORD_NUM;
+    const Mutation *mutation = findMutation(firstNumber);
+    if (!mutation)
+        return tr("TVChoComDrill.generateQuestion: Unhandled mutation for chord number %1")
+            .arg(firstNumber);
+    const QVector<int> &candidates =
+        numMutations == TVChoComLevel::twoMutations ? mutation->twoChanges : mutation->oneChange;
+    int newNumber = candidates.first();
+    if (candidates.size() > 1)
+        newNumber = candidates.at(randomBool() ? 0 : 1);
+
+    secondChord = catalogue.findChord(newNumber);
+    if (!secondChord)
+        return tr("TVChoComDrill.generateQuestion: Unable to find modified chord number %1")
+            .arg(newNumber);
+    if (newNumber == minorTriad && firstNumber != majorTriad)
+        secondChordName = tr("Minor");
+    else if (newNumber == majorTriad && firstNumber != minorTriad)
+        secondChordName = tr("Major");
+    else
+        secondChordName = secondChord->displayName(TChord::ClassicalName);
+
+    secondNotes = chordNotes(*secondChord);
+    for (int i = 0; i < mutation->inversions; ++i)
+        invertBlockChord(secondNotes);
+    if (mutation->inversions == 1)
+        secondChordName = tr("%1 (1st inversion)").arg(secondChordName);
+    else if (mutation->inversions == 2)
+        secondChordName = tr("%1 (2nd inversion)").arg(secondChordName);
+    return QString();
+}
+
+void TVChoComDrill::transposeChords()
+{
+    QList<TIntervalNameClass::Type> candidates;
+    for (int semitones = 0; semitones < Music::SemitonesPerOctave; ++semitones)
+        candidates << intervalFromSemitones(semitones);
+    while (!candidates.isEmpty()) {
+        const TIntervalNameClass::Type interval = candidates.takeAt(randomInt(candidates.size()));
+        if (canTransposeWithoutDoubleAccidentals(firstNotes, interval, TDirectionClass::dirUp)
+            && canTransposeWithoutDoubleAccidentals(secondNotes, interval,
+                                                    TDirectionClass::dirUp)) {
+            transposeNotesByInterval(firstNotes, interval, TDirectionClass::dirUp);
+            transposeNotesByInterval(secondNotes, interval, TDirectionClass::dirUp);
+            return;
+        }
+    }
+}
+
+QString TVChoComDrill::answerText()
+{
+    if (questionType == TVChoComLevel::EnterChord)
+        return notesToPitchText(secondNotes);
+    return chordsDiffer == 1 ? tr("Different") : tr("Same");
+}
+
+QString TVChoComDrill::isAnswerCorrect()
+{
+    if (userChoice < 0)
+        return tr("Answer not selected.");
+    if (questionType == TVChoComLevel::EnterChord) {
+        if (userNotes.size() != secondNotes.size())
+            return tr("You entered the wrong number of notes.");
+        setNoteDurations(userNotes, harmonicDuration);
+        setNoteDurations(secondNotes, harmonicDuration);
+        return sameNotes(userNotes, secondNotes, true) ? QString() : tr("Incorrect.");
+    }
+    if (userChoice == chordsDiffer)
+        return QString();
+    return chordsDiffer == 1 ? tr("The chords were DIFFERENT.  You chose SAME.")
+                             : tr("The chords were the SAME.  You chose DIFFERENT.");
+}
