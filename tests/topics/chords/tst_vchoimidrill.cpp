@@ -180,9 +180,10 @@ void TestVChoImiDrill::seededQuestions()
         const TChord *chord = m_drill->questionChord;
         QVERIFY(chord);
         const QList<int> notes = midiNumbers(m_drill->questionNotes);
-        const QString where = QStringLiteral("question %1: %2 %3")
-                                  .arg(i)
-                                  .arg(chord->name, notesToMusicString(m_drill->questionNotes, false));
+        const QString where =
+            QStringLiteral("question %1: %2 %3")
+                .arg(i)
+                .arg(chord->name, notesToMusicString(m_drill->questionNotes, false));
         QVERIFY2(m_level->chords.findChord(chord->CHORD_NUM) == chord, qPrintable(where));
         asked.insert(chord->CHORD_NUM);
         ways.insert({m_drill->melodic, m_drill->ascending});
@@ -251,8 +252,9 @@ void TestVChoImiDrill::keysModePlacesTheChordOnItsDegree()
         QCOMPARE(int(key.keyTonality), m_drill->questionContext->TONALITY);
         QList<int> notes = midiNumbers(m_drill->questionNotes);
         std::sort(notes.begin(), notes.end());
+        const TScaDeg degree = m_drill->questionContext->degree;
         const int root = TPitch(key.tonicNoteName(), 5).midiNumber()
-                         + intervalSemitones(key.intervalFromTonic(m_drill->questionContext->degree));
+                         + intervalSemitones(key.intervalFromTonic(degree));
         QCOMPARE(pitchClass(notes.first()), pitchClass(root));
         QVERIFY(voice.bottom.midiNumber() <= notes.first());
         QVERIFY(notes.last() <= voice.top.midiNumber());
