@@ -13,6 +13,8 @@
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
+#include "topics/chords/vchoimidrill.h"
+#include "topics/chords/vchoimitopic.h"
 #include "topics/chords/vchorecdrill.h"
 #include "topics/chords/vchorectopic.h"
 #include "topics/intervals/vintcomdrill.h"
@@ -71,6 +73,18 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
          recognition.answerIndex = recognition.correctIndex;
+     }},
+    {TVChoImiTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVChoImiDrill &>(drill);
+         imitation.sungNotes = imitation.questionNotes;
+         imitation.sungNoteCount = imitation.questionNoteCount;
+     }},
+    {TVChoImiTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVChoImiDrill &>(drill);
+         imitation.sungNotes = imitation.questionNotes;
+         imitation.sungNoteCount = imitation.questionNoteCount;
      }},
 };
 
