@@ -8,8 +8,8 @@
 namespace {
 
 // Built in this order during static initialisation.
-TVChoImiTopic classicalTopic(TVChoImiTopic::classicalTopicNumber, "V_CHOIMI");
-TVChoImiTopic jazzTopic(TVChoImiTopic::jazzTopicNumber, "V_JAZCHOIMI");
+TVChoImiTopic choImiClassicalTopic(TVChoImiTopic::classicalTopicNumber, "V_CHOIMI");
+TVChoImiTopic choImiJazzTopic(TVChoImiTopic::jazzTopicNumber, "V_JAZCHOIMI");
 
 } // namespace
 
@@ -40,10 +40,10 @@ TLevelEditor *TVChoImiTopic::createLevelEditor(QWidget *parent)
 
 TVChoImiTopic &TVChoImiTopic::classical()
 {
-    return classicalTopic;
+    return choImiClassicalTopic;
 }
 
 TVChoImiTopic &TVChoImiTopic::jazz()
 {
-    return jazzTopic;
+    return choImiJazzTopic;
 }

@@ -80,7 +80,9 @@ QStringList chordContexts(const TChordList &chords)
         QStringList parts;
         for (int number : numbers)
             parts << QString::number(number);
-        texts << QStringLiteral("%1: %2").arg(chord->CHORD_NUM).arg(parts.join(QLatin1String(", ")));
+        texts << QStringLiteral("%1: %2")
+                     .arg(chord->CHORD_NUM)
+                     .arg(parts.join(QLatin1String(", ")));
     }
     return texts;
 }
