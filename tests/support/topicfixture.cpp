@@ -17,6 +17,8 @@
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
+#include "topics/chords/vchoimidrill.h"
+#include "topics/chords/vchoimitopic.h"
 #include "topics/chords/vchorecdrill.h"
 #include "topics/chords/vchorectopic.h"
 #include "topics/chords/vcluchodrill.h"
@@ -89,6 +91,18 @@ const RightAnswer rightAnswers[] = {
              cluster.answerPart.measure(bar)->setVoiceFromMusicEvents(
                  chord, 0, chord.size() - 1, 0, int(TNotationStemDirection::Either));
          }
+     }},
+    {TVChoImiTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVChoImiDrill &>(drill);
+         imitation.sungNotes = imitation.questionNotes;
+         imitation.sungNoteCount = imitation.questionNoteCount;
+     }},
+    {TVChoImiTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVChoImiDrill &>(drill);
+         imitation.sungNotes = imitation.questionNotes;
+         imitation.sungNoteCount = imitation.questionNoteCount;
      }},
 };
 

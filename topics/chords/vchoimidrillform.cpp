@@ -1,0 +1,164 @@
+#include "topics/chords/vchoimidrillform.h"
+
+#include "drill/instruments/microphoneimage.h"
+#include "sound/midihub.h"
+#include "topics/chords/vchoimidrill.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int choImiNameMinimumWidth = 221;
+constexpr int choImiNameMargin = 4;
+constexpr int choImiLampSpacing = 6;
+constexpr int choImiSpacerLength = 40;
+constexpr int choImiSpacerBreadth = 20;
+
+QSpacerItem *choImiHorizontalSpacer()
+{
+    return new QSpacerItem(choImiSpacerLength, choImiSpacerBreadth, QSizePolicy::Expanding,
+                           QSizePolicy::Minimum);
+}
+
+// A widget between two spacers that share the row's free width.
+QHBoxLayout *choImiCentredRow(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addItem(choImiHorizontalSpacer());
+    row->addWidget(widget);
+    row->addItem(choImiHorizontalSpacer());
+    return row;
+}
+
+} // namespace
+
+TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(drill),
+      m_singing(this, [this] { resetAnswer(); })
+{
+    setObjectName(QStringLiteral("TVChoImiDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formMinimumWidth, formHeight);
+    replayRestartsAnswer = true;
+
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_chordName = new QLabel(this);
+    m_chordName->setObjectName(QStringLiteral("ChordName"));
+    m_chordName->setMinimumWidth(choImiNameMinimumWidth);
+    m_chordName->setFrameShape(QFrame::StyledPanel);
+    m_chordName->setAlignment(Qt::AlignCenter);
+    m_chordName->setMargin(choImiNameMargin);
+
+    m_progress = new QGroupBox(this);
+    m_progress->setObjectName(QStringLiteral("progressBox"));
+    auto *lampRow = new QHBoxLayout(m_progress);
+    lampRow->setSpacing(choImiLampSpacing);
+    m_singing.addLights(m_progress, lampRow, TSingingProtocol::chordLightCount);
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+    m_singingInstructions->setMargin(0);
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(instructions);
+    column->addLayout(choImiCentredRow(m_chordName));
+    column->addLayout(choImiCentredRow(m_progress));
+    column->addWidget(m_singingInstructions);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(help, 0, 1, Qt::AlignRight);
+    grid->addLayout(column, 0, 0, 2, 1);
+    grid->addWidget(m_microphoneImage, 1, 1);
+    grid->addItem(new QSpacerItem(choImiSpacerBreadth, choImiSpacerLength, QSizePolicy::Minimum,
+                                  QSizePolicy::Expanding),
+                  2, 0);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 3, 0, 1,
+                    2);
+
+    instructions->setText(tr("instructions placeholder"));
+    m_chordName->setText(tr("Chord name"));
+    m_singingInstructions->setText(TDrill::singInstructions());
+    retranslate();
+}
+
+void TVChoImiDrillForm::retranslate()
+{
+    m_progress->setTitle(tr("Progress"));
+    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+}
+
+QString TVChoImiDrillForm::checkAnswerComplete()
+{
+    // Marking tells an incomplete answer apart; nothing asks to confirm it.
+    return QString();
+}
+
+void TVChoImiDrillForm::playQuestion()
+{
+    playNotes(m_drill->questionPlayNotes);
+}
+
+void TVChoImiDrillForm::startAnswer()
+{
+    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
+    m_singing.startAnswer();
+}
+
+void TVChoImiDrillForm::showQuestion()
+{
+    m_singing.showLights(m_drill->questionNoteCount);
+    instructionsLabel()->setText(m_drill->instructionText);
+    m_chordName->setVisible(m_drill->showChordName);
+    m_chordName->setText(m_drill->chordTitle);
+    applyRememberedTempo();
+    startAnswer();
+}
+
+void TVChoImiDrillForm::storeAnswer()
+{
+}
+
+void TVChoImiDrillForm::submitAnswer()
+{
+    m_singing.submitPressed();
+}
+
+void TVChoImiDrillForm::connectInput()
+{
+    m_noteOnConnection = connect(&noteHub(), &TMidiHub::noteOn, this, &TVChoImiDrillForm::noteOn);
+}
+
+void TVChoImiDrillForm::disconnectInput()
+{
+    disconnect(m_noteOnConnection);
+}
+
+void TVChoImiDrillForm::noteOn(TNoteName name, int octave)
+{
+    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungNoteCount, m_drill->questionNoteCount,
+                           name, octave, TSingingProtocol::SameMidiNumber))
+        TDrillForm::submitAnswer();
+}
+
+void TVChoImiDrillForm::resetAnswer()
+{
+    m_drill->sungNotes.clear();
+    m_drill->sungNoteCount = 0;
+    noteHub().setExpectedNoteIndex(0);
+}
