@@ -101,6 +101,8 @@ bool TPasswordChange::checkRules(TTaskResult &result, const TSessionConnection &
     // The rules as the program's own forms read them; a school without its
     // settings row has the program's defaults.
     TProgramSettings rules;
+    // The service keeps passwords as typed, letter case included.
+    rules.databaseCloud = true;
     QSqlQuery query(connection.schoolDatabase());
     query.prepare(QStringLiteral("SELECT PWS_LENGTH, PWS_UPPERLOWER, PWS_NUMBERS, "
                                  "PWS_PUNCTUATION FROM G_SETTINGS WHERE APP_NUM = ?"));

@@ -1,9 +1,17 @@
 #include "student/edituser.h"
 
+#include "cloud/ltilaunchinfo.h"
 #include "core/base/taskresult.h"
-#include "data/session/classlist.h"
-#include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationpart.h"
+#include "notation/view/notation.h"
+#include "theory/catalogues/instrumentdata.h"
+#include "theory/interval.h"
+#include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
+#include "theory/notes/noteoperations.h"
+#include "theory/pitchrange.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/userclasseditor.h"
@@ -12,10 +20,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSpacerItem>
 
 namespace {
 const char *const editUserFormContext = "formEditUser";
@@ -36,25 +46,77 @@ enum EditUserRow {
     editUserRowEmail = 7,
     editUserRowExternalID = 8,
     editUserRowAccess = 14,
+    editUserRowInstrument = 15,
+    editUserRowUseInstrument = 16,
     editUserRowClasses = 17,
+    editUserRowApp = 18,
     editUserRowOptions = 20,
     editUserRowMustChange = 21,
     editUserRowComboVoice = 22,
-    editUserRowGroupVoice = 23
+    editUserRowGroupVoice = 23,
+    editUserRowVocalRange = 24
 };
 
 constexpr int editUserLoginMinimumWidth = 240;
 constexpr int editUserChangePasswordMaximumWidth = 250;
+// The class table shows at most this many rows, and half a row and a
+// header's worth more.
+constexpr int editUserClassRowsShown = 4;
+constexpr double editUserClassRowsExtra = 1.5;
+// QLineEdit's own limit, for a column whose length the schema leaves open.
+constexpr int editUserUnlimitedLength = 32767;
+// SECURITY_LEVEL at which the login dialog is required.
+constexpr int editUserLoginSecurityLevel = 2;
+
+// The range view: one whole note per staff.
+constexpr int voiceRangeZoomPercent = 72;
+constexpr int voiceRangeMinimumHeight = 120;
+constexpr int voiceRangeMeasureAbove = 30;
+constexpr int voiceRangeMeasureBelow = 20;
+constexpr int voiceRangeNoteDuration = 1;
+constexpr int voiceRangeTreblePart = 0;
+constexpr int voiceRangeBassPart = 1;
+constexpr int voiceRangeMarginLeft = 2;
+constexpr int voiceRangeMarginRight = 2;
+
+void setLengthLimit(QLineEdit *edit, int length)
+{
+    edit->setMaxLength(length > 0 ? length : editUserUnlimitedLength);
 }
+
+bool loginCameFromLti()
+{
+    return TProgramSettings::instance()->cloudHasLtiData;
+}
+} // namespace
 
 TEditUser::TEditUser(QWidget *parent)
     : QFrame(parent)
 {
     setupUi();
+    for (TLineEditUpper *edit : {m_leFirstName, m_leLastName, m_leLoginName})
+        connect(edit, &QLineEdit::textEdited, this, &TEditUser::name_textEdited);
+    for (QRadioButton *button : {m_rbSoprano, m_rbAlto, m_rbTenor, m_rbBass})
+        connect(button, &QRadioButton::clicked, this, &TEditUser::voice_changed);
     connect(m_btnChangePassword, &QPushButton::clicked, this, &TEditUser::changePasswordClicked);
+    connect(m_classes, &TUserClassEditor::detailsChanged, this,
+            &TEditUser::on_classes_detailsChanged);
+    connect(m_comboInstrument, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TEditUser::on_comboInstrument_currentIndexChanged);
+    connect(m_comboVoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TEditUser::on_comboVoice_currentIndexChanged);
+    connect(m_mustChangePassword, &QCheckBox::stateChanged, this,
+            &TEditUser::on_mustChangePassword_stateChanged);
+    connect(m_useInstrumentForDrills, &QCheckBox::stateChanged, this,
+            &TEditUser::on_useInstrumentForDrills_stateChanged);
+    connect(m_rbVoiceRangeDefault, &QRadioButton::clicked, this,
+            &TEditUser::on_rbVoiceRangeDefault_clicked);
+    connect(m_rbVoiceRangeCustom, &QRadioButton::clicked, this,
+            &TEditUser::on_rbVoiceRangeCustom_clicked);
     for (TLineEditUpper *edit : {m_leCurPassword, m_lePassword, m_lePassword2})
         edit->setEchoMode(QLineEdit::Password);
     setStyleSheet(QStringLiteral("QLineEdit:disabled { background-color: rgb(235,235,235); }"));
+    setupVoiceRange();
     setFormType(FORM_TYPE_DEFAULT);
     m_updating = false;
 }
@@ -62,13 +124,19 @@ TEditUser::TEditUser(QWidget *parent)
 TLineEditUpper *TEditUser::addLineEdit(int row, QLabel *&label, const char *name,
                                        const char *labelName)
 {
-    label = new QLabel(this);
-    label->setObjectName(QLatin1String(labelName));
+    label = addLabel(row, labelName);
     auto *edit = new TLineEditUpper(this);
     edit->setObjectName(QLatin1String(name));
-    m_grid->addWidget(label, row, 0);
     m_grid->addWidget(edit, row, 1);
     return edit;
+}
+
+QLabel *TEditUser::addLabel(int row, const char *name, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    m_grid->addWidget(label, row, 0, alignment);
+    return label;
 }
 
 void TEditUser::setupUi()
@@ -86,71 +154,129 @@ void TEditUser::setupUi()
     m_lePassword = addLineEdit(editUserRowPassword, m_lblPassword, "lePassword", "lblPassword");
     m_lePassword2 = addLineEdit(editUserRowPassword2, m_lblPassword2, "lePassword2",
                                 "lblPassword2");
-    m_lblChangePassword = new QLabel(this);
-    m_lblChangePassword->setObjectName(QStringLiteral("lblChangePassword"));
+    m_lblChangePassword = addLabel(editUserRowChangePassword, "lblChangePassword");
     m_btnChangePassword = new QPushButton(this);
     m_btnChangePassword->setObjectName(QStringLiteral("btnChangePassword"));
     m_btnChangePassword->setMaximumWidth(editUserChangePasswordMaximumWidth);
     m_btnChangePassword->setProperty("style", QStringLiteral("btnBlank"));
-    m_grid->addWidget(m_lblChangePassword, editUserRowChangePassword, 0);
     m_grid->addWidget(m_btnChangePassword, editUserRowChangePassword, 1);
     m_leEmail = addLineEdit(editUserRowEmail, m_lblEmail, "leEmail", "lblEmail");
     m_leExternalID = addLineEdit(editUserRowExternalID, m_lblExternalID, "leExternalID",
                                  "lblExternalID");
 
-    m_lblComboAccess = new QLabel(this);
-    m_lblComboAccess->setObjectName(QStringLiteral("lblComboAccess"));
+    m_lblComboAccess = addLabel(editUserRowAccess, "lblComboAccess");
     m_comboAccess = new TComboBox(this);
     m_comboAccess->setObjectName(QStringLiteral("comboAccess"));
-    m_grid->addWidget(m_lblComboAccess, editUserRowAccess, 0);
     m_grid->addWidget(m_comboAccess, editUserRowAccess, 1);
 
-    m_labelClasses = new QLabel(this);
-    m_labelClasses->setObjectName(QStringLiteral("labelClasses"));
+    m_lblComboInstrument = addLabel(editUserRowInstrument, "lblComboInstrument");
+    m_comboInstrument = new TComboBox(this);
+    m_comboInstrument->setObjectName(QStringLiteral("comboInstrument"));
+    m_grid->addWidget(m_comboInstrument, editUserRowInstrument, 1);
+    m_useInstrumentForDrills = new QCheckBox(this);
+    m_useInstrumentForDrills->setObjectName(QStringLiteral("useInstrumentForDrills"));
+    m_grid->addWidget(m_useInstrumentForDrills, editUserRowUseInstrument, 1);
+
+    m_labelClasses = addLabel(editUserRowClasses, "labelClasses", Qt::AlignLeft | Qt::AlignTop);
     m_classes = new TUserClassEditor(this);
     m_classes->setObjectName(QStringLiteral("classes"));
-    m_grid->addWidget(m_labelClasses, editUserRowClasses, 0, Qt::AlignLeft | Qt::AlignTop);
     m_grid->addWidget(m_classes, editUserRowClasses, 1);
 
-    m_labelOptions = new QLabel(this);
-    m_labelOptions->setObjectName(QStringLiteral("labelOptions"));
+    m_lblApp = addLabel(editUserRowApp, "lblApp");
+    m_groupApp = new QFrame(this);
+    m_groupApp->setObjectName(QStringLiteral("groupApp"));
+    auto *apps = new QHBoxLayout(m_groupApp);
+    apps->setContentsMargins(0, 0, 0, 0);
+    m_cbAppVelmora = new QCheckBox(m_groupApp);
+    m_cbAppVelmora->setObjectName(QStringLiteral("cbAppVelmora"));
+    m_cbAppDravenix = new QCheckBox(m_groupApp);
+    m_cbAppDravenix->setObjectName(QStringLiteral("cbAppDravenix"));
+    apps->addWidget(m_cbAppVelmora);
+    apps->addWidget(m_cbAppDravenix);
+    m_grid->addWidget(m_groupApp, editUserRowApp, 1);
+
+    m_labelOptions = addLabel(editUserRowOptions, "labelOptions");
     m_cbShowCorrectFeedback = new QCheckBox(this);
     m_cbShowCorrectFeedback->setObjectName(QStringLiteral("cbShowCorrectFeedback"));
     m_mustChangePassword = new QCheckBox(this);
     m_mustChangePassword->setObjectName(QStringLiteral("mustChangePassword"));
-    m_grid->addWidget(m_labelOptions, editUserRowOptions, 0);
     m_grid->addWidget(m_cbShowCorrectFeedback, editUserRowOptions, 1);
     m_grid->addWidget(m_mustChangePassword, editUserRowMustChange, 1);
 
-    m_lblComboVoice = new QLabel(this);
-    m_lblComboVoice->setObjectName(QStringLiteral("lblComboVoice"));
+    m_lblComboVoice = addLabel(editUserRowComboVoice, "lblComboVoice");
     m_comboVoice = new TComboBox(this);
     m_comboVoice->setObjectName(QStringLiteral("comboVoice"));
-    m_grid->addWidget(m_lblComboVoice, editUserRowComboVoice, 0);
     m_grid->addWidget(m_comboVoice, editUserRowComboVoice, 1);
 
-    m_lblGroupVoice = new QLabel(this);
-    m_lblGroupVoice->setObjectName(QStringLiteral("lblGroupVoice"));
+    m_lblGroupVoice = addLabel(editUserRowGroupVoice, "lblGroupVoice",
+                               Qt::AlignLeft | Qt::AlignTop);
     m_grpVoice = new QWidget(this);
     m_grpVoice->setObjectName(QStringLiteral("grpVoice"));
     auto *voices = new QGridLayout(m_grpVoice);
     voices->setContentsMargins(0, 0, 0, 0);
-    auto makeVoice = [this](const char *name) {
-        auto *button = new QRadioButton(m_grpVoice);
+    auto makeRadio = [](QWidget *parent, const char *name) {
+        auto *button = new QRadioButton(parent);
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_rbSoprano = makeVoice("rbSoprano");
-    m_rbAlto = makeVoice("rbAlto");
-    m_rbTenor = makeVoice("rbTenor");
-    m_rbBass = makeVoice("rbBass");
+    m_rbSoprano = makeRadio(m_grpVoice, "rbSoprano");
+    m_rbAlto = makeRadio(m_grpVoice, "rbAlto");
+    m_rbTenor = makeRadio(m_grpVoice, "rbTenor");
+    m_rbBass = makeRadio(m_grpVoice, "rbBass");
     voices->addWidget(m_rbSoprano, 0, 0);
     voices->addWidget(m_rbAlto, 0, 1);
     voices->addWidget(m_rbTenor, 1, 0);
     voices->addWidget(m_rbBass, 1, 1);
-    m_grid->addWidget(m_lblGroupVoice, editUserRowGroupVoice, 0, Qt::AlignLeft | Qt::AlignTop);
     m_grid->addWidget(m_grpVoice, editUserRowGroupVoice, 1);
+
+    m_labelVocalRange = addLabel(editUserRowVocalRange, "labelVocalRange",
+                                 Qt::AlignLeft | Qt::AlignTop);
+    m_grpVoiceRange = new QFrame(this);
+    m_grpVoiceRange->setObjectName(QStringLiteral("grpVoiceRange"));
+    m_grpVoiceRange->setFrameShape(QFrame::Box);
+    auto *range = new QGridLayout(m_grpVoiceRange);
+    range->setContentsMargins(voiceRangeMarginLeft, 0, voiceRangeMarginRight, 0);
+    m_rbVoiceRangeDefault = makeRadio(m_grpVoiceRange, "rbVoiceRangeDefault");
+    m_rbVoiceRangeCustom = makeRadio(m_grpVoiceRange, "rbVoiceRangeCustom");
+    range->addWidget(m_rbVoiceRangeDefault, 0, 0);
+    range->addWidget(m_rbVoiceRangeCustom, 0, 1);
+    range->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
+    m_voiceRange = new TNotation(m_grpVoiceRange);
+    m_voiceRange->setObjectName(QStringLiteral("voiceRange"));
+    m_voiceRange->setMinimumHeight(voiceRangeMinimumHeight);
+    m_voiceRange->setFrameShape(QFrame::NoFrame);
+    range->addWidget(m_voiceRange, 1, 0, 1, 3);
+    m_grid->addWidget(m_grpVoiceRange, editUserRowVocalRange, 1);
     retranslateUi();
+}
+
+void TEditUser::setupVoiceRange()
+{
+    TNotation *view = m_voiceRange;
+    view->setZoom(voiceRangeZoomPercent);
+    view->setViewMargin(0);
+    view->measureMarginTop = 0;
+    view->measureMarginBottom = 0;
+    view->measureMinimumAbove = voiceRangeMeasureAbove;
+    view->measureMinimumBelow = voiceRangeMeasureBelow;
+    view->systemMarginTop = 0;
+    view->systemMarginBottom = 0;
+    view->clear();
+    view->barRestsDraw = false;
+    view->editOptions = TNotationScore::eoCheckBarLength;
+    view->justified = TNotationJustification::SingleMiddle;
+    view->snapToEvents = true;
+    view->timeSigDraw = false;
+    view->setPromptDuration(voiceRangeNoteDuration, 0);
+    view->setMouseMode(TNotationMouseMode::EditingNotes, false);
+    view->clearHighlights();
+    for (TClefTypeClass::Type clef : {TClefTypeClass::ctTreble, TClefTypeClass::ctBass}) {
+        TNotationPart *part = view->addPart(-1);
+        part->setClefType(clef);
+        part->editable = true;
+        part->eventColours = {QColor(Qt::black)};
+    }
+    view->part(voiceRangeTreblePart)->insertMeasure(-1);
 }
 
 void TEditUser::retranslateUi()
@@ -171,7 +297,12 @@ void TEditUser::retranslateUi()
     m_lblEmail->setText(editUserFormText("email:"));
     m_lblExternalID->setText(editUserFormText("External ID:"));
     m_lblComboAccess->setText(editUserFormText("Access:"));
+    m_lblComboInstrument->setText(editUserFormText("Instrument:"));
+    m_useInstrumentForDrills->setText(editUserFormText("Use instrument clef(s) in drills"));
     m_labelClasses->setText(editUserFormText("Classes:"));
+    m_lblApp->setText(editUserFormText("Programs:"));
+    m_cbAppVelmora->setText(editUserFormText("Velmora"));
+    m_cbAppDravenix->setText(editUserFormText("Dravenix"));
     m_labelOptions->setText(editUserFormText("Options:"));
     m_cbShowCorrectFeedback->setText(editUserFormText("Show message for correct answers"));
     m_mustChangePassword->setText(editUserFormText("Must change password at next login"));
@@ -181,12 +312,9 @@ void TEditUser::retranslateUi()
     m_rbAlto->setText(editUserFormText("Alto"));
     m_rbTenor->setText(editUserFormText("Tenor"));
     m_rbBass->setText(editUserFormText("Bass"));
-}
-
-void TEditUser::setShown(QWidget *field, bool shown, bool enabled)
-{
-    field->setVisible(shown);
-    field->setEnabled(enabled);
+    m_labelVocalRange->setText(editUserFormText("Vocal Range:"));
+    m_rbVoiceRangeDefault->setText(editUserFormText("Default"));
+    m_rbVoiceRangeCustom->setText(editUserFormText("Custom"));
 }
 
 bool TEditUser::isShown(const QWidget *widget) const
@@ -197,74 +325,140 @@ bool TEditUser::isShown(const QWidget *widget) const
 void TEditUser::setFormType(int formType)
 {
     const auto type = static_cast<TEditUserForm>(formType);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        child->setVisible(true);
-        child->setEnabled(true);
+    // The form's own fields and those of its groups; the insides of the
+    // combo boxes, the class table and the range view (scroll bars, pop-up
+    // lists) keep their own showing.
+    for (const QWidget *parent : {static_cast<QWidget *>(this), m_grpVoice,
+                                  static_cast<QWidget *>(m_groupApp),
+                                  static_cast<QWidget *>(m_grpVoiceRange)}) {
+        const auto children = parent->findChildren<QWidget *>(QString(),
+                                                              Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            child->setVisible(true);
+            child->setEnabled(true);
+        }
     }
     m_formType = type;
+    m_multipleSelection = false;
     m_ownAccount = type != eufAdminEdit && type != eufAdminChangePassword;
-    const TProgramSettings *settings = TProgramSettings::instance();
+    const TProgramSettings &settings = *TProgramSettings::instance();
+    const bool lti = loginCameFromLti();
+    const bool ownDetails = type == eufChangeOwnDetails;
+    const bool adminEdit = type == eufAdminEdit;
 
-    const bool names = type == eufNewUser || type == eufChangeOwnDetails
-        || type == eufMustChangePassword || type == eufAdminEdit || type == eufSetupWizard;
-    setShown(m_leLoginName, names,
-             type == eufNewUser || type == eufAdminEdit || type == eufSetupWizard);
-    setShown(m_leFirstName, names, type != eufMustChangePassword);
-    setShown(m_leLastName, names, type != eufMustChangePassword);
-    setShown(m_leCurPassword, type == eufChangeOwnPassword);
+    const bool names = type == eufNewUser || ownDetails || type == eufMustChangePassword
+        || adminEdit || type == eufSetupWizard;
+    m_leLoginName->setVisible(names);
+    m_leLoginName->setEnabled(type == eufNewUser || adminEdit || type == eufSetupWizard);
+    for (TLineEditUpper *edit : {m_leFirstName, m_leLastName}) {
+        edit->setVisible(names);
+        edit->setEnabled(type != eufMustChangePassword);
+    }
+    m_leCurPassword->setVisible(type == eufChangeOwnPassword);
     const bool passwords = type == eufNewUser || type == eufMustChangePassword
         || type == eufSetupWizard || type == eufChangeOwnPassword
         || type == eufAdminChangePassword;
-    setShown(m_lePassword, passwords);
-    setShown(m_lePassword2, passwords);
+    m_lePassword->setVisible(passwords);
+    m_lePassword2->setVisible(passwords);
     // A user changes their own password from the own-details form only where
     // the school lets users change their details.
-    setShown(m_btnChangePassword, type == eufAdminEdit
-             || (type == eufChangeOwnDetails && settings->USER_CHANGE_DETAILS));
-    setShown(m_leEmail, type == eufAdminEdit && settings->cloudMode());
-    setShown(m_leExternalID, type == eufAdminEdit);
-    setShown(m_comboAccess, type == eufAdminEdit);
-    const bool classes = type == eufNewUser || type == eufChangeOwnDetails || type == eufAdminEdit;
-    setShown(m_classes, classes);
-    setShown(m_labelClasses, classes);
-    const bool options = type == eufChangeOwnDetails || type == eufAdminEdit;
-    setShown(m_labelOptions, options);
-    setShown(m_cbShowCorrectFeedback, options);
-    setShown(m_mustChangePassword, type == eufAdminEdit);
-    setShown(m_comboVoice, type == eufChangeOwnDetails || type == eufMustChangePassword
-                               || type == eufAdminEdit);
-    setShown(m_grpVoice, type == eufNewUser || type == eufSetupWizard);
+    m_btnChangePassword->setVisible(adminEdit || (ownDetails && settings.USER_CHANGE_DETAILS));
+    // E-mail addresses and programs are kept for cloud accounts only.
+    const bool cloudAccount = settings.cloudMode() && !lti;
+    m_leEmail->setVisible((ownDetails || adminEdit) && cloudAccount);
+    if (ownDetails)
+        m_leEmail->setEnabled(settings.USER_CAN_CHANGE_EMAIL);
+    m_leExternalID->setVisible(adminEdit);
+    m_comboAccess->setVisible(adminEdit);
+    if (ownDetails)
+        m_comboInstrument->setEnabled(settings.USER_CAN_CHANGE_INSTRUMENT);
+    m_comboInstrument->setVisible(false);
+    m_useInstrumentForDrills->setVisible(false);
+    const bool classes = type == eufNewUser || ownDetails || adminEdit;
+    m_classes->setVisible(classes);
+    if (ownDetails)
+        m_classes->setEnabled(settings.USER_CHANGE_DETAILS_CLASS);
+    m_groupApp->setVisible(adminEdit && cloudAccount);
+    m_cbShowCorrectFeedback->setVisible(ownDetails || adminEdit);
+    m_mustChangePassword->setVisible(adminEdit);
+    m_comboVoice->setVisible(ownDetails || type == eufMustChangePassword || adminEdit);
+    if (ownDetails)
+        m_comboVoice->setEnabled(settings.USER_CHANGE_DETAILS);
+    m_grpVoice->setVisible(type == eufNewUser || type == eufSetupWizard);
+    m_grpVoiceRange->setVisible(ownDetails || adminEdit);
+    if (ownDetails)
+        m_grpVoiceRange->setEnabled(settings.USER_CHANGE_DETAILS);
 
-    const QList<QPair<QLabel *, QWidget *>> labels = {
-        {m_lblLoginName, m_leLoginName},     {m_lblFirstName, m_leFirstName},
-        {m_lblLastName, m_leLastName},       {m_lblCurPassword, m_leCurPassword},
-        {m_lblPassword, m_lePassword},       {m_lblPassword2, m_lePassword2},
+    m_lblComboInstrument->setVisible(isShown(m_comboInstrument));
+    m_lblComboVoice->setVisible(isShown(m_comboVoice));
+    m_lblGroupVoice->setVisible(isShown(m_grpVoice));
+    if (lti)
+        applyLtiLimits(settings);
+    const QList<QPair<QWidget *, const QWidget *>> labels = {
+        {m_lblLoginName, m_leLoginName},       {m_lblFirstName, m_leFirstName},
+        {m_lblLastName, m_leLastName},         {m_lblCurPassword, m_leCurPassword},
+        {m_lblPassword, m_lePassword},         {m_lblPassword2, m_lePassword2},
         {m_lblChangePassword, m_btnChangePassword}, {m_lblEmail, m_leEmail},
-        {m_lblExternalID, m_leExternalID},   {m_lblComboAccess, m_comboAccess},
-        {m_lblComboVoice, m_comboVoice},     {m_lblGroupVoice, m_grpVoice}};
+        {m_lblExternalID, m_leExternalID},     {m_lblComboAccess, m_comboAccess},
+        {m_labelClasses, m_classes},           {m_lblApp, m_groupApp},
+        {m_labelOptions, m_cbShowCorrectFeedback}, {m_labelVocalRange, m_grpVoiceRange}};
     for (const auto &pair : labels)
         pair.first->setVisible(isShown(pair.second));
-    setUpperCasePasswords(!settings->cloudMode());
+    if (lti)
+        m_lblApp->setVisible(false);
+    setUpperCasePasswords(settings.notCloudMode());
     retranslateUi();
+}
+
+// A learning platform owns the account: what it names stays as it gave it.
+void TEditUser::applyLtiLimits(const TProgramSettings &settings)
+{
+    for (QWidget *field : {static_cast<QWidget *>(m_leFirstName), static_cast<QWidget *>(m_leLastName),
+                           static_cast<QWidget *>(m_comboAccess)})
+        field->setEnabled(false);
+    for (QWidget *field :
+         {static_cast<QWidget *>(m_leLoginName), static_cast<QWidget *>(m_leEmail),
+          static_cast<QWidget *>(m_lePassword), static_cast<QWidget *>(m_lePassword2),
+          static_cast<QWidget *>(m_leCurPassword), static_cast<QWidget *>(m_btnChangePassword),
+          static_cast<QWidget *>(m_leExternalID), static_cast<QWidget *>(m_mustChangePassword),
+          static_cast<QWidget *>(m_cbAppVelmora), static_cast<QWidget *>(m_cbAppDravenix)})
+        field->setVisible(false);
+    if (!settings.cloudLtiLaunch.editClasses())
+        m_classes->setVisible(false);
+}
+
+void TEditUser::fillAccessCombo(int selectValue)
+{
+    m_comboAccess->setItems(m_accessLevels.choices(), selectValue, -1);
+}
+
+void TEditUser::fillInstrumentCombo(int selectValue)
+{
+    m_comboInstrument->setItems(instrumentData().keyRangeChoices(true), selectValue, -1);
 }
 
 void TEditUser::loadLists(const QSqlDatabase &database)
 {
     const QScopedValueRollback<bool> guard(m_updating, true);
     m_database = database;
-    retranslate();
-    TClassList classes;
+    const int access = m_comboAccess->currentValue(-1);
+    m_accessLevels.loadBuiltIn();
+    fillAccessCombo(access >= 0 ? access : int(TUser::Student));
     TTaskResult ignored;
-    classes.read(ignored, database, false, {}, nullptr);
-    m_classes->setClasses(classes.classChoices(m_formType == eufAdminEdit));
-    m_leLoginName->setMaxLength(TUser::loginNameMaxLength(database));
-    m_leFirstName->setMaxLength(TUser::firstNameMaxLength(database));
-    m_leLastName->setMaxLength(TUser::lastNameMaxLength(database));
-    m_leEmail->setMaxLength(TUser::emailMaxLength(database));
-    m_leExternalID->setMaxLength(TUser::externalIdMaxLength(database));
+    m_classList.read(ignored, database, false, {}, nullptr);
+    m_classes->setClasses(m_classList.classChoices(m_formType == eufAdminEdit));
+    if (m_shownOnce)
+        adjustClassesHeight();
+    m_comboVoice->setItems(TUser::voiceTypeChoices(true), TUser::Soprano, -1);
+    setLengthLimit(m_leLoginName, TUser::loginNameMaxLength(database));
+    setLengthLimit(m_leFirstName, TUser::firstNameMaxLength(database));
+    setLengthLimit(m_leLastName, TUser::lastNameMaxLength(database));
+    setLengthLimit(m_leEmail, TUser::emailMaxLength(database));
+    setLengthLimit(m_leExternalID, TUser::externalIdMaxLength(database));
     m_lePassword->setMaxLength(TUser::passwordMaxLength);
     m_lePassword2->setMaxLength(m_lePassword->maxLength());
     m_leCurPassword->setMaxLength(m_lePassword->maxLength());
+    fillInstrumentCombo(qMax(m_comboInstrument->currentValue(0), 0));
 }
 
 void TEditUser::setUser(TUser *user, bool isLoggedInUser, int selectionIndex, bool merge)
@@ -283,13 +477,93 @@ void TEditUser::setUser(TUser *user, bool isLoggedInUser, int selectionIndex, bo
         m_classes->mergeUser(*user);
     else
         m_classes->loadUser(*user);
+    // The own-details table offers no hidden classes; the memberships in
+    // them are kept aside so that storing does not drop them.
+    m_hiddenClasses.clear();
+    if (m_formType == eufChangeOwnDetails) {
+        for (int classNum : qAsConst(user->classes)) {
+            const TClass *found = m_classList.findClass(classNum);
+            if (found && found->HIDDEN)
+                m_hiddenClasses.append(classNum);
+        }
+    }
     m_comboAccess->setCurrentValue(user->USER_ACCESS);
     m_comboVoice->setCurrentValue(user->VOICETYPE);
+    if (isShown(m_comboInstrument))
+        m_comboInstrument->selectValue(user->instrumentKeyRange);
+    if (isShown(m_useInstrumentForDrills))
+        m_useInstrumentForDrills->setChecked(user->USE_INSTRUMENT_FOR_DRILLS);
     // A new account must choose its voice; nothing is preselected.
     if (m_formType != eufNewUser && m_formType != eufSetupWizard)
         voiceButton(user->VOICETYPE)->setChecked(true);
+    m_rbVoiceRangeDefault->setChecked(!user->RANGE_CUSTOM);
+    m_rbVoiceRangeCustom->setChecked(user->RANGE_CUSTOM);
+    m_voiceRange->setEnabled(user->RANGE_CUSTOM);
+    if (user->RANGE_CUSTOM) {
+        parseMusicString(m_lowNote, user->RANGE_START, false);
+        parseMusicString(m_highNote, user->RANGE_FINISH, false);
+    } else {
+        setDefaultVoiceRange(user->VOICETYPE);
+    }
+    showVoiceRange();
+    m_cbAppVelmora->setChecked(user->hasApplication(TUser::ThisApplication));
+    m_cbAppDravenix->setChecked(user->hasApplication(TUser::SiblingApplication));
     m_cbShowCorrectFeedback->setChecked(user->SHOW_CORRECT_FEEDBACK);
     m_mustChangePassword->setChecked(user->MUST_CHANGE_PASSWORD);
+    if (m_formType == eufChangeOwnDetails) {
+        const bool names = TProgramSettings::instance()->USER_CAN_CHANGE_NAME && !loginCameFromLti();
+        m_leFirstName->setEnabled(names);
+        m_leLastName->setEnabled(names);
+    }
+}
+
+void TEditUser::setAccessLimits(int editorAccess, int userAccess, bool protect)
+{
+    const QScopedValueRollback<bool> guard(m_updating, true);
+    const bool loginRequired =
+        TProgramSettings::instance()->SECURITY_LEVEL == editUserLoginSecurityLevel;
+    bool changed = m_accessLevels.setPresent(userAccess == TUser::SystemAdministrator
+                                                 || editorAccess == TUser::SystemAdministrator
+                                                 || !loginRequired,
+                                             TUser::SystemAdministrator);
+    if (m_accessLevels.setPresent(userAccess > TUser::Teacher || editorAccess > TUser::Teacher
+                                      || !loginRequired,
+                                  TUser::Administrator))
+        changed = true;
+    if (changed)
+        fillAccessCombo(-1);
+    m_accessLocked = loginRequired && (editorAccess < userAccess || protect);
+}
+
+void TEditUser::setMultipleSelection(bool multiple, bool mustChangeMixed, bool instrumentMixed,
+                                     bool useInstrumentMixed)
+{
+    if (m_formType != eufAdminEdit)
+        return;
+    m_multipleSelection = multiple;
+    const bool lti = loginCameFromLti();
+    m_leLoginName->setEnabled(!multiple);
+    m_leFirstName->setEnabled(!multiple && !lti);
+    m_leLastName->setEnabled(!multiple && !lti);
+    for (QWidget *field :
+         {static_cast<QWidget *>(m_btnChangePassword), static_cast<QWidget *>(m_leExternalID),
+          static_cast<QWidget *>(m_cbAppVelmora), static_cast<QWidget *>(m_cbAppDravenix),
+          static_cast<QWidget *>(m_cbShowCorrectFeedback), static_cast<QWidget *>(m_leEmail),
+          static_cast<QWidget *>(m_comboVoice)})
+        field->setEnabled(!multiple);
+    m_comboAccess->setEnabled(!multiple && !m_accessLocked && !lti);
+
+    const QScopedValueRollback<bool> guard(m_updating, true);
+    if (isShown(m_comboInstrument))
+        m_comboInstrument->setNoneItem(instrumentMixed, -1);
+    m_mustChangePassword->setTristate(mustChangeMixed);
+    if (mustChangeMixed)
+        m_mustChangePassword->setCheckState(Qt::PartiallyChecked);
+    if (isShown(m_useInstrumentForDrills)) {
+        m_useInstrumentForDrills->setTristate(useInstrumentMixed);
+        if (useInstrumentMixed)
+            m_useInstrumentForDrills->setCheckState(Qt::PartiallyChecked);
+    }
 }
 
 QRadioButton *TEditUser::voiceButton(int voiceType) const
@@ -308,7 +582,7 @@ QRadioButton *TEditUser::voiceButton(int voiceType) const
 
 int TEditUser::voiceType() const
 {
-    if (isShown(m_comboVoice))
+    if (isVoiceComboShown())
         return qMax(m_comboVoice->currentValue(0), 0);
     if (m_rbSoprano->isChecked())
         return TUser::Soprano;
@@ -321,7 +595,60 @@ int TEditUser::voiceType() const
     return -1;
 }
 
-void TEditUser::storeUser(TUser *user) const
+bool TEditUser::isVoiceComboShown() const
+{
+    return isShown(m_comboVoice);
+}
+
+void TEditUser::setDefaultVoiceRange(int voiceType)
+{
+    m_lowNote.clear();
+    m_highNote.clear();
+    const TPitchRange range(voiceType);
+    if (!range.isValid())
+        return;
+    appendPitchNote(m_lowNote, range.bottom, voiceRangeNoteDuration, 0);
+    appendPitchNote(m_highNote, range.top, voiceRangeNoteDuration, 0);
+}
+
+void TEditUser::showVoiceRange()
+{
+    const int stems = int(TNotationStemDirection::Either);
+    m_voiceRange->part(voiceRangeTreblePart)
+        ->setVoiceFromMusicEvents(m_highNote, m_voiceRange, 0, stems, true);
+    m_voiceRange->part(voiceRangeBassPart)
+        ->setVoiceFromMusicEvents(m_lowNote, m_voiceRange, 0, stems, true);
+    m_voiceRange->relayout();
+}
+
+void TEditUser::readVoiceRange()
+{
+    m_voiceRange->part(voiceRangeTreblePart)->voiceMusicEvents(m_highNote, 0);
+    m_voiceRange->part(voiceRangeBassPart)->voiceMusicEvents(m_lowNote, 0);
+}
+
+int TEditUser::voiceRangeZoom() const
+{
+    return m_voiceRange->zoomPercent();
+}
+
+void TEditUser::setVoiceRangeZoom(int percent)
+{
+    m_voiceRange->setZoom(percent);
+}
+
+void TEditUser::adjustClassesHeight()
+{
+    const int rows = m_classes->rowCount();
+    if (rows == 0) {
+        m_classes->setMinimumHeight(0);
+        return;
+    }
+    m_classes->setMinimumHeight(
+        int((qMin(rows, editUserClassRowsShown) + editUserClassRowsExtra) * m_classes->rowHeight(0)));
+}
+
+void TEditUser::storeUser(TUser *user)
 {
     const auto assign = [user](auto &field, const auto &value) {
         if (field != value) {
@@ -329,20 +656,53 @@ void TEditUser::storeUser(TUser *user) const
             user->modified = true;
         }
     };
-    assign(user->LOGIN_NAME, m_leLoginName->text().trimmed().toUpper());
-    assign(user->FIRST_NAME, m_leFirstName->text().trimmed().toUpper());
-    assign(user->LAST_NAME, m_leLastName->text().trimmed().toUpper());
-    assign(user->EMAIL, m_leEmail->text().trimmed());
-    assign(user->EXTERNAL_ID, m_leExternalID->text().trimmed());
+    // Over several users the fields that belong to one of them are
+    // disabled and show the last user's values: each record keeps its own.
+    const bool single = !m_multipleSelection;
+    if (single) {
+        assign(user->LOGIN_NAME, m_leLoginName->text().trimmed().toUpper());
+        assign(user->FIRST_NAME, m_leFirstName->text().trimmed().toUpper());
+        assign(user->LAST_NAME, m_leLastName->text().trimmed().toUpper());
+        assign(user->EMAIL, m_leEmail->text().trimmed());
+        assign(user->EXTERNAL_ID, m_leExternalID->text().trimmed());
+    }
+    // A table the form hides holds only what the host's record gave it.
     if (isShown(m_classes))
-        m_classes->storeUser(*user);
-    if (m_comboAccess->currentIndex() >= 0)
+        m_classes->storeUser(*user, &m_hiddenClasses);
+    if (single && m_comboAccess->currentIndex() >= 0)
         assign(user->USER_ACCESS, m_comboAccess->currentValue(user->USER_ACCESS));
-    assign(user->VOICETYPE, voiceType());
-    if (isShown(m_cbShowCorrectFeedback))
+    if (single)
+        assign(user->VOICETYPE, voiceType());
+    const bool custom = m_rbVoiceRangeCustom->isChecked();
+    assign(user->RANGE_CUSTOM, custom);
+    if (custom) {
+        readVoiceRange();
+        assign(user->RANGE_START, notesToMusicString(m_lowNote, false));
+        assign(user->RANGE_FINISH, notesToMusicString(m_highNote, false));
+    }
+    if (single && isShown(m_cbShowCorrectFeedback))
         assign(user->SHOW_CORRECT_FEEDBACK, m_cbShowCorrectFeedback->isChecked());
+    // A box still partly checked over several users counts as checked.
     if (isShown(m_mustChangePassword))
-        assign(user->MUST_CHANGE_PASSWORD, m_mustChangePassword->isChecked());
+        assign(user->MUST_CHANGE_PASSWORD,
+               m_mustChangePassword->checkState() != Qt::Unchecked);
+    if (isShown(m_useInstrumentForDrills))
+        assign(user->USE_INSTRUMENT_FOR_DRILLS,
+               m_useInstrumentForDrills->checkState() != Qt::Unchecked);
+    const bool velmora = m_cbAppVelmora->isChecked();
+    const bool dravenix = m_cbAppDravenix->isChecked();
+    if (single
+        && (velmora != user->hasApplication(TUser::ThisApplication)
+            || dravenix != user->hasApplication(TUser::SiblingApplication))) {
+        user->applicationsChanged = true;
+        user->applications.clear();
+        if (velmora)
+            user->applications.append(TUser::ThisApplication);
+        if (dravenix)
+            user->applications.append(TUser::SiblingApplication);
+    }
+    if (isShown(m_comboInstrument))
+        user->instrumentKeyRange = qMax(m_comboInstrument->currentValue(0), 0);
     if (isShown(m_lePassword)) {
         user->newPassword = m_lePassword->text().trimmed();
         if (!user->newPassword.isEmpty())
@@ -375,10 +735,15 @@ QString TEditUser::validate(bool focusField)
     }
     if (voiceType() < 0) {
         if (focusField)
-            (isShown(m_comboVoice) ? static_cast<QWidget *>(m_comboVoice) : m_rbSoprano)
-                ->setFocus();
+            (isVoiceComboShown() ? static_cast<QWidget *>(m_comboVoice) : m_grpVoice)->setFocus();
         return m_ownAccount ? tr("You must specify your voice type!")
                             : tr("You must specify the voice type!");
+    }
+    if (m_rbVoiceRangeCustom->isChecked()) {
+        readVoiceRange();
+        if (noteSpanSemitones(m_highNote + m_lowNote) < TPitchRange::minVocalRangeSemitones())
+            return tr("You must set a vocal range that is at least a %1 in size (aurally).")
+                .arg(intervalName(TPitchRange::minVocalRangeInterval()));
     }
     return QString();
 }
@@ -432,16 +797,18 @@ QString TEditUser::checkPasswords(bool own, QLineEdit *current, QLineEdit *passw
 
 void TEditUser::retranslate()
 {
-    const QScopedValueRollback<bool> guard(m_updating, true);
     const int access = m_comboAccess->currentValue(-1);
     const int voice = m_comboVoice->currentValue(-1);
+    const int instrument = qMax(m_comboInstrument->currentValue(0), 0);
     retranslateUi();
-    m_comboAccess->setItems({{TUser::Student, tr("Student")},
-                             {TUser::Teacher, tr("Teacher")},
-                             {TUser::Administrator, tr("Administrator")},
-                             {TUser::SystemAdministrator, tr("System Administrator")}},
-                            access < 0 ? TUser::Student : access, -1);
-    m_comboVoice->setItems(TUser::voiceTypeChoices(true), voice < 0 ? TUser::Soprano : voice, -1);
+    const QScopedValueRollback<bool> guard(m_updating, true);
+    m_accessLevels.retranslate();
+    fillAccessCombo(access);
+    m_classList.retranslate();
+    // The marks stay; a hidden class is offered where loadLists offered it.
+    m_classes->refreshClasses(m_classList.classChoices(m_formType == eufAdminEdit));
+    m_comboVoice->setItems(TUser::voiceTypeChoices(true), voice, -1);
+    fillInstrumentCombo(instrument);
 }
 
 void TEditUser::changeEvent(QEvent *event)
@@ -449,6 +816,83 @@ void TEditUser::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QFrame::changeEvent(event);
+}
+
+void TEditUser::showEvent(QShowEvent *event)
+{
+    m_shownOnce = true;
+    adjustClassesHeight();
+    QFrame::showEvent(event);
+}
+
+void TEditUser::name_textEdited()
+{
+    m_nameUser.LOGIN_NAME = m_leLoginName->text().trimmed();
+    m_nameUser.FIRST_NAME = m_leFirstName->text().trimmed();
+    m_nameUser.LAST_NAME = m_leLastName->text().trimmed();
+    emit nameTextEdited(
+        m_nameUser.displayName(TProgramSettings::instance()->FORMS_ONLY_LOGIN_NAME, false));
+}
+
+void TEditUser::on_classes_detailsChanged()
+{
+    TUser scratch;
+    m_classes->storeUser(scratch);
+    if (!m_updating)
+        emit userClassChanged(scratch.classes, scratch.CLASS_NUM);
+}
+
+void TEditUser::class_name_edited(int classNum, const QString &name)
+{
+    m_classes->setClassName(classNum, name);
+}
+
+void TEditUser::on_comboInstrument_currentIndexChanged(int index)
+{
+    if (!m_updating)
+        emit userInstrumentChanged(index < 0 ? -1 : m_comboInstrument->valueAt(index, -1));
+}
+
+void TEditUser::on_comboVoice_currentIndexChanged(int /*index*/)
+{
+    if (!m_updating)
+        voice_changed();
+}
+
+void TEditUser::on_mustChangePassword_stateChanged(int state)
+{
+    if (m_updating)
+        return;
+    m_mustChangePassword->setTristate(false);
+    emit mustChangePasswordStateChanged(state);
+}
+
+void TEditUser::on_useInstrumentForDrills_stateChanged(int state)
+{
+    if (m_updating)
+        return;
+    m_useInstrumentForDrills->setTristate(false);
+    emit useInstrumentForDrillsStateChanged(state);
+}
+
+void TEditUser::on_rbVoiceRangeDefault_clicked()
+{
+    m_voiceRange->setEnabled(false);
+    setDefaultVoiceRange(voiceType());
+    showVoiceRange();
+}
+
+void TEditUser::on_rbVoiceRangeCustom_clicked()
+{
+    m_voiceRange->setEnabled(true);
+}
+
+void TEditUser::voice_changed()
+{
+    if (m_updating || !m_rbVoiceRangeDefault->isChecked())
+        return;
+    setDefaultVoiceRange(voiceType());
+    showVoiceRange();
 }
 
 void TEditUser::focusLoginName()

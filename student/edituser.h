@@ -1,6 +1,11 @@
 #ifndef STUDENT_EDITUSER_H
 #define STUDENT_EDITUSER_H
 
+#include "data/session/accesslevellist.h"
+#include "data/session/classlist.h"
+#include "data/session/user.h"
+#include "theory/notes/midiplaynote.h"
+
 #include <QFrame>
 #include <QList>
 #include <QSqlDatabase>
@@ -13,13 +18,14 @@ class QPushButton;
 class QRadioButton;
 class TComboBox;
 class TLineEditUpper;
-class TUser;
+class TNotation;
 class TUserClassEditor;
 
 // The frame in which one user's details are edited: login name, names,
-// passwords, e-mail, access level, classes, options and the voice type. Its
-// form type decides which fields show; the host loads it, asks it to
-// validate, stores it into the user record and saves the record.
+// passwords, e-mail, external identifier, access level, instrument, classes,
+// programs, options, the voice type and the vocal range. Its form type
+// decides which fields show; the host loads it, asks it to validate, stores
+// it into the user record and saves the record.
 class TEditUser : public QFrame
 {
     Q_OBJECT
@@ -43,13 +49,20 @@ public:
     TEditUserForm formType() const { return m_formType; }
     void setFormType(int formType);
 
-    // Fills the access and voice lists and the field lengths of the user
-    // table.
+    // Fills the access, class, voice and instrument lists and the field
+    // lengths of the user table.
     void loadLists(const QSqlDatabase &database);
-    // Shows the record; with merge it joins what is already shown.
+    // Shows the record; with merge its classes join those already shown
+    // (the second and later users of a selection).
     void setUser(TUser *user, bool isLoggedInUser, int selectionIndex, bool merge);
+    // Admin edit, before the users are shown: the access levels the editor
+    // may give and whether the user's level is locked.
+    void setAccessLimits(int editorAccess, int userAccess, bool protect);
+    // Admin edit, after the selected users were shown.
+    void setMultipleSelection(bool multiple, bool mustChangeMixed, bool instrumentMixed,
+                              bool useInstrumentMixed);
     // Copies the controls back into the record.
-    void storeUser(TUser *user) const;
+    void storeUser(TUser *user);
     // The first problem as a message, empty when the entries may be stored;
     // with focusField the field concerned takes the focus.
     QString validate(bool focusField);
@@ -64,6 +77,15 @@ public:
 
     // The voice chosen: the VOICETYPE code, -1 when none is chosen.
     int voiceType() const;
+    bool isVoiceComboShown() const;
+    // The voice's default range as the range notes; other values leave
+    // both notes without a name.
+    void setDefaultVoiceRange(int voiceType);
+    // The high note on the treble staff, the low one on the bass staff.
+    void showVoiceRange();
+    void adjustClassesHeight();
+    int voiceRangeZoom() const;
+    void setVoiceRangeZoom(int percent);
 
     // The password rules; current may be null. "Your" texts when own.
     static QString checkPasswords(bool own, QLineEdit *current, QLineEdit *password,
@@ -75,26 +97,63 @@ public:
     TLineEditUpper *passwordEdit() const { return m_lePassword; }
     TLineEditUpper *passwordRepeatEdit() const { return m_lePassword2; }
     QRadioButton *voiceButton(int voiceType) const;
+    TNotation *voiceRangeView() const { return m_voiceRange; }
+    bool isAccessLocked() const { return m_accessLocked; }
 
 signals:
+    void nameTextEdited(const QString &displayName);
+    void userClassChanged(const QList<int> &classNumbers, int defaultClass);
+    void userInstrumentChanged(int instrumentKeyRange);
+    void mustChangePasswordStateChanged(int checkState);
+    void useInstrumentForDrillsStateChanged(int checkState);
     void changePasswordClicked();
+
+public slots:
+    void class_name_edited(int classNum, const QString &name);
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void name_textEdited();
+    void on_classes_detailsChanged();
+    void on_comboInstrument_currentIndexChanged(int index);
+    void on_comboVoice_currentIndexChanged(int index);
+    void on_mustChangePassword_stateChanged(int state);
+    void on_useInstrumentForDrills_stateChanged(int state);
+    void on_rbVoiceRangeDefault_clicked();
+    void on_rbVoiceRangeCustom_clicked();
+    void voice_changed();
 
 private:
     void setupUi();
+    void setupVoiceRange();
     void retranslateUi();
     TLineEditUpper *addLineEdit(int row, QLabel *&label, const char *name, const char *labelName);
-    void setShown(QWidget *field, bool shown, bool enabled = true);
+    QLabel *addLabel(int row, const char *name, Qt::Alignment alignment = {});
+    void applyLtiLimits(const TProgramSettings &settings);
+    void fillAccessCombo(int selectValue);
+    void fillInstrumentCombo(int selectValue);
+    // The notes the user set in the range view.
+    void readVoiceRange();
     bool isShown(const QWidget *widget) const;
 
+    bool m_shownOnce = false;
+    QList<TMidiPlayNote> m_lowNote;
+    QList<TMidiPlayNote> m_highNote;
+    bool m_accessLocked = true;
     TEditUserForm m_formType = FORM_TYPE_DEFAULT;
     bool m_ownAccount = true;
-    bool m_updating = true;
-    QSqlDatabase m_database;
     QString m_loadedLoginName;
     int m_userNum = 0;
+    bool m_updating = true;
+    TUser m_nameUser;
+    TClassList m_classList;
+    QSqlDatabase m_database;
+    TAccessLevelList m_accessLevels;
+    QList<int> m_hiddenClasses;
+    bool m_multipleSelection = false;
 
     QGridLayout *m_grid = nullptr;
     QLabel *m_lblLoginName = nullptr;
@@ -117,8 +176,15 @@ private:
     TLineEditUpper *m_leExternalID = nullptr;
     QLabel *m_lblComboAccess = nullptr;
     TComboBox *m_comboAccess = nullptr;
+    QLabel *m_lblComboInstrument = nullptr;
+    TComboBox *m_comboInstrument = nullptr;
+    QCheckBox *m_useInstrumentForDrills = nullptr;
     QLabel *m_labelClasses = nullptr;
     TUserClassEditor *m_classes = nullptr;
+    QLabel *m_lblApp = nullptr;
+    QFrame *m_groupApp = nullptr;
+    QCheckBox *m_cbAppVelmora = nullptr;
+    QCheckBox *m_cbAppDravenix = nullptr;
     QLabel *m_labelOptions = nullptr;
     QCheckBox *m_cbShowCorrectFeedback = nullptr;
     QCheckBox *m_mustChangePassword = nullptr;
@@ -130,6 +196,11 @@ private:
     QRadioButton *m_rbAlto = nullptr;
     QRadioButton *m_rbTenor = nullptr;
     QRadioButton *m_rbBass = nullptr;
+    QLabel *m_labelVocalRange = nullptr;
+    QFrame *m_grpVoiceRange = nullptr;
+    QRadioButton *m_rbVoiceRangeDefault = nullptr;
+    QRadioButton *m_rbVoiceRangeCustom = nullptr;
+    TNotation *m_voiceRange = nullptr;
 };
 
 #endif // STUDENT_EDITUSER_H

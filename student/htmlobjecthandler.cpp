@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -91,19 +92,20 @@ void HtmlObjectHandler::drawObject(QPainter *painter, const QRectF &rect, QTextD
     }
 }
 
+// The widget (background and children) is drawn into a picture of its own
+// size first, which the page then shows, shrunk when it is wider than the
+// page less the reserve: the page receives the widget's area alone, and a
+// shrunk widget keeps the detail of its full size.
 void HtmlObjectHandler::printObject(QPainter *painter, const QRectF &rect, QWidget *widget) const
 {
-    painter->save();
-    QRectF target = rect;
+    const QPixmap picture = widget->grab();
+    QRectF target(rect.topLeft(), QSizeF(widget->size()));
     const qreal printable = painter->clipBoundingRect().width() - printWidthReserve;
-    if (widget->width() > printable && printable > 0) {
-        const qreal factor = printable / widget->width();
-        painter->scale(factor, factor);
-        target = QRectF(target.topLeft() / factor, target.size() / factor);
-    }
-    widget->render(painter, target.topLeft().toPoint(),
-                   QRegion(QRect(QPoint(0, 0), target.size().toSize())),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (widget->width() > printable && printable > 0)
+        target.setSize(target.size() * (printable / widget->width()));
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(target, picture, QRectF(picture.rect()));
     painter->restore();
 }
 

@@ -96,6 +96,36 @@ bool TPracticeDayStats::writeQuestions(TTaskResult &result, TSqlQuery &query,
     return true;
 }
 
+bool TPracticeDayStats::readLevelTotals(TTaskResult &result, TSqlQuery &query, int userNum,
+                                        const QDate &first, const QDate &last,
+                                        QMap<int, TDrillScore> &totals)
+{
+    totals.clear();
+    if (!query.prepare(
+            result,
+            QStringLiteral(
+                "select LEVEL_DEF_NUM, SUM(PRAC_ATTEMPTED) as PRAC_ATTEMPTED, SUM(PRAC_CORRECT) "
+                "as PRAC_CORRECT,    SUM(COMPLEX_EXPECTED) as COMPLEX_EXPECTED, "
+                "SUM(COMPLEX_CORRECT) as COMPLEX_CORRECT, SUM(COMPLEX_INCORRECT) as "
+                "COMPLEX_INCORRECT from G_STATS where USER_NUM = :USER_NUM   and STATS_DATE >= "
+                ":DATE_START   and STATS_DATE <= :DATE_END group by LEVEL_DEF_NUM")))
+        return false;
+    query.bindInt(QStringLiteral("USER_NUM"), userNum);
+    query.bindDate(QStringLiteral("DATE_START"), first);
+    query.bindDate(QStringLiteral("DATE_END"), last);
+    if (!query.exec(result))
+        return false;
+    while (query.next()) {
+        TDrillScore &score = totals[query.valueInt(QStringLiteral("LEVEL_DEF_NUM"))];
+        score.attempted = query.valueInt(QStringLiteral("PRAC_ATTEMPTED"));
+        score.correct = query.valueInt(QStringLiteral("PRAC_CORRECT"));
+        score.complexExpected = query.valueInt(QStringLiteral("COMPLEX_EXPECTED"));
+        score.complexCorrect = query.valueInt(QStringLiteral("COMPLEX_CORRECT"));
+        score.complexIncorrect = query.valueInt(QStringLiteral("COMPLEX_INCORRECT"));
+    }
+    return true;
+}
+
 QString TPracticeDayStats::keyText() const
 {
     return QStringLiteral("%1,%2,%3")

@@ -3,11 +3,12 @@
 
 #include "data/db/datarecord.h"
 
+#include "data/topics/drillscore.h"
+
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QtGlobal>
-
-class TDrillScore;
 
 // A user's practice of one level on one day, a row of G_STATS: the running
 // totals of every practice of the level that day, and the library questions
@@ -35,6 +36,13 @@ public:
     // recorded before stays one row.
     bool writeQuestions(TTaskResult &result, TSqlQuery &query,
                         const QList<int> &questionNums) const;
+
+    // A user's practice from the first to the last day, both included,
+    // added up per level (LEVEL_DEF_NUM): the attempted, correct and complex
+    // counts. An invalid day matches no row.
+    static bool readLevelTotals(TTaskResult &result, TSqlQuery &query, int userNum,
+                                const QDate &first, const QDate &last,
+                                QMap<int, TDrillScore> &totals);
 
     QString keyText() const override;
     QString tableName() const override;

@@ -147,7 +147,10 @@ QString TUser::passwordProblems(const QString &password, const TProgramSettings 
         problems += tr("- must be at least %1 characters\n").arg(settings.PWS_LENGTH);
     if (password.contains(QLatin1Char(' ')))
         problems += tr("- must not contain spaces\n");
-    if (!settings.PWS_NUMBERS && !settings.PWS_UPPERLOWER && !settings.PWS_PUNCTUATION)
+    // Outside cloud mode passwords are typed and compared in upper case, so
+    // no password could ever hold both cases.
+    const bool upperLower = settings.PWS_UPPERLOWER && settings.cloudMode();
+    if (!settings.PWS_NUMBERS && !upperLower && !settings.PWS_PUNCTUATION)
         return problems;
 
     bool digit = false;
@@ -182,7 +185,7 @@ QString TUser::passwordProblems(const QString &password, const TProgramSettings 
         problems += tr("- contains non-printable characters\n");
     if (settings.PWS_NUMBERS && !digit)
         problems += tr("- must contain at least one digit\n");
-    if (settings.PWS_UPPERLOWER && (!upper || !lower))
+    if (upperLower && (!upper || !lower))
         problems += tr("- must contain both uppercase and lowercase characters\n");
     if (settings.PWS_PUNCTUATION && !other)
         problems += tr("- must contain at least one non-alpanumeric character\n");

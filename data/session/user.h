@@ -66,7 +66,8 @@ public:
     // Empty when the record may be stored, else what is missing.
     QString check() const;
     // One line per password rule that the settings switch on and the
-    // password breaks; empty when it passes.
+    // password breaks; empty when it passes. The mixed-case rule holds in
+    // cloud mode only.
     static QString passwordProblems(const QString &password, const TProgramSettings &settings);
 
     static int loginNameMaxLength(const QSqlDatabase &database);

@@ -3,7 +3,9 @@
 #include "drill/form/drillform.h"
 #include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
+#include "widgets/ledwidget.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -13,6 +15,7 @@ namespace {
 
 // Sung answers are kept and shown as whole notes.
 constexpr int singingAnswerDuration = 1;
+constexpr int singingLightSize = 17;
 
 } // namespace
 
@@ -21,12 +24,31 @@ TSingingProtocol::TSingingProtocol(TDrillForm *form, std::function<void()> reset
 {
 }
 
+void TSingingProtocol::addLights(QWidget *box, QBoxLayout *row, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        auto *light = new TLedWidget(box);
+        light->setObjectName(QStringLiteral("progress%1").arg(lights.size() + 1));
+        light->setMinimumSize(singingLightSize, singingLightSize);
+        row->addWidget(light);
+        lights.append(light);
+    }
+}
+
+void TSingingProtocol::showLights(int noteCount)
+{
+    for (int k = 0; k < lights.size(); ++k) {
+        lights.at(k)->setEnabled(k < noteCount);
+        lights.at(k)->setColorOn(Qt::darkBlue);
+    }
+}
+
 bool TSingingProtocol::startAnswer()
 {
     if (!form->openMicrophone())
         return false;
     form->stopListening(false);
-    reset();
+    resetAnswer();
     relabelSubmit(startText(), true);
     form->playQuestionDelayed();
     return true;
@@ -36,7 +58,7 @@ void TSingingProtocol::submitPressed()
 {
     if (form->noteHub().isWaveInputRecording()) {
         form->stopListening(false);
-        reset();
+        resetAnswer();
     } else {
         relabelSubmit(startAgainText(), false);
     }
@@ -58,6 +80,7 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
     }
     appendPitchNote(answerNotes, pitch, singingAnswerDuration, 0);
     answerCount = answerNotes.size();
+    lightProgress(answerCount);
     if (answerCount < expectedCount) {
         form->noteHub().setExpectedNoteIndex(answerCount);
         return false;
@@ -74,6 +97,18 @@ QString TSingingProtocol::startText()
 QString TSingingProtocol::startAgainText()
 {
     return QCoreApplication::translate("TSingingProtocol", "Start again");
+}
+
+void TSingingProtocol::resetAnswer()
+{
+    reset();
+    lightProgress(0);
+}
+
+void TSingingProtocol::lightProgress(int count)
+{
+    for (int k = 0; k < lights.size(); ++k)
+        lights.at(k)->setValue(k < count);
 }
 
 void TSingingProtocol::relabelSubmit(const QString &text, bool focus)

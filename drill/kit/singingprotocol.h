@@ -5,10 +5,14 @@
 #include "theory/notes/midiplaynote.h"
 
 #include <QList>
+#include <QVector>
 
 #include <functional>
 
+class QBoxLayout;
+class QWidget;
 class TDrillForm;
+class TLedWidget;
 
 // The answering protocol of the forms in which the student sings notes back:
 // starting the answer opens the microphone, relabels the Submit button
@@ -18,18 +22,35 @@ class TDrillForm;
 // listening stops after the settings' stop delay. The form keeps the answer
 // and says how it is reset; it ends the question itself once takeNote
 // reports the answer complete.
+//
+// A form may show the progress with lights, one per expected note in
+// order: a taken note lights the lights up to the answer's count, and
+// every reset of the answer darkens them. Notes beyond the last light are
+// taken without showing.
 class TSingingProtocol
 {
 public:
+    // The progress lights of the chord forms, enough for chords of nine
+    // notes.
+    static constexpr int chordLightCount = 9;
+
     // When an arriving note counts as one already in the answer.
     enum RepeatRule {
         SameNameAndOctave, // the same spelling in the same octave
-        SameMidiNumber     // the same pitch, however spelled
+        SameMidiNumber     // the same pitch, however spelled and wherever it comes
+                           // again; the same name in another octave is new
     };
 
     // resetAnswer puts the form's answer back to its start and tells the
     // hub which expected note comes next.
     TSingingProtocol(TDrillForm *form, std::function<void()> resetAnswer);
+
+    // Makes count lights in the row, children of box, named progress1,
+    // progress2, ... in order, and shows the progress on them.
+    void addLights(QWidget *box, QBoxLayout *row, int count);
+    // For a question of noteCount notes: lights 1 to noteCount are enabled,
+    // the others disabled; every light is dark blue when lit.
+    void showLights(int noteCount);
 
     // Opens the microphone (its failure box has a parent of the form's
     // parent); on success stops listening, resets the answer, relabels
@@ -40,8 +61,8 @@ public:
     // Submit becomes "Start again"; then listening starts with recording.
     void submitPressed();
     // Adds the sung note to the answer as a whole note unless the answer is
-    // complete or already holds it under rule; moves the hub to the next
-    // expected note. True when this note completed the answer: listening
+    // complete or already holds it under rule; lights the progress and
+    // moves the hub to the next expected note. True when this note completed the answer: listening
     // has then stopped after the stop delay and the form ends the question.
     bool takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCount, int expectedCount,
                   TNoteName name, int octave, RepeatRule rule);
@@ -51,9 +72,12 @@ public:
 
 private:
     void relabelSubmit(const QString &text, bool focus);
+    void resetAnswer();
+    void lightProgress(int count);
 
     TDrillForm *const form;
     const std::function<void()> reset;
+    QVector<TLedWidget *> lights;
 };
 
 #endif // DRILL_KIT_SINGINGPROTOCOL_H

@@ -1,89 +1,141 @@
 #include "student/pages/courseinfohome.h"
 
+#include "core/messageroutines.h"
 #include "data/courses/course.h"
 #include "data/settings/programsettings.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_courseinfohome.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString noValueText = QStringLiteral("-");
+
+// The home page reads the entries as summaries, with their questions.
+int questionCount(const TCourse &course)
+{
+    int questions = 0;
+    for (const TCourseEntrySummary &entry : course.entrySummaries)
+        questions += entry.questions;
+    return questions;
+}
+
+} // namespace
 
 TCourseInfoHome::TCourseInfoHome(QWidget *parent)
-    : QFrame(parent),
-      m_name(new QLabel(this)),
-      m_description(new QLabel(this)),
-      m_availability(new QLabel(this)),
-      m_attempts(new QLabel(this)),
-      m_progress(new QLabel(this)),
-      m_start(new QPushButton(tr("Start"), this)),
-      m_resume(new QPushButton(tr("Resume"), this))
+    : QFrame(parent), ui(new Ui::CourseInfoHome)
 {
-    m_name->setObjectName(QStringLiteral("labelName"));
-    m_description->setObjectName(QStringLiteral("labelDescription"));
-    m_availability->setObjectName(QStringLiteral("labelAvailability"));
-    m_attempts->setObjectName(QStringLiteral("labelAttempts"));
-    m_progress->setObjectName(QStringLiteral("labelProgress"));
-    m_start->setObjectName(QStringLiteral("btnStart"));
-    m_resume->setObjectName(QStringLiteral("btnResume"));
-    m_name->setProperty("style", QStringLiteral("heading2"));
-    m_description->setWordWrap(true);
-    m_description->setTextFormat(Qt::PlainText);
-    m_name->setTextFormat(Qt::PlainText);
+    ui->setupUi(this);
+    connect(ui->btnStart, &QPushButton::clicked, this, &TCourseInfoHome::startPressed);
+    connect(ui->btnResume, &QPushButton::clicked, this, &TCourseInfoHome::resumeClicked);
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_name);
-    layout->addWidget(m_description);
-    layout->addWidget(m_availability);
-    layout->addWidget(m_attempts);
-    layout->addWidget(m_progress);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_resume);
-    buttons->addWidget(m_start);
-    layout->addLayout(buttons);
+TCourseInfoHome::~TCourseInfoHome() = default;
 
-    connect(m_start, &QPushButton::clicked, this, &TCourseInfoHome::startClicked);
-    connect(m_resume, &QPushButton::clicked, this, &TCourseInfoHome::resumeClicked);
+QPushButton *TCourseInfoHome::startButton() const
+{
+    return ui->btnStart;
+}
+
+QPushButton *TCourseInfoHome::resumeButton() const
+{
+    return ui->btnResume;
 }
 
 void TCourseInfoHome::setCourse(const TCourse *course, bool mayStart)
 {
+    if (!course) {
+        showNothing();
+        return;
+    }
     const bool test = course->COURSE_TYPE == TCourse::TestType;
+    const bool lessons = course->COURSE_TYPE == TCourse::LessonsType;
     const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
     const bool startRight = test ? rights.show_tests && rights.user_start_test
                                  : rights.show_courses && rights.user_start_course;
 
-    bool open = false;
-    m_name->setText(course->COURSE_NAME);
-    m_description->setText(course->COURSE_DESC);
-    m_description->setVisible(!course->COURSE_DESC.isEmpty());
-    m_availability->setText(course->timeslots.availabilityText(&open));
-
     const int attempts = course->attempts.size();
+
+    ui->taskHeading->setText(course->COURSE_NAME);
+    ui->description->setText(course->COURSE_DESC);
+    ui->entryCount->setText(QString::number(course->entryCount()));
+    ui->totalQuestions->setText(QString::number(questionCount(*course)));
+    ui->timeLimitInfo->setText(course->timeLimitText());
+    ui->canResume->setText(course->RESUME ? tr("Yes") : tr("No"));
+    ui->maxAttempts->setText(QString::number(course->RETAKE));
+    ui->remainingAttempts->setText(QString::number(course->RETAKE - attempts));
+    showProgress(*course);
+
+    bool available = true;
+    if (lessons || course->timeslots.isEmpty())
+        ui->timeslotInfo->setText(tr("Always available."));
+    else
+        ui->timeslotInfo->setText(course->timeslots.availabilityText(&available));
+    ui->labelTimeslot->setVisible(!lessons);
+    ui->timeslotInfo->setVisible(!lessons);
+
     // A completion of 0 is an attempt still open.
     const bool lastOpen = attempts > 0 && course->attempts.last().completion == 0;
-    if (course->RETAKE > 0)
-        m_attempts->setText(tr("Attempts: %1 of %2").arg(attempts).arg(course->RETAKE));
-    else
-        m_attempts->setText(tr("Attempts: %1").arg(attempts));
+    ui->btnStart->setVisible(startRight);
+    ui->btnResume->setVisible(startRight);
+    ui->btnStart->setEnabled(available && mayStart && attempts < course->RETAKE);
+    ui->btnResume->setEnabled(mayStart && available && course->RESUME && lastOpen);
+}
 
-    const int entries = course->entrySummaries.size();
-    int completedEntries = 0;
-    if (attempts > 0) {
-        for (const TCourseEntryResult &result : course->attempts.last().entryResults)
-            completedEntries += result.completed ? 1 : 0;
+void TCourseInfoHome::showProgress(const TCourse &course)
+{
+    const bool test = course.COURSE_TYPE == TCourse::TestType;
+    const int attempts = course.attempts.size();
+    const int maximum = test ? questionCount(course) : course.entryCount();
+    ui->latestAttempt->setVisible(attempts > 0);
+    ui->latestAttempt->setText(tr("ATTEMPT %1").arg(attempts));
+    ui->labelProgress->setText(tr("Progress - Attempt %1").arg(attempts));
+    const bool barShown = maximum > 0 && attempts > 0;
+    ui->labelProgress->setVisible(barShown);
+    ui->progressBar->setVisible(barShown);
+    if (!barShown)
+        return;
+
+    // A test counts the questions answered right, a course how far the
+    // entries completed reach.
+    int value = 0;
+    for (const TCourseEntryResult &result : course.attempts.last().entryResults) {
+        if (test)
+            value += result.complexCorrect;
+        else if (result.completed)
+            value = std::max(value, result.entryNum);
     }
-    if (attempts == 0)
-        m_progress->setText(tr("Not attempted yet."));
-    else if (lastOpen)
-        m_progress->setText(tr("Last attempt: %1 of %2 entries completed.")
-                                .arg(completedEntries)
-                                .arg(entries));
-    else
-        m_progress->setText(tr("Last attempt completed."));
+    ui->progressBar->setRange(0, maximum);
+    // The bar ignores a value outside its range and would keep the last
+    // course's value.
+    ui->progressBar->setValue(std::clamp(value, 0, maximum));
+    ui->latestAttempt->setText(ui->progressBar->text());
+}
 
-    m_start->setVisible(startRight);
-    m_resume->setVisible(startRight);
-    m_start->setEnabled(open && mayStart && attempts < course->RETAKE);
-    m_resume->setEnabled(mayStart && open && attempts > 0 && course->RESUME && lastOpen);
+void TCourseInfoHome::showNothing()
+{
+    ui->description->clear();
+    for (QLabel *label : {ui->entryCount, ui->totalQuestions, ui->timeLimitInfo, ui->canResume,
+                          ui->maxAttempts, ui->remainingAttempts})
+        label->setText(noValueText);
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->labelTimeslot, ui->timeslotInfo, ui->labelProgress, ui->progressBar,
+             ui->latestAttempt})
+        widget->hide();
+    ui->btnStart->setEnabled(false);
+    ui->btnResume->setEnabled(false);
+}
+
+void TCourseInfoHome::startPressed()
+{
+    if (ui->btnResume->isEnabled()
+        && !IMessageRoutines::question(
+            this, tr("Start"),
+            tr("You can still resume your last attempt. \n\nIf you start a new attempt you "
+               "cannot go back and resume any prior attempts. \n\nAre you really sure that you "
+               "wish to start a new attempt?"),
+            QMessageBox::No))
+        return;
+    emit startClicked();
 }

@@ -77,7 +77,7 @@ void TMainPageStudentHome::checkReloads()
         return;
     showInformation(tr("Message"), popupText);
     TTaskResult markResult;
-    if (!ui->messages->markPopupsShown(markResult))
+    if (!ui->messages->markPopupsViewed(markResult))
         showError(tr("Unable to update message details."), markResult);
 }
 
@@ -186,10 +186,10 @@ bool TMainPageStudentHome::readMessages(TTaskResult &result, QString &popupText)
     if (!appSession)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
-    const bool read = ui->messages->readMessages(result, *appSession,
+    const bool read = ui->messages->loadMessages(result, *appSession,
                                                  TProgramSettings::instance()->appNum(),
                                                  popupText);
-    const bool rows = ui->messages->hasRows();
+    const bool rows = ui->messages->hasMessages();
     ui->labelMessages->setVisible(rows);
     ui->messages->setVisible(rows);
     return read;
@@ -198,7 +198,7 @@ bool TMainPageStudentHome::readMessages(TTaskResult &result, QString &popupText)
 bool TMainPageStudentHome::saveBeforeLeaving()
 {
     TTaskResult result;
-    if (ui->messages->saveMessages(result))
+    if (ui->messages->saveViewed(result))
         return true;
     showError(tr("Unable to save message details."), result);
     return false;

@@ -2,13 +2,14 @@
 #define STUDENT_PAGES_REPORTGRID_H
 
 #include "data/db/sqlquery.h"
+#include "widgets/tablewidget.h"
 
 #include <QColor>
 #include <QFrame>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
-class QTableWidget;
 class QTableWidgetItem;
 class TReportParams;
 class TTaskResult;
@@ -16,8 +17,9 @@ class TTaskResult;
 // A read-only result table over a one-row totals strip: the body
 // ("ReportBody") selects whole rows one at a time; the totals sit in the
 // header cells of the strip ("ReportSummary"), which follows the body's
-// column widths. A fill runs a report into the grid's query, reads it and
-// lets go of it again.
+// column widths and its horizontal scrolling. A fill runs a report into the
+// grid's query, reads it and lets go of it again. Each row's first cell
+// carries the row's keys, key n under Qt::UserRole + n.
 class TReportGrid : public QFrame
 {
     Q_OBJECT
@@ -26,8 +28,8 @@ public:
     explicit TReportGrid(QWidget *parent = nullptr);
     ~TReportGrid() override;
 
-    QTableWidget *body() const { return m_body; }
-    QTableWidget *summary() const { return m_summary; }
+    TTableWidget *body() const { return m_body; }
+    TTableWidget *summary() const { return m_summary; }
     // The rows of the last report opened; empty once the fill has ended.
     TSqlQuery &query() { return m_query; }
 
@@ -35,9 +37,15 @@ public:
     // grid's query.
     bool openReport(TReportParams &params, TTaskResult &result, const QSqlDatabase &database);
 
-    // The value under Qt::UserRole + role of the current row's first cell;
+    // The row's key of that role (the current row's when row is negative);
+    // invalid without such a row or for a negative role.
+    QVariant rowData(int role, int row = -1) const;
     // 0 without a current row.
     int currentRowValue(int role) const;
+    // 0 for a negative row.
+    int rowValue(int row, int role) const;
+    // Nothing for a negative row.
+    void setRowValue(int row, int role, int value);
     // While on, itemSelectionChanged() stays quiet; switching it off also
     // lets go of the query.
     void setUpdating(bool updating);
@@ -48,11 +56,14 @@ public:
     // Width 0 stretches the column, -1 fits it to its contents, a positive
     // width fixes it at that width or the widest title line plus 20 pixels.
     // A transparent background leaves the header's own.
-    void setHeaderItem(int column, const QString &title, int width, Qt::Alignment alignment,
-                       const QColor &background = Qt::transparent);
+    QTableWidgetItem *setHeaderItem(int column, const QString &title, int width,
+                                    Qt::Alignment alignment,
+                                    const QColor &background = Qt::transparent);
     // Nothing for column -1.
     void setQuestionHeaders(int column, bool withMarks, bool plainTitle, bool withPercent);
     void setScoreHeaders(int column, bool withMarks, bool plainTitle);
+    // "Marks" at column and "%" beside it.
+    void setMarksHeaders(int column);
     // A totals cell, aligned as its column's header.
     void setTotalText(int column, const QString &text);
     QString totalText(int column) const;
@@ -63,19 +74,35 @@ public:
     static QTableWidgetItem *fractionItem(int a, int b, bool blank);
     static QTableWidgetItem *percentItem(int part, int whole, bool blank);
 
+    // Wraps the body's texts and fits its rows to them.
     void resizeRowsToContents();
+    // Wrapped texts are shown whole, unwrapped ones elided at the right.
+    void setWrapText(bool wrap);
 
 signals:
     void itemSelectionChanged();
 
-private:
-    void bodySelectionChanged();
-    void syncSummaryWidth(int column, int oldSize, int newSize);
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
-    QTableWidget *m_body;
-    QTableWidget *m_summary;
+private slots:
+    void reportSectionResized(int logicalIndex, int oldSize, int newSize);
+    void reportSelectionChanged();
+    // Makes the totals strip as high as its header; also done on every show.
+    void resizeSummaryHeight();
+
+private:
+    void followBodyScrolling();
+    // The body's header holds a line of titles and room around it, and a
+    // further line for each further line of its longest title.
+    void fitHeaderHeight();
+    void fitWrappedRows();
+
+    TTableWidget *m_body;
+    TTableWidget *m_summary;
     TSqlQuery m_query;
-    bool m_updating = false;
+    bool m_updating = true;
 };
 
 #endif // STUDENT_PAGES_REPORTGRID_H

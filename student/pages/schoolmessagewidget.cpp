@@ -7,19 +7,25 @@
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 
-#include <QHeaderView>
+namespace {
 
-TSchoolMessageWidget::TSchoolMessageWidget(QWidget *parent) : QTableWidget(parent)
+constexpr int messageTitleWidth = 300;
+// The row key that carries the message number.
+constexpr int messageNumRole = 0;
+constexpr Qt::Alignment messageHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment messageCellAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+} // namespace
+
+TSchoolMessageWidget::TSchoolMessageWidget(QWidget *parent) : TReportGrid(parent)
 {
+    setWrapText(true);
     setColumnCount(ColumnCount);
-    setHorizontalHeaderLabels({tr("Title"), tr("Message")});
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(true);
-    verticalHeader()->setVisible(false);
-    horizontalHeader()->setSectionResizeMode(TitleColumn, QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    summary()->hide();
+    setHeaderItem(TitleColumn, tr("Title"), messageTitleWidth, messageHeaderAlignment);
+    setHeaderItem(TextColumn, tr("Message"), 0, messageHeaderAlignment);
+    connect(this, &TReportGrid::itemSelectionChanged, this,
+            &TSchoolMessageWidget::messageSelected);
 }
 
 TUserMessage *TSchoolMessageWidget::userCopy(const TSchoolMessage *message)
@@ -27,28 +33,43 @@ TUserMessage *TSchoolMessageWidget::userCopy(const TSchoolMessage *message)
     return message->userMessages.isEmpty() ? nullptr : message->userMessages.first();
 }
 
-bool TSchoolMessageWidget::isPendingPopup(const TSchoolMessage *message) const
+bool TSchoolMessageWidget::isUnread(const TSchoolMessage *message)
 {
     const TUserMessage *copy = userCopy(message);
-    return message->SHOW_POPUP && copy && !copy->MESSAGE_VIEWED_UTC.isValid();
+    return copy && !copy->MESSAGE_VIEWED_UTC.isValid();
 }
 
-bool TSchoolMessageWidget::readMessages(TTaskResult &result, TAppSession &session, int appNum,
+bool TSchoolMessageWidget::hasMessages() const
+{
+    return body()->rowCount() > 0;
+}
+
+bool TSchoolMessageWidget::loadMessages(TTaskResult &result, TAppSession &session, int appNum,
                                         QString &popupText)
 {
-    setRowCount(0);
-    m_database = session.database();
+    popupText.clear();
     const QSharedPointer<TUser> user = session.currentUser();
-    m_userNum = user ? user->USER_NUM : 0;
-    if (!m_messages.readForUser(result, m_database, m_userNum, appNum))
+    TSchoolMessageList read;
+    if (!read.readForUser(result, session.database(), user ? user->USER_NUM : 0, appNum))
         return false;
+    m_database = session.database();
+    m_messages.clear();
+    while (!read.isEmpty())
+        m_messages.append(read.takeAt(0));
 
-    setRowCount(m_messages.count());
+    setUpdating(true);
+    TTableWidget *table = body();
+    table->setRowCount(0);
+    table->setRowCount(m_messages.count());
     for (int row = 0; row < m_messages.count(); ++row) {
         const TSchoolMessage *message = m_messages.at(row);
-        setItem(row, TitleColumn, new QTableWidgetItem(message->MESSAGE_TITLE));
-        setItem(row, TextColumn, new QTableWidgetItem(message->MESSAGE_TEXT));
-        if (!isPendingPopup(message))
+        table->setCell(row, TitleColumn, message->MESSAGE_TITLE, message->MESSAGE_NUM)
+            ->setTextAlignment(int(messageCellAlignment));
+        table->setCell(row, TextColumn, message->MESSAGE_TEXT, message->MESSAGE_NUM)
+            ->setTextAlignment(int(messageCellAlignment));
+        const bool unread = isUnread(message);
+        table->setRowBold(row, unread && !message->SHOW_POPUP);
+        if (!unread || !message->SHOW_POPUP)
             continue;
         if (!popupText.isEmpty())
             popupText += QStringLiteral("<br/>");
@@ -59,23 +80,36 @@ bool TSchoolMessageWidget::readMessages(TTaskResult &result, TAppSession &sessio
                      + QStringLiteral("</p>");
     }
     resizeRowsToContents();
+    table->clearSelection();
+    setUpdating(false);
     return true;
 }
 
-bool TSchoolMessageWidget::markPopupsShown(TTaskResult &result)
+void TSchoolMessageWidget::messageSelected()
+{
+    const TSchoolMessage *message = m_messages.findMessage(currentRowValue(messageNumRole));
+    if (!message || !isUnread(message))
+        return;
+    TUserMessage *copy = userCopy(message);
+    copy->MESSAGE_VIEWED_UTC = QDateTime::currentDateTimeUtc();
+    copy->modified = true;
+    body()->setRowBold(body()->currentRow(), false);
+}
+
+bool TSchoolMessageWidget::markPopupsViewed(TTaskResult &result)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const TSchoolMessage *message : m_messages) {
-        if (!isPendingPopup(message))
+        if (!message->SHOW_POPUP || !isUnread(message))
             continue;
         TUserMessage *copy = userCopy(message);
         copy->MESSAGE_VIEWED_UTC = now;
         copy->modified = true;
     }
-    return saveMessages(result);
+    return saveViewed(result);
 }
 
-bool TSchoolMessageWidget::saveMessages(TTaskResult &result)
+bool TSchoolMessageWidget::saveViewed(TTaskResult &result)
 {
     bool changed = false;
     for (const TSchoolMessage *message : m_messages) {

@@ -2,19 +2,22 @@
 #define STUDENT_PAGES_SCHOOLMESSAGEWIDGET_H
 
 #include "data/session/schoolmessagelist.h"
+#include "student/pages/reportgrid.h"
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QTableWidget>
 
 class TAppSession;
 class TTaskResult;
 
 // The grid of the school messages the current user receives now: one row
-// per message with its title and text. Messages marked to pop up are
-// gathered into one HTML text until they have been shown once; the time
-// they were shown is kept in the user's copy of the message.
-class TSchoolMessageWidget : public QTableWidget
+// per message with its title and text, the message number in the title's
+// row key 0, and no totals. A message not yet viewed is bold until its row
+// is selected, which takes it as viewed now; messages marked to pop up are
+// gathered into one HTML text instead, until they have been shown once.
+// Viewed times are kept in the user's copies of the messages and written
+// by the saves.
+class TSchoolMessageWidget : public TReportGrid
 {
     Q_OBJECT
 
@@ -25,23 +28,25 @@ public:
 
     // Reads the user's messages for the application from the session's
     // database into the grid; popupText receives those still to pop up.
-    bool readMessages(TTaskResult &result, TAppSession &session, int appNum,
+    // After a failure the previous rows and messages stay.
+    bool loadMessages(TTaskResult &result, TAppSession &session, int appNum,
                       QString &popupText);
     // Marks every pop-up message not yet shown as shown now (UTC) and saves.
-    bool markPopupsShown(TTaskResult &result);
+    bool markPopupsViewed(TTaskResult &result);
     // Writes what changed, inside one transaction; nothing changed is success.
-    bool saveMessages(TTaskResult &result);
-    bool hasRows() const { return rowCount() > 0; }
+    bool saveViewed(TTaskResult &result);
+    bool hasMessages() const;
 
     const TSchoolMessageList &messages() const { return m_messages; }
 
 private:
     static TUserMessage *userCopy(const TSchoolMessage *message);
-    bool isPendingPopup(const TSchoolMessage *message) const;
+    static bool isUnread(const TSchoolMessage *message);
+    // Takes the current row's message as viewed now.
+    void messageSelected();
 
     TSchoolMessageList m_messages;
     QSqlDatabase m_database;
-    int m_userNum = 0;
 };
 
 #endif // STUDENT_PAGES_SCHOOLMESSAGEWIDGET_H

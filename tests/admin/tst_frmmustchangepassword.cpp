@@ -68,6 +68,8 @@ private slots:
     void forcedChange_data();
     void forcedChange();
     void forcedChangeThroughRun();
+    void mixedCaseRuleHoldsInCloudModeOnly_data();
+    void mixedCaseRuleHoldsInCloudModeOnly();
     void ownChange_data();
     void ownChange();
     void wrongCurrentPasswordIsCheckedAgain();
@@ -96,6 +98,7 @@ void TestFrmMustChangePassword::init()
     settings->databaseCloud = false;
     settings->PWS_LENGTH = 6;
     settings->PWS_NUMBERS = false;
+    settings->PWS_UPPERLOWER = false;
     settings->SECURITY_LEVEL = 2;
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
@@ -243,6 +246,41 @@ void TestFrmMustChangePassword::forcedChangeThroughRun()
                                   nullptr));
     QVERIFY(storedPasswordIs("BRANDNEW7"));
     QVERIFY(!storedPasswordIs(oldPassword));
+}
+
+void TestFrmMustChangePassword::mixedCaseRuleHoldsInCloudModeOnly_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("local") << false << QStringList();
+    QTest::newRow("cloud") << true
+                           << QStringList{"Your password is not strong enough:\n\n"
+                                          "- must contain both uppercase and lowercase "
+                                          "characters\n"};
+}
+
+// The login sends a user whose password breaks a rule to the forced change;
+// outside cloud mode, where every password is upper case, a school's
+// mixed-case rule must not hold the user there for good.
+void TestFrmMustChangePassword::mixedCaseRuleHoldsInCloudModeOnly()
+{
+    QFETCH(bool, cloud);
+    QFETCH(QStringList, messages);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->databaseCloud = cloud;
+    settings->PWS_UPPERLOWER = true;
+    QCOMPARE(TUser::passwordProblems(oldPassword, *settings).isEmpty(), !cloud);
+
+    const std::unique_ptr<TfrmMustChangePassword> form =
+        makeForm(TEditUser::eufMustChangePassword, !cloud);
+    TMessageBoxRecorder boxes;
+    typeInto(fieldOf(*form, "lePassword"), "newpass2");
+    typeInto(fieldOf(*form, "lePassword2"), "newpass2");
+    press(*form, QDialogButtonBox::Ok);
+
+    QCOMPARE(textsOf(boxes), messages);
+    QCOMPARE(form->isVisible(), cloud);
+    QCOMPARE(storedPasswordIs("NEWPASS2"), !cloud);
 }
 
 void TestFrmMustChangePassword::ownChange_data()

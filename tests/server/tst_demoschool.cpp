@@ -151,6 +151,7 @@ void TestDemoSchool::randomPasswordsAreStrongAndUnambiguous()
 {
     // The strictest rules a school can set.
     TProgramSettings rules;
+    rules.databaseCloud = true;
     rules.PWS_LENGTH = 8;
     rules.PWS_NUMBERS = true;
     rules.PWS_UPPERLOWER = true;

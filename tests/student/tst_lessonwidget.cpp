@@ -83,6 +83,11 @@ namespace {
 
 constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 480;
+// Of a printed page rendered at 72 dots per inch: the rows of antialiased
+// edge below the dark ink of a score, and how far from white a dot may be
+// and still be paper.
+constexpr int kInkFringe = 3;
+constexpr int kPaperTolerance = 8;
 
 // The page shown in a window of its own, its object widgets placed.
 void showPage(TLessonWidget &widget)
@@ -433,7 +438,9 @@ void TestLessonWidget::linksOpenOnlyWebAndMail()
 
 // A printed page holds the text and the notation examples; one wider than
 // the page shrinks to the page width less the margin, one narrower prints
-// at its size. The PDF is rendered to a picture to look at the ink.
+// at its size, and below each score the page is blank (no band of the
+// widget's background beyond its shrunk area). The PDF is rendered to a
+// picture to look at the ink.
 void TestLessonWidget::printShowsObjectsScaledToThePage()
 {
     const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -442,14 +449,22 @@ void TestLessonWidget::printShowsObjectsScaledToThePage()
     QVERIFY(folder.isValid());
     QVERIFY(writeFile(folder.filePath(QStringLiteral("score.ksml")), threePartScore()));
 
-    // The height of the ink below the heading, in the rendered page.
-    auto printedScoreHeight = [&](int width, const QString &name, int *inkRight) -> int {
+    struct PrintedScore
+    {
+        // The height of the dark ink below the heading, -1 when the page
+        // could not be made.
+        int height = -1;
+        // Nothing but white from just below that ink to the page number.
+        bool blankBelow = false;
+    };
+    auto printScore = [&](int width, const QString &name) -> PrintedScore {
+        PrintedScore printed;
         if (!writeFile(folder.filePath(name + QStringLiteral(".html")),
                        QStringLiteral("<h1>Heading</h1><object type=notation data=score.ksml "
                                       "width=%1 height=400></object>")
                            .arg(width)
                            .toUtf8()))
-            return -1;
+            return printed;
         TLessonWidget widget(nullptr);
         widget.setSource(QStringLiteral("file:///") + folder.filePath(name + QStringLiteral(".html")));
         QPrinter printer(QPrinter::ScreenResolution);
@@ -462,31 +477,38 @@ void TestLessonWidget::printShowsObjectsScaledToThePage()
                                 QStringLiteral("-singlefile"), folder.filePath(name + QStringLiteral(".pdf")),
                                 folder.filePath(name)});
         if (!render.waitForFinished() || render.exitCode() != 0)
-            return -1;
+            return printed;
         const QImage page(folder.filePath(name + QStringLiteral(".png")));
         if (page.isNull())
-            return -1;
+            return printed;
         // Below the heading: the first white row after the first ink.
         const QRect all = WidgetPicture::inkBounds(page, Qt::white);
         int row = all.top();
         while (row < page.height() && !WidgetPicture::inkBounds(page.copy(0, row, page.width(), 1), Qt::white).isNull())
             ++row;
         // Dark ink only, above the page number at the foot.
-        const QRect score = WidgetPicture::inkBounds(
-            page.copy(0, row, page.width(), page.height() * 4 / 5 - row), Qt::white, 128);
-        *inkRight = score.isNull() ? -1 : score.right();
-        if (score.isNull())
-            return 0;
-        return score.height();
+        const int foot = page.height() * 4 / 5;
+        const QRect score = WidgetPicture::inkBounds(page.copy(0, row, page.width(), foot - row),
+                                                     Qt::white, 128);
+        printed.height = score.isNull() ? 0 : score.height();
+        // The faintest grey counts: the window background is only a little
+        // darker than the paper.
+        const int below = row + score.bottom() + kInkFringe;
+        printed.blankBelow =
+            WidgetPicture::inkBounds(page.copy(0, below, page.width(), foot - below), Qt::white,
+                                     kPaperTolerance)
+                .isNull();
+        return printed;
     };
-    int narrowRight = 0;
-    int wideRight = 0;
-    const int narrow = printedScoreHeight(400, QStringLiteral("narrow"), &narrowRight);
-    const int wide = printedScoreHeight(2400, QStringLiteral("wide"), &wideRight);
-    QVERIFY2(narrow > 40, qPrintable(QString::number(narrow)));
-    QVERIFY2(wide > 5, qPrintable(QString::number(wide)));
+    const PrintedScore narrow = printScore(400, QStringLiteral("narrow"));
+    const PrintedScore wide = printScore(2400, QStringLiteral("wide"));
+    QVERIFY2(narrow.height > 40, qPrintable(QString::number(narrow.height)));
+    QVERIFY2(wide.height > 5, qPrintable(QString::number(wide.height)));
     // Shrunk by about 2400 / (page width - 50): well below the narrow one.
-    QVERIFY2(wide * 2 < narrow, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
+    QVERIFY2(wide.height * 2 < narrow.height,
+             qPrintable(QStringLiteral("%1 %2").arg(wide.height).arg(narrow.height)));
+    QVERIFY(narrow.blankBelow);
+    QVERIFY(wide.blankBelow);
 }
 
 // Every page of the en-US reference section, as the lesson viewer shows it

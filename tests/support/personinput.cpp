@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -49,4 +50,13 @@ void clickListRow(QListWidget *list, int row)
         return;
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void clickTableRow(QTableWidget *table, int row)
+{
+    QTableWidgetItem *item = table->item(row, 0);
+    if (!item)
+        return;
+    table->scrollToItem(item);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
 }

@@ -7,6 +7,7 @@ class QAbstractButton;
 class QLineEdit;
 class QListWidget;
 class QString;
+class QTableWidget;
 
 // What a person does while the program waits in one of its own event loops
 // (a modal dialog, a running practice), done from a timer of that loop.
@@ -25,5 +26,7 @@ void clickIndicator(QAbstractButton *button);
 
 // A click on the middle of a list's row, scrolled into sight first.
 void clickListRow(QListWidget *list, int row);
+// A click on the middle of a table's row, scrolled into sight first.
+void clickTableRow(QTableWidget *table, int row);
 
 #endif // TESTS_SUPPORT_PERSONINPUT_H

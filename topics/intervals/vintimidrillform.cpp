@@ -3,7 +3,6 @@
 #include "drill/instruments/microphoneimage.h"
 #include "sound/midihub.h"
 #include "topics/intervals/vintimidrill.h"
-#include "widgets/ledwidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +16,8 @@ namespace {
 
 constexpr int intImiBoxMinimumWidth = 200;
 constexpr int intImiNameMargin = 4;
-constexpr int intImiLampSize = 17;
+// One lamp for each note of the interval.
+constexpr int intImiLampCount = 2;
 constexpr int intImiLampSpacing = 33;
 constexpr int intImiSpacerLength = 40;
 constexpr int intImiSpacerBreadth = 20;
@@ -67,12 +67,7 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
     auto *lampRow = new QHBoxLayout(m_progress);
     lampRow->setSpacing(intImiLampSpacing);
     lampRow->addItem(intImiHorizontalSpacer());
-    for (std::size_t k = 0; k < m_lamps.size(); ++k) {
-        m_lamps[k] = new TLedWidget(m_progress);
-        m_lamps[k]->setObjectName(QStringLiteral("progress%1").arg(int(k) + 1));
-        m_lamps[k]->setMinimumSize(intImiLampSize, intImiLampSize);
-        lampRow->addWidget(m_lamps[k]);
-    }
+    m_singing.addLights(m_progress, lampRow, intImiLampCount);
     lampRow->addItem(intImiHorizontalSpacer());
 
     m_singingInstructions = new QLabel(this);
@@ -134,10 +129,7 @@ void TVIntImiDrillForm::startAnswer()
 
 void TVIntImiDrillForm::showQuestion()
 {
-    for (std::size_t k = 0; k < m_lamps.size(); ++k) {
-        m_lamps[k]->setEnabled(m_drill->expectedCount > int(k));
-        m_lamps[k]->setColorOn(Qt::darkBlue);
-    }
+    m_singing.showLights(m_drill->expectedCount);
     instructionsLabel()->setText(m_drill->instructionText);
     m_singingInstructions->setText(TDrill::singInstructions());
     m_intervalName->setVisible(m_drill->displayIntervalName);
@@ -168,11 +160,8 @@ void TVIntImiDrillForm::disconnectInput()
 
 void TVIntImiDrillForm::noteOn(TNoteName name, int octave)
 {
-    const bool complete =
-        m_singing.takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
-                           name, octave, TSingingProtocol::SameMidiNumber);
-    showProgress();
-    if (complete)
+    if (m_singing.takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
+                           name, octave, TSingingProtocol::SameMidiNumber))
         TDrillForm::submitAnswer();
 }
 
@@ -181,11 +170,4 @@ void TVIntImiDrillForm::resetAnswer()
     m_drill->answerNotes.clear();
     m_drill->answerCount = 0;
     noteHub().setExpectedNoteIndex(0);
-    showProgress();
-}
-
-void TVIntImiDrillForm::showProgress()
-{
-    for (std::size_t k = 0; k < m_lamps.size(); ++k)
-        m_lamps[k]->setValue(m_drill->answerCount > int(k));
 }

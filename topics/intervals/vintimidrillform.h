@@ -7,11 +7,8 @@
 
 #include <QMetaObject>
 
-#include <array>
-
 class QGroupBox;
 class QLabel;
-class TLedWidget;
 class TMicrophoneImage;
 class TVIntImiDrill;
 
@@ -51,13 +48,11 @@ private slots:
 
 private:
     void resetAnswer();
-    void showProgress();
 
     TVIntImiDrill *const m_drill;
     TSingingProtocol m_singing;
     QLabel *m_intervalName = nullptr;
     QGroupBox *m_progress = nullptr;
-    std::array<TLedWidget *, 2> m_lamps{};
     QLabel *m_singingInstructions = nullptr;
     TMicrophoneImage *m_microphoneImage = nullptr;
     QMetaObject::Connection m_noteOnConnection;

@@ -234,19 +234,27 @@ void TestUser::passwordProblems_data()
     const QString upperLower =
         QStringLiteral("- must contain both uppercase and lowercase characters\n");
     const QString other = QStringLiteral("- must contain at least one non-alpanumeric character\n");
+    // Local passwords are typed and compared in upper case: the mixed-case
+    // rule holds in cloud mode only.
+    QTest::addColumn<bool>("cloud");
     QTest::newRow("every rule broken") << "ab" << 6 << true << true << true
-                                       << lengthLine + digit + upperLower + other;
+                                       << lengthLine + digit + upperLower + other << true;
+    QTest::newRow("every rule broken, local") << "ab" << 6 << true << true << true
+                                              << lengthLine + digit + other << false;
     QTest::newRow("space after length") << "a b" << 6 << true << true << true
-                                        << lengthLine + spaces + digit + upperLower;
-    QTest::newRow("lower and digits") << "abc123" << 6 << false << true << false << upperLower;
-    QTest::newRow("mixed case passes") << "Abcdef" << 6 << false << true << false << "";
+                                        << lengthLine + spaces + digit + upperLower << true;
+    QTest::newRow("lower and digits") << "abc123" << 6 << false << true << false << upperLower
+                                      << true;
+    QTest::newRow("upper and digits, local") << "ABC123" << 6 << false << true << false << ""
+                                             << false;
+    QTest::newRow("mixed case passes") << "Abcdef" << 6 << false << true << false << "" << true;
     QTest::newRow("control character without classes") << QString("abc\x01xyz") << 6 << false
-                                                        << false << false << "";
+                                                        << false << false << "" << true;
     QTest::newRow("control character classified")
         << QString("Ab1!\x01xyz") << 6 << true << true << true
-        << "- contains non-printable characters\n";
+        << "- contains non-printable characters\n" << true;
     QTest::newRow("digits beyond ASCII") << QString::fromUtf8("Ab!\u0663\u0664\u0665") << 6
-                                         << true << true << true << "";
+                                         << true << true << true << "" << true;
 }
 
 void TestUser::passwordProblems()
@@ -257,8 +265,10 @@ void TestUser::passwordProblems()
     QFETCH(bool, upperLower);
     QFETCH(bool, punctuation);
     QFETCH(QString, expected);
+    QFETCH(bool, cloud);
 
     TProgramSettings settings;
+    settings.databaseCloud = cloud;
     settings.PWS_LENGTH = length;
     settings.PWS_NUMBERS = numbers;
     settings.PWS_UPPERLOWER = upperLower;

@@ -215,12 +215,14 @@ void TestUserImport::classesVoicesAndApplications()
     QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
     QCOMPARE(import.insertedCount, 3);
     QCOMPARE(import.ignoredCount, 1);
+    // One row per application, sorted by columns: a text joined from a LIST
+    // is a blob, which the engine sorts by where the rows lie, not by its text.
     QCOMPARE(queryColumn(seed.database(),
                          QStringLiteral("SELECT u.LOGIN_NAME || ' ' || u.CLASS_NUM || ' ' || "
-                                        "u.VOICETYPE || ' ' || (SELECT LIST(a.APP_NUM) FROM "
-                                        "G_USER_APP a WHERE a.USER_NUM = u.USER_NUM) FROM G_USER u "
-                                        "WHERE u.USER_NUM <> 500 ORDER BY 1")),
-             (QStringList{"A1 7 2 1,2", "A2 1 3 2", "A3 7 1 2"}));
+                                        "u.VOICETYPE || ' ' || a.APP_NUM FROM G_USER u LEFT JOIN "
+                                        "G_USER_APP a ON a.USER_NUM = u.USER_NUM WHERE "
+                                        "u.USER_NUM <> 500 ORDER BY u.LOGIN_NAME, a.APP_NUM")),
+             (QStringList{"A1 7 2 1", "A1 7 2 2", "A2 1 3 2", "A3 7 1 2"}));
 }
 
 void TestUserImport::emptyFileAndBlankLines()

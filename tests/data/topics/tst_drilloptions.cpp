@@ -39,6 +39,7 @@ private slots:
     void unknownTimeSignatureLandsUnderNone();
     void groupingDraws();
     void builtInOptionsLetEveryTimeSignatureAndChordBeUsed();
+    void assignmentCopiesValuesAndSyllables();
 
 private:
     TDrillOptions readBack(int number);
@@ -325,6 +326,43 @@ void TestDrillOptions::builtInOptionsLetEveryTimeSignatureAndChordBeUsed()
                          qPrintable(symbol->SYMBOL));
         }
     }
+}
+
+// The drills take the syllabus's options by assignment: every option value
+// and both syllable tables come along.
+void TestDrillOptions::assignmentCopiesValuesAndSyllables()
+{
+    TDrillOptions from = readBack(15);
+    from.rhythmUs = false;
+    from.rhythmUk = true;
+    from.syllables.syllables[TSolfegeSyllables::MovableSet][4][0] = QStringLiteral("Sol");
+    from.syllables.doStyle = TSolfegeSyllables::DoOnMajorTonic;
+    from.instrument = 41;
+    from.randomInstrument = true;
+    from.drum = 40;
+    from.tap = 37;
+    from.tapLeft = 60;
+    from.tapRight = 61;
+    from.metronomeStart = 33;
+    from.metronomeBeat = 34;
+    from.cadenceTerminology = 2;
+    from.chordSymbolsEnabled.insert(9999, false);
+    from.timeSigGroupings.insert(3, {1, 2});
+
+    TDrillOptions to;
+    to = from;
+    QCOMPARE(to.number, 15);
+    QCOMPARE(QList<int>({to.rhythmUs, to.rhythmUk, to.randomInstrument}),
+             QList<int>({false, true, true}));
+    QCOMPARE(QList<int>({to.instrument, to.drum, to.tap, to.tapLeft, to.tapRight,
+                         to.metronomeStart, to.metronomeBeat, to.cadenceTerminology}),
+             QList<int>({41, 40, 37, 60, 61, 33, 34, 2}));
+    QVERIFY(to.syllables.sameSyllables(from.syllables, TSolfegeSyllables::FixedSet));
+    QVERIFY(to.syllables.sameSyllables(from.syllables, TSolfegeSyllables::MovableSet));
+    QCOMPARE(to.syllables.syllable(5, 0), QStringLiteral("Sol"));
+    QCOMPARE(to.syllables.doStyle, int(TSolfegeSyllables::DoOnMajorTonic));
+    QCOMPARE(to.chordSymbolsEnabled, from.chordSymbolsEnabled);
+    QCOMPARE(to.timeSigGroupings, from.timeSigGroupings);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestDrillOptions)

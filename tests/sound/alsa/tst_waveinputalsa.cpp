@@ -1,7 +1,10 @@
 #include "sound/alsa/waveinputalsa.h"
 #include "sound/audio/waverecorder.h"
+#include "support/alsamicrophonefile.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,7 +18,9 @@
 // one buffer per period holding the first channel, in order, and the
 // recorder's replay of the capture; hand-off passes that end although the
 // device outruns its reader, a stop from a receiver of the last periods,
-// and reads that fail (the copy of the frames going to /dev/full).
+// and reads that fail (the copy of the frames going to /dev/full). The
+// default device of a home whose microphone is the test's file hears what
+// the test says, whole and in order.
 class TestWaveInputAlsa : public QObject
 {
     Q_OBJECT
@@ -24,6 +29,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void capturesTheFirstChannelPeriodByPeriod();
+    void theDefaultDeviceHearsTheMicrophoneFile();
     void handsOnInPassesWhileTheDeviceOutrunsItsReader();
     void aReceiverMayStopItDuringTheLastHandOff();
     void openFailureLeavesItClosed();
@@ -40,6 +46,9 @@ constexpr int kQueuedPeriods = 64;
 // Enough passes to see the input's thread return to its event loop.
 constexpr int kPasses = 3;
 constexpr std::chrono::milliseconds kSlowReceiver(1);
+// Half a second of the microphone's counting.
+constexpr int kSaidSamples = AlsaMicrophoneFile::SampleRate / 2;
+constexpr int kCountingValues = 3000;
 
 // ALSA's file PCM complains on every read past the end of its infile, and a
 // null slave, having no clock, is read past it at once: the log keeps
@@ -52,20 +61,19 @@ void dropEndOfInfile(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, text);
 }
 
-// A capture PCM that reads its frames from infile and writes a copy of
-// them to file.
 QByteArray captureConfiguration(const QString &infile,
                                 const QString &file = QStringLiteral("/dev/null"))
 {
-    return QStringLiteral("pcm.capture {\n"
-                          "  type file\n"
-                          "  slave.pcm { type null }\n"
-                          "  file \"%2\"\n"
-                          "  infile \"%1\"\n"
-                          "  format raw\n"
-                          "}\n")
-        .arg(infile, file)
-        .toUtf8();
+    return AlsaMicrophoneFile::pcmConfiguration(QStringLiteral("capture"), infile, file);
+}
+
+// Distinct 16-bit values, each the truncation of its float sample.
+QVector<float> countingSamples(int length)
+{
+    QVector<float> samples(length);
+    for (int i = 0; i < length; ++i)
+        samples[i] = (float(i % kCountingValues + 1) + 0.5f) / 32767.0f;
+    return samples;
 }
 
 } // namespace
@@ -139,6 +147,37 @@ void TestWaveInputAlsa::capturesTheFirstChannelPeriodByPeriod()
 // The file PCM over a null slave has no clock: it delivers as fast as it is
 // read, faster than a receiver that takes its time. Each hand-off pass must
 // still end with the periods that were waiting when it began.
+void TestWaveInputAlsa::theDefaultDeviceHearsTheMicrophoneFile()
+{
+    TemporaryHome home;
+    QVERIFY(home.isValid());
+    AlsaMicrophoneFile microphone(QDir::homePath());
+    QVERIFY(microphone.start());
+    TWaveInputAlsa input(QStringLiteral("Default"), QStringLiteral("default"));
+    QCOMPARE(input.open(), QString());
+    QVector<qint16> heard;
+    connect(&input, &TWaveInput::bufferIn, this,
+            [&](const TWaveMono &buffer) { heard += buffer.samples; });
+    QCOMPARE(input.start(), QString());
+    QCOMPARE(input.sampleRate(), quint32(AlsaMicrophoneFile::SampleRate));
+    const QVector<float> said = countingSamples(kSaidSamples);
+    microphone.say(said);
+    QTRY_VERIFY_WITH_TIMEOUT(microphone.isQuiet(), kWaitMs);
+    // Silence before and after what was said.
+    const auto spoken = [&heard] {
+        const int first = int(std::find_if(heard.cbegin(), heard.cend(),
+                                           [](qint16 sample) { return sample != 0; })
+                              - heard.cbegin());
+        return heard.mid(first, kSaidSamples + 1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(spoken().size() > kSaidSamples, kWaitMs);
+    input.stop();
+    const QVector<qint16> words = spoken();
+    for (int i = 0; i < kSaidSamples; ++i)
+        QCOMPARE(words.at(i), qint16(i % kCountingValues + 1));
+    QCOMPARE(words.at(kSaidSamples), qint16(0));
+}
+
 void TestWaveInputAlsa::handsOnInPassesWhileTheDeviceOutrunsItsReader()
 {
     QTemporaryDir folder;

@@ -674,7 +674,9 @@ void TestMainPageStudentHome::popupMessageShownOnce()
     QVERIFY(!m_seed->value(QStringLiteral("select MESSAGE_VIEWED_UTC from G_USER_MESSAGE"))
                  .isNull());
     QVERIFY(!page->findChild<QLabel *>(QStringLiteral("labelMessages"))->isHidden());
-    QCOMPARE(page->findChild<TSchoolMessageWidget *>(QStringLiteral("messages"))->rowCount(), 1);
+    QCOMPARE(
+        page->findChild<TSchoolMessageWidget *>(QStringLiteral("messages"))->body()->rowCount(),
+        1);
 
     page->findChild<QAction *>(QStringLiteral("actionRefresh"))->trigger();
     QCOMPARE(page->reloadCount(), 2);

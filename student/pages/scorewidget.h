@@ -1,0 +1,35 @@
+#ifndef STUDENT_PAGES_SCOREWIDGET_H
+#define STUDENT_PAGES_SCOREWIDGET_H
+
+#include <QFrame>
+
+#include <memory>
+
+class TDrillScore;
+
+namespace Ui {
+class TScoreWidget;
+}
+
+// One score frame of the score list: a heading, then the question score
+// (correct answers of the questions attempted) as counts, a bar and a
+// percentage, and, when the frame shows details, the same for the complex
+// answer parts; "NOT ATTEMPTED" in their place while nothing was tried. The
+// "smallscore" property selects the smaller look of the style sheet.
+class TScoreWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    TScoreWidget(bool showDetailed, bool small, QWidget *parent = nullptr);
+    ~TScoreWidget() override;
+
+    void setHeading(const QString &heading);
+    void setScore(const TDrillScore &score);
+
+private:
+    std::unique_ptr<Ui::TScoreWidget> ui;
+    const bool m_showDetailed;
+};
+
+#endif // STUDENT_PAGES_SCOREWIDGET_H
