@@ -15,6 +15,8 @@
 #include "theory/timesigdata.h"
 #include "topics/chords/vchorecdrill.h"
 #include "topics/chords/vchorectopic.h"
+#include "topics/chords/vchosindrill.h"
+#include "topics/chords/vchosintopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -71,6 +73,18 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
          recognition.answerIndex = recognition.correctIndex;
+     }},
+    {TVChoSinTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVChoSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungNoteCount = singing.questionNoteCount;
+     }},
+    {TVChoSinTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVChoSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungNoteCount = singing.questionNoteCount;
      }},
 };
 
