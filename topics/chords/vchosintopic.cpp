@@ -8,8 +8,8 @@
 namespace {
 
 // Built in this order during static initialisation.
-TVChoSinTopic classicalTopic(TVChoSinTopic::classicalTopicNumber, "V_CHOSIN");
-TVChoSinTopic jazzTopic(TVChoSinTopic::jazzTopicNumber, "V_JAZCHOSIN");
+TVChoSinTopic choSinClassicalTopic(TVChoSinTopic::classicalTopicNumber, "V_CHOSIN");
+TVChoSinTopic choSinJazzTopic(TVChoSinTopic::jazzTopicNumber, "V_JAZCHOSIN");
 
 } // namespace
 
@@ -40,10 +40,10 @@ TLevelEditor *TVChoSinTopic::createLevelEditor(QWidget *parent)
 
 TVChoSinTopic &TVChoSinTopic::classical()
 {
-    return classicalTopic;
+    return choSinClassicalTopic;
 }
 
 TVChoSinTopic &TVChoSinTopic::jazz()
 {
-    return jazzTopic;
+    return choSinJazzTopic;
 }
