@@ -23,6 +23,8 @@
 #include "topics/chords/vchorectopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "topics/chords/vchosindrill.h"
+#include "topics/chords/vchosintopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -103,6 +105,18 @@ const RightAnswer rightAnswers[] = {
          auto &imitation = static_cast<TVChoImiDrill &>(drill);
          imitation.sungNotes = imitation.questionNotes;
          imitation.sungNoteCount = imitation.questionNoteCount;
+     }},
+    {TVChoSinTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVChoSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungNoteCount = singing.questionNoteCount;
+     }},
+    {TVChoSinTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVChoSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungNoteCount = singing.questionNoteCount;
      }},
 };
 

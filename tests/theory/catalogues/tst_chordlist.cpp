@@ -512,20 +512,23 @@ void TestChordList::defaultSyllabusLevelsRead_data()
         QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 and TOPIC_NUM "
                        "in (211, 212, 215, 216, 220, 240) order by 1")
             .arg(kDefaultSyllabus));
-    QCOMPARE(levels.count(), 27);
+    QCOMPARE(levels.count(), 32);
     for (const QString &level : levels)
         QTest::newRow(qPrintable(level)) << level.toInt();
 }
 
 // Every chord level of the default syllabus reads back the chords and
-// contexts it stores, enough of them for its topic's check.
+// contexts it stores, enough of them for its topic's check: one chord to
+// sing, two to tell apart.
 void TestChordList::defaultSyllabusLevelsRead()
 {
     QFETCH(int, levelDefNum);
     TChordList chords;
     TTaskResult result;
     QVERIFY2(readLevel(result, levelDefNum, chords), qPrintable(result.fullText()));
-    QVERIFY(chords.count() >= 2);
+    const int topicNum = levelDefNum / 100;
+    const bool singing = topicNum == 212 || topicNum == 216;
+    QVERIFY(chords.count() >= (singing ? 1 : 2));
     QCOMPARE(chords.count(), storedRows(QStringLiteral("L_CHORD"), levelDefNum).count());
     QStringList read;
     for (const TChord *chord : chords) {
