@@ -34,6 +34,10 @@ public:
     QString helpPath() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;
+    // The page asks for no more than its least size, so that a short window
+    // is not made taller for it: where the window has room the columns show
+    // all their topics, and where it has not they scroll.
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
     // Builds the group columns again from the session's topic manager.
     void refreshTopics();

@@ -75,7 +75,7 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     m_topicFrame->setObjectName(QStringLiteral("topicFrame"));
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_scrollArea->setMinimumHeight(topicGroupScrollMinimumHeight);
     m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     auto *topicLayout = new QVBoxLayout(m_topicFrame);
@@ -98,6 +98,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
         label->setIntValue(topic->topicNum);
         label->setIndent(0);
         label->setWordWrap(true);
+        // A wrapped label's own least width is a guess of its text's
+        // shape; the column's width decides where a long name wraps.
+        label->setMinimumWidth(1);
         topicLayout->addWidget(label);
         m_topicLabels.insert(topic->topicNum, label);
         connect(label, &TLabelWidget::clickedValue, this, &TTopicGroupLabels::topicLabelClicked);

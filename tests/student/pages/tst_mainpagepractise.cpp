@@ -697,9 +697,10 @@ void TestMainPagePractise::pageStackFollowsTheSession()
              qPrintable(QStringLiteral("%1 -> %2").arg(tall).arg(squashed)));
 }
 
-// In a window as wide as the least width of the main window, each group
-// lists all its topics with no scroll bar of its own, and the page keeps
-// to the window's size.
+// In a window as wide as the least width of the main window and tall
+// enough for the longest group, each group lists all its topics with no
+// scroll bar of its own; in a shorter window the page keeps to the
+// window's size and the longest group scrolls instead.
 void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
 {
     loadSession();
@@ -707,7 +708,7 @@ void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
     TMainPages pages(&session(), nullptr);
     pages.setPagesEnabled(true);
     QVERIFY(pages.showPage(TMainPages::practisePageKey));
-    pages.resize(1024, 768);
+    pages.resize(1024, 1000);
     pages.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
     auto *page = qobject_cast<TMainPagePractise *>(pages.currentPage());
@@ -729,7 +730,19 @@ void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
     }
     QVERIFY(labels > 0);
     // The page fits the window it is shown in: no page widens the window.
-    QCOMPARE(pages.size(), QSize(1024, 768));
+    QCOMPARE(pages.size(), QSize(1024, 1000));
+
+    pages.resize(1024, 768);
+    QTRY_COMPARE(pages.size(), QSize(1024, 768));
+    // A group either shows all its topics or lets them scroll: none is cut
+    // off out of reach.
+    for (TTopicGroupLabels *column : page->groupColumns()) {
+        auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
+        const QWidget *topics = scroll->widget();
+        QTRY_VERIFY2(scroll->verticalScrollBar()->isVisible()
+                         || topics->height() <= scroll->viewport()->height(),
+                     qPrintable(column->group()->labelText()));
+    }
 }
 
 void TestMainPagePractise::pictureOnScreen()
