@@ -26,6 +26,8 @@ namespace {
 // Chords the seed copy gains for the lists: one for the minor list, one
 // whose group has no list, one without symbols.
 constexpr int kListedChord = 90;
+// A seed chord with a symbol and no button of its own.
+constexpr int kDominantEleventh = 56;
 constexpr int kGroupWithoutList = 91;
 constexpr int kWithoutSymbols = 92;
 // The seed's altered dominant and major seventh.
@@ -148,9 +150,10 @@ void TestJazzChordPalette::offeredButtonsAndLists_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QList<bool>>("listsEnabled");
 
-    // Only the minor list has an item on this seed copy.
-    QTest::newRow("core chords") << false << 25 << QList<bool>{false, true, false, false};
-    QTest::newRow("all chords") << true << 39 << QList<bool>{false, true, false, false};
+    // On this seed copy the minor list holds the fixture's chord and the
+    // seventh list the dominant eleventh, which has no button.
+    QTest::newRow("core chords") << false << 25 << QList<bool>{false, true, true, false};
+    QTest::newRow("all chords") << true << 39 << QList<bool>{false, true, true, false};
 }
 
 void TestJazzChordPalette::offeredButtonsAndLists()
@@ -182,8 +185,8 @@ void TestJazzChordPalette::listsHoldOnlyChordsWithoutButtons()
             listed << combo(name)->valueAt(i, 0);
     }
     // A chord with a button, one without symbols and one of group 5 are
-    // offered in no list.
-    QCOMPARE(listed, QList<int>{kListedChord});
+    // offered in no list; the seed's dominant eleventh is.
+    QCOMPARE(listed, (QList<int>{kListedChord, kDominantEleventh}));
     QCOMPARE(combo("minorCombo")->itemText(0), QStringLiteral("min!7(#5)"));
     QVERIFY(!chordButton(kGroupWithoutList));
     QVERIFY(!chordButton(kWithoutSymbols));

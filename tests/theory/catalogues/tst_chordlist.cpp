@@ -512,14 +512,14 @@ void TestChordList::defaultSyllabusLevelsRead_data()
         QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = %1 and TOPIC_NUM "
                        "in (211, 212, 215, 216, 220, 240) order by 1")
             .arg(kDefaultSyllabus));
-    QCOMPARE(levels.count(), 32);
+    QCOMPARE(levels.count(), 36);
     for (const QString &level : levels)
         QTest::newRow(qPrintable(level)) << level.toInt();
 }
 
 // Every chord level of the default syllabus reads back the chords and
 // contexts it stores, enough of them for its topic's check: one chord to
-// sing, two to tell apart.
+// sing or sing back, two to tell apart.
 void TestChordList::defaultSyllabusLevelsRead()
 {
     QFETCH(int, levelDefNum);
@@ -527,7 +527,7 @@ void TestChordList::defaultSyllabusLevelsRead()
     TTaskResult result;
     QVERIFY2(readLevel(result, levelDefNum, chords), qPrintable(result.fullText()));
     const int topicNum = levelDefNum / 100;
-    const bool singing = topicNum == 212 || topicNum == 216;
+    const bool singing = topicNum == 212 || topicNum == 216 || topicNum == 220 || topicNum == 240;
     QVERIFY(chords.count() >= (singing ? 1 : 2));
     QCOMPARE(chords.count(), storedRows(QStringLiteral("L_CHORD"), levelDefNum).count());
     QStringList read;
