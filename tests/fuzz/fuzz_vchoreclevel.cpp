@@ -1,18 +1,16 @@
 // A chord-recognition level as a cloud answer brings it: the V_CHOREC row
 // and the L_CHORD, L_CHORD_CONTEXT, L_CONTROLLER and L_KEY rows of a
 // topic-levels answer, read for the level of the first row under the
-// classical or the jazz topic over a small catalogue (the major triad 17,
-// the dominant seventh 11 and the voiced dominant ninth 3 in the contexts
-// I, V, i and V), checked, and, when it passes, asked questions that are
-// then marked.
+// classical or the jazz topic over the small catalogue, checked, and, when
+// it passes, asked questions that are then marked.
 
 #include "cloud/topiclevelbatch.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "fuzzinput.h"
+#include "smallchordcatalogue.h"
 #include "theory/catalogues/chordcatalogue.h"
-#include "theory/catalogues/chordcontext.h"
 #include "topiclevelanswer.h"
 #include "topics/chords/vchorecdrill.h"
 #include "topics/chords/vchoreclevel.h"
@@ -25,53 +23,11 @@ namespace {
 const QString levelTable = QStringLiteral("V_CHOREC");
 constexpr int questions = 4;
 
-void addContext(TChordCatalogue &catalogue, int number, int degree, int tonality)
-{
-    auto *context = new TChordContext;
-    context->CHORD_CONTEXT_NUM = number;
-    context->degree = TScaDeg(degree, 0);
-    context->TONALITY = tonality;
-    catalogue.chordContexts.append(context);
-}
-
-void addChord(TChordCatalogue &catalogue, int number, const char *notes,
-              const QList<int> &contexts, const char *voicingBass, const char *voicingTop)
-{
-    auto *chord = new TChord;
-    chord->CHORD_NUM = number;
-    chord->name = QString::fromLatin1(notes);
-    chord->NOTES_MP = QString::fromLatin1(notes);
-    chord->DEFAULT_CONTEXT_MAJOR = contexts.first();
-    for (const int context : contexts)
-        chord->links.append({catalogue.chordContexts.findContext(context), false});
-    if (voicingTop) {
-        auto *voicing = new TChordVoicing;
-        voicing->NOTES_MP_B = QString::fromLatin1(voicingBass);
-        voicing->NOTES_MP_T = QString::fromLatin1(voicingTop);
-        chord->voicings.append(voicing);
-    }
-    catalogue.chords.append(chord);
-}
-
-bool fillCatalogue()
-{
-    TChordCatalogue &catalogue = *TChordCatalogue::instance();
-    addContext(catalogue, 1, 1, 1);
-    addContext(catalogue, 5, 5, 1);
-    addContext(catalogue, 13, 1, 2);
-    addContext(catalogue, 17, 5, 2);
-    addChord(catalogue, 17, "CEG", {1, 13}, nullptr, nullptr);
-    addChord(catalogue, 11, "CEGB-", {5, 17}, nullptr, nullptr);
-    addChord(catalogue, 3, "CEGB->D", {5}, "<C", ">EGB->D");
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool catalogueFilled = fillCatalogue();
-    Q_UNUSED(catalogueFilled)
+    fillSmallChordCatalogue();
     QDomDocument document;
     if (!document.setContent(TFuzzInput(data, size).bytes()))
         return 0;
