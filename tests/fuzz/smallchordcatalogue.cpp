@@ -3,6 +3,8 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordcontext.h"
 
+#include <QPair>
+
 namespace {
 
 void addContext(TChordCatalogue &catalogue, int number, int degree, int tonality)
@@ -43,6 +45,12 @@ bool fill()
     addChord(catalogue, 17, "CEG", {1, 13}, nullptr, nullptr);
     addChord(catalogue, 11, "CEGB-", {5, 17}, nullptr, nullptr);
     addChord(catalogue, 3, "CEGB->D", {5}, "<C", ">EGB->D");
+    // The other first and changed chords of chord comparison.
+    const QList<QPair<int, const char *>> comparisonChords{
+        {4, "CEG#"}, {7, "CE-G-"}, {14, "CE-GB-"}, {16, "EG>C"},   {18, "G>CE"},
+        {23, "E-G>C"}, {26, "CE-G"}, {27, "G>CE-"}, {28, "CE-G-B-"}};
+    for (const auto &chord : comparisonChords)
+        addChord(catalogue, chord.first, chord.second, {1}, nullptr, nullptr);
     return true;
 }
 
