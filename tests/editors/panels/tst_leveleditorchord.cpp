@@ -39,6 +39,7 @@ constexpr int jazzChordRecognition = 215;
 // Seed chords.
 constexpr int augmentedTriad = 4;
 constexpr int diminishedSeventh = 8;
+constexpr int majorSeventh = 5;
 constexpr int majorTriad = 17;
 constexpr int minorTriad = 26;
 constexpr int suspendedThirteenth = 50;
@@ -163,6 +164,8 @@ private slots:
 
     void offersTheTopicsChords_data();
     void offersTheTopicsChords();
+    void includedChordsKeepTheTopicsNames_data();
+    void includedChordsKeepTheTopicsNames();
     void seededLevelsStoreBack_data();
     void seededLevelsStoreBack();
     void includingAChordShowsItsDefaults_data();
@@ -282,6 +285,40 @@ void TestLevelEditorChord::offersTheTopicsChords()
     QCOMPARE(major()->count() + minor()->count(), 0);
     QCOMPARE(selector()->availableTitle(), QStringLiteral("Available Chords"));
     QCOMPARE(selector()->selectedTitle(), QStringLiteral("Included Chords"));
+}
+
+void TestLevelEditorChord::includedChordsKeepTheTopicsNames_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("included");
+    QTest::addColumn<QString>("seventhName");
+
+    QTest::newRow("chord imitation")
+        << 220 << QStringLiteral("Major seventh | Major triad") << QStringLiteral("Major seventh");
+    QTest::newRow("jazz chord imitation")
+        << 240 << QStringLiteral("Major | Major 7th") << QStringLiteral("Major 7th");
+    QTest::newRow("jazz chord singing")
+        << 216 << QStringLiteral("Major | Major 7th") << QStringLiteral("Major 7th");
+}
+
+// A chord the level holds and one the teacher includes show in the included
+// list under the names the available list gives them, and go back under
+// the same name.
+void TestLevelEditorChord::includedChordsKeepTheTopicsNames()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, included);
+    QFETCH(QString, seventhName);
+
+    TChordList level;
+    addLevelChord(level, majorSeventh, {});
+    m_panel->loadChords(level, topic);
+    include(majorTriad);
+    QCOMPARE(shown(selector()->includedList()), included);
+
+    exclude(majorSeventh);
+    TListWidget *available = selector()->availableList();
+    QCOMPARE(available->item(available->rowOfValue(majorSeventh))->text(), seventhName);
 }
 
 void TestLevelEditorChord::seededLevelsStoreBack_data()
