@@ -21,6 +21,8 @@ TVChoImiLevelEditor::~TVChoImiLevelEditor() = default;
 void TVChoImiLevelEditor::retranslate()
 {
     ui->retranslateUi(this);
+    if (isVisible())
+        keepLeastSize();
 }
 
 void TVChoImiLevelEditor::loadLevel()
@@ -58,6 +60,12 @@ void TVChoImiLevelEditor::storeLevel()
     ui->selectKeys->keys(level->keys);
 }
 
+void TVChoImiLevelEditor::showEvent(QShowEvent *event)
+{
+    keepLeastSize();
+    TLevelEditor::showEvent(event);
+}
+
 void TVChoImiLevelEditor::on_playHar_toggled()
 {
     ui->arpeggioBox->setEnabled(ui->playHar->isChecked());
@@ -86,4 +94,9 @@ void TVChoImiLevelEditor::enableKeys()
     const bool keys = ui->startKeys->isChecked();
     ui->selectKeys->setEnabled(keys);
     ui->selectChords->setContextsEnabled(keys);
+}
+
+void TVChoImiLevelEditor::keepLeastSize()
+{
+    setMinimumSize(minimumSizeHint());
 }

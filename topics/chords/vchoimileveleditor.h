@@ -29,6 +29,9 @@ public:
     void loadLevel() override;
     void storeLevel() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_playHar_toggled();
     // Every click on either starting-note button, also on the checked one:
@@ -39,6 +42,11 @@ private:
     // The edited level as this topic's level; null without one.
     TVChoImiLevel *chordLevel() const;
     void enableKeys();
+    // The groups, the key selector and the chords need their row's whole
+    // width; the editor never takes less than its layout needs, so that a
+    // window sized to part of a small screen does not cut off the key
+    // signatures' right-hand column.
+    void keepLeastSize();
 
     std::unique_ptr<Ui::TVChoImiEditForm> ui;
     QButtonGroup *m_start;

@@ -2,6 +2,7 @@
 #include "editors/panels/leveleditorchord.h"
 #include "editors/selectors/selectkeys.h"
 #include "student/frminputrangestartnote.h"
+#include "support/shownwhole.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -303,6 +304,18 @@ void TestVChoImiLevelEditor::pictureOnScreen()
         auto *button = child<QAbstractButton>(name);
         QVERIFY2(button->isVisible() && button->width() >= button->sizeHint().width(), name);
     }
+    // Both columns of key signatures show whole inside the editor, though
+    // the editor asked for more than the part of the screen it was fitted to.
+    QList<const QWidget *> keyBoxes;
+    for (const QCheckBox *box : child<TSelectKeys>("selectKeys")->findChildren<QCheckBox *>()) {
+        if (box->isVisible())
+            keyBoxes << box;
+    }
+    QCOMPARE(keyBoxes.size(), 15);
+    QCOMPARE(widgetNotShownWhole(keyBoxes), QString());
+    for (const QWidget *box : keyBoxes)
+        QVERIFY2(page.contains(QRect(box->mapTo(m_editor.get(), QPoint()), box->size())),
+                 qPrintable(box->objectName()));
 }
 
 KORVEL_TEST_MAIN(TestVChoImiLevelEditor)
