@@ -4,8 +4,12 @@
 #include "drill/kit/singingprotocol.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
+#include "sound/media/pcmsource.h"
+#include "student/resultform.h"
 #include "support/alsamicrophonefile.h"
+#include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
+#include "support/scriptedwaveoutput.h"
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
@@ -27,6 +31,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -36,6 +42,7 @@ using N = TNoteNameClass;
 enum SungForm { ChordSinging, ChordImitation };
 
 const QString defaultInput = QStringLiteral("Default");
+const QString speakerName = QStringLiteral("Speaker");
 constexpr int majorTriad = 17;
 constexpr int majorTonic = 1;
 // The tenor's range, C4 to A5, holds C major from middle C (C5) and an
@@ -43,6 +50,9 @@ constexpr int majorTonic = 1;
 constexpr int tenorVoice = 1;
 // The analysis runs on a loaded machine under the sanitizers.
 constexpr int heardTimeoutMs = 30000;
+
+// The microphone's 16-bit samples hold the sung peak to well within this.
+constexpr float peakTolerance = 0.01f;
 
 TAudioSystem *sound()
 {
@@ -59,6 +69,14 @@ void startOnMiddleC(TLevelStartNoteRange &start)
     start.startNote = TPitch(N::nnC, 5);
 }
 
+float peakOf(const QVector<float> &samples)
+{
+    float peak = 0.0f;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SungForm)
@@ -67,7 +85,8 @@ Q_DECLARE_METATYPE(SungForm)
 // program's own microphone road: a sung arpeggio goes into ALSA's default
 // capture device (the test's microphone file), through the wave analyser's
 // pitch tracker and the note input hub, lights the form's lights and ends
-// the question, and the drill marks what was heard.
+// the question; the drill marks what was heard, and its result page
+// replays the recording.
 class TestSungChords : public QObject
 {
     Q_OBJECT
@@ -89,6 +108,7 @@ private:
     TProgramSettings m_savedSettings;
     std::unique_ptr<AlsaMicrophoneFile> m_microphone;
     std::unique_ptr<SoundDeviceLists> m_devices;
+    ScriptedWaveOutput *m_speaker = nullptr;
     std::unique_ptr<TVChoSinLevel> m_singingLevel;
     std::unique_ptr<TVChoImiLevel> m_imitationLevel;
     std::unique_ptr<TDrill> m_drill;
@@ -111,6 +131,7 @@ void TestSungChords::initTestCase()
     // MIDI output; the microphone is ALSA's.
     m_devices = std::make_unique<SoundDeviceLists>();
     m_devices->addMidiOutput(QStringLiteral("Recording"));
+    m_speaker = m_devices->addWaveOutput(speakerName);
     TWaveSystem *waves = TWaveSystem::instance();
     waves->refreshInputDevices();
     QVERIFY2(waves->inputDeviceNames.contains(defaultInput),
@@ -205,6 +226,7 @@ void TestSungChords::sungArpeggioIsMarked()
     settings->USER_SINGLE_VOICE = tenorVoice;
     settings->delay_after_stop_msecs = 0;
     settings->midi_gm_reset = false;
+    settings->waveOutputDeviceInUse = speakerName;
     QVERIFY(sound()->openMidiOutput(nullptr));
     QVERIFY(sound()->openSoundInput(nullptr));
     sound()->midiHub.setActive(true);
@@ -221,7 +243,8 @@ void TestSungChords::sungArpeggioIsMarked()
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY(sound()->midiHub.isWaveInputRecording());
 
-    m_microphone->say(testtones::sungNotes(sung, float(AlsaMicrophoneFile::SampleRate)));
+    const QVector<float> said = testtones::sungNotes(sung, float(AlsaMicrophoneFile::SampleRate));
+    m_microphone->say(said);
     QVERIFY(ended.wait(heardTimeoutMs));
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
     QVERIFY(!sound()->midiHub.isWaveInputRecording());
@@ -238,6 +261,28 @@ void TestSungChords::sungArpeggioIsMarked()
         QVERIFY2(!marked.contains(QStringLiteral("octave")), qPrintable(marked));
     else
         QVERIFY2(marked.contains(octaveText), qPrintable(marked));
+
+    // The result page replays what the microphone recorded: the sung sound
+    // at its own level, most of it (listening stopped once the last note
+    // was heard).
+    QWidget parent;
+    auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(&parent));
+    QVERIFY(page);
+    page->show();
+    m_speaker->played.clear();
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(page->replaySingingButton(), Qt::LeftButton);
+    page->hide();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(m_speaker->played.size(), 1);
+    TPcmSource *recording = m_speaker->played.first();
+    QVERIFY(recording);
+    QCOMPARE(recording->samplingRate, quint32(AlsaMicrophoneFile::SampleRate));
+    TTaskResult read;
+    const QVector<float> recorded = recording->channelSamples(0, read);
+    QVERIFY2(read.isOk(), qPrintable(read.fullText()));
+    QVERIFY(recorded.size() > said.size() / 2);
+    QVERIFY(qAbs(peakOf(recorded) - peakOf(said)) < peakTolerance);
 }
 
 KORVEL_TEST_MAIN(TestSungChords)
