@@ -1,5 +1,4 @@
 #include "data/settings/programsettings.h"
-#include "sound/audio/dsputils.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
 #include "support/alsamicrophonefile.h"
@@ -40,12 +39,6 @@ private:
 namespace {
 
 const QString defaultInput = QStringLiteral("Default");
-const QVector<float> voiceHarmonics{0.3f, 0.15f, 0.08f};
-constexpr int millisecondsPerSecond = 1000;
-constexpr int sungNoteMs = 600;
-// A breath between the notes, and silence around the arpeggio.
-constexpr int breathMs = 100;
-constexpr int silenceMs = 300;
 // The question's notes are crotchets.
 constexpr int questionDuration = 4;
 // The analysis runs on a loaded machine under the sanitizers.
@@ -54,25 +47,6 @@ constexpr int heardTimeoutMs = 30000;
 TMidiHub &hub()
 {
     return TAudioSystem::instance()->midiHub;
-}
-
-int samplesOf(int ms)
-{
-    return AlsaMicrophoneFile::SampleRate * ms / millisecondsPerSecond;
-}
-
-// The notes sung one after the other, each a harmonic tone.
-QVector<float> sungArpeggio(const QList<int> &midiNotes)
-{
-    QVector<float> samples(samplesOf(silenceMs), 0.0f);
-    for (const int midi : midiNotes) {
-        samples += testtones::harmonicTone(dsp::midiToHz(float(midi)), voiceHarmonics,
-                                           float(AlsaMicrophoneFile::SampleRate),
-                                           samplesOf(sungNoteMs));
-        samples += QVector<float>(samplesOf(breathMs), 0.0f);
-    }
-    samples += QVector<float>(samplesOf(silenceMs), 0.0f);
-    return samples;
 }
 
 } // namespace
@@ -143,7 +117,7 @@ void TestSungNotes::arpeggioArrivesNoteByNote()
     QVERIFY(TAudioSystem::instance()->openMicrophone(nullptr, false));
     TAudioSystem::instance()->startListening(true);
     QVERIFY(hub().isWaveInputRecording());
-    m_microphone->say(sungArpeggio(sung));
+    m_microphone->say(testtones::sungNotes(sung, float(AlsaMicrophoneFile::SampleRate)));
     // The last note has ended once the hub lets it go.
     QTRY_VERIFY_WITH_TIMEOUT(!noteOffs.isEmpty() && noteOffs.last() == heard.last(),
                              heardTimeoutMs);

@@ -1,5 +1,7 @@
 #include "testtones.h"
 
+#include "sound/audio/dsputils.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -12,6 +14,18 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958647692;
 // Decays run for this many time constants, to below 1/1000.
 constexpr int kDecayConstants = 7;
+
+const QVector<float> kVoiceHarmonics{0.3f, 0.15f, 0.08f};
+constexpr int kMillisecondsPerSecond = 1000;
+constexpr int kSungNoteMs = 600;
+// A breath between the notes, and silence around them.
+constexpr int kBreathMs = 100;
+constexpr int kSilenceMs = 300;
+
+int samplesOf(int ms, float sampleRate)
+{
+    return int(sampleRate * float(ms) / float(kMillisecondsPerSecond));
+}
 
 } // namespace
 
@@ -51,6 +65,18 @@ void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamp
                                                   : std::exp(-double(t - attackSamples) / double(decaySamples));
         signal[i] += float((random.generateDouble() * 2.0 - 1.0) * double(amplitude) * envelope);
     }
+}
+
+QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate)
+{
+    QVector<float> samples(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    for (const int midi : midiNotes) {
+        samples += harmonicTone(dsp::midiToHz(float(midi)), kVoiceHarmonics, sampleRate,
+                                samplesOf(kSungNoteMs, sampleRate));
+        samples += QVector<float>(samplesOf(kBreathMs, sampleRate), 0.0f);
+    }
+    samples += QVector<float>(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    return samples;
 }
 
 } // namespace testtones

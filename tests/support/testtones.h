@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_TESTTONES_H
 #define TESTS_SUPPORT_TESTTONES_H
 
+#include <QList>
 #include <QVector>
 
 // Plain test signals for the pitch and clap recognition, float samples.
@@ -16,6 +17,11 @@ QVector<float> whiteNoise(float amplitude, int length, quint32 seed);
 // decay (to 1/e after decaySamples).
 void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamples, int decaySamples,
               quint32 seed);
+
+// The notes (MIDI numbers) sung one after the other, each a harmonic tone
+// like a voice's of 600 ms with a breath of 100 ms after it, and 300 ms of
+// silence before the first: what a test sings into a microphone.
+QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate);
 
 } // namespace testtones
 

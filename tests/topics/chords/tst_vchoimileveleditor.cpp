@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,8 @@ constexpr int minorTriad = 26;
 constexpr int majorSeventh = 5;
 constexpr int majorFourthDegree = 4;
 constexpr int minorFourthDegree = 16;
+// The seeded dominant seventh level: arpeggiated and block, name hidden.
+constexpr int dominantSeventhLevel = 22006;
 
 bool onScreen()
 {
@@ -106,6 +109,7 @@ private slots:
     void checkedRandomButtonReopensTheRangeDialog();
     void keysModeAloneChoosesContexts();
     void pictureOnScreen();
+    void classicalLevelOnScreen();
 
 private:
     void open(int topic);
@@ -316,6 +320,45 @@ void TestVChoImiLevelEditor::pictureOnScreen()
     for (const QWidget *box : keyBoxes)
         QVERIFY2(page.contains(QRect(box->mapTo(m_editor.get(), QPoint()), box->size())),
                  qPrintable(box->objectName()));
+}
+
+// A seeded level of the classical topic, saved as
+// korvel-vchoimileveleditor-220.png: the groups lie inside the page, and
+// every label and button shows its text whole.
+void TestVChoImiLevelEditor::classicalLevelOnScreen()
+{
+    if (!onScreen())
+        QSKIP("needs a real screen (run under Xvfb)");
+    m_fixture = TopicFixture::onSeededLevel(classical, dominantSeventhLevel);
+    QVERIFY(m_fixture);
+    m_editor.reset(m_fixture->topic->createLevelEditor(nullptr));
+    m_editor->setTopic(m_fixture->drill.get());
+    QCOMPARE(m_editor->level(), m_fixture->seededLevel(dominantSeventhLevel));
+    m_editor->loadLevel();
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    m_editor->adjustSize();
+    WidgetPicture picture(m_editor.get(), QStringLiteral("vchoimileveleditor-220"));
+    QVERIFY(!picture.image().isNull());
+    QVERIFY(!child<QCheckBox>("DisplayNameCB")->isChecked());
+    const QRect page = m_editor->rect();
+    for (const char *name : {"PlayStyleGroup", "startGroup", "selectKeys", "arpeggioBox",
+                             "LMDGroupBox1", "selectChords"}) {
+        auto *box = child<QWidget>(name);
+        QVERIFY2(box->isVisible(), name);
+        QVERIFY2(page.contains(QRect(box->mapTo(m_editor.get(), QPoint()), box->size())), name);
+    }
+    QList<const QWidget *> texts;
+    for (const QLabel *label : m_editor->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label;
+    }
+    for (const QAbstractButton *button : m_editor->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            texts << button;
+    }
+    const QString clipped = widgetNotShownWhole(texts);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }
 
 KORVEL_TEST_MAIN(TestVChoImiLevelEditor)

@@ -10,9 +10,11 @@
 #include "support/recordingmidioutput.h"
 #include "support/scriptedwaveinput.h"
 #include "support/seeddatabase.h"
+#include "support/shownwhole.h"
 #include "support/sounddevicelists.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "topics/chords/vchosindrill.h"
 #include "topics/chords/vchosindrillform.h"
@@ -74,6 +76,7 @@ private slots:
     void startWhileListeningClearsTheLights();
     void lastNoteEndsTheQuestion_data();
     void lastNoteEndsTheQuestion();
+    void pictureOnScreen();
 
 private:
     QPushButton *submitButton() const;
@@ -304,6 +307,34 @@ void TestVChoSinDrillForm::lastNoteEndsTheQuestion()
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, columns.first() == columnC);
     QCOMPARE(m_drill->answerCaption, caption);
+}
+
+// The form mid-answer, two of the triad's three lights lit: its parts and
+// every label with text show whole inside the form.
+void TestVChoSinDrillForm::pictureOnScreen()
+{
+    QVERIFY(startQuestion());
+    QTest::mouseClick(submitButton(), Qt::LeftButton);
+    clickKey(columnC);
+    clickKey(columnE);
+    const WidgetPicture picture(m_form.get(), QStringLiteral("vchosindrillform"));
+    QVERIFY(!picture.image().isNull());
+    QList<const QWidget *> parts;
+    for (const char *name : {"instructions", "ChordName", "progressBox", "progress1", "progress9",
+                             "singingInstructions", "microphoneImage", "drillButtons"}) {
+        auto *part = m_form->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(part, name);
+        parts << part;
+        const QRect area(part->mapTo(m_form.get(), QPoint(0, 0)), part->size());
+        QVERIFY2(m_form->rect().contains(area), name);
+    }
+    for (const QLabel *label : m_form->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            parts << label;
+    }
+    const QString clipped = widgetNotShownWhole(parts);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+    QCOMPARE(litLights().mid(0, 3), (QList<bool>{true, true, false}));
 }
 
 KORVEL_TEST_MAIN(TestVChoSinDrillForm)

@@ -4,13 +4,18 @@
 #include "editors/selectors/selectcontrollers.h"
 #include "student/frminputrangestartnote.h"
 #include "support/seeddatabase.h"
+#include "support/shownwhole.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
+#include "support/widgetpicture.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "topics/chords/vchosindrill.h"
 #include "topics/chords/vchosinlevel.h"
 #include "topics/chords/vchosinleveleditor.h"
+#include "topics/chords/vchosintopic.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +30,16 @@ constexpr int majorTonic = 1;
 constexpr int majorDominant = 5;
 // The dominant seventh spans a minor seventh.
 constexpr int seventhSpan = 10;
+
+// Seeded levels: the primary chords of major keys, and the five seventh
+// chords by their jazz names.
+constexpr int primaryChordsLevel = 21207;
+constexpr int seventhChordsLevel = 21603;
+
+bool onScreen()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
 
 // A classical chord singing topic kept out of the registry.
 class ChoSinEditorTopic : public TRegisteredTopic
@@ -88,6 +103,8 @@ private slots:
     void neverStoresMidiInputOrShutsOutOtherAnswers();
     void keysModeEnablesKeysAndContextsWithoutDialog();
     void checkedRandomButtonReopensTheRangeDialog();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     QRadioButton *radio(const char *name) const;
@@ -231,6 +248,56 @@ void TestVChoSinLevelEditor::checkedRandomButtonReopensTheRangeDialog()
     QCOMPARE(m_level->startNoteRange.semis, seventhSpan);
     QVERIFY(m_level->startNoteRange.up && m_level->startNoteRange.down);
     QVERIFY(!m_level->startKeys);
+}
+
+void TestVChoSinLevelEditor::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("levelDefNum");
+    QTest::newRow("primary chords in keys")
+        << TVChoSinTopic::classicalTopicNumber << primaryChordsLevel;
+    QTest::newRow("jazz seventh chords") << TVChoSinTopic::jazzTopicNumber << seventhChordsLevel;
+}
+
+// A seeded level in the editor, saved as korvel-vchosinleveleditor-<topic>
+// .png: the groups lie inside the page, and every label and button shows
+// its text whole.
+void TestVChoSinLevelEditor::pictureOnScreen()
+{
+    if (!onScreen())
+        QSKIP("needs a real screen (run under Xvfb)");
+    QFETCH(int, topic);
+    QFETCH(int, levelDefNum);
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topic, levelDefNum);
+    QVERIFY(fixture);
+    std::unique_ptr<TLevelEditor> editor(fixture->topic->createLevelEditor(nullptr));
+    editor->setTopic(fixture->drill.get());
+    QCOMPARE(editor->level(), fixture->seededLevel(levelDefNum));
+    editor->loadLevel();
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    editor->adjustSize();
+    const WidgetPicture picture(editor.get(),
+                                QStringLiteral("vchosinleveleditor-%1").arg(topic));
+    QVERIFY(!picture.image().isNull());
+    const QRect page = editor->rect();
+    for (const char *name :
+         {"selectDirections", "startGroup", "selectControllers", "selectKeys", "selectChords"}) {
+        auto *part = editor->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(part && part->isVisible(), name);
+        QVERIFY2(page.contains(QRect(part->mapTo(editor.get(), QPoint()), part->size())), name);
+    }
+    QList<const QWidget *> texts;
+    for (const QLabel *label : editor->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label;
+    }
+    for (const QAbstractButton *button : editor->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            texts << button;
+    }
+    const QString clipped = widgetNotShownWhole(texts);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }
 
 KORVEL_TEST_MAIN(TestVChoSinLevelEditor)
