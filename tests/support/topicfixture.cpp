@@ -17,6 +17,7 @@
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
+#include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchoimidrill.h"
 #include "topics/chords/vchoimitopic.h"
 #include "topics/chords/vchorecdrill.h"
@@ -40,6 +41,8 @@ namespace {
 
 // The application whose topics and groups the manager loads: the desktop one.
 constexpr int fixtureAppNum = 1;
+// The chord comparison topic.
+constexpr int chordComparisonTopic = 241;
 
 // Each topic's right answer to the question in hand, stored as its form
 // stores an answer.
@@ -117,6 +120,13 @@ const RightAnswer rightAnswers[] = {
          auto &singing = static_cast<TVChoSinDrill &>(drill);
          singing.sungNotes = singing.questionNotes;
          singing.sungNoteCount = singing.questionNoteCount;
+     }},
+    {chordComparisonTopic,
+     [](TDrill &drill) {
+         // The right choice, or the second chord written as it sounded.
+         auto &comparison = static_cast<TVChoComDrill &>(drill);
+         comparison.userChoice = comparison.chordsDiffer;
+         comparison.userNotes = comparison.secondNotes;
      }},
 };
 

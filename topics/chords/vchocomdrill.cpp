@@ -2,14 +2,26 @@
 
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
+#include "data/topics/drillquestion.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationscore.h"
+#include "notation/model/notationvoice.h"
+#include "notation/view/notation.h"
+#include "student/resultform.h"
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/direction.h"
 #include "theory/interval.h"
+#include "theory/keysignature.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/timesig.h"
+#include "topics/chords/vchocomassessor.h"
 #include "topics/chords/vchocomlevel.h"
 
 namespace {
@@ -18,11 +30,24 @@ namespace {
 constexpr int majorTriad = 17;
 constexpr int minorTriad = 26;
 
+// Edit options of the written question's staff: bars of the right length
+// and chords built on their lowest notes.
+constexpr int writtenEditOptions = TNotationScore::eoCheckBarLength
+    | TNotationScore::eoChordBaseNotes;
+
 QList<TMidiPlayNote> chordNotes(const TChord &chord)
 {
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, chord.NOTES_MP, false);
     return notes;
+}
+
+// The notes as a whole-note block chord in voice 0 of the measure.
+void fillChordMeasure(TNotationMeasure &measure, const QList<TMidiPlayNote> &notes)
+{
+    const QList<TMidiPlayNote> chord = asBlockChord(notes);
+    measure.setVoiceFromMusicEvents(chord, 0, int(chord.size()) - 1, 0,
+                                    int(TNotationStemDirection::Either));
 }
 
 } // namespace
@@ -218,4 +243,129 @@ QString TVChoComDrill::isAnswerCorrect()
         return QString();
     return chordsDiffer == 1 ? tr("The chords were DIFFERENT.  You chose SAME.")
                              : tr("The chords were the SAME.  You chose DIFFERENT.");
+}
+
+QWidget *TVChoComDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = TResultForm::instance(this, parent);
+    page->showTwoScorePage();
+    TNotation *top = page->scoreTwoTop();
+    TNotation *bottom = page->scoreTwoBottom();
+    top->justified = TNotationJustification::SingleMiddle;
+    bottom->justified = TNotationJustification::SingleMiddle;
+    page->setScoreTwoIconsVisible(false);
+    const QString firstName =
+        firstChord ? firstChord->displayName(TChord::ClassicalName) : QString();
+
+    if (questionType == TVChoComLevel::EnterChord) {
+        page->setScoreTwoCaptions(chordsDiffer == 1
+                                      ? tr("Played chords - %1 & %2").arg(firstName,
+                                                                          secondChordName)
+                                      : tr("Played chords - %1").arg(firstName),
+                                  tr("Your answer"));
+        TNotationPart *chords = top->addPart(-1);
+        fillChordMeasure(*chords->insertMeasure(-1), firstNotes);
+        fillChordMeasure(*chords->insertMeasure(-1), secondNotes);
+        fillChordMeasure(*bottom->addPart(-1)->insertMeasure(-1), userNotes);
+        for (QList<TMidiPlayNote> *notes : {&userNotes, &firstNotes, &secondNotes})
+            arrangeNotes(*notes, melodic, true, noteDuration);
+        page->setPlayEventLists(&userNotes, &firstNotes, &secondNotes);
+        page->setQuestionNotationBar(top, 0);
+        page->setCorrectAnswerNotationBar(top, 1);
+        page->setUserAnswerNotationBar(bottom, 0);
+        top->relayout();
+        bottom->relayout();
+        return page;
+    }
+
+    expandResultForm = false;
+    makeBlockChord(firstNotes);
+    makeBlockChord(secondNotes);
+    page->fillTwoScores(firstNotes, secondNotes, TKeySignature(), TClefTypeClass::ctNone,
+                        TTimeSigClass::ts44);
+    page->setScoreTwoCaptions(tr("First Chord - %1").arg(firstName),
+                              tr("Second Chord - %1").arg(secondChordName));
+    arrangeNotes(firstNotes, melodic, true, noteDuration);
+    arrangeNotes(secondNotes, melodic, true, noteDuration);
+    page->setPlayEventLists(nullptr, &firstNotes, &secondNotes);
+    page->setQuestionNotation(top, -1);
+    page->setCorrectAnswerNotation(bottom, -1);
+    return page;
+}
+
+bool TVChoComDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
+{
+    question.instructions = questionText;
+    question.instructions2 = instructions2;
+    question.submitEnabled = true;
+    question.replayEnabled = true;
+    question.indicator1Label = tr("First chord");
+    question.indicator2Label = tr("Second chord");
+    question.indicatorsEnabled = false;
+    question.playSMF = QSharedPointer<TSMF>::create(false);
+    questionSmf.copyTo(*question.playSMF);
+
+    const bool written = questionType == TVChoComLevel::EnterChord;
+    auto *choCom = qobject_cast<TVChoComAssessor *>(assessor);
+    if (choCom) {
+        choCom->questionType = questionType;
+        choCom->originalChordName =
+            firstChord ? firstChord->displayName(TChord::ClassicalName) : QString();
+        choCom->modifiedChordName = written && chordsDiffer == 0 ? QString() : secondChordName;
+        choCom->questionDuration = noteDuration;
+        choCom->questionMelodic = melodic;
+        choCom->questionSMF.reset();
+        if (written) {
+            choCom->questionSMF = QSharedPointer<TSMF>::create(false);
+            questionSmf.copyTo(*choCom->questionSMF);
+        }
+    }
+
+    if (written) {
+        question.clearLabel = tr("Clear My Answer");
+        question.playAnswerLabel = tr("Play My Answer");
+        auto staff = QSharedPointer<TNotationScore>::create(nullptr);
+        staff->barRestsDraw = false;
+        staff->timeSigDraw = false;
+        staff->editOptions = writtenEditOptions;
+        staff->justified = TNotationJustification::SingleMiddle;
+        staff->setMouseMode(TNotationMouseMode::EditingChords, true);
+        staff->clearSelection();
+        staff->insertBar(-1);
+        staff->insertBar(-1);
+        TNotationPart *part = staff->addPart(-1);
+        part->editable = true;
+        TNotationMeasure *first = part->insertMeasure(-1);
+        fillChordMeasure(*first, firstNotes);
+        if (TNotationVoice *voice = first->voice(0); voice->eventCount() > 0)
+            voice->event(0)->editable = false;
+        staff->relayout();
+        question.notation = staff;
+        if (choCom) {
+            auto correct = QSharedPointer<TNotationScore>::create(nullptr);
+            correct->assign(*staff, true, false, true);
+            fillChordMeasure(*correct->part(0)->measure(1), secondNotes);
+            choCom->notation = correct;
+        }
+        return true;
+    }
+
+    auto choices = QSharedPointer<Choices>::create();
+    choices->fixed = 1;
+    choices->list << tr("Same") << tr("Different");
+    question.choices = choices;
+    if (choCom) {
+        choCom->choices = choices;
+        choCom->choice = chordsDiffer;
+        auto chords = QSharedPointer<TNotationScore>::create(nullptr);
+        chords->timeSigDraw = false;
+        chords->justified = TNotationJustification::SingleMiddle;
+        chords->setMouseMode(TNotationMouseMode::EditingNotes, true);
+        chords->insertBar(-1);
+        fillChordMeasure(*chords->addPart(-1)->insertMeasure(-1), firstNotes);
+        fillChordMeasure(*chords->addPart(-1)->insertMeasure(-1), secondNotes);
+        chords->relayout();
+        choCom->notation = chords;
+    }
+    return true;
 }

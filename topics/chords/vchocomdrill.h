@@ -48,6 +48,12 @@ public:
     QString generateQuestion() override;
     QString answerText() override;
     QString isAnswerCorrect() override;
+    // The result page: both chords and the student's answer, with buttons
+    // that play them as the question did.
+    QWidget *createResultWidget(QWidget *parent) override;
+    // The question and its marking data; the assessor is filled only when
+    // it is a TVChoComAssessor.
+    bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
 
     static const QVector<Mutation> &mutationTable();
     // The row for the first chord; null when it has none.
