@@ -18,6 +18,7 @@
 #include "theory/generators/melody/melodyintervalloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchocomdrill.h"
+#include "topics/chords/vchocomtopic.h"
 #include "topics/chords/vchoimidrill.h"
 #include "topics/chords/vchoimitopic.h"
 #include "topics/chords/vchorecdrill.h"
@@ -41,8 +42,6 @@ namespace {
 
 // The application whose topics and groups the manager loads: the desktop one.
 constexpr int fixtureAppNum = 1;
-// The chord comparison topic.
-constexpr int chordComparisonTopic = 241;
 
 // Each topic's right answer to the question in hand, stored as its form
 // stores an answer.
@@ -121,7 +120,7 @@ const RightAnswer rightAnswers[] = {
          singing.sungNotes = singing.questionNotes;
          singing.sungNoteCount = singing.questionNoteCount;
      }},
-    {chordComparisonTopic,
+    {TVChoComTopic::topicNumber,
      [](TDrill &drill) {
          // The right choice, or the second chord written as it sounded.
          auto &comparison = static_cast<TVChoComDrill &>(drill);
