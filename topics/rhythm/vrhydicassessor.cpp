@@ -33,8 +33,13 @@ bool TVRhyDicAssessor::assess(const TDrill::UserAnswer &answer, TDrill::Feedback
     answerScore->setMouseMode(TNotationMouseMode::SelectToPlay, true);
     QList<TMidiPlayNote> events;
     answer.notation->part(0)->voiceMusicEvents(events, 0);
-    answerScore->part(0)->setVoiceFromMusicEvents(events, answerScore.data(), 0,
-                                                  int(TNotationStemDirection::Either), true);
+    TNotationPart *answerPart = answerScore->part(0);
+    answerPart->setVoiceFromMusicEvents(events, answerScore.data(), 0,
+                                        int(TNotationStemDirection::Either), true);
+    // Every bar of the question takes a measure, so that a bar left empty
+    // counts each of its events as missed.
+    for (int bar = answerPart->measureCount(); bar < answerScore->barCount(); ++bar)
+        answerPart->measure(bar);
     feedback.answerNotation = answerScore;
 
     int expected = 0;

@@ -124,8 +124,7 @@ void TVRhyDicDrill::generateDrum(const TRhythmGenerator &generator)
     pickupTicks = generator.pickupTicks;
     generator.fillSmf(questionSmf, true, true, options.drum, options.metronomeStart,
                       options.metronomeBeat);
-    generator.appendNotes(questionNotes, 0);
-    setAllNotesMidiNumber(questionNotes, drumDisplayPitch, true);
+    generator.appendNotes(questionNotes, drumDisplayPitch);
     clef = TClefTypeClass::ctPercussion;
     keySignature = TKeySignature();
     questionSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,
