@@ -143,7 +143,9 @@ bool TVRhyDicDrill::compareRhythm(TNotationPart &answer, TNotationPart &question
     compare.rhythmOnly = true;
     const bool equal = answer.compareVoice(&question, 0, compare);
     expected = compare.comparedTotal;
-    incorrect = compare.wrongEvents + compare.rhythmErrors;
+    // A run of wrong rests is compared as one event but tallied per rest:
+    // no more events are wrong than were compared.
+    incorrect = qMin(compare.wrongEvents + compare.rhythmErrors, expected);
     correct = expected - incorrect;
     return equal;
 }

@@ -24,14 +24,28 @@ void TVRhyDicLevelEditor::retranslate()
 
 void TVRhyDicLevelEditor::loadLevel()
 {
-    if (TVRhyDicLevel *level = rhyDicLevel())
-        ui->levelEditorRhythm->load(level->rhythm);
+    TVRhyDicLevel *level = rhyDicLevel();
+    if (!level)
+        return;
+    m_hidden.clear();
+    for (const TLevelRhythmTimeSig &item : level->rhythm.items)
+        m_hidden.insert(item.timeSig, {item.anacrusis, item.accuracy});
+    ui->levelEditorRhythm->load(level->rhythm);
 }
 
 void TVRhyDicLevelEditor::storeLevel()
 {
-    if (TVRhyDicLevel *level = rhyDicLevel())
-        ui->levelEditorRhythm->store(level->rhythm);
+    TVRhyDicLevel *level = rhyDicLevel();
+    if (!level)
+        return;
+    ui->levelEditorRhythm->store(level->rhythm);
+    // The panel stores its hidden controls' cleared values.
+    for (TLevelRhythmTimeSig &item : level->rhythm.items) {
+        const Hidden hidden =
+            m_hidden.value(item.timeSig, {false, TLevelRhythmTimeSig::defaultAccuracy});
+        item.anacrusis = hidden.anacrusis;
+        item.accuracy = hidden.accuracy;
+    }
 }
 
 TVRhyDicLevel *TVRhyDicLevelEditor::rhyDicLevel() const

@@ -69,7 +69,7 @@ bool isPlain(const TMidiPlayNote &note)
 }
 
 // How the test changes the right answer before marking it.
-enum class Change { None, OtherPitches, LastNoteSilent, Empty, FirstNoteSplit };
+enum class Change { None, OtherPitches, LastNoteSilent, Empty, FirstNoteSplit, MinimRests };
 
 // The question's notes changed as the row asks.
 QList<TMidiPlayNote> changedAnswer(const QList<TMidiPlayNote> &question, Change change)
@@ -94,6 +94,12 @@ QList<TMidiPlayNote> changedAnswer(const QList<TMidiPlayNote> &question, Change 
         break;
     case Change::Empty:
         notes.clear();
+        break;
+    case Change::MinimRests:
+        // Each bar of 4/4 silent in two minim rests.
+        notes.clear();
+        for (int i = 0; i < 4; ++i)
+            notes << TMidiPlayNote(TDuration(2, 0, true));
         break;
     case Change::FirstNoteSplit: {
         // A crotchet becomes two quavers.
@@ -349,6 +355,9 @@ void TestVRhyDicDrill::marking_data()
     QTest::newRow("last note left silent") << false << Change::LastNoteSilent << "Incorrect." << 1;
     QTest::newRow("first note split") << false << Change::FirstNoteSplit << "Incorrect." << 2;
     QTest::newRow("nothing written") << true << Change::Empty << "Incorrect." << 8;
+    // Two rests in a row are compared as one event: still no more wrong
+    // events than compared.
+    QTest::newRow("bars of minim rests") << false << Change::MinimRests << "Incorrect." << 8;
 }
 
 // Two bars of crotchets marked by rhythm alone: pitches never count, every
