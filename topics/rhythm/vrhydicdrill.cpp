@@ -1,6 +1,5 @@
 #include "topics/rhythm/vrhydicdrill.h"
 
-#include "core/base/random.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drillquestion.h"
 #include "notation/model/notationcompare.h"
