@@ -16,6 +16,8 @@
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomtopic.h"
@@ -35,6 +37,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vrhydicdrill.h"
+#include "topics/rhythm/vrhydictopic.h"
 
 #include <algorithm>
 
@@ -127,16 +131,25 @@ const RightAnswer rightAnswers[] = {
          comparison.userChoice = comparison.chordsDiffer;
          comparison.userNotes = comparison.secondNotes;
      }},
+    {TVRhyDicTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &dictation = static_cast<TVRhyDicDrill &>(drill);
+         dictation.answerPart.setVoiceFromMusicEventsInTime(
+             dictation.questionNotes, dictation.timeSig, 0, int(TNotationStemDirection::Either),
+             true);
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords and the melody material.
+// after login: the time signatures, the chords, the rhythm fragments and the
+// melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
-        || !TChordCatalogue::instance()->load(result, database))
+        || !TChordCatalogue::instance()->load(result, database)
+        || !loadRhythmFragments(rhythmFragments(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

@@ -1,0 +1,225 @@
+#include "topics/rhythm/vrhydicdrill.h"
+
+#include "data/settings/programsettings.h"
+#include "data/topics/drillquestion.h"
+#include "notation/model/notationcompare.h"
+#include "notation/model/notationscore.h"
+#include "notation/view/notation.h"
+#include "student/resultform.h"
+#include "theory/generators/melody/melody.h"
+#include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/notes/notelist.h"
+#include "topics/rhythm/vrhydicassessor.h"
+#include "topics/rhythm/vrhydiclevel.h"
+
+namespace {
+
+// A count-in bar before every question and answer file.
+constexpr int rhyDicCountInBars = 1;
+
+// A score set up for this question's time signature and groupings, played
+// at its own tempo.
+QSharedPointer<TNotationScore> rhyDicScore(const TVRhyDicDrill &drill)
+{
+    auto score = QSharedPointer<TNotationScore>::create(nullptr);
+    score->justified = TNotationJustification::Single;
+    score->snapToEvents = true;
+    score->defaultTimeSignature = drill.timeSig;
+    score->defaultBeatGrouping = drill.beatGrouping;
+    score->defaultBeamGrouping = drill.beamGrouping;
+    score->playTempo = drill.tempo;
+    score->playFileTempo = false;
+    return score;
+}
+
+} // namespace
+
+TVRhyDicDrill::TVRhyDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+    resetQuestion();
+}
+
+TVRhyDicLevel *TVRhyDicDrill::rhyDicLevel() const
+{
+    return qobject_cast<TVRhyDicLevel *>(currentTopicLevel());
+}
+
+void TVRhyDicDrill::resetQuestion()
+{
+    pickupTicks = 0;
+    barCount = 0;
+    clef = TClefTypeClass::ctNone;
+    keySignature = TKeySignature();
+    melodic = false;
+    questionNotes.clear();
+    questionPart.clear();
+    questionSmf.clearEvents();
+    tempo = defaultTempo;
+    answerPart.clear();
+    answerSmf.clearEvents();
+}
+
+QString TVRhyDicDrill::generateQuestion()
+{
+    const TVRhyDicLevel *level = rhyDicLevel();
+    resetQuestion();
+    const TLevelRhythmTimeSig *item = level ? level->rhythm.randomTimeSig() : nullptr;
+    if (!item)
+        return QStringLiteral("TVRhyDicTopic.generateQuestion: No time sigs to choose from.");
+    timeSig = item->timeSig;
+    melodic = item->isMelodic();
+    const TGroupingPair grouping = options.timeSigGrouping(timeSig);
+    beamGrouping = grouping.beam;
+    beatGrouping = grouping.beat;
+    tempo = item->randomTempo();
+
+    TRhythmGenerator generator;
+    // A drum stroke cannot sound a rest.
+    item->setupRhythm(generator, melodic);
+    if (!generator.generate())
+        return QStringLiteral("TVRhyDicTopic.generateQuestion: Unable to generate rhythm. ")
+            + generator.log;
+    barCount = generator.bars.size();
+    questionSmf.setTempo(tempo);
+
+    if (melodic) {
+        const QString error = generateMelodic(generator);
+        if (!error.isEmpty())
+            return error;
+    } else {
+        generateDrum(generator);
+    }
+
+    questionPart.setClefType(clef);
+    questionPart.setKeySignature(keySignature);
+    questionPart.staffLines = melodic ? melodicStaffLines : drumStaffLines;
+    questionPart.setVoiceFromMusicEventsInTime(questionNotes, timeSig, 0,
+                                               int(TNotationStemDirection::Either), true);
+
+    answerPart.setClefType(TClefTypeClass::ctPercussion);
+    answerPart.setKeySignature(TKeySignature());
+    answerPart.staffLines = drumStaffLines;
+    return QString();
+}
+
+QString TVRhyDicDrill::generateMelodic(const TRhythmGenerator &generator)
+{
+    TMel_Melody melody;
+    const QString error = melody.generateFromRhythm(generator);
+    if (!error.isEmpty())
+        return error;
+    pickupTicks = melody.pickupTicks;
+    melody.fillSmf(questionSmf, true, true, options.metronomeStart, options.metronomeBeat);
+    melody.noteList(questionNotes);
+    clef = melody.clef;
+    keySignature = melody.outputKey.keySignature;
+    questionSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_mel, timeSig,
+                            beatGrouping);
+    return QString();
+}
+
+void TVRhyDicDrill::generateDrum(const TRhythmGenerator &generator)
+{
+    pickupTicks = generator.pickupTicks;
+    generator.fillSmf(questionSmf, true, true, options.drum, options.metronomeStart,
+                      options.metronomeBeat);
+    generator.appendNotes(questionNotes, drumDisplayPitch);
+    clef = TClefTypeClass::ctPercussion;
+    keySignature = TKeySignature();
+    questionSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,
+                            beatGrouping);
+}
+
+QString TVRhyDicDrill::answerText()
+{
+    return QString();
+}
+
+bool TVRhyDicDrill::compareRhythm(TNotationPart &answer, TNotationPart &question, int &expected,
+                                  int &incorrect, int &correct)
+{
+    TNotationCompare compare;
+    compare.rhythmOnly = true;
+    const bool equal = answer.compareVoice(&question, 0, compare);
+    expected = compare.comparedTotal;
+    // A run of wrong rests is compared as one event but tallied per rest:
+    // no more events are wrong than were compared.
+    incorrect = qMin(compare.wrongEvents + compare.rhythmErrors, expected);
+    correct = expected - incorrect;
+    return equal;
+}
+
+QString TVRhyDicDrill::isAnswerCorrect()
+{
+    int expected = 0;
+    int incorrect = 0;
+    int correct = 0;
+    const bool equal = compareRhythm(answerPart, questionPart, expected, incorrect, correct);
+    setComplexScore(expected, incorrect, correct);
+    return equal ? QString() : tr("Incorrect.");
+}
+
+QWidget *TVRhyDicDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = TResultForm::instance(this, parent);
+
+    QList<TMidiPlayNote> answerNotes;
+    answerPart.voiceMusicEvents(answerNotes, 0);
+    setAllNotesMidiNumber(answerNotes, options.drum, true);
+    setNotesChannel(answerNotes, percussionChannel);
+    answerSmf.clear();
+    answerSmf.setTimeSig(timeSig);
+    answerSmf.setTempo(tempo);
+    answerSmf.setNotes(answerNotes, pickupTicks);
+    answerSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,
+                          beatGrouping);
+    answerSmf.addMetronome(barCount, rhyDicCountInBars, options.metronomeStart,
+                           options.metronomeBeat, true);
+
+    page->setPlayMetronomeVisible(true);
+    page->showOneScorePage(timeSig, 0, beatGrouping, beamGrouping);
+    page->addScoreOnePartCopy(tr("Correct answer"), &questionPart);
+    page->addScoreOnePartCopy(tr("Your answer"), &answerPart);
+    page->scoreOne()->relayout();
+    page->setPlaySmfs(&answerSmf, &questionSmf, nullptr, false);
+    page->setQuestionNotation(page->scoreOne(), 0);
+    page->setUserAnswerNotation(page->scoreOne(), 1);
+    return page;
+}
+
+bool TVRhyDicDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
+{
+    question.instructions = tr("Notate the played rhythm.");
+    question.submitEnabled = true;
+    question.replayEnabled = true;
+
+    QSharedPointer<TNotationScore> entry = rhyDicScore(*this);
+    entry->defaultClef = TClefTypeClass::ctPercussion;
+    entry->setMouseMode(TNotationMouseMode::EditingNotes, true);
+    for (int bar = 0; bar < barCount; ++bar)
+        entry->insertBar(-1);
+    TNotationPart *answer = entry->addPart(-1);
+    answer->staffLines = drumStaffLines;
+    answer->editable = true;
+    question.notation = entry;
+
+    question.playSMF = QSharedPointer<TSMF>::create(false);
+    questionSmf.copyTo(*question.playSMF);
+
+    auto *rhyDic = qobject_cast<TVRhyDicAssessor *>(assessor);
+    if (!rhyDic)
+        return true;
+    QSharedPointer<TNotationScore> correct = rhyDicScore(*this);
+    correct->defaultClef = clef;
+    correct->setKeySignature(keySignature);
+    TNotationPart *part = correct->addPart(-1);
+    part->setVoiceFromMusicEvents(questionNotes, correct.data(), 0,
+                                  int(TNotationStemDirection::Either), true);
+    rhyDic->notation = correct;
+    rhyDic->beatGrouping = beatGrouping;
+    rhyDic->drumNumber = options.drum;
+    rhyDic->metroStart = options.metronomeStart;
+    rhyDic->metroBeat = options.metronomeBeat;
+    rhyDic->questionSMF = question.playSMF;
+    return true;
+}
