@@ -25,6 +25,8 @@
 #include "topics/chords/vchosintopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -33,6 +35,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vrhycomdrill.h"
+#include "topics/rhythm/vrhycomtopic.h"
 
 #include <algorithm>
 
@@ -118,16 +122,29 @@ const RightAnswer rightAnswers[] = {
          singing.sungNotes = singing.questionNotes;
          singing.sungNoteCount = singing.questionNoteCount;
      }},
+    {TVRhyComTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &comparison = static_cast<TVRhyComDrill &>(drill);
+         comparison.userChoice = comparison.rhythmsDiffer;
+         if (comparison.questionType == TVRhyComLevel::Highlight) {
+             comparison.highlightChangedNotes();
+             comparison.answerPart.assign(comparison.firstPart, true, false, true);
+         } else {
+             comparison.answerPart.assign(comparison.secondPart, true, false, true);
+         }
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords and the melody material.
+// after login: the time signatures, the chords, the melody material and
+// the rhythm fragments.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
-        || !TChordCatalogue::instance()->load(result, database))
+        || !TChordCatalogue::instance()->load(result, database)
+        || !loadRhythmFragments(rhythmFragments(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

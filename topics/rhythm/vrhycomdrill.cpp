@@ -222,12 +222,17 @@ QString TVRhyComDrill::isAnswerCorrect()
     }
 }
 
-QString TVRhyComDrill::markHighlights()
+void TVRhyComDrill::highlightChangedNotes()
 {
     TNotationCompare changed;
     changed.rhythmOnly = true;
     changed.wrongColour = changedColour;
     firstPart.compareVoice(&secondPart, 0, changed);
+}
+
+QString TVRhyComDrill::markHighlights()
+{
+    highlightChangedNotes();
     TNotationHighlightCompare highlights;
     const bool same = answerPart.compareVoiceHighlights(firstPart, 0, highlights);
     if (highlights.structureMismatch) {

@@ -44,6 +44,9 @@ public:
     // The explanation of a wrong highlight answer from the tallies: the
     // changed notes, then the ones missed and the extra ones highlighted.
     static QString highlightFeedback(int expected, int missed, int extra);
+    // Highlights the notes of the first rhythm that the second changed:
+    // those a right highlight answer highlights.
+    void highlightChangedNotes();
 
     TRhythmGenerator generator;
     int pickupTicks = 0;
