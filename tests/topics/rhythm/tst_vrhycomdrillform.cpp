@@ -4,6 +4,10 @@
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/runners/questionrunner.h"
+#include "notation/layout/notationsystem.h"
+#include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"
@@ -24,6 +28,7 @@
 #include "topics/rhythm/vrhycomtopic.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -50,6 +55,7 @@ private slots:
     void chosenAnswerIsStored();
     void notateStartsFromTheFirstRhythm_data();
     void notateStartsFromTheFirstRhythm();
+    void paletteEntryChangesTheModifiedStaff();
     void highlightsReachTheDrill();
     void alteredBarsSentence_data();
     void alteredBarsSentence();
@@ -318,6 +324,42 @@ void TestVRhyComDrillForm::notateStartsFromTheFirstRhythm()
     fixture.drill.assessAnswer();
     QVERIFY(!fixture.drill.answerCorrect);
     QVERIFY(fixture.drill.feedbackText.startsWith(QStringLiteral("You needed to notate ")));
+}
+
+// With the minim chosen on the palette, a click on the first note of the
+// corrected staff writes a minim there, and Submit stores that staff.
+void TestVRhyComDrillForm::paletteEntryChangesTheModifiedStaff()
+{
+    RhyComFormFixture fixture(TVRhyComLevel::Notate, false, 2);
+    QSignalSpy ended(&fixture.runner, &TQuestionRunner::questionEnded);
+    TVRhyComDrillForm *form = fixture.start();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto *minim = form->notePalette()->findChild<QToolButton *>(QStringLiteral("btnDur2"));
+    QVERIFY(minim && minim->isEnabled());
+    QTest::mouseClick(minim, Qt::LeftButton);
+    QVERIFY(minim->isChecked());
+
+    TNotation *notation = form->notation();
+    const TNotationBar *bar = notation->barAt(0);
+    QVERIFY(bar);
+    const TNotationMeasure *modified = bar->measure(1);
+    const TNotationBarEventDivision *column = bar->eventColumn(0);
+    const int x = bar->system()->position.x + bar->position.x
+                  + (column ? column->position.x : bar->eventsStartX + 4);
+    const int y = bar->system()->position.y + bar->position.y + modified->position.y
+                  + staffPosition(TNoteNameClass::nnC, 5, true, TClefTypeClass::ctPercussion, 0);
+    const QPoint at(notation->scaled(x), notation->scaled(y));
+    QTest::mouseMove(notation->contentWidget(), at);
+    QTest::mouseRelease(notation->contentWidget(), Qt::LeftButton, {}, at);
+    const TNotationEvent *first = notation->part(1)->measureAt(0)->voiceAt(0)->event(0);
+    QCOMPARE(first->duration, 2);
+    QCOMPARE(voiceRhythm(notation->part(0)), notesToRhythmText(fixture.drill.firstDisplayNotes));
+
+    clickSubmit(form);
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(voiceRhythm(&fixture.drill.answerPart), voiceRhythm(notation->part(1)));
+    QVERIFY(voiceRhythm(&fixture.drill.answerPart).startsWith(QLatin1Char('M')));
 }
 
 // A highlight answer is the first staff with the student's highlights.
