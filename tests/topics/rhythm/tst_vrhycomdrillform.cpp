@@ -57,6 +57,7 @@ private slots:
     void notateStartsFromTheFirstRhythm();
     void paletteEntryChangesTheModifiedStaff();
     void highlightsReachTheDrill();
+    void compactStripAndBack();
     void alteredBarsSentence_data();
     void alteredBarsSentence();
     void replayLabelsInATest_data();
@@ -378,6 +379,30 @@ void TestVRhyComDrillForm::highlightsReachTheDrill()
     QTRY_COMPARE(ended.count(), 1);
     const TNotationEvent *stored = fixture.drill.answerPart.measureAt(0)->voiceAt(0)->event(0);
     QVERIFY(stored->highlighted);
+}
+
+// A same-or-different question between two highlight questions shrinks
+// the form to a strip, and the next highlight question has its size back.
+void TestVRhyComDrillForm::compactStripAndBack()
+{
+    RhyComFormFixture fixture(TVRhyComLevel::Highlight, false, 2);
+    TVRhyComDrillForm *form = fixture.start();
+    QVERIFY(form);
+    const QSize large = form->size();
+    QVERIFY(large.height() >= TVRhyComDrillForm::formMinimumHeight);
+    QVERIFY(fixture.drill.expandDrillForm);
+
+    fixture.level.questionTypes[TVRhyComLevel::Highlight] = false;
+    fixture.level.questionTypes[TVRhyComLevel::SameOrDifferent] = true;
+    QVERIFY(fixture.start() == form);
+    QVERIFY(form->height() < TVRhyComDrillForm::formMinimumHeight);
+    QVERIFY(!fixture.drill.expandDrillForm);
+
+    fixture.level.questionTypes[TVRhyComLevel::SameOrDifferent] = false;
+    fixture.level.questionTypes[TVRhyComLevel::Highlight] = true;
+    QVERIFY(fixture.start() == form);
+    QCOMPARE(form->size(), large);
+    QVERIFY(fixture.drill.expandDrillForm);
 }
 
 void TestVRhyComDrillForm::alteredBarsSentence_data()
