@@ -341,10 +341,8 @@ void TVRhyComDrillForm::midiPlayCallback()
 
 void TVRhyComDrillForm::updateReplayButton()
 {
-    if (m_drill->isTest)
-        updateReplayLabels();
-    else
-        TDrillForm::updateReplayButton();
+    TDrillForm::updateReplayButton();
+    updateReplayLabels();
 }
 
 void TVRhyComDrillForm::updateReplayLabels()

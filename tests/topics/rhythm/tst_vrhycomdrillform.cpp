@@ -438,10 +438,11 @@ void TestVRhyComDrillForm::replayLabelsInATest_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("replay");
+    QTest::addColumn<bool>("replayEnabled");
 
-    QTest::newRow("unlimited") << -1 << "" << "Replay";
-    QTest::newRow("none allowed") << 0 << "" << "Replay";
-    QTest::newRow("two") << 2 << "(2 of 2 replay(s) remaining)" << "Replay (2)";
+    QTest::newRow("unlimited") << -1 << "" << "Replay" << true;
+    QTest::newRow("none allowed") << 0 << "" << "Replay" << false;
+    QTest::newRow("two") << 2 << "(2 of 2 replay(s) remaining)" << "Replay (2)" << true;
 }
 
 void TestVRhyComDrillForm::replayLabelsInATest()
@@ -449,6 +450,7 @@ void TestVRhyComDrillForm::replayLabelsInATest()
     QFETCH(int, limit);
     QFETCH(QString, label);
     QFETCH(QString, replay);
+    QFETCH(bool, replayEnabled);
     RhyComFormFixture fixture(TVRhyComLevel::SameOrDifferent);
     fixture.drill.isTest = true;
     fixture.drill.replayLimits = {{limit, limit}};
@@ -457,8 +459,10 @@ void TestVRhyComDrillForm::replayLabelsInATest()
     QVERIFY(form->replaysLabel1()->isVisible() && form->replaysLabel2()->isVisible());
     QCOMPARE(form->replaysLabel1()->text(), label);
     QCOMPARE(form->replaysLabel2()->text(), label);
+    QPushButton *replayButton = form->drillButtonBox()->button(TDrillButtonBox::Replay);
+    QCOMPARE(replayButton->text(), replay);
+    QCOMPARE(replayButton->isEnabled(), replayEnabled);
     if (limit > 0) {
-        QCOMPARE(form->drillButtonBox()->button(TDrillButtonBox::Replay)->text(), replay);
         // A lamp's replay counts for its rhythm alone.
         QTRY_COMPARE_WITH_TIMEOUT(form->callbackCount(), 3, waitMs);
         QTest::mouseClick(form->indicator1(), Qt::LeftButton);
