@@ -17,6 +17,7 @@
 #include "topics/rhythm/vrhycomlevel.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +95,7 @@ private slots:
     void sameOrDifferentMarking_data();
     void sameOrDifferentMarking();
     void notateMarking();
+    void melodyKeepsItsPitchesInUnalteredBars();
     void resultPageParts_data();
     void resultPageParts();
 
@@ -420,6 +422,48 @@ void TestVRhyComDrill::notateMarking()
     QVERIFY(drill->questionComplexScore.expected > 0);
 }
 
+// A melodic second rhythm is the first melody with some bars altered: the
+// bars left alone keep every pitch, and the altered ones are still pitched.
+void TestVRhyComDrill::melodyKeepsItsPitchesInUnalteredBars()
+{
+    auto drill = drillFor(TVRhyComLevel::Highlight, 2, 4);
+    auto *level = qobject_cast<TVRhyComLevel *>(drill->topicLevels.at(0));
+    level->rhythm.items[0].playPercussive = false;
+    level->rhythm.items[0].playMelodic = true;
+    const auto barNotes = [](const TNotationPart &part, int bar) {
+        QList<TMidiPlayNote> notes;
+        part.measureAt(bar)->appendVoiceMusicEvents(notes, 0);
+        return notes;
+    };
+    const auto pitches = [](const QList<TMidiPlayNote> &notes) {
+        QList<int> numbers;
+        for (const TMidiPlayNote &note : notes) {
+            if (note.isPitched())
+                numbers << note.pitch().midiNumber();
+        }
+        return numbers;
+    };
+    seedRandom(21);
+    for (int question = 0; question < 50; ++question) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        QVERIFY(drill->melodic);
+        QCOMPARE(drill->rhythmsDiffer, 1);
+        QCOMPARE(drill->secondPart.measureCount(), drill->firstPart.measureCount());
+        int unaltered = 0;
+        for (int bar = 0; bar < drill->firstPart.measureCount(); ++bar) {
+            const QList<TMidiPlayNote> first = barNotes(drill->firstPart, bar);
+            const QList<TMidiPlayNote> second = barNotes(drill->secondPart, bar);
+            for (const int number : pitches(second))
+                QVERIFY(number > 0);
+            if (notesToRhythmText(first) != notesToRhythmText(second))
+                continue;
+            ++unaltered;
+            QCOMPARE(pitches(second), pitches(first));
+        }
+        QCOMPARE(unaltered, drill->firstPart.measureCount() - drill->alteredBars);
+    }
+}
+
 void TestVRhyComDrill::resultPageParts_data()
 {
     QTest::addColumn<int>("questionType");
@@ -462,6 +506,16 @@ void TestVRhyComDrill::resultPageParts()
         shown << page->scoreOne()->part(i)->partName;
     QCOMPARE(shown, parts);
     QCOMPARE(page->scoreOneMessage()->text(), drill->feedbackText);
+    // Only a wrong notated answer is played back, on the drum.
+    const bool answerPlayed = questionType == TVRhyComLevel::Notate && !right;
+    QCOMPARE(page->playUserAnswerButton()->isVisibleTo(page), answerPlayed);
+    QCOMPARE(page->playQuestionButton()->text(), QStringLiteral("Play Original"));
+    if (answerPlayed) {
+        QCOMPARE(page->playUserAnswerButton()->text(), QStringLiteral("Play Your Answer"));
+        QCOMPARE(trackNotes(drill->answerSmf, rhythmTrack),
+                 QSet<QString>{QStringLiteral("10:%1").arg(drill->options.drum)});
+        QCOMPARE(drill->answerSmf.tempo(), drill->tempo);
+    }
 }
 
 KORVEL_TEST_MAIN(TestVRhyComDrill)
