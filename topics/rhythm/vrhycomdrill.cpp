@@ -288,16 +288,11 @@ QWidget *TVRhyComDrill::createResultWidget(QWidget *parent)
         page->setScoreOneMessage(feedbackText);
     page->setPlayMetronomeVisible(true);
     page->addScoreOnePartCopy(tr("Original"), &firstPart);
-    page->setQuestionNotation(page->scoreOne(), 0);
-    int nextPart = 1;
-    if (rhythmsDiffer == 1) {
+    if (rhythmsDiffer == 1)
         page->addScoreOnePartCopy(tr("Modified"), &secondPart);
-        page->setCorrectAnswerNotation(page->scoreOne(), nextPart++);
-    }
     const bool showAnswer = questionType != TVRhyComLevel::SameOrDifferent && !answerCorrect;
     if (showAnswer) {
         page->addScoreOnePartCopy(tr("Your Answer"), &answerPart);
-        page->setUserAnswerNotation(page->scoreOne(), nextPart);
         if (questionType == TVRhyComLevel::Notate)
             buildAnswerSmf();
     }

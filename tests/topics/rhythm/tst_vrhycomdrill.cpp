@@ -479,6 +479,8 @@ void TestVRhyComDrill::resultPageParts_data()
         << int(TVRhyComLevel::Highlight) << 1 << true << QStringList{"Original", "Modified"};
     QTest::newRow("notate, wrong") << int(TVRhyComLevel::Notate) << 1 << false
                                    << QStringList{"Original", "Modified", "Your Answer"};
+    QTest::newRow("highlight, wrong") << int(TVRhyComLevel::Highlight) << 1 << false
+                                      << QStringList{"Original", "Modified", "Your Answer"};
 }
 
 void TestVRhyComDrill::resultPageParts()
