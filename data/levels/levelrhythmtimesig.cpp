@@ -172,6 +172,7 @@ void TLevelRhythmTimeSig::setupRhythm(TRhythmGenerator &generator, bool includeR
     generator.specificFragments = fragments;
     generator.tupletFragments = tupletFragments;
     generator.grouping = optionsDefaultGrouping;
+    generator.noteValues.clear();
     for (const TDuration &value : noteValues) {
         if (includeRests || !value.rest)
             generator.noteValues.append(value);

@@ -37,6 +37,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vrhycomdrill.h"
+#include "topics/rhythm/vrhycomtopic.h"
 #include "topics/rhythm/vrhydicdrill.h"
 #include "topics/rhythm/vrhydictopic.h"
 
@@ -137,6 +139,17 @@ const RightAnswer rightAnswers[] = {
          dictation.answerPart.setVoiceFromMusicEventsInTime(
              dictation.questionNotes, dictation.timeSig, 0, int(TNotationStemDirection::Either),
              true);
+     }},
+    {TVRhyComTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &comparison = static_cast<TVRhyComDrill &>(drill);
+         comparison.userChoice = comparison.rhythmsDiffer;
+         if (comparison.questionType == TVRhyComLevel::Highlight) {
+             comparison.highlightChangedNotes();
+             comparison.answerPart.assign(comparison.firstPart, true, false, true);
+         } else {
+             comparison.answerPart.assign(comparison.secondPart, true, false, true);
+         }
      }},
 };
 

@@ -251,6 +251,13 @@ void TestLevelRhythmTimeSig::setupRhythm()
         QCOMPARE(generator.tupletFragments, QList<int>{tripletFragment});
     }
     QCOMPARE(bars, QSet<int>({1, 2, 3}));
+
+    // A generator that served an earlier question takes this entry's
+    // values only.
+    TRhythmGenerator reused;
+    reused.noteValues = {TDuration(2)};
+    item.setupRhythm(reused, includeRests);
+    QCOMPARE(reused.noteValues, expected);
 }
 
 void TestLevelRhythmTimeSig::isMelodic_data()

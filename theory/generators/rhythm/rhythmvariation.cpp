@@ -32,6 +32,20 @@ void setVariationPitch(TMel_Note &note, const VariationPitch &pitch)
     note.setPitch(pitch.name, pitch.octave);
 }
 
+// The bars keep durations only, so fragments whose texts differ by a tie
+// alone make the same notes.
+bool sameNoteValues(const TRhythmFragment &fragment, const TRhythmFragment &other)
+{
+    if (fragment.notes.size() != other.notes.size())
+        return false;
+    for (int i = 0; i < fragment.notes.size(); ++i) {
+        if (static_cast<const TDuration &>(fragment.notes.at(i))
+            != static_cast<const TDuration &>(other.notes.at(i)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TRhythmGenerator::setPitches(const QList<TMidiPlayNote> &notes)
@@ -112,7 +126,8 @@ TRhythmCandidate *TRhythmGenerator::findReplacement(const TRhythmCandidate &curr
     for (TRhythmCandidate *candidate : candidates) {
         const TRhythmFragment &fragment = *candidate->fragment;
         if (candidate->length != current.length || fragment.hasRest || fragment.hasTuplet
-            || fragment.rhythm == original.rhythm || (fragment.hasDots && !allowDots)) {
+            || fragment.rhythm == original.rhythm || sameNoteValues(fragment, original)
+            || (fragment.hasDots && !allowDots)) {
             continue;
         }
         const bool alike = sameTicks ? fragment.noteTicks == original.noteTicks

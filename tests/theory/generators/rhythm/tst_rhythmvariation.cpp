@@ -89,6 +89,8 @@ private slots:
     void replaceFragment();
     void setPitchesStopsAtTheShorterList();
     void changeBarsChangesEveryBarOnce();
+    void changeBarsAltersDistinctBars_data();
+    void changeBarsAltersDistinctBars();
     void barOfOneValueIsStillChanged();
     void regeneratedBarKeepsThePitches();
     void variedCopyLeavesTheOriginal();
@@ -252,6 +254,59 @@ void TestRhythmVariation::changeBarsChangesEveryBarOnce()
                      qPrintable(QStringLiteral("seed %1 bar %2").arg(seed).arg(bar)));
             QVERIFY(rhythmFillsBar(made.timeSig, made.bars.at(bar), QString()));
         }
+    }
+}
+
+void TestRhythmVariation::changeBarsAltersDistinctBars_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<TDuration>>("values");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("altered");
+
+    const QList<TDuration> simple{TDuration(2), TDuration(4), TDuration(8), TDuration(4, 1)};
+    // Three quavers and their tied spelling make the same notes.
+    const QList<TDuration> compound{TDuration(4, 1), TDuration(4), TDuration(8),
+                                    TDuration(2, 1)};
+    QTest::newRow("none") << int(TTimeSigClass::ts44) << simple << 2 << 0 << 0;
+    QTest::newRow("one of two") << int(TTimeSigClass::ts44) << simple << 2 << 1 << 1;
+    QTest::newRow("two of four in 3/4") << int(TTimeSigClass::ts34) << simple << 4 << 2 << 2;
+    QTest::newRow("more than the bars") << int(TTimeSigClass::ts24) << simple << 3 << 5 << 3;
+    QTest::newRow("one of two in 6/8") << int(TTimeSigClass::ts68) << compound << 2 << 1 << 1;
+    QTest::newRow("two of four in 6/8") << int(TTimeSigClass::ts68) << compound << 4 << 2 << 2;
+}
+
+// The count of bars differ afterwards, each still filling its bar; the
+// others stay as they were.
+void TestRhythmVariation::changeBarsAltersDistinctBars()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QList<TDuration>, values);
+    QFETCH(int, bars);
+    QFETCH(int, count);
+    QFETCH(int, altered);
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        TRhythmGenerator made;
+        made.timeSig = TTimeSigClass::Type(timeSig);
+        made.numBars = bars;
+        made.noteValues = values;
+        QVERIFY(made.generate());
+        const TRhythmGenerator original(made);
+        made.changeBars(count);
+        QCOMPARE(made.bars.size(), bars);
+        int differing = 0;
+        for (int bar = 0; bar < bars; ++bar) {
+            const QString before = barRhythm(*original.bars.at(bar));
+            const QString after = barRhythm(*made.bars.at(bar));
+            differing += before != after ? 1 : 0;
+            QVERIFY(rhythmFillsBar(made.timeSig, made.bars.at(bar), QString()));
+        }
+        QVERIFY2(differing == altered,
+                 qPrintable(QStringLiteral("seed %1: %2 -> %3")
+                                .arg(seed)
+                                .arg(original.barsText(), made.barsText())));
     }
 }
 

@@ -1,0 +1,89 @@
+#ifndef TOPICS_RHYTHM_VRHYCOMDRILL_H
+#define TOPICS_RHYTHM_VRHYCOMDRILL_H
+
+#include "data/topics/drill.h"
+#include "notation/model/notationpart.h"
+#include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/midifile/smf.h"
+#include "theory/notes/midiplaynote.h"
+
+#include <QList>
+#include <QString>
+
+class TVRhyComLevel;
+
+// The questions of rhythm comparison: a rhythm of the level, played on the
+// drum or as a melody, then a second rhythm that is a copy of it or has
+// some of its bars altered. The student says whether they differ,
+// highlights the notes of the first rhythm that changed, or corrects a copy
+// of the first rhythm to match the second.
+//
+// Each rhythm is kept as played (firstNotes: the melody or the drum on
+// channel 10), as displayed (every note on MIDI note 60), as notation and
+// as a MIDI file with a count-in bar and clicks. The drill form writes
+// userChoice or answerPart.
+class TVRhyComDrill : public TDrill
+{
+    Q_OBJECT
+
+public:
+    // Every displayed note sits on this MIDI note, drawn on a one-line staff.
+    static constexpr int displayNote = 60;
+
+    TVRhyComDrill(TRegisteredTopic *topic, QObject *parent);
+
+    QString generateQuestion() override;
+    // Empty: the result page tells the answer.
+    QString answerText() override;
+    QString isAnswerCorrect() override;
+    QWidget *createResultWidget(QWidget *parent) override;
+
+    // Null without a current level.
+    TVRhyComLevel *rhyComLevel() const;
+    void resetQuestion();
+    // The explanation of a wrong highlight answer from the tallies: the
+    // changed notes, then the ones missed and the extra ones highlighted.
+    static QString highlightFeedback(int expected, int missed, int extra);
+    // Highlights the notes of the first rhythm that the second changed:
+    // those a right highlight answer highlights.
+    void highlightChangedNotes();
+
+    TRhythmGenerator generator;
+    int pickupTicks = 0;
+    bool melodic = false;
+    QList<TMidiPlayNote> firstNotes;
+    QList<TMidiPlayNote> firstDisplayNotes;
+    TNotationPart firstPart;
+    TSMF firstSmf;
+    int tempo = 0;
+    int questionType = 0;
+    QString beamGrouping;
+    QString beatGrouping;
+    // 1 when the second rhythm differs from the first, else 0.
+    int rhythmsDiffer = 0;
+    // The bars of the second rhythm that differ from the first.
+    int alteredBars = 0;
+    QList<TMidiPlayNote> secondNotes;
+    QList<TMidiPlayNote> secondDisplayNotes;
+    TNotationPart secondPart;
+    TSMF secondSmf;
+    // 0 Same, 1 Different, -1 nothing chosen.
+    int userChoice = 0;
+    TNotationPart answerPart;
+    TSMF answerSmf;
+    QString feedbackText;
+
+private:
+    // Alters the generator's bars for a different second rhythm and counts
+    // the bars that came out different.
+    void alterSecondRhythm(int alterations);
+    // Voice 0 of the part filled from the notes, in bars of the question's
+    // time signature.
+    void fillPart(TNotationPart &part, const QList<TMidiPlayNote> &notes) const;
+    // Highlight and notate marking; the empty text when right.
+    QString markHighlights();
+    QString markNotation();
+    void buildAnswerSmf();
+};
+
+#endif // TOPICS_RHYTHM_VRHYCOMDRILL_H
