@@ -16,6 +16,7 @@
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchoimidrill.h"
 #include "topics/chords/vchoimitopic.h"
@@ -33,6 +34,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vmetrecdrill.h"
+#include "topics/rhythm/vmetrectopic.h"
 
 #include <algorithm>
 
@@ -118,16 +121,22 @@ const RightAnswer rightAnswers[] = {
          singing.sungNotes = singing.questionNotes;
          singing.sungNoteCount = singing.questionNoteCount;
      }},
+    {TVMetRecTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &metre = static_cast<TVMetRecDrill &>(drill);
+         metre.answerTimeSig = metre.timeSig;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords and the melody material.
-// Empty on success, else the failure.
+// after login: the time signatures, the chords, the rhythm fragments and
+// the melody material. Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
-        || !TChordCatalogue::instance()->load(result, database))
+        || !TChordCatalogue::instance()->load(result, database)
+        || !loadRhythmFragments(rhythmFragments(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
