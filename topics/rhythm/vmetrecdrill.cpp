@@ -11,7 +11,6 @@
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/musicconstants.h"
-#include "theory/notes/midiplaypart.h"
 #include "theory/timesigdata.h"
 #include "topics/rhythm/vmetrecassessor.h"
 #include "topics/rhythm/vmetreclevel.h"
@@ -23,7 +22,7 @@ namespace {
 // Notes go on track 1 of a question file.
 constexpr int metRecNoteTrack = 1;
 // Drum strokes are drawn on middle C of a one-line staff.
-constexpr int metRecDisplayNote = 60;
+constexpr int metRecDisplayNote = Music::MiddleC;
 constexpr int metRecCountInBars = 1;
 constexpr int metRecMelodyStaffLines = 5;
 constexpr int metRecDrumStaffLines = 1;

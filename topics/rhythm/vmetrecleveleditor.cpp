@@ -33,7 +33,14 @@ void TVMetRecLevelEditor::loadLevel()
     TVMetRecLevel *level = metRecLevel();
     if (!level)
         return;
-    level->rhythm.selectable = selectableTimeSigs();
+    // A stored time signature outside the list is listed after it, so
+    // that storing the level keeps it.
+    QList<int> selectable = selectableTimeSigs();
+    for (const TLevelRhythmTimeSig &entry : qAsConst(level->rhythm.items)) {
+        if (!selectable.contains(entry.timeSig))
+            selectable.append(entry.timeSig);
+    }
+    level->rhythm.selectable = selectable;
     ui->levelEditorRhythm->show();
     ui->levelEditorRhythm->load(level->rhythm);
 }

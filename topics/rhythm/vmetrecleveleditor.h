@@ -29,7 +29,8 @@ public:
     static const QList<int> &selectableTimeSigs();
 
     void retranslate() override;
-    // Also gives the edited level's rhythm part the selectable list above.
+    // Also gives the edited level's rhythm part the selectable list above,
+    // followed by any time signature of the level that it lacks.
     void loadLevel() override;
     void storeLevel() override;
 

@@ -12,6 +12,7 @@
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 #include "topics/rhythm/vmetrecassessor.h"
 #include "topics/rhythm/vmetrecdrill.h"
@@ -202,7 +203,7 @@ void TestVMetRecDrill::seededQuestions()
             QVERIFY2(valueAllowed(note, entry.noteValues), qPrintable(where));
             QVERIFY2(!note.rest || drill->melodic, qPrintable(where));
             if (!drill->melodic && !note.rest) {
-                QCOMPARE(note.noteNum, 60);
+                QCOMPARE(note.noteNum, Music::MiddleC);
                 QCOMPARE(note.channel, percussionChannel);
             }
         }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,14 +52,15 @@ private slots:
     void cleanup();
     void topicMakesTheEditor();
     void panelOffersTwelveTimeSignatures();
+    void storedTimeSignatureOutsideTheListIsKept();
     void seededLevelsStoreUnchanged_data();
     void seededLevelsStoreUnchanged();
     void pictureOnScreen();
 
 private:
-    // A fixture whose custom level holds 3/4 and 6/8, loaded into a shown
-    // editor.
-    void openCustom();
+    // A fixture whose custom level holds the time signatures, loaded into a
+    // shown editor.
+    void openCustom(const QList<T::Type> &timeSigs = {T::ts34, T::ts68});
 
     std::unique_ptr<TopicFixture> m_fixture;
     std::unique_ptr<TLevelEditor> m_editor;
@@ -72,13 +74,13 @@ void TestVMetRecLevelEditor::cleanup()
     m_level = nullptr;
 }
 
-void TestVMetRecLevelEditor::openCustom()
+void TestVMetRecLevelEditor::openCustom(const QList<T::Type> &timeSigs)
 {
     m_fixture = std::make_unique<TopicFixture>(metre);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
     m_level = qobject_cast<TVMetRecLevel *>(m_fixture->level.get());
     QVERIFY(m_level);
-    for (const T::Type timeSig : {T::ts34, T::ts68}) {
+    for (const T::Type timeSig : timeSigs) {
         TLevelRhythmTimeSig entry;
         entry.timeSig = timeSig;
         entry.noteValues = {TDuration(4), TDuration(8)};
@@ -121,6 +123,21 @@ void TestVMetRecLevelEditor::panelOffersTwelveTimeSignatures()
     m_level->rhythm.timeSigs(stored);
     QCOMPARE(stored, (QList<int>{T::ts34, T::ts68}));
     QCOMPARE(m_level->check(), QString());
+}
+
+// A level written elsewhere with a half-note metre shows it after the
+// twelve, checked, and stores it back.
+void TestVMetRecLevelEditor::storedTimeSignatureOutsideTheListIsKept()
+{
+    openCustom({T::ts22, T::ts34});
+    QCOMPARE(listedTimeSigs(*m_editor),
+             (QStringList{"2/4", "[3/4]", "4/4", "5/4", "6/4", "7/4", "3/8", "5/8", "6/8", "7/8",
+                          "9/8", "12/8", "[2/2]"}));
+    m_editor->storeLevel();
+    QList<int> stored;
+    m_level->rhythm.timeSigs(stored);
+    std::sort(stored.begin(), stored.end());
+    QCOMPARE(stored, (QList<int>{T::ts22, T::ts34}));
 }
 
 void TestVMetRecLevelEditor::seededLevelsStoreUnchanged_data()
