@@ -82,6 +82,10 @@ private:
     // Clicks the time signature that opens the bar.
     void clickTimeSig(int bar);
 
+    // Questions play into the recording output, never into a missing
+    // device whose failure a message box would report.
+    std::unique_ptr<SoundDeviceLists> m_devices;
+    RecordingMidiOutput *m_output = nullptr;
     std::unique_ptr<TopicFixture> m_fixture;
     TVMetRecDrill *m_drill = nullptr;
     TVMetRecDrillForm *m_form = nullptr;
@@ -93,10 +97,15 @@ void TestVMetRecDrillForm::cleanup()
     m_fixture.reset();
     m_form = nullptr;
     m_drill = nullptr;
+    m_devices.reset();
+    m_output = nullptr;
 }
 
 void TestVMetRecDrillForm::open(const QList<T::Type> &timeSigs)
 {
+    m_devices = std::make_unique<SoundDeviceLists>();
+    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
+    TAudioSystem::instance()->openMidiOutput(nullptr);
     m_fixture = std::make_unique<TopicFixture>(metre);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
     auto *level = qobject_cast<TVMetRecLevel *>(m_fixture->level.get());
@@ -209,16 +218,13 @@ void TestVMetRecDrillForm::submitWithoutChoiceAsksForOne()
 // clicks come first, and none sound among its strokes.
 void TestVMetRecDrillForm::replayPlaysTheQuestionWithoutClicks()
 {
-    SoundDeviceLists devices;
-    RecordingMidiOutput *output = devices.addMidiOutput(QStringLiteral("Recording"));
-    TAudioSystem::instance()->openMidiOutput(nullptr);
     open({T::ts24, T::ts34});
     TAudioSystem::instance()->stopAll();
-    output->forget();
+    m_output->forget();
     QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
-    QTRY_VERIFY(output->noteOnKeys().count() >= 3);
+    QTRY_VERIFY(m_output->noteOnKeys().count() >= 3);
     TAudioSystem::instance()->stopAll();
-    const QList<int> keys = output->noteOnKeys();
+    const QList<int> keys = m_output->noteOnKeys();
     for (const int key : keys)
         QCOMPARE(key, testDrum);
 }
