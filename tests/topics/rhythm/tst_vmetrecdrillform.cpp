@@ -215,10 +215,12 @@ void TestVMetRecDrillForm::submitWithoutChoiceAsksForOne()
 }
 
 // The replay starts with the drum of the question itself: no count-in or
-// clicks come first, and none sound among its strokes.
+// clicks come first, and none sound among its strokes, even with the
+// student's metronome on.
 void TestVMetRecDrillForm::replayPlaysTheQuestionWithoutClicks()
 {
     open({T::ts24, T::ts34});
+    m_drill->metronomeOn = true;
     TAudioSystem::instance()->stopAll();
     m_output->forget();
     QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
