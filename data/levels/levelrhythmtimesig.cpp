@@ -165,7 +165,9 @@ QString TLevelRhythmTimeSig::check(int minNotes) const
 void TLevelRhythmTimeSig::setupRhythm(TRhythmGenerator &generator, bool includeRests) const
 {
     generator.timeSig = timeSig;
-    generator.numBars = randomBetween(barsMin, barsMax);
+    // A range read from outside may start below one bar; a question plays
+    // at least one.
+    generator.numBars = qMax(minimumBars, randomBetween(barsMin, barsMax));
     generator.syncopation = syncopated;
     generator.anacrusis = anacrusis;
     generator.useSpecificFragments = useSpecificFragments;

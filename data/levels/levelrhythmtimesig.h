@@ -23,6 +23,7 @@ class TLevelRhythmTimeSig
 
 public:
     static constexpr int defaultBars = 2;
+    static constexpr int minimumBars = 1;
     static constexpr int defaultTempo = 90;
     static constexpr int defaultAccuracy = 2;
 
@@ -38,6 +39,7 @@ public:
 
     // The first error, empty when valid; ends with generation trials.
     QString check(int minNotes) const;
+    // At least one bar, whatever the range.
     void setupRhythm(TRhythmGenerator &generator, bool includeRests) const;
     // Whether this question is played as melody; random when both ways are
     // chosen.

@@ -171,8 +171,11 @@ bool TSingleDrillRunner::fetchMedia(const QList<int> &questionNums)
 
 void TSingleDrillRunner::runQuestion()
 {
-    if (runner->run(taskResult))
+    // The question may change what the toolbar offers, such as the tempo.
+    if (runner->run(taskResult)) {
+        updateToolBar();
         return;
+    }
     IMessageRoutines::showError(messageParent, tr("Drill error"), QString(), taskResult, false);
     emit taskFinished();
 }

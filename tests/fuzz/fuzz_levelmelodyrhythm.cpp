@@ -12,6 +12,7 @@
 #include "data/levels/levelmelody.h"
 #include "data/levels/levelrhythm.h"
 #include "fuzzinput.h"
+#include "smallrhythmcatalogue.h"
 #include "topiclevelanswer.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
@@ -21,24 +22,7 @@
 
 namespace {
 
-constexpr int crotchetFragment = 5;
-constexpr int tripletFragment = 100;
 constexpr int setupRounds = 4;
-
-void fillFragmentCatalogue()
-{
-    if (!rhythmFragments().isEmpty())
-        return;
-    const QList<QPair<int, QString>> rows{{crotchetFragment, QStringLiteral("C")},
-                                          {tripletFragment, QStringLiteral("TTT")}};
-    for (const auto &row : rows) {
-        auto *fragment = new TRhythmFragment;
-        fragment->rhythmNum = row.first;
-        fragment->lengths.fill(1);
-        fragment->setRhythm(row.second);
-        rhythmFragments().append(fragment);
-    }
-}
 
 bool inTuplet(int number)
 {
@@ -60,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                         "NUMBER_BAR_MAX", "PLAY_PERCUSSIVE", "PLAY_MELODIC", "TEMPO",
                         "TEMPO_MAX", "USE_SPECIFIC_FRAGMENTS", "ACCURACY"}))
         return 0;
-    fillFragmentCatalogue();
+    fillSmallRhythmCatalogue();
     const int level = firstAnswerLevel(document);
     TTopicLevelBatch batch{QSqlDatabase()};
     batch.setAnswer(document);
@@ -104,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (chosen) {
         TRhythmGenerator generator;
         chosen->setupRhythm(generator, false);
-        fuzzCheck(generator.numBars >= chosen->barsMin && generator.numBars <= chosen->barsMax,
-                  "the bars lie in the item's range");
+        const int least = TLevelRhythmTimeSig::minimumBars;
+        fuzzCheck(generator.numBars >= qMax(least, chosen->barsMin)
+                      && generator.numBars <= qMax(least, chosen->barsMax),
+                  "the bars lie in the item's range, and there is one at least");
         for (const TDuration &value : generator.noteValues)
             fuzzCheck(!value.rest, "a set-up without rests hands over no rest");
     }

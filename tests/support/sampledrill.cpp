@@ -5,6 +5,8 @@
 QString SampleDrill::generateQuestion()
 {
     ++generated;
+    if (fixedTempo)
+        tempoAdjustable = false;
     return generationError;
 }
 

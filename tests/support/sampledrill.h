@@ -4,7 +4,8 @@
 #include "data/topics/drill.h"
 
 // A drill whose question is trivial: generating answers generationError
-// (empty by default) and counts the calls; marking answers markText and,
+// (empty by default) and counts the calls, and with fixedTempo clears the
+// tempo adjustment as a drill of set tempos does; marking answers markText and,
 // with markLater, leaves the answer to the teacher. With resultPage set its
 // result page is the program's one result page (TResultForm), so a runner
 // shows the result dialog after each answer.
@@ -22,6 +23,7 @@ public:
 
     QString generationError;
     int generated = 0;
+    bool fixedTempo = false;
     QString markText;
     bool markLater = false;
     QString correctAnswer;

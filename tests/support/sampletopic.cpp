@@ -24,7 +24,9 @@ SampleTopic::SampleTopic(int topicNum, const char *levelTableName)
 
 TDrill *SampleTopic::createDrill(QObject *parent)
 {
-    return new SampleDrill(this, parent);
+    auto *drill = new SampleDrill(this, parent);
+    drill->fixedTempo = fixedTempoDrills;
+    return drill;
 }
 
 TTopicLevel *SampleTopic::createLevel()

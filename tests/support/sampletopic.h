@@ -29,6 +29,8 @@ public:
     std::function<TTopicLevel *()> makeLevel;
     std::function<TLevelEditor *(QWidget *)> makeEditor;
     bool makesForms = false;
+    // Given to the drills it makes.
+    bool fixedTempoDrills = false;
     QPointer<SampleDrillForm> lastForm;
     int formsMade = 0;
 };

@@ -37,6 +37,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vmetrecdrill.h"
+#include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vrhycomdrill.h"
 #include "topics/rhythm/vrhycomtopic.h"
 #include "topics/rhythm/vrhydicdrill.h"
@@ -150,6 +152,11 @@ const RightAnswer rightAnswers[] = {
          } else {
              comparison.answerPart.assign(comparison.secondPart, true, false, true);
          }
+     }},
+    {TVMetRecTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &metre = static_cast<TVMetRecDrill &>(drill);
+         metre.answerTimeSig = metre.timeSig;
      }},
 };
 

@@ -50,6 +50,8 @@ private slots:
     void readRaisesMaximaToMinima();
     void setupRhythm_data();
     void setupRhythm();
+    void barRangeBelowOneBarPlaysOneBar_data();
+    void barRangeBelowOneBarPlaysOneBar();
     void isMelodic_data();
     void isMelodic();
     void randomTempo_data();
@@ -258,6 +260,35 @@ void TestLevelRhythmTimeSig::setupRhythm()
     reused.noteValues = {TDuration(2)};
     item.setupRhythm(reused, includeRests);
     QCOMPARE(reused.noteValues, expected);
+}
+
+void TestLevelRhythmTimeSig::barRangeBelowOneBarPlaysOneBar_data()
+{
+    QTest::addColumn<int>("barsMin");
+    QTest::addColumn<int>("barsMax");
+    QTest::addColumn<QSet<int>>("expected");
+    QTest::newRow("0 to 0") << 0 << 0 << QSet<int>{1};
+    QTest::newRow("0 to 2") << 0 << 2 << QSet<int>{1, 2};
+    QTest::newRow("negative") << -3 << -1 << QSet<int>{1};
+}
+
+// A range read from outside data never makes an empty rhythm.
+void TestLevelRhythmTimeSig::barRangeBelowOneBarPlaysOneBar()
+{
+    QFETCH(int, barsMin);
+    QFETCH(int, barsMax);
+    QFETCH(QSet<int>, expected);
+    TLevelRhythmTimeSig item;
+    item.barsMin = barsMin;
+    item.barsMax = barsMax;
+    QSet<int> bars;
+    for (uint seed = 1; seed <= 30; ++seed) {
+        seedRandom(seed);
+        TRhythmGenerator generator;
+        item.setupRhythm(generator, false);
+        bars.insert(generator.numBars);
+    }
+    QCOMPARE(bars, expected);
 }
 
 void TestLevelRhythmTimeSig::isMelodic_data()

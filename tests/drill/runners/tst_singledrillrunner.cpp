@@ -59,6 +59,7 @@ private slots:
     void scoreLines();
     void libraryQuestionEndsWithTheEnginesText();
     void secondStartReplacesTheDrill();
+    void drillOfSetTempoHidesTheTempoFromItsFirstQuestion();
 
 private:
     CourseRunnerFixture &fixture() { return *m_fixture; }
@@ -459,6 +460,24 @@ void TestSingleDrillRunner::secondStartReplacesTheDrill()
     QVERIFY(runner().currentDrill() != first.data());
     QTRY_VERIFY(!first && !firstForm);
     QTRY_VERIFY(fixture().form() && fixture().form()->isVisible());
+}
+
+// A drill that clears the tempo adjustment when it makes its question
+// shows neither the tempo box nor the metronome button, from the first
+// question on.
+void TestSingleDrillRunner::drillOfSetTempoHidesTheTempoFromItsFirstQuestion()
+{
+    intervalTopic->fixedTempoDrills = true;
+    TMessageBoxRecorder boxes;
+    const bool started = runner().start(levelEntry(schoolLevel, schoolSyllabus));
+    intervalTopic->fixedTempoDrills = false;
+    QVERIFY(started);
+    QVERIFY(!runner().currentDrill()->tempoAdjustable);
+    for (const char *name : {"tempoBox", "metronomeButton"}) {
+        auto *widget = fixture().toolBar.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(widget, name);
+        QVERIFY2(widget->isHidden(), name);
+    }
 }
 
 KORVEL_TEST_MAIN(TestSingleDrillRunner)

@@ -1,0 +1,10 @@
+#ifndef TESTS_FUZZ_SMALLTIMESIGCATALOGUE_H
+#define TESTS_FUZZ_SMALLTIMESIGCATALOGUE_H
+
+// The time-signature catalogue of the rhythm level targets, loaded once a
+// process from a small in-memory reference database: 2/4, 3/4, 4/4 and 6/8
+// (time signature numbers 6, 7, 8 and 20) with their groupings. Other
+// numbers stay unknown.
+void loadSmallTimeSigCatalogue();
+
+#endif // TESTS_FUZZ_SMALLTIMESIGCATALOGUE_H
