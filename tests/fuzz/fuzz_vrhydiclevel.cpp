@@ -11,7 +11,7 @@
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
 #include "notation/layout/notationnames.h"
-#include "theory/generators/rhythm/rhythmfragment.h"
+#include "smallrhythmcatalogue.h"
 #include "topiclevelanswer.h"
 #include "topics/rhythm/vrhydicdrill.h"
 #include "topics/rhythm/vrhydiclevel.h"
@@ -20,24 +20,7 @@
 
 namespace {
 
-constexpr int crotchetFragment = 5;
-constexpr int tripletFragment = 100;
 constexpr int questions = 4;
-
-void fillFragmentCatalogue()
-{
-    if (!rhythmFragments().isEmpty())
-        return;
-    const QList<QPair<int, QString>> rows{{crotchetFragment, QStringLiteral("C")},
-                                          {tripletFragment, QStringLiteral("TTT")}};
-    for (const auto &row : rows) {
-        auto *fragment = new TRhythmFragment;
-        fragment->rhythmNum = row.first;
-        fragment->lengths.fill(1);
-        fragment->setRhythm(row.second);
-        rhythmFragments().append(fragment);
-    }
-}
 
 // Marks the answer made of the notes; the counts always add up.
 QString marked(TVRhyDicDrill &drill, const QList<TMidiPlayNote> &notes)
@@ -68,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || !answerTableHasColumns(document, QStringLiteral("L_RHYTHM_FRAGMENT"),
                                   {"TIME_SIG_NUM", "RHYTHM_NUM"}))
         return 0;
-    fillFragmentCatalogue();
+    fillSmallRhythmCatalogue();
     TTopicLevelBatch batch{QSqlDatabase()};
     batch.setAnswer(document);
 
