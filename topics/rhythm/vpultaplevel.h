@@ -13,8 +13,8 @@ class TVPulTapLevel : public TTopicLevel
     Q_OBJECT
 
 public:
+    // The editor offers bars 2 to 6.
     static constexpr int firstStartByBar = 2;
-    static constexpr int lastStartByBar = 6;
     static constexpr int defaultStartByBar = 5;
     // Every extract is this many bars long.
     static constexpr int extractBars = 8;
