@@ -11,11 +11,14 @@
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomtopic.h"
@@ -35,6 +38,7 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vpultaptopic.h"
 
 #include <algorithm>
 
@@ -127,16 +131,28 @@ const RightAnswer rightAnswers[] = {
          comparison.userChoice = comparison.chordsDiffer;
          comparison.userNotes = comparison.secondNotes;
      }},
+    {TVPulTapTopic::topicNumber,
+     [](TDrill &drill) {
+         // A tap on every pulse.
+         auto &pulses = static_cast<TVPulTapDrill &>(drill);
+         for (TTapItem tap : qAsConst(pulses.tapping.expectedTaps)) {
+             tap.question = false;
+             pulses.tapping.recordedTaps.append(tap);
+         }
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords and the melody material.
+// after login: the time signatures, the chords, the MIDI drums with their
+// tap sounds, the rhythm fragments and the melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
-        || !TChordCatalogue::instance()->load(result, database))
+        || !TChordCatalogue::instance()->load(result, database)
+        || !loadMidiDrums(midiDrums(), result, database)
+        || !loadRhythmFragments(rhythmFragments(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

@@ -1,7 +1,9 @@
 #include "topics/rhythm/vpultapdrill.h"
 
 #include "data/settings/programsettings.h"
+#include "notation/view/notation.h"
 #include "sound/midi/midiplay.h"
+#include "student/resultform.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/musicconstants.h"
@@ -20,6 +22,8 @@ constexpr int progressIntervalMs = 100;
 // Drum strokes and metronome clicks sit on these tracks of a question file.
 constexpr int rhythmTrack = 1;
 constexpr int clickTrack = 10;
+// The result page of a long bar is this much wider.
+constexpr int resultWidePercent = 125;
 
 // The pulse nearest to a tap, halves upward.
 int nearestPulse(int ticks, int pulseTicks)
@@ -148,6 +152,21 @@ QString TVPulTapDrill::isAnswerCorrect()
                pulsesBeforeStartBy, startByTicks, extractTicks, startByBar);
     setComplexScore(counts.expected, counts.incorrect, counts.correct);
     return message;
+}
+
+QWidget *TVPulTapDrill::createResultWidget(QWidget *parent)
+{
+    TResultForm *page = TResultForm::instance(this, parent);
+    if (timeSig == TTimeSigClass::ts98 || timeSig == TTimeSigClass::ts128)
+        page->resize(page->width() * resultWidePercent / 100, page->height());
+    page->setPlayMetronomeVisible(true);
+    page->showOneScorePage(timeSig, 4, beatGrouping, beamGrouping);
+    page->addScoreOnePart(QString(), questionNotes, clef, keySignature, staffLines);
+    page->setScoreOneTaps(tapping.analysedTaps, tapping.tally);
+    page->scoreOne()->relayout();
+    page->setPlaySmfs(nullptr, &pulseSmf, nullptr, false);
+    page->setQuestionNotation(page->scoreOne(), -1);
+    return page;
 }
 
 TTapEnums::TTapResult TVPulTapDrill::classifyTap(int tapTicks, int previousTapTicks,

@@ -31,6 +31,9 @@ public:
     // Always empty: the extract is the answer.
     QString answerText() override;
     QString isAnswerCorrect() override;
+    // The result page: the extract with the judged taps drawn on it and
+    // their counts, playing the extract with a click on every pulse.
+    QWidget *createResultWidget(QWidget *parent) override;
 
     // Null without a current level.
     TVPulTapLevel *pulTapLevel() const;

@@ -5,6 +5,8 @@
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
+#include "notation/view/notation.h"
+#include "student/resultform.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/timesig.h"
 #include "topics/rhythm/vpultapdrill.h"
@@ -122,6 +124,8 @@ private slots:
     void seededLevelsAskTheirQuestions();
     void unknownAccuracyFailsEveryQuestion();
     void noTimeSignatureNoQuestion();
+    void resultPageDrawsTheJudgedTaps_data();
+    void resultPageDrawsTheJudgedTaps();
 
 private:
     std::unique_ptr<SeedDatabase> m_seed;
@@ -375,6 +379,57 @@ void TestVPulTapDrill::noTimeSignatureNoQuestion()
     drill.topicLevels.append(new TVPulTapLevel);
     drill.currentLevel = 0;
     QCOMPARE(drill.generateQuestion(), error);
+}
+
+void TestVPulTapDrill::resultPageDrawsTheJudgedTaps_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<bool>("wider");
+    QTest::newRow("4/4") << int(TTimeSigClass::ts44) << false;
+    QTest::newRow("12/8, a wider page") << int(TTimeSigClass::ts128) << true;
+}
+
+// Taps on every pulse but the first are right and stand on the extract's
+// score with their legend.
+void TestVPulTapDrill::resultPageDrawsTheJudgedTaps()
+{
+    QFETCH(int, timeSig);
+    QFETCH(bool, wider);
+    TVPulTapDrill drill(nullptr, nullptr);
+    auto *level = new TVPulTapLevel;
+    level->startByBar = 2;
+    TLevelRhythmTimeSig entry;
+    entry.timeSig = TTimeSigClass::Type(timeSig);
+    entry.barsMin = entry.barsMax = bars;
+    entry.noteValues = {TDuration(4, entry.timeSig == TTimeSigClass::ts128 ? 1 : 0), TDuration(8)};
+    entry.playPercussive = true;
+    entry.playMelodic = false;
+    level->rhythm.items.append(entry);
+    drill.topicLevels.append(level);
+    drill.currentLevel = 0;
+    seedRandom(5);
+    QCOMPARE(drill.generateQuestion(), QString());
+    for (TTapItem tap : drill.tapping.expectedTaps.mid(1)) {
+        tap.question = false;
+        drill.tapping.recordedTaps.append(tap);
+    }
+    QCOMPARE(drill.isAnswerCorrect(), QString());
+    const int pulseCount = drill.tapping.expectedTaps.size();
+    QCOMPARE(drill.questionComplexScore.expected, pulseCount - 1);
+
+    std::unique_ptr<QWidget> plain(TResultForm::instance(&drill, nullptr));
+    const int plainWidth = plain->width();
+    plain.reset();
+    std::unique_ptr<QWidget> widget(drill.createResultWidget(nullptr));
+    auto *page = qobject_cast<TResultForm *>(widget.get());
+    QVERIFY(page);
+    QVERIFY(page->isOneScorePageCurrent());
+    QCOMPARE(page->scoreOne()->partCount(), 1);
+    QCOMPARE(page->width(), wider ? plainWidth * 125 / 100 : plainWidth);
+    // The legend counts the taps in time, none of them wrong.
+    QCOMPARE(page->scoreOne()->tapCounts.value(TTapEnums::Tap_OnTime), pulseCount - 1);
+    QCOMPARE(page->scoreOne()->tapCounts, drill.tapping.tally.counts);
+    QCOMPARE(drill.tapping.tally.errorCount(), 0);
 }
 
 KORVEL_TEST_MAIN(TestVPulTapDrill)

@@ -247,7 +247,6 @@ void TestVPulTapLevelEditor::pictureOnScreen()
     if (!onScreen())
         QSKIP("needs a real screen (run under Xvfb)");
     open(readLevel(24305).release());
-    m_editor->adjustSize();
     WidgetPicture picture(m_editor.get(), QStringLiteral("vpultapleveleditor"));
     QVERIFY(!picture.image().isNull());
     QList<const QWidget *> controls;
