@@ -1,6 +1,9 @@
 #include "topics/rhythm/vpultapdrill.h"
 
 #include "data/settings/programsettings.h"
+#include "data/topics/drillquestion.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/midi/midiplay.h"
 #include "student/resultform.h"
@@ -9,6 +12,7 @@
 #include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 #include "theory/timesigdata.h"
+#include "topics/rhythm/vpultapassessor.h"
 #include "topics/rhythm/vpultaplevel.h"
 
 #include <QtGlobal>
@@ -167,6 +171,49 @@ QWidget *TVPulTapDrill::createResultWidget(QWidget *parent)
     page->setPlaySmfs(nullptr, &pulseSmf, nullptr, false);
     page->setQuestionNotation(page->scoreOne(), -1);
     return page;
+}
+
+bool TVPulTapDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
+{
+    question.instructions = questionText;
+    question.instructions2 = extraText;
+    question.submitLabel = tr("Tap");
+    question.submitEnabled = false;
+    question.startLabel = tr("Play");
+    question.tapping = QSharedPointer<TTappingOptions>::create(tapping);
+
+    auto bar = QSharedPointer<TNotationScore>::create(nullptr);
+    bar->barRestsDraw = false;
+    bar->justified = TNotationJustification::SingleNone;
+    bar->clefDraw = false;
+    bar->defaultTimeSignature = timeSig;
+    bar->insertBar(-1);
+    bar->addPart(-1);
+    bar->relayout();
+    question.notation = bar;
+    question.playSMF = QSharedPointer<TSMF>::create(false);
+    questionSmf.copyTo(*question.playSMF);
+
+    auto *pulTap = qobject_cast<TVPulTapAssessor *>(assessor);
+    if (!pulTap)
+        return true;
+    auto extract = QSharedPointer<TNotationScore>::create(nullptr);
+    extract->justified = TNotationJustification::Single;
+    extract->clefDraw = false;
+    extract->defaultTimeSignature = timeSig;
+    extract->addPart(-1)->setVoiceFromMusicEvents(questionNotes, extract.data(), 0,
+                                                  int(TNotationStemDirection::Either), true);
+    extract->relayout();
+    pulTap->notation = extract;
+    pulTap->options = tapping;
+    pulTap->correctTimes = tapping.expectedTaps;
+    pulTap->minPulsesExpected = pulsesBeforeStartBy;
+    pulTap->ticksMustStartBy = startByTicks;
+    pulTap->ticksMax = extractTicks;
+    pulTap->questionStartByBar = startByBar;
+    pulTap->questionSMF = QSharedPointer<TSMF>::create(false);
+    pulseSmf.copyTo(*pulTap->questionSMF);
+    return true;
 }
 
 TTapEnums::TTapResult TVPulTapDrill::classifyTap(int tapTicks, int previousTapTicks,

@@ -34,6 +34,9 @@ public:
     // The result page: the extract with the judged taps drawn on it and
     // their counts, playing the extract with a click on every pulse.
     QWidget *createResultWidget(QWidget *parent) override;
+    // The question and its marking data; the assessor is filled only when
+    // it is a TVPulTapAssessor.
+    bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
 
     // Null without a current level.
     TVPulTapLevel *pulTapLevel() const;
