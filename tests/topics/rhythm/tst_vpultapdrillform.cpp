@@ -310,7 +310,9 @@ void TestVPulTapDrillForm::pictureOnScreen()
     QVERIFY(open());
     startTapping();
     tap(SpaceBar);
-    QTRY_VERIFY(m_form->progressBar()->value() > 0);
+    // Mid-answer: the progress has passed the start-by line.
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->progressBar()->value() > m_drill->startByTicks, 10000);
+    tap(SpaceBar);
     WidgetPicture picture(m_form.get(), QStringLiteral("vpultapdrillform"));
     QVERIFY(!picture.image().isNull());
 }
