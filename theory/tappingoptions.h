@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <tuple>
+
 // The time grid, tolerance and sounds of one tapping question. Lengths and
 // positions are in ticks, 1024 to a whole note.
 class TTappingOptions
@@ -46,6 +48,23 @@ public:
     // General MIDI percussion notes sounded for the two hands.
     int drumNumberLeft = 0;
     int drumNumberRight = 0;
+
+    // Any of the fourteen values differs.
+    friend bool operator!=(const TTappingOptions &a, const TTappingOptions &b);
+
+private:
+    auto values() const
+    {
+        return std::tie(usingMetronome, bothHands, tempo, allowedErrorTicks, anacrusisTicks,
+                        firstTapTicksAdjust, firstTapTicksFactor, ticksPerBar, ticksPerPulse,
+                        shortestNoteTicks, stopDelayTicks, expectedTicks, drumNumberLeft,
+                        drumNumberRight);
+    }
 };
+
+inline bool operator!=(const TTappingOptions &a, const TTappingOptions &b)
+{
+    return a.values() != b.values();
+}
 
 #endif // THEORY_TAPPINGOPTIONS_H

@@ -11,6 +11,7 @@
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
@@ -39,6 +40,7 @@
 #include "topics/intervals/vintsintopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
+#include "topics/rhythm/vpultaptopic.h"
 #include "topics/rhythm/vrhycomdrill.h"
 #include "topics/rhythm/vrhycomtopic.h"
 #include "topics/rhythm/vrhydicdrill.h"
@@ -158,17 +160,27 @@ const RightAnswer rightAnswers[] = {
          auto &metre = static_cast<TVMetRecDrill &>(drill);
          metre.answerTimeSig = metre.timeSig;
      }},
+    {TVPulTapTopic::topicNumber,
+     [](TDrill &drill) {
+         // A tap on every pulse.
+         auto &pulses = static_cast<TVPulTapDrill &>(drill);
+         for (TTapItem tap : qAsConst(pulses.tapping.expectedTaps)) {
+             tap.question = false;
+             pulses.tapping.recordedTaps.append(tap);
+         }
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords, the rhythm fragments and the
-// melody material.
+// after login: the time signatures, the chords, the MIDI drums with their
+// tap sounds, the rhythm fragments and the melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
         || !TChordCatalogue::instance()->load(result, database)
+        || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database))
         return result.fullText();
     int count = 0;
