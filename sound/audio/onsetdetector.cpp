@@ -29,6 +29,17 @@ constexpr float kLeastRise = 24.0f;
 // for this long after a clap.
 constexpr float kTailMs = 320.0f;
 constexpr float kLeastRiseOnTail = 16.0f;
+// A hit much softer than the tail it falls on barely moves the band levels
+// of a whole frame. On the tail the level of each hop's slope (sample to
+// sample differences, so that hum and low notes weigh little) is also
+// followed: a straight line fitted to the levels of the last hops but the
+// newest few is the tail's decay, and a hit is a peak of the newest hops'
+// mean rise above that line that clears a least rise and that many times
+// the scatter of the levels about the line.
+constexpr int kTrendHops = 8;
+constexpr int kAttackHops = 4;
+constexpr float kLeastAttackRise = 3.0f;
+constexpr float kAttackDeviations = 4.0f;
 // The floor follows the flux over about half a second.
 constexpr float kFloorSeconds = 0.5f;
 // After a peak the level peaks within the first span and must then lie
@@ -63,6 +74,8 @@ void COnsetDetector::reset(qint64 streamStart)
     m_levels.clear();
     m_fluxes.clear();
     m_candidates.clear();
+    m_hopLevels.clear();
+    m_attacks.clear();
     m_lastOnset = -1;
     m_onsets.clear();
     m_strengths.clear();
@@ -134,18 +147,23 @@ void COnsetDetector::analyseFrame()
     m_fluxes.append(flux);
     if (m_fluxes.size() > 3)
         m_fluxes.removeFirst();
+    m_attacks.append(attackRise());
+    if (m_attacks.size() > 3)
+        m_attacks.removeFirst();
     const bool onTail = m_lastOnset >= 0
         && float(m_streamPos - m_lastOnset) * kOnsetMsPerSecond < kTailMs * m_sampleRate;
     const float threshold = m_fluxFloor + kDeviations * m_fluxDeviation + (onTail ? kLeastRiseOnTail : kLeastRise);
     // A peak at the previous spectrum: above the threshold and above both
     // neighbours.
-    if (m_fluxes.size() == 3 && m_fluxes[1] > threshold && m_fluxes[1] >= m_fluxes[0] && m_fluxes[1] > m_fluxes[2]) {
-        Candidate candidate;
-        candidate.frame = m_frameIndex - 1;
-        candidate.position = m_streamPos - kHop - kOnsetBeforeFrameEnd;
-        candidate.flux = m_fluxes[1];
-        candidate.peakLevel = level;
-        m_candidates.append(candidate);
+    if (m_fluxes.size() == 3 && m_fluxes[1] > threshold && m_fluxes[1] >= m_fluxes[0] && m_fluxes[1] > m_fluxes[2])
+        addCandidate(m_streamPos - kHop - kOnsetBeforeFrameEnd, m_fluxes[1], level);
+    // A peak of the rise over the tail's decay at the previous hop; the hit
+    // began with the first of the hops that rose.
+    if (onTail && m_attacks.size() == 3) {
+        const Attack &peak = m_attacks[1];
+        if (peak.rise > kLeastAttackRise && peak.rise > kAttackDeviations * peak.scatter
+            && peak.rise >= m_attacks[0].rise && peak.rise > m_attacks[2].rise)
+            addCandidate(m_streamPos - (kAttackHops + 1) * kHop, peak.rise, level);
     }
     // The floor follows the flux below the threshold, so claps leave it be.
     const float weight = float(kHop) / (kFloorSeconds * m_sampleRate);
@@ -153,6 +171,59 @@ void COnsetDetector::analyseFrame()
     m_fluxFloor += weight * (clipped - m_fluxFloor);
     m_fluxDeviation += weight * (std::fabs(clipped - m_fluxFloor) - m_fluxDeviation);
     ++m_frameIndex;
+}
+
+COnsetDetector::Attack COnsetDetector::attackRise()
+{
+    // The ring holds the sample before the newest hop too.
+    const int hopStart = m_writeIndex + kFrameLength - kHop;
+    float previous = m_samples[(hopStart - 1) % kFrameLength];
+    QVector<float> hop(kHop);
+    for (int i = 0; i < kHop; ++i)
+        hop[i] = m_samples[(hopStart + i) % kFrameLength];
+    const QVector<float> slopes = dsp::differenceFilter(hop, previous);
+    const float power = dsp::mean(dsp::multiply(slopes, slopes));
+    m_hopLevels.append(kDecibelsPerPowerDecade * std::log10(power + kPowerFloor));
+    if (m_hopLevels.size() > kTrendHops + kAttackHops)
+        m_hopLevels.removeFirst();
+    Attack attack;
+    if (m_hopLevels.size() < kTrendHops + kAttackHops)
+        return attack;
+    // The least-squares line through the older levels, hop numbers from 0.
+    double sumX = 0.0;
+    double sumY = 0.0;
+    double sumXX = 0.0;
+    double sumXY = 0.0;
+    for (int i = 0; i < kTrendHops; ++i) {
+        sumX += i;
+        sumY += m_hopLevels[i];
+        sumXX += double(i) * i;
+        sumXY += double(i) * m_hopLevels[i];
+    }
+    const double slope = (kTrendHops * sumXY - sumX * sumY) / (kTrendHops * sumXX - sumX * sumX);
+    const double intercept = (sumY - slope * sumX) / kTrendHops;
+    double squares = 0.0;
+    for (int i = 0; i < kTrendHops; ++i) {
+        const double off = m_hopLevels[i] - (intercept + slope * i);
+        squares += off * off;
+    }
+    // Two degrees of freedom go to the line.
+    attack.scatter = float(std::sqrt(squares / (kTrendHops - 2)));
+    double rise = 0.0;
+    for (int i = kTrendHops; i < kTrendHops + kAttackHops; ++i)
+        rise += m_hopLevels[i] - (intercept + slope * i);
+    attack.rise = float(rise / kAttackHops);
+    return attack;
+}
+
+void COnsetDetector::addCandidate(int position, float flux, float level)
+{
+    Candidate candidate;
+    candidate.frame = m_frameIndex - 1;
+    candidate.position = position;
+    candidate.flux = flux;
+    candidate.peakLevel = level;
+    m_candidates.append(candidate);
 }
 
 void COnsetDetector::judge(Candidate &candidate, float level, bool &decided)

@@ -11,7 +11,9 @@
 // it clears a threshold above the running floor of the flux (a lower one
 // on the tail of the clap before), the sound then falls away as a struck
 // sound does (a sung note's consonant runs into its vowel instead), and it
-// lies far enough after the clap before.
+// lies far enough after the clap before. On the tail of a clap a hit too
+// soft to move a whole frame's bands is also found by a short attack
+// envelope: the level of each hop against the tail's own decay.
 class COnsetDetector
 {
 public:
@@ -53,7 +55,17 @@ private:
         float laterLevel = 1000.0f;
     };
 
+    // The newest hops' mean rise, in decibels, over the line of the tail's
+    // decay, and the scatter of the older levels about that line.
+    struct Attack
+    {
+        float rise = 0.0f;
+        float scatter = 0.0f;
+    };
+
     void analyseFrame();
+    Attack attackRise();
+    void addCandidate(int position, float flux, float level);
     void judge(Candidate &candidate, float level, bool &decided);
 
     float m_sampleRate = kDefaultSampleRate;
@@ -71,6 +83,10 @@ private:
     // Band levels of the last three spectra, the oldest first.
     QVector<QVector<float>> m_levels;
     QVector<float> m_fluxes;
+    // The levels of the last hops' slopes, the oldest first, and the rises
+    // over the tail's decay of the last three hops.
+    QVector<float> m_hopLevels;
+    QVector<Attack> m_attacks;
     QVector<Candidate> m_candidates;
     float m_fluxFloor = 0.0f;
     float m_fluxDeviation = 0.0f;

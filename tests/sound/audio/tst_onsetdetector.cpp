@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 constexpr float kRate = 44100.0f;
@@ -49,7 +51,10 @@ private slots:
     void spacing();
     void burstsAreFoundOnceAtTheirStart_data();
     void burstsAreFoundOnceAtTheirStart();
+    void softHitAfterLoudOneIsFound_data();
     void softHitAfterLoudOneIsFound();
+    void soundsOnAClapsTailAreNoClaps_data();
+    void soundsOnAClapsTailAreNoClaps();
     void steadySoundsHaveNoOnsets_data();
     void steadySoundsHaveNoOnsets();
     void nextOnsetHandsOutEachOnce();
@@ -140,19 +145,81 @@ void TestOnsetDetector::burstsAreFoundOnceAtTheirStart()
         QVERIFY2(std::abs(times[i] - startsMs[i]) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[i])));
 }
 
+void TestOnsetDetector::softHitAfterLoudOneIsFound_data()
+{
+    // The loud hit's decay to 1/e in samples, how much softer the second
+    // hit is and how long after the loud one it comes.
+    QTest::addColumn<int>("loudDecay");
+    QTest::addColumn<float>("softerDb");
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("18 dB softer, 200 ms on") << 2000 << 18.0f << 200;
+    // Each of these lies about level with the loud hit's tail or under it.
+    QTest::newRow("21 dB softer, 100 ms on a short tail") << 1500 << 21.0f << 100;
+    QTest::newRow("15 dB softer, 120 ms on") << 2500 << 15.0f << 120;
+    QTest::newRow("18 dB softer, 150 ms on") << 2500 << 18.0f << 150;
+    QTest::newRow("18 dB softer, 200 ms on a long tail") << 3500 << 18.0f << 200;
+    QTest::newRow("24 dB softer, 250 ms on a long tail") << 3500 << 24.0f << 250;
+}
+
 void TestOnsetDetector::softHitAfterLoudOneIsFound()
 {
-    // A hit 18 dB softer, 200 ms after a loud one, on its tail.
-    const int loud = int(kRate / 2);
-    const int soft = loud + int(kRate * 0.2f);
-    QVector<float> track = testtones::whiteNoise(kBackground, int(kRate), 6);
-    testtones::addBurst(track, loud, 0.8f, 100, 2000, 7);
-    testtones::addBurst(track, soft, 0.1f, 100, 2000, 8);
+    QFETCH(int, loudDecay);
+    QFETCH(float, softerDb);
+    QFETCH(int, afterMs);
+    const int loudMs = 500;
+    const int loud = int(kRate) * loudMs / 1000;
+    const int soft = loud + int(kRate) * afterMs / 1000;
+    QVector<float> track = testtones::whiteNoise(kBackground, int(1.2f * kRate), 6);
+    testtones::addBurst(track, loud, 0.8f, 100, loudDecay, 7);
+    testtones::addBurst(track, soft, 0.8f * std::pow(10.0f, -softerDb / 20.0f), 100, 2000, 8);
     COnsetDetector detector;
     const QVector<int> times = onsetTimes(detector, track, kBlock);
     QCOMPARE(times.size(), 2);
-    QVERIFY2(std::abs(times[0] - 500) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[0])));
-    QVERIFY2(std::abs(times[1] - 700) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[1])));
+    QVERIFY2(std::abs(times[0] - loudMs) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[0])));
+    QVERIFY2(std::abs(times[1] - loudMs - afterMs) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[1])));
+}
+
+void TestOnsetDetector::soundsOnAClapsTailAreNoClaps_data()
+{
+    // What sounds beside a loud clap at 500 ms; the last two begin 150 ms
+    // after it, on its tail.
+    const int length = int(1.5f * kRate);
+    const int start = int(0.65f * kRate);
+    QTest::addColumn<QVector<float>>("sound");
+    QTest::newRow("steady noise throughout") << testtones::whiteNoise(0.05f, length, 11);
+    // Noise that swells in over 30 ms and stays.
+    QVector<float> swell = testtones::whiteNoise(0.1f, length, 12);
+    const int swellLength = int(0.03f * kRate);
+    for (int i = 0; i < length; ++i)
+        swell[i] *= i < start ? 0.0f : std::min(1.0f, float(i - start) / float(swellLength));
+    QTest::newRow("noise swelling in") << swell;
+    // A sung note begun by a 50 ms fricative that rises over 15 ms.
+    QVector<float> sung(length, 0.0f);
+    const QVector<float> noise = testtones::whiteNoise(0.15f, length, 13);
+    const int fricative = int(0.05f * kRate);
+    const int rise = int(0.015f * kRate);
+    for (int i = 1; i < fricative; ++i)
+        sung[start + i] = std::min(1.0f, float(i) / float(rise)) * (noise[i] - noise[i - 1]);
+    const QVector<float> vowel = testtones::harmonicTone(330.0f, {0.3f, 0.15f, 0.08f}, kRate, length - start - fricative);
+    for (int i = 0; i < vowel.size(); ++i)
+        sung[start + fricative + i] += vowel[i];
+    QTest::newRow("a sung note with a consonant") << sung;
+}
+
+void TestOnsetDetector::soundsOnAClapsTailAreNoClaps()
+{
+    // The clap's tail lowers the thresholds; neither a steady sound nor the
+    // onset of one that keeps sounding is a clap there.
+    QFETCH(QVector<float>, sound);
+    QVector<float> track = testtones::whiteNoise(kBackground, sound.size(), 14);
+    for (int i = 0; i < track.size(); ++i)
+        track[i] += sound[i];
+    const int clapMs = 500;
+    testtones::addBurst(track, int(kRate) * clapMs / 1000, 0.8f, 100, 2500, 15);
+    COnsetDetector detector;
+    const QVector<int> times = onsetTimes(detector, track, kBlock);
+    QCOMPARE(times.size(), 1);
+    QVERIFY2(std::abs(times[0] - clapMs) <= 10, qPrintable(QStringLiteral("%1 ms").arg(times[0])));
 }
 
 void TestOnsetDetector::steadySoundsHaveNoOnsets_data()

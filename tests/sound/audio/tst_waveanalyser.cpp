@@ -134,9 +134,9 @@ void TestWaveAnalyser::clapTracks_data()
     QTest::newRow("in noise") << QStringLiteral("clicks-noise-48000") << 0.95 << 0;
     QTest::newRow("woodblock runs") << QStringLiteral("clicks-woodblock-44100") << 1.0 << 0;
     // Hits up to 24 dB softer, on the tail of a loud one; some lie under
-    // the tail's own level.
-    QTest::newRow("soft after loud") << QStringLiteral("clicks-afterloud-48000") << 0.84 << 0;
-    QTest::newRow("soft after loud at 44.1 kHz") << QStringLiteral("clicks-afterloud-44100") << 0.84 << 0;
+    // the tail's own level, and a few barely rise above it.
+    QTest::newRow("soft after loud") << QStringLiteral("clicks-afterloud-48000") << 0.9 << 0;
+    QTest::newRow("soft after loud at 44.1 kHz") << QStringLiteral("clicks-afterloud-44100") << 0.9 << 0;
     QTest::newRow("steady noise") << QStringLiteral("clicks-steady-44100") << 1.0 << 0;
     // A consonant is a sharp onset of its own; nearly every one runs into
     // its vowel and is no clap.
