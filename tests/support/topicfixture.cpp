@@ -11,11 +11,14 @@
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/mididrum.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
+#include "theory/generators/rhythm/rhythmfragment.h"
+#include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomtopic.h"
@@ -35,6 +38,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/rhythm/vrhyimidrill.h"
+#include "topics/rhythm/vrhyimitopic.h"
 
 #include <algorithm>
 
@@ -127,16 +132,25 @@ const RightAnswer rightAnswers[] = {
          comparison.userChoice = comparison.chordsDiffer;
          comparison.userNotes = comparison.secondNotes;
      }},
+    {TVRhyImiTopic::topicNumber,
+     [](TDrill &drill) {
+         // Every note tapped on time.
+         auto &imitation = static_cast<TVRhyImiDrill &>(drill);
+         imitation.tapping.recordedTaps = imitation.tapping.expectedTaps;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords and the melody material.
+// after login: the time signatures, the chords, the rhythm fragments, the
+// drums whose sounds tapping plays and the melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
-        || !TChordCatalogue::instance()->load(result, database))
+        || !TChordCatalogue::instance()->load(result, database)
+        || !loadRhythmFragments(rhythmFragments(), result, database)
+        || !loadMidiDrums(midiDrums(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
