@@ -189,13 +189,19 @@ void TestDrillTapping::musicModeTaps()
     QFETCH(bool, recorded);
     QFETCH(int, time);
 
+    DrillFormFixture fixture(tappingTopic);
+    TProgramSettings::instance()->midi_output_for_tapping = true;
     TDrillTapping tapping(&TAudioSystem::instance()->midiPlay);
     tapping.usingMetronome = false;
     tapping.firstTapTicksAdjust = 2048;
     tapping.allowedErrorTicks = 32;
     tapping.expectedTicks = 4096;
+    tapping.drumNumberLeft = clapDrum;
     tapping.recordTapAt(TTapEnums::tkLeft, position);
     QCOMPARE(tapping.recordedTaps.size(), recorded ? 1 : 0);
+    // Every tap sounds, whether it counts or not.
+    QCOMPARE(fixture.output->shortWords(),
+             (QList<quint32>{noteOffMessage(10, clapDrum, 80), noteOnMessage(10, clapDrum, 80)}));
     if (recorded)
         QCOMPARE(tapping.recordedTaps.first().time, time);
     // The last position is on the question's axis; a tap starts nothing.

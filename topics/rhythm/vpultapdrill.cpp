@@ -1,0 +1,241 @@
+#include "topics/rhythm/vpultapdrill.h"
+
+#include "data/settings/programsettings.h"
+#include "sound/midi/midiplay.h"
+#include "theory/generators/melody/melody.h"
+#include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/musicconstants.h"
+#include "theory/notes/notelist.h"
+#include "theory/timesigdata.h"
+#include "topics/rhythm/vpultaplevel.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace {
+
+// The extract calls the form back this often while it plays.
+constexpr int progressIntervalMs = 100;
+// Drum strokes and metronome clicks sit on these tracks of a question file.
+constexpr int rhythmTrack = 1;
+constexpr int clickTrack = 10;
+
+// The pulse nearest to a tap, halves upward.
+int nearestPulse(int ticks, int pulseTicks)
+{
+    return int(std::floor(double(ticks) / pulseTicks + 0.5));
+}
+
+} // namespace
+
+TVPulTapDrill::TVPulTapDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+{
+    resetQuestion();
+}
+
+TVPulTapLevel *TVPulTapDrill::pulTapLevel() const
+{
+    return qobject_cast<TVPulTapLevel *>(currentTopicLevel());
+}
+
+void TVPulTapDrill::resetQuestion()
+{
+    barCount = 0;
+    clef = TClefTypeClass::ctNone;
+    keySignature = TKeySignature();
+    melodic = false;
+    questionNotes.clear();
+    extraText.clear();
+    questionSmf.clearEvents();
+    pulseSmf.clearEvents();
+    staffLines = 5;
+    startByBar = 0;
+    tempo = TLevelRhythmTimeSig::defaultTempo;
+    timeSig = TTimeSigClass::ts44;
+    beamGrouping.clear();
+    beatGrouping.clear();
+    extractTicks = 0;
+    startByTicks = 0;
+    pulsesPerBar = 0;
+    pulsesBeforeStartBy = 0;
+    tapping.reset();
+    questionText.clear();
+}
+
+QString TVPulTapDrill::generateQuestion()
+{
+    TVPulTapLevel *level = pulTapLevel();
+    resetQuestion();
+    const TLevelRhythmTimeSig *entry = level ? level->rhythm.randomTimeSig() : nullptr;
+    if (!entry)
+        return QStringLiteral("TVPulTapTopic.generateQuestion: No time sigs to choose from.");
+    startByBar = level->startByBar;
+    const TGroupingPair grouping = options.timeSigGrouping(entry->timeSig);
+    beamGrouping = grouping.beam;
+    beatGrouping = grouping.beat;
+    melodic = entry->isMelodic();
+    tempo = entry->randomTempo();
+    timeSig = entry->timeSig;
+
+    TRhythmGenerator generator;
+    entry->setupRhythm(generator, melodic);
+    if (!generator.generate())
+        return QStringLiteral("TVPulTapTopic.generateQuestion: Unable to generate rhythm. ")
+               + generator.log;
+    barCount = generator.bars.size();
+    questionSmf.setTempo(tempo);
+
+    if (melodic) {
+        TMel_Melody melody;
+        const QString error = melody.generateFromRhythm(generator);
+        if (!error.isEmpty())
+            return error;
+        melody.fillSmf(questionSmf, false, false, options.metronomeStart, options.metronomeBeat);
+        melody.noteList(questionNotes);
+        clef = melody.clef;
+        keySignature = melody.outputKey.getKeySignature();
+        staffLines = 5;
+    } else {
+        generator.fillSmf(questionSmf, false, false, options.drum, options.metronomeStart,
+                          options.metronomeBeat);
+        generator.appendNotes(questionNotes, options.drum);
+        setAllNotesMidiNumber(questionNotes, Music::MiddleC, true);
+        clef = TClefTypeClass::ctPercussion;
+        staffLines = 1;
+    }
+    questionSmf.accentBeats(rhythmTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,
+                            beatGrouping);
+
+    const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
+    pulsesPerBar = item.pulseCount;
+    tapping.ticksPerPulse = item.pulseTicks;
+    tapping.ticksPerBar = item.barTicks;
+    extractTicks = tapping.ticksPerBar * barCount;
+    tapLimitTicks = extractTicks - tapping.ticksPerPulse / 2;
+
+    questionSmf.copyTo(pulseSmf);
+    pulseSmf.addMetronome(-barCount, 0, 0, options.tap, true);
+    pulseSmf.tapItems(tapping.expectedTaps, clickTrack, TTapEnums::tkLeft);
+    questionSmf.addBeatMarkers(int(msToTicks(progressIntervalMs, tempo, timeSig)));
+
+    extraText = tr("Begin tapping before the start of bar %1.").arg(startByBar);
+    questionText = tr("Tap the pulse while the extract is playing.");
+
+    tapping.usingMetronome = false;
+    tapping.tempo = tempo;
+    tapping.shortestNoteTicks = shortestTiedTicks(questionNotes);
+    tapping.allowedErrorTicks = entry->accuracyTicks(tapping.shortestNoteTicks);
+    if (tapping.allowedErrorTicks <= 0)
+        return QStringLiteral("TVPulTapTopic.setFromTempo: Unhandled accuracy.");
+
+    startByTicks = (startByBar - 1) * tapping.ticksPerBar;
+    pulsesBeforeStartBy = (startByBar - 1) * pulsesPerBar;
+    tapping.drumNumberLeft = options.tap;
+    return tapWave(tapping.leftTapSound, options.tap);
+}
+
+QString TVPulTapDrill::answerText()
+{
+    return QString();
+}
+
+QString TVPulTapDrill::isAnswerCorrect()
+{
+    QString message;
+    ComplexScore counts = questionComplexScore;
+    assessTaps(message, tapping, counts.expected, counts.incorrect, counts.correct,
+               pulsesBeforeStartBy, startByTicks, extractTicks, startByBar);
+    setComplexScore(counts.expected, counts.incorrect, counts.correct);
+    return message;
+}
+
+TTapEnums::TTapResult TVPulTapDrill::classifyTap(int tapTicks, int previousTapTicks,
+                                                 bool checkOnly) const
+{
+    const int pulse = tapping.ticksPerPulse;
+    const int tolerance = tapping.allowedErrorTicks;
+    const bool hasPrevious = previousTapTicks >= 0;
+    const bool skippedPulse = hasPrevious && qAbs(tapTicks - previousTapTicks) > pulse + tolerance;
+    if (!checkOnly && pulse > 0) {
+        const int nearest = nearestPulse(tapTicks, pulse);
+        if (qAbs(tapTicks - nearest * pulse) < tolerance) {
+            const bool samePulse = hasPrevious && nearestPulse(previousTapTicks, pulse) == nearest;
+            return samePulse ? TTapEnums::Tap_Extra : TTapEnums::Tap_OnTime;
+        }
+    }
+    return skippedPulse ? TTapEnums::Tap_Missed : TTapEnums::Tap_Extra;
+}
+
+void TVPulTapDrill::assessTaps(QString &message, TTappingQuestion &tapping, int &expected,
+                               int &incorrect, int &correct, int pulsesBeforeStartBy,
+                               int startByTicks, int extractTicks, int startByBar)
+{
+    tapping.analyse();
+    if (tapping.recordedTaps.isEmpty()) {
+        expected = pulsesBeforeStartBy;
+        incorrect = pulsesBeforeStartBy;
+        message = tr("There were no taps recorded before the start of bar %1 of the extract.")
+                      .arg(startByBar);
+        return;
+    }
+
+    // Pulses before the first tap are not held against the student.
+    QList<TTapItem> &judged = tapping.analysedTaps;
+    QVector<int> &counts = tapping.tally.counts;
+    while (!judged.isEmpty() && judged.first().question
+           && judged.first().result == TTapEnums::Tap_Missed) {
+        judged.removeFirst();
+        --counts[TTapEnums::Tap_Missed];
+    }
+
+    int firstTap = 0;
+    int lastTap = 0;
+    bool found = false;
+    for (const TTapItem &item : qAsConst(judged)) {
+        if (item.question)
+            continue;
+        if (!found)
+            firstTap = item.time;
+        found = true;
+        lastTap = item.time;
+    }
+    const int pulse = tapping.ticksPerPulse;
+    const int tolerance = tapping.allowedErrorTicks;
+    int skipped = pulse > 0 ? firstTap / pulse : 0;
+    if (pulse * (skipped + 1) - tolerance < firstTap)
+        ++skipped;
+    expected = tapping.expectedTaps.size() - skipped;
+    correct = counts[TTapEnums::Tap_OnTime];
+    incorrect = tapping.tally.errorCount();
+
+    if (firstTap > startByTicks + tolerance) {
+        message = tr("You must start tapping before the start of bar %1 of the extract.")
+                      .arg(startByBar);
+        return;
+    }
+    if (qAbs(lastTap - extractTicks) > pulse * 3 / 2) {
+        message = tr("You stopped tapping before the extract was complete.") + QLatin1Char('\n')
+                  + tr("You must tap the pulse until the end of the extract.");
+        return;
+    }
+    for (const TTapItem &item : qAsConst(judged)) {
+        if (item.question) {
+            if (item.result == TTapEnums::Tap_Missed) {
+                message = tr("You missed tapping at least one pulse.");
+                return;
+            }
+            continue;
+        }
+        switch (item.result) {
+        case TTapEnums::Tap_OnTime: break;
+        case TTapEnums::Tap_Early:
+        case TTapEnums::Tap_Late:
+        case TTapEnums::Tap_Extra: message = tr("You tapped between pulses."); return;
+        default:
+            message = tr("Internal error - unexpected result = %1").arg(int(item.result));
+            return;
+        }
+    }
+    message.clear();
+}
