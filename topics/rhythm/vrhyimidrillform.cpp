@@ -131,6 +131,8 @@ void TVRhyImiDrillForm::startAnswer()
     setSubmitText(tr("Start"));
     if (midiInputEnabled()) {
         openMidiInput();
+        // A tap sounds as the tap drum only.
+        noteHub().echoToMidiOutput = false;
         noteHub().setMidiInputListening(true);
     }
     playQuestionDelayed();
