@@ -1,12 +1,16 @@
 #include "topics/rhythm/vrhyimidrill.h"
 
 #include "data/settings/programsettings.h"
+#include "data/topics/drillquestion.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationscore.h"
 #include "notation/layout/notationnames.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
 #include "theory/notes/notelist.h"
+#include "topics/rhythm/vrhyimiassessor.h"
 #include "topics/rhythm/vrhyimilevel.h"
 
 namespace {
@@ -137,4 +141,57 @@ QWidget *TVRhyImiDrill::createResultWidget(QWidget *parent)
     score->relayout();
     page->setPlaySmfs(nullptr, &questionSmf, nullptr, false);
     return page;
+}
+
+bool TVRhyImiDrill::fillQuestion(Question &question, TDrillAssessor *assessor)
+{
+    question.instructions = extraText;
+    question.submitLabel = tr("Tap");
+    question.submitEnabled = true;
+    question.tapping = QSharedPointer<TTappingOptions>::create(tapping);
+    question.needsProgress = true;
+
+    question.playSMF = QSharedPointer<TSMF>::create(false);
+    questionSmf.copyTo(*question.playSMF);
+    question.metronomeSMF = QSharedPointer<TSMF>::create(false);
+    question.metronomeSMF->setTimeSig(timeSig);
+    question.metronomeSMF->setTempo(tempo);
+    question.metronomeSMF->addMetronome(1, 0, options.metronomeStart, options.metronomeBeat, true);
+
+    // The answer view: one empty bar of the time signature.
+    auto answer = QSharedPointer<TNotationScore>::create(nullptr);
+    answer->barRestsDraw = false;
+    answer->justified = TNotationJustification::Single;
+    answer->clefDraw = false;
+    answer->defaultTimeSignature = timeSig;
+    answer->addPart(-1)->staffLines = staffLines;
+    answer->part(0)->insertMeasure(-1);
+    answer->relayout();
+    question.notation = answer;
+
+    auto *imitation = qobject_cast<TVRhyImiAssessor *>(assessor);
+    if (!imitation)
+        return true;
+    auto rhythm = QSharedPointer<TNotationScore>::create(nullptr);
+    rhythm->barRestsDraw = false;
+    rhythm->justified = TNotationJustification::Single;
+    rhythm->defaultClef = clef;
+    rhythm->setKeySignature(keySignature);
+    rhythm->defaultTimeSignature = timeSig;
+    rhythm->defaultBeatGrouping = beatGrouping;
+    rhythm->defaultBeamGrouping = beamGrouping;
+    TNotationPart *part = rhythm->addPart(-1);
+    part->staffLines = staffLines;
+    part->setVoiceFromMusicEvents(questionNotes, rhythm.data(), 0,
+                                  int(TNotationStemDirection::Either), true);
+    rhythm->playTempo = tempo;
+    rhythm->playFileTempo = false;
+    rhythm->relayout();
+    rhythm->viewportWidth = questionViewWidth;
+    rhythm->viewportHeight = rhythm->scaledContentHeight();
+    imitation->notation = rhythm;
+    imitation->options = tapping;
+    imitation->correctTimes = tapping.expectedTaps;
+    imitation->questionSMF = question.playSMF;
+    return true;
 }

@@ -37,6 +37,8 @@ public:
     static constexpr int stopDelayExtraTicks = 512;
     // The track of the callback at the end of the question file.
     static constexpr int endCallbackTrack = 1;
+    // The width of the rhythm's score for another front end.
+    static constexpr int questionViewWidth = 500;
 
     TVRhyImiDrill(TRegisteredTopic *topic, QObject *parent);
 
@@ -44,6 +46,9 @@ public:
     QString answerText() override;
     QString isAnswerCorrect() override;
     QWidget *createResultWidget(QWidget *parent) override;
+    // The question for another front end; the assessor must be a
+    // TVRhyImiAssessor.
+    bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
 
     // Null without a current level of this topic.
     TVRhyImiLevel *rhyImiLevel() const;

@@ -1,13 +1,18 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
+#include "data/topics/drillfeedback.h"
+#include "data/topics/drillquestion.h"
+#include "data/topics/drilluseranswer.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/smfsummary.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/tapenums.h"
 #include "theory/timesigdata.h"
+#include "topics/rhythm/vrhyimiassessor.h"
 #include "topics/rhythm/vrhyimidrill.h"
 #include "topics/rhythm/vrhyimilevel.h"
 #include "topics/rhythm/vrhyimitopic.h"
@@ -66,6 +71,9 @@ private slots:
     void accuracyTicks_data();
     void accuracyTicks();
     void resultPageDrawsTheJudgedTaps();
+    void questionAsData();
+    void assessorMarksTaps_data();
+    void assessorMarksTaps();
 
 private:
     std::unique_ptr<TopicFixture> m_fixture;
@@ -306,6 +314,77 @@ void TestVRhyImiDrill::resultPageDrawsTheJudgedTaps()
              qPrintable(legend.join(QLatin1Char('|'))));
     QVERIFY2(legend.join(QLatin1Char('|')).contains(QStringLiteral("Late")),
              qPrintable(legend.join(QLatin1Char('|'))));
+}
+
+// Another front end gets the instructions, a Tap button, the tapping
+// options, the question's file and a bar of metronome, and an assessor
+// that knows the expected taps and shares the question's file.
+void TestVRhyImiDrill::questionAsData()
+{
+    TVRhyImiDrill &drill = static_cast<TVRhyImiDrill &>(*m_fixture->drill);
+    drill.setCurrentLevel(22204);
+    seedRandom(11);
+    QCOMPARE(drill.generateQuestion(), QString());
+    TDrill::Question question;
+    TVRhyImiAssessor assessor;
+    QVERIFY(drill.fillQuestion(question, &assessor));
+    QCOMPARE(question.instructions, drill.extraText);
+    QCOMPARE(question.submitLabel, QStringLiteral("Tap"));
+    QVERIFY(question.submitEnabled && question.needsProgress);
+    QVERIFY(question.tapping);
+    QCOMPARE(question.tapping->allowedErrorTicks, drill.tapping.allowedErrorTicks);
+    QCOMPARE(smfSummary(*question.playSMF), smfSummary(drill.questionSmf));
+    QVERIFY(question.metronomeSMF && question.metronomeSMF->eventCount() > 0);
+    QCOMPARE(question.notation->partCount(), 1);
+    QCOMPARE(assessor.questionSMF, question.playSMF);
+    QCOMPARE(assessor.correctTimes.count(), drill.tapping.expectedTaps.count());
+    QCOMPARE(assessor.options.ticksPerBar, drill.tapping.ticksPerBar);
+    QVERIFY(assessor.notation && assessor.notation->partCount() == 1);
+}
+
+void TestVRhyImiDrill::assessorMarksTaps_data()
+{
+    QTest::addColumn<QList<int>>("taps");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("incorrect");
+    QTest::newRow("on time") << QList<int>{0, 256, 512, 768} << true << QString() << 0;
+    QTest::newRow("no taps") << QList<int>() << false
+                             << QStringLiteral("No taps were recorded.") << 4;
+    // Beyond the tolerance but no "Incorrect." here, unlike the drill.
+    QTest::newRow("one tap late") << QList<int>{0, 256, 512, 768 + 65} << false << QString() << 1;
+}
+
+// The assessor judges recorded taps, already on the answer's axis, as the
+// drill does.
+void TestVRhyImiDrill::assessorMarksTaps()
+{
+    QFETCH(QList<int>, taps);
+    QFETCH(bool, correct);
+    QFETCH(QString, message);
+    QFETCH(int, incorrect);
+    TVRhyImiDrill drill(&TVRhyImiTopic::instance(), nullptr);
+    fourCrotchets(drill, A::TRhyTap_Semi);
+    TVRhyImiAssessor assessor;
+    assessor.options = drill.tapping;
+    assessor.correctTimes = drill.tapping.expectedTaps;
+    TDrill::UserAnswer answer;
+    for (int time : taps) {
+        TTapItem tap;
+        tap.time = time;
+        tap.key = A::tkLeft;
+        answer.tapping << tap;
+    }
+    TDrill::Feedback feedback;
+    TTaskResult result;
+    QVERIFY(assessor.assess(answer, feedback, result));
+    QCOMPARE(feedback.correct, correct);
+    QCOMPARE(feedback.message, message);
+    QCOMPARE(feedback.complexExpected, 4);
+    QCOMPARE(feedback.complexIncorrect, incorrect);
+    QCOMPARE(feedback.tappingResults.isEmpty(), false);
+    QVERIFY(feedback.tappingOptions);
+    QVERIFY(!feedback.tappingCounts.isEmpty());
 }
 
 KORVEL_TEST_MAIN(TestVRhyImiDrill)
