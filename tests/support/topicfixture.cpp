@@ -45,6 +45,8 @@
 #include "topics/rhythm/vrhycomtopic.h"
 #include "topics/rhythm/vrhydicdrill.h"
 #include "topics/rhythm/vrhydictopic.h"
+#include "topics/rhythm/vrhyimidrill.h"
+#include "topics/rhythm/vrhyimitopic.h"
 
 #include <algorithm>
 
@@ -168,6 +170,12 @@ const RightAnswer rightAnswers[] = {
              tap.question = false;
              pulses.tapping.recordedTaps.append(tap);
          }
+     }},
+    {TVRhyImiTopic::topicNumber,
+     [](TDrill &drill) {
+         // Every note tapped on time.
+         auto &imitation = static_cast<TVRhyImiDrill &>(drill);
+         imitation.tapping.recordedTaps = imitation.tapping.expectedTaps;
      }},
 };
 

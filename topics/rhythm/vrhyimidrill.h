@@ -1,0 +1,78 @@
+#ifndef TOPICS_RHYTHM_VRHYIMIDRILL_H
+#define TOPICS_RHYTHM_VRHYIMIDRILL_H
+
+#include "data/topics/drill.h"
+#include "drill/kit/drilltapping.h"
+#include "theory/cleftype.h"
+#include "theory/keysignature.h"
+#include "theory/midifile/smf.h"
+#include "theory/notes/midiplaynote.h"
+#include "theory/timesig.h"
+
+#include <QList>
+#include <QString>
+
+class TRhythmGenerator;
+class TVRhyImiLevel;
+
+// The questions of rhythm imitation: a rhythm of the level's bars in one
+// of its time signatures, heard on the drum or as a short melody after a
+// count-in bar and with metronome clicks, which the student then taps back.
+// The expected taps, the tolerance and the recorded taps live in tapping,
+// whose analysis marks the answer; the result page draws the judged taps
+// on the rhythm.
+class TVRhyImiDrill : public TDrill
+{
+    Q_OBJECT
+
+public:
+    // The pitch of every note of a drum question's note list.
+    static constexpr int drumDisplayPitch = 60;
+    static constexpr int notesTrack = 1;
+    static constexpr int countInBars = 1;
+    static constexpr int melodicStaffLines = 5;
+    static constexpr int drumStaffLines = 1;
+    static constexpr int defaultTempo = 90;
+    // Added to the longest note for the silence that ends the answer.
+    static constexpr int stopDelayExtraTicks = 512;
+    // The track of the callback at the end of the question file.
+    static constexpr int endCallbackTrack = 1;
+    // The width of the rhythm's score for another front end.
+    static constexpr int questionViewWidth = 500;
+
+    TVRhyImiDrill(TRegisteredTopic *topic, QObject *parent);
+
+    QString generateQuestion() override;
+    QString answerText() override;
+    QString isAnswerCorrect() override;
+    QWidget *createResultWidget(QWidget *parent) override;
+    // The question for another front end; the assessor must be a
+    // TVRhyImiAssessor.
+    bool fillQuestion(Question &question, TDrillAssessor *assessor) override;
+
+    // Null without a current level of this topic.
+    TVRhyImiLevel *rhyImiLevel() const;
+    // Sets every question and answer field to its state before a question.
+    void resetQuestion();
+
+    int barCount = 0;
+    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
+    TKeySignature keySignature;
+    bool melodic = false;
+    QList<TMidiPlayNote> questionNotes;
+    QString extraText;
+    // Count-in, rhythm, metronome and an end callback.
+    TSMF questionSmf;
+    int staffLines = melodicStaffLines;
+    int tempo = defaultTempo;
+    TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
+    QString beamGrouping;
+    QString beatGrouping;
+    TDrillTapping tapping;
+
+private:
+    QString generateMelodic(const TRhythmGenerator &generator);
+    void generateDrum(const TRhythmGenerator &generator);
+};
+
+#endif // TOPICS_RHYTHM_VRHYIMIDRILL_H
