@@ -312,7 +312,7 @@ void TestAbsPitInfoWidget::releaseSilencesMidiAndTone()
     if (sine) {
         chooseSound(widget, "useSineWave");
         audio->midiPlay.playMusicString(QStringLiteral("L1N48N50N52N53N55N57N59N60"));
-        QTRY_VERIFY(anyNoteSounding(*m_midi, 48));
+        QTRY_VERIFY_WITH_TIMEOUT(anyNoteSounding(*m_midi, 48), kEndWaitMs);
     } else {
         QVERIFY(audio->playSoundData(longToneWav()).isEmpty());
         QVERIFY(m_wave->isPlaying);
@@ -323,7 +323,7 @@ void TestAbsPitInfoWidget::releaseSilencesMidiAndTone()
         QVERIFY(m_wave->isPlaying);
         QVERIFY(audio->midiPlay.isPlaying());
     } else {
-        QTRY_VERIFY(anyNoteSounding(*m_midi, note));
+        QTRY_VERIFY_WITH_TIMEOUT(anyNoteSounding(*m_midi, note), kEndWaitMs);
         QVERIFY(m_wave->isPlaying);
     }
     releaseKey(widget, note);
