@@ -45,6 +45,7 @@
 #include "topics/rhythm/vrhycomtopic.h"
 #include "topics/rhythm/vrhydicdrill.h"
 #include "topics/rhythm/vrhydictopic.h"
+#include "topics/rhythm/vrhyeletopic.h"
 #include "topics/rhythm/vrhyimidrill.h"
 #include "topics/rhythm/vrhyimitopic.h"
 
@@ -145,6 +146,11 @@ const RightAnswer rightAnswers[] = {
          dictation.answerPart.setVoiceFromMusicEventsInTime(
              dictation.questionNotes, dictation.timeSig, 0, int(TNotationStemDirection::Either),
              true);
+     }},
+    {TVRhyEleTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &elements = static_cast<TVRhyEleDrill &>(drill);
+         elements.answerElement = elements.questionElement;
      }},
     {TVRhyComTopic::topicNumber,
      [](TDrill &drill) {
