@@ -174,7 +174,6 @@ void TestVRhyEleDicLevelEditor::pictureOnScreen()
         QSKIP("needs a real screen (run under Xvfb)");
     const StyleSheetInForce styleSheet;
     open(everythingLevel);
-    m_editor->adjustSize();
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     const WidgetPicture picture(m_editor.get(), QStringLiteral("vrhyeledicleveleditor"));
