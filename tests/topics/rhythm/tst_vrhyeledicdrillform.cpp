@@ -9,6 +9,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midiplay.h"
 #include "support/recordingmidioutput.h"
 #include "support/sounddevicelists.h"
 #include "support/testregistry.h"
@@ -38,6 +39,12 @@ constexpr int eleDic = TVRhyEleDicTopic::topicNumber;
 constexpr int threeQuavers = 10;
 constexpr int crotchetQuaver = 11;
 constexpr int quaverCrotchet = 18;
+constexpr int drumNote = 38;
+constexpr int countInNote = 76;
+constexpr int clickNote = 77;
+// Fast enough that a question plays in a few seconds.
+constexpr int fastSimpleTempo = 240;
+constexpr int fastCompoundTempo = 160;
 
 bool onScreen()
 {
@@ -63,6 +70,8 @@ private slots:
     void staffClickMovesTheCursorToItsBeat();
     void answerEnteredOnThePadIsRight();
     void clearReturnsToRestsAndTheFirstBeat();
+    void replayClicksBarsOnlyWithTheMetronome_data();
+    void replayClicksBarsOnlyWithTheMetronome();
     void pictureOnScreen();
 
 private:
@@ -78,6 +87,7 @@ private:
     }
 
     std::unique_ptr<SoundDeviceLists> m_devices;
+    RecordingMidiOutput *m_output = nullptr;
     std::unique_ptr<TopicFixture> m_fixture;
     TVRhyEleDicDrill *m_drill = nullptr;
     TVRhyEleDicDrillForm *m_form = nullptr;
@@ -88,6 +98,7 @@ void TestVRhyEleDicDrillForm::cleanup()
     TAudioSystem::instance()->stopAll();
     m_fixture.reset();
     m_devices.reset();
+    m_output = nullptr;
     m_form = nullptr;
     m_drill = nullptr;
 }
@@ -95,7 +106,7 @@ void TestVRhyEleDicDrillForm::cleanup()
 void TestVRhyEleDicDrillForm::open(T::Type timeSig, int bars, const QList<int> &elements)
 {
     m_devices = std::make_unique<SoundDeviceLists>();
-    m_devices->addMidiOutput(QStringLiteral("Recording"));
+    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
     m_fixture = std::make_unique<TopicFixture>(eleDic);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
     TAudioSystem::instance()->openMidiOutput(nullptr);
@@ -105,8 +116,13 @@ void TestVRhyEleDicDrillForm::open(T::Type timeSig, int bars, const QList<int> &
     QVERIFY(level && m_drill);
     level->timeSigs = {timeSig};
     level->numberOfBars = bars;
+    level->simpleTempo = fastSimpleTempo;
+    level->compoundTempo = fastCompoundTempo;
     for (int element : elements)
         level->elements[element] = true;
+    m_drill->options.drum = drumNote;
+    m_drill->options.metronomeStart = countInNote;
+    m_drill->options.metronomeBeat = clickNote;
     m_form = qobject_cast<TVRhyEleDicDrillForm *>(m_fixture->form());
     QVERIFY(m_form);
     QCOMPARE(m_form->objectName(), QStringLiteral("TVRhyEleDicDrillForm"));
@@ -265,6 +281,42 @@ void TestVRhyEleDicDrillForm::clearReturnsToRestsAndTheFirstBeat()
     QCOMPARE(m_drill->answerElements, (QList<int>{-1, -1}));
     QCOMPARE(cursor(), (Cursor{1, 1, 1}));
     QVERIFY(!m_form->elementPad()->elementButton(3)->isChecked());
+}
+
+void TestVRhyEleDicDrillForm::replayClicksBarsOnlyWithTheMetronome_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<bool>("metronome");
+    QTest::newRow("2/4, metronome off") << int(T::ts24) << false;
+    QTest::newRow("2/4, metronome on") << int(T::ts24) << true;
+    QTest::newRow("6/8, metronome on") << int(T::ts68) << true;
+}
+
+// Replay plays the drum strokes after the count-in bar, which always
+// sounds; each bar's first beat clicks only while the metronome is on.
+void TestVRhyEleDicDrillForm::replayClicksBarsOnlyWithTheMetronome()
+{
+    QFETCH(int, timeSig);
+    QFETCH(bool, metronome);
+    open(T::Type(timeSig), 2, {0, 3, threeQuavers, crotchetQuaver});
+    TMidiPlay &player = TAudioSystem::instance()->midiPlay;
+    QTRY_VERIFY(player.isPlaying());
+    TAudioSystem::instance()->stopAll();
+    QTRY_VERIFY(!player.isPlaying());
+    m_output->forget();
+    int strokes = 0;
+    for (int element : qAsConst(m_drill->questionElements))
+        strokes += m_drill->simpleTime ? (element == 0 ? 2 : 4) : (element == threeQuavers ? 3 : 2);
+    m_drill->metronomeOn = metronome;
+    QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_output->noteOnKeys().count(drumNote) == strokes, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 20000);
+    const QList<int> keys = m_output->noteOnKeys();
+    QCOMPARE(keys.count(drumNote), strokes);
+    // The count-in bar clicks every beat, its first with the accent note;
+    // each bar's first beat clicks with it too while the metronome is on.
+    QVERIFY(keys.count(clickNote) > 0);
+    QCOMPARE(keys.count(countInNote), 1 + (metronome ? m_drill->barCount : 0));
 }
 
 // Under Xvfb: a 6/8 question of two bars with its first three beats
