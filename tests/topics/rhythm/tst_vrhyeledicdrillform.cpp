@@ -10,6 +10,7 @@
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
+#include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
 #include "support/sounddevicelists.h"
 #include "support/testregistry.h"
@@ -69,6 +70,7 @@ private slots:
     void staffClickMovesTheCursorToItsBeat_data();
     void staffClickMovesTheCursorToItsBeat();
     void answerEnteredOnThePadIsRight();
+    void submitBeforeEveryBeatAsksForThem();
     void clearReturnsToRestsAndTheFirstBeat();
     void replayClicksBarsOnlyWithTheMetronome_data();
     void replayClicksBarsOnlyWithTheMetronome();
@@ -267,6 +269,27 @@ void TestVRhyEleDicDrillForm::answerEnteredOnThePadIsRight()
     QVERIFY(m_drill->answerCorrect);
     QCOMPARE(m_drill->questionComplexScore.expected, 4);
     QCOMPARE(m_drill->questionComplexScore.incorrect, 0);
+}
+
+// Submit with a beat still empty asks for every element and answering goes
+// on; the last element entered lets it through.
+void TestVRhyEleDicDrillForm::submitBeforeEveryBeatAsksForThem()
+{
+    open(T::ts34, 1, {0, 3});
+    clickElement(0);
+    clickElement(3);
+    QSignalSpy ended(m_form, &TDrillForm::questionEnded);
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("You have not entered all the elements!"));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(cursor(), (Cursor{3, 1, 3}));
+    clickElement(0);
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_drill->answerElements, (QList<int>{0, 3, 0}));
 }
 
 // Clear My Answer empties the row and returns the cursor to the start.
