@@ -47,6 +47,8 @@
 #include "topics/rhythm/vrhydictopic.h"
 #include "topics/rhythm/vrhyeletopic.h"
 #include "topics/rhythm/vrhyimidrill.h"
+#include "topics/rhythm/vrhyeledicdrill.h"
+#include "topics/rhythm/vrhyeledictopic.h"
 #include "topics/rhythm/vrhyimitopic.h"
 
 #include <algorithm>
@@ -182,6 +184,11 @@ const RightAnswer rightAnswers[] = {
          // Every note tapped on time.
          auto &imitation = static_cast<TVRhyImiDrill &>(drill);
          imitation.tapping.recordedTaps = imitation.tapping.expectedTaps;
+     }},
+    {TVRhyEleDicTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &dictation = static_cast<TVRhyEleDicDrill &>(drill);
+         dictation.answerElements = dictation.questionElements;
      }},
 };
 
