@@ -76,7 +76,7 @@ int TSelectRhythmElements::checkedCount(bool simple) const
 {
     int count = 0;
     for (int element = 0; element < RhythmElementCount; ++element) {
-        if (isSimpleRhythmElement(element) == simple && isChecked(element))
+        if (rhythmElementIsSimple(element) == simple && isChecked(element))
             ++count;
     }
     return count;

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "one element a beat");
         for (int element : qAsConst(drill.questionElements)) {
             fuzzCheck(level.elements[element]
-                          && isSimpleRhythmElement(element) == drill.simpleTime,
+                          && rhythmElementIsSimple(element) == drill.simpleTime,
                       "the elements are the level's of the time's kind");
         }
         fuzzCheck(marked(drill, drill.questionElements).isEmpty(), "the question's row is right");

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(element >= 0 && element < RhythmElementCount && level.elements[element],
                   "the element is the level's");
         fuzzCheck(drill.questionSmf.timeSig()
-                      == (isSimpleRhythmElement(element) ? int(TTimeSigClass::ts24)
+                      == (rhythmElementIsSimple(element) ? int(TTimeSigClass::ts24)
                                                          : int(TTimeSigClass::ts68)),
                   "the count-in is of the element's kind");
         drill.answerElement = element;

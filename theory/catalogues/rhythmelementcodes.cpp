@@ -35,7 +35,7 @@ QString rhythmElementCode(int element)
     return QString::fromLatin1(RhythmElementCodes.at(std::size_t(element)));
 }
 
-bool isSimpleRhythmElement(int element)
+bool rhythmElementIsSimple(int element)
 {
     return element >= 0 && element < RhythmElementCount && SimpleElements.at(std::size_t(element));
 }

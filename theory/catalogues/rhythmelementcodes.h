@@ -13,6 +13,6 @@ constexpr int RhythmElementCount = 51;
 QString rhythmElementCode(int element);
 // Whether the element fills a crotchet, a beat of simple time; false for
 // the compound elements and outside 0..50.
-bool isSimpleRhythmElement(int element);
+bool rhythmElementIsSimple(int element);
 
 #endif // THEORY_CATALOGUES_RHYTHMELEMENTCODES_H

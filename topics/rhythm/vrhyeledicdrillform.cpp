@@ -121,7 +121,7 @@ void TVRhyEleDicDrillForm::showQuestion()
     m_elements->setSimple(simple);
     for (int element = 0; element < RhythmElementCount; ++element) {
         m_elements->setElementEnabled(element, level && level->elements[element]
-                                                   && isSimpleRhythmElement(element) == simple);
+                                                   && rhythmElementIsSimple(element) == simple);
     }
     instructionsLabel()->setText(tr("Notate the played rhythm."));
     if (level) {

@@ -97,7 +97,7 @@ QList<int> TVRhyEleDicLevel::selectedElements(bool simple) const
 {
     QList<int> selected;
     for (int element = 0; element < RhythmElementCount; ++element) {
-        if (elements[element] && isSimpleRhythmElement(element) == simple)
+        if (elements[element] && rhythmElementIsSimple(element) == simple)
             selected.append(element);
     }
     return selected;

@@ -50,7 +50,7 @@ QString TVRhyEleDrill::generateQuestion()
     do {
         questionElement = randomInt(RhythmElementCount);
     } while (!level->elements[questionElement]);
-    simpleTime = isSimpleRhythmElement(questionElement);
+    simpleTime = rhythmElementIsSimple(questionElement);
     tempo = level->simpleTempo;
     buildElement(questionElement, questionSmf, questionNotes);
     questionText = tr("Identify the played rhythm element.");

@@ -89,7 +89,7 @@ void TVRhyEleDrillForm::showQuestion()
     m_pad->setSimple(m_drill->simpleTime);
     m_pad->uncheckAll();
     for (int i = 0; i < RhythmElementCount; ++i)
-        m_pad->setElementEnabled(i, isSimpleRhythmElement(i) == m_drill->simpleTime && level
+        m_pad->setElementEnabled(i, rhythmElementIsSimple(i) == m_drill->simpleTime && level
                                         && level->elements[i]);
     m_drill->answerElement = -1;
     instructionsLabel()->setText(tr("Identify the played rhythm element."));

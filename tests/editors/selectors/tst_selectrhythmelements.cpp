@@ -58,7 +58,7 @@ QString tripletState(const TSelectRhythmElements &selector)
 void clickBox(TSelectRhythmElements &selector, int element)
 {
     selector.findChild<QTabWidget *>(QStringLiteral("tabWidget"))
-        ->setCurrentIndex(isSimpleRhythmElement(element) ? 0 : 1);
+        ->setCurrentIndex(rhythmElementIsSimple(element) ? 0 : 1);
     QCheckBox *box = selector.elementBox(element);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
 }

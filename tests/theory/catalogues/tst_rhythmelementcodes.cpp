@@ -54,7 +54,7 @@ void TestRhythmElementCodes::everyElementFillsOneBeat()
     }
     QVERIFY2(qAbs(ticks - beatTicks) < 1e-6, qPrintable(QString::number(ticks)));
     // The kind table agrees with the length of the code.
-    QCOMPARE(isSimpleRhythmElement(element), ticks < 1.25 * Music::PlayTicksPerQuarter);
+    QCOMPARE(rhythmElementIsSimple(element), ticks < 1.25 * Music::PlayTicksPerQuarter);
 
     const TMidiPlayNote &first = notes.first();
     QCOMPARE(first.isPitched(), accented);
@@ -94,7 +94,7 @@ void TestRhythmElementCodes::numbersOutsideTheTableHaveNoCode()
 {
     QFETCH(int, element);
     QVERIFY(rhythmElementCode(element).isEmpty());
-    QVERIFY(!isSimpleRhythmElement(element));
+    QVERIFY(!rhythmElementIsSimple(element));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestRhythmElementCodes)

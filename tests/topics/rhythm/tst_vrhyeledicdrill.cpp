@@ -154,7 +154,7 @@ void TestVRhyEleDicDrill::seededQuestions()
         QCOMPARE(drill->answerElements, QVector<int>(drill->totalBeats, -1).toList());
         for (int element : qAsConst(drill->questionElements)) {
             QVERIFY(level->elements[element]);
-            QCOMPARE(isSimpleRhythmElement(element), drill->simpleTime);
+            QCOMPARE(rhythmElementIsSimple(element), drill->simpleTime);
             drawnElements << element;
         }
         QCOMPARE(listTicks(drill->questionNotes), questionBarTicks(drill->timeSig) * drill->barCount);
@@ -201,7 +201,7 @@ void TestVRhyEleDicDrill::questionLength()
     QCOMPARE(m_drill->simpleTime, simple);
     QCOMPARE(m_drill->questionElements.count(), elements);
     for (int element : qAsConst(m_drill->questionElements))
-        QCOMPARE(isSimpleRhythmElement(element), simple);
+        QCOMPARE(rhythmElementIsSimple(element), simple);
 }
 
 // A stored level may list a time signature of a kind it has no elements

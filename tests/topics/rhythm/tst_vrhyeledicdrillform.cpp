@@ -179,7 +179,7 @@ void TestVRhyEleDicDrillForm::padOffersTheQuestionsKindAndLevelOnly()
     QCOMPARE(pad->isSimpleShown(), simple);
     for (int element = 0; element < RhythmElementCount; ++element) {
         QCOMPARE(pad->elementButton(element)->isEnabled(),
-                 selected.contains(element) && isSimpleRhythmElement(element) == simple);
+                 selected.contains(element) && rhythmElementIsSimple(element) == simple);
     }
     // A disabled picture puts nothing in.
     const int other = simple ? threeQuavers : 0;

@@ -116,10 +116,10 @@ void TestVRhyEleDicLevel::syllabusLevelsReadInOneBatchAndPass_data()
     QList<int> allSimple;
     QList<int> allCompound;
     for (int element = 0; element < RhythmElementCount; ++element)
-        (isSimpleRhythmElement(element) ? allSimple : allCompound).append(element);
+        (rhythmElementIsSimple(element) ? allSimple : allCompound).append(element);
     QList<int> compoundSemiquaversAndRests;
     for (int element = 10; element <= 50; ++element)
-        if (!isSimpleRhythmElement(element))
+        if (!rhythmElementIsSimple(element))
             compoundSemiquaversAndRests.append(element);
     const TimeSigs simpleTimes{T::ts24, T::ts34, T::ts44};
 

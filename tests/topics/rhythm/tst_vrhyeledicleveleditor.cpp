@@ -147,7 +147,7 @@ void TestVRhyEleDicLevelEditor::timeSigsOfAKindWithoutElementsAreDisabledAndDrop
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     elements->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
     for (int element = 0; element < RhythmElementCount; ++element) {
-        if (isSimpleRhythmElement(element))
+        if (rhythmElementIsSimple(element))
             continue;
         QCheckBox *elementBox = elements->elementBox(element);
         QTest::mouseClick(elementBox, Qt::LeftButton, {},

@@ -143,7 +143,7 @@ void TestVRhyEleDrill::seededQuestions()
         QVERIFY(element >= 0 && element < RhythmElementCount);
         QVERIFY(level->elements[element]);
         asked << element;
-        QCOMPARE(drill->simpleTime, isSimpleRhythmElement(element));
+        QCOMPARE(drill->simpleTime, rhythmElementIsSimple(element));
         QCOMPARE(drill->tempo, level->simpleTempo);
         QVERIFY(!drill->tempoAdjustable);
         QCOMPARE(drill->questionText, QStringLiteral("Identify the played rhythm element."));
@@ -258,7 +258,7 @@ void TestVRhyEleDrill::resultPage()
     QCOMPARE(top->part(0)->staffLines, 1);
     QVERIFY(!top->timeSigDraw);
     QCOMPARE(top->defaultTimeSignature,
-             int(isSimpleRhythmElement(question) ? TTimeSigClass::ts14 : TTimeSigClass::ts38));
+             int(rhythmElementIsSimple(question) ? TTimeSigClass::ts14 : TTimeSigClass::ts38));
     QCOMPARE(shown(top), expected(question));
     const bool wrong = question != answer;
     QCOMPARE(page->playUserAnswerButton()->isHidden(), !wrong);

@@ -189,7 +189,7 @@ void TestVRhyEleDrillForm::padOffersTheLevelsElementsOfTheQuestionsKind()
         QAbstractButton *button = pad->elementButton(i);
         QVERIFY(!button->isChecked());
         QCOMPARE(button->isEnabled(),
-                 elements.contains(i) && isSimpleRhythmElement(i) == simple);
+                 elements.contains(i) && rhythmElementIsSimple(i) == simple);
     }
     QCOMPARE(fixture.drill.answerElement, -1);
     QVERIFY(fixture.questionPlayed());
@@ -308,7 +308,7 @@ void TestVRhyEleDrillForm::pictureOnScreen()
     QList<QWidget *> shown{form->instructionsLabel(),
                            form->drillButtonBox()->button(TDrillButtonBox::Submit)};
     for (const int element : elements)
-        if (isSimpleRhythmElement(element) == fixture.drill.simpleTime)
+        if (rhythmElementIsSimple(element) == fixture.drill.simpleTime)
             shown << form->elementPad()->elementButton(element);
     for (QWidget *widget : shown) {
         QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
