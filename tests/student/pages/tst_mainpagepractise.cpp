@@ -100,6 +100,9 @@ constexpr int alphaSyllabus = 101;
 constexpr int betaSyllabus = 102;
 constexpr int absentSyllabus = 109;
 constexpr int practiseTimeoutMs = 10000;
+// A window at the main window's least width and tall enough for every
+// registered topic of the longest group.
+const QSize roomyPage(1024, 1800);
 
 QGridLayout *mainGrid(TMainPagePractise &page)
 {
@@ -708,7 +711,7 @@ void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
     TMainPages pages(&session(), nullptr);
     pages.setPagesEnabled(true);
     QVERIFY(pages.showPage(TMainPages::practisePageKey));
-    pages.resize(1024, 1000);
+    pages.resize(roomyPage);
     pages.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
     auto *page = qobject_cast<TMainPagePractise *>(pages.currentPage());
@@ -730,7 +733,7 @@ void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
     }
     QVERIFY(labels > 0);
     // The page fits the window it is shown in: no page widens the window.
-    QCOMPARE(pages.size(), QSize(1024, 1000));
+    QCOMPARE(pages.size(), roomyPage);
 
     pages.resize(1024, 768);
     QTRY_COMPARE(pages.size(), QSize(1024, 768));
