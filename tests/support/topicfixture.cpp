@@ -47,6 +47,8 @@
 #include "topics/rhythm/vrhydictopic.h"
 #include "topics/rhythm/vrhyimidrill.h"
 #include "topics/rhythm/vrhyimitopic.h"
+#include "topics/rhythm/vrhystydrill.h"
+#include "topics/rhythm/vrhystytopic.h"
 
 #include <algorithm>
 
@@ -176,6 +178,11 @@ const RightAnswer rightAnswers[] = {
          // Every note tapped on time.
          auto &imitation = static_cast<TVRhyImiDrill &>(drill);
          imitation.tapping.recordedTaps = imitation.tapping.expectedTaps;
+     }},
+    {TVRhyStyTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &styles = static_cast<TVRhyStyDrill &>(drill);
+         styles.answerStyle = styles.questionStyle;
      }},
 };
 
