@@ -12,6 +12,7 @@
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
+#include "theory/catalogues/rhythmstyledata.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
@@ -188,7 +189,8 @@ const RightAnswer rightAnswers[] = {
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the MIDI drums with their
-// tap sounds, the rhythm fragments and the melody material.
+// tap sounds, the rhythm fragments, the rhythm style recordings and the
+// melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -196,7 +198,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
     if (!TTimeSigData::load(result, database)
         || !TChordCatalogue::instance()->load(result, database)
         || !loadMidiDrums(midiDrums(), result, database)
-        || !loadRhythmFragments(rhythmFragments(), result, database))
+        || !loadRhythmFragments(rhythmFragments(), result, database)
+        || !rhythmStyles().load(result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
