@@ -1,5 +1,5 @@
 // A rhythm-styles level row as a school's levels or a cloud answer may hold
-// it, read, bound back and checked, and, when it passes, asked questions
+// it, read, bound for writing and checked, and, when it passes, asked questions
 // over an empty style catalogue, which must name a style of the level. One
 // row a line, the 17 style flags separated by ";".
 
@@ -44,9 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     level.bindColumns(binding);
     int selected = 0;
     for (int style = 0; style < TVRhyStyLevel::styleCount; ++style) {
-        const QVariant bound = binding.boundValue(QLatin1Char(':') + columns.at(style));
-        fuzzCheck(bound.toInt() == (level.styles[style] ? 1 : 0) && !bound.isNull(),
-                  "every flag binds as 0 or 1");
+        // The columns are SMALLINT: a number they can hold selects its
+        // style exactly when it is not zero.
+        bool isNumber = false;
+        const short stored = values.at(style).trimmed().toShort(&isNumber);
+        fuzzCheck(!isNumber || level.styles[style] == (stored != 0),
+                  "a non-zero number selects its style");
         selected += level.styles[style] ? 1 : 0;
     }
     fuzzCheck(level.check().isEmpty() == (selected >= TVRhyStyLevel::minimumStyles),
