@@ -12,6 +12,7 @@
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
+#include "theory/catalogues/rhythmstyledata.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
@@ -50,6 +51,8 @@
 #include "topics/rhythm/vrhyeledicdrill.h"
 #include "topics/rhythm/vrhyeledictopic.h"
 #include "topics/rhythm/vrhyimitopic.h"
+#include "topics/rhythm/vrhystydrill.h"
+#include "topics/rhythm/vrhystytopic.h"
 
 #include <algorithm>
 
@@ -190,11 +193,17 @@ const RightAnswer rightAnswers[] = {
          auto &dictation = static_cast<TVRhyEleDicDrill &>(drill);
          dictation.answerElements = dictation.questionElements;
      }},
+    {TVRhyStyTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &styles = static_cast<TVRhyStyDrill &>(drill);
+         styles.answerStyle = styles.questionStyle;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the MIDI drums with their
-// tap sounds, the rhythm fragments and the melody material.
+// tap sounds, the rhythm fragments, the rhythm style recordings and the
+// melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -202,7 +211,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
     if (!TTimeSigData::load(result, database)
         || !TChordCatalogue::instance()->load(result, database)
         || !loadMidiDrums(midiDrums(), result, database)
-        || !loadRhythmFragments(rhythmFragments(), result, database))
+        || !loadRhythmFragments(rhythmFragments(), result, database)
+        || !rhythmStyles().load(result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

@@ -75,6 +75,11 @@ QString TRhythmStyleData::styleName(int style) const
     return isStyle(style) ? m_slots.at(std::size_t(style)).name : QString();
 }
 
+const char *TRhythmStyleData::sourceName(int style)
+{
+    return isStyle(style) ? RhythmStyleNames.at(std::size_t(style)) : nullptr;
+}
+
 int TRhythmStyleData::fileCount() const
 {
     int total = 0;

@@ -31,6 +31,8 @@ public:
     TRhythmStyleFile *randomFile(int style) const;
     // The name the last load gave the style; empty outside the styles.
     QString styleName(int style) const;
+    // The style's English name, untranslated; null outside the styles.
+    static const char *sourceName(int style);
     int fileCount() const;
 
 private:

@@ -8,6 +8,7 @@
 #include "theory/catalogues/rhythmstyledata.h"
 #include "theory/catalogues/songformdata.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -24,6 +25,8 @@ private slots:
     void cadenceFileNamesIgnoreCase();
     void drumFilesGroupedByStyle();
     void rhythmStylesGroupedByType();
+    void rhythmStylePatternsDrawnAlike_data();
+    void rhythmStylePatternsDrawnAlike();
     void songFormsGroupedByForm();
     void songFormRecordingByTimeSignature_data();
     void songFormRecordingByTimeSignature();
@@ -241,6 +244,44 @@ void TestRecordingCatalogues::rhythmStylesGroupedByType()
     QCOMPARE(styles.randomFile(1), nullptr);
     QCOMPARE(styles.styleName(16), QStringLiteral("Mambo"));
     QCOMPARE(styles.styleName(17), QString());
+}
+
+void TestRecordingCatalogues::rhythmStylePatternsDrawnAlike_data()
+{
+    QTest::addColumn<int>("patterns");
+    QTest::newRow("one pattern") << 1;
+    QTest::newRow("two patterns") << 2;
+    QTest::newRow("five patterns") << 5;
+}
+
+// Every pattern of the style comes up about as often as the others, and
+// only the style's own; the catalogue keeps the same objects.
+void TestRecordingCatalogues::rhythmStylePatternsDrawnAlike()
+{
+    QFETCH(int, patterns);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QStringList rows{"INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('other.mid', 12)"};
+    for (int n = 0; n < patterns; ++n)
+        rows << QStringLiteral("INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('%1', 11)")
+                    .arg(n);
+    QCOMPARE(execAll(seed, rows), QString());
+    TTaskResult result;
+    TRhythmStyleData styles;
+    QVERIFY(styles.load(result, seed.database()));
+    constexpr int draws = 600;
+    seedRandom(quint32(patterns));
+    QHash<const TRhythmStyleFile *, int> counts;
+    for (int draw = 0; draw < draws; ++draw) {
+        const TRhythmStyleFile *file = styles.randomFile(11);
+        QVERIFY(file);
+        QCOMPARE(file->style, 11);
+        ++counts[file];
+    }
+    QCOMPARE(counts.count(), patterns);
+    const int expected = draws / patterns;
+    for (const int count : qAsConst(counts))
+        QVERIFY2(qAbs(count - expected) < expected / 4, qPrintable(QString::number(count)));
 }
 
 void TestRecordingCatalogues::songFormsGroupedByForm()
