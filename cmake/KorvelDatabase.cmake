@@ -52,15 +52,40 @@ add_custom_command(
 set(polyrhythm_folder "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
 file(GLOB KORVEL_POLYRHYTHM_FILES CONFIGURE_DEPENDS "${polyrhythm_folder}/*.musicxml")
 
+# The rhythm-style recordings: tools/makerhythmstyles writes the patterns of
+# resources/rhythmstyles/styles.txt as listings, makemidi turns them into
+# MIDI files, and makedatabase binds each into C_RHYTHMSTYLE.MIDIFILE_BLOB
+# by its MIDIFILE_NAME.
+korvel_add_host_tool(makerhythmstyles "${PROJECT_SOURCE_DIR}/tools/makerhythmstyles.cpp")
+target_link_libraries(makerhythmstyles PRIVATE Qt5::Core)
+set(rhythm_style_source "${PROJECT_SOURCE_DIR}/resources/rhythmstyles/styles.txt")
+set(rhythm_style_listings "${CMAKE_BINARY_DIR}/database/rhythmstyles/listings")
+set(rhythm_style_folder "${CMAKE_BINARY_DIR}/database/rhythmstyles/midi")
+set(rhythm_style_stamp "${CMAKE_BINARY_DIR}/database/rhythmstyles/rhythmstyles.stamp")
+add_custom_command(
+  OUTPUT "${rhythm_style_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${rhythm_style_listings}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${rhythm_style_folder}"
+  COMMAND $<TARGET_FILE:makerhythmstyles> "${rhythm_style_source}" "${rhythm_style_listings}"
+  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+          "-DLISTING_FOLDER=${rhythm_style_listings}" "-DMIDI_FOLDER=${rhythm_style_folder}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${rhythm_style_stamp}"
+  DEPENDS makerhythmstyles makemidi "${rhythm_style_source}"
+          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMENT "Writing the rhythm-style recordings"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
   COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
           "$<TARGET_FILE:makedatabase>" "${seed_file}" --symbol-pictures "${symbol_folder}"
           --polyrhythm-notation "${polyrhythm_folder}"
+          --rhythm-styles "${rhythm_style_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
-          ${KORVEL_POLYRHYTHM_FILES}
+          ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

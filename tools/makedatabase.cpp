@@ -5,12 +5,15 @@
 // under the output name only when every step succeeded.
 //
 // Usage: makedatabase <output file> [--symbol-pictures <folder>]
-//                     [--polyrhythm-notation <folder>] <script>...
+//                     [--polyrhythm-notation <folder>]
+//                     [--rhythm-styles <folder>] <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
 // notation folder every row of C_POLRHY_PATTERN takes the file
-// polyrhythm_<PATTERN_NUM>.musicxml into its NOTATION_XML column.
+// polyrhythm_<PATTERN_NUM>.musicxml into its NOTATION_XML column; with a
+// rhythm-style folder every row of C_RHYTHMSTYLE takes the MIDI file
+// named by its MIDIFILE_NAME into its MIDIFILE_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -21,10 +24,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <cstdio>
 
@@ -32,6 +37,7 @@ namespace {
 
 const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
 const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
+const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
@@ -51,35 +57,45 @@ const BlobFiles polyrhythmNotation{QStringLiteral("C_POLRHY_PATTERN"), QStringLi
                                    QStringLiteral("NOTATION_XML"),
                                    QStringLiteral("polyrhythm_%1.musicxml"),
                                    QStringLiteral("No notation for polyrhythm # %1")};
+const BlobFiles rhythmStyleFiles{QStringLiteral("C_RHYTHMSTYLE"), QStringLiteral("MIDIFILE_NAME"),
+                                 QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("%1"),
+                                 QStringLiteral("No recording for rhythm style %1")};
+
+// The folder given for each blob option; empty for an option not given.
+struct BlobFolders
+{
+    QString pictures;
+    QString polyrhythms;
+    QString rhythmStyles;
+};
 
 // Binds every row's file into its blob column; empty on success.
 QString bindFiles(QSqlDatabase database, const BlobFiles &files, const QString &folder)
 {
     if (!database.open())
         return database.lastError().text();
-    QList<int> numbers;
+    QList<QVariant> keys;
     QSqlQuery select(database);
     if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(files.keyColumn, files.table)))
         return select.lastError().text();
     while (select.next())
-        numbers.append(select.value(0).toInt());
+        keys.append(select.value(0));
     select.finish();
 
     QSqlQuery update(database);
     if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = :blobData WHERE %3 = :keyValue")
                             .arg(files.table, files.blobColumn, files.keyColumn)))
         return update.lastError().text();
-    for (int number : qAsConst(numbers)) {
-        QFile file(QDir(folder).filePath(files.fileName.arg(number)));
+    for (const QVariant &key : qAsConst(keys)) {
+        const QString keyText = key.toString().trimmed();
+        QFile file(QDir(folder).filePath(files.fileName.arg(keyText)));
         if (!file.open(QIODevice::ReadOnly))
-            return files.missingFile.arg(number);
+            return files.missingFile.arg(keyText);
         update.bindValue(QStringLiteral(":blobData"), file.readAll());
-        update.bindValue(QStringLiteral(":keyValue"), number);
+        update.bindValue(QStringLiteral(":keyValue"), key);
         if (!update.exec())
             return QStringLiteral("Problem executing UPDATE - %1 - %2 %3")
-                .arg(files.table)
-                .arg(number)
-                .arg(update.lastError().text());
+                .arg(files.table, keyText, update.lastError().text());
     }
     database.close();
     return QString();
@@ -107,8 +123,7 @@ QString runScripts(const QSqlDatabase &database, const QString &file, const QStr
     return error;
 }
 
-QString buildDatabase(const QString &file, const QStringList &scripts, const QString &pictures,
-                      const QString &polyrhythms)
+QString buildDatabase(const QString &file, const QStringList &scripts, const BlobFolders &folders)
 {
     const QString connectionName = QStringLiteral("seed");
     QString error;
@@ -117,10 +132,12 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const QSt
         TDatabase::addLocalConnection(database, connectionName, QString(), file,
                                       firebirdAdminUser, TDatabase::firebirdAdminPassword());
         error = runScripts(database, file, scripts);
-        if (error.isEmpty() && !pictures.isEmpty())
-            error = bindFiles(database, symbolPictures, pictures);
-        if (error.isEmpty() && !polyrhythms.isEmpty())
-            error = bindFiles(database, polyrhythmNotation, polyrhythms);
+        if (error.isEmpty() && !folders.pictures.isEmpty())
+            error = bindFiles(database, symbolPictures, folders.pictures);
+        if (error.isEmpty() && !folders.polyrhythms.isEmpty())
+            error = bindFiles(database, polyrhythmNotation, folders.polyrhythms);
+        if (error.isEmpty() && !folders.rhythmStyles.isEmpty())
+            error = bindFiles(database, rhythmStyleFiles, folders.rhythmStyles);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -134,17 +151,25 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
-                   "[--polyrhythm-notation <folder>] <script>...\n",
+                   "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] <script>...\n",
                    stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
-    QString pictures;
-    QString polyrhythms;
-    while (arguments.size() > 2
-           && (arguments.first() == symbolPicturesOption || arguments.first() == polyrhythmNotationOption)) {
-        const QString option = arguments.takeFirst();
-        (option == symbolPicturesOption ? pictures : polyrhythms) = arguments.takeFirst();
+    BlobFolders folders;
+    const QList<QPair<QString, QString *>> options{{symbolPicturesOption, &folders.pictures},
+                                                   {polyrhythmNotationOption, &folders.polyrhythms},
+                                                   {rhythmStylesOption, &folders.rhythmStyles}};
+    for (bool found = true; found && arguments.size() > 2;) {
+        found = false;
+        for (const auto &option : options) {
+            if (arguments.first() == option.first) {
+                arguments.removeFirst();
+                *option.second = arguments.takeFirst();
+                found = true;
+                break;
+            }
+        }
     }
 
     // The engine's lock and temporary files stay in a folder of this run.
@@ -154,7 +179,7 @@ int main(int argc, char *argv[])
 
     const QString partial = output + QStringLiteral(".part");
     QFile::remove(partial);
-    const QString error = buildDatabase(partial, arguments, pictures, polyrhythms);
+    const QString error = buildDatabase(partial, arguments, folders);
     TProgramSettings::destroyInstances();
     if (!error.isEmpty()) {
         QFile::remove(partial);

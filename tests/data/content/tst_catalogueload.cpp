@@ -39,8 +39,9 @@ using Loader = std::function<bool(TTaskResult &, const QSqlDatabase &)>;
 using Counter = std::function<int()>;
 
 // One step of the start-up data load that fills a catalogue, and whether
-// the product ships the catalogue's tables without rows: the recordings,
-// ornaments, lessons, jazz progressions, content packs and media.
+// the product ships the catalogue's tables without rows: the recordings
+// other than the rhythm styles', ornaments, lessons, jazz progressions,
+// content packs and media.
 struct LoadStep
 {
     const char *progressText;
@@ -62,7 +63,7 @@ QList<LoadStep> loadSteps()
         {"Loading TimeSig", &TTimeSigData::load, [] { return TTimeSigData::timeSigChoices().count(); },
          false},
         {"Loading Rhythm Styles", [](TTaskResult &r, const QSqlDatabase &d) { return rhythmStyles().load(r, d); },
-         [] { return rhythmStyles().fileCount(); }, true},
+         [] { return rhythmStyles().fileCount(); }, false},
         {"Loading Instruments", [](TTaskResult &r, const QSqlDatabase &d) { return instrumentData().load(r, d); },
          [] { return instrumentData().instruments.count(); }, false},
         {"Loading Ornaments", [](TTaskResult &r, const QSqlDatabase &d) { return ornamentList().load(r, d); },

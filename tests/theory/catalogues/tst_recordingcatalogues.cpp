@@ -100,6 +100,8 @@ void TestRecordingCatalogues::emptyTablesLoadEmptyCatalogues()
     for (int style = 0; style < TDrumFile::StyleCount; ++style)
         QCOMPARE(drums.randomFile(style), nullptr);
 
+    // The seed ships rhythm-style recordings.
+    QCOMPARE(seed.exec("DELETE FROM C_RHYTHMSTYLE"), QString());
     TRhythmStyleData styles;
     QVERIFY(styles.load(result, seed.database()));
     QCOMPARE(styles.fileCount(), 0);
@@ -229,7 +231,8 @@ void TestRecordingCatalogues::rhythmStylesGroupedByType()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(execAll(seed, {"INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('mambo.mid', 16)",
+    QCOMPARE(execAll(seed, {"DELETE FROM c_rhythmstyle",
+                            "INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('mambo.mid', 16)",
                             "INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('rock1.mid', 0)",
                             "INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('rock2.mid', 0)",
                             "INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('type17.mid', 17)"}),
