@@ -42,8 +42,11 @@ int patternStyleOf(const TSMF &file)
     return -1;
 }
 
-QString insertStylePatterns(const SeedDatabase &seed, const QList<int> &styles, int count)
+QString replaceStylePatterns(const SeedDatabase &seed, const QList<int> &styles, int count)
 {
+    const QString cleared = seed.exec(QStringLiteral("DELETE FROM C_RHYTHMSTYLE"));
+    if (!cleared.isEmpty())
+        return cleared;
     for (const int style : styles) {
         for (int n = 1; n <= count; ++n) {
             TTaskResult result;

@@ -15,8 +15,9 @@ int stylePatternKey(int style);
 QByteArray stylePatternFile(int style);
 // The style whose key the file's first note-on plays; -1 without notes.
 int patternStyleOf(const TSMF &file);
-// Inserts count patterns of each style into C_RHYTHMSTYLE, named
-// "<style>-<n>.mid" with n from 1; empty on success, else the failure.
-QString insertStylePatterns(const SeedDatabase &seed, const QList<int> &styles, int count);
+// Replaces the seed's recordings in C_RHYTHMSTYLE with count patterns of
+// each style, named "<style>-<n>.mid" with n from 1; empty on success, else
+// the failure.
+QString replaceStylePatterns(const SeedDatabase &seed, const QList<int> &styles, int count);
 
 #endif // TESTS_SUPPORT_STYLEPATTERNS_H

@@ -264,7 +264,8 @@ void TestRecordingCatalogues::rhythmStylePatternsDrawnAlike()
     QFETCH(int, patterns);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QStringList rows{"INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('other.mid', 12)"};
+    QStringList rows{"DELETE FROM c_rhythmstyle",
+                     "INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('other.mid', 12)"};
     for (int n = 0; n < patterns; ++n)
         rows << QStringLiteral("INSERT INTO c_rhythmstyle (MIDIFILE_NAME, STYLE_TYPE) VALUES ('%1', 11)")
                     .arg(n);

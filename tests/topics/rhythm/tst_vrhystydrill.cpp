@@ -74,7 +74,7 @@ void TestVRhyStyDrill::open(const QList<int> &levelStyles, const QList<int> &pat
 {
     m_fixture = std::make_unique<TopicFixture>(topicNum);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
-    QCOMPARE(insertStylePatterns(m_fixture->seed, patternStyles, patternsPerStyle), QString());
+    QCOMPARE(replaceStylePatterns(m_fixture->seed, patternStyles, patternsPerStyle), QString());
     TTaskResult result;
     QVERIFY2(rhythmStyles().load(result, m_fixture->seed.database()), qPrintable(result.fullText()));
     m_drill = qobject_cast<TVRhyStyDrill *>(m_fixture->drill.get());

@@ -102,7 +102,7 @@ void TestVRhyStyDrillForm::open(const QList<int> &styles)
     TAudioSystem::instance()->openMidiOutput(nullptr);
     m_fixture = std::make_unique<TopicFixture>(topicNum);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
-    QCOMPARE(insertStylePatterns(m_fixture->seed, styles, 2), QString());
+    QCOMPARE(replaceStylePatterns(m_fixture->seed, styles, 2), QString());
     TTaskResult result;
     QVERIFY2(rhythmStyles().load(result, m_fixture->seed.database()), qPrintable(result.fullText()));
     auto *level = qobject_cast<TVRhyStyLevel *>(m_fixture->level.get());
