@@ -7,8 +7,6 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
-#include "theory/catalogues/rhythmstyledata.h"
-#include "topics/rhythm/vrhystytopic.h"
 
 #include <QSet>
 #include <QTest>
@@ -194,10 +192,6 @@ void TestTopicContract::rightAnswerIsMarkedRight()
     QFETCH(int, topicNum);
     TopicFixture fixture(topicNum);
     QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
-    // Rhythm styles plays the recordings of the seed, and asks nothing
-    // while it holds none.
-    if (topicNum == TVRhyStyTopic::topicNumber && rhythmStyles().fileCount() == 0)
-        QSKIP("the seed holds no rhythm style recordings");
     TTaskResult result;
     QVERIFY2(fixture.readSeededLevels(result), qPrintable(result.fullText()));
     for (const TLevel *seeded : fixture.seededLevels) {
