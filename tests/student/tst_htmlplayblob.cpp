@@ -147,7 +147,8 @@ private slots:
 
 private:
     HtmlPlayBlob *shownButton(const QString &type, const QString &name);
-    QList<int> keysPlayedBy(HtmlPlayBlob *button);
+    bool clickPlay(HtmlPlayBlob *button);
+    QList<int> playedKeys() const;
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<SoundDeviceLists> m_devices;
@@ -193,13 +194,20 @@ HtmlPlayBlob *TestHtmlPlayBlob::shownButton(const QString &type, const QString &
     return button;
 }
 
-// The keys the button sounds on a click, once its playback has ended.
-QList<int> TestHtmlPlayBlob::keysPlayedBy(HtmlPlayBlob *button)
+// Clicks play with a fresh record of the output and waits for the button
+// to leave its playing state. The player's notes may still be on their way
+// then (a stop of the sound before the click can reach the button late), so
+// callers wait for the keys they expect.
+bool TestHtmlPlayBlob::clickPlay(HtmlPlayBlob *button)
 {
     m_output->forget();
     QTest::mouseClick(button->playButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([button] { return !button->isPlaying(); }))
-        return {-1};
+    return QTest::qWaitFor([button] { return !button->isPlaying(); });
+}
+
+// The keys the output has sounded since the last click, in order of pitch.
+QList<int> TestHtmlPlayBlob::playedKeys() const
+{
     QList<int> keys = m_output->noteOnKeys();
     std::sort(keys.begin(), keys.end());
     return keys;
@@ -239,7 +247,8 @@ void TestHtmlPlayBlob::playsTheRecordingNamed()
     QCOMPARE(button->toolTip(), QStringLiteral("Click to play"));
     QVERIFY(!button->skipBackButton()->isVisible());
     QVERIFY(!button->skipForwardButton()->isVisible());
-    QCOMPARE(keysPlayedBy(button), keys);
+    QVERIFY(clickPlay(button));
+    QTRY_COMPARE(playedKeys(), keys);
 }
 
 void TestHtmlPlayBlob::libraryExtracts()
@@ -278,13 +287,16 @@ void TestHtmlPlayBlob::eachPressFetchesAfresh()
 {
     HtmlPlayBlob *button = shownButton(QStringLiteral("drumming"), QStringLiteral("Rock1.mid"));
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(keysPlayedBy(button), (QList<int>{36, 38}));
+    QVERIFY(clickPlay(button));
+    QTRY_COMPARE(playedKeys(), (QList<int>{36, 38}));
     // A new name is read on the next press; one that finds nothing leaves
     // the last recording to play again.
     button->setProperty("blobname", QStringLiteral("O'Hara.mid"));
-    QCOMPARE(keysPlayedBy(button), QList<int>{42});
+    QVERIFY(clickPlay(button));
+    QTRY_COMPARE(playedKeys(), QList<int>{42});
     button->setProperty("blobname", QStringLiteral("Missing.mid"));
-    QCOMPARE(keysPlayedBy(button), QList<int>{42});
+    QVERIFY(clickPlay(button));
+    QTRY_COMPARE(playedKeys(), QList<int>{42});
 }
 
 KORVEL_TEST_MAIN(TestHtmlPlayBlob)
