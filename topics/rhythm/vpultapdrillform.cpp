@@ -36,8 +36,6 @@ constexpr int pulTapLimitLineWidth = 2;
 constexpr int pulTapTimeSigMargin = 5;
 // Replay stops the player and starts again after this pause.
 constexpr int pulTapReplayDelayMs = 100;
-// The General MIDI percussion channel.
-constexpr int pulTapDrumChannel = 10;
 
 QSpacerItem *pulTapVerticalSpacer()
 {
