@@ -1,6 +1,11 @@
 #ifndef TESTS_SUPPORT_SHOWNRESULTPAGE_H
 #define TESTS_SUPPORT_SHOWNRESULTPAGE_H
 
+#include "theory/tapenums.h"
+
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 class TResultDesktopForm;
@@ -20,6 +25,13 @@ public:
 
     // Shows the dialog at its own size; whether it came on screen.
     bool show();
+    // Why the shown one-score page does not show its judged taps as a
+    // student should see them; empty when it does: its score draws them out
+    // of time (tapsOutOfTime), the tap-count legend is not shown whole, or
+    // the part of the score in view lacks the colour of one of the results.
+    // The picture is kept under the name given.
+    QString tapsNotShown(const QString &pictureName, int ticksPerBar, int shortestNoteTicks,
+                         const QList<TTapEnums::TTapResult> &results) const;
     TResultDesktopForm *dialog() const { return m_dialog.get(); }
 
 private:

@@ -91,6 +91,22 @@ bool reachPosition(int ticks)
     return true;
 }
 
+// Drum strokes of the note values in bars of the metre at the tempo, tapped
+// to a dotted semiquaver.
+TLevelRhythmTimeSig drumRhythm(TTimeSigClass::Type timeSig, int bars,
+                               const QList<TDuration> &noteValues, int tempo)
+{
+    TLevelRhythmTimeSig entry;
+    entry.timeSig = timeSig;
+    entry.barsMin = entry.barsMax = bars;
+    entry.noteValues = noteValues;
+    entry.tempoMin = entry.tempoMax = tempo;
+    entry.accuracy = A::TRhyTap_DottedSemi;
+    entry.playPercussive = true;
+    entry.playMelodic = false;
+    return entry;
+}
+
 QString timesText(const QList<TTapItem> &taps)
 {
     QStringList texts;
@@ -244,15 +260,8 @@ void TestClappedTaps::pulseTappingByClaps()
     auto *level = static_cast<TVPulTapLevel *>(m_fixture->level.get());
     level->startByBar = 2;
     level->giveFeedback = true;
-    TLevelRhythmTimeSig sixEight;
-    sixEight.timeSig = TTimeSigClass::ts68;
-    sixEight.barsMin = sixEight.barsMax = 2;
-    sixEight.noteValues = {TDuration(4, 1), TDuration(8)};
-    sixEight.tempoMin = sixEight.tempoMax = pulseTempo;
-    sixEight.accuracy = A::TRhyTap_DottedSemi;
-    sixEight.playPercussive = true;
-    sixEight.playMelodic = false;
-    level->rhythm.items = {sixEight};
+    level->rhythm.items = {
+        drumRhythm(TTimeSigClass::ts68, 2, {TDuration(4, 1), TDuration(8)}, pulseTempo)};
     seedRandom(243);
     auto *form = qobject_cast<TVPulTapDrillForm *>(openForm());
     QVERIFY(form);
@@ -301,15 +310,7 @@ void TestClappedTaps::rhythmImitationByClaps()
     m_fixture = std::make_unique<TopicFixture>(TVRhyImiTopic::topicNumber);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
     auto *level = static_cast<TVRhyImiLevel *>(m_fixture->level.get());
-    TLevelRhythmTimeSig minims;
-    minims.timeSig = TTimeSigClass::ts44;
-    minims.barsMin = minims.barsMax = 1;
-    minims.noteValues = {TDuration(2)};
-    minims.tempoMin = minims.tempoMax = imitationTempo;
-    minims.accuracy = A::TRhyTap_DottedSemi;
-    minims.playPercussive = true;
-    minims.playMelodic = false;
-    level->rhythm.items = {minims};
+    level->rhythm.items = {drumRhythm(TTimeSigClass::ts44, 1, {TDuration(2)}, imitationTempo)};
     seedRandom(222);
     auto *form = qobject_cast<TVRhyImiDrillForm *>(openForm());
     QVERIFY(form);

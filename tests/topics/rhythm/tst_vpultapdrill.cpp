@@ -4,22 +4,18 @@
 #include "support/drawntaps.h"
 #include "support/generatortables.h"
 #include "support/shownresultpage.h"
-#include "support/shownwhole.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
-#include "support/widgetpicture.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
-#include "core/tapcolours.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/timesig.h"
 #include "topics/rhythm/vpultapdrill.h"
 #include "topics/rhythm/vpultaplevel.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -508,19 +504,12 @@ void TestVPulTapDrill::resultPageOnScreen()
     QVERIFY(page);
     ShownResultPage shown(page);
     QVERIFY(shown.show());
-    const WidgetPicture picture(page, QStringLiteral("vpultapdrill-resultpage"));
-    TNotation *score = page->scoreOne();
-    QCOMPARE(score->systemCount(), 1);
-    const QString outOfTime = tapsOutOfTime(*score, drill.tapping.ticksPerBar,
-                                            drill.tapping.shortestNoteTicks);
-    QVERIFY2(outOfTime.isEmpty(), qPrintable(outOfTime));
-    const QString notWhole = widgetNotShownWhole({page->scoreOneTapCounts()});
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
-    const QImage drawn = picture.part(score->viewport());
-    for (const TTapEnums::TTapResult result :
-         {TTapEnums::Tap_OnTime, TTapEnums::Tap_Late, TTapEnums::Tap_Extra, TTapEnums::Tap_Missed})
-        QVERIFY2(WidgetPicture::shows(drawn, tapResultColour(result)),
-                 qPrintable(QString::number(int(result))));
+    QCOMPARE(page->scoreOne()->systemCount(), 1);
+    const QString notShown = shown.tapsNotShown(
+        QStringLiteral("vpultapdrill-resultpage"), drill.tapping.ticksPerBar,
+        drill.tapping.shortestNoteTicks,
+        {TTapEnums::Tap_OnTime, TTapEnums::Tap_Late, TTapEnums::Tap_Extra, TTapEnums::Tap_Missed});
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
 }
 
 KORVEL_TEST_MAIN(TestVPulTapDrill)

@@ -1,6 +1,5 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "core/tapcolours.h"
 #include "data/topics/drillfeedback.h"
 #include "data/topics/drillquestion.h"
 #include "data/topics/drilluseranswer.h"
@@ -9,12 +8,10 @@
 #include "student/resultform.h"
 #include "support/drawntaps.h"
 #include "support/shownresultpage.h"
-#include "support/shownwhole.h"
 #include "support/smfsummary.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
-#include "support/widgetpicture.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/tapenums.h"
 #include "theory/timesigdata.h"
@@ -397,17 +394,10 @@ void TestVRhyImiDrill::resultPageOnScreen()
     QVERIFY(page);
     ShownResultPage shown(page);
     QVERIFY(shown.show());
-    const WidgetPicture picture(page, QStringLiteral("vrhyimidrill-resultpage"));
-    TNotation *score = page->scoreOne();
-    const QString outOfTime = tapsOutOfTime(*score, drill.tapping.ticksPerBar,
-                                            drill.tapping.shortestNoteTicks);
-    QVERIFY2(outOfTime.isEmpty(), qPrintable(outOfTime));
-    const QString notWhole = widgetNotShownWhole({page->scoreOneTapCounts()});
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
-    const QImage drawn = picture.part(score->viewport());
-    for (const A::TTapResult result : {A::Tap_OnTime, A::Tap_Early, A::Tap_Late})
-        QVERIFY2(WidgetPicture::shows(drawn, tapResultColour(result)),
-                 qPrintable(QString::number(int(result))));
+    const QString notShown = shown.tapsNotShown(
+        QStringLiteral("vrhyimidrill-resultpage"), drill.tapping.ticksPerBar,
+        drill.tapping.shortestNoteTicks, {A::Tap_OnTime, A::Tap_Early, A::Tap_Late});
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
 }
 
 // Another front end gets the instructions, a Tap button, the tapping
