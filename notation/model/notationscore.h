@@ -301,7 +301,7 @@ public:
     int scaledSystemBottom(int i) const;
     // Spaces the bars by time, for drawn taps: a bar is at least 24 units
     // for each shortest note it holds; a shortest length of 0 ends it.
-    void setTimeSpacing(int shortestNoteTicks, int ticksPerBar);
+    void setTapSpacing(int shortestNoteTicks, int ticksPerBar);
     // top..bottom and left..right: the visible area, unscaled.
     void draw(TCanvas *canvas, int top, int bottom, int left, int right);
 

@@ -520,7 +520,7 @@ int TNotationScore::scaledSystemBottom(int i) const
     return scaled(system(i < 0 ? systemCount() - 1 : i)->systemBottom());
 }
 
-void TNotationScore::setTimeSpacing(int shortestNoteTicks, int ticksPerBar)
+void TNotationScore::setTapSpacing(int shortestNoteTicks, int ticksPerBar)
 {
     timeSpacingUnit = shortestNoteTicks == 0
         ? 0

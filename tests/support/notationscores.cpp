@@ -100,7 +100,7 @@ void buildTappedRhythm(TNotationScore &score)
                        QStringLiteral("L2 C"), QStringLiteral("L4 CC"), QStringLiteral("L8 CC L4 C")}});
     score.part(0)->setClefType(TClefTypeClass::ctPercussion);
     score.justified = TNotationJustification::Multi;
-    score.setTimeSpacing(1, 4);
+    score.setTapSpacing(1, 4);
     score.viewportWidth = tappedViewport;
     QList<TTapItem> taps;
     const QVector<int> expected{0, quarterTaps, 512, 512 + eighthTaps, 768, 768 + eighthTaps, 1024,

@@ -165,6 +165,7 @@ QWidget *TVPulTapDrill::createResultWidget(QWidget *parent)
         page->resize(page->width() * resultWidePercent / 100, page->height());
     page->setPlayMetronomeVisible(true);
     page->showOneScorePage(timeSig, 4, beatGrouping, beamGrouping);
+    page->scoreOne()->setTapSpacing(tapping.shortestNoteTicks, tapping.ticksPerBar);
     page->addScoreOnePart(QString(), questionNotes, clef, keySignature, staffLines);
     page->setScoreOneTaps(tapping.analysedTaps, tapping.tally);
     page->scoreOne()->relayout();

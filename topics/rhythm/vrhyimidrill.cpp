@@ -132,9 +132,10 @@ QWidget *TVRhyImiDrill::createResultWidget(QWidget *parent)
     if (timeSig == TTimeSigClass::ts98 || timeSig == TTimeSigClass::ts128)
         page->resize(page->width() * rhyImiWidePagePercent / rhyImiPercent, page->height());
     page->setPlayMetronomeVisible(true);
-    page->showOneScorePage(timeSig, 0, beatGrouping, beamGrouping);
+    page->showOneScorePage(timeSig, 4, beatGrouping, beamGrouping);
     TNotation *score = page->scoreOne();
     score->justified = TNotationJustification::Multi;
+    score->setTapSpacing(tapping.shortestNoteTicks, tapping.ticksPerBar);
     page->addScoreOnePart(QString(), questionNotes, clef, keySignature, staffLines);
     page->setScoreOneTaps(tapping.analysedTaps, tapping.tally);
     page->setQuestionNotation(score, 0);

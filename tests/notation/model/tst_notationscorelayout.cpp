@@ -249,7 +249,7 @@ void TestNotationScoreLayout::timeSpacedSystemsShareBarCount()
     TNotationScore score;
     fillScore(score, {barsOf(8, quarters) << QStringLiteral("L2 CD")});
     score.justified = TNotationJustification::Multi;
-    score.setTimeSpacing(1, 4);
+    score.setTapSpacing(1, 4);
     QCOMPARE(score.timeSpacingUnit, 96);
     score.viewportWidth = 10;
     score.relayout();

@@ -1,9 +1,12 @@
 #include "cloud/topiclevelbatch.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
+#include "support/drawntaps.h"
 #include "support/generatortables.h"
+#include "support/shownresultpage.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
@@ -12,6 +15,7 @@
 #include "topics/rhythm/vpultapdrill.h"
 #include "topics/rhythm/vpultaplevel.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <memory>
@@ -107,6 +111,31 @@ int noteTicks(const QList<TMidiPlayNote> &notes)
     return ticks;
 }
 
+// Less than the levels' tolerance of 64 ticks off a pulse, and more.
+constexpr int nudge = 16;
+constexpr int lateBy = 90;
+
+// A drill on a question of eight bars of drum strokes of the note values
+// given (4 a crotchet, a dotted one in 12/8; 8 a quaver ...), to be tapped
+// from bar 2.
+void drumExtract(TVPulTapDrill &drill, TTimeSigClass::Type timeSig, const QList<int> &noteValues)
+{
+    auto *level = new TVPulTapLevel;
+    level->startByBar = 2;
+    TLevelRhythmTimeSig entry;
+    entry.timeSig = timeSig;
+    entry.barsMin = entry.barsMax = bars;
+    for (int value : noteValues)
+        entry.noteValues.append(TDuration(value, value == 4 && timeSig == TTimeSigClass::ts128 ? 1 : 0));
+    entry.playPercussive = true;
+    entry.playMelodic = false;
+    level->rhythm.items.append(entry);
+    drill.topicLevels.append(level);
+    drill.currentLevel = 0;
+    seedRandom(5);
+    QCOMPARE(drill.generateQuestion(), QString());
+}
+
 } // namespace
 
 class TestVPulTapDrill : public QObject
@@ -126,6 +155,7 @@ private slots:
     void noTimeSignatureNoQuestion();
     void resultPageDrawsTheJudgedTaps_data();
     void resultPageDrawsTheJudgedTaps();
+    void resultPageOnScreen();
 
 private:
     std::unique_ptr<SeedDatabase> m_seed;
@@ -384,33 +414,30 @@ void TestVPulTapDrill::noTimeSignatureNoQuestion()
 void TestVPulTapDrill::resultPageDrawsTheJudgedTaps_data()
 {
     QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<int>>("noteValues");
     QTest::addColumn<bool>("wider");
-    QTest::newRow("4/4") << int(TTimeSigClass::ts44) << false;
-    QTest::newRow("12/8, a wider page") << int(TTimeSigClass::ts128) << true;
+    QTest::newRow("4/4 crotchets and quavers") << int(TTimeSigClass::ts44) << QList<int>{4, 8}
+                                               << false;
+    QTest::newRow("3/4 semiquavers") << int(TTimeSigClass::ts34) << QList<int>{4, 16} << false;
+    QTest::newRow("12/8, a wider page") << int(TTimeSigClass::ts128) << QList<int>{4, 8} << true;
 }
 
-// Taps on every pulse but the first are right and stand on the extract's
-// score with their legend.
+// Taps a little either side of every pulse but the first are right and
+// stand on the extract's score with their legend. The score is spaced by
+// time, wide enough for the taps of its shortest notes, so that each tap
+// stands at its pulse and a pulse on a note at the note.
 void TestVPulTapDrill::resultPageDrawsTheJudgedTaps()
 {
     QFETCH(int, timeSig);
+    QFETCH(QList<int>, noteValues);
     QFETCH(bool, wider);
     TVPulTapDrill drill(nullptr, nullptr);
-    auto *level = new TVPulTapLevel;
-    level->startByBar = 2;
-    TLevelRhythmTimeSig entry;
-    entry.timeSig = TTimeSigClass::Type(timeSig);
-    entry.barsMin = entry.barsMax = bars;
-    entry.noteValues = {TDuration(4, entry.timeSig == TTimeSigClass::ts128 ? 1 : 0), TDuration(8)};
-    entry.playPercussive = true;
-    entry.playMelodic = false;
-    level->rhythm.items.append(entry);
-    drill.topicLevels.append(level);
-    drill.currentLevel = 0;
-    seedRandom(5);
-    QCOMPARE(drill.generateQuestion(), QString());
+    drumExtract(drill, TTimeSigClass::Type(timeSig), noteValues);
+    // Early, on and late by less than the level's tolerance, in turn.
+    int turn = 0;
     for (TTapItem tap : drill.tapping.expectedTaps.mid(1)) {
         tap.question = false;
+        tap.time += (turn++ % 3 - 1) * nudge;
         drill.tapping.recordedTaps.append(tap);
     }
     QCOMPARE(drill.isAnswerCorrect(), QString());
@@ -430,6 +457,59 @@ void TestVPulTapDrill::resultPageDrawsTheJudgedTaps()
     QCOMPARE(page->scoreOne()->tapCounts.value(TTapEnums::Tap_OnTime), pulseCount - 1);
     QCOMPARE(page->scoreOne()->tapCounts, drill.tapping.tally.counts);
     QCOMPARE(drill.tapping.tally.errorCount(), 0);
+    const QString outOfTime = tapsOutOfTime(*page->scoreOne(), drill.tapping.ticksPerBar,
+                                            drill.tapping.shortestNoteTicks);
+    QVERIFY2(outOfTime.isEmpty(), qPrintable(outOfTime));
+}
+
+// The result page of a wrong answer as the student sees it: the extract
+// on one line spaced by time, scrolled sideways when longer than the page,
+// each tap at its pulse in its result's colour, and the legend whole.
+void TestVPulTapDrill::resultPageOnScreen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real screen (run under Xvfb)");
+    StyleSheetInForce style;
+    TVPulTapDrill drill(nullptr, nullptr);
+    drumExtract(drill, TTimeSigClass::ts44, {4, 8});
+    // From the second pulse on, a little either side, but the second beat
+    // of bar 2 late, a tap between its third and fourth beats and the
+    // second beat of bar 3 missed: all in the bars the page shows before it
+    // is scrolled.
+    constexpr int late = 1280;
+    constexpr int between = 1664;
+    constexpr int missed = 2304;
+    QList<int> taps;
+    int turn = 0;
+    for (int pulse = crotchet; pulse < extract; pulse += crotchet) {
+        if (pulse != missed)
+            taps << pulse + (pulse == late ? lateBy : (turn++ % 3 - 1) * nudge);
+        if (pulse + crotchet / 2 == between)
+            taps << between;
+    }
+    for (int time : taps) {
+        TTapItem tap;
+        tap.time = time;
+        drill.tapping.recordedTaps.append(tap);
+    }
+    drill.assessAnswer();
+    QCOMPARE(drill.assessmentText, QStringLiteral("You tapped between pulses."));
+    const TTapTally &tally = drill.tapping.tally;
+    QCOMPARE(tally.counts[TTapEnums::Tap_Late], 1);
+    QCOMPARE(tally.counts[TTapEnums::Tap_Extra], 1);
+    QCOMPARE(tally.counts[TTapEnums::Tap_Missed], 1);
+
+    std::unique_ptr<QWidget> widget(drill.createResultWidget(nullptr));
+    auto *page = qobject_cast<TResultForm *>(widget.get());
+    QVERIFY(page);
+    ShownResultPage shown(page);
+    QVERIFY(shown.show());
+    QCOMPARE(page->scoreOne()->systemCount(), 1);
+    const QString notShown = shown.tapsNotShown(
+        QStringLiteral("vpultapdrill-resultpage"), drill.tapping.ticksPerBar,
+        drill.tapping.shortestNoteTicks,
+        {TTapEnums::Tap_OnTime, TTapEnums::Tap_Late, TTapEnums::Tap_Extra, TTapEnums::Tap_Missed});
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
 }
 
 KORVEL_TEST_MAIN(TestVPulTapDrill)

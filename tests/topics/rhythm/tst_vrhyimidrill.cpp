@@ -6,7 +6,10 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/drawntaps.h"
+#include "support/shownresultpage.h"
 #include "support/smfsummary.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/midifile/smfevent.h"
@@ -17,6 +20,7 @@
 #include "topics/rhythm/vrhyimilevel.h"
 #include "topics/rhythm/vrhyimitopic.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -71,6 +75,9 @@ private slots:
     void accuracyTicks_data();
     void accuracyTicks();
     void resultPageDrawsTheJudgedTaps();
+    void resultPageSpacesTheNotesForTheTaps_data();
+    void resultPageSpacesTheNotesForTheTaps();
+    void resultPageOnScreen();
     void questionAsData();
     void assessorMarksTaps_data();
     void assessorMarksTaps();
@@ -314,6 +321,83 @@ void TestVRhyImiDrill::resultPageDrawsTheJudgedTaps()
              qPrintable(legend.join(QLatin1Char('|'))));
     QVERIFY2(legend.join(QLatin1Char('|')).contains(QStringLiteral("Late")),
              qPrintable(legend.join(QLatin1Char('|'))));
+}
+
+void TestVRhyImiDrill::resultPageSpacesTheNotesForTheTaps_data()
+{
+    QTest::addColumn<int>("levelDefNum");
+    QTest::newRow("crotchets and minims") << 22201;
+    QTest::newRow("semiquavers") << 22205;
+    QTest::newRow("6/8") << 22203;
+    QTest::newRow("quaver triplets") << 22207;
+    QTest::newRow("four bars with rests") << 22208;
+}
+
+// The result page spaces the rhythm by time, wide enough for the taps of
+// its shortest notes, over as many lines as it takes: every note's tap
+// stands at the note, and a tap a little early or late stands off it by as
+// much.
+void TestVRhyImiDrill::resultPageSpacesTheNotesForTheTaps()
+{
+    QFETCH(int, levelDefNum);
+    TVRhyImiDrill &drill = static_cast<TVRhyImiDrill &>(*m_fixture->drill);
+    drill.setCurrentLevel(levelDefNum);
+    seedRandom(7);
+    QCOMPARE(drill.generateQuestion(), QString());
+    const QList<TTapItem> expected = drill.tapping.expectedTaps;
+    drill.tapping.clearTaps();
+    // On, late and early by less than every level's tolerance, in turn.
+    constexpr int nudge = 16;
+    const int nudges[] = {0, nudge, -nudge};
+    for (int i = 0; i < expected.count(); ++i)
+        drill.tapping.recordTapAt(A::tkLeft, answerBar + expected.at(i).time + nudges[i % 3]);
+    QCOMPARE(drill.isAnswerCorrect(), QString());
+    std::unique_ptr<QWidget> widget(drill.createResultWidget(nullptr));
+    auto *page = qobject_cast<TResultForm *>(widget.get());
+    QVERIFY(page);
+    const QString outOfTime = tapsOutOfTime(*page->scoreOne(), drill.tapping.ticksPerBar,
+                                            drill.tapping.shortestNoteTicks);
+    QVERIFY2(outOfTime.isEmpty(), qPrintable(outOfTime));
+}
+
+// The result page of a wrong answer as the student sees it: the rhythm
+// spaced by time, each tap at its note in its result's colour, and the
+// legend whole.
+void TestVRhyImiDrill::resultPageOnScreen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("needs a real screen (run under Xvfb)");
+    StyleSheetInForce style;
+    TVRhyImiDrill &drill = static_cast<TVRhyImiDrill &>(*m_fixture->drill);
+    drill.setCurrentLevel(22201);
+    seedRandom(7);
+    QCOMPARE(drill.generateQuestion(), QString());
+    const QList<TTapItem> expected = drill.tapping.expectedTaps;
+    QCOMPARE(expected.count(), 8);
+    drill.tapping.clearTaps();
+    // A little either side of every note, but the third a little more than
+    // the tolerance early and the last as much late.
+    const int wide = drill.tapping.allowedErrorTicks + 8;
+    constexpr int nudge = 16;
+    const int nudges[] = {0, nudge, -wide, 0, -nudge, nudge, 0, wide};
+    for (int i = 0; i < expected.count(); ++i)
+        drill.tapping.recordTapAt(A::tkLeft, answerBar + expected.at(i).time + nudges[i]);
+    drill.assessAnswer();
+    QVERIFY(!drill.answerCorrect);
+    const TTapTally &tally = drill.tapping.tally;
+    QCOMPARE(tally.counts[A::Tap_OnTime], 6);
+    QCOMPARE(tally.counts[A::Tap_Early], 1);
+    QCOMPARE(tally.counts[A::Tap_Late], 1);
+
+    std::unique_ptr<QWidget> widget(drill.createResultWidget(nullptr));
+    auto *page = qobject_cast<TResultForm *>(widget.get());
+    QVERIFY(page);
+    ShownResultPage shown(page);
+    QVERIFY(shown.show());
+    const QString notShown = shown.tapsNotShown(
+        QStringLiteral("vrhyimidrill-resultpage"), drill.tapping.ticksPerBar,
+        drill.tapping.shortestNoteTicks, {A::Tap_OnTime, A::Tap_Early, A::Tap_Late});
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
 }
 
 // Another front end gets the instructions, a Tap button, the tapping
