@@ -367,7 +367,7 @@ void TestLevelScale::defaultSyllabusLevelsRead_data()
     const int levels = addSyllabusLevelRows(
         m_seed->database(), kDefaultSyllabus,
         QStringLiteral("TOPIC_NUM between 204 and 207"));
-    QCOMPARE(levels, 10);
+    QCOMPARE(levels, 24);
 }
 
 // Every scale level of the default syllabus reads the scales it stores,
