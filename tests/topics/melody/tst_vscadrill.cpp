@@ -3,6 +3,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/notemidinumbers.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/scalelist.h"
@@ -32,36 +33,21 @@ constexpr int melodicMinor = TScale::MelodicMinorNumber;
 constexpr int harmonicMinor = 4;
 constexpr int midiC5 = 60;
 
-Ints midiNumbers(const QList<TMidiPlayNote> &notes)
-{
-    Ints numbers;
-    for (const TMidiPlayNote &note : notes)
-        numbers << note.pitch().midiNumber();
-    return numbers;
-}
 
-// Each note's distance in semitones from the first.
-Ints fromFirst(const Ints &numbers)
-{
-    Ints distances;
-    for (const int number : numbers)
-        distances << number - numbers.first();
-    return distances;
-}
 
 // The scale as the catalogue writes it, played in the direction.
 Ints writtenShape(const TScale &scale, int direction)
 {
     QList<TMidiPlayNote> notes;
     scale.noteList(notes, direction);
-    return fromFirst(midiNumbers(notes));
+    return semitonesFromFirst(noteMidiNumbers(notes));
 }
 
 Ints shownNotes(const TNotation *score)
 {
     QList<TMidiPlayNote> events;
     score->part(0)->voiceMusicEvents(events, 0);
-    return midiNumbers(events);
+    return noteMidiNumbers(events);
 }
 
 } // namespace
@@ -195,16 +181,16 @@ void TestVScaDrill::seededQuestions()
         QCOMPARE(QSet<const TScale *>(drill->choices.cbegin(), drill->choices.cend()).count(),
                  drill->choices.count());
 
-        const Ints notes = midiNumbers(drill->questionNotes);
+        const Ints notes = noteMidiNumbers(drill->questionNotes);
         QCOMPARE(drill->questionNoteCount, notes.count());
-        QVERIFY2(fromFirst(notes) == writtenShape(*scale, direction), qPrintable(where));
+        QVERIFY2(semitonesFromFirst(notes) == writtenShape(*scale, direction), qPrintable(where));
         QList<TMidiPlayNote> stored;
         parseMusicString(stored, scale->NOTES_MP, true);
         if (direction == TLevelScale::AscendingDescending && stored.count() == 8)
             QCOMPARE(notes.count(), 15);
         if (scale->SCALE_NUM == melodicMinor && direction == TLevelScale::AscendingDescending) {
             // Up with the raised sixth and seventh, down by the natural minor.
-            QCOMPARE(fromFirst(notes),
+            QCOMPARE(semitonesFromFirst(notes),
                      (Ints{0, 2, 3, 5, 7, 9, 11, 12, 10, 8, 7, 5, 3, 2, 0}));
         }
         for (const int note : notes)
@@ -341,7 +327,7 @@ void TestVScaDrill::marking()
     QFETCH(QString, expected);
     QFETCH(Ints, complex);
     askOnMiddleC({majorScale, naturalMinor}, majorScale);
-    QCOMPARE(midiNumbers(m_drill->questionNotes), (Ints{60, 62, 64, 65, 67, 69, 71, 72}));
+    QCOMPARE(noteMidiNumbers(m_drill->questionNotes), (Ints{60, 62, 64, 65, 67, 69, 71, 72}));
     m_drill->answerNotes = m_drill->questionNotes;
     m_drill->chosenIndex = -1;
     if (answer == QLatin1String("octave high")) {
@@ -364,7 +350,7 @@ void TestVScaDrill::marking()
     QCOMPARE((Ints{score.expected, score.correct, score.incorrect}), complex);
     if (answer == QLatin1String("wrong name")) {
         // The chosen scale from the same starting note.
-        QCOMPARE(midiNumbers(m_drill->answerNotes), (Ints{60, 62, 63, 65, 67, 68, 70, 72}));
+        QCOMPARE(noteMidiNumbers(m_drill->answerNotes), (Ints{60, 62, 63, 65, 67, 68, 70, 72}));
         QCOMPARE(int(m_drill->answerKey.keyTonality), int(TTonalityClass::tonMinor));
         QCOMPARE(m_drill->solfegeDegree.scaleDegree, 3);
     }

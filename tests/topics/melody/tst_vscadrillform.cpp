@@ -5,6 +5,7 @@
 #include "sound/audiosystem.h"
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
+#include "support/notemidinumbers.h"
 #include "support/scriptedmidiinput.h"
 #include "support/shownwhole.h"
 #include "support/sounddevicelists.h"
@@ -58,13 +59,6 @@ bool onScreen()
     return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-Ints midiNumbers(const QList<TMidiPlayNote> &notes)
-{
-    Ints numbers;
-    for (const TMidiPlayNote &note : notes)
-        numbers << note.pitch().midiNumber();
-    return numbers;
-}
 
 Ints firstScales(int count)
 {
@@ -255,7 +249,7 @@ void TestVScaDrillForm::playedNotesTakeBackTheChosenName()
 {
     open(classical, {majorScale, naturalMinor, harmonicMinor});
     startQuestion(majorScale);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
+    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
     QCOMPARE(m_drill->enteredCount, 1);
     QVERIFY(!m_form->notesEnteredLabel()->isVisibleTo(m_form));
     const int minor = choiceOf(naturalMinor);
@@ -277,7 +271,7 @@ void TestVScaDrillForm::playedNotesTakeBackTheChosenName()
     QCOMPARE(m_form->notesEnteredLabel()->text(), QStringLiteral("You have entered 3 note(s)."));
     // The starting note later in the scale is a note of the answer.
     clickKey(columnC5);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), (Ints{60, 62, 64, 60}));
+    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), (Ints{60, 62, 64, 60}));
     QCOMPARE(m_ended->count(), 0);
 }
 
@@ -341,14 +335,14 @@ void TestVScaDrillForm::nothingChosenOrPlayedIsNoAnswer()
     QCOMPARE(boxes.last().caption, QStringLiteral("Confirm"));
     QCOMPARE(boxes.last().text, QStringLiteral("You have not selected a scale, or entered any notes!"));
     QCOMPARE(m_ended->count(), 0);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
+    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
     QCOMPARE(m_drill->enteredCount, 1);
     QVERIFY(!m_form->playDelayTimer.isActive());
 
     clickKey(columnD5);
     QCOMPARE(m_drill->enteredCount, 2);
     QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
+    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
     QCOMPARE(m_drill->enteredCount, 1);
     QVERIFY(!m_form->notesEnteredLabel()->isVisibleTo(m_form));
     QCOMPARE(m_ended->count(), 0);
@@ -387,7 +381,7 @@ void TestVScaDrillForm::midiKeyboardAnswers()
     QCOMPARE(m_ended->count(), 0);
     keyboard->receive(noteOffMessage(midiChannel, minor.last(), 0), 0);
     QTRY_COMPARE(m_ended->count(), 1);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), minor);
+    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), minor);
     m_drill->assessAnswer();
     QVERIFY(m_drill->answerCorrect);
     hub.setMidiInputListening(false);

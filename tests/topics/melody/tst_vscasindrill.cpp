@@ -3,6 +3,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/notemidinumbers.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/scalelist.h"
@@ -32,21 +33,7 @@ constexpr int naturalMinor = 2;
 constexpr int melodicMinor = TScale::MelodicMinorNumber;
 constexpr int chromaticScale = 19;
 
-Ints midiNumbers(const QList<TMidiPlayNote> &notes)
-{
-    Ints numbers;
-    for (const TMidiPlayNote &note : notes)
-        numbers << note.pitch().midiNumber();
-    return numbers;
-}
 
-Ints fromFirst(const Ints &numbers)
-{
-    Ints distances;
-    for (const int number : numbers)
-        distances << number - numbers.first();
-    return distances;
-}
 
 QString pairText(int scale, int direction)
 {
@@ -124,7 +111,7 @@ void TestVScaSinDrill::askMajorOnMiddleC()
     m_level->startNoteRange.fixedStart = true;
     m_level->startNoteRange.startNote = TPitch::middleC();
     QCOMPARE(m_drill->generateQuestion(), QString());
-    QCOMPARE(midiNumbers(m_drill->questionNotes), (Ints{60, 62, 64, 65, 67, 69, 71, 72}));
+    QCOMPARE(noteMidiNumbers(m_drill->questionNotes), (Ints{60, 62, 64, 65, 67, 69, 71, 72}));
 }
 
 void TestVScaSinDrill::seededQuestions_data()
@@ -171,10 +158,10 @@ void TestVScaSinDrill::seededQuestions()
                  scale->displayName() + QStringLiteral(": ")
                      + TVScaSinDrill::directionText(drill->direction));
 
-        const Ints notes = midiNumbers(drill->questionNotes);
+        const Ints notes = noteMidiNumbers(drill->questionNotes);
         QList<TMidiPlayNote> written;
         scale->noteList(written, drill->direction);
-        QCOMPARE(fromFirst(notes), fromFirst(midiNumbers(written)));
+        QCOMPARE(semitonesFromFirst(notes), semitonesFromFirst(noteMidiNumbers(written)));
         QCOMPARE(drill->questionNoteCount, notes.count());
         QVERIFY(notes.count() <= TVScaSinDrill::maxSungNotes);
         if (scale->SCALE_NUM == chromaticScale
@@ -343,7 +330,7 @@ void TestVScaSinDrill::resultPage()
         QCOMPARE(page->scoreTwoBottom()->part(0)->keySignature().getAccidentals(), 2);
         QList<TMidiPlayNote> shown;
         page->scoreTwoBottom()->part(0)->voiceMusicEvents(shown, 0);
-        QCOMPARE(midiNumbers(shown), midiNumbers(m_drill->sungNotes));
+        QCOMPARE(noteMidiNumbers(shown), noteMidiNumbers(m_drill->sungNotes));
     }
     page->hide();
 }
