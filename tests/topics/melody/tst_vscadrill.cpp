@@ -70,6 +70,7 @@ private slots:
     void fixedStartingNoteIsKept();
     void melodicMinorIsNotOfferedDescending();
     void choicesAreAtMostSixteenSortedByStoredName();
+    void scaleWithoutNotes();
     void instructionAsksToPlayOnlyWithoutOtherEntry();
     void marking_data();
     void marking();
@@ -286,6 +287,18 @@ void TestVScaDrill::choicesAreAtMostSixteenSortedByStoredName()
             QCOMPARE(m_drill->choiceName(renamedIndex), QStringLiteral("AAA our minor"));
     }
     renamed->userName = userName;
+}
+
+// A school's scale whose notes are lost asks nothing, and says why.
+void TestVScaDrill::scaleWithoutNotes()
+{
+    TScale empty;
+    empty.SCALE_NUM = 1000001;
+    empty.name = QStringLiteral("Lost");
+    m_level->scales.scales.append(&empty);
+    m_level->scales.scales.append(&empty);
+    QCOMPARE(m_drill->generateQuestion(), QStringLiteral("The scale Lost has no notes to play."));
+    m_level->scales.scales.clear();
 }
 
 void TestVScaDrill::instructionAsksToPlayOnlyWithoutOtherEntry()

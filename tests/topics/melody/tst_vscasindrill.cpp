@@ -60,6 +60,7 @@ private slots:
     void pairsAreDrawnAlike();
     void scaleTooLongToSing_data();
     void scaleTooLongToSing();
+    void scaleWithoutNotes();
     void marking_data();
     void marking();
     void resultPage_data();
@@ -251,6 +252,17 @@ void TestVScaSinDrill::scaleTooLongToSing()
         QCOMPARE(m_drill->direction, int(TLevelScale::Ascending));
         QCOMPARE(m_drill->questionNoteCount, 14);
     }
+    m_level->scales.scales.clear();
+}
+
+// A school's scale whose notes are lost asks nothing, and says why.
+void TestVScaSinDrill::scaleWithoutNotes()
+{
+    TScale empty;
+    empty.SCALE_NUM = 1000001;
+    empty.name = QStringLiteral("Lost");
+    m_level->scales.scales.append(&empty);
+    QCOMPARE(m_drill->generateQuestion(), QStringLiteral("The scale Lost has no notes to sing."));
     m_level->scales.scales.clear();
 }
 
