@@ -4,6 +4,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "drill/instruments/guitartab.h"
+#include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
@@ -831,6 +832,26 @@ void TResultPageMobile::addTwoScorePart(bool top, const QList<TMidiPlayNote> &no
     part->setKeySignature(key);
     part->timeSigDraw = false;
     part->setVoiceFromMusicEvents(notes, score, 0, int(TNotationStemDirection::Either), true);
+    score->relayout();
+}
+
+void TResultPageMobile::setTwoScoreNotes(bool upper, const QList<TMidiPlayNote> &notes,
+                                         int clef, const TKeySignature &key)
+{
+    TNotation *score = upper ? m_scoreTwoTop : m_scoreTwoBottom;
+    const TClefTypeClass::Type partClef = clef == TClefTypeClass::ctNone
+        ? chooseClefForNotes(notes, false, false, false, true)
+        : TClefTypeClass::Type(clef);
+    score->defaultClef = partClef;
+    prepareTwoScore(score, TTimeSigClass::ts44);
+    score->timeSigDraw = false;
+    TNotationPart *part = score->addPart(-1);
+    part->setClefType(partClef);
+    part->setKeySignature(key);
+    part->timeSigDraw = false;
+    score->insertBar(-1);
+    part->measure(0)->setVoiceFromMusicEvents(notes, 0, notes.size() - 1, 0,
+                                             int(TNotationStemDirection::Either));
     score->relayout();
 }
 

@@ -119,6 +119,12 @@ public:
     // or bass for the notes, percussion draws one staff line.
     void addTwoScorePart(bool top, const QList<TMidiPlayNote> &notes, int clef,
                          const TKeySignature &key);
+    // The upper (upper true) or the lower score made one part of one staff
+    // whose first bar's voice 0 holds all the notes, with the key signature
+    // and no time signature; clef ctNone chooses the treble clef, other
+    // clefs are taken as given.
+    void setTwoScoreNotes(bool upper, const QList<TMidiPlayNote> &notes, int clef,
+                          const TKeySignature &key);
     // A treble and a bass part in each score.
     void fillTwoScoresTwoParts(const QList<TMidiPlayNote> &topPart0,
                                const QList<TMidiPlayNote> &topPart1,

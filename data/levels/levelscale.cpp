@@ -22,7 +22,7 @@ const QString scaleUpDownColumn = QStringLiteral("SCALE_UP_DOWN");
 
 QString TLevelScale::check() const
 {
-    if (ascending || descending || ascendingDescending)
+    if (up || down || upDown)
         return QString();
     return tr("You haven't selected a direction for your scales!  Scales must be played either "
               "ASCENDING, DESCENDING or ASCENDING, THEN DESCENDING!");
@@ -30,16 +30,16 @@ QString TLevelScale::check() const
 
 void TLevelScale::readColumns(const TSqlQuery &query)
 {
-    ascending = query.valueBool(scaleUpColumn);
-    descending = query.valueBool(scaleDownColumn);
-    ascendingDescending = query.valueBool(scaleUpDownColumn);
+    up = query.valueBool(scaleUpColumn);
+    down = query.valueBool(scaleDownColumn);
+    upDown = query.valueBool(scaleUpDownColumn);
 }
 
 void TLevelScale::bindColumns(TSqlQuery &query) const
 {
-    query.bindBool(scaleUpColumn, ascending);
-    query.bindBool(scaleDownColumn, descending);
-    query.bindBool(scaleUpDownColumn, ascendingDescending);
+    query.bindBool(scaleUpColumn, up);
+    query.bindBool(scaleDownColumn, down);
+    query.bindBool(scaleUpDownColumn, upDown);
 }
 
 bool TLevelScale::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum)
@@ -47,7 +47,7 @@ bool TLevelScale::readDetails(TTaskResult &result, TTopicLevelBatch &batch, int 
     QList<int> numbers;
     if (!TTopicLevel::subLevelRead(result, batch, levelDefNum, levelScaleTable, levelScaleColumn, numbers))
         return false;
-    TScaleList::instance()->scalesByNumbers(scales, numbers);
+    scales.assignByNumbers(numbers);
     return true;
 }
 
@@ -61,26 +61,45 @@ bool TLevelScale::writeDetails(TTaskResult &result, const QSqlDatabase &database
 int TLevelScale::randomDirection() const
 {
     QList<int> directions;
-    if (ascending)
+    if (up)
         directions.append(Ascending);
-    if (descending)
+    if (down)
         directions.append(Descending);
-    if (ascendingDescending)
+    if (upDown)
         directions.append(AscendingDescending);
     return directions.isEmpty() ? int(Ascending) : directions.at(randomInt(directions.count()));
 }
 
-TScale *TLevelScale::randomScale(int &direction, bool allowUpDown) const
+QList<QPair<TScale *, int>> TLevelScale::scaleDirections(bool upDownAllowed, int maxNotes) const
 {
+    QList<int> directions;
+    if (up)
+        directions.append(Ascending);
+    if (down)
+        directions.append(Descending);
+    if (upDownAllowed && upDown)
+        directions.append(AscendingDescending);
     QList<QPair<TScale *, int>> pairs;
+    QList<TMidiPlayNote> notes;
     for (TScale *scale : scales) {
-        if (ascending)
-            pairs.append(qMakePair(scale, int(Ascending)));
-        if (descending && scale->SCALE_NUM != melodicMinorScale)
-            pairs.append(qMakePair(scale, int(Descending)));
-        if (allowUpDown && ascendingDescending)
-            pairs.append(qMakePair(scale, int(AscendingDescending)));
+        for (const int direction : qAsConst(directions)) {
+            if (direction == Descending && scale->SCALE_NUM == TScale::MelodicMinorNumber)
+                continue;
+            if (maxNotes > 0) {
+                scale->noteList(notes, direction);
+                if (notes.size() > maxNotes)
+                    continue;
+            }
+            pairs.append(qMakePair(scale, direction));
+        }
     }
+    return pairs;
+}
+
+TScale *TLevelScale::randomScaleAndDirection(int &direction, bool upDownAllowed,
+                                             int maxNotes) const
+{
+    const QList<QPair<TScale *, int>> pairs = scaleDirections(upDownAllowed, maxNotes);
     if (pairs.isEmpty())
         return nullptr;
     const QPair<TScale *, int> &pair = pairs.at(randomInt(pairs.count()));
@@ -88,33 +107,33 @@ TScale *TLevelScale::randomScale(int &direction, bool allowUpDown) const
     return pair.first;
 }
 
-int TLevelScale::answerChoices(TScaleList &out, int direction, int picks, TScale *correct) const
+int TLevelScale::chooseScales(TScaleList &out, int direction, int drawCount, TScale *include) const
 {
     out.clear();
     out.setOwns(false);
     QList<TScale *> remaining;
     for (TScale *scale : scales)
         remaining.append(scale);
-    for (int i = 0; i < picks && !remaining.isEmpty(); ++i) {
+    for (int i = 0; i < drawCount && !remaining.isEmpty(); ++i) {
         TScale *scale = remaining.takeAt(randomInt(remaining.count()));
         const bool neverDescending =
-            direction == Descending && scale->SCALE_NUM == melodicMinorScale;
-        const bool isCorrect = correct && scale->SCALE_NUM == correct->SCALE_NUM;
-        if (!neverDescending && !isCorrect)
+            direction == Descending && scale->SCALE_NUM == TScale::MelodicMinorNumber;
+        const bool included = include && scale->SCALE_NUM == include->SCALE_NUM;
+        if (!neverDescending && !included)
             out.append(scale);
     }
-    if (correct) {
-        out.append(correct);
+    if (include) {
+        out.append(include);
         out.sortByName();
-        return out.indexOf(correct);
+        return out.indexOf(include);
     }
     out.sortByName();
     return out.isEmpty() ? -1 : randomInt(out.count());
 }
 
-void TLevelScale::setRangeOptions(TStartNoteRange &range) const
+void TLevelScale::setRangeSpan(TStartNoteRange &range) const
 {
     range.semis = scales.isEmpty() ? 0 : Music::SemitonesPerOctave;
-    range.up = ascending || ascendingDescending;
-    range.down = descending;
+    range.up = up || upDown;
+    range.down = down;
 }

@@ -4,6 +4,8 @@
 #include "theory/catalogues/scalelist.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QSqlDatabase;
@@ -16,16 +18,14 @@ class TTopicLevelBatch;
 // The scales a level asks, borrowed from the scale catalogue (detail table
 // L_SCALE), and the directions they are played in (level columns SCALE_UP,
 // SCALE_DOWN, SCALE_UP_DOWN), with the random choices of the scale drills.
-// The melodic minor is never asked descending.
+// The melodic minor (TScale::MelodicMinorNumber) is never asked descending:
+// descending, it is the natural minor.
 class TLevelScale
 {
     Q_DECLARE_TR_FUNCTIONS(TLevelScale)
 
 public:
     enum Direction { Ascending = 0, Descending = 1, AscendingDescending = 2 };
-
-    // The scale never asked descending: descending, it is the natural minor.
-    static constexpr int melodicMinorScale = 3;
 
     TLevelScale() = default;
 
@@ -38,21 +38,30 @@ public:
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum);
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database, int levelDefNum) const;
 
-    // One of the chosen directions; Ascending when none is chosen.
+    // One of the chosen directions, each as likely; Ascending when none is
+    // chosen.
     int randomDirection() const;
-    // A chosen scale with a direction it may be played in; null, leaving
-    // direction, when there is none.
-    TScale *randomScale(int &direction, bool allowUpDown) const;
-    // Up to picks answer choices, sorted by name, in a list that borrows
-    // them; with correct given it is among them and its index is returned,
-    // else the index of a random choice. -1 when there is none.
-    int answerChoices(TScaleList &out, int direction, int picks, TScale *correct) const;
-    // The question span and directions the start-note check needs.
-    void setRangeOptions(TStartNoteRange &range) const;
+    // The pairs of a listed scale and a chosen direction it may be played
+    // in, in list order (ascending then descending only when
+    // upDownAllowed); with maxNotes above 0 only those whose notes, played
+    // in that direction, number no more than maxNotes.
+    QList<QPair<TScale *, int>> scaleDirections(bool upDownAllowed, int maxNotes = 0) const;
+    // One of those pairs, each as likely; null, leaving direction, when
+    // there is none.
+    TScale *randomScaleAndDirection(int &direction, bool upDownAllowed, int maxNotes = 0) const;
+    // Up to drawCount scales drawn at random out of the level's (a draw of
+    // the melodic minor descending, or of include, adds nothing), then
+    // include, sorted by name in out, which borrows them. The index of
+    // include; without one the index of a random scale, -1 when out is
+    // empty.
+    int chooseScales(TScaleList &out, int direction, int drawCount, TScale *include) const;
+    // The question span (an octave, none without a scale) and the
+    // directions that the start-note checks need.
+    void setRangeSpan(TStartNoteRange &range) const;
 
-    bool ascending = true;
-    bool descending = false;
-    bool ascendingDescending = false;
+    bool up = true;
+    bool down = false;
+    bool upDown = false;
     TScaleList scales{false};
 };
 

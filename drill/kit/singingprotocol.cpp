@@ -71,12 +71,19 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
     if (answerCount >= expectedCount)
         return false;
     const TPitch pitch(name, octave);
-    for (const TMidiPlayNote &held : qAsConst(answerNotes)) {
-        const bool repeated = rule == SameNameAndOctave
-            ? held.noteName == name && held.octave == octave
-            : held.pitch().midiNumber() == pitch.midiNumber();
-        if (repeated)
+    if (rule == SameAsLastButTheFinal) {
+        const bool repeated = !answerNotes.isEmpty() && answerNotes.last().noteName == name
+            && answerNotes.last().octave == octave;
+        if (repeated && answerCount != expectedCount - 1)
             return false;
+    } else {
+        for (const TMidiPlayNote &held : qAsConst(answerNotes)) {
+            const bool repeated = rule == SameNameAndOctave
+                ? held.noteName == name && held.octave == octave
+                : held.pitch().midiNumber() == pitch.midiNumber();
+            if (repeated)
+                return false;
+        }
     }
     appendPitchNote(answerNotes, pitch, singingAnswerDuration, 0);
     answerCount = answerNotes.size();

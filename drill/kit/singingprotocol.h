@@ -37,8 +37,11 @@ public:
     // When an arriving note counts as one already in the answer.
     enum RepeatRule {
         SameNameAndOctave, // the same spelling in the same octave
-        SameMidiNumber     // the same pitch, however spelled and wherever it comes
+        SameMidiNumber,    // the same pitch, however spelled and wherever it comes
                            // again; the same name in another octave is new
+        SameAsLastButTheFinal // the same spelling in the same octave as the note
+                              // taken last (a held or repeated note), unless it is
+                              // the one note still missing
     };
 
     // resetAnswer puts the form's answer back to its start and tells the

@@ -19,5 +19,5 @@ void TLevelEditorScale::load(const TScaleList &scales)
 
 void TLevelEditorScale::store(TScaleList &scales) const
 {
-    TScaleList::instance()->scalesByNumbers(scales, selectedValues());
+    scales.assignByNumbers(selectedValues());
 }

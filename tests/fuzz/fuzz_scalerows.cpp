@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     scale.name = QStringLiteral("fuzzed");
     scale.NOTES_MP = fields.at(1);
     scale.SOLFEGE_BASE_DEGREE = fields.at(2).trimmed().toInt();
-    scale.solfegeBaseDegree();
+    scale.solfegeDegree();
     scale.validate(QSqlDatabase());
 
     QList<TMidiPlayNote> up;

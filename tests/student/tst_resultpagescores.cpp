@@ -46,6 +46,7 @@ private slots:
     void drillMessageShowsOnlyWithText();
     void fillTwoScoresChoosesTheClefFromTheNotes_data();
     void fillTwoScoresChoosesTheClefFromTheNotes();
+    void twoScoreNotesFillOneBarOfOneScore();
 };
 
 void TestResultPageScores::oneScorePageResetsItsScore()
@@ -190,6 +191,33 @@ void TestResultPageScores::fillTwoScoresChoosesTheClefFromTheNotes()
     QCOMPARE(int(page.scoreTwoBottom()->part(0)->clefType), bottomClef);
     QCOMPARE(noteNumbers(page.scoreTwoTop()), topNotes);
     QCOMPARE(noteNumbers(page.scoreTwoBottom()).size(), 2);
+}
+
+// A scale of fifteen whole notes, an octave low, stands in one bar of the
+// lower score under its own key signature on the treble staff; the upper
+// score keeps what it held.
+void TestResultPageScores::twoScoreNotesFillOneBarOfOneScore()
+{
+    TResultPageMobile page(nullptr);
+    page.show();
+    page.showTwoScorePage();
+    page.setTwoScoreNotes(true, notesOf("L1CDE"), TClefTypeClass::ctNone, TKeySignature(0, true));
+    page.scoreTwoBottom()->addPart(-1);
+    const QList<TMidiPlayNote> scale = notesOf("L1O4DEF#GABC#>DC#<BAGF#ED");
+    page.setTwoScoreNotes(false, scale, TClefTypeClass::ctNone, TKeySignature(2, true));
+
+    const TNotation *bottom = page.scoreTwoBottom();
+    QCOMPARE(bottom->partCount(), 1);
+    QCOMPARE(bottom->part(0)->measureCount(), 1);
+    QCOMPARE(int(bottom->part(0)->clefType), int(TClefTypeClass::ctTreble));
+    QCOMPARE(bottom->part(0)->keySignature().getAccidentals(), 2);
+    QVERIFY(!bottom->part(0)->timeSigDraw);
+    QCOMPARE(noteNumbers(bottom).size(), scale.size());
+    QCOMPARE(noteNumbers(bottom).first(), 50);
+    QCOMPARE(noteNumbers(page.scoreTwoTop()), (QList<int>{60, 62, 64}));
+    // A clef given is kept.
+    page.setTwoScoreNotes(false, scale, TClefTypeClass::ctBass, TKeySignature(2, true));
+    QCOMPARE(int(page.scoreTwoBottom()->part(0)->clefType), int(TClefTypeClass::ctBass));
 }
 
 KORVEL_TEST_MAIN(TestResultPageScores)

@@ -13,6 +13,7 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
+#include "theory/catalogues/scalelist.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
 #include "theory/generators/melody/melinterval.h"
@@ -39,6 +40,10 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/melody/vscadrill.h"
+#include "topics/melody/vscasindrill.h"
+#include "topics/melody/vscasintopic.h"
+#include "topics/melody/vscatopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -198,18 +203,41 @@ const RightAnswer rightAnswers[] = {
          auto &styles = static_cast<TVRhyStyDrill &>(drill);
          styles.answerStyle = styles.questionStyle;
      }},
+    {TVScaTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVScaDrill &>(drill);
+         recognition.chosenIndex = recognition.correctIndex;
+     }},
+    {TVScaTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVScaDrill &>(drill);
+         recognition.chosenIndex = recognition.correctIndex;
+     }},
+    {TVScaSinTopic::classicalTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVScaSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungCount = singing.questionNoteCount;
+     }},
+    {TVScaSinTopic::jazzTopicNumber,
+     [](TDrill &drill) {
+         auto &singing = static_cast<TVScaSinDrill &>(drill);
+         singing.sungNotes = singing.questionNotes;
+         singing.sungCount = singing.questionNoteCount;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
-// after login: the time signatures, the chords, the MIDI drums with their
-// tap sounds, the rhythm fragments, the rhythm style recordings and the
-// melody material.
+// after login: the time signatures, the chords, the scales, the MIDI drums
+// with their tap sounds, the rhythm fragments, the rhythm style recordings
+// and the melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
     TTaskResult result;
     if (!TTimeSigData::load(result, database)
         || !TChordCatalogue::instance()->load(result, database)
+        || !TScaleList::instance()->load(result, database)
         || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
         || !rhythmStyles().load(result, database))

@@ -97,7 +97,7 @@ void TScale::noteList(QList<TMidiPlayNote> &out, int direction) const
     setTimedNoteDurations(out, kScaleNoteDuration);
 }
 
-TScaDeg TScale::solfegeBaseDegree() const
+TScaDeg TScale::solfegeDegree() const
 {
     return TScaDeg(SOLFEGE_BASE_DEGREE, 0);
 }

@@ -40,7 +40,8 @@ public:
     // Direction; other values play it ascending), each a quarter note. The
     // melodic minor goes up and down in every direction but ascending.
     void noteList(QList<TMidiPlayNote> &out, int direction) const;
-    TScaDeg solfegeBaseDegree() const;
+    // The degree that holds "do" in movable solfege.
+    TScaDeg solfegeDegree() const;
 
     QString keyText() const override;
     QString tableName() const override;

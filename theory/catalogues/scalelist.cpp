@@ -114,13 +114,14 @@ QList<int> TScaleList::scaleNumbers() const
     return numbers;
 }
 
-void TScaleList::scalesByNumbers(TOwnedPointerList<TScale> &out, const QList<int> &numbers) const
+void TScaleList::assignByNumbers(const QList<int> &numbers)
 {
-    out.clear();
-    out.setOwns(false);
+    clear();
+    setOwns(false);
+    const TScaleList *catalogue = instance();
     for (const int number : numbers) {
-        if (TScale *scale = findScale(number))
-            out.append(scale);
+        if (TScale *scale = catalogue->findScale(number))
+            append(scale);
     }
 }
 

@@ -36,9 +36,10 @@ public:
     int indexOfName(int position) const;
     void sortByName();
     QList<int> scaleNumbers() const;
-    // Empties out, makes it a non-owning list and fills it with this list's
-    // scales of those numbers, in their order; unknown numbers add nothing.
-    void scalesByNumbers(TOwnedPointerList<TScale> &out, const QList<int> &numbers) const;
+    // Empties the list, makes it borrow its scales and fills it with the
+    // catalogue's scales of those numbers, in their order; numbers the
+    // catalogue lacks add nothing.
+    void assignByNumbers(const QList<int> &numbers);
     // How many scales of this list have a number no scale of other has.
     int countMissingFrom(const TOwnedPointerList<TScale> &other) const;
     // A fresh key for a new scale; -1 with the error when none can be drawn.

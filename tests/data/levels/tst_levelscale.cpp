@@ -21,7 +21,7 @@ const int scaleRecognition = 204;
 
 const int majorScale = 1;
 const int naturalMinor = 2;
-const int melodicMinor = TLevelScale::melodicMinorScale;
+const int melodicMinor = TScale::MelodicMinorNumber;
 
 const QString noDirectionMessage = QStringLiteral(
     "You haven't selected a direction for your scales!  Scales must be played either "
@@ -55,13 +55,15 @@ private slots:
     void check();
     void randomDirection_data();
     void randomDirection();
-    void randomScale_data();
-    void randomScale();
-    void answerChoices_data();
-    void answerChoices();
-    void answerChoicesWithTheCorrectScale();
-    void rangeOptions_data();
-    void rangeOptions();
+    void randomScaleAndDirection_data();
+    void randomScaleAndDirection();
+    void scaleDirectionsWithinANoteCount_data();
+    void scaleDirectionsWithinANoteCount();
+    void chooseScales_data();
+    void chooseScales();
+    void chooseScalesWithTheIncludedScale();
+    void setRangeSpan_data();
+    void setRangeSpan();
     void defaultSyllabusLevelsRead_data();
     void defaultSyllabusLevelsRead();
 
@@ -107,10 +109,10 @@ QList<int> TestLevelScale::storedScales(int levelDefNum)
 void TestLevelScale::setUp(TLevelScale &level, const QList<int> &numbers, bool up, bool down,
                            bool upDown)
 {
-    TScaleList::instance()->scalesByNumbers(level.scales, numbers);
-    level.ascending = up;
-    level.descending = down;
-    level.ascendingDescending = upDown;
+    level.scales.assignByNumbers(numbers);
+    level.up = up;
+    level.down = down;
+    level.upDown = upDown;
 }
 
 void TestLevelScale::readDropsUnknownScalesAndWritesTheRest()
@@ -185,7 +187,7 @@ void TestLevelScale::randomDirection()
     QCOMPARE(seen, directions);
 }
 
-void TestLevelScale::randomScale_data()
+void TestLevelScale::randomScaleAndDirection_data()
 {
     QTest::addColumn<QList<int>>("scales");
     QTest::addColumn<bool>("down");
@@ -204,7 +206,7 @@ void TestLevelScale::randomScale_data()
         << QList<int>({melodicMinor}) << true << true << true << QStringList({"3 2"});
 }
 
-void TestLevelScale::randomScale()
+void TestLevelScale::randomScaleAndDirection()
 {
     QFETCH(QList<int>, scales);
     QFETCH(bool, down);
@@ -217,7 +219,7 @@ void TestLevelScale::randomScale()
     for (uint seed = 1; seed <= 30; ++seed) {
         seedRandom(seed);
         int direction = -7;
-        const TScale *scale = level.randomScale(direction, allowUpDown);
+        const TScale *scale = level.randomScaleAndDirection(direction, allowUpDown);
         if (scale)
             seen.insert(QStringLiteral("%1 %2").arg(scale->SCALE_NUM).arg(direction));
         else
@@ -226,7 +228,49 @@ void TestLevelScale::randomScale()
     QCOMPARE(seen, QSet<QString>(pairs.cbegin(), pairs.cend()));
 }
 
-void TestLevelScale::answerChoices_data()
+void TestLevelScale::scaleDirectionsWithinANoteCount_data()
+{
+    QTest::addColumn<QList<int>>("scales");
+    QTest::addColumn<int>("maxNotes");
+    QTest::addColumn<QStringList>("pairs");
+
+    // The chromatic scale has 13 notes one way, 25 up and down; the melodic
+    // minor 8 up, 15 up and down.
+    const int chromatic = 19;
+    QTest::newRow("no limit") << QList<int>({chromatic}) << 0
+                              << QStringList({"19 0", "19 1", "19 2"});
+    QTest::newRow("room for up and down") << QList<int>({chromatic}) << 25
+                                          << QStringList({"19 0", "19 1", "19 2"});
+    QTest::newRow("one way only") << QList<int>({chromatic}) << 24
+                                  << QStringList({"19 0", "19 1"});
+    QTest::newRow("melodic minor, never descending")
+        << QList<int>({melodicMinor, chromatic}) << 15
+        << QStringList({"3 0", "3 2", "19 0", "19 1"});
+    QTest::newRow("too short for any") << QList<int>({melodicMinor, chromatic}) << 7
+                                       << QStringList();
+}
+
+void TestLevelScale::scaleDirectionsWithinANoteCount()
+{
+    QFETCH(QList<int>, scales);
+    QFETCH(int, maxNotes);
+    QFETCH(QStringList, pairs);
+    TLevelScale level;
+    setUp(level, scales, true, true, true);
+    QStringList found;
+    for (const QPair<TScale *, int> &pair : level.scaleDirections(true, maxNotes))
+        found << QStringLiteral("%1 %2").arg(pair.first->SCALE_NUM).arg(pair.second);
+    QCOMPARE(found, pairs);
+    int direction = -7;
+    const TScale *drawn = level.randomScaleAndDirection(direction, true, maxNotes);
+    QCOMPARE(drawn == nullptr, pairs.isEmpty());
+    if (drawn)
+        QVERIFY(pairs.contains(QStringLiteral("%1 %2").arg(drawn->SCALE_NUM).arg(direction)));
+    else
+        QCOMPARE(direction, -7);
+}
+
+void TestLevelScale::chooseScales_data()
 {
     QTest::addColumn<int>("scaleCount");
     QTest::addColumn<int>("direction");
@@ -241,7 +285,7 @@ void TestLevelScale::answerChoices_data()
 
 // The first scales by number include the melodic minor: descending, it
 // uses up a pick without becoming a choice.
-void TestLevelScale::answerChoices()
+void TestLevelScale::chooseScales()
 {
     QFETCH(int, scaleCount);
     QFETCH(int, direction);
@@ -255,7 +299,7 @@ void TestLevelScale::answerChoices()
     for (uint seed = 1; seed <= 20; ++seed) {
         seedRandom(seed);
         TScaleList out(true);
-        const int asked = level.answerChoices(out, direction, 16, nullptr);
+        const int asked = level.chooseScales(out, direction, 16, nullptr);
         QVERIFY(!out.owns());
         QVERIFY(out.count() >= fewest && out.count() <= most);
         if (direction == TLevelScale::Descending)
@@ -270,7 +314,7 @@ void TestLevelScale::answerChoices()
     }
 }
 
-void TestLevelScale::answerChoicesWithTheCorrectScale()
+void TestLevelScale::chooseScalesWithTheIncludedScale()
 {
     TLevelScale level;
     setUp(level, {1, 2, 4, 5, 6}, true, false, false);
@@ -278,7 +322,7 @@ void TestLevelScale::answerChoicesWithTheCorrectScale()
     for (uint seed = 1; seed <= 20; ++seed) {
         seedRandom(seed);
         TScaleList out;
-        const int index = level.answerChoices(out, TLevelScale::Ascending, 3, correct);
+        const int index = level.chooseScales(out, TLevelScale::Ascending, 3, correct);
         QVERIFY(index >= 0);
         QCOMPARE(out.at(index), correct);
         QCOMPARE(numbersOf(out).count(naturalMinor), 1);
@@ -286,7 +330,7 @@ void TestLevelScale::answerChoicesWithTheCorrectScale()
     }
 }
 
-void TestLevelScale::rangeOptions_data()
+void TestLevelScale::setRangeSpan_data()
 {
     QTest::addColumn<QList<int>>("scales");
     QTest::addColumn<bool>("down");
@@ -300,7 +344,7 @@ void TestLevelScale::rangeOptions_data()
                                  << false;
 }
 
-void TestLevelScale::rangeOptions()
+void TestLevelScale::setRangeSpan()
 {
     QFETCH(QList<int>, scales);
     QFETCH(bool, down);
@@ -312,7 +356,7 @@ void TestLevelScale::rangeOptions()
     range.semis = 5;
     TLevelScale level;
     setUp(level, scales, false, down, upDown);
-    level.setRangeOptions(range);
+    level.setRangeSpan(range);
     QCOMPARE(range.semis, span);
     QCOMPARE(range.up, rangeUp);
     QCOMPARE(range.down, rangeDown);
@@ -323,7 +367,7 @@ void TestLevelScale::defaultSyllabusLevelsRead_data()
     const int levels = addSyllabusLevelRows(
         m_seed->database(), kDefaultSyllabus,
         QStringLiteral("TOPIC_NUM between 204 and 207"));
-    QCOMPARE(levels, 10);
+    QCOMPARE(levels, 24);
 }
 
 // Every scale level of the default syllabus reads the scales it stores,

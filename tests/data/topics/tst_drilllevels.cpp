@@ -62,7 +62,10 @@ const int defaultClassNum = 1;
 TTestGlobal<SampleTopic> scaleSinging(__FILE__, singingTopicNum, "V_SCASIN");
 
 // The seeded levels of the topic in the default syllabus, in sequence.
-const QList<int> singingLevels{20501, 20502, 20503};
+const QList<int> singingLevels{20501, 20502, 20504, 20505, 20506, 20507, 20503, 20508};
+// A level well into the sequence, and one before it.
+const int modesLevel = 20503;
+const int upAndDownLevel = 20502;
 const int noSuchLevel = 20599;
 
 QList<int> levelNumbers(const TLevelList &levels)
@@ -158,10 +161,13 @@ void TestDrillLevels::readsSyllabusLevelsFromProgress_data()
     QTest::addColumn<int>("startIndex");
 
     QTest::newRow("no progress") << 0 << 0 << singingLevels << 0;
-    QTest::newRow("progress") << 0 << 20503 << singingLevels << 2;
-    QTest::newRow("class least level") << 20502 << 20503 << singingLevels.mid(1) << 1;
-    QTest::newRow("progress below the least level") << 20503 << 20502 << singingLevels.mid(2)
-                                                    << 0;
+    const int modes = singingLevels.indexOf(modesLevel);
+    const int upAndDown = singingLevels.indexOf(upAndDownLevel);
+    QTest::newRow("progress") << 0 << modesLevel << singingLevels << modes;
+    QTest::newRow("class least level") << upAndDownLevel << modesLevel
+                                       << singingLevels.mid(upAndDown) << modes - upAndDown;
+    QTest::newRow("progress below the least level") << modesLevel << upAndDownLevel
+                                                    << singingLevels.mid(modes) << 0;
 }
 
 void TestDrillLevels::readsSyllabusLevelsFromProgress()

@@ -35,12 +35,16 @@ TMidiHub &hub()
 
 // The form of a chord sung note by note, as the chord forms use the
 // protocol: nine lights, notes taken from the hub under the rule that a
-// pitch counts once, the last expected note ending the question.
+// pitch counts once (a scale form's rule when given), the last expected
+// note ending the question.
 class ChordSingingForm : public TDrillForm
 {
 public:
-    ChordSingingForm(TDrill *drill, const QList<int> &chord)
-        : TDrillForm(drill, nullptr, drillFormFlags), singing(this, [this] { clearSungNotes(); })
+    ChordSingingForm(TDrill *drill, const QList<int> &chord,
+                     TSingingProtocol::RepeatRule repeatRule)
+        : TDrillForm(drill, nullptr, drillFormFlags),
+          singing(this, [this] { clearSungNotes(); }),
+          rule(repeatRule)
     {
         for (const int midi : chord) {
             TPitch pitch;
@@ -74,6 +78,7 @@ public:
     QList<TMidiPlayNote> sungNotes;
     int sungCount = 0;
     TSingingProtocol singing;
+    const TSingingProtocol::RepeatRule rule;
 
 protected:
     void retranslate() override {}
@@ -92,8 +97,7 @@ protected:
     void connectInput() override
     {
         m_noteOn = connect(&noteHub(), &TMidiHub::noteOn, this, [this](TNoteName name, int octave) {
-            if (singing.takeNote(sungNotes, sungCount, chordNotes.size(), name, octave,
-                                 TSingingProtocol::SameMidiNumber))
+            if (singing.takeNote(sungNotes, sungCount, chordNotes.size(), name, octave, rule))
                 TDrillForm::submitAnswer();
         });
     }
@@ -115,7 +119,9 @@ private:
 // The singing protocol as the chord forms use it: the lights of a chord's
 // notes, the notes it takes (a pitch once, wherever it comes again; the
 // same name in another octave is another note), the last expected note
-// ending the question, and Start while listening beginning afresh.
+// ending the question, and Start while listening beginning afresh; and the
+// scale forms' rule, under which only a note sung again at once is left
+// out, unless it is the last one missing.
 class TestSingingProtocol : public QObject
 {
     Q_OBJECT
@@ -132,7 +138,8 @@ private slots:
     void noteDuringTheStopDelayIsIgnored();
 
 private:
-    void startQuestion(const QList<int> &chord);
+    void startQuestion(const QList<int> &chord,
+                       TSingingProtocol::RepeatRule rule = TSingingProtocol::SameMidiNumber);
     void sing(int midi);
     QPushButton *submit() const;
 
@@ -178,9 +185,10 @@ void TestSingingProtocol::cleanup()
     m_devices.reset();
 }
 
-void TestSingingProtocol::startQuestion(const QList<int> &chord)
+void TestSingingProtocol::startQuestion(const QList<int> &chord,
+                                        TSingingProtocol::RepeatRule rule)
 {
-    m_form = std::make_unique<ChordSingingForm>(m_drill.get(), chord);
+    m_form = std::make_unique<ChordSingingForm>(m_drill.get(), chord, rule);
     m_form->setInputConnected(true);
     TTaskResult result;
     QVERIFY2(m_form->startQuestion(result), qPrintable(result.fullText()));
@@ -227,21 +235,36 @@ void TestSingingProtocol::sungNotes_data()
     QTest::addColumn<QList<int>>("chord");
     QTest::addColumn<QList<int>>("sung");
     QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("rule");
 
+    const int chord = TSingingProtocol::SameMidiNumber;
     const QList<int> cMajor{60, 64, 67};
-    QTest::newRow("in order") << cMajor << QList<int>{60, 64, 67} << QList<int>{60, 64, 67};
+    QTest::newRow("in order") << cMajor << QList<int>{60, 64, 67} << QList<int>{60, 64, 67}
+                              << chord;
     QTest::newRow("the same name an octave higher is new")
-        << cMajor << QList<int>{60, 72, 64} << QList<int>{60, 72, 64};
+        << cMajor << QList<int>{60, 72, 64} << QList<int>{60, 72, 64} << chord;
     QTest::newRow("a pitch sung again later is ignored")
-        << cMajor << QList<int>{60, 64, 60, 64, 67} << QList<int>{60, 64, 67};
+        << cMajor << QList<int>{60, 64, 60, 64, 67} << QList<int>{60, 64, 67} << chord;
     QTest::newRow("the last expected note ends, later notes are ignored")
-        << cMajor << QList<int>{60, 64, 67, 72, 76} << QList<int>{60, 64, 67};
+        << cMajor << QList<int>{60, 64, 67, 72, 76} << QList<int>{60, 64, 67} << chord;
     QTest::newRow("a wrong note takes its place")
-        << cMajor << QList<int>{60, 63, 67} << QList<int>{60, 63, 67};
+        << cMajor << QList<int>{60, 63, 67} << QList<int>{60, 63, 67} << chord;
     QTest::newRow("too few notes leave the question open")
-        << cMajor << QList<int>{60, 64, 64} << QList<int>{60, 64};
+        << cMajor << QList<int>{60, 64, 64} << QList<int>{60, 64} << chord;
     QTest::newRow("an octave low throughout")
-        << QList<int>{55, 59, 62, 65} << QList<int>{43, 47, 50, 53} << QList<int>{43, 47, 50, 53};
+        << QList<int>{55, 59, 62, 65} << QList<int>{43, 47, 50, 53} << QList<int>{43, 47, 50, 53}
+        << chord;
+
+    const int scale = TSingingProtocol::SameAsLastButTheFinal;
+    const QList<int> upAndDown{60, 62, 64, 62, 60};
+    QTest::newRow("scale: held notes count once")
+        << upAndDown << QList<int>{60, 60, 62, 64, 64, 62, 60} << upAndDown << scale;
+    QTest::newRow("scale: a pitch comes again after others")
+        << upAndDown << upAndDown << upAndDown << scale;
+    QTest::newRow("scale: the last note may repeat the one before")
+        << QList<int>{60, 62, 62} << QList<int>{60, 62, 62} << QList<int>{60, 62, 62} << scale;
+    QTest::newRow("scale: a repeat before the last is left out")
+        << QList<int>{60, 62, 62, 64} << QList<int>{60, 62, 62} << QList<int>{60, 62} << scale;
 }
 
 void TestSingingProtocol::sungNotes()
@@ -249,8 +272,9 @@ void TestSingingProtocol::sungNotes()
     QFETCH(QList<int>, chord);
     QFETCH(QList<int>, sung);
     QFETCH(QList<int>, taken);
+    QFETCH(int, rule);
 
-    startQuestion(chord);
+    startQuestion(chord, TSingingProtocol::RepeatRule(rule));
     QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
     QTest::mouseClick(submit(), Qt::LeftButton);
     QVERIFY(m_microphone->isRecording);

@@ -174,7 +174,7 @@ void TestLevelEditorScale::emptyLevelLeavesEveryScaleAvailable()
 {
     TLevelEditorScale panel;
     TScaleList scales(false);
-    TScaleList::instance()->scalesByNumbers(scales, {1, 2});
+    scales.assignByNumbers({1, 2});
     panel.load(scales);
     QCOMPARE(panel.includedList()->count(), 2);
 
@@ -183,7 +183,7 @@ void TestLevelEditorScale::emptyLevelLeavesEveryScaleAvailable()
     QCOMPARE(panel.includedList()->count(), 0);
     QCOMPARE(panel.availableList()->count(), TScaleList::instance()->count());
     QVERIFY(!panel.findChild<QToolButton *>(QStringLiteral("btnExclude"))->isEnabled());
-    TScaleList::instance()->scalesByNumbers(scales, {3});
+    scales.assignByNumbers({3});
     panel.store(scales);
     QVERIFY(scales.isEmpty());
 }
@@ -201,7 +201,7 @@ void TestLevelEditorScale::storeDropsUnknownScalesAndFollowsNames()
     gone.name = QStringLiteral("Gone scale");
 
     TScaleList scales(false);
-    TScaleList::instance()->scalesByNumbers(scales, {last, middle});
+    scales.assignByNumbers({last, middle});
     scales.append(&gone);
     scales.append(TScaleList::instance()->findScale(first));
     TLevelEditorScale panel;

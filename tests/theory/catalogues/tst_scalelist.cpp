@@ -261,7 +261,7 @@ void TestScaleList::loadReadsEveryColumn()
     QVERIFY(!scale->EDITABLE);
     QVERIFY(scale->ENHARMONIC_NOTE_ENTRY);
     QCOMPARE(scale->SOLFEGE_BASE_DEGREE, 4);
-    QCOMPARE(scale->solfegeBaseDegree().scaleDegree, 4);
+    QCOMPARE(scale->solfegeDegree().scaleDegree, 4);
     QCOMPARE(scale->TONALITY, int(T::tonMixolydian));
     QVERIFY(!scale->modified && !scale->isNew && !scale->deleted);
     // Loading again replaces the catalogue rather than adding to it.
@@ -368,21 +368,23 @@ void TestScaleList::lookUps()
     QCOMPARE(list.indexOfName(lydian), -1);
     QCOMPARE(list.indexOfName(list.count()), -1);
 
-    // The out list owned a scale of its own: it goes, and out owns nothing.
+    // The list owned a scale of its own: it goes, and the list borrows the
+    // catalogue's scales of the numbers it has, in their order.
     TScaleList chosen;
     newScale(chosen, 1, QStringLiteral("Own"));
-    list.scalesByNumbers(chosen, {7, 2, 4, 7});
+    chosen.assignByNumbers({7, 2, 999, 4, 7});
     QVERIFY(!chosen.owns());
-    QCOMPARE(chosen.count(), 3);
-    QCOMPARE(chosen.at(0), list.findScale(7));
-    QCOMPARE(chosen.at(1), list.findScale(2));
-    QCOMPARE(chosen.at(2), list.findScale(7));
+    QCOMPARE(chosen.count(), 4);
+    QCOMPARE(chosen.at(0), catalogue()->findScale(7));
+    QCOMPARE(chosen.at(1), catalogue()->findScale(2));
+    QCOMPARE(chosen.at(2), catalogue()->findScale(4));
+    QCOMPARE(chosen.at(3), catalogue()->findScale(7));
 
-    // 5 and 9 are not among the chosen.
+    // 5 and 9 are not among the chosen, 4 is not in the list.
     QCOMPARE(list.countMissingFrom(chosen), 2);
-    QCOMPARE(chosen.countMissingFrom(list), 0);
+    QCOMPARE(chosen.countMissingFrom(list), 1);
     QCOMPARE(list.scaleNumbers().size(), 4);
-    QCOMPARE(chosen.scaleNumbers(), QList<int>({7, 2, 7}));
+    QCOMPARE(chosen.scaleNumbers(), QList<int>({7, 2, 4, 7}));
 }
 
 void TestScaleList::newScaleNumbersAreTheSchools()

@@ -1,0 +1,179 @@
+#include "topics/melody/vscadrillform.h"
+
+#include "drill/instruments/drillbuttonbox.h"
+#include "drill/instruments/screendevices.h"
+#include "sound/midihub.h"
+#include "theory/musicconstants.h"
+#include "theory/notes/noteoperations.h"
+#include "topics/melody/vscadrill.h"
+#include "widgets/buttongroup.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int scaRecSpacerSide = 20;
+constexpr int scaRecRowsPerColumn = 8;
+
+} // namespace
+
+TVScaDrillForm::TVScaDrillForm(TDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags), m_drill(qobject_cast<TVScaDrill *>(drill))
+{
+    replayRestartsAnswer = true;
+    setObjectName(QStringLiteral("TVScaDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formWidth, formHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+
+    layout->addWidget(makeHelpButton(), 0, Qt::AlignRight);
+    layout->addWidget(makeInstructionsLabel(Qt::AlignCenter));
+    layout->addItem(new QSpacerItem(scaRecSpacerSide, scaRecSpacerSide, QSizePolicy::Minimum,
+                                    QSizePolicy::Minimum));
+
+    m_scaleGroup = new QFrame(this);
+    m_scaleGroup->setObjectName(QStringLiteral("scaleGroup"));
+    m_scaleGroup->setFrameShape(QFrame::Box);
+    m_scaleGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_choices = new TButtonGroup(this);
+    auto *grid = new QGridLayout(m_scaleGroup);
+    grid->setObjectName(QStringLiteral("scaleLayout"));
+    for (int id = 0; id < scaleButtonCount; ++id) {
+        auto *button = new QRadioButton(m_scaleGroup);
+        button->setObjectName(QStringLiteral("scale%1").arg(id));
+        m_choices->addButton(button, id);
+        grid->addWidget(button, id % scaRecRowsPerColumn, id / scaRecRowsPerColumn);
+    }
+    layout->addWidget(m_scaleGroup);
+
+    m_notesEntered = new QLabel(this);
+    m_notesEntered->setObjectName(QStringLiteral("numNotesEntered"));
+    layout->addWidget(m_notesEntered);
+    layout->addWidget(makeNoSoundNotice());
+    layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
+
+    retranslate();
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_notesEntered->setText(tr("numNotesEntered placeholder"));
+}
+
+QRadioButton *TVScaDrillForm::scaleButton(int id) const
+{
+    return qobject_cast<QRadioButton *>(m_choices->button(id));
+}
+
+void TVScaDrillForm::retranslate()
+{
+    helpButton()->setToolTip(tr("Help"));
+    helpButton()->setText(QString());
+}
+
+void TVScaDrillForm::connectInput()
+{
+    TMidiHub *hub = &noteHub();
+    connect(hub, &TMidiHub::noteOn, this, &TVScaDrillForm::noteOn, Qt::UniqueConnection);
+    connect(hub, &TMidiHub::noteOff, this, &TVScaDrillForm::noteOff, Qt::UniqueConnection);
+}
+
+void TVScaDrillForm::disconnectInput()
+{
+    TMidiHub *hub = &noteHub();
+    disconnect(hub, &TMidiHub::noteOn, this, &TVScaDrillForm::noteOn);
+    disconnect(hub, &TMidiHub::noteOff, this, &TVScaDrillForm::noteOff);
+}
+
+QString TVScaDrillForm::checkAnswerComplete()
+{
+    // The starting note alone, which the form entered, is no answer.
+    if (m_choices->checkedId() < 0 && m_drill->enteredCount <= 1)
+        return tr("You have not selected a scale, or entered any notes!");
+    return QString();
+}
+
+void TVScaDrillForm::playQuestion()
+{
+    playNotes(m_drill->questionNotes);
+}
+
+void TVScaDrillForm::startAnswer()
+{
+    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
+    const TPitch start = m_drill->startNote.pitch();
+    if (TScreenDevices *screens = devices()) {
+        screens->clearMarks();
+        screens->markNote(start, false);
+    }
+    m_drill->chosenIndex = -1;
+    m_drill->answerNotes.clear();
+    m_drill->enteredCount = 0;
+    enterNote(start);
+    if (m_drill->controllers.enabled[TLevelControllers::MidiIn]) {
+        openMidiInput();
+        noteHub().setMidiInputListening(true);
+    }
+    m_notesEntered->hide();
+    if (QPushButton *submit = submitButton())
+        submit->setFocus(Qt::OtherFocusReason);
+    playQuestionDelayed();
+}
+
+void TVScaDrillForm::showQuestion()
+{
+    m_choices->uncheckAll();
+    const int shown = m_drill->choices.size();
+    for (int id = 0; id < scaleButtonCount; ++id) {
+        QAbstractButton *button = m_choices->button(id);
+        button->setVisible(id < shown);
+        if (id < shown)
+            button->setText(m_drill->choiceName(id));
+    }
+    m_scaleGroup->setEnabled(m_drill->controllers.otherEntryAllowed());
+    instructionsLabel()->setText(m_drill->instructionText);
+    applyRememberedTempo();
+    startAnswer();
+}
+
+void TVScaDrillForm::storeAnswer()
+{
+    m_drill->chosenIndex = m_choices->checkedId();
+}
+
+void TVScaDrillForm::noteOn(TNoteName name, int octave)
+{
+    if (questionActive)
+        enterNote(TPitch(name, octave));
+}
+
+void TVScaDrillForm::noteOff(TNoteName, int)
+{
+    // Whichever key is let go once the scale is complete.
+    if (questionActive && m_drill->enteredCount == m_drill->questionNoteCount)
+        submitAnswer();
+}
+
+void TVScaDrillForm::enterNote(const TPitch &pitch)
+{
+    const int entered = m_drill->enteredCount;
+    if (entered > 0)
+        m_choices->uncheckAll();
+    if (entered >= m_drill->questionNoteCount)
+        return;
+    if (entered == 1 && pitch.midiNumber() == m_drill->answerNotes.first().pitch().midiNumber())
+        return;
+    appendPitchNote(m_drill->answerNotes, pitch, Music::WholeNote, 0);
+    m_drill->enteredCount = m_drill->answerNotes.size();
+    if (entered > 0) {
+        m_notesEntered->setText(
+            tr("You have entered %n note(s).", nullptr, m_drill->enteredCount));
+        m_notesEntered->show();
+    }
+    noteHub().setExpectedNoteIndex(m_drill->enteredCount);
+}

@@ -1,0 +1,61 @@
+#ifndef TOPICS_MELODY_VSCADRILLFORM_H
+#define TOPICS_MELODY_VSCADRILLFORM_H
+
+#include "drill/form/drillform.h"
+#include "theory/notename.h"
+
+class QFrame;
+class QLabel;
+class QRadioButton;
+class TButtonGroup;
+class TPitch;
+class TVScaDrill;
+
+// The window in which the student names the scale heard, picking one of up
+// to sixteen scale names, or plays it back, starting note included, on an
+// on-screen instrument or a MIDI keyboard. The starting note is entered
+// for the student; a played note takes back a picked name, and releasing
+// a key once the scale's notes are all in submits the answer.
+class TVScaDrillForm : public TDrillForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int scaleButtonCount = 16;
+    static constexpr int formWidth = 600;
+    static constexpr int formHeight = 400;
+
+    TVScaDrillForm(TDrill *drill, QWidget *parent);
+
+    // The scale button of that id, 0 to 15, down the first column of eight,
+    // then the second.
+    QRadioButton *scaleButton(int id) const;
+    QFrame *scaleGroup() const { return m_scaleGroup; }
+    QLabel *notesEnteredLabel() const { return m_notesEntered; }
+
+protected:
+    void retranslate() override;
+    void connectInput() override;
+    void disconnectInput() override;
+    QString checkAnswerComplete() override;
+    void playQuestion() override;
+    void startAnswer() override;
+    void showQuestion() override;
+    void storeAnswer() override;
+
+private slots:
+    void noteOn(TNoteName name, int octave);
+    void noteOff(TNoteName name, int octave);
+
+private:
+    // Enters a played note of the answer, no more than the scale has; the
+    // starting note played again right after it was given adds nothing.
+    void enterNote(const TPitch &pitch);
+
+    TVScaDrill *const m_drill;
+    TButtonGroup *m_choices = nullptr;
+    QFrame *m_scaleGroup = nullptr;
+    QLabel *m_notesEntered = nullptr;
+};
+
+#endif // TOPICS_MELODY_VSCADRILLFORM_H

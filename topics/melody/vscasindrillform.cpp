@@ -1,0 +1,188 @@
+#include "topics/melody/vscasindrillform.h"
+
+#include "drill/instruments/microphoneimage.h"
+#include "drill/instruments/screendevices.h"
+#include "sound/midihub.h"
+#include "theory/notes/noteoperations.h"
+#include "topics/melody/vscasindrill.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int scaSinSpacerSide = 20;
+constexpr int scaSinSideSpacerWidth = 40;
+
+QSpacerItem *scaSinSpacer(int width, QSizePolicy::Policy horizontal,
+                          QSizePolicy::Policy vertical = QSizePolicy::Minimum)
+{
+    return new QSpacerItem(width, scaSinSpacerSide, horizontal, vertical);
+}
+
+// A row of lights without margins, one pixel apart.
+QHBoxLayout *scaSinLightRow(QWidget *row)
+{
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+} // namespace
+
+TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(qobject_cast<TVScaSinDrill *>(drill)),
+      m_singing(this, [this] { clearSungNotes(); })
+{
+    setObjectName(QStringLiteral("TVScaSinDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formWidth, formHeight);
+    replayRestartsAnswer = true;
+
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_scaleName = new QLabel(this);
+    m_scaleName->setObjectName(QStringLiteral("scaleName"));
+    m_scaleName->setFrameShape(QFrame::StyledPanel);
+    m_scaleName->setFrameShadow(QFrame::Plain);
+    m_scaleName->setAlignment(Qt::AlignCenter);
+
+    m_progress = new QGroupBox(this);
+    m_progress->setObjectName(QStringLiteral("LMDGroupBox2"));
+    m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *rows = new QVBoxLayout(m_progress);
+    auto *firstRow = new QWidget(m_progress);
+    firstRow->setObjectName(QStringLiteral("progressRow1"));
+    m_singing.addLights(firstRow, scaSinLightRow(firstRow), firstRowLights);
+    m_secondRow = new QWidget(m_progress);
+    m_secondRow->setObjectName(QStringLiteral("progressRow2"));
+    QHBoxLayout *secondLights = scaSinLightRow(m_secondRow);
+    secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    m_singing.addLights(m_secondRow, secondLights, secondRowLights);
+    secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    rows->addWidget(firstRow);
+    rows->addWidget(m_secondRow);
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    nameRow->addWidget(m_scaleName);
+    nameRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    auto *progressRow = new QHBoxLayout;
+    progressRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    progressRow->addWidget(m_progress);
+    progressRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    auto *column = new QVBoxLayout;
+    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
+    column->addWidget(instructions);
+    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
+    column->addLayout(nameRow);
+    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
+    column->addLayout(progressRow);
+    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->addWidget(help, 0, 1, Qt::AlignRight);
+    grid->addWidget(m_microphoneImage, 1, 1);
+    grid->addLayout(column, 1, 0, 2, 1);
+    grid->addWidget(makeNoSoundNotice(), 3, 0, 1, 2);
+    grid->addWidget(m_singingInstructions, 4, 0);
+    grid->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 5,
+                  0);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 6, 0, 1,
+                    2);
+
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_scaleName->setText(tr("Scale name"));
+    m_singingInstructions->setText(tr("singing instructions placeholder"));
+    retranslate();
+}
+
+void TVScaSinDrillForm::retranslate()
+{
+    helpButton()->setText(tr("..."));
+    m_progress->setTitle(tr("Progress"));
+    m_singingInstructions->setProperty("style", tr("topicInstructions2"));
+}
+
+QString TVScaSinDrillForm::checkAnswerComplete()
+{
+    return QString();
+}
+
+void TVScaSinDrillForm::playQuestion()
+{
+    playNote(m_drill->startNote);
+}
+
+void TVScaSinDrillForm::startAnswer()
+{
+    m_singing.startAnswer();
+}
+
+void TVScaSinDrillForm::showQuestion()
+{
+    m_singing.showLights(m_drill->questionNoteCount);
+    m_secondRow->setVisible(m_drill->questionNoteCount > firstRowLights);
+    m_scaleName->setText(m_drill->questionText);
+    instructionsLabel()->setText(tr("Sing the scale from the given starting note."));
+    m_singingInstructions->setText(TDrill::singInstructions());
+    applyRememberedTempo();
+    startAnswer();
+}
+
+void TVScaSinDrillForm::storeAnswer()
+{
+}
+
+void TVScaSinDrillForm::submitAnswer()
+{
+    m_singing.submitPressed();
+}
+
+void TVScaSinDrillForm::connectInput()
+{
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVScaSinDrillForm::noteOn);
+}
+
+void TVScaSinDrillForm::disconnectInput()
+{
+    disconnect(m_noteOnConnection);
+}
+
+void TVScaSinDrillForm::noteOn(TNoteName name, int octave)
+{
+    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->questionNoteCount,
+                           name, octave, TSingingProtocol::SameAsLastButTheFinal))
+        TDrillForm::submitAnswer();
+}
+
+void TVScaSinDrillForm::clearSungNotes()
+{
+    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
+    m_drill->sungNotes.clear();
+    m_drill->sungCount = 0;
+
+    TScreenDevices *screen = devices();
+    if (screen && m_drill->controllers.showControllers)
+        screen->markNotes(notePitches(m_drill->questionNotes), false);
+}
