@@ -39,6 +39,10 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/pitch/vabspitdrill.h"
+#include "topics/pitch/vabspittopic.h"
+#include "topics/pitch/vpitcomdrill.h"
+#include "topics/pitch/vpitcomtopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -197,6 +201,17 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &styles = static_cast<TVRhyStyDrill &>(drill);
          styles.answerStyle = styles.questionStyle;
+     }},
+    {TVPitComTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &comparison = static_cast<TVPitComDrill &>(drill);
+         comparison.userAnswer = comparison.correctAnswer;
+     }},
+    {TVAbsPitTopic::topicNumber,
+     [](TDrill &drill) {
+         // The notes heard, or the note named for a recall question.
+         auto &absolute = static_cast<TVAbsPitDrill &>(drill);
+         absolute.answerNotes = absolute.questionNotes;
      }},
 };
 
