@@ -23,6 +23,20 @@ namespace {
 // A wrong chord answer plays back broken upwards, a rest, then together.
 constexpr int absPitBrokenThenBlock = 2;
 constexpr int absPitBlockChord = 0;
+// A stored range may reach past what MIDI plays; questions keep within it
+// (MIDI 0 would be read as a rest).
+constexpr int absPitLowestMidi = 1;
+constexpr int absPitHighestMidi = 127;
+
+int absPitRangeBottom(const TPitchRange &range)
+{
+    return qMax(range.bottom.midiNumber(), absPitLowestMidi);
+}
+
+int absPitRangeTop(const TPitchRange &range)
+{
+    return qMin(range.top.midiNumber(), absPitHighestMidi);
+}
 
 bool pitchAllowed(const TVAbsPitLevel &level, int midiNumber)
 {
@@ -92,8 +106,8 @@ QString TVAbsPitDrill::generateQuestion()
 int TVAbsPitDrill::pickPitch(int topReduction, int lowestMidi)
 {
     const TPitchRange &range = level->startNoteRange.range;
-    const int bottom = qMax(range.bottom.midiNumber(), lowestMidi);
-    const int top = range.top.midiNumber() - topReduction;
+    const int bottom = qMax(absPitRangeBottom(range), lowestMidi);
+    const int top = absPitRangeTop(range) - topReduction;
     QVector<int> candidates;
     for (int midi = bottom; midi <= top; ++midi) {
         if (pitchAllowed(*level, midi))
@@ -119,8 +133,8 @@ QString TVAbsPitDrill::generateOnePitch()
 QString TVAbsPitDrill::generateTwoPitches()
 {
     const TPitchRange &range = level->startNoteRange.range;
-    const int bottom = range.bottom.midiNumber();
-    const int top = range.top.midiNumber();
+    const int bottom = absPitRangeBottom(range);
+    const int top = absPitRangeTop(range);
     QVector<QPair<int, int>> candidates;
     for (int interval = qMax(level->minInterval, 1); interval <= Music::SemitonesPerOctave;
          ++interval) {

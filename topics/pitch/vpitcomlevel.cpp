@@ -6,17 +6,6 @@
 #include <QPair>
 #include <QVector>
 
-namespace {
-
-// The MIDI number's pitch class, also for the notes below C0.
-int pitchClassOf(int midiNumber)
-{
-    const int pitchClass = midiNumber % Music::SemitonesPerOctave;
-    return pitchClass < 0 ? pitchClass + Music::SemitonesPerOctave : pitchClass;
-}
-
-} // namespace
-
 QString TVPitComLevel::check()
 {
     if (maxInterval < minInterval)
@@ -79,12 +68,12 @@ int TVPitComLevel::intervalStep(int index)
 void TVPitComLevel::choosePitchPair(int &first, int &second, bool stopAtFirst) const
 {
     QVector<QPair<int, int>> pairs;
+    // Every note asked lies between MIDI 36 and 95.
     const auto allowed = [this](int midiNumber) {
-        return allowedNotes.pitchClasses.at(size_t(pitchClassOf(midiNumber)));
+        return allowedNotes.pitchClasses.at(size_t(midiNumber % Music::SemitonesPerOctave));
     };
     // A unison comes only from the same-note choice. Stored data may hold
-    // any index: none beyond two octaves is ever asked, so the notes stay
-    // within MIDI 36 to 95.
+    // any index: none beyond two octaves is ever asked.
     const int startIndex = qMax(minInterval, 1);
     const int endIndex = qMin(maxInterval, compoundOctaveIndex);
     for (int pitchClass = 0; pitchClass < Music::SemitonesPerOctave; ++pitchClass) {

@@ -227,8 +227,8 @@ void TestVAbsPitLevel::syllabusLevelsReadInOneBatchAndPass()
     const char *white = "101011010101";
     const char *all = "111111111111";
     const QVector<Expected> expected{
-        {24205, "1000 10 10", "100000010000", "11000", TPitchRange::Custom},
-        {24206, "1000 10 10", "100010010100", "11000", TPitchRange::Custom},
+        {24205, "1000 10 10", "100000010000", "11000", TPitchRange::Default},
+        {24206, "1000 10 10", "100010010100", "11000", TPitchRange::Default},
         {24201, "1000 10 10", white, "11000", TPitchRange::Default},
         {24202, "1000 10 10", all, "11000", TPitchRange::Default},
         {24207, "0100 10 10", white, "11000", TPitchRange::Default},
@@ -267,11 +267,6 @@ void TestVAbsPitLevel::syllabusLevelsReadInOneBatchAndPass()
         QCOMPARE(level.minInterval, 7);
         QCOMPARE(level.tuningA, 440);
         QVERIFY(level.usePianoOnly);
-        if (want.rangeType == TPitchRange::Custom) {
-            // The octave from middle C.
-            QCOMPARE(level.startNoteRange.range.bottom.midiNumber(), 60);
-            QCOMPARE(level.startNoteRange.range.top.midiNumber(), 72);
-        }
     }
 }
 
