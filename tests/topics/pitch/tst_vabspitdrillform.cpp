@@ -24,7 +24,6 @@
 #include "topics/pitch/vabspitdrillform.h"
 #include "topics/pitch/vabspitlevel.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -56,25 +55,6 @@ Ints numbersOf(const QList<TMidiPlayNote> &notes)
             numbers << note.noteNum;
     }
     return numbers;
-}
-
-QVector<float> readRaw(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QVector<float> samples(bytes.size() / int(sizeof(float)));
-    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(float));
-    return samples;
-}
-
-float peakOf(const QVector<float> &samples, int from, int to)
-{
-    float peak = 0.0F;
-    for (int i = from; i < to && i < samples.size(); ++i)
-        peak = std::max(peak, std::abs(samples.at(i)));
-    return peak;
 }
 
 } // namespace
@@ -390,15 +370,15 @@ void TestVAbsPitDrillForm::sineQuestionSoundsItsTuning()
     // The file PCM writes out what it holds when it closes.
     wave->close();
 
-    const QVector<float> written = readRaw(rawFile());
+    const QVector<float> written = renderednotes::readRawFloats(rawFile());
     const int toneSamples = TToneGen::kSampleRate * TVAbsPitDrillForm::sineDurationMs / 1000;
     QVERIFY2(written.size() >= toneSamples, qPrintable(QString::number(written.size())));
     const double found = renderednotes::fundamentalHz(written, toneSamples / 5,
                                                       TToneGen::kSampleRate, 100.0, 1000.0);
     QVERIFY2(std::abs(found - 221.0) < 1.0, qPrintable(QStringLiteral("%1 Hz").arg(found)));
     // Sounding through the half second, silent after it.
-    QVERIFY(peakOf(written, toneSamples / 5, toneSamples * 9 / 10) > 0.1F);
-    QCOMPARE(peakOf(written, toneSamples, written.size()), 0.0F);
+    QVERIFY(renderednotes::peakBetween(written, toneSamples / 5, toneSamples * 9 / 10) > 0.1F);
+    QCOMPARE(renderednotes::peakBetween(written, toneSamples, written.size()), 0.0F);
 }
 
 void TestVAbsPitDrillForm::pictureOnScreen_data()
