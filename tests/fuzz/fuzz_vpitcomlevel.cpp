@@ -20,12 +20,11 @@
 
 namespace {
 
-const QStringList kColumns{"MELODY_BARS", "ALLOW_HIGHER", "ALLOW_LOWER",    "ALLOW_SAME",
-                           "INSTRUMENT_SAME", "INSTRUMENT_DIFF", "MIN_INTERVAL",
-                           "MAX_INTERVAL", "NOTE_C",      "NOTE_CSH",       "NOTE_D",
-                           "NOTE_DSH",    "NOTE_E",       "NOTE_F",         "NOTE_FSH",
-                           "NOTE_G",      "NOTE_GSH",     "NOTE_A",         "NOTE_BB",
-                           "NOTE_B"};
+const QStringList kColumns{"MELODY_BARS",     "ALLOW_HIGHER",    "ALLOW_LOWER",  "ALLOW_SAME",
+                           "INSTRUMENT_SAME", "INSTRUMENT_DIFF", "MIN_INTERVAL", "MAX_INTERVAL",
+                           "NOTE_C",          "NOTE_CSH",        "NOTE_D",       "NOTE_DSH",
+                           "NOTE_E",          "NOTE_F",          "NOTE_FSH",     "NOTE_G",
+                           "NOTE_GSH",        "NOTE_A",          "NOTE_BB",      "NOTE_B"};
 constexpr int kQuestions = 6;
 
 QList<int> sounding(const QList<TMidiPlayNote> &notes)

@@ -7,6 +7,7 @@
 #include "student/resultform.h"
 #include "support/recordingmidioutput.h"
 #include "support/sounddevicelists.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/gminstruments.h"
@@ -100,12 +101,14 @@ private:
     TVPitComLevel &plainLevel(const QString &directions, const QString &notes, int minInterval,
                               int maxInterval);
 
+    TemporaryHome m_home;
     std::unique_ptr<TopicFixture> m_fixture;
     TVPitComDrill *m_drill = nullptr;
 };
 
 void TestVPitComDrill::initTestCase()
 {
+    QVERIFY(m_home.isValid());
     m_fixture = std::make_unique<TopicFixture>(topicNumber);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->errorText()));
     m_drill = qobject_cast<TVPitComDrill *>(m_fixture->drill.get());
