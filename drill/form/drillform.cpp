@@ -433,3 +433,15 @@ void clearIndicatorHighlight(QWidget *widget)
     widget->setStyleSheet(QString());
     widget->update();
 }
+
+void followIndicatorMarker(int marker, QWidget *first, QWidget *second)
+{
+    if (marker == 0)
+        highlightIndicator(first);
+    else
+        clearIndicatorHighlight(first);
+    if (marker == 1)
+        highlightIndicator(second);
+    else
+        clearIndicatorHighlight(second);
+}

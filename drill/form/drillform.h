@@ -180,5 +180,9 @@ private:
 // The comparison forms mark the label of the part being played.
 void highlightIndicator(QWidget *widget);
 void clearIndicatorHighlight(QWidget *widget);
+// The two lamps of a comparison as the playing file's callback markers
+// arrive, counted from 0: the first marker lights the first lamp, the
+// second the second, and any later one neither.
+void followIndicatorMarker(int marker, QWidget *first, QWidget *second);
 
 #endif // DRILL_FORM_DRILLFORM_H

@@ -614,7 +614,7 @@ void TMidiPlay::pitchBend(int channel, int value)
     sendMessage(pitchBendMessage(channel, value));
 }
 
-void TMidiPlay::programChange(int channel, int program)
+void TMidiPlay::sendProgramChange(int channel, int program)
 {
     sendMessage(programChangeMessage(channel, program));
 }
@@ -623,7 +623,7 @@ void TMidiPlay::setProgramAllChannels(int program)
 {
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         if (channel != TSMFEvent::PercussionChannel)
-            programChange(channel, program);
+            sendProgramChange(channel, program);
     }
 }
 

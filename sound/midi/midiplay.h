@@ -121,7 +121,7 @@ public:
     void noteOn(int channel, int note);
     void noteOff(int channel, int note);
     void pitchBend(int channel, int value);
-    void programChange(int channel, int program);
+    void sendProgramChange(int channel, int program);
     // Every channel but percussion.
     void setProgramAllChannels(int program);
     void allNotesOff();

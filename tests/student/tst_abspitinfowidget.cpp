@@ -14,7 +14,6 @@
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -112,25 +111,6 @@ void chooseSound(TVAbsPitInfoWidget &widget, const char *button)
     auto *radio = widget.findChild<QRadioButton *>(QLatin1String(button));
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
     QVERIFY(radio->isChecked());
-}
-
-QVector<float> readRaw(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QVector<float> samples(bytes.size() / int(sizeof(float)));
-    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(float));
-    return samples;
-}
-
-float peakOf(const QVector<float> &samples, int from, int to)
-{
-    float peak = 0.0F;
-    for (int i = from; i < to && i < samples.size(); ++i)
-        peak = std::max(peak, std::abs(samples.at(i)));
-    return peak;
 }
 
 bool anyNoteSounding(const TMidiOutput &output, int note)
@@ -257,7 +237,7 @@ void TestAbsPitInfoWidget::sineKeySoundsItsPitch()
     // The file PCM writes out what it holds when it closes.
     m_wave->close();
 
-    const QVector<float> written = readRaw(rawFile());
+    const QVector<float> written = renderednotes::readRawFloats(rawFile());
     QVERIFY2(written.size() >= kToneSamples, qPrintable(QString::number(written.size())));
     const int sustainStart = kToneSamples * 20 / 100;
     const double found = renderednotes::fundamentalHz(written, sustainStart, kRate, 100.0, 2000.0);
@@ -265,10 +245,11 @@ void TestAbsPitInfoWidget::sineKeySoundsItsPitch()
              qPrintable(QStringLiteral("%1 Hz, not %2 Hz").arg(found).arg(hz)));
     // Volume 40 at the top of the envelope, half of it while it sustains,
     // and silence after the half second.
-    QVERIFY(std::abs(peakOf(written, 0, kToneSamples / 5) - kTonePeak) < 0.01F);
-    QVERIFY(std::abs(peakOf(written, sustainStart, kToneSamples * 9 / 10) - kToneSustain)
+    using renderednotes::peakBetween;
+    QVERIFY(std::abs(peakBetween(written, 0, kToneSamples / 5) - kTonePeak) < 0.01F);
+    QVERIFY(std::abs(peakBetween(written, sustainStart, kToneSamples * 9 / 10) - kToneSustain)
             < 0.005F);
-    QCOMPARE(peakOf(written, kToneSamples, written.size()), 0.0F);
+    QCOMPARE(peakBetween(written, kToneSamples, written.size()), 0.0F);
 }
 
 void TestAbsPitInfoWidget::heldMidiKeyRepeatsItsNote_data()

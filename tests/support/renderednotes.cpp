@@ -1,5 +1,6 @@
 #include "support/renderednotes.h"
 
+#include <QFile>
 #include <QtMath>
 
 #include <algorithm>
@@ -160,6 +161,25 @@ QList<double> noteFundamentals(const QVector<float> &samples, int sampleRate, in
 double midiNoteHz(int midiNote)
 {
     return renderedConcertA * std::pow(2.0, (midiNote - renderedConcertANote) / 12.0);
+}
+
+QVector<float> readRawFloats(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QVector<float> samples(bytes.size() / int(sizeof(float)));
+    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(float));
+    return samples;
+}
+
+float peakBetween(const QVector<float> &samples, int from, int to)
+{
+    float peak = 0.0F;
+    for (int i = qMax(from, 0); i < to && i < samples.size(); ++i)
+        peak = std::max(peak, std::abs(samples.at(i)));
+    return peak;
 }
 
 } // namespace renderednotes

@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_RENDEREDNOTES_H
 
 #include <QList>
+#include <QString>
 #include <QVector>
 
 // Finds the notes in rendered mono sound: where each one starts, and the
@@ -31,6 +32,11 @@ double firstPartialHz(const QVector<float> &samples, int start, int sampleRate, 
 QList<double> noteFundamentals(const QVector<float> &samples, int sampleRate, int count);
 
 double midiNoteHz(int midiNote);
+// The samples of a file of raw 32-bit floats, as ALSA's file plugin writes
+// them with FORMAT=raw; empty when the file cannot be read.
+QVector<float> readRawFloats(const QString &fileName);
+// The largest magnitude among the samples from to before to.
+float peakBetween(const QVector<float> &samples, int from, int to);
 
 } // namespace renderednotes
 

@@ -24,7 +24,7 @@ QByteArray stylePatternFile(int style)
     QList<TMidiPlayNote> notes;
     parseMusicString(notes, QStringLiteral("L4^CCCC"), true);
     for (TMidiPlayNote &note : notes)
-        note.setMidiNumber(stylePatternKey(style), true);
+        note.setNoteNumber(stylePatternKey(style), true);
     TSMF file;
     file.setTimeSig(TTimeSigClass::ts44);
     file.setTempo(patternTempo);

@@ -44,6 +44,10 @@
 #include "topics/melody/vscasindrill.h"
 #include "topics/melody/vscasintopic.h"
 #include "topics/melody/vscatopic.h"
+#include "topics/pitch/vabspitdrill.h"
+#include "topics/pitch/vabspittopic.h"
+#include "topics/pitch/vpitcomdrill.h"
+#include "topics/pitch/vpitcomtopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -224,6 +228,17 @@ const RightAnswer rightAnswers[] = {
          auto &singing = static_cast<TVScaSinDrill &>(drill);
          singing.sungNotes = singing.questionNotes;
          singing.sungCount = singing.questionNoteCount;
+     }},
+    {TVPitComTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &comparison = static_cast<TVPitComDrill &>(drill);
+         comparison.userAnswer = comparison.correctAnswer;
+     }},
+    {TVAbsPitTopic::topicNumber,
+     [](TDrill &drill) {
+         // The notes heard, or the note named for a recall question.
+         auto &absolute = static_cast<TVAbsPitDrill &>(drill);
+         absolute.answerNotes = absolute.questionNotes;
      }},
 };
 

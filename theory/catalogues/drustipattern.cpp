@@ -76,10 +76,10 @@ void TDruStiPattern::toNotes(QList<TMidiPlayNote> &out, int repeats, int leftNot
     const TDuration stroke = noteValueDuration(noteValue);
     const bool triplet = stroke.tupletBase != -1;
     TMidiPlayNote left(stroke);
-    left.setMidiNumber(leftNote, true);
+    left.setNoteNumber(leftNote, true);
     left.channel = DrumChannel;
     TMidiPlayNote right(left);
-    right.setMidiNumber(rightNote, true);
+    right.setNoteNumber(rightNote, true);
 
     const int length = pattern.length();
     out.clear();

@@ -63,7 +63,7 @@ void TMidiPlayNote::setPitch(TNoteName name, int newOctave)
     noteNum = rest ? 0 : noteMidiNumber(name, newOctave);
 }
 
-void TMidiPlayNote::setMidiNumber(int number, bool sharps)
+void TMidiPlayNote::setNoteNumber(int number, bool sharps)
 {
     if (number <= 0) {
         rest = true;

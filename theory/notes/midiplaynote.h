@@ -44,7 +44,7 @@ public:
     TPitch pitch() const;
     void setPitch(const TPitch &pitch) { setPitch(pitch.noteName, pitch.octave); }
     void setPitch(TNoteName name, int newOctave);
-    void setMidiNumber(int number, bool sharps);
+    void setNoteNumber(int number, bool sharps);
     void copySpelling(const TMidiPlayNote &other);
     bool prefersSharps(bool fallback) const;
     int accidental() const;

@@ -332,7 +332,7 @@ QList<TMidiPlayNote> beatClickNotes(int timeSig, int bars, int midiNumber)
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
     TMidiPlayNote click(TDuration(item.pulseDuration, item.compoundPulse ? 1 : 0, false));
-    click.setMidiNumber(midiNumber, false);
+    click.setNoteNumber(midiNumber, false);
     click.channel = 10;
     const int count = qMax(1, bars * item.pulseCount);
     QList<TMidiPlayNote> result;
@@ -376,7 +376,7 @@ void setAllNotesMidiNumber(QList<TMidiPlayNote> &notes, int midiNumber, bool sha
 {
     for (TMidiPlayNote &note : notes) {
         if (note.isPitched())
-            note.setMidiNumber(midiNumber, sharps);
+            note.setNoteNumber(midiNumber, sharps);
     }
 }
 

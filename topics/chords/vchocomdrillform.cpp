@@ -313,17 +313,7 @@ void TVChoComDrillForm::clearMyAnswer()
 
 void TVChoComDrillForm::midiPlayCallback()
 {
-    const int marker = m_playCallbackCount++;
-    if (marker == 0) {
-        highlightIndicator(m_indicator1);
-        clearIndicatorHighlight(m_indicator2);
-    } else if (marker == 1) {
-        clearIndicatorHighlight(m_indicator1);
-        highlightIndicator(m_indicator2);
-    } else {
-        clearIndicatorHighlight(m_indicator1);
-        clearIndicatorHighlight(m_indicator2);
-    }
+    followIndicatorMarker(m_playCallbackCount++, m_indicator1, m_indicator2);
 }
 
 void TVChoComDrillForm::on_pageStack_currentChanged(int index)

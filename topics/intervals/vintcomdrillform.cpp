@@ -138,15 +138,5 @@ void TVIntComDrillForm::storeAnswer()
 
 void TVIntComDrillForm::midiPlayCallback()
 {
-    const int marker = m_callbackCount++;
-    if (marker == 0) {
-        highlightIndicator(m_indicator1);
-        clearIndicatorHighlight(m_indicator2);
-    } else if (marker == 1) {
-        clearIndicatorHighlight(m_indicator1);
-        highlightIndicator(m_indicator2);
-    } else {
-        clearIndicatorHighlight(m_indicator1);
-        clearIndicatorHighlight(m_indicator2);
-    }
+    followIndicatorMarker(m_callbackCount++, m_indicator1, m_indicator2);
 }

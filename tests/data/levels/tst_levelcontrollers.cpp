@@ -83,7 +83,7 @@ private slots:
     void resolveClearsDisplayFlags();
     void otherEntryAllowed_data();
     void otherEntryAllowed();
-    void setEnabledMovesTheDefault();
+    void setControllerMovesTheDefault();
     void roundTripOnFirebird_data();
     void roundTripOnFirebird();
     void roundTripOnSqlite();
@@ -181,15 +181,15 @@ void TestLevelControllers::otherEntryAllowed()
     QCOMPARE(controllersOf(letters, -1, disable).otherEntryAllowed(), allowed);
 }
 
-void TestLevelControllers::setEnabledMovesTheDefault()
+void TestLevelControllers::setControllerMovesTheDefault()
 {
     TLevelControllers value = controllersOf(QStringLiteral("p"), 0);
-    value.setEnabled(TLevelControllers::Solfege, true);
+    value.setController(TLevelControllers::Solfege, true);
     QCOMPARE(value.defaultController, 0);
-    value.setEnabled(TLevelControllers::Piano, false);
+    value.setController(TLevelControllers::Piano, false);
     QCOMPARE(value.defaultController, 2);
     QCOMPARE(value.enabledCount(), 1);
-    value.setEnabled(TLevelControllers::Solfege, false);
+    value.setController(TLevelControllers::Solfege, false);
     QCOMPARE(value.defaultController, -1);
     QCOMPARE(value.firstEnabled(), -1);
 }

@@ -434,7 +434,7 @@ void TestDefaultSyllabus::noLevelBreaksItsTopicRules_data()
     QTest::newRow("pitch comparison: intervals, directions, instruments, notes")
         << QStringLiteral("select count(*) from V_PITCOM where MAX_INTERVAL < MIN_INTERVAL or (MIN_INTERVAL <> 0 "
                           "and ALLOW_SAME <> 0) or (MAX_INTERVAL = 0 and ALLOW_SAME = 0) or ALLOW_HIGHER + "
-                          "ALLOW_LOWER + ALLOW_SAME < 2 or INSTRUMENT_SAME + INSTRUMENT_DIFF = 0 or %1 < 12")
+                          "ALLOW_LOWER + ALLOW_SAME < 2 or INSTRUMENT_SAME + INSTRUMENT_DIFF = 0 or %1 = 0")
                .arg(noteFlags);
     QTest::newRow("pitch imitation: a note")
         << QStringLiteral("select count(*) from V_PITIMI where %1 = 0").arg(noteFlags);

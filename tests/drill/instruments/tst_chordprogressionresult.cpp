@@ -228,7 +228,7 @@ void TestChordProgressionResult::wrongNotesShowTwoScores()
     }
     // The last alto note a step too high; two chords wrong.
     TMidiPlayNote &last = voices[2].last();
-    last.setMidiNumber(last.noteNum + 2, true);
+    last.setNoteNumber(last.noteNum + 2, true);
     QList<int> chords = correctNumbers(generator);
     chords[0] = otherChord(generator, chords.at(0));
     chords.removeLast();

@@ -7,6 +7,7 @@
 #include "sound/media/wavesource.h"
 #include "support/hotplugwavesystem.h"
 #include "support/messageboxrecorder.h"
+#include "support/renderednotes.h"
 #include "support/scriptedwaveoutput.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -139,17 +140,6 @@ public:
     }
     QList<int> states;
 };
-
-QVector<float> readRaw(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QVector<float> samples(bytes.size() / int(sizeof(float)));
-    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(float));
-    return samples;
-}
 
 // The samples a 16-bit WAV file of the tone holds, as a reader sees them.
 QVector<float> wavSamples(const QByteArray &wav)
@@ -665,7 +655,7 @@ void TestToneGen::playWritesTheToneToTheDevice()
 
     const QVector<float> &samples = tone.samples();
     QCOMPARE(samples.size(), 2205);
-    const QVector<float> written = readRaw(rawFile());
+    const QVector<float> written = renderednotes::readRawFloats(rawFile());
     QVERIFY(written.size() >= samples.size());
     for (int i = 0; i < samples.size(); ++i)
         QVERIFY2(std::abs(written.at(i) - samples.at(i)) < 1.0F / 16384,

@@ -88,15 +88,15 @@ void TestMidiPlayNote::kinds()
 void TestMidiPlayNote::settingPitches()
 {
     TMidiPlayNote note(N::nnD, 5, 4, false, 0, -1, 0, 0, 0);
-    note.setMidiNumber(0, true);
+    note.setNoteNumber(0, true);
     QVERIFY(note.rest);
     QCOMPARE(note.noteNum, 0);
     QCOMPARE(note.octave, 0);
     QCOMPARE(note.noteName, N::nnNone);
-    note.setMidiNumber(60, false);
+    note.setNoteNumber(60, false);
     QVERIFY(!note.rest);
     QCOMPARE(note.pitch(), TPitch(N::nnC, 5));
-    note.setMidiNumber(61, false);
+    note.setNoteNumber(61, false);
     QCOMPARE(note.noteName, N::nnDfl);
     note.setPitch(TPitch());
     QVERIFY(note.isRest());

@@ -53,7 +53,7 @@ QList<TMidiPlayNote> notesOf(const QList<int> &numbers)
     for (const int number : numbers) {
         TMidiPlayNote note;
         note.duration = 1;
-        note.setMidiNumber(number, true);
+        note.setNoteNumber(number, true);
         notes << note;
     }
     return notes;

@@ -81,7 +81,7 @@ QList<TMidiPlayNote> changedAnswer(const QList<TMidiPlayNote> &question, Change 
     case Change::OtherPitches:
         for (int i = 0; i < notes.size(); ++i) {
             if (notes.at(i).isPitched())
-                notes[i].setMidiNumber(48 + (i * 5) % 24, true);
+                notes[i].setNoteNumber(48 + (i * 5) % 24, true);
         }
         break;
     case Change::LastNoteSilent:
