@@ -132,7 +132,8 @@ void TVMelDicDrillForm::writeFirstNote()
         return;
     TNotationMeasure *first = part->measure(0);
     first->copyTimeSignature(*m_notation->barAt(0));
-    first->setVoiceFromMusicEvents(m_drill->notes, 0, 0, 0, int(TNotationStemDirection::Either));
+    // Rests fill the rest of the bar, for the student to write over.
+    first->setVoiceFromMusicEventsOverRests(0, {m_drill->notes.first()});
     TNotationVoice *voice = first->voice(0);
     if (voice->eventCount() > 0)
         voice->event(0)->editable = false;
