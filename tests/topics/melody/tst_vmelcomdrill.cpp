@@ -103,6 +103,7 @@ private slots:
     void seededLevelsAskTheirQuestions();
     void sameOrDifferentAsksSameAboutHalfTheTime();
     void noAlterationsStillAltersOne();
+    void melodiesOpeningOnARestStayOnTheStaff();
     void unisonChangesCannotBeMade_data();
     void unisonChangesCannotBeMade();
     void highlightMarking_data();
@@ -289,6 +290,39 @@ void TestVMelComDrill::noAlterationsStillAltersOne()
     }
     QVERIFY(different > 0);
     QCOMPARE(level->numAlterations, 0);
+}
+
+// Bass-clef melodies with rests, in keys that take the generated melody
+// more than an octave above the staff: one that opens on a rest comes down
+// onto the staff like any other, and its second melody lies in the same
+// octaves with exactly one pitch changed.
+void TestVMelComDrill::melodiesOpeningOnARestStayOnTheStaff()
+{
+    auto drill = drillFor(TVMelComLevel::Notate, 1, 2);
+    TLevelMelodyRhythm &part = drill->melComLevel()->melodyRhythm;
+    part.clefs.treble = false;
+    part.clefs.bass = true;
+    part.simpleRests = true;
+    // Bars of 2/4 may open on a crotchet rest.
+    part.timeSigs = {};
+    part.timeSigs[0] = true;
+    for (int n = 0; n <= TLevelKeySignatures::maxAccidentals; ++n) {
+        part.keySignatures.sharps[size_t(n)] = true;
+        part.keySignatures.flats[size_t(n)] = true;
+    }
+    seedRandom(29);
+    int restFirst = 0;
+    for (int i = 0; i < questionsPerLevel; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        restFirst += drill->notes.first().isRest() ? 1 : 0;
+        for (const TMidiPlayNote &note : qAsConst(drill->notes)) {
+            if (note.isPitched())
+                QVERIFY2(note.noteNum >= 36 && note.noteNum <= 64,
+                         qPrintable(notesToMusicString(drill->notes, false)));
+        }
+        QCOMPARE(alteredNotes(drill->notes, drill->alteredNotes, fourFourBar()).size(), 1);
+    }
+    QVERIFY(restFirst > 0);
 }
 
 void TestVMelComDrill::unisonChangesCannotBeMade_data()
