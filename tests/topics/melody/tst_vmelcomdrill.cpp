@@ -1,7 +1,5 @@
-#include "cloud/topiclevelbatch.h"
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"
@@ -9,8 +7,8 @@
 #include "student/resultform.h"
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
-#include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
@@ -28,7 +26,6 @@ namespace {
 
 constexpr int topicNumber = 247;
 constexpr int questionsPerLevel = 200;
-const QString levelTable = QStringLiteral("V_MELCOM");
 constexpr int notesTrack = 1;
 constexpr int clickTrack = 10;
 constexpr int countInTrack = 11;
@@ -169,7 +166,7 @@ bool TestVMelComDrill::generateDiffering(TVMelComDrill &drill, bool differ)
     return false;
 }
 
-// The default syllabus's levels, read in one batch: each question keeps to
+// The default syllabus's levels: each question keeps to
 // its level's question types, time signatures, bars and key signatures; a
 // different second melody alters the level's number of pitches, each in a
 // bar of its own and by no more than the level allows, a same one repeats
@@ -177,28 +174,15 @@ bool TestVMelComDrill::generateDiffering(TVMelComDrill &drill, bool differ)
 // the metre.
 void TestVMelComDrill::seededLevelsAskTheirQuestions()
 {
-    const QList<QPair<int, int>> rows =
-        syllabusLevels(m_seed->database(), kDefaultSyllabus,
-                       QStringLiteral("TOPIC_NUM = %1").arg(topicNumber));
-    QCOMPARE(rows.size(), 7);
-    TTaskResult result;
-    TTopicLevelBatch batch(m_seed->database());
-    for (const auto &row : rows)
-        batch.addLevel(row.first, topicNumber, levelTable);
-    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
-    TVMelComDrill drill(nullptr, nullptr);
-    for (const auto &row : rows) {
-        auto *level = new TVMelComLevel;
-        level->levelDefNum = row.first;
-        level->topicNum = topicNumber;
-        QVERIFY2(level->read(result, batch, levelTable, TPitchRange()),
-                 qPrintable(result.fullText()));
-        QVERIFY2(level->check().isEmpty(), qPrintable(level->check()));
-        drill.topicLevels.append(level);
-    }
+    // The levels as a practice reads them, in one batch.
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topicNumber, 0);
+    QVERIFY(fixture);
+    auto &drill = *qobject_cast<TVMelComDrill *>(fixture->drill.get());
+    QCOMPARE(drill.topicLevels.size(), 7);
     for (int index = 0; index < drill.topicLevels.size(); ++index) {
         drill.currentLevel = index;
-        const auto *level = qobject_cast<TVMelComLevel *>(drill.topicLevels.at(index));
+        auto *level = qobject_cast<TVMelComLevel *>(drill.topicLevels.at(index));
+        QVERIFY2(level->check().isEmpty(), qPrintable(level->check()));
         const TLevelMelodyRhythm &part = level->melodyRhythm;
         const QSet<int> keySignatures = levelKeySignatures(part.keySignatures);
         seedRandom(quint32(level->levelDefNum));

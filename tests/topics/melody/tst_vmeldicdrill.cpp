@@ -1,14 +1,12 @@
-#include "cloud/topiclevelbatch.h"
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "notation/layout/notationnames.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/generatortables.h"
 #include "support/seeddatabase.h"
-#include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
+#include "support/topicfixture.h"
 #include "theory/generators/melody/melnoteset.h"
 #include "theory/generators/melody/melrhythmfragment.h"
 #include "theory/midifile/smfevent.h"
@@ -29,7 +27,6 @@ namespace {
 
 constexpr int topicNumber = 234;
 constexpr int questionsPerLevel = 200;
-const QString levelTable = QStringLiteral("V_MELDIC");
 constexpr int notesTrack = 1;
 constexpr int countInTrack = 11;
 constexpr int clickTrack = 10;
@@ -200,7 +197,7 @@ TVMelDicLevel *TestVMelDicDrill::levelOf(TVMelDicDrill &drill) const
     return qobject_cast<TVMelDicLevel *>(drill.topicLevels.at(0));
 }
 
-// The default syllabus's levels, read in one batch: every melody keeps to
+// The default syllabus's levels: every melody keeps to
 // its level's key signatures, tonalities, degrees and note sets, time
 // signatures and bars, and starts with a note when the first note is
 // shown; the file plays the key context, a count-in bar and the melody at
@@ -208,28 +205,15 @@ TVMelDicLevel *TestVMelDicDrill::levelOf(TVMelDicDrill &drill) const
 // tonic.
 void TestVMelDicDrill::seededLevelsAskTheirQuestions()
 {
-    const QList<QPair<int, int>> rows =
-        syllabusLevels(m_seed->database(), kDefaultSyllabus,
-                       QStringLiteral("TOPIC_NUM = %1").arg(topicNumber));
-    QCOMPARE(rows.size(), 9);
-    TTaskResult result;
-    TTopicLevelBatch batch(m_seed->database());
-    for (const auto &row : rows)
-        batch.addLevel(row.first, topicNumber, levelTable);
-    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
-    TVMelDicDrill drill(nullptr, nullptr);
-    for (const auto &row : rows) {
-        auto *level = new TVMelDicLevel;
-        level->levelDefNum = row.first;
-        level->topicNum = topicNumber;
-        QVERIFY2(level->read(result, batch, levelTable, TPitchRange()),
-                 qPrintable(result.fullText()));
-        QVERIFY2(level->check().isEmpty(), qPrintable(level->check()));
-        drill.topicLevels.append(level);
-    }
+    // The levels as a practice reads them, in one batch.
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topicNumber, 0);
+    QVERIFY(fixture);
+    auto &drill = *qobject_cast<TVMelDicDrill *>(fixture->drill.get());
+    QCOMPARE(drill.topicLevels.size(), 9);
     for (int index = 0; index < drill.topicLevels.size(); ++index) {
         drill.currentLevel = index;
-        const auto *level = qobject_cast<TVMelDicLevel *>(drill.topicLevels.at(index));
+        auto *level = qobject_cast<TVMelDicLevel *>(drill.topicLevels.at(index));
+        QVERIFY2(level->check().isEmpty(), qPrintable(level->check()));
         const TLevelMelodyRhythm &part = level->melodyRhythm;
         const QSet<int> keySignatures = levelKeySignatures(part.keySignatures);
         seedRandom(quint32(level->levelDefNum));
