@@ -19,6 +19,7 @@
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "support/widgetpicture.h"
+#include "theory/notename.h"
 #include "theory/notes/musicstring.h"
 #include "topics/melody/vmeldicdrill.h"
 #include "topics/melody/vmeldicdrillform.h"
@@ -270,7 +271,9 @@ void TestVMelDicDrillForm::enharmonicAnswerWithTheKeySignature()
     TMidiPlayNote &note = answer[respelled];
     QCOMPARE(noteNameAccidental(note.noteName), 1);
     const int midiNumber = note.pitch().midiNumber();
-    note.setMidiNumber(midiNumber, true);
+    int octave = 0;
+    const TNoteName sharpName = noteNameFromMidi(midiNumber, true, octave);
+    note.setPitch(sharpName, octave);
     QCOMPARE(note.pitch().midiNumber(), midiNumber);
     QVERIFY(noteNameAccidental(note.noteName) != 1);
     TNotation *score = m_form->notation();
