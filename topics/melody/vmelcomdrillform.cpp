@@ -323,9 +323,15 @@ void TVMelComDrillForm::updateReplayButton()
 
 void TVMelComDrillForm::updateReplayLabels()
 {
-    // Only a test's replay limit for the first melody numbers the replays.
-    if (!m_drill->isTest || m_drill->replayLimits.at(0) <= 0)
+    if (!m_drill->isTest)
         return;
+    // Only a limit for the first melody numbers the replays; without one the
+    // labels stay empty.
+    if (m_drill->replayLimits.at(0) <= 0) {
+        m_replays1->clear();
+        m_replays2->clear();
+        return;
+    }
     const QList<std::pair<QLabel *, QPushButton *>> parts{{m_replays1, m_indicator1},
                                                           {m_replays2, m_indicator2}};
     int least = -1;

@@ -61,6 +61,7 @@ private slots:
     void instructionsGiveTheNumberAsTheLevelSays();
     void unisonLevelCannotAsk();
     void replayLimitInATest();
+    void unlimitedReplaysInATest();
     void compactStripAndBack();
     void pictureOnScreen_data();
     void pictureOnScreen();
@@ -468,6 +469,22 @@ void TestVMelComDrillForm::replayLimitInATest()
     QTest::mouseClick(form->indicator2(), Qt::LeftButton);
     QCOMPARE(form->callbackCount(), 2);
     QCOMPARE(fixture.drill.replaysRemaining(2), 0);
+}
+
+// A test without a replay limit shows the labels empty, not their
+// placeholder, and leaves the lamps and Replay enabled.
+void TestVMelComDrillForm::unlimitedReplaysInATest()
+{
+    MelComFormFixture fixture(TVMelComLevel::SameOrDifferent);
+    fixture.drill.isTest = true;
+    TVMelComDrillForm *form = fixture.start();
+    QVERIFY(form);
+    QVERIFY(form->replaysLabel1()->isVisible());
+    QCOMPARE(form->replaysLabel1()->text(), QString());
+    QCOMPARE(form->replaysLabel2()->text(), QString());
+    QVERIFY(form->indicator1()->isEnabled() && form->indicator2()->isEnabled());
+    QCOMPARE(form->drillButtonBox()->button(TDrillButtonBox::Replay)->text(),
+             QStringLiteral("Replay"));
 }
 
 // A same-or-different question between two highlight questions shrinks
