@@ -435,6 +435,18 @@ void TestVMelComDrill::notateMarking()
     QVERIFY(drill->answerCorrect);
     QCOMPARE(drill->questionComplexScore.incorrect, 0);
     QCOMPARE(drill->questionComplexScore.correct, events);
+
+    // A staff emptied to bar rests has every event wrong, not only the
+    // altered pitches.
+    QList<TMidiPlayNote> rests;
+    for (int bar = 0; bar < drill->melody.bars.size(); ++bar)
+        rests << TMidiPlayNote(TDuration(1, 0, true));
+    drill->answerPart.clear();
+    drill->answerPart.setVoiceFromMusicEventsInTime(rests, drill->melody.timeSig, 0, 0, true);
+    drill->assessAnswer();
+    QVERIFY(!drill->answerCorrect);
+    QCOMPARE(drill->questionComplexScore.incorrect, drill->questionComplexScore.expected);
+    QCOMPARE(drill->questionComplexScore.correct, 0);
 }
 
 void TestVMelComDrill::resultPageParts_data()

@@ -398,29 +398,35 @@ void TestVMelComDrillForm::highlightClickReachesTheDrill()
 void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays_data()
 {
     QTest::addColumn<int>("questionType");
+    QTest::addColumn<int>("alterations");
     QTest::addColumn<bool>("display");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("highlight, number shown")
-        << int(TVMelComLevel::Highlight) << true
+        << int(TVMelComLevel::Highlight) << 2 << true
         << "Select the 2 pitches that are altered in the second melody.";
     QTest::newRow("highlight, number not shown")
-        << int(TVMelComLevel::Highlight) << false
+        << int(TVMelComLevel::Highlight) << 2 << false
         << "Select the pitches that are altered in the second melody.";
     QTest::newRow("notate, number shown")
-        << int(TVMelComLevel::Notate) << true
+        << int(TVMelComLevel::Notate) << 2 << true
         << "Correct the 2 pitches that are altered in the second melody.";
     QTest::newRow("notate, number not shown")
-        << int(TVMelComLevel::Notate) << false
+        << int(TVMelComLevel::Notate) << 2 << false
         << "Correct the pitches that are altered in the second melody.";
+    // A stored 0 alters one pitch, and the instructions say so.
+    QTest::newRow("highlight, no alterations stored")
+        << int(TVMelComLevel::Highlight) << 0 << true
+        << "Select the 1 pitches that are altered in the second melody.";
 }
 
 void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays()
 {
     QFETCH(int, questionType);
+    QFETCH(int, alterations);
     QFETCH(bool, display);
     QFETCH(QString, text);
-    MelComFormFixture fixture(questionType, 2);
+    MelComFormFixture fixture(questionType, alterations);
     fixture.level.displayNumberAlterations = display;
     TVMelComDrillForm *form = fixture.start();
     QVERIFY(form);
