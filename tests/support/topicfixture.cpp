@@ -40,6 +40,10 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/melody/vmelcomdrill.h"
+#include "topics/melody/vmelcomtopic.h"
+#include "topics/melody/vmeldicdrill.h"
+#include "topics/melody/vmeldictopic.h"
 #include "topics/melody/vscadrill.h"
 #include "topics/melody/vscasindrill.h"
 #include "topics/melody/vscasintopic.h"
@@ -239,6 +243,26 @@ const RightAnswer rightAnswers[] = {
          // The notes heard, or the note named for a recall question.
          auto &absolute = static_cast<TVAbsPitDrill &>(drill);
          absolute.answerNotes = absolute.questionNotes;
+     }},
+    {TVMelDicTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &dictation = static_cast<TVMelDicDrill &>(drill);
+         dictation.answerPart.setVoiceFromMusicEventsInTime(
+             dictation.notes, dictation.timeSignature, 0, int(TNotationStemDirection::Either),
+             true);
+     }},
+    {TVMelComTopic::topicNumber,
+     [](TDrill &drill) {
+         // The right choice, the changed notes highlighted, or the second
+         // melody written out.
+         auto &comparison = static_cast<TVMelComDrill &>(drill);
+         comparison.sameDiffAnswer = comparison.melodiesDiffer ? 1 : 0;
+         if (comparison.questionType == TVMelComLevel::Highlight) {
+             comparison.highlightChangedNotes();
+             comparison.answerPart.assign(comparison.firstPart, true, false, true);
+         } else {
+             comparison.answerPart.assign(comparison.alteredPart, true, false, true);
+         }
      }},
 };
 

@@ -472,8 +472,10 @@ int fitNotesToMidiRange(QList<TMidiPlayNote> &notes, int low, int high)
         if (!(up < out || down < out || allOutside))
             break;
         bool upward;
+        // Everything outside whichever way: the first sounding note tells
+        // the way, as a rest or marker before it has no pitch to go by.
         if (up == out && out == down)
-            upward = notes.first().noteNum < low;
+            upward = notes.at(firstPitchedIndex(notes)).noteNum < low;
         else
             upward = up < out && up < down;
         refused = upward ? !shiftNotesUpOctave(notes) : !shiftNotesDownOctave(notes);

@@ -528,6 +528,14 @@ void TestNoteList::fitting()
     QCOMPARE(up, 2);
     QCOMPARE(down, 2);
     QVERIFY(fitNotesToMidiRange(wide, 60, 64) > 0);
+
+    // A melody that opens on a rest, more than an octave above the bass
+    // clef: the first sounding note takes it down into the staff, not the
+    // rest up to the top of the MIDI range.
+    QList<TMidiPlayNote> restFirst = notesOf(QStringLiteral("R O6 F A B- R G D-"));
+    QCOMPARE(fitNotesToClef(restFirst, TClefTypeClass::ctBass), -2);
+    QCOMPARE(midiNumbers(restFirst), QList<int>({0, 53, 57, 58, 0, 55, 49}));
+    QVERIFY(consistent(restFirst));
 }
 
 void TestNoteList::fittingTieGoesDown()
