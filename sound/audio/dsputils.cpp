@@ -17,6 +17,7 @@ constexpr float kA4Midi = 69.0f;
 constexpr double kPi = 3.14159265358979323846;
 // Below this many points the cepstrum's low bins take one value, not three.
 constexpr int kLowBinsAverageMinimum = 16;
+constexpr int kButterflyBlock = 4;
 
 ComplexVector transformOf(const RealVector &re, const RealVector &im, int direction)
 {
@@ -73,22 +74,42 @@ int reverseBits(int value, int bits)
     return reversed;
 }
 
+namespace {
+
+// The pairs of indices that the bit reversal of 2^k points swaps, the
+// smaller first, in rising order; worked out once per size and thread.
+const QVector<int> &reversalSwaps(int k)
+{
+    thread_local QVector<QVector<int>> tables;
+    if (tables.size() <= k)
+        tables.resize(k + 1);
+    QVector<int> &swaps = tables[k];
+    if (swaps.isEmpty()) {
+        const int n = 1 << k;
+        // r runs through the reversed indices by adding one at the top bit
+        // and carrying downwards.
+        for (int i = 0, r = 0; i < n; ++i) {
+            if (i < r)
+                swaps << i << r;
+            int bit = n >> 1;
+            while (bit > 0 && (r & bit)) {
+                r ^= bit;
+                bit >>= 1;
+            }
+            r |= bit;
+        }
+    }
+    return swaps;
+}
+
+} // namespace
+
 void bitReverseOrder(float *re, float *im, int k)
 {
-    const int n = 1 << k;
-    // r runs through the reversed indices by adding one at the top bit and
-    // carrying downwards.
-    for (int i = 0, r = 0; i < n; ++i) {
-        if (i < r) {
-            std::swap(re[i], re[r]);
-            std::swap(im[i], im[r]);
-        }
-        int bit = n >> 1;
-        while (bit > 0 && (r & bit)) {
-            r ^= bit;
-            bit >>= 1;
-        }
-        r |= bit;
+    const QVector<int> &swaps = reversalSwaps(k);
+    for (auto pair = swaps.cbegin(); pair != swaps.cend(); pair += 2) {
+        std::swap(re[pair[0]], re[pair[1]]);
+        std::swap(im[pair[0]], im[pair[1]]);
     }
 }
 
@@ -120,32 +141,73 @@ const QVector<float> &twiddles(int k, int direction, bool imaginary)
 
 } // namespace
 
+namespace {
+
+// The butterfly of one pair with the twiddle (wr, wi).
+void butterfly(float &topRe, float &topIm, float &bottomRe, float &bottomIm, float wr, float wi)
+{
+    const float tr = wr * bottomRe - wi * bottomIm;
+    const float ti = wr * bottomIm + wi * bottomRe;
+    bottomRe = topRe - tr;
+    bottomIm = topIm - ti;
+    topRe += tr;
+    topIm += ti;
+}
+
+// The first two stages together on each block of four points: their blocks
+// are too short for butterflies().
+void firstTwoStages(float *re, float *im, int n, const float *cosines, const float *sines)
+{
+    for (int b = 0; b < n; b += 4) {
+        butterfly(re[b], im[b], re[b + 1], im[b + 1], cosines[0], sines[0]);
+        butterfly(re[b + 2], im[b + 2], re[b + 3], im[b + 3], cosines[0], sines[0]);
+        butterfly(re[b], im[b], re[b + 2], im[b + 2], cosines[1], sines[1]);
+        butterfly(re[b + 1], im[b + 1], re[b + 3], im[b + 3], cosines[2], sines[2]);
+    }
+}
+
+// One block of a later stage: count butterflies, a multiple of four, of the
+// block's top half against its bottom half. The four runs do not overlap;
+// saying so, and writing out the butterflies of a group of four with the
+// index inside the group (not through butterfly()), lets the compiler do
+// the four at once.
+void butterflies(float *__restrict topRe, float *__restrict topIm, float *__restrict bottomRe,
+                 float *__restrict bottomIm, const float *__restrict wrs, const float *__restrict wis,
+                 int count)
+{
+    for (int j = 0; j < count; j += kButterflyBlock) {
+        for (int i = 0; i < kButterflyBlock; ++i) {
+            const float tr = wrs[j + i] * bottomRe[j + i] - wis[j + i] * bottomIm[j + i];
+            const float ti = wrs[j + i] * bottomIm[j + i] + wis[j + i] * bottomRe[j + i];
+            bottomRe[j + i] = topRe[j + i] - tr;
+            bottomIm[j + i] = topIm[j + i] - ti;
+            topRe[j + i] += tr;
+            topIm[j + i] += ti;
+        }
+    }
+}
+
+} // namespace
+
 void fftInPlace(float *re, float *im, int k, int direction)
 {
+    if (k < 1)
+        return;
     const int n = 1 << k;
-    if (n > 2)
-        bitReverseOrder(re, im, k);
     const float *cosines = twiddles(k, direction, false).constData();
     const float *sines = twiddles(k, direction, true).constData();
-    for (int s = 1; s <= k; ++s) {
-        const int span = 1 << s;
-        const int half = span / 2;
+    if (k == 1) {
+        butterfly(re[0], im[0], re[1], im[1], cosines[0], sines[0]);
+        return;
+    }
+    bitReverseOrder(re, im, k);
+    firstTwoStages(re, im, n, cosines, sines);
+    for (int s = 3; s <= k; ++s) {
+        const int half = 1 << (s - 1);
         const float *wrs = cosines + half - 1;
         const float *wis = sines + half - 1;
-        for (int b = 0; b < n; b += span) {
-            for (int j = 0; j < half; ++j) {
-                const float wr = wrs[j];
-                const float wi = wis[j];
-                const int top = b + j;
-                const int bottom = top + half;
-                const float tr = wr * re[bottom] - wi * im[bottom];
-                const float ti = wr * im[bottom] + wi * re[bottom];
-                re[bottom] = re[top] - tr;
-                im[bottom] = im[top] - ti;
-                re[top] += tr;
-                im[top] += ti;
-            }
-        }
+        for (int b = 0; b < n; b += 2 * half)
+            butterflies(re + b, im + b, re + b + half, im + b + half, wrs, wis, half);
     }
 }
 
