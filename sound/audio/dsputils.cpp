@@ -166,11 +166,11 @@ void firstTwoStages(float *re, float *im, int n, const float *cosines, const flo
     }
 }
 
-// One block of a later stage: count butterflies, a multiple of four, of the
-// block's top half against its bottom half. The four runs do not overlap;
-// saying so, and writing out the butterflies of a group of four with the
-// index inside the group (not through butterfly()), lets the compiler do
-// the four at once.
+// One block of a single later stage: count butterflies, a multiple of four,
+// of the block's top half against its bottom half. The four runs do not
+// overlap; saying so, and writing out the butterflies of a group of four
+// with the index inside the group (not through butterfly()), lets the
+// compiler do the four at once.
 void butterflies(float *__restrict topRe, float *__restrict topIm, float *__restrict bottomRe,
                  float *__restrict bottomIm, const float *__restrict wrs, const float *__restrict wis,
                  int count)
@@ -183,6 +183,48 @@ void butterflies(float *__restrict topRe, float *__restrict topIm, float *__rest
             bottomIm[j + i] = topIm[j + i] - ti;
             topRe[j + i] += tr;
             topIm[j + i] += ti;
+        }
+    }
+}
+
+// One block of two later stages together, its four quarters as runs 0 to 3
+// of count points each: the first stage pairs 0 with 1 and 2 with 3 by the
+// twiddles w, the second 0 with 2 by v0 and 1 with 3 by v1, with the same
+// arithmetic as two passes of butterflies() but each point loaded and
+// stored once. Written out for the compiler as butterflies() is.
+void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict re1, float *__restrict im1,
+               float *__restrict re2, float *__restrict im2, float *__restrict re3, float *__restrict im3,
+               const float *__restrict wr, const float *__restrict wi, const float *__restrict v0r,
+               const float *__restrict v0i, const float *__restrict v1r, const float *__restrict v1i,
+               int count)
+{
+    for (int j = 0; j < count; j += kButterflyBlock) {
+        for (int i = 0; i < kButterflyBlock; ++i) {
+            const int n = j + i;
+            float tr = wr[n] * re1[n] - wi[n] * im1[n];
+            float ti = wr[n] * im1[n] + wi[n] * re1[n];
+            const float a0r = re0[n] + tr;
+            const float a0i = im0[n] + ti;
+            const float a1r = re0[n] - tr;
+            const float a1i = im0[n] - ti;
+            tr = wr[n] * re3[n] - wi[n] * im3[n];
+            ti = wr[n] * im3[n] + wi[n] * re3[n];
+            const float a2r = re2[n] + tr;
+            const float a2i = im2[n] + ti;
+            const float a3r = re2[n] - tr;
+            const float a3i = im2[n] - ti;
+            tr = v0r[n] * a2r - v0i[n] * a2i;
+            ti = v0r[n] * a2i + v0i[n] * a2r;
+            re0[n] = a0r + tr;
+            im0[n] = a0i + ti;
+            re2[n] = a0r - tr;
+            im2[n] = a0i - ti;
+            tr = v1r[n] * a3r - v1i[n] * a3i;
+            ti = v1r[n] * a3i + v1i[n] * a3r;
+            re1[n] = a1r + tr;
+            im1[n] = a1i + ti;
+            re3[n] = a1r - tr;
+            im3[n] = a1i - ti;
         }
     }
 }
@@ -202,12 +244,24 @@ void fftInPlace(float *re, float *im, int k, int direction)
     }
     bitReverseOrder(re, im, k);
     firstTwoStages(re, im, n, cosines, sines);
-    for (int s = 3; s <= k; ++s) {
+    // Stage s has blocks of 2^s points and its twiddles from index 2^(s-1) - 1.
+    int s = 3;
+    if ((k - s + 1) % 2 == 1) {
         const int half = 1 << (s - 1);
-        const float *wrs = cosines + half - 1;
-        const float *wis = sines + half - 1;
         for (int b = 0; b < n; b += 2 * half)
-            butterflies(re + b, im + b, re + b + half, im + b + half, wrs, wis, half);
+            butterflies(re + b, im + b, re + b + half, im + b + half, cosines + half - 1, sines + half - 1, half);
+        ++s;
+    }
+    for (; s < k; s += 2) {
+        const int q = 1 << (s - 1);
+        const float *wr = cosines + q - 1;
+        const float *wi = sines + q - 1;
+        const float *vr = cosines + 2 * q - 1;
+        const float *vi = sines + 2 * q - 1;
+        for (int b = 0; b < n; b += 4 * q) {
+            twoStages(re + b, im + b, re + b + q, im + b + q, re + b + 2 * q, im + b + 2 * q, re + b + 3 * q,
+                      im + b + 3 * q, wr, wi, vr, vi, vr + q, vi + q, q);
+        }
     }
 }
 
