@@ -143,6 +143,10 @@ const QVector<float> &twiddles(int k, int direction, bool imaginary)
 
 namespace {
 
+// Transforms of fewer than 2^4 points take their stages one by one: the
+// grouped stages need runs of four points or more.
+constexpr int kLeastGroupedExponent = 4;
+
 // The butterfly of one pair with the twiddle (wr, wi).
 void butterfly(float &topRe, float &topIm, float &bottomRe, float &bottomIm, float wr, float wi)
 {
@@ -154,23 +158,24 @@ void butterfly(float &topRe, float &topIm, float &bottomRe, float &bottomIm, flo
     topIm += ti;
 }
 
-// The first two stages together on each block of four points: their blocks
-// are too short for butterflies().
-void firstTwoStages(float *re, float *im, int n, const float *cosines, const float *sines)
+// Every stage of a transform of n points, its input in bit-reversed order,
+// one butterfly at a time.
+void stagesOneByOne(float *re, float *im, int n, const float *cosines, const float *sines)
 {
-    for (int b = 0; b < n; b += 4) {
-        butterfly(re[b], im[b], re[b + 1], im[b + 1], cosines[0], sines[0]);
-        butterfly(re[b + 2], im[b + 2], re[b + 3], im[b + 3], cosines[0], sines[0]);
-        butterfly(re[b], im[b], re[b + 2], im[b + 2], cosines[1], sines[1]);
-        butterfly(re[b + 1], im[b + 1], re[b + 3], im[b + 3], cosines[2], sines[2]);
+    for (int half = 1; half < n; half *= 2) {
+        for (int b = 0; b < n; b += 2 * half) {
+            for (int j = 0; j < half; ++j)
+                butterfly(re[b + j], im[b + j], re[b + j + half], im[b + j + half], cosines[half - 1 + j],
+                          sines[half - 1 + j]);
+        }
     }
 }
 
-// One block of a single later stage: count butterflies, a multiple of four,
-// of the block's top half against its bottom half. The four runs do not
-// overlap; saying so, and writing out the butterflies of a group of four
-// with the index inside the group (not through butterfly()), lets the
-// compiler do the four at once.
+// One block of a single stage: count butterflies, a multiple of four, of the
+// block's top half against its bottom half. The four runs do not overlap;
+// saying so, and writing out the butterflies of a group of four with the
+// index inside the group (not through butterfly()), lets the compiler do
+// the four at once.
 void butterflies(float *__restrict topRe, float *__restrict topIm, float *__restrict bottomRe,
                  float *__restrict bottomIm, const float *__restrict wrs, const float *__restrict wis,
                  int count)
@@ -187,11 +192,14 @@ void butterflies(float *__restrict topRe, float *__restrict topIm, float *__rest
     }
 }
 
-// One block of two later stages together, its four quarters as runs 0 to 3
-// of count points each: the first stage pairs 0 with 1 and 2 with 3 by the
+// Two stages together over four runs 0 to 3 of count points each, count a
+// multiple of four: the first stage pairs 0 with 1 and 2 with 3 by the
 // twiddles w, the second 0 with 2 by v0 and 1 with 3 by v1, with the same
 // arithmetic as two passes of butterflies() but each point loaded and
-// stored once. Written out for the compiler as butterflies() is.
+// stored once. Twiddles step by TwiddleStep along the runs; 0 gives every
+// point of a run the same one. Written out for the compiler as
+// butterflies() is.
+template <int TwiddleStep>
 void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict re1, float *__restrict im1,
                float *__restrict re2, float *__restrict im2, float *__restrict re3, float *__restrict im3,
                const float *__restrict wr, const float *__restrict wi, const float *__restrict v0r,
@@ -201,26 +209,27 @@ void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict r
     for (int j = 0; j < count; j += kButterflyBlock) {
         for (int i = 0; i < kButterflyBlock; ++i) {
             const int n = j + i;
-            float tr = wr[n] * re1[n] - wi[n] * im1[n];
-            float ti = wr[n] * im1[n] + wi[n] * re1[n];
+            const int t = n * TwiddleStep;
+            float tr = wr[t] * re1[n] - wi[t] * im1[n];
+            float ti = wr[t] * im1[n] + wi[t] * re1[n];
             const float a0r = re0[n] + tr;
             const float a0i = im0[n] + ti;
             const float a1r = re0[n] - tr;
             const float a1i = im0[n] - ti;
-            tr = wr[n] * re3[n] - wi[n] * im3[n];
-            ti = wr[n] * im3[n] + wi[n] * re3[n];
+            tr = wr[t] * re3[n] - wi[t] * im3[n];
+            ti = wr[t] * im3[n] + wi[t] * re3[n];
             const float a2r = re2[n] + tr;
             const float a2i = im2[n] + ti;
             const float a3r = re2[n] - tr;
             const float a3i = im2[n] - ti;
-            tr = v0r[n] * a2r - v0i[n] * a2i;
-            ti = v0r[n] * a2i + v0i[n] * a2r;
+            tr = v0r[t] * a2r - v0i[t] * a2i;
+            ti = v0r[t] * a2i + v0i[t] * a2r;
             re0[n] = a0r + tr;
             im0[n] = a0i + ti;
             re2[n] = a0r - tr;
             im2[n] = a0i - ti;
-            tr = v1r[n] * a3r - v1i[n] * a3i;
-            ti = v1r[n] * a3i + v1i[n] * a3r;
+            tr = v1r[t] * a3r - v1i[t] * a3i;
+            ti = v1r[t] * a3i + v1i[t] * a3r;
             re1[n] = a1r + tr;
             im1[n] = a1i + ti;
             re3[n] = a1r - tr;
@@ -236,15 +245,23 @@ void fftInPlace(float *re, float *im, int k, int direction)
     if (k < 1)
         return;
     const int n = 1 << k;
+    // Stage s has blocks of 2^s points and its twiddles from index 2^(s-1) - 1.
     const float *cosines = twiddles(k, direction, false).constData();
     const float *sines = twiddles(k, direction, true).constData();
-    if (k == 1) {
-        butterfly(re[0], im[0], re[1], im[1], cosines[0], sines[0]);
+    if (k < kLeastGroupedExponent) {
+        bitReverseOrder(re, im, k);
+        stagesOneByOne(re, im, n, cosines, sines);
         return;
     }
+    // In the input's own order the first stage pairs each point of the first
+    // half with the one n/2 later, by the first twiddle, and the second pairs
+    // the points n/4 apart within each half, by its first twiddle in the
+    // first half and its second in the other: both run before the bit
+    // reversal, over whole quarters.
+    const int q = n / 4;
+    twoStages<0>(re, im, re + 2 * q, im + 2 * q, re + q, im + q, re + 3 * q, im + 3 * q, cosines, sines,
+                 cosines + 1, sines + 1, cosines + 2, sines + 2, q);
     bitReverseOrder(re, im, k);
-    firstTwoStages(re, im, n, cosines, sines);
-    // Stage s has blocks of 2^s points and its twiddles from index 2^(s-1) - 1.
     int s = 3;
     if ((k - s + 1) % 2 == 1) {
         const int half = 1 << (s - 1);
@@ -253,14 +270,15 @@ void fftInPlace(float *re, float *im, int k, int direction)
         ++s;
     }
     for (; s < k; s += 2) {
-        const int q = 1 << (s - 1);
-        const float *wr = cosines + q - 1;
-        const float *wi = sines + q - 1;
-        const float *vr = cosines + 2 * q - 1;
-        const float *vi = sines + 2 * q - 1;
-        for (int b = 0; b < n; b += 4 * q) {
-            twoStages(re + b, im + b, re + b + q, im + b + q, re + b + 2 * q, im + b + 2 * q, re + b + 3 * q,
-                      im + b + 3 * q, wr, wi, vr, vi, vr + q, vi + q, q);
+        const int quarter = 1 << (s - 1);
+        const float *wr = cosines + quarter - 1;
+        const float *wi = sines + quarter - 1;
+        const float *vr = cosines + 2 * quarter - 1;
+        const float *vi = sines + 2 * quarter - 1;
+        for (int b = 0; b < n; b += 4 * quarter) {
+            twoStages<1>(re + b, im + b, re + b + quarter, im + b + quarter, re + b + 2 * quarter,
+                         im + b + 2 * quarter, re + b + 3 * quarter, im + b + 3 * quarter, wr, wi, vr, vi,
+                         vr + quarter, vi + quarter, quarter);
         }
     }
 }
