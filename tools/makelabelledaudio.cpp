@@ -10,7 +10,8 @@
 //                         phases, vibrato, soft attack and release, breath
 //                         noise;
 //   <instrument>-<rate>   notes of General MIDI instruments played by
-//                         FluidSynth from the sound font;
+//                         FluidSynth from the sound font, each retuned to
+//                         sound at its key (some samples are off pitch);
 //   claps-<rate>-<n>      noise bursts over quiet background noise;
 //   <source>-<rate>-<n>   square-, saw- and pulse-like sources through two
 //                         formant resonators, vibrato of up to 30 cents,
@@ -264,6 +265,72 @@ void renderUntil(fluid_synth_t *synth, QVector<float> &track, int rate, double s
     }
 }
 
+// The sounding pitch of a note is measured on windows of its held part.
+constexpr double kSettleSeconds = 0.1;
+constexpr double kPitchHopSeconds = 0.05;
+constexpr int kPitchWindow = 2048;
+constexpr double kCentsPerOctave = 1200.0;
+constexpr double kCentsPerSemitone = 100.0;
+
+// How many cents a rendered note sounds above its key: the median, over
+// windows of the held part, of the lag within a semitone of the key's
+// period at which the sound differs least from itself, refined between
+// samples. 0 when no window finds such a lag.
+double soundingCents(const QVector<float> &sound, int rate, int midi)
+{
+    const double period = rate / noteHz(midi);
+    const double semitone = std::pow(2.0, 1.0 / 12.0);
+    const int shortest = int(std::ceil(period / semitone));
+    const int longest = int(std::floor(period * semitone));
+    QVector<double> cents;
+    QVector<double> difference(longest + 2, 0.0);
+    const int hop = int(kPitchHopSeconds * rate);
+    for (int start = int(kSettleSeconds * rate); start + kPitchWindow + longest + 1 < sound.size(); start += hop) {
+        for (int lag = shortest - 1; lag <= longest + 1; ++lag) {
+            double sum = 0.0;
+            for (int i = start; i < start + kPitchWindow; ++i) {
+                const double d = double(sound[i]) - double(sound[i + lag]);
+                sum += d * d;
+            }
+            difference[lag] = sum;
+        }
+        const int best = int(std::min_element(difference.cbegin() + shortest, difference.cbegin() + longest + 1)
+                             - difference.cbegin());
+        const double left = difference[best - 1];
+        const double centre = difference[best];
+        const double right = difference[best + 1];
+        const double curvature = left - 2.0 * centre + right;
+        if (left <= centre || right <= centre || curvature <= 0.0)
+            continue;
+        const double lag = best + 0.5 * (left - right) / curvature;
+        cents.append(kCentsPerOctave * std::log2(period / lag));
+    }
+    if (cents.isEmpty())
+        return 0.0;
+    std::sort(cents.begin(), cents.end());
+    return cents[cents.size() / 2];
+}
+
+// Some sound-font samples are recorded off pitch (the choir's by up to 40
+// cents, key by key), so a rendered note need not sound at its key. Each
+// note is first played alone on a channel of its own, and its measured
+// offset is what its key's tuning takes away when the track plays it.
+QVector<double> renderedOffsets(fluid_synth_t *synth, int program, const QVector<Note> &notes,
+                                const QVector<int> &velocities, int rate)
+{
+    constexpr int kProbeChannel = 1;
+    fluid_synth_program_change(synth, kProbeChannel, program);
+    QVector<double> offsets;
+    for (int i = 0; i < notes.size(); ++i) {
+        QVector<float> sound;
+        fluid_synth_noteon(synth, kProbeChannel, notes[i].midi, velocities[i]);
+        renderUntil(synth, sound, rate, notes[i].offset - notes[i].onset);
+        fluid_synth_all_sounds_off(synth, kProbeChannel);
+        offsets.append(soundingCents(sound, rate, notes[i].midi));
+    }
+    return offsets;
+}
+
 template <size_t Count>
 bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw &draw,
                           const Instrument (&instruments)[Count])
@@ -281,13 +348,25 @@ bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw 
             std::fprintf(stderr, "makelabelledaudio: cannot load %s\n", qPrintable(soundFont));
             return false;
         }
-        fluid_synth_program_change(synth.get(), 0, instrument.program);
         const QVector<Note> notes = drawNotes(draw, instrument.low, instrument.high);
+        QVector<int> velocities;
+        for (int i = 0; i < notes.size(); ++i)
+            velocities.append(draw.integer(70, 110));
+        const QVector<double> offsets = renderedOffsets(synth.get(), instrument.program, notes, velocities, rate);
+        fluid_synth_program_change(synth.get(), 0, instrument.program);
+        // The track's channel plays through one tuning (bank 0, program 0),
+        // equal-tempered until a note retunes its key.
+        fluid_synth_activate_key_tuning(synth.get(), 0, 0, "retuned", nullptr, 0);
+        fluid_synth_activate_tuning(synth.get(), 0, 0, 0, 0);
         QVector<float> track;
         QString labels = header(QString::fromLatin1(instrument.name), rate);
-        for (const Note &note : notes) {
+        for (int i = 0; i < notes.size(); ++i) {
+            const Note &note = notes[i];
             renderUntil(synth.get(), track, rate, note.onset);
-            fluid_synth_noteon(synth.get(), 0, note.midi, draw.integer(70, 110));
+            // Sounding notes keep their tuning; this one starts at its key.
+            const double cents = kCentsPerSemitone * note.midi - offsets[i];
+            fluid_synth_tune_notes(synth.get(), 0, 0, 1, &note.midi, &cents, 0);
+            fluid_synth_noteon(synth.get(), 0, note.midi, velocities[i]);
             renderUntil(synth.get(), track, rate, note.offset);
             fluid_synth_noteoff(synth.get(), 0, note.midi);
             labels += noteLine(note);
