@@ -32,6 +32,8 @@
 //       sin(2 pi Hz (t - onset) + phase); rendered notes have no vibrato;
 //   clap <start> <peak level>
 
+#include "support/renderednotes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -268,42 +270,22 @@ void renderUntil(fluid_synth_t *synth, QVector<float> &track, int rate, double s
 // The sounding pitch of a note is measured on windows of its held part.
 constexpr double kSettleSeconds = 0.1;
 constexpr double kPitchHopSeconds = 0.05;
-constexpr int kPitchWindow = 2048;
 constexpr double kCentsPerOctave = 1200.0;
 constexpr double kCentsPerSemitone = 100.0;
 
-// How many cents a rendered note sounds above its key: the median, over
-// windows of the held part, of the lag within a semitone of the key's
-// period at which the sound differs least from itself, refined between
-// samples. 0 when no window finds such a lag.
+// How many cents a rendered note sounds above its key: the median of the
+// fundamentals found within a semitone of the key on windows of the held
+// part; 0 when no window finds one.
 double soundingCents(const QVector<float> &sound, int rate, int midi)
 {
-    const double period = rate / noteHz(midi);
+    const double hz = noteHz(midi);
     const double semitone = std::pow(2.0, 1.0 / 12.0);
-    const int shortest = int(std::ceil(period / semitone));
-    const int longest = int(std::floor(period * semitone));
     QVector<double> cents;
-    QVector<double> difference(longest + 2, 0.0);
     const int hop = int(kPitchHopSeconds * rate);
-    for (int start = int(kSettleSeconds * rate); start + kPitchWindow + longest + 1 < sound.size(); start += hop) {
-        for (int lag = shortest - 1; lag <= longest + 1; ++lag) {
-            double sum = 0.0;
-            for (int i = start; i < start + kPitchWindow; ++i) {
-                const double d = double(sound[i]) - double(sound[i + lag]);
-                sum += d * d;
-            }
-            difference[lag] = sum;
-        }
-        const int best = int(std::min_element(difference.cbegin() + shortest, difference.cbegin() + longest + 1)
-                             - difference.cbegin());
-        const double left = difference[best - 1];
-        const double centre = difference[best];
-        const double right = difference[best + 1];
-        const double curvature = left - 2.0 * centre + right;
-        if (left <= centre || right <= centre || curvature <= 0.0)
-            continue;
-        const double lag = best + 0.5 * (left - right) / curvature;
-        cents.append(kCentsPerOctave * std::log2(period / lag));
+    for (int start = int(kSettleSeconds * rate); start < sound.size(); start += hop) {
+        const double found = renderednotes::fundamentalHz(sound, start, rate, hz / semitone, hz * semitone);
+        if (found > 0.0)
+            cents.append(kCentsPerOctave * std::log2(found / hz));
     }
     if (cents.isEmpty())
         return 0.0;
