@@ -17,6 +17,7 @@ constexpr float kA4Midi = 69.0f;
 constexpr double kPi = 3.14159265358979323846;
 // Below this many points the cepstrum's low bins take one value, not three.
 constexpr int kLowBinsAverageMinimum = 16;
+// Butterflies done together: as many as one vector register holds floats.
 constexpr int kButterflyBlock = 4;
 
 ComplexVector transformOf(const RealVector &re, const RealVector &im, int direction)
