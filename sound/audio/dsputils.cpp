@@ -148,15 +148,22 @@ namespace {
 // grouped stages need runs of four points or more.
 constexpr int kLeastGroupedExponent = 4;
 
-// The butterfly of one pair with the twiddle (wr, wi).
-void butterfly(float &topRe, float &topIm, float &bottomRe, float &bottomIm, float wr, float wi)
+// The two points a butterfly leaves.
+struct ButterflyPair
+{
+    float topRe;
+    float topIm;
+    float bottomRe;
+    float bottomIm;
+};
+
+// The butterfly of one pair with the twiddle (wr, wi). Taking and giving
+// values, not references, leaves the compiler free to do several at once.
+ButterflyPair butterfly(float topRe, float topIm, float bottomRe, float bottomIm, float wr, float wi)
 {
     const float tr = wr * bottomRe - wi * bottomIm;
     const float ti = wr * bottomIm + wi * bottomRe;
-    bottomRe = topRe - tr;
-    bottomIm = topIm - ti;
-    topRe += tr;
-    topIm += ti;
+    return {topRe + tr, topIm + ti, topRe - tr, topIm - ti};
 }
 
 // Every stage of a transform of n points, its input in bit-reversed order,
@@ -165,30 +172,35 @@ void stagesOneByOne(float *re, float *im, int n, const float *cosines, const flo
 {
     for (int half = 1; half < n; half *= 2) {
         for (int b = 0; b < n; b += 2 * half) {
-            for (int j = 0; j < half; ++j)
-                butterfly(re[b + j], im[b + j], re[b + j + half], im[b + j + half], cosines[half - 1 + j],
-                          sines[half - 1 + j]);
+            for (int top = b; top < b + half; ++top) {
+                const int bottom = top + half;
+                const ButterflyPair p = butterfly(re[top], im[top], re[bottom], im[bottom],
+                                                  cosines[half - 1 + top - b], sines[half - 1 + top - b]);
+                re[top] = p.topRe;
+                im[top] = p.topIm;
+                re[bottom] = p.bottomRe;
+                im[bottom] = p.bottomIm;
+            }
         }
     }
 }
 
 // One block of a single stage: count butterflies, a multiple of four, of the
 // block's top half against its bottom half. The four runs do not overlap;
-// saying so, and writing out the butterflies of a group of four with the
-// index inside the group (not through butterfly()), lets the compiler do
-// the four at once.
+// saying so, and taking a group of four butterflies by its index inside
+// the group, lets the compiler do the four at once.
 void butterflies(float *__restrict topRe, float *__restrict topIm, float *__restrict bottomRe,
                  float *__restrict bottomIm, const float *__restrict wrs, const float *__restrict wis,
                  int count)
 {
     for (int j = 0; j < count; j += kButterflyBlock) {
         for (int i = 0; i < kButterflyBlock; ++i) {
-            const float tr = wrs[j + i] * bottomRe[j + i] - wis[j + i] * bottomIm[j + i];
-            const float ti = wrs[j + i] * bottomIm[j + i] + wis[j + i] * bottomRe[j + i];
-            bottomRe[j + i] = topRe[j + i] - tr;
-            bottomIm[j + i] = topIm[j + i] - ti;
-            topRe[j + i] += tr;
-            topIm[j + i] += ti;
+            const int n = j + i;
+            const ButterflyPair p = butterfly(topRe[n], topIm[n], bottomRe[n], bottomIm[n], wrs[n], wis[n]);
+            topRe[n] = p.topRe;
+            topIm[n] = p.topIm;
+            bottomRe[n] = p.bottomRe;
+            bottomIm[n] = p.bottomIm;
         }
     }
 }
@@ -198,8 +210,7 @@ void butterflies(float *__restrict topRe, float *__restrict topIm, float *__rest
 // twiddles w, the second 0 with 2 by v0 and 1 with 3 by v1, with the same
 // arithmetic as two passes of butterflies() but each point loaded and
 // stored once. Twiddles step by TwiddleStep along the runs; 0 gives every
-// point of a run the same one. Written out for the compiler as
-// butterflies() is.
+// point of a run the same one. Written for the compiler as butterflies() is.
 template <int TwiddleStep>
 void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict re1, float *__restrict im1,
                float *__restrict re2, float *__restrict im2, float *__restrict re3, float *__restrict im3,
@@ -211,30 +222,18 @@ void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict r
         for (int i = 0; i < kButterflyBlock; ++i) {
             const int n = j + i;
             const int t = n * TwiddleStep;
-            float tr = wr[t] * re1[n] - wi[t] * im1[n];
-            float ti = wr[t] * im1[n] + wi[t] * re1[n];
-            const float a0r = re0[n] + tr;
-            const float a0i = im0[n] + ti;
-            const float a1r = re0[n] - tr;
-            const float a1i = im0[n] - ti;
-            tr = wr[t] * re3[n] - wi[t] * im3[n];
-            ti = wr[t] * im3[n] + wi[t] * re3[n];
-            const float a2r = re2[n] + tr;
-            const float a2i = im2[n] + ti;
-            const float a3r = re2[n] - tr;
-            const float a3i = im2[n] - ti;
-            tr = v0r[t] * a2r - v0i[t] * a2i;
-            ti = v0r[t] * a2i + v0i[t] * a2r;
-            re0[n] = a0r + tr;
-            im0[n] = a0i + ti;
-            re2[n] = a0r - tr;
-            im2[n] = a0i - ti;
-            tr = v1r[t] * a3r - v1i[t] * a3i;
-            ti = v1r[t] * a3i + v1i[t] * a3r;
-            re1[n] = a1r + tr;
-            im1[n] = a1i + ti;
-            re3[n] = a1r - tr;
-            im3[n] = a1i - ti;
+            const ButterflyPair a = butterfly(re0[n], im0[n], re1[n], im1[n], wr[t], wi[t]);
+            const ButterflyPair b = butterfly(re2[n], im2[n], re3[n], im3[n], wr[t], wi[t]);
+            const ButterflyPair c = butterfly(a.topRe, a.topIm, b.topRe, b.topIm, v0r[t], v0i[t]);
+            const ButterflyPair d = butterfly(a.bottomRe, a.bottomIm, b.bottomRe, b.bottomIm, v1r[t], v1i[t]);
+            re0[n] = c.topRe;
+            im0[n] = c.topIm;
+            re2[n] = c.bottomRe;
+            im2[n] = c.bottomIm;
+            re1[n] = d.topRe;
+            im1[n] = d.topIm;
+            re3[n] = d.bottomRe;
+            im3[n] = d.bottomIm;
         }
     }
 }
