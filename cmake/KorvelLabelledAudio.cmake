@@ -8,7 +8,10 @@ pkg_check_modules(LABELLED_AUDIO_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 set(KORVEL_LABELLED_AUDIO_SEED 4242 CACHE STRING "Seed of the generated labelled audio")
 set(KORVEL_LABELLED_AUDIO_DIR "${PROJECT_BINARY_DIR}/labelled-audio")
 
-korvel_add_host_tool(makelabelledaudio "${PROJECT_SOURCE_DIR}/tools/makelabelledaudio.cpp")
+# It measures the notes it renders as the tests measure rendered sound.
+korvel_add_host_tool(makelabelledaudio "${PROJECT_SOURCE_DIR}/tools/makelabelledaudio.cpp"
+  "${PROJECT_SOURCE_DIR}/tests/support/renderednotes.cpp")
+target_include_directories(makelabelledaudio PRIVATE "${PROJECT_SOURCE_DIR}/tests")
 target_link_libraries(makelabelledaudio PRIVATE
   Qt5::Core FluidSynth::fluidsynth PkgConfig::LABELLED_AUDIO_SNDFILE)
 

@@ -10,7 +10,8 @@
 //                         phases, vibrato, soft attack and release, breath
 //                         noise;
 //   <instrument>-<rate>   notes of General MIDI instruments played by
-//                         FluidSynth from the sound font;
+//                         FluidSynth from the sound font, each retuned to
+//                         sound at its key (some samples are off pitch);
 //   claps-<rate>-<n>      noise bursts over quiet background noise;
 //   <source>-<rate>-<n>   square-, saw- and pulse-like sources through two
 //                         formant resonators, vibrato of up to 30 cents,
@@ -30,6 +31,8 @@
 //       the exact pitch at time t is midi + cents / 100 *
 //       sin(2 pi Hz (t - onset) + phase); rendered notes have no vibrato;
 //   clap <start> <peak level>
+
+#include "support/renderednotes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -264,6 +267,52 @@ void renderUntil(fluid_synth_t *synth, QVector<float> &track, int rate, double s
     }
 }
 
+// The sounding pitch of a note is measured on windows of its held part.
+constexpr double kSettleSeconds = 0.1;
+constexpr double kPitchHopSeconds = 0.05;
+constexpr double kCentsPerOctave = 1200.0;
+constexpr double kCentsPerSemitone = 100.0;
+
+// How many cents a rendered note sounds above its key: the median of the
+// fundamentals found within a semitone of the key on windows of the held
+// part; 0 when no window finds one.
+double soundingCents(const QVector<float> &sound, int rate, int midi)
+{
+    const double hz = noteHz(midi);
+    const double semitone = std::pow(2.0, 1.0 / 12.0);
+    QVector<double> cents;
+    const int hop = int(kPitchHopSeconds * rate);
+    for (int start = int(kSettleSeconds * rate); start < sound.size(); start += hop) {
+        const double found = renderednotes::fundamentalHz(sound, start, rate, hz / semitone, hz * semitone);
+        if (found > 0.0)
+            cents.append(kCentsPerOctave * std::log2(found / hz));
+    }
+    if (cents.isEmpty())
+        return 0.0;
+    std::sort(cents.begin(), cents.end());
+    return cents[cents.size() / 2];
+}
+
+// Some sound-font samples are recorded off pitch (the choir's by up to 40
+// cents, key by key), so a rendered note need not sound at its key. Each
+// note is first played alone on a channel of its own, and its measured
+// offset is what its key's tuning takes away when the track plays it.
+QVector<double> renderedOffsets(fluid_synth_t *synth, int program, const QVector<Note> &notes,
+                                const QVector<int> &velocities, int rate)
+{
+    constexpr int kProbeChannel = 1;
+    fluid_synth_program_change(synth, kProbeChannel, program);
+    QVector<double> offsets;
+    for (int i = 0; i < notes.size(); ++i) {
+        QVector<float> sound;
+        fluid_synth_noteon(synth, kProbeChannel, notes[i].midi, velocities[i]);
+        renderUntil(synth, sound, rate, notes[i].offset - notes[i].onset);
+        fluid_synth_all_sounds_off(synth, kProbeChannel);
+        offsets.append(soundingCents(sound, rate, notes[i].midi));
+    }
+    return offsets;
+}
+
 template <size_t Count>
 bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw &draw,
                           const Instrument (&instruments)[Count])
@@ -281,13 +330,25 @@ bool makeInstrumentTracks(const QString &soundFont, const QString &folder, Draw 
             std::fprintf(stderr, "makelabelledaudio: cannot load %s\n", qPrintable(soundFont));
             return false;
         }
-        fluid_synth_program_change(synth.get(), 0, instrument.program);
         const QVector<Note> notes = drawNotes(draw, instrument.low, instrument.high);
+        QVector<int> velocities;
+        for (int i = 0; i < notes.size(); ++i)
+            velocities.append(draw.integer(70, 110));
+        const QVector<double> offsets = renderedOffsets(synth.get(), instrument.program, notes, velocities, rate);
+        fluid_synth_program_change(synth.get(), 0, instrument.program);
+        // The track's channel plays through one tuning (bank 0, program 0),
+        // equal-tempered until a note retunes its key.
+        fluid_synth_activate_key_tuning(synth.get(), 0, 0, "retuned", nullptr, 0);
+        fluid_synth_activate_tuning(synth.get(), 0, 0, 0, 0);
         QVector<float> track;
         QString labels = header(QString::fromLatin1(instrument.name), rate);
-        for (const Note &note : notes) {
+        for (int i = 0; i < notes.size(); ++i) {
+            const Note &note = notes[i];
             renderUntil(synth.get(), track, rate, note.onset);
-            fluid_synth_noteon(synth.get(), 0, note.midi, draw.integer(70, 110));
+            // Sounding notes keep their tuning; this one starts at its key.
+            const double cents = kCentsPerSemitone * note.midi - offsets[i];
+            fluid_synth_tune_notes(synth.get(), 0, 0, 1, &note.midi, &cents, 0);
+            fluid_synth_noteon(synth.get(), 0, note.midi, velocities[i]);
             renderUntil(synth.get(), track, rate, note.offset);
             fluid_synth_noteoff(synth.get(), 0, note.midi);
             labels += noteLine(note);

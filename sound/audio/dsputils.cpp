@@ -17,6 +17,8 @@ constexpr float kA4Midi = 69.0f;
 constexpr double kPi = 3.14159265358979323846;
 // Below this many points the cepstrum's low bins take one value, not three.
 constexpr int kLowBinsAverageMinimum = 16;
+// Butterflies done together: as many as one vector register holds floats.
+constexpr int kButterflyBlock = 4;
 
 ComplexVector transformOf(const RealVector &re, const RealVector &im, int direction)
 {
@@ -73,22 +75,42 @@ int reverseBits(int value, int bits)
     return reversed;
 }
 
+namespace {
+
+// The pairs of indices that the bit reversal of 2^k points swaps, the
+// smaller first, in rising order; worked out once per size and thread.
+const QVector<int> &reversalSwaps(int k)
+{
+    thread_local QVector<QVector<int>> tables;
+    if (tables.size() <= k)
+        tables.resize(k + 1);
+    QVector<int> &swaps = tables[k];
+    if (swaps.isEmpty()) {
+        const int n = 1 << k;
+        // r runs through the reversed indices by adding one at the top bit
+        // and carrying downwards.
+        for (int i = 0, r = 0; i < n; ++i) {
+            if (i < r)
+                swaps << i << r;
+            int bit = n >> 1;
+            while (bit > 0 && (r & bit)) {
+                r ^= bit;
+                bit >>= 1;
+            }
+            r |= bit;
+        }
+    }
+    return swaps;
+}
+
+} // namespace
+
 void bitReverseOrder(float *re, float *im, int k)
 {
-    const int n = 1 << k;
-    // r runs through the reversed indices by adding one at the top bit and
-    // carrying downwards.
-    for (int i = 0, r = 0; i < n; ++i) {
-        if (i < r) {
-            std::swap(re[i], re[r]);
-            std::swap(im[i], im[r]);
-        }
-        int bit = n >> 1;
-        while (bit > 0 && (r & bit)) {
-            r ^= bit;
-            bit >>= 1;
-        }
-        r |= bit;
+    const QVector<int> &swaps = reversalSwaps(k);
+    for (auto pair = swaps.cbegin(); pair != swaps.cend(); pair += 2) {
+        std::swap(re[pair[0]], re[pair[1]]);
+        std::swap(im[pair[0]], im[pair[1]]);
     }
 }
 
@@ -120,31 +142,143 @@ const QVector<float> &twiddles(int k, int direction, bool imaginary)
 
 } // namespace
 
+namespace {
+
+// Transforms of fewer than 2^4 points take their stages one by one: the
+// grouped stages need runs of four points or more.
+constexpr int kLeastGroupedExponent = 4;
+
+// The two points a butterfly leaves.
+struct ButterflyPair
+{
+    float topRe;
+    float topIm;
+    float bottomRe;
+    float bottomIm;
+};
+
+// The butterfly of one pair with the twiddle (wr, wi). Taking and giving
+// values, not references, leaves the compiler free to do several at once.
+ButterflyPair butterfly(float topRe, float topIm, float bottomRe, float bottomIm, float wr, float wi)
+{
+    const float tr = wr * bottomRe - wi * bottomIm;
+    const float ti = wr * bottomIm + wi * bottomRe;
+    return {topRe + tr, topIm + ti, topRe - tr, topIm - ti};
+}
+
+// Every stage of a transform of n points, its input in bit-reversed order,
+// one butterfly at a time.
+void stagesOneByOne(float *re, float *im, int n, const float *cosines, const float *sines)
+{
+    for (int half = 1; half < n; half *= 2) {
+        for (int b = 0; b < n; b += 2 * half) {
+            for (int top = b; top < b + half; ++top) {
+                const int bottom = top + half;
+                const ButterflyPair p = butterfly(re[top], im[top], re[bottom], im[bottom],
+                                                  cosines[half - 1 + top - b], sines[half - 1 + top - b]);
+                re[top] = p.topRe;
+                im[top] = p.topIm;
+                re[bottom] = p.bottomRe;
+                im[bottom] = p.bottomIm;
+            }
+        }
+    }
+}
+
+// One block of a single stage: count butterflies, a multiple of four, of the
+// block's top half against its bottom half. The four runs do not overlap;
+// saying so, and taking a group of four butterflies by its index inside
+// the group, lets the compiler do the four at once.
+void butterflies(float *__restrict topRe, float *__restrict topIm, float *__restrict bottomRe,
+                 float *__restrict bottomIm, const float *__restrict wrs, const float *__restrict wis,
+                 int count)
+{
+    for (int j = 0; j < count; j += kButterflyBlock) {
+        for (int i = 0; i < kButterflyBlock; ++i) {
+            const int n = j + i;
+            const ButterflyPair p = butterfly(topRe[n], topIm[n], bottomRe[n], bottomIm[n], wrs[n], wis[n]);
+            topRe[n] = p.topRe;
+            topIm[n] = p.topIm;
+            bottomRe[n] = p.bottomRe;
+            bottomIm[n] = p.bottomIm;
+        }
+    }
+}
+
+// Two stages together over four runs 0 to 3 of count points each, count a
+// multiple of four: the first stage pairs 0 with 1 and 2 with 3 by the
+// twiddles w, the second 0 with 2 by v0 and 1 with 3 by v1, with the same
+// arithmetic as two passes of butterflies() but each point loaded and
+// stored once. Twiddles step by TwiddleStep along the runs; 0 gives every
+// point of a run the same one. Written for the compiler as butterflies() is.
+template <int TwiddleStep>
+void twoStages(float *__restrict re0, float *__restrict im0, float *__restrict re1, float *__restrict im1,
+               float *__restrict re2, float *__restrict im2, float *__restrict re3, float *__restrict im3,
+               const float *__restrict wr, const float *__restrict wi, const float *__restrict v0r,
+               const float *__restrict v0i, const float *__restrict v1r, const float *__restrict v1i,
+               int count)
+{
+    for (int j = 0; j < count; j += kButterflyBlock) {
+        for (int i = 0; i < kButterflyBlock; ++i) {
+            const int n = j + i;
+            const int t = n * TwiddleStep;
+            const ButterflyPair a = butterfly(re0[n], im0[n], re1[n], im1[n], wr[t], wi[t]);
+            const ButterflyPair b = butterfly(re2[n], im2[n], re3[n], im3[n], wr[t], wi[t]);
+            const ButterflyPair c = butterfly(a.topRe, a.topIm, b.topRe, b.topIm, v0r[t], v0i[t]);
+            const ButterflyPair d = butterfly(a.bottomRe, a.bottomIm, b.bottomRe, b.bottomIm, v1r[t], v1i[t]);
+            re0[n] = c.topRe;
+            im0[n] = c.topIm;
+            re2[n] = c.bottomRe;
+            im2[n] = c.bottomIm;
+            re1[n] = d.topRe;
+            im1[n] = d.topIm;
+            re3[n] = d.bottomRe;
+            im3[n] = d.bottomIm;
+        }
+    }
+}
+
+} // namespace
+
 void fftInPlace(float *re, float *im, int k, int direction)
 {
+    if (k < 1)
+        return;
     const int n = 1 << k;
-    if (n > 2)
-        bitReverseOrder(re, im, k);
+    // Stage s has blocks of 2^s points and its twiddles from index 2^(s-1) - 1.
     const float *cosines = twiddles(k, direction, false).constData();
     const float *sines = twiddles(k, direction, true).constData();
-    for (int s = 1; s <= k; ++s) {
-        const int span = 1 << s;
-        const int half = span / 2;
-        const float *wrs = cosines + half - 1;
-        const float *wis = sines + half - 1;
-        for (int b = 0; b < n; b += span) {
-            for (int j = 0; j < half; ++j) {
-                const float wr = wrs[j];
-                const float wi = wis[j];
-                const int top = b + j;
-                const int bottom = top + half;
-                const float tr = wr * re[bottom] - wi * im[bottom];
-                const float ti = wr * im[bottom] + wi * re[bottom];
-                re[bottom] = re[top] - tr;
-                im[bottom] = im[top] - ti;
-                re[top] += tr;
-                im[top] += ti;
-            }
+    if (k < kLeastGroupedExponent) {
+        bitReverseOrder(re, im, k);
+        stagesOneByOne(re, im, n, cosines, sines);
+        return;
+    }
+    // In the input's own order the first stage pairs each point of the first
+    // half with the one n/2 later, by the first twiddle, and the second pairs
+    // the points n/4 apart within each half, by its first twiddle in the
+    // first half and its second in the other: both run before the bit
+    // reversal, over whole quarters.
+    const int q = n / 4;
+    twoStages<0>(re, im, re + 2 * q, im + 2 * q, re + q, im + q, re + 3 * q, im + 3 * q, cosines, sines,
+                 cosines + 1, sines + 1, cosines + 2, sines + 2, q);
+    bitReverseOrder(re, im, k);
+    int s = 3;
+    if ((k - s + 1) % 2 == 1) {
+        const int half = 1 << (s - 1);
+        for (int b = 0; b < n; b += 2 * half)
+            butterflies(re + b, im + b, re + b + half, im + b + half, cosines + half - 1, sines + half - 1, half);
+        ++s;
+    }
+    for (; s < k; s += 2) {
+        const int quarter = 1 << (s - 1);
+        const float *wr = cosines + quarter - 1;
+        const float *wi = sines + quarter - 1;
+        const float *vr = cosines + 2 * quarter - 1;
+        const float *vi = sines + 2 * quarter - 1;
+        for (int b = 0; b < n; b += 4 * quarter) {
+            twoStages<1>(re + b, im + b, re + b + quarter, im + b + quarter, re + b + 2 * quarter,
+                         im + b + 2 * quarter, re + b + 3 * quarter, im + b + 3 * quarter, wr, wi, vr, vi,
+                         vr + quarter, vi + quarter, quarter);
         }
     }
 }

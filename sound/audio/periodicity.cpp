@@ -36,54 +36,61 @@ void CPeriodicity::measure(const QVector<float> &frame)
     const float frameMean = dsp::mean(frame);
     m_re.fill(0.0f, m);
     m_im.fill(0.0f, m);
-    m_energy.fill(0.0, length + 1);
+    m_energy.resize(length + 1);
+    // Raw pointers: the vectors are not shared, so the loops need not ask.
+    float *re = m_re.data();
+    float *im = m_im.data();
+    double *energy = m_energy.data();
+    const float *samples = frame.constData();
+    energy[0] = 0.0;
     for (int i = 0; i < length; ++i) {
-        const float x = frame[i] - frameMean;
+        const float x = samples[i] - frameMean;
         if (i < lags)
-            m_re[i] = x;
+            re[i] = x;
         else
-            m_im[i] = x;
-        m_energy[i + 1] = m_energy[i] + double(x) * double(x);
+            im[i] = x;
+        energy[i + 1] = energy[i] + double(x) * double(x);
     }
-    dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
+    dsp::fftInPlace(re, im, k, 1);
     // With Z = A + iB: A(f) = (Z(f) + conj Z(-f)) / 2, B(f) = (Z(f) - conj Z(-f)) / 2i,
     // X = A + B; the two correlations' spectra are X conj A and X conj B,
     // both of real sequences, so their values at -f are their conjugates.
     for (int f = 0; f <= m / 2; ++f) {
         const int g = (m - f) % m;
-        const dsp::Complex z(m_re[f], m_im[f]);
-        const dsp::Complex w(m_re[g], m_im[g]);
+        const dsp::Complex z(re[f], im[f]);
+        const dsp::Complex w(re[g], im[g]);
         const dsp::Complex a = 0.5f * (z + std::conj(w));
         const dsp::Complex b = dsp::Complex(0.0f, -0.5f) * (z - std::conj(w));
         const dsp::Complex forward = (a + b) * std::conj(a);
         const dsp::Complex backward = (a + b) * std::conj(b);
         const dsp::Complex j(0.0f, 1.0f);
         const dsp::Complex sum = forward + j * backward;
-        m_re[f] = sum.real();
-        m_im[f] = sum.imag();
+        re[f] = sum.real();
+        im[f] = sum.imag();
         if (g != f) {
             const dsp::Complex mirrored = std::conj(forward) + j * std::conj(backward);
-            m_re[g] = mirrored.real();
-            m_im[g] = mirrored.imag();
+            re[g] = mirrored.real();
+            im[g] = mirrored.imag();
         }
     }
-    dsp::fftInPlace(m_re.data(), m_im.data(), k, -1);
+    dsp::fftInPlace(re, im, k, -1);
     const double scale = 1.0 / double(m);
-    const double older = m_energy[lags];
-    const double newer = m_energy[length] - m_energy[lags];
+    const double older = energy[lags];
+    const double newer = energy[length] - energy[lags];
+    float *normalised = m_normalised.data();
+    float *centred = m_centred.data();
     double newerSum = 0.0;
     double centredSum = 0.0;
     for (int lag = 1; lag <= lags; ++lag) {
-        const double forward = older + (m_energy[lag + lags] - m_energy[lag])
-            - 2.0 * double(m_re[lag]) * scale;
-        const double backward = newer + (m_energy[length - lag] - m_energy[lags - lag])
-            - 2.0 * double(m_im[m - lag]) * scale;
+        const double forward = older + (energy[lag + lags] - energy[lag]) - 2.0 * double(re[lag]) * scale;
+        const double backward = newer + (energy[length - lag] - energy[lags - lag])
+            - 2.0 * double(im[m - lag]) * scale;
         const double newerDifference = std::max(backward, 0.0);
         const double centredDifference = std::max(forward + backward, 0.0);
         newerSum += newerDifference;
         centredSum += centredDifference;
-        m_normalised[lag] = newerSum > 0.0 ? float(newerDifference * double(lag) / newerSum) : 1.0f;
-        m_centred[lag] = centredSum > 0.0 ? float(centredDifference * double(lag) / centredSum) : 1.0f;
+        normalised[lag] = newerSum > 0.0 ? float(newerDifference * double(lag) / newerSum) : 1.0f;
+        centred[lag] = centredSum > 0.0 ? float(centredDifference * double(lag) / centredSum) : 1.0f;
     }
 }
 

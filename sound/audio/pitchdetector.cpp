@@ -136,7 +136,11 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
     m_periodicity.measure(frame);
     m_shortestDip = m_periodicity.firstDip(int(m_minLag), kShortestDipTolerance, &m_shortestLag);
     const float frameMean = n > 0 ? float(sum / double(n)) : 0.0f;
-    std::fill(m_prepared.begin(), m_prepared.end(), 0.0f);
+    // Raw pointers into the work arrays, which nothing shares: the loops
+    // need not ask before each write.
+    float *prepared = m_prepared.data();
+    const float *window = m_window.constData();
+    std::fill_n(prepared, m_prepared.size(), 0.0f);
     for (int i = 0; i < n; ++i) {
         float x = frame[i] - frameMean;
         if (useDifference) {
@@ -144,7 +148,7 @@ int CPitchDetector::detectPitch(const QVector<float> &frame)
             m_previousSample = x;
             x = y;
         }
-        m_prepared[i] = useWindow ? x * m_window[i] : x;
+        prepared[i] = useWindow ? x * window[i] : x;
     }
 
     computePower();
@@ -172,13 +176,15 @@ void CPitchDetector::computePower()
     const int n = int(m_frameLength);
     const int k = dsp::roundLog2(n);
     const float scale = 1.0f / float(n);
-    std::copy(m_prepared.cbegin(), m_prepared.cend(), m_re.begin());
-    std::fill(m_im.begin(), m_im.end(), 0.0f);
-    dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
-    QVector<float> &power = m_power;
+    float *reals = m_re.data();
+    float *imaginaries = m_im.data();
+    float *power = m_power.data();
+    std::copy(m_prepared.cbegin(), m_prepared.cend(), reals);
+    std::fill_n(imaginaries, n, 0.0f);
+    dsp::fftInPlace(reals, imaginaries, k, 1);
     for (int i = 0; i < n; ++i) {
-        const float re = m_re[i] * scale;
-        const float im = m_im[i] * scale;
+        const float re = reals[i] * scale;
+        const float im = imaginaries[i] * scale;
         power[i] = re * re + im * im;
     }
 
@@ -202,8 +208,10 @@ void CPitchDetector::computeCepstrum(int division)
     const int k = dsp::roundLog2(n);
     const float scale = 1.0f / float(n);
     // Every attempt starts from the frame's own spectrum.
-    std::copy(m_power.cbegin(), m_power.cend(), m_re.begin());
-    QVector<float> &power = m_re;
+    float *power = m_re.data();
+    float *imaginaries = m_im.data();
+    float *cepstrum = m_cepstrum.data();
+    std::copy(m_power.cbegin(), m_power.cend(), power);
 
     if (division > 1) {
         const int s = n / division;
@@ -219,20 +227,20 @@ void CPitchDetector::computeCepstrum(int division)
     }
 
     double total = 0.0;
-    for (float p : power)
-        total += double(p);
+    for (int i = 0; i < n; ++i)
+        total += double(power[i]);
     const float floor = float(total / double(n)) * m_floorFactor;
     for (int i = 0; i < n; ++i) {
         power[i] = std::log10(power[i] + floor);
-        m_im[i] = 0.0f;
+        imaginaries[i] = 0.0f;
     }
-    dsp::fftInPlace(m_re.data(), m_im.data(), k, 1);
-    m_re[0] = m_im[0] = 0.0f;
-    m_re[n / 2] = m_im[n / 2] = 0.0f;
+    dsp::fftInPlace(power, imaginaries, k, 1);
+    power[0] = imaginaries[0] = 0.0f;
+    power[n / 2] = imaginaries[n / 2] = 0.0f;
     for (int q = 0; q < n / 2; ++q) {
-        const float re = m_re[q] * scale;
-        const float im = m_im[q] * scale;
-        m_cepstrum[q] = re * re + im * im;
+        const float re = power[q] * scale;
+        const float im = imaginaries[q] * scale;
+        cepstrum[q] = re * re + im * im;
     }
 }
 

@@ -194,9 +194,12 @@ void TWaveAnalyser::bufferIn(const TWaveMono &buffer)
 
 void TWaveAnalyser::analyseSamples(const float *samples, int count)
 {
-    for (int i = 0; i < count && m_running; ++i) {
-        m_hopBuffer[m_hopFill] = samples[i];
-        if (++m_hopFill < int(m_hopLength))
+    for (int i = 0; i < count && m_running;) {
+        const int taken = std::min(count - i, int(m_hopLength) - m_hopFill);
+        std::copy_n(samples + i, taken, m_hopBuffer.begin() + m_hopFill);
+        i += taken;
+        m_hopFill += taken;
+        if (m_hopFill < int(m_hopLength))
             continue;
         m_frame.slideIn(m_hopBuffer);
         m_samplesReceived += quint64(m_hopFill);

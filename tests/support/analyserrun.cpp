@@ -39,9 +39,12 @@ void AnalyserRun::play(const QVector<float> &samples, int rate, int bufferSize)
     for (int start = 0; start < samples.size(); start += bufferSize) {
         const int count = std::min(bufferSize, samples.size() - start);
         buffer.samples.resize(count);
+        qint16 *out = buffer.samples.data();
         for (int i = 0; i < count; ++i) {
-            const float clipped = std::clamp(samples[start + i], -1.0f, 1.0f);
-            buffer.samples[i] = qint16(std::lround(clipped * kFullScale));
+            const float scaled = std::clamp(samples[start + i], -1.0f, 1.0f) * kFullScale;
+            // Rounded half away from zero, as lround rounds, without calling
+            // it: the sum is exact in double.
+            out[i] = qint16(double(scaled) + std::copysign(0.5, double(scaled)));
         }
         emit m_input->bufferIn(buffer);
     }

@@ -123,15 +123,21 @@ QString readWavMono(const QString &path, QVector<float> &samples, int &rate)
         return QStringLiteral("cannot read %1: %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
     if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0 || info.frames > std::numeric_limits<int>::max() / info.channels)
         return QStringLiteral("%1 has no usable samples").arg(path);
+    rate = info.samplerate;
+    if (info.channels == 1) {
+        samples.resize(int(info.frames));
+        samples.resize(int(sf_readf_float(file.get(), samples.data(), info.frames)));
+        return QString();
+    }
     QVector<float> interleaved(int(info.frames) * info.channels);
-    const sf_count_t frames = sf_readf_float(file.get(), interleaved.data(), info.frames);
-    samples.fill(0.0f, int(frames));
-    for (int i = 0; i < int(frames); ++i) {
+    const int frames = int(sf_readf_float(file.get(), interleaved.data(), info.frames));
+    samples.resize(frames);
+    const float *in = interleaved.constData();
+    for (int i = 0; i < frames; ++i) {
         float sum = 0.0f;
         for (int c = 0; c < info.channels; ++c)
-            sum += interleaved[i * info.channels + c];
+            sum += in[i * info.channels + c];
         samples[i] = sum / float(info.channels);
     }
-    rate = info.samplerate;
     return QString();
 }

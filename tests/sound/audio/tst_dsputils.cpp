@@ -23,6 +23,8 @@ private slots:
     void opposedTransformsRestoreTheInput_data();
     void opposedTransformsRestoreTheInput();
     void sameDirectionTwiceDoesNotRestore();
+    void transformFollowsItsDefinition_data();
+    void transformFollowsItsDefinition();
     void transformFindsTheSineBin();
     void lengthsBetweenPowersOfTwo_data();
     void lengthsBetweenPowersOfTwo();
@@ -101,6 +103,40 @@ void TestDspUtils::sameDirectionTwiceDoesNotRestore()
     for (int i = 0; i < x.size(); ++i)
         largestDifference = std::max(largestDifference, std::fabs(twice[i].real() - x[i]));
     QVERIFY(largestDifference > 0.1f);
+}
+
+void TestDspUtils::transformFollowsItsDefinition_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("direction");
+    // Every size whose stages are taken a different way: one point, one
+    // butterfly, the first two stages alone, then later stages in groups.
+    for (const int direction : {1, -1}) {
+        for (const int length : {1, 2, 4, 8, 16, 32, 512}) {
+            const QByteArray name = QByteArray::number(length) + (direction == 1 ? " forward" : " back");
+            QTest::newRow(name.constData()) << length << direction;
+        }
+    }
+}
+
+void TestDspUtils::transformFollowsItsDefinition()
+{
+    QFETCH(int, length);
+    QFETCH(int, direction);
+    const RealVector re = testtones::whiteNoise(0.5f, length, 23);
+    const RealVector im = testtones::whiteNoise(0.5f, length, 29);
+    const ComplexVector got = dsp::transform(re, im, direction);
+    QCOMPARE(got.size(), length);
+    const double pi = std::acos(-1.0);
+    const double scale = direction == 1 ? 1.0 / length : 1.0;
+    for (int k = 0; k < length; ++k) {
+        std::complex<double> sum;
+        for (int j = 0; j < length; ++j)
+            sum += std::complex<double>(re[j], im[j]) * std::polar(1.0, direction * 2.0 * pi * j * k / length);
+        const std::complex<double> expected = sum * scale;
+        QVERIFY2(std::abs(std::complex<double>(got[k]) - expected) < 1e-5 * std::sqrt(double(length)),
+                 qPrintable(QString::number(k)));
+    }
 }
 
 void TestDspUtils::transformFindsTheSineBin()

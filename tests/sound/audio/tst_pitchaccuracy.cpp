@@ -38,6 +38,9 @@ void TestPitchAccuracy::tracksOfEachKind_data()
     QTest::newRow("low voices with reverb")
         << QStringList{QStringLiteral("lowreverb-44100-0"), QStringLiteral("lowreverb-48000-1")};
     QTest::newRow("consonant onsets") << QStringList{QStringLiteral("clicks-sung-44100")};
+    // Its sound font's samples are recorded up to 40 cents flat: the track
+    // must be retuned to sound at its labels.
+    QTest::newRow("choir") << QStringList{QStringLiteral("choir-aahs-44100")};
     QTest::newRow("instruments") << QStringList{QStringLiteral("clarinet-44100"), QStringLiteral("trumpet-44100"),
                                                 QStringLiteral("oboe-44100"), QStringLiteral("alto-sax-48000")};
 }
