@@ -16,6 +16,10 @@ constexpr float kBandHigh = 1.5f;
 constexpr float kShortestPeriod = 7.0f / 8.0f;
 constexpr float kLongestPeriod = 7.0f / 6.0f;
 constexpr int kExpectedPeriods = 64;
+// The periods only refine the detector's note: a mean that leaves its
+// semitone was measured on crossings piled up at one end of the window (a
+// breathy frame), not on the note, and the note stands.
+constexpr float kLargestCorrection = 1.0f;
 
 } // namespace
 
@@ -37,7 +41,10 @@ float CPitchRefiner::refine(const QVector<float> &frame, int note)
     collectExtremePeriods(period);
     if (m_periods.isEmpty())
         return float(note);
-    return dsp::hzToMidi(m_sampleRate / dsp::mean(m_periods));
+    const float refined = dsp::hzToMidi(m_sampleRate / dsp::mean(m_periods));
+    if (std::fabs(refined - float(note)) > kLargestCorrection)
+        return float(note);
+    return refined;
 }
 
 void CPitchRefiner::bandPass(const QVector<float> &frame, float lowHz, float highHz)

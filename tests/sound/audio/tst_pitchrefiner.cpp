@@ -29,6 +29,8 @@ private slots:
     void tonesRefineToTheirFractionalPitch();
     void framesTooShortForAPeriodKeepTheNote_data();
     void framesTooShortForAPeriodKeepTheNote();
+    void periodsOutsideTheNotesSemitoneKeepTheNote_data();
+    void periodsOutsideTheNotesSemitoneKeepTheNote();
 };
 
 void TestPitchRefiner::quietAndRejectedNotesPassThrough_data()
@@ -87,6 +89,28 @@ void TestPitchRefiner::framesTooShortForAPeriodKeepTheNote()
     QFETCH(int, length);
     CPitchRefiner refiner;
     QCOMPARE(refiner.refine(testtones::sine(441.0f, 0.5f, 44100.0f, length), 69), 69.0f);
+}
+
+void TestPitchRefiner::periodsOutsideTheNotesSemitoneKeepTheNote_data()
+{
+    // Tones the window still measures (up to 7/6 of the note's period below
+    // it, 8/7 above) but more than a semitone off the note given.
+    QTest::addColumn<float>("semitones");
+    QTest::newRow("two semitones above") << 2.0f;
+    QTest::newRow("two semitones below") << -2.0f;
+    QTest::newRow("a semitone and a quarter above") << 1.25f;
+}
+
+void TestPitchRefiner::periodsOutsideTheNotesSemitoneKeepTheNote()
+{
+    QFETCH(float, semitones);
+    constexpr int note = 62;
+    constexpr float rate = 44100.0f;
+    const float hz = 440.0f * std::exp2((float(note) + semitones - 69.0f) / 12.0f);
+    CPitchRefiner refiner;
+    refiner.setSampleRate(rate);
+    QCOMPARE(refiner.refine(testtones::harmonicTone(hz, {0.3f, 0.15f, 0.08f}, rate, kFrame), note),
+             float(note));
 }
 
 KORVEL_TEST_APPLESS_MAIN(TestPitchRefiner)
