@@ -46,8 +46,12 @@
 #include "topics/melody/vscatopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
+#include "topics/pitch/vnotrecdrill.h"
+#include "topics/pitch/vnotrectopic.h"
 #include "topics/pitch/vpitcomdrill.h"
 #include "topics/pitch/vpitcomtopic.h"
+#include "topics/pitch/vpitimidrill.h"
+#include "topics/pitch/vpitimitopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -239,6 +243,16 @@ const RightAnswer rightAnswers[] = {
          // The notes heard, or the note named for a recall question.
          auto &absolute = static_cast<TVAbsPitDrill &>(drill);
          absolute.answerNotes = absolute.questionNotes;
+     }},
+    {TVPitImiTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVPitImiDrill &>(drill);
+         imitation.answerNote = imitation.midiNote;
+     }},
+    {TVNotRecTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVNotRecDrill &>(drill);
+         recognition.answerNote = recognition.targetNote;
      }},
 };
 
