@@ -442,7 +442,7 @@ void TMidiHub::setExpectedNotes(const QList<TMidiPlayNote> &notes, bool sharps)
         instrument->setNoteLabels(m_spellingMap);
     if (&notes != &m_expectedNotes)
         m_expectedNotes = notes;
-    m_expectedSharps = notesUseSharps(m_expectedNotes, sharps);
+    m_expectedSharps = noteListSpelling(m_expectedNotes, sharps);
     setExpectedNoteIndex(0);
 }
 

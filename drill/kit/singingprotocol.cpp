@@ -96,6 +96,16 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
     return true;
 }
 
+bool TSingingProtocol::takeFirstNote(TNoteName name)
+{
+    if (firstNoteTaken || name == TNoteNameClass::nnNone)
+        return false;
+    // Set before the stop delay, whose events may bring the next note.
+    firstNoteTaken = true;
+    form->stopListening(true);
+    return true;
+}
+
 QString TSingingProtocol::startText()
 {
     return QCoreApplication::translate("TSingingProtocol", "Start");
@@ -108,6 +118,7 @@ QString TSingingProtocol::startAgainText()
 
 void TSingingProtocol::resetAnswer()
 {
+    firstNoteTaken = false;
     reset();
     lightProgress(0);
 }

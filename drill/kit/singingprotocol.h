@@ -21,7 +21,8 @@ class TLedWidget;
 // answer); notes are taken until the expected count is reached, then
 // listening stops after the settings' stop delay. The form keeps the answer
 // and says how it is reset; it ends the question itself once takeNote
-// reports the answer complete.
+// reports the answer complete. A form whose answer is one note takes the
+// first note heard with takeFirstNote instead.
 //
 // A form may show the progress with lights, one per expected note in
 // order: a taken note lights the lights up to the answer's count, and
@@ -70,6 +71,12 @@ public:
     bool takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCount, int expectedCount,
                   TNoteName name, int octave, RepeatRule rule);
 
+    // Single-note answers: true for the first named note since the answer
+    // was reset, after listening has stopped with the stop delay; the form
+    // then stores the note and ends the question. Every later note, also one
+    // arriving during that delay, is ignored.
+    bool takeFirstNote(TNoteName name);
+
     static QString startText();
     static QString startAgainText();
 
@@ -81,6 +88,7 @@ private:
     TDrillForm *const form;
     const std::function<void()> reset;
     QVector<TLedWidget *> lights;
+    bool firstNoteTaken = false;
 };
 
 #endif // DRILL_KIT_SINGINGPROTOCOL_H

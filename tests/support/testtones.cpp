@@ -21,6 +21,7 @@ constexpr int kSungNoteMs = 600;
 // A breath between the notes, and silence around them.
 constexpr int kBreathMs = 100;
 constexpr int kSilenceMs = 300;
+constexpr double kCentsPerOctave = 1200.0;
 
 int samplesOf(int ms, float sampleRate)
 {
@@ -75,6 +76,25 @@ QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate)
                                 samplesOf(kSungNoteMs, sampleRate));
         samples += QVector<float>(samplesOf(kBreathMs, sampleRate), 0.0f);
     }
+    samples += QVector<float>(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    return samples;
+}
+
+QVector<float> sungNoteWithVibrato(float hz, float depthCents, float rateHz, float sampleRate)
+{
+    const int length = samplesOf(kSungNoteMs, sampleRate);
+    QVector<float> note(length, 0.0f);
+    // The phase follows the swinging frequency, so the tone stays smooth.
+    double phase = 0.0;
+    for (int i = 0; i < length; ++i) {
+        const double swing = double(depthCents) / kCentsPerOctave
+            * std::sin(kTwoPi * double(rateHz) * i / double(sampleRate));
+        phase += kTwoPi * double(hz) * std::pow(2.0, swing) / double(sampleRate);
+        for (int h = 0; h < kVoiceHarmonics.size(); ++h)
+            note[i] += kVoiceHarmonics[h] * float(std::sin(phase * (h + 1)));
+    }
+    QVector<float> samples(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    samples += note;
     samples += QVector<float>(samplesOf(kSilenceMs, sampleRate), 0.0f);
     return samples;
 }

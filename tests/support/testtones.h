@@ -22,6 +22,9 @@ void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamp
 // like a voice's of 600 ms with a breath of 100 ms after it, and 300 ms of
 // silence before the first: what a test sings into a microphone.
 QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate);
+// One note sung like those, its pitch swinging by depthCents either side of
+// hz rateHz times a second, as a voice's vibrato does.
+QVector<float> sungNoteWithVibrato(float hz, float depthCents, float rateHz, float sampleRate);
 
 } // namespace testtones
 

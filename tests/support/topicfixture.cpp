@@ -50,8 +50,12 @@
 #include "topics/melody/vscatopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
+#include "topics/pitch/vnotrecdrill.h"
+#include "topics/pitch/vnotrectopic.h"
 #include "topics/pitch/vpitcomdrill.h"
 #include "topics/pitch/vpitcomtopic.h"
+#include "topics/pitch/vpitimidrill.h"
+#include "topics/pitch/vpitimitopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -263,6 +267,16 @@ const RightAnswer rightAnswers[] = {
          } else {
              comparison.answerPart.assign(comparison.alteredPart, true, false, true);
          }
+     }},
+    {TVPitImiTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &imitation = static_cast<TVPitImiDrill &>(drill);
+         imitation.answerNote = imitation.midiNote;
+     }},
+    {TVNotRecTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &recognition = static_cast<TVNotRecDrill &>(drill);
+         recognition.answerNote = recognition.targetNote;
      }},
 };
 

@@ -52,11 +52,11 @@ TIntTextList midiInstrumentChoices(const TMidiInstrumentList &instruments)
 
 TMidiInstrument *findMidiInstrument(const TMidiInstrumentList &instruments, int number)
 {
-    const int index = indexOfMidiInstrument(instruments, number);
+    const int index = midiInstrumentIndex(instruments, number);
     return index < 0 ? nullptr : instruments.at(index);
 }
 
-int indexOfMidiInstrument(const TMidiInstrumentList &instruments, int number)
+int midiInstrumentIndex(const TMidiInstrumentList &instruments, int number)
 {
     for (int i = 0; i < instruments.count(); ++i) {
         if (instruments.at(i)->MIDI_NUMBER == number)

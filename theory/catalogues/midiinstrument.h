@@ -42,7 +42,7 @@ void readMidiInstrument(TMidiInstrument &instrument, const TSqlQuery &query);
 // The first record with that program; null when none.
 TMidiInstrument *findMidiInstrument(const TMidiInstrumentList &instruments, int number);
 // Its position; -1 when none.
-int indexOfMidiInstrument(const TMidiInstrumentList &instruments, int number);
+int midiInstrumentIndex(const TMidiInstrumentList &instruments, int number);
 // The program of a record drawn at random; the list must not be empty.
 int getRadomInstrumentNum(const TMidiInstrumentList &instruments);
 // The first missing field as a message; empty when the record is complete.

@@ -77,7 +77,7 @@ void TMidiPlayNote::setNoteNumber(int number, bool sharps)
     noteName = noteNameFromMidi(number, sharps, octave);
 }
 
-void TMidiPlayNote::copySpelling(const TMidiPlayNote &other)
+void TMidiPlayNote::respellAs(const TMidiPlayNote &other)
 {
     // A name of the same pitch takes the octave in which it sounds alike,
     // also two letters away across B and C (C double flat 5 is A sharp 4).

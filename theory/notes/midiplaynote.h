@@ -45,7 +45,7 @@ public:
     void setPitch(const TPitch &pitch) { setPitch(pitch.noteName, pitch.octave); }
     void setPitch(TNoteName name, int newOctave);
     void setNoteNumber(int number, bool sharps);
-    void copySpelling(const TMidiPlayNote &other);
+    void respellAs(const TMidiPlayNote &other);
     bool prefersSharps(bool fallback) const;
     int accidental() const;
 

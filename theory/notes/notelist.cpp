@@ -404,7 +404,7 @@ void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signatu
             continue;
         // A respelling of the same pitch keeps its sound; a note the key
         // does not hold takes the key's note on its letter.
-        note.copySpelling(spelling);
+        note.respellAs(spelling);
         note.noteNum = noteMidiNumber(note.noteName, note.octave);
     }
 }

@@ -337,7 +337,7 @@ int indexOfPitchByNoteName(const QList<TPitch> &pitches, TNoteName name)
     return -1;
 }
 
-bool notesUseSharps(const QList<TMidiPlayNote> &notes, bool defaultValue)
+bool noteListSpelling(const QList<TMidiPlayNote> &notes, bool defaultValue)
 {
     for (const TMidiPlayNote &note : notes) {
         if (!note.isPitched())

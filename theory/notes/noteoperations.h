@@ -71,7 +71,7 @@ int indexOfPitch(const QList<TMidiPlayNote> &notes, const TPitch &pitch, bool na
 // The first pitch spelled exactly so, in any octave.
 int indexOfPitchByNoteName(const QList<TPitch> &pitches, TNoteName name);
 // The first altered note decides; defaultValue when every note is natural.
-bool notesUseSharps(const QList<TMidiPlayNote> &notes, bool defaultValue);
+bool noteListSpelling(const QList<TMidiPlayNote> &notes, bool defaultValue);
 bool notesSameDuration(const QList<TMidiPlayNote> &notes);
 QList<TMidiPlayNote> notesAbove(const QList<TMidiPlayNote> &notes, int midiNumber);
 QList<TMidiPlayNote> notesBelow(const QList<TMidiPlayNote> &notes, int midiNumber);

@@ -114,14 +114,50 @@ private:
     QMetaObject::Connection m_noteOn;
 };
 
+// A form whose answer is one sung note, as the pitch forms use the
+// protocol: the first note heard ends the question.
+class SingleNoteForm : public TDrillForm
+{
+public:
+    explicit SingleNoteForm(TDrill *drill)
+        : TDrillForm(drill, nullptr, drillFormFlags), singing(this, [this] { answers.clear(); })
+    {
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
+    }
+
+    QList<int> answers;
+    TSingingProtocol singing;
+
+protected:
+    void retranslate() override {}
+    void showQuestion() override { startAnswer(); }
+    void startAnswer() override { singing.startAnswer(); }
+    void submitAnswer() override { singing.submitPressed(); }
+    void connectInput() override
+    {
+        m_noteOn = connect(&noteHub(), &TMidiHub::noteOn, this, [this](TNoteName name, int octave) {
+            if (!singing.takeFirstNote(name))
+                return;
+            answers << TPitch(name, octave).midiNumber();
+            TDrillForm::submitAnswer();
+        });
+    }
+    void disconnectInput() override { disconnect(m_noteOn); }
+
+private:
+    QMetaObject::Connection m_noteOn;
+};
+
 } // namespace
 
 // The singing protocol as the chord forms use it: the lights of a chord's
 // notes, the notes it takes (a pitch once, wherever it comes again; the
 // same name in another octave is another note), the last expected note
-// ending the question, and Start while listening beginning afresh; and the
+// ending the question, and Start while listening beginning afresh; the
 // scale forms' rule, under which only a note sung again at once is left
-// out, unless it is the last one missing.
+// out, unless it is the last one missing; and as the single-note forms use
+// it, the first note heard being the answer.
 class TestSingingProtocol : public QObject
 {
     Q_OBJECT
@@ -136,6 +172,8 @@ private slots:
     void sungNotes();
     void startWhileListeningStartsAfresh();
     void noteDuringTheStopDelayIsIgnored();
+    void firstNoteIsASingleNoteAnswer_data();
+    void firstNoteIsASingleNoteAnswer();
 
 private:
     void startQuestion(const QList<int> &chord,
@@ -348,6 +386,45 @@ void TestSingingProtocol::noteDuringTheStopDelayIsIgnored()
     sing(67);
     QVERIFY(sungMeanwhile);
     QCOMPARE(m_form->sungMidi(), QList<int>({60, 64, 67}));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!m_microphone->isRecording);
+}
+
+void TestSingingProtocol::firstNoteIsASingleNoteAnswer_data()
+{
+    QTest::addColumn<int>("stopDelay");
+    // A slide: the second note follows at once.
+    QTest::newRow("a slide") << 0;
+    QTest::newRow("a note during the stop delay") << stopDelayMs;
+}
+
+void TestSingingProtocol::firstNoteIsASingleNoteAnswer()
+{
+    QFETCH(int, stopDelay);
+    TProgramSettings::instance()->delay_after_stop_msecs = stopDelay;
+    SingleNoteForm form(m_drill.get());
+    form.setInputConnected(true);
+    TTaskResult result;
+    QVERIFY2(form.startQuestion(result), qPrintable(result.fullText()));
+    QCOMPARE(form.submitButton()->text(), QStringLiteral("Start"));
+    QSignalSpy ended(&form, &TDrillForm::questionEnded);
+    QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+    if (stopDelay > 0) {
+        bool sungMeanwhile = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, &sungMeanwhile] {
+                sungMeanwhile = true;
+                sing(62);
+            },
+            Qt::QueuedConnection);
+        sing(60);
+        QVERIFY(sungMeanwhile);
+    } else {
+        sing(60);
+        sing(62);
+    }
+    QCOMPARE(form.answers, QList<int>{60});
     QCOMPARE(ended.count(), 1);
     QVERIFY(!m_microphone->isRecording);
 }

@@ -41,7 +41,7 @@ void TestMidiInstrument::holdsTheHundredAndTwentyEightPrograms()
     for (int number = 1; number <= 128; ++number)
         QVERIFY2(findMidiInstrument(m_programs, number), qPrintable(QString::number(number)));
     QVERIFY(!findMidiInstrument(m_programs, 0));
-    QCOMPARE(indexOfMidiInstrument(m_programs, 129), -1);
+    QCOMPARE(midiInstrumentIndex(m_programs, 129), -1);
     QCOMPARE(findMidiInstrument(m_programs, 1)->name, QStringLiteral("Acoustic Grand Piano"));
     QCOMPARE(findMidiInstrument(m_programs, 49)->name, QStringLiteral("String Ensemble 1"));
     QCOMPARE(findMidiInstrument(m_programs, 128)->name, QStringLiteral("Gunshot"));

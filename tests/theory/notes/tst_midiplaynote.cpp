@@ -15,9 +15,9 @@ private slots:
     void constructors();
     void kinds();
     void settingPitches();
-    void copySpelling_data();
-    void copySpelling();
-    void copySpellingKeepsThePitchOfEveryRespelling();
+    void respellAs_data();
+    void respellAs();
+    void respellAsKeepsThePitchOfEveryRespelling();
     void spellingPreferences();
     void lengths_data();
     void lengths();
@@ -107,7 +107,7 @@ void TestMidiPlayNote::settingPitches()
     QCOMPARE(note.pitch(), TPitch(N::nnCfl, 5));
 }
 
-void TestMidiPlayNote::copySpelling_data()
+void TestMidiPlayNote::respellAs_data()
 {
     QTest::addColumn<TNoteName>("from");
     QTest::addColumn<int>("octave");
@@ -122,7 +122,7 @@ void TestMidiPlayNote::copySpelling_data()
     QTest::newRow("A##5 to Cb, two letters up") << N::nnAshsh << 5 << N::nnCfl << 6;
 }
 
-void TestMidiPlayNote::copySpelling()
+void TestMidiPlayNote::respellAs()
 {
     QFETCH(TNoteName, from);
     QFETCH(int, octave);
@@ -131,20 +131,20 @@ void TestMidiPlayNote::copySpelling()
     TMidiPlayNote note(from, octave, 4, false, 0, -1, 0, 0, 0);
     const int midi = note.noteNum;
     TMidiPlayNote other(to, 3, 4, false, 0, -1, 0, 0, 0);
-    note.copySpelling(other);
+    note.respellAs(other);
     QCOMPARE(note.noteName, to);
     QCOMPARE(note.octave, result);
     QCOMPARE(note.noteNum, midi);
 }
 
-void TestMidiPlayNote::copySpellingKeepsThePitchOfEveryRespelling()
+void TestMidiPlayNote::respellAsKeepsThePitchOfEveryRespelling()
 {
     for (int from = N::nnCflfl; from < N::nnNone; ++from) {
         for (int to = N::nnCflfl; to < N::nnNone; ++to) {
             if (!isEnharmonic(TNoteName(from), TNoteName(to)))
                 continue;
             TMidiPlayNote note(TNoteName(from), 4, 4, false, 0, -1, 0, 0, 0);
-            note.copySpelling(TMidiPlayNote(TNoteName(to), 7, 4, false, 0, -1, 0, 0, 0));
+            note.respellAs(TMidiPlayNote(TNoteName(to), 7, 4, false, 0, -1, 0, 0, 0));
             QVERIFY2(noteMidiNumber(note.noteName, note.octave) == note.noteNum,
                      qPrintable(QStringLiteral("%1 to %2").arg(noteNameText(TNoteName(from), false),
                                                                noteNameText(TNoteName(to), false))));

@@ -28,8 +28,8 @@ private slots:
     void appendRestTicks();
     void chordPitchesCarryTheDurationOnTheLast();
     void distinctTicksAndRhythmUnits();
-    void notesUseSharps_data();
-    void notesUseSharps();
+    void noteListSpelling_data();
+    void noteListSpelling();
     void searchesCompareEveryEntry();
     void respellAndSortByWrittenPitch();
 };
@@ -278,7 +278,7 @@ void TestNoteOperations::distinctTicksAndRhythmUnits()
              QList<int>({256, 512, 768}));
 }
 
-void TestNoteOperations::notesUseSharps_data()
+void TestNoteOperations::noteListSpelling_data()
 {
     QTest::addColumn<QString>("music");
     QTest::addColumn<bool>("defaultValue");
@@ -289,12 +289,12 @@ void TestNoteOperations::notesUseSharps_data()
     QTest::newRow("naturals give the default false") << "CEG" << false << false;
 }
 
-void TestNoteOperations::notesUseSharps()
+void TestNoteOperations::noteListSpelling()
 {
     QFETCH(QString, music);
     QFETCH(bool, defaultValue);
     QFETCH(bool, sharps);
-    QCOMPARE(::notesUseSharps(notesOf(music), defaultValue), sharps);
+    QCOMPARE(::noteListSpelling(notesOf(music), defaultValue), sharps);
 }
 
 void TestNoteOperations::searchesCompareEveryEntry()

@@ -1,0 +1,156 @@
+#include "topics/pitch/vnotrecdrillform.h"
+
+#include "drill/instruments/microphoneimage.h"
+#include "sound/midihub.h"
+#include "theory/musicconstants.h"
+#include "topics/pitch/vnotrecdrill.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int notRecFrameMinimumWidth = 250;
+constexpr int notRecSpacerLength = 40;
+constexpr int notRecSpacerBreadth = 20;
+
+QSpacerItem *notRecRowSpacer()
+{
+    return new QSpacerItem(notRecSpacerLength, notRecSpacerBreadth, QSizePolicy::Expanding,
+                           QSizePolicy::Minimum);
+}
+
+QSpacerItem *notRecColumnSpacer()
+{
+    return new QSpacerItem(notRecSpacerBreadth, notRecSpacerLength, QSizePolicy::Minimum,
+                           QSizePolicy::Expanding);
+}
+
+} // namespace
+
+TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(drill),
+      m_singing(this, [this] { resetAnswer(); })
+{
+    setObjectName(QStringLiteral("TVNotRecDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formWidth, formHeight);
+
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setFrameShape(QFrame::Box);
+    m_frame->setMinimumWidth(notRecFrameMinimumWidth);
+    auto *frameGrid = new QGridLayout(m_frame);
+    frameGrid->setObjectName(QStringLiteral("gridLayout"));
+    m_question = new QLabel(m_frame);
+    m_question->setObjectName(QStringLiteral("question"));
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setMargin(0);
+    frameGrid->addWidget(m_question, 1, 0);
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+
+    auto *frameRow = new QHBoxLayout;
+    frameRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    frameRow->addItem(notRecRowSpacer());
+    frameRow->addWidget(m_frame);
+    frameRow->addItem(notRecRowSpacer());
+
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->addItem(notRecColumnSpacer());
+    column->addWidget(instructions);
+    column->addItem(notRecColumnSpacer());
+    column->addLayout(frameRow);
+    column->addItem(notRecColumnSpacer());
+    column->addWidget(m_singingInstructions);
+    column->addItem(notRecColumnSpacer());
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->addWidget(help, 0, 2, Qt::AlignRight);
+    grid->addLayout(column, 1, 0, 5, 2);
+    grid->addWidget(m_microphoneImage, 1, 2, 5, 1);
+    grid->addWidget(makeNoSoundNotice(), 6, 0, 1, 3);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 7, 0, 1,
+                    3);
+
+    retranslate();
+}
+
+void TVNotRecDrillForm::retranslate()
+{
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_question->setText(tr("question"));
+    m_singingInstructions->setText(tr("singing instructions placeholder"));
+}
+
+void TVNotRecDrillForm::playQuestion()
+{
+    playNotes(m_drill->questionNotes);
+}
+
+void TVNotRecDrillForm::startAnswer()
+{
+    m_singing.startAnswer();
+}
+
+void TVNotRecDrillForm::showQuestion()
+{
+    m_question->setText(m_drill->questionText);
+    instructionsLabel()->setText(tr("Sing this note from the played chord."));
+    m_singingInstructions->setText(TDrill::singInstructions());
+    applyRememberedTempo();
+    startAnswer();
+}
+
+void TVNotRecDrillForm::submitAnswer()
+{
+    m_singing.submitPressed();
+}
+
+void TVNotRecDrillForm::connectInput()
+{
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVNotRecDrillForm::noteOn);
+}
+
+void TVNotRecDrillForm::disconnectInput()
+{
+    disconnect(m_noteOnConnection);
+}
+
+void TVNotRecDrillForm::noteOn(TNoteName name, int octave)
+{
+    if (!m_singing.takeFirstNote(name))
+        return;
+    m_drill->answerNote.setPitch(name, octave);
+    m_drill->answerNote.duration = Music::WholeNote;
+    TDrillForm::submitAnswer();
+}
+
+void TVNotRecDrillForm::resetAnswer()
+{
+    m_drill->answerNote = TMidiPlayNote();
+    // Sung notes are named as the chord spells the note to sing; pitches
+    // are listened for in the voice range.
+    noteHub().setExpectedNotes({m_drill->targetNote}, m_drill->spellSharps);
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
+}

@@ -1,0 +1,60 @@
+#ifndef TOPICS_PITCH_VNOTRECDRILLFORM_H
+#define TOPICS_PITCH_VNOTRECDRILLFORM_H
+
+#include "drill/form/drillform.h"
+#include "drill/kit/singingprotocol.h"
+#include "theory/notename.h"
+
+#include <QMetaObject>
+
+class QFrame;
+class QLabel;
+class TMicrophoneImage;
+class TVNotRecDrill;
+
+// The window of one note-recognition question: it names the chord note to
+// sing, plays the chord, and takes the first note sung through the note
+// input hub as the answer, which ends the question.
+//
+// Answering follows the singing protocol: the microphone opens when the
+// question shows and Submit reads "Start"; Submit (or the space bar)
+// starts listening with recording. Replay plays the chord again and leaves
+// the answer as it is.
+class TVNotRecDrillForm : public TDrillForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int formWidth = 500;
+    static constexpr int formHeight = 350;
+
+    TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent);
+
+    void retranslate() override;
+    void playQuestion() override;
+    void startAnswer() override;
+    void showQuestion() override;
+
+protected slots:
+    void submitAnswer() override;
+    void connectInput() override;
+    void disconnectInput() override;
+
+private slots:
+    void noteOn(TNoteName name, int octave);
+
+private:
+    // No note sung; the hub names sung notes as the chord spells the note
+    // to sing and listens in the student's voice range.
+    void resetAnswer();
+
+    TVNotRecDrill *const m_drill;
+    TSingingProtocol m_singing;
+    QFrame *m_frame = nullptr;
+    QLabel *m_question = nullptr;
+    QLabel *m_singingInstructions = nullptr;
+    TMicrophoneImage *m_microphoneImage = nullptr;
+    QMetaObject::Connection m_noteOnConnection;
+};
+
+#endif // TOPICS_PITCH_VNOTRECDRILLFORM_H

@@ -1,0 +1,179 @@
+#include "topics/pitch/vpitimidrillform.h"
+
+#include "drill/instruments/microphoneimage.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/notationpart.h"
+#include "notation/view/notation.h"
+#include "sound/midihub.h"
+#include "sound/midi/midiplay.h"
+#include "topics/pitch/vpitimidrill.h"
+#include "topics/pitch/vpitimilevel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int pitImiStaffSide = 150;
+constexpr int pitImiSpacerLength = 40;
+constexpr int pitImiSpacerBreadth = 20;
+
+QSpacerItem *pitImiRowSpacer()
+{
+    return new QSpacerItem(pitImiSpacerLength, pitImiSpacerBreadth, QSizePolicy::Expanding,
+                           QSizePolicy::Minimum);
+}
+
+QSpacerItem *pitImiColumnSpacer()
+{
+    return new QSpacerItem(pitImiSpacerBreadth, pitImiSpacerLength, QSizePolicy::Minimum,
+                           QSizePolicy::Expanding);
+}
+
+} // namespace
+
+TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(drill),
+      m_singing(this, [this] { resetAnswer(); })
+{
+    setObjectName(QStringLiteral("TVPitImiDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumWidth(formWidth);
+
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    m_noteName = new QLabel(this);
+    m_noteName->setObjectName(QStringLiteral("noteName"));
+    m_noteName->setAlignment(Qt::AlignCenter);
+    m_staffBox = new QGroupBox(this);
+    m_staffBox->setObjectName(QStringLiteral("StaffGroupBox"));
+    auto *staffRow = new QHBoxLayout(m_staffBox);
+    staffRow->setObjectName(QStringLiteral("horizontalLayout"));
+    m_staff = new TNotation(m_staffBox);
+    m_staff->setObjectName(QStringLiteral("NotationPiece"));
+    m_staff->setMinimumSize(pitImiStaffSide, pitImiStaffSide);
+    m_staff->setFrameShape(QFrame::NoFrame);
+    staffRow->addWidget(m_staff);
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+
+    auto *questionRow = new QHBoxLayout;
+    questionRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    questionRow->addItem(pitImiRowSpacer());
+    questionRow->addWidget(m_microphoneImage);
+    questionRow->addWidget(m_noteName);
+    questionRow->addWidget(m_staffBox);
+    questionRow->addItem(pitImiRowSpacer());
+
+    auto *column = new QVBoxLayout(this);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->addWidget(help, 0, Qt::AlignRight);
+    column->addWidget(instructions);
+    column->addItem(pitImiColumnSpacer());
+    column->addLayout(questionRow);
+    column->addItem(pitImiColumnSpacer());
+    column->addWidget(m_singingInstructions);
+    column->addItem(pitImiColumnSpacer());
+    column->addWidget(makeNoSoundNotice());
+    column->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
+
+    retranslate();
+}
+
+void TVPitImiDrillForm::retranslate()
+{
+    instructionsLabel()->setText(tr("instructions placeholder"));
+    m_noteName->setText(tr("______"));
+    m_staffBox->setTitle(tr("Target"));
+    m_singingInstructions->setText(tr("instructions placeholder - singing"));
+}
+
+void TVPitImiDrillForm::playQuestion()
+{
+    player().stop();
+    player().setInstrument(m_drill->instrument);
+    player().playNotes(m_drill->questionNotes);
+}
+
+void TVPitImiDrillForm::startAnswer()
+{
+    m_singing.startAnswer();
+}
+
+void TVPitImiDrillForm::showQuestion()
+{
+    m_level = m_drill->pitImiLevel();
+    const bool staff = m_level && m_level->displayStaff;
+    m_staffBox->setVisible(staff);
+    if (staff)
+        showStaff();
+    const bool name = m_level && m_level->displayNote;
+    m_noteName->setText(m_drill->noteText);
+    m_noteName->setVisible(name);
+    m_noteName->setSizePolicy(name ? QSizePolicy::MinimumExpanding : QSizePolicy::Preferred,
+                              m_noteName->sizePolicy().verticalPolicy());
+    instructionsLabel()->setText(tr("Sing the played note."));
+    m_singingInstructions->setText(TDrill::singInstructions());
+    applyRememberedTempo();
+    startAnswer();
+}
+
+void TVPitImiDrillForm::submitAnswer()
+{
+    m_singing.submitPressed();
+}
+
+void TVPitImiDrillForm::connectInput()
+{
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVPitImiDrillForm::noteOn);
+}
+
+void TVPitImiDrillForm::disconnectInput()
+{
+    disconnect(m_noteOnConnection);
+}
+
+void TVPitImiDrillForm::noteOn(TNoteName name, int octave)
+{
+    const int sung = TPitch(name, octave).midiNumber();
+    if (sung <= 0 || !m_singing.takeFirstNote(name))
+        return;
+    m_drill->answerNote = sung;
+    TDrillForm::submitAnswer();
+}
+
+void TVPitImiDrillForm::resetAnswer()
+{
+    m_drill->answerNote = 0;
+    // Sung notes are named as the question spells its note; pitches are
+    // listened for in the voice range, not the window the note came from.
+    noteHub().setExpectedNotes(m_drill->questionNotes, true);
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
+}
+
+void TVPitImiDrillForm::showStaff()
+{
+    m_staff->clear();
+    m_staff->justified = TNotationJustification::SingleMiddle;
+    m_staff->timeSigDraw = false;
+    TNotationPart *part = m_staff->addPart(-1);
+    part->setClefType(TClefTypeClass::Type(m_drill->bassClef));
+    part->setVoiceFromMusicEvents(m_drill->questionNotes, m_staff, 0,
+                                  int(TNotationStemDirection::Either), true);
+    m_staff->relayout();
+}
