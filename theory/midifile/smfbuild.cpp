@@ -347,7 +347,7 @@ void TSMF::addBeatMarkers(int interval)
     m_events = marked;
 }
 
-void TSMF::callbacksToSongSelects()
+void TSMF::numberCallbacks()
 {
     int song = 0;
     for (TSMFEvent &event : m_events) {
