@@ -52,6 +52,8 @@
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vpitcomdrill.h"
 #include "topics/pitch/vpitcomtopic.h"
+#include "topics/pitch/vtundrill.h"
+#include "topics/pitch/vtuntopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -263,6 +265,14 @@ const RightAnswer rightAnswers[] = {
          } else {
              comparison.answerPart.assign(comparison.alteredPart, true, false, true);
          }
+     }},
+    {TVTunTopic::topicNumber,
+     [](TDrill &drill) {
+         // The exact correction, or the question's own direction.
+         auto &tuning = static_cast<TVTunDrill &>(drill);
+         tuning.answerCents = tuning.correctCents;
+         tuning.answerSelected = true;
+         tuning.answerSharp = tuning.questionSharp;
      }},
 };
 
