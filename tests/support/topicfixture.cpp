@@ -52,6 +52,8 @@
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vpitcomdrill.h"
 #include "topics/pitch/vpitcomtopic.h"
+#include "topics/pitch/vpitdicdrill.h"
+#include "topics/pitch/vpitdictopic.h"
 #include "topics/pitch/vtundrill.h"
 #include "topics/pitch/vtuntopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
@@ -265,6 +267,13 @@ const RightAnswer rightAnswers[] = {
          } else {
              comparison.answerPart.assign(comparison.alteredPart, true, false, true);
          }
+     }},
+    {TVPitDicTopic::topicNumber,
+     [](TDrill &drill) {
+         // The question's pitches, one a bar, as the staff holds them.
+         auto &dictation = static_cast<TVPitDicDrill &>(drill);
+         dictation.answerPart.assign(dictation.questionPart, true, true, true);
+         dictation.answerDegrees = dictation.questionDegrees;
      }},
     {TVTunTopic::topicNumber,
      [](TDrill &drill) {
