@@ -52,7 +52,9 @@ QString TVTunDrill::generateQuestion()
                           ? tr("Is the second note sharp or flat?")
                           : tr("Tune the interval by adjusting the second note.");
     questionSharp = randomBool();
-    mistuneCents = questionSharp ? level->tuningVariation : -level->tuningVariation;
+    // A row written elsewhere may hold any number; the bend plays no more.
+    const int mistuning = qBound(0, level->tuningVariation, widestMistuning);
+    mistuneCents = questionSharp ? mistuning : -mistuning;
     correctCents = -mistuneCents;
     intervalIndex = randomSetFlag(level->intervals, TVTunLevel::IntervalCount);
     if (intervalIndex < 0)

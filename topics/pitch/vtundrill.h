@@ -31,6 +31,9 @@ public:
     static constexpr int upperChannel = 2;
     // How far the question may move the interval, in semitones either way.
     static constexpr int largestShift = 12;
+    // The widest mistuning a bend can play: the synthesizers' default bend
+    // range of two semitones.
+    static constexpr int widestMistuning = 200;
 
     TVTunDrill(TRegisteredTopic *topic, QObject *parent);
 
@@ -57,7 +60,8 @@ public:
     static QString feedbackText(bool sharp, int correct, int answer);
 
     QString instructionText;
-    // The second note's detuning: plus the level's mistuning when sharp.
+    // The second note's detuning: plus the level's mistuning when sharp, a
+    // mistuning outside what a bend plays taken to its nearest end.
     int mistuneCents = 0;
     int intervalIndex = 0;
     QList<TMidiPlayNote> questionNotes;

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -223,11 +224,18 @@ void TestVTunDrill::bendFollowsTheMistuning_data()
     QTest::addColumn<int>("variation");
     QTest::addColumn<bool>("sharp");
     QTest::addColumn<int>("bend");
-    QTest::newRow("40 sharp") << 40 << true << 9830;
-    QTest::newRow("40 flat") << 40 << false << 6554;
-    QTest::newRow("25 sharp") << 25 << true << 9216;
-    QTest::newRow("25 flat") << 25 << false << 7168;
-    QTest::newRow("1 flat") << 1 << false << 8152;
+    QTest::addColumn<int>("cents");
+    QTest::newRow("40 sharp") << 40 << true << 9830 << 40;
+    QTest::newRow("40 flat") << 40 << false << 6554 << -40;
+    QTest::newRow("25 sharp") << 25 << true << 9216 << 25;
+    QTest::newRow("25 flat") << 25 << false << 7168 << -25;
+    QTest::newRow("1 flat") << 1 << false << 8152 << -1;
+    // Rows written elsewhere: no further than a bend reaches, never negative.
+    QTest::newRow("the largest number, sharp") << std::numeric_limits<int>::max() << true
+                                               << 16383 << 200;
+    QTest::newRow("the largest number, flat") << std::numeric_limits<int>::max() << false << 0
+                                              << -200;
+    QTest::newRow("a negative number") << -30 << true << PitchBendCentre << 0;
 }
 
 void TestVTunDrill::bendFollowsTheMistuning()
@@ -235,6 +243,7 @@ void TestVTunDrill::bendFollowsTheMistuning()
     QFETCH(int, variation);
     QFETCH(bool, sharp);
     QFETCH(int, bend);
+    QFETCH(int, cents);
     TVTunLevel level;
     level.tuningVariation = variation;
     seedRandom(5);
@@ -244,6 +253,8 @@ void TestVTunDrill::bendFollowsTheMistuning()
     const TuningFile file = readTuningFile(m_drill->questionSMF);
     QCOMPARE(file.upperNote, file.lowerNote);
     QCOMPARE(file.bend, bend);
+    QCOMPARE(m_drill->mistuneCents, cents);
+    QCOMPARE(m_drill->correctCents, -cents);
 }
 
 void TestVTunDrill::tunedAnswersAreMarked_data()
