@@ -82,16 +82,8 @@ public:
         return qobject_cast<TVTunDrillForm *>(runner.currentForm());
     }
 
-    // The channel-2 bends the output was sent, in order.
-    QList<int> upperBends() const
-    {
-        QList<int> bends;
-        for (quint32 word : output->shortWords()) {
-            if ((word & 0xFF) == (0xE0 | (TVTunDrill::upperChannel - 1)))
-                bends << int(((word >> 8) & 0x7F) | (((word >> 16) & 0x7F) << 7));
-        }
-        return bends;
-    }
+    // The bends of the second note's channel the output was sent, in order.
+    QList<int> upperBends() const { return output->pitchBends(TVTunDrill::upperChannel); }
 
     TProgramSettings savedSettings;
     TDrillServices::RememberedTempo savedTempo;

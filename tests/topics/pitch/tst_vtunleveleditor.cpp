@@ -49,17 +49,6 @@ void clickBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
-// The channel-2 bends the output was sent, in order.
-QList<int> upperBends(const RecordingMidiOutput &output)
-{
-    QList<int> bends;
-    for (quint32 word : output.shortWords()) {
-        if ((word & 0xFF) == (0xE0 | (TVTunDrill::upperChannel - 1)))
-            bends << int(((word >> 8) & 0x7F) | (((word >> 16) & 0x7F) << 7));
-    }
-    return bends;
-}
-
 } // namespace
 
 // The tuning level editor: its two sliders and their boxes, the answer
@@ -266,11 +255,11 @@ void TestVTunLevelEditor::exampleIsBentAndStoringCentresIt()
     QCOMPARE(play->text(), QStringLiteral("Play"));
     QTest::mouseClick(play, Qt::LeftButton);
     QTRY_VERIFY(output->noteOnKeys().size() >= 2);
-    QCOMPARE(upperBends(*output), QList<int>{6554});
+    QCOMPARE(output->pitchBends(TVTunDrill::upperChannel), QList<int>{6554});
     QVERIFY(output->shortWords().contains(programChangeMessage(TVTunDrill::upperChannel, 1)));
     QCOMPARE(output->noteOnKeys().mid(0, 2), (QList<int>{60, 60}));
     m_editor->storeLevel();
-    QCOMPARE(upperBends(*output).last(), PitchBendCentre);
+    QCOMPARE(output->pitchBends(TVTunDrill::upperChannel).last(), PitchBendCentre);
     QVERIFY(!TAudioSystem::instance()->midiPlay.isPlaying());
     TAudioSystem::instance()->stopAll();
     TAudioSystem::instance()->midiHub.setMidiPlay(nullptr);
