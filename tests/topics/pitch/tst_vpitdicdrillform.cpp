@@ -187,8 +187,8 @@ void TestVPitDicDrillForm::setLevel(int type, bool firstGiven, bool keySigShown)
     item.scaleDegrees = {1, 2, 3, 4, 5, 6, 7};
     item.noteSets = {majorScaleSet};
     part.melody.items = {item};
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
-    m_level->controllers.setEnabled(TLevelControllers::MidiIn, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::MidiIn, true);
     QCOMPARE(m_level->check(), QString());
 }
 
