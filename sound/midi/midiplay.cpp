@@ -609,7 +609,7 @@ void TMidiPlay::noteOff(int channel, int note)
     sendMessage(noteOffMessage(channel, note, kDirectVelocity));
 }
 
-void TMidiPlay::pitchBend(int channel, int value)
+void TMidiPlay::sendPitchBend(int channel, int value)
 {
     sendMessage(pitchBendMessage(channel, value));
 }

@@ -120,7 +120,7 @@ public:
     void sendMessage(quint32 message);
     void noteOn(int channel, int note);
     void noteOff(int channel, int note);
-    void pitchBend(int channel, int value);
+    void sendPitchBend(int channel, int value);
     void sendProgramChange(int channel, int program);
     // Every channel but percussion.
     void setProgramAllChannels(int program);

@@ -61,6 +61,17 @@ QList<int> RecordingMidiOutput::noteOnKeys() const
     return keys;
 }
 
+QList<int> RecordingMidiOutput::pitchBends(int channel) const
+{
+    QList<int> values;
+    const quint32 status = 0xE0 | quint32(channel - 1);
+    for (quint32 word : shortWords()) {
+        if ((word & 0xFF) == status)
+            values << int(((word >> 8) & 0x7F) | (((word >> 16) & 0x7F) << 7));
+    }
+    return values;
+}
+
 QList<QByteArray> RecordingMidiOutput::longMessages() const
 {
     const std::lock_guard<std::mutex> locker(m_lock);

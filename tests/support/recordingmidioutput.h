@@ -37,6 +37,9 @@ public:
     QList<quint32> shortWords() const;
     // The note numbers of the note-ons (velocity above 0), in order.
     QList<int> noteOnKeys() const;
+    // The 14-bit values of the pitch bends sent on the channel (1 to 16),
+    // in order.
+    QList<int> pitchBends(int channel) const;
     QList<QByteArray> longMessages() const;
     void forget();
 

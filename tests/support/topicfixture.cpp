@@ -54,8 +54,12 @@
 #include "topics/pitch/vnotrectopic.h"
 #include "topics/pitch/vpitcomdrill.h"
 #include "topics/pitch/vpitcomtopic.h"
+#include "topics/pitch/vpitdicdrill.h"
+#include "topics/pitch/vpitdictopic.h"
 #include "topics/pitch/vpitimidrill.h"
 #include "topics/pitch/vpitimitopic.h"
+#include "topics/pitch/vtundrill.h"
+#include "topics/pitch/vtuntopic.h"
 #include "topics/rhythm/vmetrecdrill.h"
 #include "topics/rhythm/vmetrectopic.h"
 #include "topics/rhythm/vpultaptopic.h"
@@ -277,6 +281,21 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &recognition = static_cast<TVNotRecDrill &>(drill);
          recognition.answerNote = recognition.targetNote;
+     }},
+    {TVPitDicTopic::topicNumber,
+     [](TDrill &drill) {
+         // The question's pitches, one a bar, as the staff holds them.
+         auto &dictation = static_cast<TVPitDicDrill &>(drill);
+         dictation.answerPart.assign(dictation.questionPart, true, true, true);
+         dictation.answerDegrees = dictation.questionDegrees;
+     }},
+    {TVTunTopic::topicNumber,
+     [](TDrill &drill) {
+         // The exact correction, or the question's own direction.
+         auto &tuning = static_cast<TVTunDrill &>(drill);
+         tuning.answerCents = tuning.correctCents;
+         tuning.answerSelected = true;
+         tuning.answerSharp = tuning.questionSharp;
      }},
 };
 

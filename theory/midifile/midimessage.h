@@ -15,7 +15,10 @@ quint32 noteOffMessage(int channel, int note, int velocity);
 quint32 controlChangeMessage(int channel, int controller, int value);
 quint32 allNotesOffMessage(int channel);
 quint32 programChangeMessage(int channel, int program);
-// 0 to 16383, 8192 the centre.
+// The pitch-bend value of an unbent pitch, the middle of 0 to 16383.
+constexpr int PitchBendCentre = 8192;
+
+// 0 to 16383, PitchBendCentre the centre.
 quint32 pitchBendMessage(int channel, int value);
 quint32 songSelectMessage(int song);
 

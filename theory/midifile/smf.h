@@ -100,7 +100,7 @@ public:
     // of the music (song 1), the middle (song 2) and the end (song 3).
     void addBeatMarkers(int interval);
     // Every callback becomes a song select numbered 1, 2, 3 ... in turn.
-    void callbacksToSongSelects();
+    void numberCallbacks();
     // Copies of the other file's events, offset, without the click track
     // unless asked; answers the highest tick reached, at least the offset.
     int mergeEvents(const TSMF &other, int tickOffset, bool withClickTrack);

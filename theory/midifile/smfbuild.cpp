@@ -21,7 +21,6 @@ constexpr int CountInTrack = 11;
 constexpr int MusicTrack = 1;
 constexpr int TempoMapTrack = 0;
 constexpr int ExpressionController = 11;
-constexpr int PitchBendCentre = 8192;
 constexpr int MaxPitchBend = 16383;
 // Cents of the widest bend, a whole tone either way.
 constexpr int PitchBendRangeCents = 200;
@@ -347,7 +346,7 @@ void TSMF::addBeatMarkers(int interval)
     m_events = marked;
 }
 
-void TSMF::callbacksToSongSelects()
+void TSMF::numberCallbacks()
 {
     int song = 0;
     for (TSMFEvent &event : m_events) {

@@ -517,7 +517,7 @@ void TestSMFBuild::callbacksBecomeNumberedSongSelects()
     TSMF file;
     file.addNotes(notesOf(QStringLiteral("L4CZDZE")), 0, 2, 0);
     file.addCallback(900, 3);
-    file.callbacksToSongSelects();
+    file.numberCallbacks();
     QCOMPARE(smfSummary(file), QStringLiteral("7@0:60/2 6@256:60/2 9@256:1/2 7@256:62/2 6@512:62/2 "
                                               "9@512:2/2 7@512:64/2 6@768:64/2 9@900:3/3"));
     QCOMPARE(file.event(2).message, 0x01f3u);
