@@ -123,6 +123,16 @@ bool anyNoteSounding(const TMidiOutput &output, int note)
 }
 
 // A long tone's WAV, made apart from the widget.
+// Whether the wave output reported a start among the progress it sent.
+bool progressStarted(const QSignalSpy &progress)
+{
+    for (const QVariantList &arguments : progress) {
+        if (arguments.at(1).toInt() == TWaveOutput::Started)
+            return true;
+    }
+    return false;
+}
+
 QByteArray longToneWav()
 {
     TToneGen tone;
@@ -225,10 +235,13 @@ void TestAbsPitInfoWidget::sineKeySoundsItsPitch()
     chooseSound(widget, "useSineWave");
     widget.findChild<QSpinBox *>(QStringLiteral("tuning"))->setValue(tuning);
     QSignalSpy stops(TAudioSystem::instance(), &TAudioSystem::wavePlayStopped);
+    QSignalSpy progress(m_wave, &TWaveOutput::playProgress);
     TMessageBoxRecorder boxes;
 
     pressKey(widget, note);
-    QVERIFY(m_wave->isPlaying);
+    // The null device behind the file takes the tone as fast as it comes, so
+    // it may have ended already: its start is what the key press shows.
+    QVERIFY(progressStarted(progress));
     // Held until the tone has played to its end.
     QTRY_VERIFY_WITH_TIMEOUT(stops.contains(QVariantList{false}), kEndWaitMs);
     releaseKey(widget, note);
@@ -299,9 +312,10 @@ void TestAbsPitInfoWidget::releaseSilencesMidiAndTone()
         QVERIFY(m_wave->isPlaying);
     }
 
+    QSignalSpy progress(m_wave, &TWaveOutput::playProgress);
     pressKey(widget, note);
     if (sine) {
-        QVERIFY(m_wave->isPlaying);
+        QVERIFY(progressStarted(progress));
         QVERIFY(audio->midiPlay.isPlaying());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(anyNoteSounding(*m_midi, note), kEndWaitMs);
