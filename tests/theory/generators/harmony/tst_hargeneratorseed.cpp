@@ -33,6 +33,7 @@ constexpr int kTonicDominantVocab = 10001;
 constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
+constexpr int kTonicDominantSubmediantVocab = 10004;
 constexpr int kMinorTonicDominantSubmediantVocab = 20004;
 constexpr int kTonicSubdominantVocab = 10002;
 constexpr int kMinorTonicSubdominantVocab = 20002;
@@ -138,6 +139,18 @@ private:
     const THar_ChordBar &m_chords;
 };
 
+// The numbers of the advanced chords of the vocabulary's tonality.
+QList<int> advancedChordsOf(const THarData &data, const THar_DBVocab &vocabulary)
+{
+    const int tonality = vocabulary.major ? THar_Tonality::Major : THar_Tonality::Minor;
+    QList<int> numbers;
+    for (const THar_DBChord *chord : data.chords) {
+        if (chord->advanced && chord->isActiveIn(tonality))
+            numbers.append(chord->chordNum);
+    }
+    return numbers;
+}
+
 // The longest run of chords in a row whose bass swings between two degrees.
 int longestSwing(const THar_ChordBar &chords)
 {
@@ -233,11 +246,7 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         finals.append(sequence->seqNum);
     for (const THar_DBSeq *sequence : internalCadencesFor(m_data.sequences, *vocabulary))
         internals.append(sequence->seqNum);
-    QList<int> advancedChords;
-    for (const THar_DBChord *chord : m_data.chords) {
-        if (chord->advanced && chord->isActiveIn(major ? THar_Tonality::Major : THar_Tonality::Minor))
-            advancedChords.append(chord->chordNum);
-    }
+    const QList<int> advancedChords = advancedChordsOf(m_data, *vocabulary);
     THar_Parameters parameters;
     parameters.timeSig = TTimeSigClass::Type(timeSig);
     parameters.lengthInBars = inBars;
@@ -293,46 +302,67 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey_data()
     QTest::addColumn<int>("vocab");
     QTest::addColumn<int>("signature");
     QTest::addColumn<int>("bars");
+    QTest::addColumn<bool>("advanced");
     // Keys whose dominant bass has a single pitch in the bass range, where
     // long swings of tonic and dominant found no voicing, and one where it
     // has two.
-    QTest::newRow("G major, tonic and dominant") << kTonicDominantVocab << 1 << 8;
-    QTest::newRow("F sharp major, tonic and dominant") << kTonicDominantVocab << 6 << 8;
-    QTest::newRow("A flat major, tonic and dominant") << kTonicDominantVocab << -4 << 8;
-    QTest::newRow("A flat major, 16 bars") << kTonicDominantVocab << -4 << 16;
+    QTest::newRow("G major, tonic and dominant") << kTonicDominantVocab << 1 << 8 << false;
+    QTest::newRow("F sharp major, tonic and dominant") << kTonicDominantVocab << 6 << 8 << false;
+    QTest::newRow("A flat major, tonic and dominant") << kTonicDominantVocab << -4 << 8 << false;
+    QTest::newRow("A flat major, 16 bars") << kTonicDominantVocab << -4 << 16 << false;
     QTest::newRow("G major, with the dominant seventh")
-        << kTonicDominantSeventhVocab << 1 << 8;
+        << kTonicDominantSeventhVocab << 1 << 8 << false;
     QTest::newRow("C major, with the dominant seventh")
-        << kTonicDominantSeventhVocab << 0 << 8;
-    QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8;
+        << kTonicDominantSeventhVocab << 0 << 8 << false;
+    QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8 << false;
     QTest::newRow("F sharp minor, with the dominant seventh")
-        << kMinorTonicDominantSeventhVocab << 3 << 8;
-    // Long minor progressions of tonic, dominant and submediant, where the
-    // search had few voicings of each chord to go back to.
+        << kMinorTonicDominantSeventhVocab << 3 << 8 << false;
+    // Long progressions of tonic, dominant and submediant in keys whose bass
+    // range leaves the dominant or the submediant one pitch, where some short
+    // runs (V i V VI V i) have no voicing at all; and with the dominant
+    // seventh and the advanced chords.
     QTest::newRow("F sharp minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << 3 << 16;
+        << kMinorTonicDominantSubmediantVocab << 3 << 16 << false;
+    QTest::newRow("G minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << -2 << 16 << false;
     QTest::newRow("F minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << -4 << 16;
+        << kMinorTonicDominantSubmediantVocab << -4 << 16 << false;
     QTest::newRow("E minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << 1 << 16;
+        << kMinorTonicDominantSubmediantVocab << 1 << 16 << false;
+    QTest::newRow("F sharp minor, with the submediant, advanced, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 3 << 16 << true;
+    QTest::newRow("G major, with the submediant, 16 bars")
+        << kTonicDominantSubmediantVocab << 1 << 16 << false;
+    QTest::newRow("F major, with the submediant, 16 bars")
+        << kTonicDominantSubmediantVocab << -1 << 16 << false;
+    QTest::newRow("E major, with the submediant, advanced, 16 bars")
+        << kTonicDominantSubmediantVocab << 4 << 16 << true;
+    QTest::newRow("G minor, with the dominant seventh, advanced, 16 bars")
+        << kMinorTonicDominantSeventhVocab << -2 << 16 << true;
+    QTest::newRow("G major, with the dominant seventh, advanced, 16 bars")
+        << kTonicDominantSeventhVocab << 1 << 16 << true;
     // Two chords alone over many bars, where a chord could neither come
     // back in turn nor be repeated into a stronger beat.
-    QTest::newRow("C major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 0 << 16;
-    QTest::newRow("D major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 2 << 16;
+    QTest::newRow("C major, tonic and subdominant, 16 bars")
+        << kTonicSubdominantVocab << 0 << 16 << false;
+    QTest::newRow("D major, tonic and subdominant, 16 bars")
+        << kTonicSubdominantVocab << 2 << 16 << false;
     QTest::newRow("A minor, tonic and subdominant, 16 bars")
-        << kMinorTonicSubdominantVocab << 0 << 16;
+        << kMinorTonicSubdominantVocab << 0 << 16 << false;
     QTest::newRow("B flat minor, tonic and subdominant, 16 bars")
-        << kMinorTonicSubdominantVocab << -5 << 16;
+        << kMinorTonicSubdominantVocab << -5 << 16 << false;
 }
 
-// Tonic and dominant, or tonic and subdominant, alone make a progression in
-// every key, however long: either chord comes twice now and then, and the
-// bass of no more than six chords in a row swings between the two.
+// The small vocabularies make a progression from every seed in every key,
+// however long: either chord comes twice now and then, the bass of no more
+// than six chords in a row swings between two degrees, and the grammar
+// writes no run of chords that the key's ranges leave without a voicing.
 void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
 {
     QFETCH(int, vocab);
     QFETCH(int, signature);
     QFETCH(int, bars);
+    QFETCH(bool, advanced);
     const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
     QVERIFY(vocabulary);
     QList<int> finals;
@@ -346,7 +376,10 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
     parameters.lengthInBars = true;
     parameters.length = bars;
     parameters.cadences = 1;
+    parameters.advanced = advanced;
     parameters.voiceLeading = true;
+    const QList<int> advancedChords =
+        advanced ? advancedChordsOf(m_data, *vocabulary) : QList<int>();
     const TKey key = TKey::fromSignedAccidentals(
         signature, vocabulary->major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor);
     for (int seed = 1; seed <= kKeySeeds; ++seed) {
@@ -354,7 +387,7 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
         THar_Generator generator(m_data);
         generator.setParameters(parameters);
         generator.setKey(key);
-        generator.setVocab(vocabulary, {});
+        generator.setVocab(vocabulary, advancedChords);
         generator.setCadences(internals, finals);
         THar_ProgressLog log;
         const QString seedText = QStringLiteral("seed %1: ").arg(seed);
@@ -454,15 +487,10 @@ void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord()
     QFETCH(int, vocab);
     const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
     QVERIFY(vocabulary);
-    const int tonality = vocabulary->major ? THar_Tonality::Major : THar_Tonality::Minor;
     QList<int> finals;
     for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
         finals.append(sequence->seqNum);
-    QList<int> advancedChords;
-    for (const THar_DBChord *chord : m_data.chords) {
-        if (chord->advanced && chord->isActiveIn(tonality))
-            advancedChords.append(chord->chordNum);
-    }
+    const QList<int> advancedChords = advancedChordsOf(m_data, *vocabulary);
     THar_Parameters parameters;
     parameters.timeSig = TTimeSigClass::ts24;
     parameters.lengthInBars = true;
