@@ -45,6 +45,10 @@ THar_ChordRunVoicing::Outcome THar_ChordRunVoicing::answer(const Run &run,
     const auto known = answers.constFind(key);
     if (known != answers.constEnd())
         return known.value() ? Outcome::Voiced : Outcome::None;
+    if (holdsUnvoiceableRun(key)) {
+        answers.insert(key, false);
+        return Outcome::None;
+    }
     // The search's tries would fill the run's log with voicings no chord keeps.
     THar_VoiceRules quiet = rules;
     quiet.log = nullptr;
@@ -70,6 +74,20 @@ THar_ChordRunVoicing::Outcome THar_ChordRunVoicing::answer(const Run &run,
     else if (mostSteps == MostSteps)
         answers.insert(key, true);
     return outcome;
+}
+
+bool THar_ChordRunVoicing::holdsUnvoiceableRun(const Key &key) const
+{
+    const int chords = key.count() / kKeyPerChord;
+    for (int length = 1; length < chords; ++length) {
+        for (int first = 0; first + length <= chords; ++first) {
+            const auto known =
+                answers.constFind(key.mid(kKeyPerChord * first, kKeyPerChord * length));
+            if (known != answers.constEnd() && !known.value())
+                return true;
+        }
+    }
+    return false;
 }
 
 bool THar_ChordRunVoicing::voicedAfterKnownStart(const Key &key, const THar_VoiceRules &rules,
@@ -133,6 +151,7 @@ void THar_ChordRunVoicing::keepVoicing(const Key &key)
     for (const auto &slot : chain)
         voiced.push_back(slot->voices);
     voicings.insert(key, voiced);
-    if (voiced.size() > 1 && !voicings.contains(key.mid(kKeyPerChord)))
-        voicings.insert(key.mid(kKeyPerChord), std::vector<Voices>(voiced.begin() + 1, voiced.end()));
+    const Key rest = key.mid(kKeyPerChord);
+    if (voiced.size() > 1 && !voicings.contains(rest))
+        voicings.insert(rest, std::vector<Voices>(voiced.begin() + 1, voiced.end()));
 }

@@ -33,8 +33,10 @@ public:
     using Run = QList<Chord>;
 
     // The most voicings the search tries for one run; a run that needs more
-    // counts as voiceable, since the search has not shown otherwise.
-    static constexpr int MostSteps = 2000;
+    // counts as voiceable, since the search has not shown otherwise. The
+    // runs without a voicing that the seed's vocabularies meet are shown so
+    // within a few hundred.
+    static constexpr int MostSteps = 600;
     // The voicings a quick look tries: a run that has a voicing mostly
     // shows one within them.
     static constexpr int QuickSteps = 30;
@@ -62,6 +64,8 @@ private:
     // The answer kept for the run, else a search within the steps, kept
     // once it settles the run.
     Outcome answer(const Run &run, const THar_VoiceRules &rules, int tonality, int mostSteps);
+    // Some shorter run within it is known to have no voicing.
+    bool holdsUnvoiceableRun(const Key &key) const;
     // The run's last chord voiced after a voicing found for the chords
     // before it, when one is known.
     bool voicedAfterKnownStart(const Key &key, const THar_VoiceRules &rules, int tonality);
