@@ -19,14 +19,9 @@ namespace {
 
 // Seeds per configuration here; the benchmark runs a thousand.
 constexpr int kSeeds = 12;
-// Below this share of successes a configuration is reported broken.
-constexpr int kLeastSuccessPercent = 75;
-// The two-part singing set-up generates every time up to this many sung
-// chords; beyond it (nine and ten chords in all) the voicing rules in the
-// drill's one-octave ranges leave a share of the seeds without any voicing.
-constexpr int kMostAlwaysSungChords = 6;
-constexpr int kLeastLongTwoPartPercent = 50;
-constexpr int kAllPercent = 100;
+// Below this share of augmented sixths followed by the dominant the seeds
+// are too few to judge their resolution.
+constexpr int kLeastResolvedPercent = 75;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kTonicDominantVocab = 10001;
@@ -168,9 +163,9 @@ int longestSwing(const THar_ChordBar &chords)
 
 } // namespace
 
-// The harmony generator on the seed database's data, over many seeds: the
-// progressions keep their length, cadences and four-part rules, and the
-// two-part singing drill's set-up generates.
+// The harmony generator on the seed database's data, over many seeds: every
+// seed makes a progression, which keeps its length, cadences and four-part
+// rules, and so does the two-part singing drill's set-up.
 class TestHarGeneratorSeed : public QObject
 {
     Q_OBJECT
@@ -255,7 +250,6 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
     parameters.advanced = advanced;
     parameters.voiceLeading = true;
 
-    int made = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         seedRandom(quint32(seed));
         THar_Generator generator(m_data);
@@ -266,10 +260,8 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         generator.setVocab(vocabulary, advancedChords);
         generator.setCadences(internals, finals);
         THar_ProgressLog log;
-        if (!generator.generate(log))
-            continue;
-        ++made;
         const QString seedText = QStringLiteral("seed %1: ").arg(seed);
+        QVERIFY2(generator.generate(log), qPrintable(seedText + "no progression"));
         THar_ChordBar chords;
         generator.chords(chords);
         QCOMPARE(inBars ? generator.progressionStore().barCount() : chords.count(), length);
@@ -293,8 +285,6 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         QVERIFY2(problem.isEmpty(), qPrintable(seedText + problem + " in"
                                                + generator.progressionText(THar_LabelOptions(), true)));
     }
-    QVERIFY2(made * 100 >= kSeeds * kLeastSuccessPercent,
-             qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(kSeeds)));
 }
 
 void TestHarGeneratorSeed::smallVocabulariesInEveryKey_data()
@@ -405,17 +395,13 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
 void TestHarGeneratorSeed::twoPartSingingSetUp_data()
 {
     QTest::addColumn<int>("chordCount");
-    QTest::addColumn<int>("leastPercent");
-    for (int chords = 3; chords <= 8; ++chords) {
-        const int least = chords <= kMostAlwaysSungChords ? kAllPercent : kLeastLongTwoPartPercent;
-        QTest::addRow("%d sung chords", chords) << chords << least;
-    }
+    for (int chords = 3; chords <= 8; ++chords)
+        QTest::addRow("%d sung chords", chords) << chords;
 }
 
 void TestHarGeneratorSeed::twoPartSingingSetUp()
 {
     QFETCH(int, chordCount);
-    QFETCH(int, leastPercent);
     // The level's range, one octave, is the bass's and the tenor's; the
     // alto and the soprano stand three and six note names higher.
     TPitchRange low;
@@ -438,8 +424,8 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
     // The narrow ranges leave the search few voicings: the bass and the
     // tenor share one octave, so after the opening chord the next bass may
     // not rise above the tenor nor the next tenor fall below the bass
-    // (overlapping) while the bass stays below the tenor (crossing). At nine
-    // and ten chords some seeds fail all fifty grammars there.
+    // (overlapping) while the bass stays below the tenor (crossing). Every
+    // seed makes its progression all the same, up to ten chords in all.
     QStringList failures;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         seedRandom(quint32(seed));
@@ -469,8 +455,7 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
             }
         }
     }
-    QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * leastPercent,
-             qPrintable(failures.join('\n')));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord_data()
@@ -584,7 +569,7 @@ void TestHarGeneratorSeed::augmentedSixthsResolveOutward()
             }
         }
     }
-    QVERIFY(resolved * 100 >= kAugmentedSixthSeeds * kLeastSuccessPercent);
+    QVERIFY(resolved * 100 >= kAugmentedSixthSeeds * kLeastResolvedPercent);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestHarGeneratorSeed)
