@@ -260,7 +260,7 @@ bool THar_Generator::insertAndCheckSequence(THar_ProgressLog &log, const THar_Po
         THar_Position end = start;
         for (int step = 1; step < count && !end.isNone(); ++step)
             end = progression.nextPosition(end);
-        const THar_DBChord *last = sequence.chordAt(count - 1);
+        THar_DBChord *last = sequence.chordAt(count - 1);
         ok = !end.isNone()
              && (canPlaceChord(end, *last, last->groupNums.value(0))
                  || canPlaceChord(end, *last, last->groupNums.value(1)));
@@ -289,7 +289,7 @@ bool THar_Generator::insertAndCheckSequence(THar_ProgressLog &log, const THar_Po
     return false;
 }
 
-bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBChord &chord,
+bool THar_Generator::canPlaceChord(const THar_Position &position, THar_DBChord &chord,
                                    int group) const
 {
     const THar_ChordSlot *slot = progression.slotAt(position);
@@ -305,7 +305,61 @@ bool THar_Generator::canPlaceChord(const THar_Position &position, const THar_DBC
                || (falseRelationAvoidable(nearest, chord) && falseRelationAvoidable(next, chord)))
            && leadingNoteResolves(nearest, chord, group)
            && seventhPreparedAndResolved(nearest, chord, group) && noRepeatedPair(previous, chord)
-           && groupRunAllowed(previous, group) && swingAllowed(position, chord);
+           && groupRunAllowed(previous, group) && swingAllowed(position, chord)
+           && voiceableInRanges(position, chord, group);
+}
+
+bool THar_Generator::voiceableInRanges(const THar_Position &position, THar_DBChord &chord,
+                                       int group) const
+{
+    const THar_ChordSlot *slot = progression.slotAt(position);
+    if (!params.voiceLeading || !slot || !slot->voiceLeading.isEmpty())
+        return true;
+    const auto placed = [this](const THar_Position &at) {
+        const THar_ChordSlot *near = at.isNone() ? nullptr : progression.slotAt(at);
+        return near && near->chord && near->voiceLeading.isEmpty() ? near : nullptr;
+    };
+    THar_ChordRunVoicing::Run run;
+    THar_Position walk = position;
+    for (int step = 0; step < THar_Progression::NearCount; ++step) {
+        walk = progression.previousPosition(walk);
+        const THar_ChordSlot *before = placed(walk);
+        if (!before)
+            break;
+        run.prepend({before->chord, before->group});
+    }
+    const int at = run.count();
+    run.append({&chord, group});
+    walk = position;
+    for (int step = 0; step < THar_Progression::NearCount; ++step) {
+        walk = progression.nextPosition(walk);
+        const THar_ChordSlot *after = placed(walk);
+        if (!after)
+            break;
+        run.append({after->chord, after->group});
+    }
+    // The stretches of the rules' reach (a chord and the slots the rules
+    // judge it against) that hold the chord: when each shows a voicing at
+    // once, so does every shorter one.
+    const int longest = qMin(THar_Progression::NearCount + 1, int(run.count()));
+    bool voiced = true;
+    for (int first = qMax(0, at - longest + 1); voiced && first <= at; ++first) {
+        if (first + longest <= run.count())
+            voiced = runVoicing.voicedAtOnce(run.mid(first, longest), rules, tonality());
+    }
+    if (voiced)
+        return true;
+    // Else every stretch that holds the chord, the shorter first: a short
+    // stretch without a voicing is soon shown, where a longer one holding
+    // it would first try every voicing of its other chords.
+    for (int span = 1; span <= longest; ++span) {
+        for (int first = qMax(0, at - span + 1); first <= at && first + span <= run.count();
+             ++first) {
+            if (!runVoicing.voiceable(run.mid(first, span), rules, tonality()))
+                return false;
+        }
+    }
+    return true;
 }
 
 void THar_Generator::undoInsertions(InsertedPositions &inserted,

@@ -98,11 +98,13 @@ public:
 
 private:
     using Voicing = std::array<THar_VoiceDegree, VoiceCount>;
+    // The pitches each voice's degree has in its outer range, low to high.
+    using VoiceOctaves = std::array<QList<int>, VoiceCount>;
 
     // Adds the pitches of the voices from the given one up, over the
     // degrees they hold, to the nice or the other voicings.
-    void listPitches(int voice, const THar_VoiceRules &rules, std::vector<Voicing> &nice,
-                     std::vector<Voicing> &others);
+    void listPitches(int voice, const VoiceOctaves &octaves, const THar_VoiceRules &rules,
+                     std::vector<Voicing> &nice, std::vector<Voicing> &others);
 
     // Untried voicings of the allocated construction, the next one last.
     std::vector<Voicing> voicings;

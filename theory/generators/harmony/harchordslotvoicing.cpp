@@ -74,8 +74,9 @@ bool isScaDegInConstructionAdvanced(THar_ChordSlot &slot, int voice, const TScaD
     return true;
 }
 
-void THar_ChordSlot::listPitches(int voice, const THar_VoiceRules &rules,
-                                 std::vector<Voicing> &nice, std::vector<Voicing> &others)
+void THar_ChordSlot::listPitches(int voice, const VoiceOctaves &octaves,
+                                 const THar_VoiceRules &rules, std::vector<Voicing> &nice,
+                                 std::vector<Voicing> &others)
 {
     if (voice == VoiceCount) {
         bool allNice = true;
@@ -85,26 +86,26 @@ void THar_ChordSlot::listPitches(int voice, const THar_VoiceRules &rules,
         return;
     }
     THar_VoiceDegree &degree = voices[size_t(voice)];
-    const QList<int> octaves = degree.octaves(rules.maxRange[size_t(voice)], rules.key);
+    const QList<int> &pitches = octaves[size_t(voice)];
     // A voice lies above the one below unless its range holds no such octave.
     QList<int> above;
     if (voice > Bass) {
-        for (int midi : octaves) {
+        for (int midi : pitches) {
             if (midi >= pitch(voice - 1) && midi - pitch(voice - 1) <= widestBelow(voice, rules))
                 above.append(midi);
         }
         if (above.isEmpty()) {
-            for (int midi : octaves) {
+            for (int midi : pitches) {
                 if (midi - pitch(voice - 1) <= widestBelow(voice, rules))
                     above.append(midi);
             }
         }
     } else {
-        above = octaves;
+        above = pitches;
     }
     for (int midi : qAsConst(above)) {
         degree.midi = midi;
-        listPitches(voice + 1, rules, nice, others);
+        listPitches(voice + 1, octaves, rules, nice, others);
     }
     degree.midi = 0;
 }
@@ -220,8 +221,11 @@ int THar_ChordSlot::allocateVoices(const THar_DBChordCons &construction,
         if (!valid || std::any_of(assignments.begin(), assignments.end(), same))
             continue;
         assignments.push_back(voices);
+        VoiceOctaves octaves;
+        for (int v = 0; v < VoiceCount; ++v)
+            octaves[size_t(v)] = voices[size_t(v)].octaves(rules.maxRange[size_t(v)], rules.key);
         const size_t listed = nice.size() + others.size();
-        listPitches(Bass, rules, nice, others);
+        listPitches(Bass, octaves, rules, nice, others);
         // Degrees that no octaves of the ranges can space are refused as spacing.
         if (nice.size() + others.size() == listed)
             result = THar_VoicingResult::spacing;

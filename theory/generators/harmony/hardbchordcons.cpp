@@ -2,13 +2,6 @@
 
 #include "core/base/random.h"
 
-namespace {
-
-constexpr int kHarLowestRanking = 1;
-constexpr int kHarHighestRanking = 4;
-
-} // namespace
-
 THar_DBChordCons::THar_DBChordCons()
 {
     notes.owns = true;
@@ -133,7 +126,8 @@ bool anyValidConsHolds(const THar_DBChordConsList &constructions, const TScaDeg 
 
 THar_DBChordCons *chooseConstruction(const THar_DBChordConsList &constructions)
 {
-    for (int ranking = kHarLowestRanking; ranking <= kHarHighestRanking; ++ranking) {
+    for (int ranking = THar_DBChordCons::BestRanking; ranking <= THar_DBChordCons::WorstRanking;
+         ++ranking) {
         QList<THar_DBChordCons *> ranked;
         for (THar_DBChordCons *construction : constructions) {
             if (construction->ranking == ranking)

@@ -16,6 +16,10 @@ class THar_DBChordCons
 
 public:
     static constexpr int NoteCount = 4;
+    // The rankings the voicing search takes, best first; a construction
+    // ranked otherwise is never tried.
+    static constexpr int BestRanking = 1;
+    static constexpr int WorstRanking = 4;
 
     THar_DBChordCons();
 
@@ -29,6 +33,7 @@ public:
     bool containsAll(const QList<TScaDeg *> &degrees) const;
     int countOf(const TScaDeg &degree) const;
     int noteCount() const;
+    bool isSearched() const { return ranking >= BestRanking && ranking <= WorstRanking; }
 
     int voicingNum = 0;
     int lessonsOctaveAdjust = 0;

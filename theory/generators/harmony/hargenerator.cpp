@@ -372,6 +372,7 @@ bool THar_Generator::generate(THar_ProgressLog &log)
 {
     rules.key = key;
     rules.log = &log;
+    runVoicing.forget();
     log.write(QStringLiteral(
         "------------------------------ Generate harmony started -------------"));
     if (log.detailed())

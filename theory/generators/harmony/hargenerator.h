@@ -1,6 +1,7 @@
 #ifndef THEORY_GENERATORS_HARMONY_HARGENERATOR_H
 #define THEORY_GENERATORS_HARMONY_HARGENERATOR_H
 
+#include "theory/generators/harmony/harchordrunvoicing.h"
 #include "theory/generators/harmony/harchordslot.h"
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/harparameters.h"
@@ -126,8 +127,7 @@ public:
     bool insertAndCheckSequence(THar_ProgressLog &log, const THar_Position &start,
                                 THar_DBSeq &sequence, int group, InsertedPositions &inserted,
                                 bool cadence, bool lastPhrase, THar_VoiceLeadingJournal &journal);
-    bool canPlaceChord(const THar_Position &position, const THar_DBChord &chord,
-                       int group) const;
+    bool canPlaceChord(const THar_Position &position, THar_DBChord &chord, int group) const;
     void undoInsertions(InsertedPositions &inserted, THar_VoiceLeadingJournal &journal,
                         int fromPosition, int fromMark);
 
@@ -153,6 +153,11 @@ public:
     // False when the chord would make the bass of more than six chords in a
     // row swing between two degrees, counting placed chords on both sides.
     bool swingAllowed(const THar_Position &position, const THar_DBChord &chord) const;
+    // With voice leading, false when the chord under the group, with the
+    // placed chords on either side of it, makes a run of chords that no
+    // voicing in the key's ranges keeps to the rules. Slots with prescribed
+    // lines, whose voices are chosen later, end the run.
+    bool voiceableInRanges(const THar_Position &position, THar_DBChord &chord, int group) const;
 
     // Voice placement and the voice-leading search.
     bool placeVoices(THar_ProgressLog &log);
@@ -210,6 +215,8 @@ private:
     GroupFlags activeGroups{};
     THar_PhraseInstanceList phrases{true};
     THar_Progression progression;
+    // What voiceableInRanges has found in this run's key and ranges.
+    mutable THar_ChordRunVoicing runVoicing;
 };
 
 #endif // THEORY_GENERATORS_HARMONY_HARGENERATOR_H

@@ -14,8 +14,6 @@ constexpr int kMostItems = 3;
 constexpr int kUpperVoices = 4;
 constexpr int kSearchSteps = 200;
 constexpr int kFailuresAtFurthest = 20;
-constexpr int kBestRanking = 1;
-constexpr int kWorstRanking = 4;
 constexpr int kDoubledBass = 2;
 constexpr int kTonicChord = 1;
 
@@ -195,7 +193,8 @@ void THar_Generator::fillCandidates(THar_ChordSlot &slot) const
 
 int THar_Generator::chooseLaterConstruction(const THar_ChordSlot &slot) const
 {
-    for (int ranking = kBestRanking; ranking <= kWorstRanking; ++ranking) {
+    for (int ranking = THar_DBChordCons::BestRanking; ranking <= THar_DBChordCons::WorstRanking;
+         ++ranking) {
         QList<int> indexes;
         for (int index = 0; index < slot.candidates.count(); ++index) {
             if (slot.candidates.at(index)->ranking == ranking)
@@ -234,7 +233,7 @@ int THar_Generator::constructFirstChord(THar_ProgressLog &log, bool again)
     const bool tonicChord = slot->chord->chordNum == kTonicChord;
     for (int index = slot->candidates.count() - 1; index >= 0; --index) {
         const THar_DBChordCons *construction = slot->candidates.at(index);
-        const bool keep = tonicChord ? construction->ranking == kBestRanking
+        const bool keep = tonicChord ? construction->ranking == THar_DBChordCons::BestRanking
                                            && construction->countOf(bass) == kDoubledBass
                                      : construction->countOf(bass) >= 1;
         if (!keep)

@@ -19,20 +19,16 @@ namespace {
 
 // Seeds per configuration here; the benchmark runs a thousand.
 constexpr int kSeeds = 12;
-// Below this share of successes a configuration is reported broken.
-constexpr int kLeastSuccessPercent = 75;
-// The two-part singing set-up generates every time up to this many sung
-// chords; beyond it (nine and ten chords in all) the voicing rules in the
-// drill's one-octave ranges leave a share of the seeds without any voicing.
-constexpr int kMostAlwaysSungChords = 6;
-constexpr int kLeastLongTwoPartPercent = 50;
-constexpr int kAllPercent = 100;
+// Below this share of augmented sixths followed by the dominant the seeds
+// are too few to judge their resolution.
+constexpr int kLeastResolvedPercent = 75;
 constexpr int kMajorVocab = 10038;
 constexpr int kMinorVocab = 20038;
 constexpr int kTonicDominantVocab = 10001;
 constexpr int kTonicDominantSeventhVocab = 10008;
 constexpr int kMinorTonicDominantVocab = 20001;
 constexpr int kMinorTonicDominantSeventhVocab = 20008;
+constexpr int kTonicDominantSubmediantVocab = 10004;
 constexpr int kMinorTonicDominantSubmediantVocab = 20004;
 constexpr int kTonicSubdominantVocab = 10002;
 constexpr int kMinorTonicSubdominantVocab = 20002;
@@ -138,6 +134,18 @@ private:
     const THar_ChordBar &m_chords;
 };
 
+// The numbers of the advanced chords of the vocabulary's tonality.
+QList<int> advancedChordsOf(const THarData &data, const THar_DBVocab &vocabulary)
+{
+    const int tonality = vocabulary.major ? THar_Tonality::Major : THar_Tonality::Minor;
+    QList<int> numbers;
+    for (const THar_DBChord *chord : data.chords) {
+        if (chord->advanced && chord->isActiveIn(tonality))
+            numbers.append(chord->chordNum);
+    }
+    return numbers;
+}
+
 // The longest run of chords in a row whose bass swings between two degrees.
 int longestSwing(const THar_ChordBar &chords)
 {
@@ -155,9 +163,9 @@ int longestSwing(const THar_ChordBar &chords)
 
 } // namespace
 
-// The harmony generator on the seed database's data, over many seeds: the
-// progressions keep their length, cadences and four-part rules, and the
-// two-part singing drill's set-up generates.
+// The harmony generator on the seed database's data, over many seeds: every
+// seed makes a progression, which keeps its length, cadences and four-part
+// rules, and so does the two-part singing drill's set-up.
 class TestHarGeneratorSeed : public QObject
 {
     Q_OBJECT
@@ -233,11 +241,7 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         finals.append(sequence->seqNum);
     for (const THar_DBSeq *sequence : internalCadencesFor(m_data.sequences, *vocabulary))
         internals.append(sequence->seqNum);
-    QList<int> advancedChords;
-    for (const THar_DBChord *chord : m_data.chords) {
-        if (chord->advanced && chord->isActiveIn(major ? THar_Tonality::Major : THar_Tonality::Minor))
-            advancedChords.append(chord->chordNum);
-    }
+    const QList<int> advancedChords = advancedChordsOf(m_data, *vocabulary);
     THar_Parameters parameters;
     parameters.timeSig = TTimeSigClass::Type(timeSig);
     parameters.lengthInBars = inBars;
@@ -246,7 +250,6 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
     parameters.advanced = advanced;
     parameters.voiceLeading = true;
 
-    int made = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         seedRandom(quint32(seed));
         THar_Generator generator(m_data);
@@ -257,10 +260,8 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         generator.setVocab(vocabulary, advancedChords);
         generator.setCadences(internals, finals);
         THar_ProgressLog log;
-        if (!generator.generate(log))
-            continue;
-        ++made;
         const QString seedText = QStringLiteral("seed %1: ").arg(seed);
+        QVERIFY2(generator.generate(log), qPrintable(seedText + "no progression"));
         THar_ChordBar chords;
         generator.chords(chords);
         QCOMPARE(inBars ? generator.progressionStore().barCount() : chords.count(), length);
@@ -284,8 +285,6 @@ void TestHarGeneratorSeed::propertiesOverSeeds()
         QVERIFY2(problem.isEmpty(), qPrintable(seedText + problem + " in"
                                                + generator.progressionText(THar_LabelOptions(), true)));
     }
-    QVERIFY2(made * 100 >= kSeeds * kLeastSuccessPercent,
-             qPrintable(QStringLiteral("%1 of %2 generated").arg(made).arg(kSeeds)));
 }
 
 void TestHarGeneratorSeed::smallVocabulariesInEveryKey_data()
@@ -293,46 +292,67 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey_data()
     QTest::addColumn<int>("vocab");
     QTest::addColumn<int>("signature");
     QTest::addColumn<int>("bars");
+    QTest::addColumn<bool>("advanced");
     // Keys whose dominant bass has a single pitch in the bass range, where
     // long swings of tonic and dominant found no voicing, and one where it
     // has two.
-    QTest::newRow("G major, tonic and dominant") << kTonicDominantVocab << 1 << 8;
-    QTest::newRow("F sharp major, tonic and dominant") << kTonicDominantVocab << 6 << 8;
-    QTest::newRow("A flat major, tonic and dominant") << kTonicDominantVocab << -4 << 8;
-    QTest::newRow("A flat major, 16 bars") << kTonicDominantVocab << -4 << 16;
+    QTest::newRow("G major, tonic and dominant") << kTonicDominantVocab << 1 << 8 << false;
+    QTest::newRow("F sharp major, tonic and dominant") << kTonicDominantVocab << 6 << 8 << false;
+    QTest::newRow("A flat major, tonic and dominant") << kTonicDominantVocab << -4 << 8 << false;
+    QTest::newRow("A flat major, 16 bars") << kTonicDominantVocab << -4 << 16 << false;
     QTest::newRow("G major, with the dominant seventh")
-        << kTonicDominantSeventhVocab << 1 << 8;
+        << kTonicDominantSeventhVocab << 1 << 8 << false;
     QTest::newRow("C major, with the dominant seventh")
-        << kTonicDominantSeventhVocab << 0 << 8;
-    QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8;
+        << kTonicDominantSeventhVocab << 0 << 8 << false;
+    QTest::newRow("G minor, tonic and dominant") << kMinorTonicDominantVocab << -2 << 8 << false;
     QTest::newRow("F sharp minor, with the dominant seventh")
-        << kMinorTonicDominantSeventhVocab << 3 << 8;
-    // Long minor progressions of tonic, dominant and submediant, where the
-    // search had few voicings of each chord to go back to.
+        << kMinorTonicDominantSeventhVocab << 3 << 8 << false;
+    // Long progressions of tonic, dominant and submediant in keys whose bass
+    // range leaves the dominant or the submediant one pitch, where some short
+    // runs (V i V VI V i) have no voicing at all; and with the dominant
+    // seventh and the advanced chords.
     QTest::newRow("F sharp minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << 3 << 16;
+        << kMinorTonicDominantSubmediantVocab << 3 << 16 << false;
+    QTest::newRow("G minor, with the submediant, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << -2 << 16 << false;
     QTest::newRow("F minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << -4 << 16;
+        << kMinorTonicDominantSubmediantVocab << -4 << 16 << false;
     QTest::newRow("E minor, with the submediant, 16 bars")
-        << kMinorTonicDominantSubmediantVocab << 1 << 16;
+        << kMinorTonicDominantSubmediantVocab << 1 << 16 << false;
+    QTest::newRow("F sharp minor, with the submediant, advanced, 16 bars")
+        << kMinorTonicDominantSubmediantVocab << 3 << 16 << true;
+    QTest::newRow("G major, with the submediant, 16 bars")
+        << kTonicDominantSubmediantVocab << 1 << 16 << false;
+    QTest::newRow("F major, with the submediant, 16 bars")
+        << kTonicDominantSubmediantVocab << -1 << 16 << false;
+    QTest::newRow("E major, with the submediant, advanced, 16 bars")
+        << kTonicDominantSubmediantVocab << 4 << 16 << true;
+    QTest::newRow("G minor, with the dominant seventh, advanced, 16 bars")
+        << kMinorTonicDominantSeventhVocab << -2 << 16 << true;
+    QTest::newRow("G major, with the dominant seventh, advanced, 16 bars")
+        << kTonicDominantSeventhVocab << 1 << 16 << true;
     // Two chords alone over many bars, where a chord could neither come
     // back in turn nor be repeated into a stronger beat.
-    QTest::newRow("C major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 0 << 16;
-    QTest::newRow("D major, tonic and subdominant, 16 bars") << kTonicSubdominantVocab << 2 << 16;
+    QTest::newRow("C major, tonic and subdominant, 16 bars")
+        << kTonicSubdominantVocab << 0 << 16 << false;
+    QTest::newRow("D major, tonic and subdominant, 16 bars")
+        << kTonicSubdominantVocab << 2 << 16 << false;
     QTest::newRow("A minor, tonic and subdominant, 16 bars")
-        << kMinorTonicSubdominantVocab << 0 << 16;
+        << kMinorTonicSubdominantVocab << 0 << 16 << false;
     QTest::newRow("B flat minor, tonic and subdominant, 16 bars")
-        << kMinorTonicSubdominantVocab << -5 << 16;
+        << kMinorTonicSubdominantVocab << -5 << 16 << false;
 }
 
-// Tonic and dominant, or tonic and subdominant, alone make a progression in
-// every key, however long: either chord comes twice now and then, and the
-// bass of no more than six chords in a row swings between the two.
+// The small vocabularies make a progression from every seed in every key,
+// however long: either chord comes twice now and then, the bass of no more
+// than six chords in a row swings between two degrees, and the grammar
+// writes no run of chords that the key's ranges leave without a voicing.
 void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
 {
     QFETCH(int, vocab);
     QFETCH(int, signature);
     QFETCH(int, bars);
+    QFETCH(bool, advanced);
     const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
     QVERIFY(vocabulary);
     QList<int> finals;
@@ -346,7 +366,10 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
     parameters.lengthInBars = true;
     parameters.length = bars;
     parameters.cadences = 1;
+    parameters.advanced = advanced;
     parameters.voiceLeading = true;
+    const QList<int> advancedChords =
+        advanced ? advancedChordsOf(m_data, *vocabulary) : QList<int>();
     const TKey key = TKey::fromSignedAccidentals(
         signature, vocabulary->major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor);
     for (int seed = 1; seed <= kKeySeeds; ++seed) {
@@ -354,7 +377,7 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
         THar_Generator generator(m_data);
         generator.setParameters(parameters);
         generator.setKey(key);
-        generator.setVocab(vocabulary, {});
+        generator.setVocab(vocabulary, advancedChords);
         generator.setCadences(internals, finals);
         THar_ProgressLog log;
         const QString seedText = QStringLiteral("seed %1: ").arg(seed);
@@ -372,17 +395,13 @@ void TestHarGeneratorSeed::smallVocabulariesInEveryKey()
 void TestHarGeneratorSeed::twoPartSingingSetUp_data()
 {
     QTest::addColumn<int>("chordCount");
-    QTest::addColumn<int>("leastPercent");
-    for (int chords = 3; chords <= 8; ++chords) {
-        const int least = chords <= kMostAlwaysSungChords ? kAllPercent : kLeastLongTwoPartPercent;
-        QTest::addRow("%d sung chords", chords) << chords << least;
-    }
+    for (int chords = 3; chords <= 8; ++chords)
+        QTest::addRow("%d sung chords", chords) << chords;
 }
 
 void TestHarGeneratorSeed::twoPartSingingSetUp()
 {
     QFETCH(int, chordCount);
-    QFETCH(int, leastPercent);
     // The level's range, one octave, is the bass's and the tenor's; the
     // alto and the soprano stand three and six note names higher.
     TPitchRange low;
@@ -405,8 +424,8 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
     // The narrow ranges leave the search few voicings: the bass and the
     // tenor share one octave, so after the opening chord the next bass may
     // not rise above the tenor nor the next tenor fall below the bass
-    // (overlapping) while the bass stays below the tenor (crossing). At nine
-    // and ten chords some seeds fail all fifty grammars there.
+    // (overlapping) while the bass stays below the tenor (crossing). Every
+    // seed makes its progression all the same, up to ten chords in all.
     QStringList failures;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         seedRandom(quint32(seed));
@@ -436,8 +455,7 @@ void TestHarGeneratorSeed::twoPartSingingSetUp()
             }
         }
     }
-    QVERIFY2((kSeeds - failures.count()) * 100 >= kSeeds * leastPercent,
-             qPrintable(failures.join('\n')));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord_data()
@@ -454,15 +472,10 @@ void TestHarGeneratorSeed::shortAdvancedProgressionsHaveAnAdvancedChord()
     QFETCH(int, vocab);
     const THar_DBVocab *vocabulary = findVocab(m_data.vocabs, vocab);
     QVERIFY(vocabulary);
-    const int tonality = vocabulary->major ? THar_Tonality::Major : THar_Tonality::Minor;
     QList<int> finals;
     for (const THar_DBSeq *sequence : finalCadencesFor(m_data.sequences, *vocabulary))
         finals.append(sequence->seqNum);
-    QList<int> advancedChords;
-    for (const THar_DBChord *chord : m_data.chords) {
-        if (chord->advanced && chord->isActiveIn(tonality))
-            advancedChords.append(chord->chordNum);
-    }
+    const QList<int> advancedChords = advancedChordsOf(m_data, *vocabulary);
     THar_Parameters parameters;
     parameters.timeSig = TTimeSigClass::ts24;
     parameters.lengthInBars = true;
@@ -556,7 +569,7 @@ void TestHarGeneratorSeed::augmentedSixthsResolveOutward()
             }
         }
     }
-    QVERIFY(resolved * 100 >= kAugmentedSixthSeeds * kLeastSuccessPercent);
+    QVERIFY(resolved * 100 >= kAugmentedSixthSeeds * kLeastResolvedPercent);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestHarGeneratorSeed)
