@@ -1,5 +1,6 @@
 #include "editors/selectors/selectkeysigs.h"
 
+#include "data/levels/levelkeysignatures.h"
 #include "editors/selectors/selectorsizing.h"
 #include "theory/keylist.h"
 
@@ -86,6 +87,28 @@ void TSelectKeySigs::store(bool flags[flagCount]) const
     for (int n = 1; n <= maxAccidentals; ++n) {
         flags[sharpsFlag + n] = m_sharps[size_t(n)]->isChecked();
         flags[flatsFlag + n] = m_flats[size_t(n)]->isChecked();
+    }
+}
+
+void TSelectKeySigs::load(const TLevelKeySignatures &keySignatures)
+{
+    bool flags[flagCount];
+    flags[showFlag] = keySignatures.showKeySignature;
+    for (int n = 0; n <= maxAccidentals; ++n) {
+        flags[sharpsFlag + n] = keySignatures.sharps[size_t(n)];
+        flags[flatsFlag + n] = keySignatures.flats[size_t(n)];
+    }
+    load(flags);
+}
+
+void TSelectKeySigs::store(TLevelKeySignatures &keySignatures) const
+{
+    bool flags[flagCount];
+    store(flags);
+    keySignatures.showKeySignature = flags[showFlag];
+    for (int n = 0; n <= maxAccidentals; ++n) {
+        keySignatures.sharps[size_t(n)] = flags[sharpsFlag + n];
+        keySignatures.flats[size_t(n)] = flags[flatsFlag + n];
     }
 }
 

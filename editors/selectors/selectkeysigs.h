@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAbstractButton;
+class TLevelKeySignatures;
 
 namespace Ui {
 class select_keysigs;
@@ -54,6 +55,9 @@ public:
     void load(const bool flags[flagCount]);
     // Both flags 1 and 9 receive the box without accidentals.
     void store(bool flags[flagCount]) const;
+    // The same seventeen flags from and to a level's key-signature part.
+    void load(const TLevelKeySignatures &keySignatures);
+    void store(TLevelKeySignatures &keySignatures) const;
     void uncheckAll();
 
     // Checks the key signatures of the keys of the given tonalities.
