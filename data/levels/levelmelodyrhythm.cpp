@@ -107,7 +107,7 @@ bool TLevelMelodyRhythm::writeDetails(TTaskResult &result, const QSqlDatabase &d
     return melody.writeDetails(result, database, levelDefNum);
 }
 
-void TLevelMelodyRhythm::selectFourFour()
+void TLevelMelodyRhythm::forceFourFour()
 {
     timeSigs[fourFourIndex] = true;
 }

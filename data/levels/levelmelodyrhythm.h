@@ -48,7 +48,9 @@ public:
     void bindColumns(TSqlQuery &query, int topicNum) const;
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum);
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database, int levelDefNum) const;
-    void selectFourFour();
+    // Selects 4/4 beside whatever else is selected: for the topics whose
+    // questions are always in 4/4.
+    void forceFourFour();
     // Prepares the generator for one question. Stops, leaving the rest as
     // it was, when the melody content, the clefs or the time signatures
     // give nothing to choose from.

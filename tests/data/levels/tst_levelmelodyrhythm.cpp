@@ -81,7 +81,7 @@ public:
     {
         part.readColumns(query, topicNum);
         if (topicNum == pitchDictation || topicNum == sightSinging)
-            part.selectFourFour();
+            part.forceFourFour();
         for (const QString &column : ownColumns(topicNum))
             own.insert(column, query.valueInt(column));
     }
@@ -126,7 +126,7 @@ private slots:
 
     void check_data();
     void check();
-    void selectFourFourMakesTheLevelValid();
+    void forceFourFourMakesTheLevelValid();
     void setupTakesTheRhythmOfTheTimeSignature_data();
     void setupTakesTheRhythmOfTheTimeSignature();
     void setupStops_data();
@@ -196,13 +196,13 @@ void TestLevelMelodyRhythm::check()
     QCOMPARE(part.check(), expected);
 }
 
-void TestLevelMelodyRhythm::selectFourFourMakesTheLevelValid()
+void TestLevelMelodyRhythm::forceFourFourMakesTheLevelValid()
 {
     TLevelMelodyRhythm part;
     part.melody.items << majorItem({3});
     part.timeSigs.fill(false);
     QCOMPARE(part.check(), timeSigMessage);
-    part.selectFourFour();
+    part.forceFourFour();
     QCOMPARE(part.check(), QString());
     QVERIFY(part.timeSigs[2]);
 }
