@@ -108,7 +108,7 @@ int TLevelControllers::enabledCount() const
     return count;
 }
 
-void TLevelControllers::setEnabled(int controller, bool on)
+void TLevelControllers::setController(int controller, bool on)
 {
     if (controller < Piano || controller >= ControllerCount)
         return;

@@ -46,7 +46,7 @@ public:
     int firstEnabled() const;
     int enabledCount() const;
     // Sets one controller; the first enabled one becomes the default.
-    void setEnabled(int controller, bool on);
+    void setController(int controller, bool on);
     // Makes the first enabled controller the default and returns it.
     int pickDefault();
 

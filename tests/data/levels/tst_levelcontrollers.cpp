@@ -184,12 +184,12 @@ void TestLevelControllers::otherEntryAllowed()
 void TestLevelControllers::setEnabledMovesTheDefault()
 {
     TLevelControllers value = controllersOf(QStringLiteral("p"), 0);
-    value.setEnabled(TLevelControllers::Solfege, true);
+    value.setController(TLevelControllers::Solfege, true);
     QCOMPARE(value.defaultController, 0);
-    value.setEnabled(TLevelControllers::Piano, false);
+    value.setController(TLevelControllers::Piano, false);
     QCOMPARE(value.defaultController, 2);
     QCOMPARE(value.enabledCount(), 1);
-    value.setEnabled(TLevelControllers::Solfege, false);
+    value.setController(TLevelControllers::Solfege, false);
     QCOMPARE(value.defaultController, -1);
     QCOMPARE(value.firstEnabled(), -1);
 }

@@ -756,8 +756,8 @@ void TestGenericDrillInfo::customLevelKeepsControllers()
     TGenericLevel saved;
     saved.levelDefNum = levelDefNum;
     saved.topicNum = customTopicNum;
-    saved.controllers.setEnabled(TLevelControllers::Guitar, true);
-    saved.controllers.setEnabled(TLevelControllers::Solfege, true);
+    saved.controllers.setController(TLevelControllers::Guitar, true);
+    saved.controllers.setController(TLevelControllers::Solfege, true);
     saved.controllers.disableOtherEntry = true;
     saved.detailsModified = true;
     TTaskResult result;

@@ -42,7 +42,7 @@ void TestGenericLevel::savesItsControllerRow()
     TGenericLevel level;
     level.levelDefNum = 1000001;
     if (withGuitar)
-        level.controllers.setEnabled(TLevelControllers::Guitar, true);
+        level.controllers.setController(TLevelControllers::Guitar, true);
     level.detailsModified = true;
     TTaskResult result;
     QVERIFY2(level.write(result, seed.database(), QString()), qPrintable(result.fullText()));

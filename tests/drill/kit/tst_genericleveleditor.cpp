@@ -145,7 +145,7 @@ void TestGenericLevelEditor::clicksAreStored()
     QFETCH(bool, changed);
 
     for (int controller : loaded)
-        m_level.controllers.setEnabled(controller, true);
+        m_level.controllers.setController(controller, true);
     attach(&m_level);
     for (int id = 0; id < C::MidiIn; ++id)
         QCOMPARE(box(id)->isChecked(), loaded.contains(id));
@@ -201,7 +201,7 @@ void TestGenericLevelEditor::hiddenMidiInputIsNeverStored()
 // neither read nor written.
 void TestGenericLevelEditor::anotherLevelIsLeftAlone()
 {
-    m_level.controllers.setEnabled(C::Piano, true);
+    m_level.controllers.setController(C::Piano, true);
     attach(&m_level);
     QVERIFY(box(C::Piano)->isChecked());
 
@@ -226,8 +226,8 @@ void TestGenericLevelEditor::anotherLevelIsLeftAlone()
 // three offered rows readable, nothing of MIDI input.
 void TestGenericLevelEditor::pictureOnScreen()
 {
-    m_level.controllers.setEnabled(C::Piano, true);
-    m_level.controllers.setEnabled(C::Guitar, true);
+    m_level.controllers.setController(C::Piano, true);
+    m_level.controllers.setController(C::Guitar, true);
     attach(&m_level);
     QCoreApplication::processEvents();
     QCOMPARE(m_editor->size(), QSize(500, 400));

@@ -335,8 +335,8 @@ void TestActivityToolBar::instrumentButtonsFollowTheScreenDevices()
     toolBar.setQuestionRunner(&question.runner);
 
     TLevelControllers controllers;
-    controllers.setEnabled(TLevelControllers::Piano, true);
-    controllers.setEnabled(TLevelControllers::Guitar, true);
+    controllers.setController(TLevelControllers::Piano, true);
+    controllers.setController(TLevelControllers::Guitar, true);
     controllers.defaultController = TLevelControllers::Piano;
     controllers.showControllers = true;
     controllers.inputEnabled = true;

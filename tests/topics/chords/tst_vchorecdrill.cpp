@@ -389,7 +389,7 @@ void TestVChoRecDrill::instructionAsksToPlayOnlyWithoutOtherEntry()
     QFETCH(bool, piano);
     QFETCH(bool, disableOther);
     QFETCH(QString, expected);
-    m_level->controllers.setEnabled(TLevelControllers::Piano, piano);
+    m_level->controllers.setController(TLevelControllers::Piano, piano);
     m_level->controllers.disableOtherEntry = disableOther;
     askOnMiddleC({majorTriad, minorTriad});
     QCOMPARE(m_drill->instructionText, expected);

@@ -244,7 +244,7 @@ void TestVChoRecDrillForm::levelChordsBecomeButtons()
             m_level->chords.addChord(chord->CHORD_NUM);
     }
     QCOMPARE(m_level->chords.size(), chordCount);
-    m_level->controllers.setEnabled(TLevelControllers::Piano, pianoOnly);
+    m_level->controllers.setController(TLevelControllers::Piano, pianoOnly);
     m_level->controllers.disableOtherEntry = pianoOnly;
     startQuestion();
     QCOMPARE(m_drill->chordChoices.size(), chordCount);
@@ -478,7 +478,7 @@ void TestVChoRecDrillForm::pictureOnScreen()
                 m_level->chords.addChord(chord->CHORD_NUM);
         }
     }
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     QWidget window;
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();

@@ -347,7 +347,7 @@ void TestVChoRecLevel::writeAndReadBackKeepsKeysOutOfKeysMode()
     level.chords.chordDown = true;
     level.startKeys = true;
     level.keys = {TKey::cMajor(), TKey(TTonalityClass::tonMajor, 2, false)};
-    level.controllers.setEnabled(TLevelControllers::Piano, true);
+    level.controllers.setController(TLevelControllers::Piano, true);
     level.controllers.disableOtherEntry = true;
     level.modified = true;
     level.detailsModified = true;

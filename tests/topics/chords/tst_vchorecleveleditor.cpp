@@ -386,7 +386,7 @@ void TestVChoRecLevelEditor::pictureOnScreen()
     m_level->useVoiced = true;
     m_level->startKeys = true;
     m_level->keys = {TKey::cMajor()};
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     load();
     // At the size a host's layout gives it.
     m_editor->adjustSize();

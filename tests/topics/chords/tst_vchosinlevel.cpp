@@ -251,7 +251,7 @@ void TestVChoSinLevel::keysAreStoredOnlyInKeysMode()
     level.chords.chordUp = true;
     level.chords.chordDown = true;
     level.keys << TKey::cMajor();
-    level.controllers.setEnabled(TLevelControllers::Piano, true);
+    level.controllers.setController(TLevelControllers::Piano, true);
     level.modified = true;
     level.detailsModified = true;
     QVERIFY2(level.write(result, m_seed->database(), levelTableOf(classical)),

@@ -184,7 +184,7 @@ void TestVChoSinLevelEditor::storesWhatItLoaded()
     m_level->chords.chordDown = down;
     m_level->startKeys = keysMode;
     m_level->keys = {TKey::cMajor(), TKey(TTonalityClass::tonMajor, 2, false)};
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     m_level->controllers.defaultController = TLevelControllers::Piano;
     const QStringList chords = chordContexts(m_level->chords);
 
@@ -205,8 +205,8 @@ void TestVChoSinLevelEditor::storesWhatItLoaded()
 
 void TestVChoSinLevelEditor::neverStoresMidiInputOrShutsOutOtherAnswers()
 {
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
-    m_level->controllers.setEnabled(TLevelControllers::MidiIn, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::MidiIn, true);
     m_level->controllers.disableOtherEntry = true;
     m_editor->loadLevel();
     auto *controllers = m_editor->findChild<TSelectControllers *>(QStringLiteral("selectControllers"));

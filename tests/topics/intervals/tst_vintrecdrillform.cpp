@@ -163,7 +163,7 @@ void TestVIntRecDrillForm::onlyTheLevelsIntervalsAreOffered()
     QFETCH(Entries, entries);
     QFETCH(bool, disableOther);
     QFETCH(QList<int>, enabled);
-    m_level.controllers.setEnabled(TLevelControllers::Piano, disableOther);
+    m_level.controllers.setController(TLevelControllers::Piano, disableOther);
     m_level.controllers.disableOtherEntry = disableOther;
     startQuestion(entries);
     QList<int> offered;

@@ -235,7 +235,7 @@ void TestVIntRecLevel::writeAndReadBack()
     level.melodyEnd = true;
     level.startNoteRange.fixedStart = true;
     level.startNoteRange.startNote.setFromMidi(62, true);
-    level.controllers.setEnabled(TLevelControllers::Guitar, true);
+    level.controllers.setController(TLevelControllers::Guitar, true);
     level.controllers.disableOtherEntry = true;
     level.modified = true;
     level.detailsModified = true;

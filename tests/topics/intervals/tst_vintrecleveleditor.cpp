@@ -146,7 +146,7 @@ void TestVIntRecLevelEditor::newLevelLoads()
 void TestVIntRecLevelEditor::melodyContextClearsWhatAMelodyCannotAsk()
 {
     m_level->intervals.entries = {{1, I::intMaj3}, {3, I::intPer5}, {1, I::intMaj10}};
-    m_level->controllers.setEnabled(TLevelControllers::Solfege, true);
+    m_level->controllers.setController(TLevelControllers::Solfege, true);
     load();
     auto *simple = child<TSelectIntervalsGrid>("intervalsSimple");
     auto *compound = child<TSelectIntervalsGrid>("intervalsCompound");

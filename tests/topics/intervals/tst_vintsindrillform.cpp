@@ -316,7 +316,7 @@ void TestVIntSinDrillForm::microphoneThatFailsIsTriedAgainOnReplay()
 void TestVIntSinDrillForm::controllerShowsBothNotesAfterEveryRestart()
 {
     TProgramSettings::instance()->setApplication(TApplicationIdentity::velmoraApplication);
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     QWidget windowParent;
     auto *devices = new TScreenDevices(&windowParent, &windowParent);
     m_form->setScreenDevices(devices);

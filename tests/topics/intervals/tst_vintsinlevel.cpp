@@ -257,7 +257,7 @@ void TestVIntSinLevel::writesAndReadsBack()
     QVERIFY(level.startNoteNatural);
     level.startNoteNatural = false;
     level.intervals.entries = down({I::intTritone}) + up({I::intMaj7});
-    level.controllers.setEnabled(TLevelControllers::Solfege, true);
+    level.controllers.setController(TLevelControllers::Solfege, true);
     level.startNoteRange.range.rangeType = TPitchRange::Custom;
     level.startNoteRange.range.bottom = note(TNoteNameClass::nnA, 2);
     level.startNoteRange.range.top = note(TNoteNameClass::nnA, 5);

@@ -87,7 +87,7 @@ void TestVIntSinLevelEditor::init()
     m_level = std::make_unique<TVIntSinLevel>();
     m_level->intervals.entries = {TLevelIntervalItem(1, I::intMaj3),
                                   TLevelIntervalItem(2, I::intPer5)};
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     m_drill = std::make_unique<TVIntSinDrill>(singingTopic(), nullptr);
     m_drill->setTopicLevel(m_level.get(), {});
     m_editor = std::make_unique<TVIntSinLevelEditor>(nullptr);

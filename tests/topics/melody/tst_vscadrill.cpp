@@ -306,7 +306,7 @@ void TestVScaDrill::instructionAsksToPlayOnlyWithoutOtherEntry()
     m_level->scales.scales.assignByNumbers({majorScale, naturalMinor});
     QCOMPARE(m_drill->generateQuestion(), QString());
     QCOMPARE(m_drill->instructionText, QStringLiteral("Identify the scale."));
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     QCOMPARE(m_drill->generateQuestion(), QString());
     QCOMPARE(m_drill->instructionText, QStringLiteral("Identify the scale."));
     m_level->controllers.disableOtherEntry = true;

@@ -353,7 +353,7 @@ void TestVScaDrillForm::nothingChosenOrPlayedIsNoAnswer()
 void TestVScaDrillForm::onlyTheInstrumentWithoutOtherEntry()
 {
     open(classical, {majorScale, naturalMinor});
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     m_level->controllers.disableOtherEntry = true;
     startQuestion();
     QVERIFY(!m_form->scaleGroup()->isEnabled());
@@ -410,7 +410,7 @@ void TestVScaDrillForm::pictureOnScreen()
     if (!onScreen())
         QSKIP("needs a real screen (run under Xvfb)");
     open(topic, scales);
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     QWidget window;
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();

@@ -139,7 +139,7 @@ void TestVScaLevelEditor::showsTheLevelAndStoresIt()
     m_level->scales.upDown = true;
     m_level->startNoteRange.fixedStart = true;
     m_level->startNoteRange.startNote = TPitch(N::nnD, 5);
-    m_level->controllers.setEnabled(TLevelControllers::Piano, true);
+    m_level->controllers.setController(TLevelControllers::Piano, true);
     load();
     QVERIFY(child<QRadioButton>("startFixed")->isChecked());
     QVERIFY(!child<QRadioButton>("startRandom")->isChecked());

@@ -107,8 +107,8 @@ void TestVScaSinLevelEditor::noMidiInputNorOtherEntryDisabled()
     QVERIFY(!controllers->controllerBox(TLevelControllers::MidiIn)->isVisible());
     QVERIFY(!controllers->disableOtherEntryBox()->isVisible());
 
-    m_level->controllers.setEnabled(TLevelControllers::MidiIn, true);
-    m_level->controllers.setEnabled(TLevelControllers::Guitar, true);
+    m_level->controllers.setController(TLevelControllers::MidiIn, true);
+    m_level->controllers.setController(TLevelControllers::Guitar, true);
     m_level->controllers.disableOtherEntry = true;
     m_editor->loadLevel();
     m_editor->storeLevel();
