@@ -125,6 +125,8 @@ void TSingingProtocol::relabelSubmit(const QString &text, bool focus)
     if (!submit)
         return;
     submit->setText(text);
+    // "Start again" is wider than the text the box sized the button for.
+    submit->setMinimumWidth(qMax(submit->minimumWidth(), submit->sizeHint().width()));
     if (focus)
         submit->setFocus();
 }

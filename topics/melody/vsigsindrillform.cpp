@@ -22,6 +22,7 @@
 namespace {
 
 const QColor sigSinCurrentBarColour(109, 189, 69);
+constexpr int sigSinNotationMinimumHeight = 160;
 // The room kept around the current light when it is scrolled to.
 constexpr int sigSinLightScrollMargin = 200;
 
@@ -50,9 +51,11 @@ TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
 
     m_notation = new TNotation(this);
     m_notation->setObjectName(QStringLiteral("notation"));
-    QSizePolicy growing(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The staff scrolls rather than widening the form for a long melody.
+    QSizePolicy growing(QSizePolicy::Ignored, QSizePolicy::Expanding);
     growing.setVerticalStretch(1);
     m_notation->setSizePolicy(growing);
+    m_notation->setMinimumHeight(sigSinNotationMinimumHeight);
     layout->addWidget(m_notation, 1);
     layout->addWidget(makeNoSoundNotice());
 

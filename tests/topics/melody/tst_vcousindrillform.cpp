@@ -1,0 +1,321 @@
+#include "core/base/random.h"
+#include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "drill/instruments/pianowidget.h"
+#include "sound/audiosystem.h"
+#include "support/messageboxrecorder.h"
+#include "support/naturalpiano.h"
+#include "support/notemidinumbers.h"
+#include "support/recordingmidioutput.h"
+#include "support/scriptedwaveinput.h"
+#include "support/shownwhole.h"
+#include "support/sounddevicelists.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+#include "support/topicfixture.h"
+#include "support/widgetpicture.h"
+#include "topics/melody/vcousindrill.h"
+#include "topics/melody/vcousindrillform.h"
+#include "topics/melody/vcousinlevel.h"
+#include "topics/melody/vcousintopic.h"
+#include "widgets/ledwidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Ints = QList<int>;
+
+constexpr int playDelayMs = 50;
+// The top line over three chords.
+constexpr int firstLevel = 23101;
+// Either line over eight chords.
+constexpr int longestLevel = 23104;
+constexpr int lightCount = TVCouSinDrillForm::lightCount;
+
+} // namespace
+
+// The two-part singing form over seeded levels: the line named, the
+// progression played, one light enabled per note of the line, every note
+// heard lighting the next light whatever its pitch, the end of the line,
+// the Start / "Start again" protocol and the marking of a line sung an
+// octave low; the notes arrive through the note input hub from the
+// on-screen piano.
+class TestVCouSinDrillForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsTheLineAndPlaysTheProgression();
+    void threeNotesEndTheLineAndAFourthIsIgnored();
+    void wrongNotesLightLikeRightOnes();
+    void startWhileListeningStartsTheLineAgain();
+    void lineSungAnOctaveLowIsIncorrect();
+    void pictureOnScreen();
+
+private:
+    bool open(int levelDefNum);
+    TLedWidget *light(int number) const;
+    QList<bool> litLights() const;
+    void sing(int midiNumber);
+    Ints playedNotes() const;
+
+    TemporaryHome m_home;
+    std::unique_ptr<TopicFixture> m_fixture;
+    TVCouSinDrill *m_drill = nullptr;
+    std::unique_ptr<SoundDeviceLists> m_devices;
+    RecordingMidiOutput *m_output = nullptr;
+    ScriptedWaveInput *m_microphone = nullptr;
+    std::unique_ptr<TMessageBoxRecorder> m_boxes;
+    std::unique_ptr<TPianoWidgetDesktop> m_piano;
+    std::unique_ptr<QWidget> m_anchor;
+    std::unique_ptr<TVCouSinDrillForm> m_form;
+};
+
+void TestVCouSinDrillForm::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    initResourceSearchPaths();
+}
+
+void TestVCouSinDrillForm::init()
+{
+    m_fixture = TopicFixture::onSeededLevel(TVCouSinTopic::topicNumber, firstLevel);
+    QVERIFY(m_fixture);
+    m_drill = qobject_cast<TVCouSinDrill *>(m_fixture->drill.get());
+    QVERIFY(m_drill);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->delay_before_play_msecs = playDelayMs;
+    settings->delay_after_stop_msecs = 0;
+    settings->midi_gm_reset = false;
+    m_devices = std::make_unique<SoundDeviceLists>();
+    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
+    m_microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+    TAudioSystem *sound = TAudioSystem::instance();
+    QVERIFY(sound->openMidiOutput(nullptr));
+    QVERIFY(sound->openSoundInput(nullptr));
+    m_piano = NaturalPiano::make();
+    m_piano->show();
+    sound->midiHub.setPianoWidget(m_piano.get());
+    m_anchor = std::make_unique<QWidget>();
+    m_anchor->setGeometry(50, 40, 700, 500);
+    m_anchor->show();
+    seedRandom(quint32(qHash(QByteArray(QTest::currentTestFunction()))));
+}
+
+void TestVCouSinDrillForm::cleanup()
+{
+    m_form.reset();
+    m_anchor.reset();
+    TAudioSystem *sound = TAudioSystem::instance();
+    sound->midiHub.setPianoWidget(nullptr);
+    m_piano.reset();
+    sound->stopAll();
+    sound->midiHub.setMidiPlay(nullptr);
+    m_boxes.reset();
+    m_devices.reset();
+    m_drill = nullptr;
+    m_fixture.reset();
+}
+
+bool TestVCouSinDrillForm::open(int levelDefNum)
+{
+    m_drill->setCurrentLevel(levelDefNum);
+    m_form = std::make_unique<TVCouSinDrillForm>(m_drill, nullptr);
+    m_form->setAnchorWidget(m_anchor.get());
+    m_form->setInputConnected(true);
+    m_output->forget();
+    TTaskResult result;
+    if (!m_form->startQuestion(result)) {
+        qWarning("%s", qPrintable(result.fullText()));
+        return false;
+    }
+    return QTest::qWaitForWindowExposed(m_form.get());
+}
+
+TLedWidget *TestVCouSinDrillForm::light(int number) const
+{
+    return m_form->findChild<TLedWidget *>(QStringLiteral("progress%1").arg(number));
+}
+
+QList<bool> TestVCouSinDrillForm::litLights() const
+{
+    QList<bool> lit;
+    for (int number = 1; number <= lightCount; ++number)
+        lit << light(number)->value();
+    return lit;
+}
+
+void TestVCouSinDrillForm::sing(int midiNumber)
+{
+    TPitch pitch;
+    pitch.setFromMidi(midiNumber, true);
+    emit m_piano->pianoEvent(pitch.noteName, pitch.octave, 90);
+}
+
+Ints TestVCouSinDrillForm::playedNotes() const
+{
+    Ints notes;
+    for (quint32 word : m_output->shortWords()) {
+        const bool noteOn = (word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0;
+        if (noteOn)
+            notes << int((word >> 8) & 0x7F);
+    }
+    return notes;
+}
+
+// A line of three notes enables three of the eight lights, all dark;
+// Start has the focus and the two-part progression plays.
+void TestVCouSinDrillForm::showsTheLineAndPlaysTheProgression()
+{
+    QVERIFY(open(firstLevel));
+    QCOMPARE(m_drill->expectedCount, 3);
+    QCOMPARE(m_form->instructionsLabel()->text(),
+             QStringLiteral("Sing the TOP line of this progression."));
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("singingInstructions"))->text(),
+             QStringLiteral("Press start or the spacebar when you are ready to sing."));
+    QVERIFY(!light(lightCount + 1));
+    for (int number = 1; number <= lightCount; ++number) {
+        QCOMPARE(light(number)->isEnabled(), number <= 3);
+        QCOMPARE(light(number)->colorOn(), QColor(Qt::darkBlue));
+    }
+    QVERIFY(!litLights().contains(true));
+    QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start"));
+    QVERIFY(m_form->submitButton()->hasFocus());
+    QVERIFY(m_microphone->isOpen);
+    QVERIFY(!m_microphone->isRecording);
+    // Both notes of each chord, in any order within the chord.
+    QTRY_COMPARE(playedNotes().size(), 6);
+    Ints played = playedNotes();
+    Ints progression = noteMidiNumbers(m_drill->progressionNotes);
+    std::sort(played.begin(), played.end());
+    std::sort(progression.begin(), progression.end());
+    QCOMPARE(played, progression);
+    QCOMPARE(m_boxes->count(), 0);
+}
+
+void TestVCouSinDrillForm::threeNotesEndTheLineAndAFourthIsIgnored()
+{
+    QVERIFY(open(firstLevel));
+    QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    QVERIFY(m_microphone->isRecording);
+    const Ints line = noteMidiNumbers(m_drill->expectedNotes);
+    for (int i = 0; i < line.size(); ++i) {
+        QCOMPARE(ended.count(), 0);
+        sing(line.at(i));
+        QCOMPARE(m_drill->sungCount, i + 1);
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
+    QVERIFY(!m_microphone->isRecording);
+    sing(line.first());
+    QCOMPARE(m_drill->sungCount, 3);
+    QCOMPARE(litLights(), (QList<bool>{true, true, true, false, false, false, false, false}));
+    QCOMPARE(m_drill->isAnswerCorrect(), QString());
+    QCOMPARE(noteMidiNumbers(m_drill->sungNotes), line);
+}
+
+// No note is judged while singing: the same wrong note, heard again and
+// again, lights one light after the other, and the longest line lights all
+// eight.
+void TestVCouSinDrillForm::wrongNotesLightLikeRightOnes()
+{
+    QVERIFY(open(longestLevel));
+    QCOMPARE(m_drill->expectedCount, lightCount);
+    QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    const int wrong = m_drill->expectedNotes.first().pitch().midiNumber() + 1;
+    for (int i = 0; i < lightCount; ++i) {
+        sing(wrong);
+        QCOMPARE(litLights().count(true), i + 1);
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_drill->isAnswerCorrect(), QStringLiteral("Incorrect."));
+}
+
+void TestVCouSinDrillForm::startWhileListeningStartsTheLineAgain()
+{
+    QVERIFY(open(firstLevel));
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start again"));
+    const Ints line = noteMidiNumbers(m_drill->expectedNotes);
+    sing(line.at(0));
+    sing(line.at(1));
+    QCOMPARE(litLights().count(true), 2);
+    QSignalSpy stopped(m_microphone, &TWaveInput::recordingStopped);
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(m_microphone->isRecording);
+    QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start again"));
+    QCOMPARE(m_drill->sungCount, 0);
+    QVERIFY(m_drill->sungNotes.isEmpty());
+    QVERIFY(!litLights().contains(true));
+    sing(line.at(0));
+    QCOMPARE(m_drill->sungCount, 1);
+}
+
+// Every note in the right pitch class but an octave low is wrong.
+void TestVCouSinDrillForm::lineSungAnOctaveLowIsIncorrect()
+{
+    QVERIFY(open(firstLevel));
+    QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    for (const int note : noteMidiNumbers(m_drill->expectedNotes))
+        sing(note - 12);
+    QCOMPARE(ended.count(), 1);
+    m_drill->assessAnswer();
+    QVERIFY(!m_drill->answerCorrect);
+    QCOMPARE(m_drill->questionComplexScore.expected, 3);
+    QCOMPARE(m_drill->questionComplexScore.correct, 0);
+    QCOMPARE(m_drill->questionComplexScore.incorrect, 3);
+}
+
+// The form of a five-note line, two notes sung: its instruction, lights,
+// microphone and buttons show whole.
+void TestVCouSinDrillForm::pictureOnScreen()
+{
+    QVERIFY(open(23106));
+    QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
+    const Ints line = noteMidiNumbers(m_drill->expectedNotes);
+    sing(line.at(0));
+    sing(line.at(1));
+    TDrillButtonBox *buttons = m_form->drillButtonBox();
+    QTRY_VERIFY(buttons->width() >= buttons->minimumSizeHint().width());
+    const WidgetPicture picture(m_form.get(), QStringLiteral("vcousindrillform"));
+    QVERIFY(!picture.image().isNull());
+    QList<const QWidget *> parts;
+    for (const char *name : {"instructions", "LMDGroupBox2", "singingInstructions",
+                             "microphoneImage", "drillButtons"}) {
+        auto *part = m_form->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(part, name);
+        parts << part;
+        const QRect area(part->mapTo(m_form.get(), QPoint(0, 0)), part->size());
+        QVERIFY2(m_form->rect().contains(area), name);
+    }
+    parts << m_form->submitButton() << m_form->replayButton();
+    for (int number = 1; number <= lightCount; ++number)
+        parts << light(number);
+    const QString clipped = widgetNotShownWhole(parts);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+    QCOMPARE(m_form->instructionsLabel()->text(),
+             QStringLiteral("Sing the BOTTOM line of this progression."));
+    QCOMPARE(litLights(), (QList<bool>{true, true, false, false, false, false, false, false}));
+    QCOMPARE(light(5)->isEnabled(), true);
+    QCOMPARE(light(6)->isEnabled(), false);
+}
+
+KORVEL_TEST_MAIN(TestVCouSinDrillForm)
+#include "tst_vcousindrillform.moc"
