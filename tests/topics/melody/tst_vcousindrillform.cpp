@@ -1,16 +1,11 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
-#include "data/settings/programsettings.h"
-#include "drill/instruments/pianowidget.h"
-#include "sound/audiosystem.h"
-#include "support/messageboxrecorder.h"
-#include "support/naturalpiano.h"
 #include "support/notemidinumbers.h"
 #include "support/recordingmidioutput.h"
 #include "support/scriptedwaveinput.h"
 #include "support/shownwhole.h"
-#include "support/sounddevicelists.h"
+#include "support/singingformsetup.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -33,7 +28,6 @@ namespace {
 
 using Ints = QList<int>;
 
-constexpr int playDelayMs = 50;
 // The top line over three chords.
 constexpr int firstLevel = 23101;
 // Either line over eight chords.
@@ -68,18 +62,11 @@ private:
     bool open(int levelDefNum);
     TLedWidget *light(int number) const;
     QList<bool> litLights() const;
-    void sing(int midiNumber);
-    Ints playedNotes() const;
 
     TemporaryHome m_home;
     std::unique_ptr<TopicFixture> m_fixture;
     TVCouSinDrill *m_drill = nullptr;
-    std::unique_ptr<SoundDeviceLists> m_devices;
-    RecordingMidiOutput *m_output = nullptr;
-    ScriptedWaveInput *m_microphone = nullptr;
-    std::unique_ptr<TMessageBoxRecorder> m_boxes;
-    std::unique_ptr<TPianoWidgetDesktop> m_piano;
-    std::unique_ptr<QWidget> m_anchor;
+    std::unique_ptr<SingingFormSetup> m_setup;
     std::unique_ptr<TVCouSinDrillForm> m_form;
 };
 
@@ -95,37 +82,15 @@ void TestVCouSinDrillForm::init()
     QVERIFY(m_fixture);
     m_drill = qobject_cast<TVCouSinDrill *>(m_fixture->drill.get());
     QVERIFY(m_drill);
-    TProgramSettings *settings = TProgramSettings::instance();
-    settings->delay_before_play_msecs = playDelayMs;
-    settings->delay_after_stop_msecs = 0;
-    settings->midi_gm_reset = false;
-    m_devices = std::make_unique<SoundDeviceLists>();
-    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
-    m_microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
-    m_boxes = std::make_unique<TMessageBoxRecorder>();
-    TAudioSystem *sound = TAudioSystem::instance();
-    QVERIFY(sound->openMidiOutput(nullptr));
-    QVERIFY(sound->openSoundInput(nullptr));
-    m_piano = NaturalPiano::make();
-    m_piano->show();
-    sound->midiHub.setPianoWidget(m_piano.get());
-    m_anchor = std::make_unique<QWidget>();
-    m_anchor->setGeometry(50, 40, 700, 500);
-    m_anchor->show();
+    m_setup = std::make_unique<SingingFormSetup>();
+    QVERIFY(m_setup->isValid());
     seedRandom(quint32(qHash(QByteArray(QTest::currentTestFunction()))));
 }
 
 void TestVCouSinDrillForm::cleanup()
 {
     m_form.reset();
-    m_anchor.reset();
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->midiHub.setPianoWidget(nullptr);
-    m_piano.reset();
-    sound->stopAll();
-    sound->midiHub.setMidiPlay(nullptr);
-    m_boxes.reset();
-    m_devices.reset();
+    m_setup.reset();
     m_drill = nullptr;
     m_fixture.reset();
 }
@@ -134,9 +99,9 @@ bool TestVCouSinDrillForm::open(int levelDefNum)
 {
     m_drill->setCurrentLevel(levelDefNum);
     m_form = std::make_unique<TVCouSinDrillForm>(m_drill, nullptr);
-    m_form->setAnchorWidget(m_anchor.get());
+    m_form->setAnchorWidget(&m_setup->anchor);
     m_form->setInputConnected(true);
-    m_output->forget();
+    m_setup->output->forget();
     TTaskResult result;
     if (!m_form->startQuestion(result)) {
         qWarning("%s", qPrintable(result.fullText()));
@@ -158,24 +123,6 @@ QList<bool> TestVCouSinDrillForm::litLights() const
     return lit;
 }
 
-void TestVCouSinDrillForm::sing(int midiNumber)
-{
-    TPitch pitch;
-    pitch.setFromMidi(midiNumber, true);
-    emit m_piano->pianoEvent(pitch.noteName, pitch.octave, 90);
-}
-
-Ints TestVCouSinDrillForm::playedNotes() const
-{
-    Ints notes;
-    for (quint32 word : m_output->shortWords()) {
-        const bool noteOn = (word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0;
-        if (noteOn)
-            notes << int((word >> 8) & 0x7F);
-    }
-    return notes;
-}
-
 // A line of three notes enables three of the eight lights, all dark;
 // Start has the focus and the two-part progression plays.
 void TestVCouSinDrillForm::showsTheLineAndPlaysTheProgression()
@@ -194,16 +141,16 @@ void TestVCouSinDrillForm::showsTheLineAndPlaysTheProgression()
     QVERIFY(!litLights().contains(true));
     QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start"));
     QVERIFY(m_form->submitButton()->hasFocus());
-    QVERIFY(m_microphone->isOpen);
-    QVERIFY(!m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isOpen);
+    QVERIFY(!m_setup->microphone->isRecording);
     // Both notes of each chord, in any order within the chord.
-    QTRY_COMPARE(playedNotes().size(), 6);
-    Ints played = playedNotes();
+    QTRY_COMPARE(m_setup->playedNotes().size(), 6);
+    Ints played = m_setup->playedNotes();
     Ints progression = noteMidiNumbers(m_drill->progressionNotes);
     std::sort(played.begin(), played.end());
     std::sort(progression.begin(), progression.end());
     QCOMPARE(played, progression);
-    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(m_setup->boxes.count(), 0);
 }
 
 void TestVCouSinDrillForm::threeNotesEndTheLineAndAFourthIsIgnored()
@@ -211,17 +158,17 @@ void TestVCouSinDrillForm::threeNotesEndTheLineAndAFourthIsIgnored()
     QVERIFY(open(firstLevel));
     QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
-    QVERIFY(m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isRecording);
     const Ints line = noteMidiNumbers(m_drill->expectedNotes);
     for (int i = 0; i < line.size(); ++i) {
         QCOMPARE(ended.count(), 0);
-        sing(line.at(i));
+        m_setup->sing(line.at(i));
         QCOMPARE(m_drill->sungCount, i + 1);
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
-    QVERIFY(!m_microphone->isRecording);
-    sing(line.first());
+    QVERIFY(!m_setup->microphone->isRecording);
+    m_setup->sing(line.first());
     QCOMPARE(m_drill->sungCount, 3);
     QCOMPARE(litLights(), (QList<bool>{true, true, true, false, false, false, false, false}));
     QCOMPARE(m_drill->isAnswerCorrect(), QString());
@@ -239,7 +186,7 @@ void TestVCouSinDrillForm::wrongNotesLightLikeRightOnes()
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     const int wrong = m_drill->expectedNotes.first().pitch().midiNumber() + 1;
     for (int i = 0; i < lightCount; ++i) {
-        sing(wrong);
+        m_setup->sing(wrong);
         QCOMPARE(litLights().count(true), i + 1);
     }
     QCOMPARE(ended.count(), 1);
@@ -252,18 +199,18 @@ void TestVCouSinDrillForm::startWhileListeningStartsTheLineAgain()
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start again"));
     const Ints line = noteMidiNumbers(m_drill->expectedNotes);
-    sing(line.at(0));
-    sing(line.at(1));
+    m_setup->sing(line.at(0));
+    m_setup->sing(line.at(1));
     QCOMPARE(litLights().count(true), 2);
-    QSignalSpy stopped(m_microphone, &TWaveInput::recordingStopped);
+    QSignalSpy stopped(m_setup->microphone, &TWaveInput::recordingStopped);
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(stopped.count(), 1);
-    QVERIFY(m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isRecording);
     QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start again"));
     QCOMPARE(m_drill->sungCount, 0);
     QVERIFY(m_drill->sungNotes.isEmpty());
     QVERIFY(!litLights().contains(true));
-    sing(line.at(0));
+    m_setup->sing(line.at(0));
     QCOMPARE(m_drill->sungCount, 1);
 }
 
@@ -274,7 +221,7 @@ void TestVCouSinDrillForm::lineSungAnOctaveLowIsIncorrect()
     QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     for (const int note : noteMidiNumbers(m_drill->expectedNotes))
-        sing(note - 12);
+        m_setup->sing(note - 12);
     QCOMPARE(ended.count(), 1);
     m_drill->assessAnswer();
     QVERIFY(!m_drill->answerCorrect);
@@ -290,8 +237,8 @@ void TestVCouSinDrillForm::pictureOnScreen()
     QVERIFY(open(23106));
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     const Ints line = noteMidiNumbers(m_drill->expectedNotes);
-    sing(line.at(0));
-    sing(line.at(1));
+    m_setup->sing(line.at(0));
+    m_setup->sing(line.at(1));
     TDrillButtonBox *buttons = m_form->drillButtonBox();
     QTRY_VERIFY(buttons->width() >= buttons->minimumSizeHint().width());
     const WidgetPicture picture(m_form.get(), QStringLiteral("vcousindrillform"));

@@ -1,18 +1,13 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
-#include "data/settings/programsettings.h"
-#include "drill/instruments/pianowidget.h"
 #include "notation/model/notationbar.h"
 #include "notation/view/notation.h"
-#include "sound/audiosystem.h"
-#include "support/messageboxrecorder.h"
-#include "support/naturalpiano.h"
 #include "support/notemidinumbers.h"
 #include "support/recordingmidioutput.h"
 #include "support/scriptedwaveinput.h"
 #include "support/shownwhole.h"
-#include "support/sounddevicelists.h"
+#include "support/singingformsetup.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -35,7 +30,6 @@ namespace {
 
 using Ints = QList<int>;
 
-constexpr int playDelayMs = 50;
 // C major, do, re and mi: feedback on, the first note played, another
 // octave allowed.
 constexpr int firstLevel = 24501;
@@ -79,19 +73,12 @@ private:
     bool open(int levelDefNum);
     TVSigSinLevel *level() const;
     TLedWidget *light(int index) const;
-    void sing(int midiNumber);
     void singCurrent(int offset);
-    Ints playedNotes() const;
 
     TemporaryHome m_home;
     std::unique_ptr<TopicFixture> m_fixture;
     TVSigSinDrill *m_drill = nullptr;
-    std::unique_ptr<SoundDeviceLists> m_devices;
-    RecordingMidiOutput *m_output = nullptr;
-    ScriptedWaveInput *m_microphone = nullptr;
-    std::unique_ptr<TMessageBoxRecorder> m_boxes;
-    std::unique_ptr<TPianoWidgetDesktop> m_piano;
-    std::unique_ptr<QWidget> m_anchor;
+    std::unique_ptr<SingingFormSetup> m_setup;
     std::unique_ptr<TVSigSinDrillForm> m_form;
 };
 
@@ -107,37 +94,15 @@ void TestVSigSinDrillForm::init()
     QVERIFY(m_fixture);
     m_drill = qobject_cast<TVSigSinDrill *>(m_fixture->drill.get());
     QVERIFY(m_drill);
-    TProgramSettings *settings = TProgramSettings::instance();
-    settings->delay_before_play_msecs = playDelayMs;
-    settings->delay_after_stop_msecs = 0;
-    settings->midi_gm_reset = false;
-    m_devices = std::make_unique<SoundDeviceLists>();
-    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
-    m_microphone = m_devices->addWaveInput(QStringLiteral("Microphone"));
-    m_boxes = std::make_unique<TMessageBoxRecorder>();
-    TAudioSystem *sound = TAudioSystem::instance();
-    QVERIFY(sound->openMidiOutput(nullptr));
-    QVERIFY(sound->openSoundInput(nullptr));
-    m_piano = NaturalPiano::make();
-    m_piano->show();
-    sound->midiHub.setPianoWidget(m_piano.get());
-    m_anchor = std::make_unique<QWidget>();
-    m_anchor->setGeometry(50, 40, 700, 500);
-    m_anchor->show();
+    m_setup = std::make_unique<SingingFormSetup>();
+    QVERIFY(m_setup->isValid());
     seedRandom(quint32(qHash(QByteArray(QTest::currentTestFunction()))));
 }
 
 void TestVSigSinDrillForm::cleanup()
 {
     m_form.reset();
-    m_anchor.reset();
-    TAudioSystem *sound = TAudioSystem::instance();
-    sound->midiHub.setPianoWidget(nullptr);
-    m_piano.reset();
-    sound->stopAll();
-    sound->midiHub.setMidiPlay(nullptr);
-    m_boxes.reset();
-    m_devices.reset();
+    m_setup.reset();
     m_drill = nullptr;
     m_fixture.reset();
 }
@@ -147,10 +112,10 @@ bool TestVSigSinDrillForm::open(int levelDefNum)
     m_drill->setCurrentLevel(levelDefNum);
     if (!m_form) {
         m_form = std::make_unique<TVSigSinDrillForm>(m_drill, nullptr);
-        m_form->setAnchorWidget(m_anchor.get());
+        m_form->setAnchorWidget(&m_setup->anchor);
         m_form->setInputConnected(true);
     }
-    m_output->forget();
+    m_setup->output->forget();
     TTaskResult result;
     if (!m_form->startQuestion(result)) {
         qWarning("%s", qPrintable(result.fullText()));
@@ -169,27 +134,9 @@ TLedWidget *TestVSigSinDrillForm::light(int index) const
     return qobject_cast<TLedWidget *>(m_form->noteLights().value(index));
 }
 
-void TestVSigSinDrillForm::sing(int midiNumber)
-{
-    TPitch pitch;
-    pitch.setFromMidi(midiNumber, true);
-    emit m_piano->pianoEvent(pitch.noteName, pitch.octave, 90);
-}
-
 void TestVSigSinDrillForm::singCurrent(int offset)
 {
-    sing(m_drill->melodyNotes.at(m_form->currentNote()).pitch().midiNumber() + offset);
-}
-
-Ints TestVSigSinDrillForm::playedNotes() const
-{
-    Ints notes;
-    for (quint32 word : m_output->shortWords()) {
-        const bool noteOn = (word & 0xF0) == 0x90 && ((word >> 16) & 0x7F) > 0;
-        if (noteOn)
-            notes << int((word >> 8) & 0x7F);
-    }
-    return notes;
+    m_setup->sing(m_drill->melodyNotes.at(m_form->currentNote()).pitch().midiNumber() + offset);
 }
 
 // The melody on one line with a dark light under each note, the first bar
@@ -214,14 +161,14 @@ void TestVSigSinDrillForm::showsTheMelodyWithALightPerNote()
     QCOMPARE(m_form->notation()->barAt(1)->backgroundColour, QColor(Qt::transparent));
     QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start"));
     QVERIFY(m_form->submitButton()->hasFocus());
-    QVERIFY(m_microphone->isOpen);
-    QVERIFY(!m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isOpen);
+    QVERIFY(!m_setup->microphone->isRecording);
     // C major's tonic chord, then the melody's first note.
     const Ints melody = noteMidiNumbers(m_drill->melodyNotes);
-    QTRY_COMPARE(playedNotes().size(), 4);
-    QCOMPARE(playedNotes().mid(3), melody.mid(0, 1));
-    QCOMPARE(playedNotes().mid(0, 3).size(), 3);
-    QCOMPARE(m_boxes->count(), 0);
+    QTRY_COMPARE(m_setup->playedNotes().size(), 4);
+    QCOMPARE(m_setup->playedNotes().mid(3), melody.mid(0, 1));
+    QCOMPARE(m_setup->playedNotes().mid(0, 3).size(), 3);
+    QCOMPARE(m_setup->boxes.count(), 0);
 }
 
 void TestVSigSinDrillForm::lightColours_data()
@@ -253,7 +200,7 @@ void TestVSigSinDrillForm::lightColours()
     level()->differentOctaveOk = otherOctave;
     QVERIFY(open(firstLevel));
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
-    QVERIFY(m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isRecording);
     const int offsets[] = {0, 1, -12};
     singCurrent(offsets[sung]);
     QVERIFY(light(0)->value());
@@ -282,8 +229,8 @@ void TestVSigSinDrillForm::everyNoteMovesOnAndTheLastEndsTheQuestion()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
-    QVERIFY(!m_microphone->isRecording);
-    sing(60);
+    QVERIFY(!m_setup->microphone->isRecording);
+    m_setup->sing(60);
     QCOMPARE(m_drill->answerNotes.size(), 12);
     QCOMPARE(m_drill->isAnswerCorrect(), QStringLiteral("Incorrect."));
     QCOMPARE(m_drill->questionComplexScore.correct, 6);
@@ -298,10 +245,10 @@ void TestVSigSinDrillForm::startWhileListeningClearsTheLights()
     singCurrent(0);
     singCurrent(1);
     QCOMPARE(m_form->currentNote(), 2);
-    QSignalSpy stopped(m_microphone, &TWaveInput::recordingStopped);
+    QSignalSpy stopped(m_setup->microphone, &TWaveInput::recordingStopped);
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(stopped.count(), 1);
-    QVERIFY(m_microphone->isRecording);
+    QVERIFY(m_setup->microphone->isRecording);
     QCOMPARE(m_form->submitButton()->text(), QStringLiteral("Start again"));
     QCOMPARE(m_form->currentNote(), 0);
     QVERIFY(m_drill->answerNotes.isEmpty());
