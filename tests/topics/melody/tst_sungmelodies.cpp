@@ -87,6 +87,9 @@ private slots:
 private:
     // The form over the seeded level, its question shown and listening.
     bool startSinging(int topicNum, int levelDefNum);
+    // The result page of the drill replays most of what was said (listening
+    // stopped once the last note was heard).
+    void resultReplaysTheSinging(TDrill *drill, const QVector<float> &said);
 
     TemporaryHome m_home;
     std::unique_ptr<AlsaMicrophoneFile> m_microphone;
@@ -183,7 +186,8 @@ void TestSungMelodies::sungMelodyLightsItsLightsGreen()
     QVERIFY(drill->giveFeedback);
     const QList<int> melody = noteMidiNumbers(drill->melodyNotes);
     QSignalSpy ended(m_form.get(), &TDrillForm::questionEnded);
-    m_microphone->say(testtones::sungNotes(melody, float(AlsaMicrophoneFile::SampleRate)));
+    const QVector<float> said = testtones::sungNotes(melody, float(AlsaMicrophoneFile::SampleRate));
+    m_microphone->say(said);
     QVERIFY(ended.wait(heardTimeoutMs));
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
     QVERIFY(!sound()->midiHub.isWaveInputRecording());
@@ -198,10 +202,9 @@ void TestSungMelodies::sungMelodyLightsItsLightsGreen()
     drill->assessAnswer();
     QVERIFY2(drill->answerCorrect, qPrintable(drill->assessmentText));
     QCOMPARE(drill->questionComplexScore.correct, 3);
+    resultReplaysTheSinging(drill, said);
 }
 
-// The result page replays what the microphone recorded: the sung sound,
-// most of it (listening stopped once the last note was heard).
 void TestSungMelodies::sungLineIsMarkedAndReplays()
 {
     QVERIFY(startSinging(TVCouSinTopic::topicNumber, twoPartLevel));
@@ -217,7 +220,11 @@ void TestSungMelodies::sungLineIsMarkedAndReplays()
     QCOMPARE(noteMidiNumbers(drill->sungNotes), line);
     drill->assessAnswer();
     QVERIFY2(drill->answerCorrect, qPrintable(drill->assessmentText));
+    resultReplaysTheSinging(drill, said);
+}
 
+void TestSungMelodies::resultReplaysTheSinging(TDrill *drill, const QVector<float> &said)
+{
     QWidget parent;
     auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
     QVERIFY(page);
