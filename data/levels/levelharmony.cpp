@@ -370,8 +370,7 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
     if (advanced)
         vocab = item->extraVocab();
     else if (!item->vocabGroups.isEmpty())
-        vocab = findVocab(THarData::instance().vocabs,
-                          item->vocabGroups.at(randomInt(item->vocabGroups.count())));
+        vocab = findHarmonyVocab(item->vocabGroups.at(randomInt(item->vocabGroups.count())));
     if (vocab)
         generator.setVocab(vocab, item->chords);
     generator.setCadences(item->internalCadences, item->finalCadences);

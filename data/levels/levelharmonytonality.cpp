@@ -99,11 +99,10 @@ QString TLevelHarmonyTonality::check(int topic) const
 
 const THar_DBVocab *TLevelHarmonyTonality::extraVocab() const
 {
-    const THarData &data = THarData::instance();
     if (tonality == TTonalityClass::tonMajor)
-        return findVocab(data.vocabs, advancedMajorVocab);
+        return findHarmonyVocab(advancedMajorVocab);
     if (tonality == TTonalityClass::tonHarmonicMinor)
-        return findVocab(data.vocabs, advancedMinorVocab);
+        return findHarmonyVocab(advancedMinorVocab);
     return nullptr;
 }
 

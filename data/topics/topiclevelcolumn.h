@@ -43,6 +43,8 @@ public:
     static TTopicLevelColumn startNoteRange();
     // The fixed starting note alone: START_FIXED and STARTING_NOTE.
     static TTopicLevelColumn startingNote();
+    // The range alone: RANGE, RANGE_START and RANGE_FINISH.
+    static TTopicLevelColumn pitchRange();
 
     // The column's name; the part's column names joined by ", ".
     QString name() const;
@@ -53,7 +55,7 @@ public:
     QString valueText(const TTopicLevel &level) const;
 
 private:
-    enum Kind { Bool, Int, String, StartNoteRange, StartingNote };
+    enum Kind { Bool, Int, String, StartNoteRange, StartingNote, PitchRange };
 
     TTopicLevelColumn(const char *name, Kind kind) : m_name(name), m_kind(kind) {}
 

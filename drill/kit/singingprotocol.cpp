@@ -13,14 +13,15 @@
 
 namespace {
 
-// Sung answers are kept and shown as whole notes.
+// Sung answers are kept and shown as whole notes unless a form asks for
+// another value.
 constexpr int singingAnswerDuration = 1;
 constexpr int singingLightSize = 17;
 
 } // namespace
 
 TSingingProtocol::TSingingProtocol(TDrillForm *form, std::function<void()> resetAnswer)
-    : form(form), reset(std::move(resetAnswer))
+    : form(form), reset(std::move(resetAnswer)), answerDuration(singingAnswerDuration)
 {
 }
 
@@ -76,7 +77,7 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
             && answerNotes.last().octave == octave;
         if (repeated && answerCount != expectedCount - 1)
             return false;
-    } else {
+    } else if (rule != EveryNote) {
         for (const TMidiPlayNote &held : qAsConst(answerNotes)) {
             const bool repeated = rule == SameNameAndOctave
                 ? held.noteName == name && held.octave == octave
@@ -85,7 +86,7 @@ bool TSingingProtocol::takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCo
                 return false;
         }
     }
-    appendPitchNote(answerNotes, pitch, singingAnswerDuration, 0);
+    appendPitchNote(answerNotes, pitch, answerDuration, 0);
     answerCount = answerNotes.size();
     lightProgress(answerCount);
     if (answerCount < expectedCount) {
@@ -135,6 +136,8 @@ void TSingingProtocol::relabelSubmit(const QString &text, bool focus)
     if (!submit)
         return;
     submit->setText(text);
+    // "Start again" is wider than the text the box sized the button for.
+    submit->setMinimumWidth(qMax(submit->minimumWidth(), submit->sizeHint().width()));
     if (focus)
         submit->setFocus();
 }

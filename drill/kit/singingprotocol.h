@@ -40,9 +40,10 @@ public:
         SameNameAndOctave, // the same spelling in the same octave
         SameMidiNumber,    // the same pitch, however spelled and wherever it comes
                            // again; the same name in another octave is new
-        SameAsLastButTheFinal // the same spelling in the same octave as the note
-                              // taken last (a held or repeated note), unless it is
-                              // the one note still missing
+        SameAsLastButTheFinal, // the same spelling in the same octave as the note
+                               // taken last (a held or repeated note), unless it is
+                               // the one note still missing
+        EveryNote              // none: every note heard is the next one of the line
     };
 
     // resetAnswer puts the form's answer back to its start and tells the
@@ -64,8 +65,10 @@ public:
     // Submit or the space bar: while recording the answer restarts, else
     // Submit becomes "Start again"; then listening starts with recording.
     void submitPressed();
-    // Adds the sung note to the answer as a whole note unless the answer is
-    // complete or already holds it under rule; lights the progress and
+    // The note value the sung notes are kept at: whole notes unless set.
+    void setAnswerDuration(int duration) { answerDuration = duration; }
+    // Adds the sung note to the answer at the answer's note value unless the
+    // answer is complete or already holds it under rule; lights the progress and
     // moves the hub to the next expected note. True when this note completed the answer: listening
     // has then stopped after the stop delay and the form ends the question.
     bool takeNote(QList<TMidiPlayNote> &answerNotes, int &answerCount, int expectedCount,
@@ -89,6 +92,7 @@ private:
     const std::function<void()> reset;
     QVector<TLedWidget *> lights;
     bool firstNoteTaken = false;
+    int answerDuration;
 };
 
 #endif // DRILL_KIT_SINGINGPROTOCOL_H

@@ -16,6 +16,8 @@
 #include "theory/catalogues/scalelist.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/generators/melody/melinterval.h"
 #include "theory/generators/melody/melodydataloader.h"
 #include "theory/generators/melody/melodyintervalloader.h"
@@ -40,6 +42,8 @@
 #include "topics/intervals/vintrectopic.h"
 #include "topics/intervals/vintsindrill.h"
 #include "topics/intervals/vintsintopic.h"
+#include "topics/melody/vcousindrill.h"
+#include "topics/melody/vcousintopic.h"
 #include "topics/melody/vmelcomdrill.h"
 #include "topics/melody/vmelcomtopic.h"
 #include "topics/melody/vmeldicdrill.h"
@@ -48,6 +52,8 @@
 #include "topics/melody/vscasindrill.h"
 #include "topics/melody/vscasintopic.h"
 #include "topics/melody/vscatopic.h"
+#include "topics/melody/vsigsindrill.h"
+#include "topics/melody/vsigsintopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vnotrecdrill.h"
@@ -297,12 +303,23 @@ const RightAnswer rightAnswers[] = {
          tuning.answerSelected = true;
          tuning.answerSharp = tuning.questionSharp;
      }},
+    {TVSigSinTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &sightSinging = static_cast<TVSigSinDrill &>(drill);
+         sightSinging.answerNotes = sightSinging.melodyNotes;
+     }},
+    {TVCouSinTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &twoPart = static_cast<TVCouSinDrill &>(drill);
+         twoPart.sungNotes = twoPart.expectedNotes;
+         twoPart.sungCount = twoPart.expectedCount;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
-// with their tap sounds, the rhythm fragments, the rhythm style recordings
-// and the melody material.
+// with their tap sounds, the rhythm fragments, the rhythm style recordings,
+// the melody material and the harmony data.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -318,7 +335,12 @@ QString loadGeneratorData(const QSqlDatabase &database)
     const QStringList errors = loadMelodyData(database, count);
     if (!errors.isEmpty())
         return errors.join(QLatin1Char('\n'));
-    return loadMelodyIntervals(melodicIntervals(), database, count);
+    const QString intervalError = loadMelodyIntervals(melodicIntervals(), database, count);
+    if (!intervalError.isEmpty())
+        return intervalError;
+    QStringList harmonyErrors;
+    loadHarmonyData(THarData::instance(), database, harmonyErrors);
+    return harmonyErrors.join(QLatin1Char('\n'));
 }
 
 } // namespace

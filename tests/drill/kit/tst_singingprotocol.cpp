@@ -10,6 +10,7 @@
 #include "support/scriptedwaveinput.h"
 #include "support/sounddevicelists.h"
 #include "support/testregistry.h"
+#include "theory/musicconstants.h"
 #include "theory/pitch.h"
 #include "widgets/ledwidget.h"
 
@@ -170,6 +171,7 @@ private slots:
     void lightsOfTheChordsNotes();
     void sungNotes_data();
     void sungNotes();
+    void sungNotesKeepTheAnswersValue();
     void startWhileListeningStartsAfresh();
     void noteDuringTheStopDelayIsIgnored();
     void firstNoteIsASingleNoteAnswer_data();
@@ -303,6 +305,15 @@ void TestSingingProtocol::sungNotes_data()
         << QList<int>{60, 62, 62} << QList<int>{60, 62, 62} << QList<int>{60, 62, 62} << scale;
     QTest::newRow("scale: a repeat before the last is left out")
         << QList<int>{60, 62, 62, 64} << QList<int>{60, 62, 62} << QList<int>{60, 62} << scale;
+
+    const int line = TSingingProtocol::EveryNote;
+    QTest::newRow("line: every note is the next, a repeat too")
+        << QList<int>{60, 62, 62, 64} << QList<int>{60, 62, 62, 64} << QList<int>{60, 62, 62, 64}
+        << line;
+    QTest::newRow("line: a wrong note sung again is two notes")
+        << QList<int>{60, 62, 64} << QList<int>{61, 61, 64} << QList<int>{61, 61, 64} << line;
+    QTest::newRow("line: notes after the last are ignored")
+        << QList<int>{60, 62} << QList<int>{60, 62, 64} << QList<int>{60, 62} << line;
 }
 
 void TestSingingProtocol::sungNotes()
@@ -331,6 +342,22 @@ void TestSingingProtocol::sungNotes()
         QCOMPARE(hub().analyser()->expectedNote(), chord.at(taken.size()));
 }
 
+// Whole notes unless the form asks for another value.
+void TestSingingProtocol::sungNotesKeepTheAnswersValue()
+{
+    for (const int value : {int(Music::WholeNote), int(Music::QuarterNote)}) {
+        startQuestion({60, 62}, TSingingProtocol::EveryNote);
+        if (value != Music::WholeNote)
+            m_form->singing.setAnswerDuration(value);
+        QTest::mouseClick(submit(), Qt::LeftButton);
+        sing(60);
+        sing(62);
+        QCOMPARE(m_form->sungNotes.size(), 2);
+        for (const TMidiPlayNote &note : qAsConst(m_form->sungNotes))
+            QCOMPARE(note.duration, value);
+    }
+}
+
 void TestSingingProtocol::startWhileListeningStartsAfresh()
 {
     const QList<int> chord{60, 64, 67};
@@ -342,6 +369,8 @@ void TestSingingProtocol::startWhileListeningStartsAfresh()
 
     QTest::keyClick(submit(), Qt::Key_Space);
     QCOMPARE(submit()->text(), QStringLiteral("Start again"));
+    // The button widens to its longer text.
+    QVERIFY(submit()->minimumWidth() >= submit()->sizeHint().width());
     QVERIFY(m_microphone->isRecording);
     sing(60);
     sing(64);

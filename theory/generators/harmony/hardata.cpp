@@ -180,3 +180,8 @@ bool THarData::vocabsHaveCadences(const QList<int> &vocabNumbers,
     }
     return true;
 }
+
+THar_DBVocab *findHarmonyVocab(int number)
+{
+    return findVocab(THarData::instance().vocabs, number);
+}

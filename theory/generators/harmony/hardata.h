@@ -68,4 +68,7 @@ private:
     void checkDuplicateLabelsOf(int tonality, const char *message, QStringList &messages) const;
 };
 
+// The vocabulary of that number in the process's data set; null for none.
+THar_DBVocab *findHarmonyVocab(int number);
+
 #endif // THEORY_GENERATORS_HARMONY_HARDATA_H

@@ -1,0 +1,155 @@
+#include "topics/melody/vcousindrillform.h"
+
+#include "drill/instruments/microphoneimage.h"
+#include "sound/midihub.h"
+#include "theory/musicconstants.h"
+#include "topics/melody/vcousindrill.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int couSinSpacerSide = 20;
+constexpr int couSinSideSpacerWidth = 40;
+
+QSpacerItem *couSinSpacer(int width, QSizePolicy::Policy horizontal,
+                          QSizePolicy::Policy vertical = QSizePolicy::Minimum)
+{
+    return new QSpacerItem(width, couSinSpacerSide, horizontal, vertical);
+}
+
+} // namespace
+
+TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
+    : TDrillForm(drill, parent, drillFormFlags),
+      m_drill(qobject_cast<TVCouSinDrill *>(drill)),
+      m_singing(this, [this] { clearSungNotes(); })
+{
+    setObjectName(QStringLiteral("TVCouSinDrillForm"));
+    resize(formWidth, formHeight);
+    setMinimumSize(formWidth, formHeight);
+    replayRestartsAnswer = true;
+    m_singing.setAnswerDuration(Music::QuarterNote);
+
+    // Made in the order of the focus chain.
+    QToolButton *help = makeHelpButton();
+    QLabel *instructions = makeInstructionsLabel();
+    m_progress = new QGroupBox(this);
+    m_progress->setObjectName(QStringLiteral("LMDGroupBox2"));
+    m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *lights = new QHBoxLayout(m_progress);
+    lights->setObjectName(QStringLiteral("horizontalLayout"));
+    m_singing.addLights(m_progress, lights, lightCount);
+
+    m_singingInstructions = new QLabel(this);
+    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
+    m_singingInstructions->setAlignment(Qt::AlignCenter);
+    m_singingInstructions->setWordWrap(true);
+
+    m_microphoneImage = new TMicrophoneImage(this);
+    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+
+    auto *progressRow = new QHBoxLayout;
+    progressRow->setObjectName(QStringLiteral("horizontalLayout_6"));
+    progressRow->addItem(couSinSpacer(couSinSideSpacerWidth, QSizePolicy::Expanding));
+    progressRow->addWidget(m_progress);
+    progressRow->addItem(couSinSpacer(couSinSideSpacerWidth, QSizePolicy::Expanding));
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum));
+    column->addWidget(instructions);
+    column->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum));
+    column->addLayout(progressRow);
+    column->addWidget(m_singingInstructions);
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->addWidget(help, 0, 1, Qt::AlignRight);
+    grid->addLayout(column, 1, 0, 2, 1);
+    grid->addWidget(m_microphoneImage, 1, 1, 2, 1);
+    grid->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 3,
+                  0);
+    grid->addWidget(makeNoSoundNotice(), 4, 0, 1, 2);
+    grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 5, 0, 1,
+                    2);
+
+    instructionsLabel()->setText(
+        tr("A two part progression will be played.  You will have to sing either the top part "
+           "or the bottom part.  Click the Start button when you are ready to sing."));
+    m_singingInstructions->setText(tr("instructions placeholder - singing"));
+    retranslate();
+}
+
+void TVCouSinDrillForm::retranslate()
+{
+    helpButton()->setText(tr("..."));
+    m_progress->setTitle(tr("Progress"));
+    m_singingInstructions->setProperty("style", tr("topicInstructions2"));
+}
+
+QString TVCouSinDrillForm::checkAnswerComplete()
+{
+    return QString();
+}
+
+void TVCouSinDrillForm::playQuestion()
+{
+    playNotes(m_drill->progressionNotes);
+}
+
+void TVCouSinDrillForm::startAnswer()
+{
+    m_singing.startAnswer();
+}
+
+void TVCouSinDrillForm::showQuestion()
+{
+    m_singing.showLights(m_drill->expectedCount);
+    instructionsLabel()->setText(m_drill->instruction);
+    m_singingInstructions->setText(TDrill::singInstructions());
+    applyTempo(progressionTempo, TTimeSigClass::ts44, QStringLiteral("S"));
+    startAnswer();
+}
+
+void TVCouSinDrillForm::storeAnswer()
+{
+}
+
+void TVCouSinDrillForm::submitAnswer()
+{
+    m_singing.submitPressed();
+}
+
+void TVCouSinDrillForm::connectInput()
+{
+    m_noteOnConnection =
+        connect(&noteHub(), &TMidiHub::noteOn, this, &TVCouSinDrillForm::noteOn);
+}
+
+void TVCouSinDrillForm::disconnectInput()
+{
+    disconnect(m_noteOnConnection);
+}
+
+void TVCouSinDrillForm::noteOn(TNoteName name, int octave)
+{
+    // Every note heard is the line's next one, a repeated pitch included.
+    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->expectedCount, name,
+                           octave, TSingingProtocol::EveryNote))
+        TDrillForm::submitAnswer();
+}
+
+void TVCouSinDrillForm::clearSungNotes()
+{
+    noteHub().setExpectedNotes(m_drill->expectedNotes, m_drill->sharps);
+    const TPitchRange voice = m_drill->userVoiceRange();
+    noteHub().setPitchRange(voice.bottom, voice.top);
+    m_drill->sungNotes.clear();
+    m_drill->sungCount = 0;
+}
