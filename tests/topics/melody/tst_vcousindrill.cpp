@@ -225,7 +225,7 @@ void TestVCouSinDrill::marking()
         else if (changes.at(i) == -100)
             sung.removeAt(i);
         else if (changes.at(i) != 0)
-            sung[i].setMidiNumber(sung.at(i).noteNum + changes.at(i), true);
+            sung[i].setNoteNumber(sung.at(i).noteNum + changes.at(i), true);
     }
     m_drill->sungNotes = sung;
     m_drill->sungCount = sung.size();

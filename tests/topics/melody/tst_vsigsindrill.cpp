@@ -296,7 +296,7 @@ void TestVSigSinDrill::resultPage()
     QVERIFY(m_drill->showSolfege);
     m_drill->answerNotes = m_drill->melodyNotes;
     if (!right)
-        m_drill->answerNotes.last().setMidiNumber(m_drill->answerNotes.last().noteNum + 1, true);
+        m_drill->answerNotes.last().setNoteNumber(m_drill->answerNotes.last().noteNum + 1, true);
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, right);
     QWidget parent;
