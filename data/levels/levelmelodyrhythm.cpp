@@ -3,6 +3,8 @@
 #include "core/base/flagarray.h"
 #include "data/db/sqlquery.h"
 #include "theory/generators/melody/melody.h"
+#include "theory/generators/rhythm/rhythmgenerator.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 
 namespace {
@@ -18,6 +20,11 @@ const QString compoundLevelColumn = QStringLiteral("COMP_RHYTHM_LEVEL");
 const QString compoundRestColumn = QStringLiteral("COMP_RHYTHM_REST");
 const QString simpleTempoColumn = QStringLiteral("SIMP_TEMPO");
 const QString compoundTempoColumn = QStringLiteral("COMP_TEMPO");
+// The pitches a bar of two half notes gives, and the bars asked for.
+constexpr int pitchesPerBar = 2;
+constexpr int pitchShortBars = 2;
+constexpr int pitchMiddleBars = 4;
+constexpr int pitchLongBars = 8;
 const QString displayFirstNoteColumn = QStringLiteral("DISPLAY_FIRST_NOTE");
 const QString playFirstNoteColumn = QStringLiteral("PLAY_FIRST_NOTE");
 const QString studentPlaybackColumn = QStringLiteral("STUDENT_PLAYBACK");
@@ -147,4 +154,23 @@ bool TLevelMelodyRhythm::hasTempos(int topicNum)
 bool TLevelMelodyRhythm::swapsStartingPitch(int topicNum)
 {
     return !hasTempos(topicNum);
+}
+
+int TLevelMelodyRhythm::pitchRhythmBars(int pitchCount)
+{
+    if (pitchCount <= pitchShortBars * pitchesPerBar)
+        return pitchShortBars;
+    if (pitchCount <= pitchMiddleBars * pitchesPerBar)
+        return pitchMiddleBars;
+    return pitchLongBars;
+}
+
+void TLevelMelodyRhythm::setupPitchRhythm(TRhythmGenerator &generator, int pitchCount)
+{
+    generator.timeSig = TTimeSigClass::ts44;
+    generator.numBars = pitchRhythmBars(pitchCount);
+    generator.anacrusis = false;
+    generator.syncopation = false;
+    generator.grouping = QStringLiteral("S");
+    generator.noteValues.append(TDuration(Music::HalfNote, 0, false));
 }

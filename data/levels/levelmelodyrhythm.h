@@ -14,6 +14,7 @@
 
 class QSqlDatabase;
 class TMel_Melody;
+class TRhythmGenerator;
 class TSqlQuery;
 class TTaskResult;
 class TTopicLevelBatch;
@@ -55,6 +56,11 @@ public:
     // it was, when the melody content, the clefs or the time signatures
     // give nothing to choose from.
     void setupMelody(TMel_Melody &melody) const;
+    // The rhythm of the topics that ask pitches one a bar (the generator's
+    // half notes in 4/4, which the drills make whole notes): 2 bars for up
+    // to 4 pitches, 4 for up to 8, else 8.
+    static void setupPitchRhythm(TRhythmGenerator &generator, int pitchCount);
+    static int pitchRhythmBars(int pitchCount);
 
     TLevelClefs clefs;
     TLevelKeySignatures keySignatures;

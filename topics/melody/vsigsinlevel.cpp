@@ -2,20 +2,11 @@
 
 #include "data/db/sqlquery.h"
 #include "data/topics/topiclevelcolumn.h"
-#include "theory/duration.h"
-#include "theory/generators/rhythm/rhythmgenerator.h"
-#include "theory/musicconstants.h"
-#include "theory/timesig.h"
 
 namespace {
 
 // Kept in the row for the older program; always written off.
 const QString sigSinRetiredColumn = QStringLiteral("ALLOW_KEYBOARDMIDI");
-// The notes a bar of two half notes gives, and the bars asked for.
-constexpr int sigSinNotesPerBar = 2;
-constexpr int sigSinShortBars = 2;
-constexpr int sigSinMiddleBars = 4;
-constexpr int sigSinLongBars = 8;
 
 } // namespace
 
@@ -72,21 +63,7 @@ bool TVSigSinLevel::writeDetails(TTaskResult &result, const QSqlDatabase &databa
         && controllers.write(result, database, levelDefNum);
 }
 
-int TVSigSinLevel::rhythmBars() const
-{
-    if (numPitches <= sigSinShortBars * sigSinNotesPerBar)
-        return sigSinShortBars;
-    if (numPitches <= sigSinMiddleBars * sigSinNotesPerBar)
-        return sigSinMiddleBars;
-    return sigSinLongBars;
-}
-
 void TVSigSinLevel::setupRhythm(TRhythmGenerator &generator) const
 {
-    generator.timeSig = TTimeSigClass::ts44;
-    generator.numBars = rhythmBars();
-    generator.anacrusis = false;
-    generator.syncopation = false;
-    generator.grouping = QStringLiteral("S");
-    generator.noteValues.append(TDuration(Music::HalfNote, 0, false));
+    TLevelMelodyRhythm::setupPitchRhythm(generator, numPitches);
 }

@@ -41,8 +41,6 @@ public:
 
     // A rhythm of half notes in 4/4 over enough bars for the notes.
     void setupRhythm(TRhythmGenerator &generator) const;
-    // The bars setupRhythm asks for: 2 up to 4 notes, 4 up to 8, else 8.
-    int rhythmBars() const;
 
     TLevelControllers controllers;
     bool differentOctaveOk = false;

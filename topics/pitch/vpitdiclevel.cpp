@@ -3,11 +3,7 @@
 #include "core/base/flagarray.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/topiclevelcolumn.h"
-#include "theory/duration.h"
 #include "theory/generators/melody/melody.h"
-#include "theory/generators/rhythm/rhythmgenerator.h"
-#include "theory/musicconstants.h"
-#include "theory/timesig.h"
 
 namespace {
 
@@ -15,11 +11,6 @@ const char *const pitDicQuestionColumns[TVPitDicLevel::QuestionTypeCount] = {
     "QTYPE_PLACE_ON_STAFF", "QTYPE_SCALE_DEGREE"};
 // Kept in the row for the older program; always written off.
 const QString pitDicRetiredColumn = QStringLiteral("ALLOW_KEYBOARDMIDI");
-// The pitches a bar of two half notes gives, and the bars asked for.
-constexpr int pitDicNotesPerBar = 2;
-constexpr int pitDicShortBars = 2;
-constexpr int pitDicMiddleBars = 4;
-constexpr int pitDicLongBars = 8;
 
 } // namespace
 
@@ -79,23 +70,9 @@ bool TVPitDicLevel::writeDetails(TTaskResult &result, const QSqlDatabase &databa
            && controllers.write(result, database, levelDefNum);
 }
 
-int TVPitDicLevel::rhythmBars() const
-{
-    if (numPitches <= pitDicShortBars * pitDicNotesPerBar)
-        return pitDicShortBars;
-    if (numPitches <= pitDicMiddleBars * pitDicNotesPerBar)
-        return pitDicMiddleBars;
-    return pitDicLongBars;
-}
-
 void TVPitDicLevel::setupRhythm(TRhythmGenerator &generator) const
 {
-    generator.timeSig = TTimeSigClass::ts44;
-    generator.numBars = rhythmBars();
-    generator.anacrusis = false;
-    generator.syncopation = false;
-    generator.grouping = QStringLiteral("S");
-    generator.noteValues.append(TDuration(Music::HalfNote, 0, false));
+    TLevelMelodyRhythm::setupPitchRhythm(generator, numPitches);
 }
 
 void TVPitDicLevel::setupMelody(TMel_Melody &melody) const

@@ -45,8 +45,6 @@ public:
     // The melody material of one question: tonality, note set, largest
     // interval, key and clef drawn from the melody part.
     void setupMelody(TMel_Melody &melody) const;
-    // The bars setupRhythm asks for: 2 up to 4 pitches, 4 up to 8, else 8.
-    int rhythmBars() const;
 
     TLevelControllers controllers;
     TLevelMelodyRhythm melodyRhythm;
