@@ -97,6 +97,7 @@ void THelpSystem::setCollection(const QString &appName, const QString &language)
 void THelpSystem::setCollectionFile(const QString &path)
 {
     m_collectionFile = path;
+    TProgramSettings::instance()->helpCollectionInstalled = QFileInfo::exists(path);
     clearViewerCache();
 }
 
@@ -110,18 +111,9 @@ void THelpSystem::setViewerProgram(const QString &program)
     m_viewerProgram = program;
 }
 
-bool THelpSystem::isHelpAvailable() const
-{
-    const TProgramSettings *settings = TProgramSettings::instance();
-    const TCloudProgramEntry &program = settings->currentCloudProgram;
-    if (settings->databaseCloud && program.programId >= 0 && !program.show_help)
-        return false;
-    return !settings->LANG_CURRENT.startsWith(QLatin1String("zh_"));
-}
-
 void THelpSystem::showPage(const QString &page, const QString &base)
 {
-    if (!isHelpAvailable()) {
+    if (!TProgramSettings::instance()->helpAllowed()) {
         const QString text =
             tr("Help not presently available.  Please contact %1.")
                 .arg(QCoreApplication::organizationName())

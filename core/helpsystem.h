@@ -29,11 +29,10 @@ public:
     void showPage(const QString &page, const QString &base = QString());
     void showTopicHelp(const QString &topic);
     void showTopicDrillHelp(const QString &topic);
+    // Also tells the settings whether the collection is installed, which
+    // shows the forms' help buttons (TProgramSettings::showHelp).
     void setCollectionFile(const QString &path);
     void setNamespace(const QString &helpNamespace);
-
-    // Help is not offered in Chinese, nor when the cloud login withholds it.
-    bool isHelpAvailable() const;
 
     const QString &collectionFile() const { return m_collectionFile; }
     const QString &helpNamespace() const { return m_helpNamespace; }

@@ -229,6 +229,11 @@ bool TProgramSettings::adminPasswordMatches(const QString &password) const
     return TUserPassword::create()->matches(password, ADMIN_PASSWORD_ENC);
 }
 
+bool TProgramSettings::drillInformationPasswordMatches(const QString &entered) const
+{
+    return TUserPassword::hashMatchesExactly(entered.trimmed(), drillInformationPasswordHash);
+}
+
 void TProgramSettings::setReportPaper(const QString &paper)
 {
     if (reportPaperName() == paper)
