@@ -74,6 +74,11 @@ QString THelpSystem::collectionPath(const QString &appName, const QString &langu
            + QStringLiteral("%1%2-%3.qhc").arg(appName.toLower()).arg(major).arg(language);
 }
 
+QString THelpSystem::webSiteAddress()
+{
+    return makerWebSite;
+}
+
 QString THelpSystem::viewerCacheFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

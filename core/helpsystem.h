@@ -42,6 +42,8 @@ public:
     void setViewerProgram(const QString &program);
 
     static QString collectionPath(const QString &appName, const QString &language, int major);
+    // The maker's home page, which the contact text names.
+    static QString webSiteAddress();
     // Where the viewer keeps its copies of the collections it has opened.
     static QString viewerCacheFolder();
 
