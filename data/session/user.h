@@ -77,7 +77,6 @@ public:
     static int externalIdMaxLength(const QSqlDatabase &database);
 
     // Queries that need no user list.
-    bool readByNumber(int parts, TTaskResult &result, const QSqlDatabase &database);
     static bool loginNameExists(TTaskResult &result, const QSqlDatabase &database,
                                 const QString &name, int userNum);
     static int userCount(TTaskResult &result, const QSqlDatabase &database);

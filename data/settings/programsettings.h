@@ -139,7 +139,7 @@ public:
     bool readDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
     bool writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
     bool updateLanguageAndSound(TTaskResult &result, const QSqlDatabase &database);
-    bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
+    bool updateAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
                               const QString &password);
     bool setSingleShowCorrect(TTaskResult &result, const QSqlDatabase &database, bool value);
     // The administration password is kept as a salted hash; an empty one

@@ -195,7 +195,7 @@ bool TProgramSettings::updateLanguageAndSound(TTaskResult &result, const QSqlDat
     return query.exec(result);
 }
 
-bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
+bool TProgramSettings::updateAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
                                             const QString &password)
 {
     if (SECURITY_LEVEL != 3)

@@ -174,7 +174,7 @@ TUser TestEditUser::readUser(int userNum) const
     TUser user;
     user.USER_NUM = userNum;
     TTaskResult result;
-    if (!user.readByNumber(TUserList::allParts, result, m_seed->database()))
+    if (!TUserList::readOne(user, TUserList::allParts, result, m_seed->database()))
         qWarning("%s", qPrintable(result.fullText()));
     return user;
 }
