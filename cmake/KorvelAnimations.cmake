@@ -8,8 +8,9 @@
 set(KORVEL_WAIT_SOURCES "${PROJECT_SOURCE_DIR}/resources/images/wait")
 set(KORVEL_WAIT_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/waitanimations")
 set(KORVEL_WAIT_FRAMES 12)
-# The colour of the windows the animations show in, under their soft edges.
-set(KORVEL_WAIT_BACKDROP "#efefef")
+# The colour of the windows the animations show in (the style sheet's
+# white), under their soft edges.
+set(KORVEL_WAIT_BACKDROP "#ffffff")
 
 korvel_add_host_tool(makegif "${PROJECT_SOURCE_DIR}/tools/makegif.cpp")
 target_link_libraries(makegif PRIVATE Qt5::Gui)

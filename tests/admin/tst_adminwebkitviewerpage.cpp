@@ -14,7 +14,11 @@
 #include "support/seeddatabase.h"
 #include "support/sounddevicelists.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -64,6 +68,7 @@ private slots:
     void opensFromItsKeyInThePageStack();
     void openedPageHasLivePlayObjects();
     void cancelKeepsThePageAndRefreshReadsAgain();
+    void pictureOnScreen();
 
 private:
     // Chooses the file through the File menu and the file dialog, with
@@ -209,6 +214,31 @@ void TestAdminWebKitViewerPage::cancelKeepsThePageAndRefreshReadsAgain()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written);
+}
+
+void TestAdminWebKitViewerPage::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const QString path = m_folder.filePath(QStringLiteral("shown.html"));
+    QVERIFY(writePage(path, QStringLiteral("<h1>Rhythm in rock</h1><p>Listen to the beat and "
+                                           "tap along with the bass drum and the snare.</p>"
+                                           "<p><object type=play_blob width=32 height=32 "
+                                           "blobtype=drumming blobname=beat1.mid></object> "
+                                           "Play the beat</p>")));
+    TAdminWebKitViewerPage page(viewerPageKey, nullptr, nullptr);
+    page.resize(820, 480);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    openThroughTheMenu(page, path);
+    HtmlPlayBlob *play = nullptr;
+    QTRY_VERIFY((play = page.viewer()->overlay()->findChild<HtmlPlayBlob *>()) != nullptr
+                && play->isVisible());
+    QCOMPARE(widgetNotShownWhole({page.findChild<QPushButton *>("btnFileMenu"), page.viewer(),
+                                  play}),
+             QString());
+    QVERIFY(saveScreenshot(&page, "adminwebkitviewerpage"));
 }
 
 KORVEL_TEST_MAIN(TestAdminWebKitViewerPage)

@@ -7,7 +7,11 @@
 #include "support/sampletopic.h"
 #include "support/testregistry.h"
 #include "support/translationfile.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,7 @@ private slots:
     void drillInformation();
     void onlyCancelAndCloseReject();
     void textsFollowTheLanguage();
+    void pictureOnScreen();
 };
 
 void TestFrmAdminPassword::drillInformation_data()
@@ -151,6 +156,23 @@ void TestFrmAdminPassword::textsFollowTheLanguage()
     QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Verwaltungskennwort"));
     QCOMPARE(heading->text(), QStringLiteral("Anmeldung"));
     QCOMPARE(prompt->text(), QStringLiteral("Bitte das Kennwort der Übungsinformation eingeben."));
+}
+
+void TestFrmAdminPassword::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmAdminPassword dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.passwordEdit(), "secret");
+    QCOMPARE(widgetNotShownWhole({dialog.findChild<QLabel *>("windowCaption"),
+                                  dialog.findChild<QLabel *>("Panel1"), dialog.passwordEdit(),
+                                  dialog.findChild<QDialogButtonBox *>("buttonBox")}),
+             QString());
+    QVERIFY(!dialog.passwordEdit()->displayText().contains("secret"));
+    QVERIFY(saveScreenshot(&dialog, "frmadminpassword"));
 }
 
 KORVEL_TEST_MAIN(TestFrmAdminPassword)

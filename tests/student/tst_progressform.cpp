@@ -1,7 +1,11 @@
 #include "core/formutilities.h"
 #include "student/progressform.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QProcess>
@@ -59,6 +63,7 @@ private slots:
     void animationsMove_data();
     void animationsMove();
     void denseScreensShowDoubleResolution();
+    void pictureOnScreen();
 };
 
 void TestProgressForm::hideNowCancelsADelayedShow()
@@ -220,6 +225,37 @@ void TestProgressForm::denseScreensShowDoubleResolution()
     for (const char *name : {"wait_hourglass", "wait_cloud", "wait_lan"}) {
         QCOMPARE(QImage(QStringLiteral(":/images/%1.gif").arg(name)).size(), QSize(80, 130));
         QCOMPARE(QImage(QStringLiteral(":/images/%1@2x.gif").arg(name)).size(), QSize(160, 260));
+    }
+}
+
+// The three animations under a display server, with the style sheet: the
+// hourglass with Cancel, the cloud with a bar, the network alone.
+void TestProgressForm::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    const QStringList names{"hourglass", "cloud", "lan"};
+    const QStringList messages{"Loading information", "Accessing server",
+                               "Connecting to the school database"};
+    for (int kind = 0; kind < names.size(); ++kind) {
+        TProgressForm form(&window, messages.at(kind), kind == 0 ? 0 : 1, kind);
+        if (kind == 1)
+            form.setProgressPercent(40);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<const QWidget *> shown{form.findChild<QLabel *>("movie"),
+                                     form.findChild<QLabel *>("progressMessage")};
+        if (kind == 0)
+            shown << form.findChild<QPushButton *>("btnCancel");
+        if (kind == 1)
+            shown << form.progressBar();
+        QCOMPARE(widgetNotShownWhole(shown), QString());
+        QVERIFY(form.width() >= 400 && form.height() >= 150);
+        QVERIFY(saveScreenshot(&form, "progressform-" + names.at(kind)));
     }
 }
 
