@@ -40,7 +40,7 @@ public:
     TUser &operator=(const TUser &other) = default;
 
     // A new user of the users page, owned by the caller.
-    static TUser *newUser(int userNum, int classNum);
+    static TUser *createNew(int userNum, int classNum);
     static int nextUserNumber(TTaskResult &result, const QSqlDatabase &database);
     // Takes a key and stores the user at once; false without a key.
     bool insertNew(TTaskResult &result, const QSqlDatabase &database);

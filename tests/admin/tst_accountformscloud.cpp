@@ -20,6 +20,7 @@
 #include "support/localtimezone.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/personinput.h"
 #include "support/roleschool.h"
 #include "support/testregistry.h"
 
@@ -37,19 +38,9 @@ namespace {
 // A zone away from UTC, so that a local time stored for UTC shows.
 const QByteArray accountZone = QByteArrayLiteral("Australia/Sydney");
 
-void typeInto(QWidget *form, const char *name, const QString &text)
+QLineEdit *lineEdit(const QWidget *form, const char *name)
 {
-    auto *edit = form->findChild<QLineEdit *>(QLatin1String(name));
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-QStringList boxTexts(const TMessageBoxRecorder &boxes)
-{
-    QStringList texts;
-    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
-        texts << box.text;
-    return texts;
+    return form->findChild<QLineEdit *>(QLatin1String(name));
 }
 
 } // namespace
@@ -153,18 +144,17 @@ void TestAccountFormsCloud::studentCannotWriteAnotherUsersRow()
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(boxes.count(), 0);
-        typeInto(&form, "leFirstName", QStringLiteral("Intruder"));
+        typeIntoLineEdit(lineEdit(&form, "leFirstName"), QStringLiteral("Intruder"));
         form.close();
         // Refused by the school's database: said, and the entries stay.
         QVERIFY(form.isVisible());
         // The service refuses the row when the change is committed.
-        QCOMPARE(boxTexts(boxes),
+        QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("We couldn't commit your user details.")});
         QVERIFY2(boxes.last().detail.contains(
                      QStringLiteral("This session may not write rows of another user.")),
                  qPrintable(boxes.last().detail));
-        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("leFirstName"))->text(),
-                 QStringLiteral("INTRUDER"));
+        QCOMPARE(lineEdit(&form, "leFirstName")->text(), QStringLiteral("INTRUDER"));
         // Refused again, the form lets the user go.
         form.close();
         QVERIFY(!form.isVisible());
@@ -206,13 +196,13 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
         TfrmChangeDetails form(userNum, nullptr);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        typeInto(&form, "leFirstName", QStringLiteral("Renamed ") + role);
+        typeIntoLineEdit(lineEdit(&form, "leFirstName"), QStringLiteral("Renamed ") + role);
         bool changeShown = false;
         onNextModal<TfrmMustChangePassword>([&](TfrmMustChangePassword *change) {
             changeShown = true;
-            typeInto(change, "leCurPassword", password);
-            typeInto(change, "lePassword", changed);
-            typeInto(change, "lePassword2", changed);
+            typeIntoLineEdit(lineEdit(change, "leCurPassword"), password);
+            typeIntoLineEdit(lineEdit(change, "lePassword"), changed);
+            typeIntoLineEdit(lineEdit(change, "lePassword2"), changed);
             QTest::mouseClick(change->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                                   ->button(QDialogButtonBox::Ok),
                               Qt::LeftButton);
@@ -221,13 +211,13 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
         QVERIFY(changeButton && changeButton->isVisible());
         QTest::mouseClick(changeButton, Qt::LeftButton);
         QVERIFY(changeShown);
-        QCOMPARE(boxTexts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!changeButton->isEnabled());
         // The new password waits for the form's close.
         QVERIFY(m_school.login(loginName, changed).userNum <= 0);
         form.close();
         QVERIFY(!form.isVisible());
-        QCOMPARE(boxTexts(boxes), QStringList());
+        QCOMPARE(boxes.texts(), QStringList());
     }
     closeConnection();
     QVERIFY(m_school.login(loginName, password).userNum <= 0);
@@ -239,8 +229,8 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
     QVERIFY(openAs(loginName, changed));
     user.currentPassword = changed;
     onNextModal<TfrmMustChangePassword>([&](TfrmMustChangePassword *change) {
-        typeInto(change, "lePassword", forced);
-        typeInto(change, "lePassword2", forced);
+        typeIntoLineEdit(lineEdit(change, "lePassword"), forced);
+        typeIntoLineEdit(lineEdit(change, "lePassword2"), forced);
         QTest::mouseClick(change->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                               ->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
@@ -248,7 +238,7 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
     QSqlDatabase database = QSqlDatabase::database(mainConnectionName, false);
     QVERIFY(TfrmMustChangePassword::run(database, &user, TEditUser::eufMustChangePassword, true,
                                         nullptr));
-    QCOMPARE(boxTexts(boxes), QStringList());
+    QCOMPARE(boxes.texts(), QStringList());
     closeConnection();
     QVERIFY(m_school.login(loginName, changed).userNum <= 0);
     TUser again;

@@ -60,7 +60,8 @@ void TestAdminFormKorvel::hostsThePageUntilClosed()
     QCOMPARE(form->property("style").toString(), QStringLiteral("adminBase"));
     QCOMPARE(page->layout()->contentsMargins(), QMargins());
     // The title bar's close button is the only way out.
-    QVERIFY(form->findChildren<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(form->findChildren<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)
+                .isEmpty());
     QSignalSpy finished(page, &TAdminForm::finished);
 
     bool shownModal = false;

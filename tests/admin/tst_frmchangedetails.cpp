@@ -82,7 +82,7 @@ void TestFrmChangeDetails::init()
     m_seed = std::make_unique<SeedDatabase>(detailsConnection);
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     const QSqlDatabase database = m_seed->database();
-    std::unique_ptr<TUser> user(TUser::newUser(-1, TUser::defaultClassNum));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
     user->LOGIN_NAME = QStringLiteral("GRETA");
     user->FIRST_NAME = QStringLiteral("GRETA");
     user->LAST_NAME = QStringLiteral("GRAU");

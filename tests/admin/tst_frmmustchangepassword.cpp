@@ -109,7 +109,7 @@ void TestFrmMustChangePassword::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     m_database = m_seed->database();
 
-    std::unique_ptr<TUser> user(TUser::newUser(-1, TUser::defaultClassNum));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
     user->LOGIN_NAME = QStringLiteral("CARL");
     user->newPassword = oldPassword;
     user->MUST_CHANGE_PASSWORD = true;

@@ -72,7 +72,7 @@ int TestUser::storeUser(TTaskResult &result, const QSqlDatabase &database, const
 
 void TestUser::newUser()
 {
-    const std::unique_ptr<TUser> user(TUser::newUser(1000007, 4));
+    const std::unique_ptr<TUser> user(TUser::createNew(1000007, 4));
     QCOMPARE(user->LOGIN_NAME, QStringLiteral(" < NEW USER > "));
     QCOMPARE(user->CLASS_NUM, 4);
     QCOMPARE(user->classes, QList<int>{4});
