@@ -12,16 +12,20 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "student/edituser.h"
 #include "support/closedport.h"
+#include "support/cloudschoolfile.h"
 #include "support/localtimezone.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
-#include "support/roleschool.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
 #include <QCheckBox>
@@ -37,6 +41,9 @@ namespace {
 
 // A zone away from UTC, so that a local time stored for UTC shows.
 const QByteArray accountZone = QByteArrayLiteral("Australia/Sydney");
+const QString accountSchool = QStringLiteral("DEMO");
+// The password of every user of the demo school.
+const QString accountDemoKey = QStringLiteral("Demo-Key4u7");
 
 QLineEdit *lineEdit(const QWidget *form, const char *name)
 {
@@ -55,9 +62,10 @@ private slots:
     void cleanup();
 
     void studentCannotWriteAnotherUsersRow();
+    void acceptedAgreementIsStoredInUtc();
+    // Last: it changes every user's password.
     void everyRoleChangesItsOwnAccount_data();
     void everyRoleChangesItsOwnAccount();
-    void acceptedAgreementIsStoredInUtc();
 
 private:
     // Opens the main connection as the user; false with the reason logged.
@@ -65,14 +73,26 @@ private:
     void closeConnection();
     // The user as a fresh login reads it.
     bool readFresh(const QString &loginName, const QString &password, int userNum, TUser &user);
+    // The user number a login answers; 0 or less when it is refused.
+    int loginNumber(const QString &loginName, const QString &password) const;
 
-    RoleSchool m_school;
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
     std::unique_ptr<LocalTimeZone> m_zone;
 };
 
 void TestAccountFormsCloud::initTestCase()
 {
-    QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    QVERIFY(m_service.initDemo(accountDemoKey));
+    // The student has still to accept the agreement.
+    const CloudSchoolFile school(accountSchool);
+    QCOMPARE(school.exec({QStringLiteral("UPDATE G_USER SET SHOW_LICENSE = 1, LICENSE_TIMESTAMP "
+                                         "= NULL WHERE LOGIN_NAME = 'STUDENT'")}),
+             QString());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     TProgramSettings *settings = TProgramSettings::instance();
     settings->setApplication(1);
     settings->databaseCloud = true;
@@ -86,7 +106,8 @@ void TestAccountFormsCloud::cleanupTestCase()
 {
     closeConnection();
     m_zone.reset();
-    QVERIFY(m_school.stop());
+    if (m_service.isRunning())
+        QVERIFY(m_service.stop());
 }
 
 void TestAccountFormsCloud::cleanup()
@@ -98,14 +119,19 @@ bool TestAccountFormsCloud::openAs(const QString &loginName, const QString &pass
 {
     closeConnection();
     QSqlDatabase database;
-    TDatabase::addCloudConnection(database, mainConnectionName, RoleSchool::code, loginName,
+    TDatabase::addCloudConnection(database, mainConnectionName, accountSchool, loginName,
                                   password, 1, false,
-                                  QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
+                                  QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
     if (!database.open()) {
         qWarning("%s: %s", qPrintable(loginName), qPrintable(database.lastError().text()));
         return false;
     }
     return true;
+}
+
+int TestAccountFormsCloud::loginNumber(const QString &loginName, const QString &password) const
+{
+    return CloudTestClient(m_service.port()).login(accountSchool, loginName, password).userNum;
 }
 
 void TestAccountFormsCloud::closeConnection()
@@ -133,22 +159,23 @@ bool TestAccountFormsCloud::readFresh(const QString &loginName, const QString &p
 
 void TestAccountFormsCloud::studentCannotWriteAnotherUsersRow()
 {
+    const int teacherNum = loginNumber(QStringLiteral("TEACHER"), accountDemoKey);
+    QVERIFY(teacherNum > 0);
     TUser before;
-    QVERIFY(readFresh(QStringLiteral("adam"), RoleSchool::adminPassword,
-                      m_school.student.userNum, before));
-    // Bert, a student, opens Anna's details as if they were his own.
-    QVERIFY(openAs(QStringLiteral("bert"), RoleSchool::studentPassword));
+    QVERIFY(readFresh(QStringLiteral("ADMIN"), accountDemoKey, teacherNum, before));
+    // The student opens the teacher's details as if they were its own.
+    QVERIFY(openAs(QStringLiteral("STUDENT"), accountDemoKey));
     TMessageBoxRecorder boxes;
     {
-        TfrmChangeDetails form(m_school.student.userNum, nullptr);
+        TfrmChangeDetails form(teacherNum, nullptr);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(boxes.count(), 0);
         typeIntoLineEdit(lineEdit(&form, "leFirstName"), QStringLiteral("Intruder"));
         form.close();
-        // Refused by the school's database: said, and the entries stay.
+        // Refused by the school's database, which the service asks when
+        // the change is committed: said, and the entries stay.
         QVERIFY(form.isVisible());
-        // The service refuses the row when the change is committed.
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("We couldn't commit your user details.")});
         QVERIFY2(boxes.last().detail.contains(
@@ -160,31 +187,28 @@ void TestAccountFormsCloud::studentCannotWriteAnotherUsersRow()
         QVERIFY(!form.isVisible());
         QCOMPARE(boxes.count(), 2);
     }
-    TUser anna;
-    QVERIFY(readFresh(QStringLiteral("adam"), RoleSchool::adminPassword,
-                      m_school.student.userNum, anna));
-    QCOMPARE(anna.FIRST_NAME, before.FIRST_NAME);
-    QVERIFY(anna.FIRST_NAME != QStringLiteral("INTRUDER"));
+    TUser teacher;
+    QVERIFY(readFresh(QStringLiteral("ADMIN"), accountDemoKey, teacherNum, teacher));
+    QCOMPARE(teacher.FIRST_NAME, before.FIRST_NAME);
+    QVERIFY(teacher.FIRST_NAME != QStringLiteral("INTRUDER"));
 }
 
 void TestAccountFormsCloud::everyRoleChangesItsOwnAccount_data()
 {
     QTest::addColumn<QString>("loginName");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("role");
-
-    QTest::newRow("student") << "anna" << RoleSchool::studentPassword << "student";
-    QTest::newRow("teacher") << "tess" << RoleSchool::teacherPassword << "teacher";
-    QTest::newRow("administrator") << "adam" << RoleSchool::adminPassword << "admin";
+    QTest::newRow("student") << "STUDENT";
+    QTest::newRow("teacher") << "TEACHER";
+    QTest::newRow("administrator") << "ADMIN";
 }
 
 void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
 {
     QFETCH(QString, loginName);
-    QFETCH(QString, password);
-    QFETCH(QString, role);
 
-    const int userNum = m_school.sessionOf(role).userNum;
+    const QString password = accountDemoKey;
+    const int userNum = loginNumber(loginName, password);
+    QVERIFY(userNum > 0);
+    const QString role = loginName.toLower();
     const QString changed = QStringLiteral("Kept-%1-Key8").arg(role);
     const QString forced = QStringLiteral("Forced-%1-Key9").arg(role);
     TMessageBoxRecorder boxes;
@@ -214,13 +238,13 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!changeButton->isEnabled());
         // The new password waits for the form's close.
-        QVERIFY(m_school.login(loginName, changed).userNum <= 0);
+        QVERIFY(loginNumber(loginName, changed) <= 0);
         form.close();
         QVERIFY(!form.isVisible());
         QCOMPARE(boxes.texts(), QStringList());
     }
     closeConnection();
-    QVERIFY(m_school.login(loginName, password).userNum <= 0);
+    QVERIFY(loginNumber(loginName, password) <= 0);
     TUser user;
     QVERIFY(readFresh(loginName, changed, userNum, user));
     QCOMPARE(user.FIRST_NAME, QStringLiteral("RENAMED ") + role.toUpper());
@@ -240,7 +264,7 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
                                         nullptr));
     QCOMPARE(boxes.texts(), QStringList());
     closeConnection();
-    QVERIFY(m_school.login(loginName, changed).userNum <= 0);
+    QVERIFY(loginNumber(loginName, changed) <= 0);
     TUser again;
     QVERIFY(readFresh(loginName, forced, userNum, again));
     QVERIFY(!again.MUST_CHANGE_PASSWORD);
@@ -252,12 +276,13 @@ void TestAccountFormsCloud::acceptedAgreementIsStoredInUtc()
     // The pages the program carries: nothing is fetched from outside.
     TProgramSettings::instance()->update_server_url =
         QStringLiteral("https://127.0.0.1:%1/support/").arg(closedLoopbackPort());
-    const int userNum = m_school.other.userNum;
-    TUser bert;
-    QVERIFY(readFresh(QStringLiteral("bert"), RoleSchool::studentPassword, userNum, bert));
-    QVERIFY(bert.SHOW_LICENSE);
+    const int userNum = loginNumber(QStringLiteral("STUDENT"), accountDemoKey);
+    QVERIFY(userNum > 0);
+    TUser student;
+    QVERIFY(readFresh(QStringLiteral("STUDENT"), accountDemoKey, userNum, student));
+    QVERIFY(student.SHOW_LICENSE);
 
-    QVERIFY(openAs(QStringLiteral("bert"), RoleSchool::studentPassword));
+    QVERIFY(openAs(QStringLiteral("STUDENT"), accountDemoKey));
     onNextModal<TLicenseViewer>([](TLicenseViewer *viewer) {
         auto *text = viewer->findChild<QTextEdit *>(QStringLiteral("textView"));
         if (!QTest::qWaitFor([text] { return !text->toPlainText().isEmpty(); }))
@@ -281,9 +306,9 @@ void TestAccountFormsCloud::acceptedAgreementIsStoredInUtc()
     closeConnection();
 
     TUser read;
-    QVERIFY(readFresh(QStringLiteral("bert"), RoleSchool::studentPassword, userNum, read));
+    QVERIFY(readFresh(QStringLiteral("STUDENT"), accountDemoKey, userNum, read));
     QVERIFY(!read.SHOW_LICENSE);
-    QVERIFY(openAs(QStringLiteral("bert"), RoleSchool::studentPassword));
+    QVERIFY(openAs(QStringLiteral("STUDENT"), accountDemoKey));
     QSqlQuery stamp(QSqlDatabase::database(mainConnectionName, false));
     QVERIFY(stamp.exec(QStringLiteral("SELECT LICENSE_TIMESTAMP FROM G_USER WHERE USER_NUM = %1")
                            .arg(userNum)));
