@@ -86,7 +86,7 @@ void TestLevelHarmonySeed::defaultSyllabusLevels_data()
 {
     const int levels = addSyllabusLevelRows(
         m_seed->database(), kDefaultSyllabus, harmonyTopics);
-    QCOMPARE(levels, 11);
+    QCOMPARE(levels, 23);
 }
 
 void TestLevelHarmonySeed::defaultSyllabusLevels()
