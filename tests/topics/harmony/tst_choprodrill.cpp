@@ -3,6 +3,7 @@
 #include "data/levels/levelharmonytonality.h"
 #include "data/topics/level.h"
 #include "student/resultpagemobile.h"
+#include "support/choprolevels.h"
 #include "support/seeddatabase.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
@@ -28,9 +29,8 @@ constexpr int questionsPerLevel = 200;
 // At most this share of questions, in percent, may find no progression.
 constexpr int failedPercentBelow = 1;
 constexpr int pitchClasses = Music::SemitonesPerOctave;
-// The Neapolitan sixths of major and minor, each the other's equivalent.
-constexpr int neapolitanMajor = 61;
-constexpr int neapolitanMinor = 58;
+using ChoProLevels::neapolitanMajor;
+using ChoProLevels::neapolitanMinor;
 
 // The sounding note-ons of a MIDI file in order, by tick.
 QMap<int, QList<int>> noteOnsByTick(const TSMF &file)
@@ -133,38 +133,6 @@ QString enteredVoiceNames(const TChoProDrill &drill)
     return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-
-// The enter, show and hide flags of the five elements, bass first.
-void setElementFlags(TChoProLevel &level, const QString &modes)
-{
-    for (int element = 0; element < TChoProLevel::elementCount; ++element) {
-        const QChar mode = modes.at(element);
-        level.elements[size_t(element)] = {mode == QLatin1Char('E') || mode == QLatin1Char('B'),
-                                           mode == QLatin1Char('S') || mode == QLatin1Char('R'),
-                                           mode == QLatin1Char('H') || mode == QLatin1Char('R')};
-    }
-}
-
-// A level of four bars of 4/4 in C major on I, IV and V, or in the
-// advanced topics on the chromatic chord of the tonality, ending with V-I.
-void setPlainHarmony(TChoProLevel &level, int tonality)
-{
-    TLevelHarmony &harmony = level.harmony;
-    harmony.clearTonalities();
-    harmony.keySignatures.sharps.fill(false);
-    harmony.keySignatures.flats.fill(false);
-    harmony.keySignatures.sharps[0] = true;
-    harmony.numberOfBars = 4;
-    harmony.numberOfCadences = 1;
-    TLevelHarmonyTonality *item = harmony.tonalityItem(tonality);
-    item->finalCadences = {0};
-    if (TChoProLevel::isAdvancedTopic(level.topicNum)) {
-        item->chords = {tonality == TTonalityClass::tonMajor ? neapolitanMajor : neapolitanMinor};
-    } else {
-        item->chords = {1, 10, 13};
-        item->vocabGroups = {tonality == TTonalityClass::tonMajor ? 10003 : 20003};
-    }
-}
 
 // The position of the first chord of the number; -1 when there is none.
 int positionOfChord(const TChoProDrill &drill, int chordNum)
@@ -277,8 +245,8 @@ void TestChoProDrill::modesAndInstructions_data()
     QTest::addColumn<QString>("flags");
     QTest::addColumn<QString>("instructions");
     QTest::addColumn<bool>("playback");
-    // Element flags bass, tenor, alto, soprano, chord names: E enter, S
-    // show, H hide, B enter and hide.
+    // Element modes bass, tenor, alto, soprano, chord names, as
+    // ChoProLevels::setElementModes reads them.
     QTest::newRow("soprano and bass")
         << int(TChoProTopic::partDictationNumber) << "ESSES"
         << "Enter the notes for the Soprano and Bass parts.\n\n" << true;
@@ -308,9 +276,9 @@ void TestChoProDrill::modesAndInstructions()
     QFETCH(bool, playback);
     TChoProLevel *level = open(topicNum);
     QVERIFY(level);
-    setElementFlags(*level, flags);
+    ChoProLevels::setElementModes(*level, flags);
     level->answerPlayback = true;
-    setPlainHarmony(*level, TTonalityClass::tonMajor);
+    ChoProLevels::setPlainHarmony(*level, TTonalityClass::tonMajor);
     seedRandom(5);
     for (int question = 0; question < 5; ++question) {
         const QString failure = m_drill->generateQuestion();
@@ -335,8 +303,8 @@ void TestChoProDrill::shownOrHiddenIsDrawnFairly()
 {
     TChoProLevel *level = open(TChoProTopic::chordProgressionNumber);
     QVERIFY(level);
-    setElementFlags(*level, QStringLiteral("RHHHE"));
-    setPlainHarmony(*level, TTonalityClass::tonMajor);
+    ChoProLevels::setElementModes(*level, QStringLiteral("RHHHE"));
+    ChoProLevels::setPlainHarmony(*level, TTonalityClass::tonMajor);
     seedRandom(8);
     int shown = 0;
     const int questions = 40;
@@ -396,10 +364,11 @@ void TestChoProDrill::marking()
     TChoProLevel *level = open(topicNum);
     QVERIFY(level);
     const bool voices = TChoProLevel::isPartDictationTopic(topicNum);
-    setElementFlags(*level, voices ? QStringLiteral("ESSSS") : QStringLiteral("HHHHE"));
+    ChoProLevels::setElementModes(*level,
+                                  voices ? QStringLiteral("ESSSS") : QStringLiteral("HHHHE"));
     level->displayFirstChord = firstGiven && !voices;
     level->displayFirstNote = firstGiven && voices;
-    setPlainHarmony(*level, tonality);
+    ChoProLevels::setPlainHarmony(*level, tonality);
     seedRandom(21);
     QCOMPARE(m_drill->generateQuestion(), QString());
     QVERIFY(m_fixture->answerRightly());
@@ -479,8 +448,9 @@ void TestChoProDrill::resultPage()
     TChoProLevel *level = open(topicNum);
     QVERIFY(level);
     const bool voices = TChoProLevel::isPartDictationTopic(topicNum);
-    setElementFlags(*level, voices ? QStringLiteral("ESSES") : QStringLiteral("HHHHE"));
-    setPlainHarmony(*level, TTonalityClass::tonMajor);
+    ChoProLevels::setElementModes(*level,
+                                  voices ? QStringLiteral("ESSES") : QStringLiteral("HHHHE"));
+    ChoProLevels::setPlainHarmony(*level, TTonalityClass::tonMajor);
     seedRandom(34);
     QCOMPARE(m_drill->generateQuestion(), QString());
     QVERIFY(m_fixture->answerRightly());
@@ -507,7 +477,7 @@ void TestChoProDrill::generationFailureCarriesTheLog()
 {
     TChoProLevel *level = open(TChoProTopic::chordProgressionNumber);
     QVERIFY(level);
-    setPlainHarmony(*level, TTonalityClass::tonMajor);
+    ChoProLevels::setPlainHarmony(*level, TTonalityClass::tonMajor);
     level->harmony.tonalities().first()->finalCadences.clear();
     const QString failure = m_drill->generateQuestion();
     const QString head =

@@ -1,6 +1,5 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "data/levels/levelharmonytonality.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/choprobuttons.h"
@@ -16,6 +15,7 @@
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
 #include "student/resultpagemobile.h"
+#include "support/choprolevels.h"
 #include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
 #include "support/shownwhole.h"
@@ -25,6 +25,7 @@
 #include "support/topicfixture.h"
 #include "support/widgetpicture.h"
 #include "theory/notes/notelist.h"
+#include "theory/tonality.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprodrillform.h"
 #include "topics/harmony/choprolevel.h"
@@ -63,38 +64,6 @@ void click(QAbstractButton *button)
 {
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
-// Element flags bass, tenor, alto, soprano, chord names: E enter, S show,
-// H hide.
-void setElementFlags(TChoProLevel &level, const QString &modes)
-{
-    for (int element = 0; element < TChoProLevel::elementCount; ++element) {
-        const QChar mode = modes.at(element);
-        level.elements[size_t(element)] = {mode == QLatin1Char('E'), mode == QLatin1Char('S'),
-                                           mode == QLatin1Char('H')};
-    }
-}
-
-// Four bars of 4/4 in C major, fast, ending with V-I: on I, IV and V, or
-// for the advanced topics with the Neapolitan sixth among the key's chords.
-void setPlainHarmony(TChoProLevel &level)
-{
-    TLevelHarmony &harmony = level.harmony;
-    harmony.clearTonalities();
-    harmony.keySignatures.sharps.fill(false);
-    harmony.keySignatures.flats.fill(false);
-    harmony.keySignatures.sharps[0] = true;
-    harmony.numberOfBars = 4;
-    harmony.tempo = fastTempo;
-    TLevelHarmonyTonality *major = harmony.tonalityItem(TTonalityClass::tonMajor);
-    major->finalCadences = {0};
-    if (TChoProLevel::isAdvancedTopic(level.topicNum)) {
-        major->chords = {61};
-        return;
-    }
-    major->chords = {1, 10, 13};
-    major->vocabGroups = {10003};
 }
 
 QList<int> sortedSounding(const QList<TMidiPlayPart> &parts)
@@ -200,8 +169,9 @@ void TestChoProDrillForm::open(int topicNum, const QString &modes, bool firstGiv
     auto *level = qobject_cast<TChoProLevel *>(m_fixture->level.get());
     m_drill = qobject_cast<TChoProDrill *>(m_fixture->drill.get());
     QVERIFY(level && m_drill);
-    setElementFlags(*level, modes);
-    setPlainHarmony(*level);
+    ChoProLevels::setElementModes(*level, modes);
+    ChoProLevels::setPlainHarmony(*level, TTonalityClass::tonMajor);
+    level->harmony.tempo = fastTempo;
     level->displayFirstChord = firstGiven;
     level->displayFirstNote = firstGiven;
     level->answerPlayback = true;
