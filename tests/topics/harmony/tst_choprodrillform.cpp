@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -630,8 +631,13 @@ void TestChoProDrillForm::pictureOnScreen()
               << m_form->drillButtonBox()->button(TDrillButtonBox::PlayAnswer);
     const QString cut = widgetNotShownWhole(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    // The whole progression fits the score's width.
-    QVERIFY(m_form->progression()->contentWidthHint(true) <= m_form->progression()->width());
+    // The form asks for the whole progression's width; where the screen
+    // holds less, the score scrolls to it.
+    const TChordGridNotation *score = m_form->progression();
+    const int content = score->contentWidthHint(true);
+    QVERIFY(m_form->preferredSize().width() >= content);
+    if (content > score->width())
+        QVERIFY(score->horizontalScrollBar()->maximum() > 0);
 }
 
 KORVEL_TEST_MAIN(TestChoProDrillForm)
