@@ -34,6 +34,8 @@
 #include "topics/chords/vchosintopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/harmony/choprotopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -87,6 +89,20 @@ namespace {
 
 // The application whose topics and groups the manager loads: the desktop one.
 constexpr int fixtureAppNum = 1;
+
+// The generated chords and the four voices, by voice.
+void storeChoProAnswer(TDrill &drill)
+{
+    auto &progression = static_cast<TChoProDrill &>(drill);
+    progression.chordAnswers.clear();
+    for (const THar_ChordSlot *slot : progression.chords)
+        progression.chordAnswers.append(slot->chord ? slot->chord->chordNum : 0);
+    progression.answerScore = TMidiPlayScore();
+    for (int voice = 0; voice < THar_ChordSlot::VoiceCount; ++voice) {
+        progression.answerScore.parts.append(TMidiPlayPart(1, 1, 1));
+        progression.generator.voiceNotes(progression.answerScore.parts.last().notes, voice);
+    }
+}
 
 // Each topic's right answer to the question in hand, stored as its form
 // stores an answer.
@@ -314,6 +330,10 @@ const RightAnswer rightAnswers[] = {
          twoPart.sungNotes = twoPart.expectedNotes;
          twoPart.sungCount = twoPart.expectedCount;
      }},
+    {TChoProTopic::chordProgressionNumber, storeChoProAnswer},
+    {TChoProTopic::advancedChordProgressionNumber, storeChoProAnswer},
+    {TChoProTopic::partDictationNumber, storeChoProAnswer},
+    {TChoProTopic::advancedPartDictationNumber, storeChoProAnswer},
 };
 
 // The catalogues the drills' generators read, as the program loads them
