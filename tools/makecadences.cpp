@@ -8,17 +8,16 @@
 //   piece <file name>          starts a piece, written as that file
 //   key major | minor          C major or A minor
 //   tempo <crotchets a minute>
-//   staves piano | choir       piano: the upper voices on the treble staff,
-//                              the lower on the bass staff, each staff in
-//                              two voices; choir: a staff of its own for
-//                              every voice, the tenor's in the bass clef
 //   soprano | alto | tenor | bass <music string>
 //                              the voice in the program's music strings;
 //                              '|' marks the bars for the reader and is
 //                              passed over
 // Every piece is in 4/4 and needs all four voices, of the same length in
 // whole bars. (The metre is the one the time-signature catalogue knows
-// without the database: the tool runs before there is one.)
+// without the database: the tool runs before there is one.) The upper
+// voices go on a treble staff, the lower on a bass staff, each staff in two
+// voices; whether the lower staff shows as a piano's chords is the
+// catalogue row's.
 
 #include "notation/io/musicxmlwriter.h"
 #include "notation/layout/notationfonts.h"
@@ -55,8 +54,6 @@ struct CadencePiece
     int line = 0;
     TTonalityClass::Type tonality = TTonalityClass::tonNone;
     int tempo = 0;
-    bool piano = false;
-    bool choir = false;
     std::array<QString, cadVoiceCount> voices;
 };
 
@@ -80,8 +77,6 @@ QString cadCheckPiece(const CadencePiece &piece)
         return QStringLiteral("no key");
     if (piece.tempo <= 0)
         return QStringLiteral("no tempo");
-    if (piece.piano == piece.choir)
-        return QStringLiteral("no staves");
     const int bar = barTicks(cadTimeSig);
     const int ticks = cadVoiceTicks(piece.voices[0]);
     for (int v = 0; v < cadVoiceCount; ++v) {
@@ -117,24 +112,12 @@ QString cadWritePiece(const CadencePiece &piece, const QDir &folder)
     score.setKey(TKey(piece.tonality, 0, true));
     score.playTempo = piece.tempo;
     const auto &voices = piece.voices;
-    if (piece.piano) {
-        TNotationPart *upper = cadAddStaff(score, QStringLiteral("Right Hand"), TClefTypeClass::ctTreble);
-        TNotationPart *lower = cadAddStaff(score, QStringLiteral("Left Hand"), TClefTypeClass::ctBass);
-        cadFillVoice(upper, score, 0, voices[0], TNotationStemDirection::Up);
-        cadFillVoice(upper, score, 1, voices[1], TNotationStemDirection::Down);
-        cadFillVoice(lower, score, 0, voices[2], TNotationStemDirection::Up);
-        cadFillVoice(lower, score, 1, voices[3], TNotationStemDirection::Down);
-    } else {
-        const std::array<TClefTypeClass::Type, cadVoiceCount> clefs{
-            TClefTypeClass::ctTreble, TClefTypeClass::ctTreble, TClefTypeClass::ctBass,
-            TClefTypeClass::ctBass};
-        for (int v = 0; v < cadVoiceCount; ++v) {
-            QString name = cadVoiceNames.at(v);
-            name[0] = name.at(0).toUpper();
-            TNotationPart *part = cadAddStaff(score, name, clefs[std::size_t(v)]);
-            cadFillVoice(part, score, 0, voices[std::size_t(v)], TNotationStemDirection::Either);
-        }
-    }
+    TNotationPart *upper = cadAddStaff(score, QStringLiteral("Soprano and Alto"), TClefTypeClass::ctTreble);
+    TNotationPart *lower = cadAddStaff(score, QStringLiteral("Tenor and Bass"), TClefTypeClass::ctBass);
+    cadFillVoice(upper, score, 0, voices[0], TNotationStemDirection::Up);
+    cadFillVoice(upper, score, 1, voices[1], TNotationStemDirection::Down);
+    cadFillVoice(lower, score, 0, voices[2], TNotationStemDirection::Up);
+    cadFillVoice(lower, score, 1, voices[3], TNotationStemDirection::Down);
     score.relayout();
     QSaveFile file(folder.filePath(piece.fileName));
     if (!file.open(QIODevice::WriteOnly))
@@ -158,9 +141,6 @@ QString cadReadLine(CadencePiece &piece, const QString &word, const QString &res
             return QStringLiteral("unknown key %1").arg(rest);
     } else if (word == QLatin1String("tempo")) {
         piece.tempo = rest.toInt();
-    } else if (word == QLatin1String("staves")) {
-        piece.piano = rest == QLatin1String("piano");
-        piece.choir = rest == QLatin1String("choir");
     } else if (cadVoiceNames.contains(word)) {
         piece.voices[std::size_t(cadVoiceNames.indexOf(word))] = rest;
     } else {

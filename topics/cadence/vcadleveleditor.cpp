@@ -4,10 +4,26 @@
 
 #include "ui_vcadleveleditor.h"
 
+namespace {
+
+// Makes the list tall enough for that many rows, so that none of a
+// vocabulary hides behind a scroll bar whichever the editor shows.
+void cadReserveRows(TCheckBoxList *list, int rows)
+{
+    list->addItem(QStringLiteral("V - I"), 0, false, true);
+    list->setMinimumHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
+    list->clear();
+}
+
+} // namespace
+
 TVCadLevelEditor::TVCadLevelEditor(QWidget *parent)
     : TLevelEditor(parent), ui(new Ui::TVCadEditForm)
 {
     ui->setupUi(this);
+    cadReserveRows(ui->cadenceNameList,
+                   TVCadLevel::cadenceCount(true, TVCadLevel::TermUSPerfectAuthentic));
+    cadReserveRows(ui->cadenceNumList, TVCadLevel::chordNumberCount);
     for (QRadioButton *button : {ui->term_uk, ui->term_us_perf_auth, ui->term_us_auth})
         connect(button, &QRadioButton::clicked, this, &TVCadLevelEditor::on_identifyNames_clicked);
 }

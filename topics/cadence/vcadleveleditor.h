@@ -28,9 +28,6 @@ public:
     void loadLevel() override;
     void storeLevel() override;
 
-    // The generated form, for the tests' clicks.
-    const Ui::TVCadEditForm &form() const { return *ui; }
-
 private slots:
     void on_cadenceNumList_itemToggled(int row, bool checked);
     // Also the terminology buttons' slot: the names list follows them.

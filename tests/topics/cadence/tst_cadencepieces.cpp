@@ -10,6 +10,7 @@
 #include "theory/key.h"
 #include "theory/musicconstants.h"
 #include "theory/notename.h"
+#include "topics/cadence/vcaddrill.h"
 #include "topics/cadence/vcadlevel.h"
 #include "topics/cadence/vcadtopic.h"
 
@@ -35,6 +36,7 @@ private slots:
     void cleanupTestCase();
     void cadencesAreTheRowsTypes();
     void voicesFollowTheRulesOfPartWriting();
+    void voicesKeepTheirCompassInEveryKey();
     void everyFilterFindsAPiece();
     void seededLevelsFindTwoPiecesOfEveryFilter();
 
@@ -47,9 +49,10 @@ namespace {
 constexpr int voiceCount = 4;
 enum Voice { Soprano, Alto, Tenor, Bass };
 const std::array<const char *, voiceCount> voiceNames{"soprano", "alto", "tenor", "bass"};
-// The usual compass of each voice, as MIDI numbers (C4 = 60).
+// The compass of each voice in every key of a question, as MIDI numbers
+// (C4 = 60).
 const std::array<std::pair<int, int>, voiceCount> voiceRanges{
-    {{60, 81}, {55, 74}, {48, 69}, {38, 62}}};
+    {{59, 81}, {53, 76}, {45, 69}, {36, 62}}};
 constexpr int octave = Music::SemitonesPerOctave;
 constexpr int perfectFifth = 7;
 constexpr int tritone = 6;
@@ -147,23 +150,23 @@ std::array<int, 4> cadenceIds(const Harmony &before, const Harmony &last)
     return {-1, -1, -1, -1};
 }
 
-// The piece read in its own key, its voices as chords; empty with the
-// reason when the voices do not move together.
-QList<Chord> readChords(const TCadenceMidiFile &file, QString &error)
+TKey writtenKey(const TCadenceMidiFile &file)
+{
+    return file.major ? TKey::cMajor() : TKey::aMinor();
+}
+
+// The piece read in the key, its voices as chords; empty with the reason
+// when the voices do not move together.
+QList<Chord> readChords(const TCadenceMidiFile &file, const TKey &key, QString &error)
 {
     TNotationScore score;
-    const TKey key = file.major ? TKey::cMajor() : TKey::aMinor();
     error = score.readMusicXmlData(file.xml, key);
     if (!error.isEmpty())
         return {};
-    // The piano's voices two to a staff, the choir's one to a staff.
-    QList<QPair<int, int>> places;
-    if (score.partCount() == 2)
-        places = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    else if (score.partCount() == voiceCount)
-        places = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
-    if (places.isEmpty() || file.piano != (score.partCount() == 2)) {
-        error = QStringLiteral("%1 staves for a piano flag of %2").arg(score.partCount()).arg(file.piano);
+    // Soprano and alto above, tenor and bass below.
+    const QList<QPair<int, int>> places{{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    if (score.partCount() != 2) {
+        error = QStringLiteral("%1 staves").arg(score.partCount());
         return {};
     }
     std::array<QList<TMidiPlayNote>, voiceCount> voices;
@@ -217,7 +220,7 @@ QList<int> cadenceEnds(const QList<Chord> &chords, bool twoCadences)
 QString pieceProblem(const TCadenceMidiFile &file)
 {
     QString error;
-    const QList<Chord> chords = readChords(file, error);
+    const QList<Chord> chords = readChords(file, writtenKey(file), error);
     if (!error.isEmpty())
         return error;
     const std::array<int, 7> scale = scaleOf(file.major);
@@ -257,11 +260,36 @@ QString pieceProblem(const TCadenceMidiFile &file)
     return QString();
 }
 
+// The voice that leaves its compass in any key a question may move the
+// piece to; empty when every voice stays in it.
+QString compassProblem(const TCadenceMidiFile &file)
+{
+    for (int accidentals = -TVCadDrill::mostAccidentals; accidentals <= TVCadDrill::mostAccidentals;
+         ++accidentals) {
+        const TKey key = TKey::fromSignedAccidentals(
+            accidentals, file.major ? TTonalityClass::tonMajor : TTonalityClass::tonHarmonicMinor);
+        QString error;
+        const QList<Chord> chords = readChords(file, key, error);
+        if (!error.isEmpty())
+            return error;
+        for (int c = 0; c < chords.size(); ++c) {
+            for (int v = 0; v < voiceCount; ++v) {
+                const int note = chords.at(c).notes[std::size_t(v)];
+                if (note < voiceRanges[std::size_t(v)].first || note > voiceRanges[std::size_t(v)].second)
+                    return QStringLiteral("the %1 leaves its compass in %2 at chord %3")
+                        .arg(voiceNames[std::size_t(v)], key.name())
+                        .arg(c + 1);
+            }
+        }
+    }
+    return QString();
+}
+
 // The first rule of part-writing that the piece breaks; empty when none.
 QString partWritingProblem(const TCadenceMidiFile &file)
 {
     QString error;
-    const QList<Chord> chords = readChords(file, error);
+    const QList<Chord> chords = readChords(file, writtenKey(file), error);
     if (!error.isEmpty())
         return error;
     const std::array<int, 7> scale = scaleOf(file.major);
@@ -271,8 +299,6 @@ QString partWritingProblem(const TCadenceMidiFile &file)
         const QString at = QStringLiteral(" at chord %1").arg(c + 1);
         for (int v = 0; v < voiceCount; ++v) {
             const int note = chord.notes[std::size_t(v)];
-            if (note < voiceRanges[std::size_t(v)].first || note > voiceRanges[std::size_t(v)].second)
-                return QStringLiteral("the %1 out of its range").arg(voiceNames[std::size_t(v)]) + at;
             if (v > 0 && note >= chord.notes[std::size_t(v - 1)])
                 return QStringLiteral("the %1 crosses the voice above").arg(voiceNames[std::size_t(v)]) + at;
         }
@@ -412,6 +438,14 @@ void TestCadencePieces::voicesFollowTheRulesOfPartWriting()
 {
     for (const TCadenceMidiFile *file : cadenceMidiFiles()) {
         const QString problem = partWritingProblem(*file);
+        QVERIFY2(problem.isEmpty(), qPrintable(file->fileName + QStringLiteral(": ") + problem));
+    }
+}
+
+void TestCadencePieces::voicesKeepTheirCompassInEveryKey()
+{
+    for (const TCadenceMidiFile *file : cadenceMidiFiles()) {
+        const QString problem = compassProblem(*file);
         QVERIFY2(problem.isEmpty(), qPrintable(file->fileName + QStringLiteral(": ") + problem));
     }
 }

@@ -2,6 +2,8 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/topics/level.h"
+#include "notation/layout/notationnames.h"
+#include "notation/model/cadencescore.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
@@ -47,7 +49,8 @@ private slots:
     void twoCadencesHalfRight();
     void wrongAnswerPlaysTheChosenCadence();
     void pianoPieceSoundsItsScoreInTheKey();
-    void choirPieceRaisesItsThirdTrack();
+    void lowerStaffShowsThePiecesVoices_data();
+    void lowerStaffShowsThePiecesVoices();
 
 private:
     // A fixture whose new level is the drill's, set up by the test.
@@ -489,8 +492,8 @@ void TestVCadDrill::wrongAnswerPlaysTheChosenCadence()
 }
 
 // A piano piece, two staves of two voices: the file sounds the score's
-// notes in the drawn key, each track on a channel of its own, and a
-// two-part piece has no third track for the chord emphasis.
+// notes in the drawn key, each track on a channel of its own; with two
+// parts there is no third track for the chord emphasis to raise.
 void TestVCadDrill::pianoPieceSoundsItsScoreInTheKey()
 {
     openCustom();
@@ -516,6 +519,16 @@ void TestVCadDrill::pianoPieceSoundsItsScoreInTheKey()
     for (const NoteOn &note : notes)
         channels[note.track].insert(note.channel);
     QCOMPARE(channels.keys(), QList<int>({1, 2}));
+    // The emphasis, set above, leaves every velocity as without it.
+    TProgramSettings::instance()->midi_emph_cho = 0;
+    TNotationScore plain;
+    QCOMPARE(plain.readMusicXmlData(piece->xml, eFlat), QString());
+    TSMF plainMidi;
+    prepareCadenceScore(plainMidi, plain, piece->piano);
+    const QList<NoteOn> unemphasised = noteOns(plainMidi);
+    QCOMPARE(unemphasised.count(), notes.count());
+    for (int i = 0; i < notes.count(); ++i)
+        QCOMPARE(notes.at(i).velocity, unemphasised.at(i).velocity);
     QCOMPARE(channels.value(1).count(), 1);
     QCOMPARE(channels.value(2).count(), 1);
     QVERIFY(channels.value(1) != channels.value(2));
@@ -526,37 +539,36 @@ void TestVCadDrill::pianoPieceSoundsItsScoreInTheKey()
     QCOMPARE(scoreNotes(cadences->questionScore).at(notes.count() - 4) % 12, eFlat.tonicPitchClass());
 }
 
-// A choir piece, a staff for every voice: the tenor's track follows the
-// chord emphasis, its velocities kept within 5 to 127.
-void TestVCadDrill::choirPieceRaisesItsThirdTrack()
+// A piece for voices keeps the lower staff in two voices, tenor stems up
+// and bass stems down; a piano piece shows it as chords. Both sound all
+// four voices.
+void TestVCadDrill::lowerStaffShowsThePiecesVoices_data()
 {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("piano");
+    QTest::newRow("voices") << "major_bare_plagal_2.musicxml" << false;
+    QTest::newRow("piano") << "major_bare_plagal_1.musicxml" << true;
+}
+
+void TestVCadDrill::lowerStaffShowsThePiecesVoices()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, piano);
     openCustom();
     TVCadDrill *cadences = drill();
     cadences->cadenceFilter.cadType1 = 1;
     cadences->cadenceFilter.cadType2 = -1;
-    const QString choir = QStringLiteral("major_bare_plagal_2.musicxml");
-    QVERIFY(!cadenceMidiFiles().findByFileName(choir)->piano);
-    const auto prepare = [&](int setting) {
-        TProgramSettings::instance()->midi_emph_cho = setting;
-        do {
-            QCOMPARE(cadences->prepareCadence(cadences->questionMidi, cadences->questionScore,
-                                              cadences->questionFileName, TKey::cMajor()),
-                     QString());
-        } while (cadences->questionFileName != choir);
-    };
-    prepare(0);
-    const QList<NoteOn> plain = noteOns(cadences->questionMidi);
-    QCOMPARE(cadences->questionScore.partCount(), 4);
-    for (const int setting : {emphasis, 127, -127}) {
-        prepare(setting);
-        const QList<NoteOn> emphasised = noteOns(cadences->questionMidi);
-        QCOMPARE(emphasised.count(), plain.count());
-        for (int i = 0; i < plain.count(); ++i) {
-            const int expected = plain.at(i).track == 3 ? qBound(5, plain.at(i).velocity + setting, 127)
-                                                        : plain.at(i).velocity;
-            QCOMPARE(emphasised.at(i).velocity, expected);
-        }
-    }
+    QCOMPARE(cadenceMidiFiles().findByFileName(fileName)->piano, piano);
+    do {
+        QCOMPARE(cadences->prepareCadence(cadences->questionMidi, cadences->questionScore,
+                                          cadences->questionFileName, TKey::cMajor()),
+                 QString());
+    } while (cadences->questionFileName != fileName);
+    const TNotationPart *lower = cadences->questionScore.part(1);
+    QCOMPARE(lower->maxVoiceCount(), piano ? 1 : 2);
+    QCOMPARE(lower->stemDirections[0],
+             int(piano ? TNotationStemDirection::Either : TNotationStemDirection::Up));
+    QCOMPARE(noteOns(cadences->questionMidi).count(), 3 * 4);
 }
 
 KORVEL_TEST_MAIN(TestVCadDrill)
