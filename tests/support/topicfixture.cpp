@@ -10,6 +10,7 @@
 #include "drill/form/drillform.h"
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
+#include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
@@ -24,6 +25,8 @@
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
+#include "topics/cadence/vcaddrill.h"
+#include "topics/cadence/vcadtopic.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomtopic.h"
 #include "topics/chords/vchoimidrill.h"
@@ -334,12 +337,21 @@ const RightAnswer rightAnswers[] = {
     {TChoProTopic::advancedChordProgressionNumber, storeChoProAnswer},
     {TChoProTopic::partDictationNumber, storeChoProAnswer},
     {TChoProTopic::advancedPartDictationNumber, storeChoProAnswer},
+     }},
+    {TVCadTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &cadences = static_cast<TVCadDrill &>(drill);
+         cadences.firstAnswer = cadences.firstCorrect;
+         cadences.secondAnswer = cadences.secondCorrect;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
 // the melody material and the harmony data.
+     }},
+// the cadence pieces and the melody material.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -349,7 +361,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
         || !TScaleList::instance()->load(result, database)
         || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
-        || !rhythmStyles().load(result, database))
+        || !rhythmStyles().load(result, database)
+        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
