@@ -337,7 +337,6 @@ const RightAnswer rightAnswers[] = {
     {TChoProTopic::advancedChordProgressionNumber, storeChoProAnswer},
     {TChoProTopic::partDictationNumber, storeChoProAnswer},
     {TChoProTopic::advancedPartDictationNumber, storeChoProAnswer},
-     }},
     {TVCadTopic::topicNumber,
      [](TDrill &drill) {
          auto &cadences = static_cast<TVCadDrill &>(drill);
@@ -349,9 +348,7 @@ const RightAnswer rightAnswers[] = {
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the melody material and the harmony data.
-     }},
-// the cadence pieces and the melody material.
+// the cadence pieces, the melody material and the harmony data.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
