@@ -13,6 +13,7 @@
 #include "ui_coursetimelimiteditor.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 
@@ -28,6 +29,8 @@ enum TimerColumn { NumberColumn = 0, EntryColumn, LimitColumn, AlertColumn, Warn
 constexpr int numberColumnWidth = 30;
 constexpr int limitColumnWidth = 60;
 constexpr int alertColumnWidth = 120;
+// The cell's padding on both sides of an alert type's text.
+constexpr int alertTextMargin = 12;
 constexpr int warningColumnWidth = 60;
 constexpr int entryHeaderWidth = 200;
 constexpr int entryHeaderHeight = 24;
@@ -184,6 +187,13 @@ void TCourseTimeLimitEditor::setHeaderTexts()
     headings->setText(WarningColumn, tr("Warning"));
     for (int column : {LimitColumn, AlertColumn, WarningColumn})
         ui->timerTree->fitColumnToHeader(column);
+    // Every alert type reads whole in the rows, in any language.
+    QHeaderView *entries = ui->timerTree->header();
+    const QFontMetrics metrics(ui->timerTree->font());
+    int alertWidth = entries->sectionSize(AlertColumn);
+    for (const TIntText &type : qAsConst(m_alertTypes))
+        alertWidth = qMax(alertWidth, metrics.horizontalAdvance(type.text) + alertTextMargin);
+    entries->resizeSection(AlertColumn, alertWidth);
     ui->timerSummary->headerItem()->setText(EntryColumn, tr("Total entry limit"));
     QHeaderView *summary = ui->timerSummary->header();
     for (int column = 0; column < timerTreeColumns; ++column)
@@ -417,9 +427,9 @@ void TCourseTimeLimitEditor::closeEvent(QCloseEvent *event)
 void TCourseTimeLimitEditor::retranslate()
 {
     ui->retranslateUi(this);
+    m_alertTypes = TCourse::alertTypes();
     setHeaderTexts();
     m_headerItem.reset(ui->timerTree->headerItem()->clone());
-    m_alertTypes = TCourse::alertTypes();
     const bool updating = m_updating;
     m_updating = true;
     for (TComboBox *combo : {ui->alertTypeEntry, ui->alertTypeWhole})

@@ -1,21 +1,36 @@
 // The course syllabus options form on courses in memory: the close that
 // accepts it, the override flag and the options it stores into the course,
-// and the help page of each course type.
+// the help page of each course type, and a saved course's drill, which the
+// course runner runs with the options the form gave it.
 
 #include "admin/courses/coursesyllabusoptions.h"
+#include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "data/courses/course.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
+#include "data/topics/drilloptions.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topicmanager.h"
+#include "drill/runners/courserunner.h"
+#include "support/courserunnerfixture.h"
 #include "support/helpviewerstandin.h"
+#include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/sampletopic.h"
 #include "support/screenshot.h"
+#include "support/seeddatabase.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
+#include "support/testglobal.h"
 #include "support/testregistry.h"
+#include "theory/catalogues/chordcatalogue.h"
+#include "theory/catalogues/mididrum.h"
+#include "theory/catalogues/midiinstrument.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +39,9 @@
 #include <memory>
 
 namespace {
+
+// The sample topic under interval comparison, whose levels the seed ships.
+TTestGlobal<SampleTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 
 constexpr int helpWaitMs = 30000;
 
@@ -41,6 +59,17 @@ void closeWhenShown()
         helpWaitMs);
 }
 
+// UK rhythm names on and US names off, clicked as a person clicks.
+void chooseUkRhythmNames(QWidget *form)
+{
+    auto *uk = form->findChild<QCheckBox *>(QStringLiteral("cbRhythmUK"));
+    auto *us = form->findChild<QCheckBox *>(QStringLiteral("cbRhythmUS"));
+    if (!uk->isChecked())
+        clickIndicator(uk);
+    if (us->isChecked())
+        clickIndicator(us);
+}
+
 } // namespace
 
 class TestCourseSyllabusOptions : public QObject
@@ -51,6 +80,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void closingAcceptsAndKeepsAnUntouchedCourse();
     void overrideFlag_data();
@@ -59,6 +89,8 @@ private slots:
     void helpPageOfTheType_data();
     void helpPageOfTheType();
     void helpHiddenWithoutHelp();
+    void courseDrillRunsWithTheOptions_data();
+    void courseDrillRunsWithTheOptions();
     void pictureOnScreen();
 
 private:
@@ -66,12 +98,34 @@ private:
 
     TProgramSettings m_savedSettings;
     HelpViewerStandIn m_helpViewer;
+    std::unique_ptr<SeedDatabase> m_seed;
+    TDrillOptions m_syllabusOptions;
+    std::unique_ptr<TMessageBoxRecorder> m_boxes;
 };
 
 void TestCourseSyllabusOptions::initTestCase()
 {
     m_savedSettings = *TProgramSettings::instance();
     QVERIFY(m_helpViewer.install());
+    // The chords and sounds the option widgets offer, as after a login.
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    const QSqlDatabase database = m_seed->database();
+    TTaskResult result;
+    QVERIFY2(TChordCatalogue::instance()->load(result, database), qPrintable(result.fullText()));
+    QVERIFY2(loadMidiDrums(midiDrums(), result, database), qPrintable(result.fullText()));
+    QVERIFY2(loadMidiInstruments(midiInstruments(), result, database),
+             qPrintable(result.fullText()));
+    // A course starts from the options of the default syllabus.
+    auto manager = QSharedPointer<TTopicManager>::create();
+    QVERIFY2(manager->load(result, database, 1, false), qPrintable(result.fullText()));
+    TSyllabusList syllabi;
+    QVERIFY2(syllabi.read(result, database, manager, false, TSyllabusList::AllSyllabi,
+                          TDrill::defaultSyllabusNum),
+             qPrintable(result.fullText()));
+    const TSyllabus *syllabus = syllabi.findSyllabus(TDrill::defaultSyllabusNum);
+    QVERIFY(syllabus);
+    m_syllabusOptions = syllabus->drillOptions;
 }
 
 void TestCourseSyllabusOptions::cleanupTestCase()
@@ -82,8 +136,16 @@ void TestCourseSyllabusOptions::cleanupTestCase()
 
 void TestCourseSyllabusOptions::init()
 {
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
     TProgramSettings::instance()->helpCollectionInstalled = true;
     TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+}
+
+void TestCourseSyllabusOptions::cleanup()
+{
+    // The form shows no message of its own on these courses.
+    QCOMPARE(m_boxes->count(), 0);
+    m_boxes.reset();
 }
 
 std::unique_ptr<TCourseSyllabusOptions>
@@ -100,6 +162,7 @@ TestCourseSyllabusOptions::openForm(const TCourse &course)
 void TestCourseSyllabusOptions::closingAcceptsAndKeepsAnUntouchedCourse()
 {
     TCourse course;
+    course.drillOptions = m_syllabusOptions;
     course.COURSE_NAME = QStringLiteral("Ear basics");
     TCourseSyllabusOptions form(nullptr);
     form.loadCourse(&course);
@@ -132,6 +195,7 @@ void TestCourseSyllabusOptions::overrideFlag()
     QFETCH(bool, stored);
     QFETCH(int, clicks);
     TCourse course;
+    course.drillOptions = m_syllabusOptions;
     course.USE_OPTIONS_FOR_NON_FIXED = stored;
     const auto form = openForm(course);
     QVERIFY(form);
@@ -149,14 +213,15 @@ void TestCourseSyllabusOptions::overrideFlag()
 void TestCourseSyllabusOptions::optionsReachTheCourse()
 {
     TCourse course;
+    course.drillOptions = m_syllabusOptions;
     QVERIFY(course.drillOptions.rhythmUS());
     const auto form = openForm(course);
     QVERIFY(form);
-    // US rhythm names off: only the UK names stay.
-    clickIndicator(form->findChild<QCheckBox *>(QStringLiteral("cbRhythmUS")));
+    chooseUkRhythmNames(form.get());
     QVERIFY(form->close());
     QVERIFY(form->storeCourse(&course));
     QVERIFY(!course.drillOptions.rhythmUS());
+    QVERIFY(course.drillOptions.rhythmUk);
     QVERIFY(course.isDirty());
 }
 
@@ -176,6 +241,7 @@ void TestCourseSyllabusOptions::helpPageOfTheType()
     QFETCH(int, type);
     QFETCH(QByteArray, page);
     TCourse course;
+    course.drillOptions = m_syllabusOptions;
     course.COURSE_TYPE = type;
     const auto form = openForm(course);
     QVERIFY(form);
@@ -194,9 +260,48 @@ void TestCourseSyllabusOptions::helpPageOfTheType()
 void TestCourseSyllabusOptions::helpHiddenWithoutHelp()
 {
     TProgramSettings::instance()->helpCollectionInstalled = false;
-    const auto form = openForm(TCourse());
+    TCourse course;
+    course.drillOptions = m_syllabusOptions;
+    const auto form = openForm(course);
     QVERIFY(form);
     QVERIFY(!form->findChild<QToolButton *>(QStringLiteral("btnHelp"))->isVisible());
+}
+
+void TestCourseSyllabusOptions::courseDrillRunsWithTheOptions_data()
+{
+    QTest::addColumn<bool>("override");
+    QTest::addColumn<bool>("rhythmUS");
+    QTest::newRow("the course's options") << true << false;
+    QTest::newRow("the syllabus's options") << false << true;
+}
+
+// A level drill of a saved course takes the course's options only with the
+// override; the runner reads them with the course.
+void TestCourseSyllabusOptions::courseDrillRunsWithTheOptions()
+{
+    QFETCH(bool, override);
+    QFETCH(bool, rhythmUS);
+    CourseRunnerFixture fixture(intervalTopic);
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
+    const int course = fixture.writeCourse(
+        {CourseRunnerFixture::drillEntry(1)}, TCourse::CourseType,
+        [this, override](TCourse &written) {
+            written.drillOptions = m_syllabusOptions;
+            TCourseSyllabusOptions form(nullptr);
+            form.loadCourse(&written);
+            form.show();
+            chooseUkRhythmNames(&form);
+            if (override)
+                clickIndicator(form.findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed")));
+            form.close();
+            form.storeCourse(&written);
+        });
+    QVERIFY2(course > 0, qPrintable(fixture.errorText()));
+    QVERIFY2(fixture.start(course), qPrintable(fixture.runner->taskResult.fullText()));
+    QTRY_VERIFY(fixture.form());
+    const TDrill *drill = fixture.runner->findChild<TDrill *>();
+    QVERIFY(drill);
+    QCOMPARE(drill->options.rhythmUS(), rhythmUS);
 }
 
 void TestCourseSyllabusOptions::pictureOnScreen()
@@ -205,6 +310,7 @@ void TestCourseSyllabusOptions::pictureOnScreen()
         QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
     TCourse course;
+    course.drillOptions = m_syllabusOptions;
     course.COURSE_TYPE = TCourse::TestType;
     course.COURSE_NAME = QStringLiteral("Term test");
     const auto form = openForm(course);
