@@ -1,6 +1,7 @@
 #include "support/personinput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -101,4 +102,19 @@ bool chooseComboValue(QComboBox *combo, int value)
         QTest::keyClick(combo, index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
     }
     return combo->currentData().toInt() == value;
+}
+
+void onModalWindow(const QString &objectName, const std::function<void(QWidget *)> &act,
+                   int timeoutMs)
+{
+    onEveryTickUntil(
+        [objectName, act] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window || !window->isVisible() || window->objectName() != objectName)
+                return false;
+            act(window);
+            window->close();
+            return true;
+        },
+        timeoutMs);
 }

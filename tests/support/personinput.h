@@ -13,6 +13,7 @@ class QString;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 // What a person does while the program waits in one of its own event loops
 // (a modal dialog, a running practice), done from a timer of that loop.
@@ -40,6 +41,11 @@ void clickListRowCheckMark(QListWidget *list, int row);
 // into sight first.
 void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Runs act on the application's modal window of that object name once it
+// shows, then closes the window as its close button does; gives up after
+// timeoutMs.
+void onModalWindow(const QString &objectName, const std::function<void(QWidget *)> &act,
+                   int timeoutMs);
 // Chooses the first item of a closed combo box whose user-role value is
 // value with the arrow keys, as a person does, one item at a time from the
 // current one. False when no item has the value.

@@ -10,6 +10,8 @@
 #include "core/base/taskresult.h"
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
+#include "data/session/timezone.h"
+#include "data/session/timezonelist.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
 #include "support/messageboxrecorder.h"
@@ -28,15 +30,18 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -54,6 +59,7 @@ constexpr int secondTest = 1000005;
 constexpr int secondClass = 2;
 constexpr int thirdClass = 3;
 constexpr int intervalComparison = 201;
+constexpr int modalWaitMs = 30000;
 
 // "Group/Item" for the items under a group, "Item" for the others.
 QStringList treePaths(const QTreeWidget *tree)
@@ -102,6 +108,7 @@ private slots:
     void typeChangeSavesAtOnce();
     void renamedClassKeepsItsMark();
     void emptyListShowsTheBlankCourse();
+    void formsReachTheDatabaseThroughThePage();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -637,6 +644,80 @@ void TestAdminCoursesPage::emptyListShowsTheBlankCourse()
     QCOMPARE(child<QLabel>(*page, "labelTimeLimitInfo")->text(), QStringLiteral("Unlimited"));
     QVERIFY(page->saveBeforeLeaving());
     QCOMPARE(m_boxes->count(), 0);
+}
+
+// The three forms change the records; the page writes the entries' limits
+// at once and the test's own values, its timeslots in their zones and its
+// options with its next save.
+void TestAdminCoursesPage::formsReachTheDatabaseThroughThePage()
+{
+    WrittenCourse written(ownTest, TCourse::TestType, QStringLiteral("Ear test"));
+    written.course.classNums = {1};
+    written.entries << WrittenCourse::Entry{0, 10 * 60, 60, 0, 0}
+                    << WrittenCourse::Entry{0, 0, 60, 0, 0};
+    TTaskResult result;
+    QVERIFY2(written.write(result, m_seed->main().database()), qPrintable(result.fullText()));
+    QVERIFY2(TTimeZoneList::read(result, m_seed->main().database()),
+             qPrintable(result.fullText()));
+    const auto clearZones = qScopeGuard([] { TTimeZoneList::clear(); });
+    const int firstZone = TTimeZoneList::at(4)->number;
+    const int secondZone = TTimeZoneList::at(20)->number;
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    select(*page, ownTest);
+
+    onModalWindow(QStringLiteral("CourseTimeLimitEditor"), [](QWidget *form) {
+        QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitEntry")), 15));
+        QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitWhole")), 45));
+    }, modalWaitMs);
+    QTest::mouseClick(child<QPushButton>(*page, "btnTimeLimit"), Qt::LeftButton);
+    QCOMPARE(m_seed->value(QStringLiteral("select TIME_LIMIT_SECS from G_COURSE_ENTRY where "
+                                          "COURSE_NUM = %1 and ENTRY_NUM = 1")
+                               .arg(ownTest))
+                 .toInt(),
+             15 * 60);
+    QCOMPARE(stored("TIME_LIMIT", ownTest).toInt(), 0);
+
+    const QDate day(2027, 6, 14);
+    onModalWindow(QStringLiteral("CourseTimeslotEditor"), [&](QWidget *form) {
+        auto *insert = form->findChild<QToolButton *>(QStringLiteral("btnInsertTimeslot"));
+        auto *zones = form->findChild<TComboBox *>(QStringLiteral("timeZone"));
+        auto *daylight = form->findChild<QCheckBox *>(QStringLiteral("daylightSaving"));
+        QTest::mouseClick(insert, Qt::LeftButton);
+        form->findChild<QDateEdit *>(QStringLiteral("specificDate"))->setDate(day);
+        QVERIFY(chooseComboValue(zones, firstZone));
+        clickIndicator(daylight);
+        // The second is a copy of the first, made a daily range in another zone.
+        QTest::mouseClick(insert, Qt::LeftButton);
+        clickIndicator(form->findChild<QRadioButton *>(QStringLiteral("typeDateRange")));
+        form->findChild<QDateEdit *>(QStringLiteral("endDate"))->setDate(day.addDays(4));
+        QVERIFY(chooseComboValue(zones, secondZone));
+        clickIndicator(daylight);
+    }, modalWaitMs);
+    QTest::mouseClick(child<QPushButton>(*page, "btnTimeslots"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(*page, "labelTimeslotStatus")->text(),
+             QStringLiteral("Times are restricted"));
+
+    onModalWindow(QStringLiteral("CourseSyllabusOptions"), [](QWidget *form) {
+        clickIndicator(form->findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed")));
+    }, modalWaitMs);
+    QTest::mouseClick(child<QToolButton>(*page, "btnSettingsCourse"), Qt::LeftButton);
+
+    QVERIFY(page->saveBeforeLeaving());
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(stored("TIME_LIMIT", ownTest).toInt(), 45 * 60);
+    QCOMPARE(stored("USE_OPTIONS_FOR_NON_FIXED", ownTest).toInt(), 1);
+    QCOMPARE(m_seed->value(QStringLiteral("select list(TIMESLOT_SEQ || ':' || TIMESLOT_TYPE || ':' "
+                                          "|| START_DATE || ':' || coalesce(END_DATE, '-') || ':' "
+                                          "|| TIME_ZONE_NUM || ':' || DAYLIGHT_SAVING, ' ') from "
+                                          "(select * from G_COURSE_TIMESLOT where COURSE_NUM = "
+                                          "%1 order by TIMESLOT_SEQ)")
+                               .arg(ownTest))
+                 .toString(),
+             QStringLiteral("1:0:2027-06-14:%1:%2:1 2:1:2027-06-14:2027-06-18:%3:0")
+                 .arg(QDate::currentDate().toString(Qt::ISODate))
+                 .arg(firstZone)
+                 .arg(secondZone));
 }
 
 void TestAdminCoursesPage::pictureOnScreen_data()

@@ -29,7 +29,6 @@
 #include "widgets/textedit.h"
 #include "widgets/treewidget.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
@@ -52,22 +51,6 @@ constexpr int studentClass = 1;
 constexpr int otherClass = 2;
 constexpr int limitMinutes = 30;
 constexpr int modalWaitMs = 30000;
-
-// Runs act on the modal form named once it shows, then closes the form.
-void onModal(const char *formName, const std::function<void(QWidget *)> &act)
-{
-    const QString name = QLatin1String(formName);
-    onEveryTickUntil(
-        [name, act] {
-            QWidget *form = QApplication::activeModalWidget();
-            if (!form || !form->isVisible() || form->objectName() != name)
-                return false;
-            act(form);
-            form->close();
-            return true;
-        },
-        modalWaitMs);
-}
 
 } // namespace
 
@@ -188,17 +171,17 @@ void TestAdminCoursesPageCloud::teacherMakesATestTheStudentSees()
                 clickListRowCheckMark(classes, row);
         }
 
-        onModal("CourseTimeLimitEditor", [](QWidget *form) {
+        onModalWindow(QStringLiteral("CourseTimeLimitEditor"), [](QWidget *form) {
             QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitWhole")),
                                      limitMinutes));
-        });
+        }, modalWaitMs);
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnTimeLimit")),
                           Qt::LeftButton);
-        onModal("CourseTimeslotEditor", [](QWidget *form) {
+        onModalWindow(QStringLiteral("CourseTimeslotEditor"), [](QWidget *form) {
             QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("btnInsertTimeslot")),
                               Qt::LeftButton);
             clickIndicator(form->findChild<QRadioButton *>(QStringLiteral("timeAny")));
-        });
+        }, modalWaitMs);
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnTimeslots")),
                           Qt::LeftButton);
         QVERIFY(page->saveBeforeLeaving());
