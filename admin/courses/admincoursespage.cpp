@@ -33,45 +33,45 @@ namespace {
 // has finished its own handling of the click.
 constexpr int coursesPageReselectDelayMs = 10;
 
-class TAdminCoursesPageADMIN_COURSE_FULL : public TAdminPageFactory
+// The three page keys make the same page, in their own mode.
+class TAdminCoursesPageFactory : public TAdminPageFactory
+{
+public:
+    using TAdminPageFactory::TAdminPageFactory;
+    TAdminPage *create(QObject *owner, QWidget *parent) override
+    {
+        return new TAdminCoursesPage(adminKey, owner, parent);
+    }
+};
+
+class TAdminCoursesPageADMIN_COURSE_FULL : public TAdminCoursesPageFactory
 {
 public:
     TAdminCoursesPageADMIN_COURSE_FULL()
-        : TAdminPageFactory(TAdminCoursesPage::FullMode, QStringLiteral("courses - internal"),
-                            QT_TRANSLATE_NOOP("TAdminPage", "Courses\nInternal"))
+        : TAdminCoursesPageFactory(TAdminCoursesPage::FullMode,
+                                   QStringLiteral("courses - internal"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Courses\nInternal"))
     {
-    }
-    TAdminPage *create(QObject *owner, QWidget *parent) override
-    {
-        return new TAdminCoursesPage(adminKey, owner, parent);
     }
 };
 
-class TAdminCoursesPageADMIN_COURSE_COURSE : public TAdminPageFactory
+class TAdminCoursesPageADMIN_COURSE_COURSE : public TAdminCoursesPageFactory
 {
 public:
     TAdminCoursesPageADMIN_COURSE_COURSE()
-        : TAdminPageFactory(TAdminCoursesPage::CoursesMode, QStringLiteral("courses"),
-                            QT_TRANSLATE_NOOP("TAdminPage", "Courses"))
+        : TAdminCoursesPageFactory(TAdminCoursesPage::CoursesMode, QStringLiteral("courses"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Courses"))
     {
-    }
-    TAdminPage *create(QObject *owner, QWidget *parent) override
-    {
-        return new TAdminCoursesPage(adminKey, owner, parent);
     }
 };
 
-class TAdminCoursesPageADMIN_COURSE_TEST : public TAdminPageFactory
+class TAdminCoursesPageADMIN_COURSE_TEST : public TAdminCoursesPageFactory
 {
 public:
     TAdminCoursesPageADMIN_COURSE_TEST()
-        : TAdminPageFactory(TAdminCoursesPage::TestsMode, QStringLiteral("tests"),
-                            QT_TRANSLATE_NOOP("TAdminPage", "Tests"))
+        : TAdminCoursesPageFactory(TAdminCoursesPage::TestsMode, QStringLiteral("tests"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Tests"))
     {
-    }
-    TAdminPage *create(QObject *owner, QWidget *parent) override
-    {
-        return new TAdminCoursesPage(adminKey, owner, parent);
     }
 };
 

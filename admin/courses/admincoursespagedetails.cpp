@@ -281,7 +281,8 @@ bool TAdminCoursesPage::storeCourseDetails(bool validate)
         return true;
 
     bool &modified = course->modified;
-    if (storeChangedValue(course->COURSE_NAME, ui->courseName->text(), modified) && course->CAN_DELETE)
+    if (storeChangedValue(course->COURSE_NAME, ui->courseName->text(), modified)
+        && course->CAN_DELETE)
         course->SORT_KEY = course->COURSE_NAME;
     storeChangedValue(course->GROUP_NAME, ui->groupName->text(), modified);
     storeChangedValue(course->COURSE_DESC, ui->courseDesc->toPlainText(), modified);
@@ -302,7 +303,8 @@ bool TAdminCoursesPage::storeCourseDetails(bool validate)
     // The topic combo shows some topic even for a course without one; only
     // a lesson set, which shows the combo, takes its value.
     if (course->COURSE_TYPE == TCourse::LessonsType)
-        storeChangedValue(course->LESSON_TOPIC_NUM, ui->comboLessonTopic->currentValue(-1), modified);
+        storeChangedValue(course->LESSON_TOPIC_NUM, ui->comboLessonTopic->currentValue(-1),
+                          modified);
     storeChangedValue(course->COPYRIGHT_MESSAGE, ui->courseCopyright->toPlainText(), modified);
     // An application the combo does not list stays the course's.
     if (ui->comboApplication->currentIndex() >= 0)

@@ -39,8 +39,9 @@ void TAdminCoursesPage::on_btnTimeLimit_clicked()
     editor->store(course);
     editor->deleteLater();
 
-    const bool entriesDirty = std::any_of(entries.begin(), entries.end(),
-                                          [](const TCourseEntry *entry) { return entry->isDirty(); });
+    const bool entriesDirty =
+        std::any_of(entries.begin(), entries.end(),
+                    [](const TCourseEntry *entry) { return entry->isDirty(); });
     if (entriesDirty) {
         TDbTransaction transaction(database);
         TSqlQuery query(database);

@@ -337,7 +337,8 @@ void TCourseTimeLimitEditor::storeEntry(QTreeWidgetItem *item)
     const int limit = comboSeconds(ui->timeLimitEntry);
     const int warning = qMin(comboSeconds(ui->warningTimeEntry), limit);
     storeChangedValue(entry->TIME_LIMIT_SECS, limit, entry->modified);
-    storeChangedValue(entry->TIMER_ALERT_TYPE, ui->alertTypeEntry->currentValue(0), entry->modified);
+    storeChangedValue(entry->TIMER_ALERT_TYPE, ui->alertTypeEntry->currentValue(0),
+                      entry->modified);
     storeChangedValue(entry->WARNING_TIME_SECS, warning, entry->modified);
     fillEntryRow(index, entry, item);
 }
@@ -412,7 +413,8 @@ void TCourseTimeLimitEditor::store(TCourse *course)
     if (limit > 0 && limit < course->totalEntryTime)
         limit = course->totalEntryTime;
     storeChangedValue(course->TIME_LIMIT, limit, course->modified);
-    storeChangedValue(course->TIMER_ALERT_TYPE, ui->alertTypeWhole->currentValue(0), course->modified);
+    storeChangedValue(course->TIMER_ALERT_TYPE, ui->alertTypeWhole->currentValue(0),
+                      course->modified);
     storeChangedValue(course->WARNING_TIME_SECS, qMin(comboSeconds(ui->warningTimeWhole), limit),
                course->modified);
 }

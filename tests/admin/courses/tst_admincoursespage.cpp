@@ -667,8 +667,11 @@ void TestAdminCoursesPage::formsReachTheDatabaseThroughThePage()
     select(*page, ownTest);
 
     onModalWindow(QStringLiteral("CourseTimeLimitEditor"), [](QWidget *form) {
-        QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitEntry")), 15));
-        QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitWhole")), 45));
+        const auto combo = [form](const char *name) {
+            return form->findChild<TComboBox *>(QLatin1String(name));
+        };
+        QVERIFY(chooseComboValue(combo("timeLimitEntry"), 15));
+        QVERIFY(chooseComboValue(combo("timeLimitWhole"), 45));
     }, modalWaitMs);
     QTest::mouseClick(child<QPushButton>(*page, "btnTimeLimit"), Qt::LeftButton);
     QCOMPARE(m_seed->value(QStringLiteral("select TIME_LIMIT_SECS from G_COURSE_ENTRY where "
@@ -761,11 +764,7 @@ void TestAdminCoursesPage::pictureOnScreen()
     // Every label and button the course shows is drawn whole.
     QList<const QWidget *> shownParts{child<QWidget>(*page, "courseListHeading"),
                                       child<QWidget>(*page, "courseDetailsHeading")};
-    for (const QWidget *part : page->findChildren<QWidget *>()) {
-        if (part->isVisible() && (qobject_cast<const QLabel *>(part)
-                                  || qobject_cast<const QAbstractButton *>(part)))
-            shownParts << part;
-    }
+    shownParts << shownTextWidgets(page.get());
     QCOMPARE(widgetNotShownWhole(shownParts), QString());
     // The panel needs no horizontal scroll bar.
     QVERIFY(!child<QScrollArea>(*page, "courseDetails")->horizontalScrollBar()->isVisible());

@@ -106,9 +106,9 @@ void TestAdminCoursesPageCloud::connectAs(const QString &login)
 {
     disconnect();
     QSqlDatabase database;
+    const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
     TDatabase::addCloudConnection(database, mainConnectionName, school, login, password,
-                                  application, false,
-                                  QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
+                                  application, false, address);
     QVERIFY2(database.open(), qPrintable(database.lastError().text()));
 }
 

@@ -291,8 +291,9 @@ void TestCourseSyllabusOptions::courseDrillRunsWithTheOptions()
             form.loadCourse(&written);
             form.show();
             chooseUkRhythmNames(&form);
+            auto *overrides = form.findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed"));
             if (override)
-                clickIndicator(form.findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed")));
+                clickIndicator(overrides);
             form.close();
             form.storeCourse(&written);
         });
@@ -315,13 +316,7 @@ void TestCourseSyllabusOptions::pictureOnScreen()
     course.COURSE_NAME = QStringLiteral("Term test");
     const auto form = openForm(course);
     QVERIFY(form);
-    QList<const QWidget *> parts;
-    for (const QWidget *part : form->findChildren<QWidget *>()) {
-        if (part->isVisible() && (qobject_cast<const QLabel *>(part)
-                                  || qobject_cast<const QAbstractButton *>(part)))
-            parts << part;
-    }
-    QCOMPARE(widgetNotShownWhole(parts), QString());
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(form.get())), QString());
     QVERIFY(saveScreenshot(form.get(), QStringLiteral("coursesyllabusoptions")));
 }
 

@@ -406,19 +406,14 @@ void TestCourseTimeLimitEditor::pictureOnScreen()
         QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
     open([](WrittenCourse &written) {
-        written.entries << timedEntry(10, 2, highlightTimer) << timedEntry(5) << timedEntry(15, 3, 3);
+        written.entries << timedEntry(10, 2, highlightTimer) << timedEntry(5)
+                        << timedEntry(15, 3, 3);
         written.entries[1].type = 3;
         written.course.TIME_LIMIT = 45 * minute;
         written.course.TIMER_ALERT_TYPE = 2;
         written.course.WARNING_TIME_SECS = 5 * minute;
     });
-    QList<const QWidget *> parts;
-    for (const QWidget *part : m_editor->findChildren<QWidget *>()) {
-        if (part->isVisible() && (qobject_cast<const QLabel *>(part)
-                                  || qobject_cast<const QComboBox *>(part)))
-            parts << part;
-    }
-    QCOMPARE(widgetNotShownWhole(parts), QString());
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(m_editor.get())), QString());
     QVERIFY(saveScreenshot(m_editor.get(), QStringLiteral("coursetimelimiteditor")));
 }
 

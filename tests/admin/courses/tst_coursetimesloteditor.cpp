@@ -177,8 +177,8 @@ void TestCourseTimeslotEditor::insertingIntoAnEmptyList()
     QCOMPARE(tree()->topLevelItemCount(), 1);
     const QDate today = QDate::currentDate();
     QCOMPARE(row(0)->text(NumberColumn), QStringLiteral("1"));
-    QCOMPARE(row(0)->text(TypeColumn), QStringLiteral("Specific Date - %1")
-                                           .arg(QLocale().toString(today, dateFormatWithWeekday())));
+    const QString todayText = QLocale().toString(today, dateFormatWithWeekday());
+    QCOMPARE(row(0)->text(TypeColumn), QStringLiteral("Specific Date - %1").arg(todayText));
     QCOMPARE(row(0)->text(StartColumn), shortTime(QTime(9, 0)));
     QCOMPARE(row(0)->text(EndColumn), shortTime(QTime(11, 0)));
     QVERIFY(child<QGroupBox>("timeslotDetailsGroup")->isEnabled());
@@ -395,14 +395,7 @@ void TestCourseTimeslotEditor::pictureOnScreen()
     zoned.TIME_ZONE_NUM = TTimeZoneList::at(TTimeZoneList::count() - 1)->number;
     zoned.DAYLIGHT_SAVING = true;
     open({zoned, slot(TCourseTimeslot::SpecificDate, day.addDays(10), day.addDays(10))});
-    QList<const QWidget *> parts;
-    for (const QWidget *part : m_editor->findChildren<QWidget *>()) {
-        if (part->isVisible() && (qobject_cast<const QLabel *>(part)
-                                  || qobject_cast<const QAbstractButton *>(part)
-                                  || qobject_cast<const QDateTimeEdit *>(part)))
-            parts << part;
-    }
-    QCOMPARE(widgetNotShownWhole(parts), QString());
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(m_editor.get())), QString());
     QVERIFY(saveScreenshot(m_editor.get(), QStringLiteral("coursetimesloteditor")));
 }
 
