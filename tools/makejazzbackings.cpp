@@ -22,9 +22,10 @@
 //
 // Bass and piano play chord tones only: the two-beat bass the root and the
 // fifth, the walking bass the chord's tones, leaning on its last beat
-// towards the next root. The bass stays within E1..D3 and the piano within
-// F3..B4 in C, so that every key a drill moves it to folds into the bass
-// range 27..52 and the piano range 51..80 by whole octaves.
+// towards the next root. The bass stays within G1..A2 and the piano within
+// F3..B4 in C, spans narrow enough that every key a drill moves them to
+// folds into the bass range 27..52 and the piano range 51..80 by whole
+// octaves.
 
 #include "listinglines.h"
 
@@ -52,7 +53,8 @@ constexpr int kDrumChannel = 10;
 constexpr int kBassProgram = 33; // acoustic bass
 constexpr int kPianoProgram = 1; // acoustic grand piano
 // The lowest note of each register in C; a part's notes sit above it.
-constexpr int kBassFloor = 28; // E1
+constexpr int kBassFloor = 31; // G1
+constexpr int kBassCeiling = 45; // A2
 constexpr int kPianoFloor = 53; // F3
 constexpr int kBassVelocity = 96;
 constexpr int kPianoVelocity = 72;
@@ -146,27 +148,42 @@ int pitchAbove(int pitchClass, int floor)
     return floor + mod12(pitchClass - floor);
 }
 
-// The chord's tones in the bass, from its bass note up within an octave.
-QVector<int> bassTones(const Chord &chord)
+// The chord's pitch classes for the bass: its bass note first, then the
+// others up from the root.
+QVector<int> bassClasses(const Chord &chord)
 {
-    const int bass = pitchAbove(chord.bass, kBassFloor);
-    QVector<int> tones;
-    for (const int interval : chord.intervals)
-        tones.append(bass + mod12(chord.root + interval - chord.bass));
-    std::sort(tones.begin(), tones.end());
-    tones.erase(std::unique(tones.begin(), tones.end()), tones.end());
-    return tones;
+    QVector<int> classes{chord.bass};
+    for (const int interval : chord.intervals) {
+        const int pitchClass = mod12(chord.root + interval);
+        if (!classes.contains(pitchClass))
+            classes.append(pitchClass);
+    }
+    return classes;
 }
 
-// The fifth of the chord in the bass: the tone a fifth (or the nearest to
-// one) above the bass note.
-int bassFifth(const Chord &chord)
+// The pitch of the class within the bass window nearest the note before.
+int placeBass(int pitchClass, int previous)
 {
-    const QVector<int> tones = bassTones(chord);
-    const int target = tones.first() + 7;
-    return *std::min_element(tones.cbegin(), tones.cend(), [target](int a, int b) {
-        return std::abs(a - target) < std::abs(b - target);
-    });
+    int best = -1;
+    for (int pitch = kBassFloor; pitch <= kBassCeiling; ++pitch) {
+        if (mod12(pitch) == pitchClass
+            && (best < 0 || std::abs(pitch - previous) < std::abs(best - previous)))
+            best = pitch;
+    }
+    return best;
+}
+
+// The class of the chord's fifth (or the tone nearest one) above its bass.
+int fifthClass(const Chord &chord)
+{
+    const QVector<int> classes = bassClasses(chord);
+    int best = classes.first();
+    for (const int pitchClass : classes) {
+        const int distance = std::abs(mod12(pitchClass - chord.bass) - 7);
+        if (distance < std::abs(mod12(best - chord.bass) - 7))
+            best = pitchClass;
+    }
+    return best;
 }
 
 // The piano's voicing: every chord tone once, within the octave and a half
@@ -244,14 +261,14 @@ bool BackingWriter::readLine(const QStringList &fields)
 void BackingWriter::writeTwoBeatBass(QTextStream &out, const QVector<Chord> &chords)
 {
     int tick = 0;
+    int previous = kBassFloor;
     for (const Chord &chord : chords) {
-        const int root = bassTones(chord).first();
-        const int fifth = bassFifth(chord);
         for (int beat = 0; beat < chord.beats; beat += 2) {
             const int length = qMin(2, chord.beats - beat) * kDivision;
-            const int key = (beat / 2) % 2 == 0 ? root : fifth;
+            const int key = placeBass((beat / 2) % 2 == 0 ? chord.bass : fifthClass(chord), previous);
             out << tick + beat * kDivision << " note " << kBassChannel << ' ' << key << ' '
                 << kBassVelocity << ' ' << length - kDivision / 8 << "\n";
+            previous = key;
         }
         tick += chord.beats * kDivision;
     }
@@ -262,24 +279,28 @@ void BackingWriter::writeWalkingBass(QTextStream &out, const QVector<Chord> &cho
     // Up the chord and back: root, third, fifth, seventh, fifth, third ...
     static const int steps[] = {0, 1, 2, 3, 2, 1};
     int tick = 0;
+    int previous = kBassFloor;
     for (int c = 0; c < chords.size(); ++c) {
         const Chord &chord = chords.at(c);
-        const QVector<int> tones = bassTones(chord);
+        const QVector<int> classes = bassClasses(chord);
         const bool last = c + 1 == chords.size();
-        const int nextBass = last ? tones.first() : bassTones(chords.at(c + 1)).first();
         for (int beat = 0; beat < chord.beats; ++beat) {
-            int key = tones.at(steps[beat % 6] % tones.size());
+            int key = placeBass(classes.at(steps[beat % 6] % classes.size()), previous);
             if (beat > 0 && beat + 1 == chord.beats && !last) {
                 // The chord tone nearest the next bass note leads into it.
-                key = tones.at(1);
-                for (const int tone : tones) {
-                    if (tone != nextBass && std::abs(tone - nextBass) < std::abs(key - nextBass))
-                        key = tone;
+                const int target = placeBass(chords.at(c + 1).bass, previous);
+                int best = -1;
+                for (int pitch = kBassFloor; pitch <= kBassCeiling; ++pitch) {
+                    if (pitch != target && classes.contains(mod12(pitch))
+                        && (best < 0 || std::abs(pitch - target) < std::abs(best - target)))
+                        best = pitch;
                 }
+                key = best;
             }
             const int length = last && beat + 1 == chord.beats ? kDivision : kDivision * 7 / 8;
             out << tick + beat * kDivision << " note " << kBassChannel << ' ' << key << ' '
                 << kBassVelocity << ' ' << length << "\n";
+            previous = key;
         }
         tick += chord.beats * kDivision;
     }
