@@ -216,6 +216,9 @@ void TVJazChoProDrillForm::showChoices()
             widest = qMax(widest, frame->minimumSizeHint().width());
         }
     }
+    m_notation->setEventMinimumWidth(widest, false, true, 0, 0);
+    m_notation->relayout();
+    // The numbers go by the rows where the final layout placed them.
     for (int i = 0; i < rows.count(); ++i) {
         if (rows.at(i).isEmpty())
             continue;
@@ -227,8 +230,6 @@ void TVJazChoProDrillForm::showChoices()
         radio->show();
         m_choiceButtons->addButton(radio, i);
     }
-    m_notation->setEventMinimumWidth(widest, false, true, 0, 0);
-    m_notation->relayout();
 }
 
 void TVJazChoProDrillForm::storeAnswer()
