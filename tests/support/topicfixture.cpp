@@ -12,6 +12,7 @@
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/jazzprogressionlist.h"
+#include "theory/catalogues/songformdata.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
@@ -42,6 +43,8 @@
 #include "topics/harmony/choprotopic.h"
 #include "topics/jazz/vjazchoprodrill.h"
 #include "topics/jazz/vjazchoprotopic.h"
+#include "topics/jazz/vjazfordrill.h"
+#include "topics/jazz/vjazfortopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -352,13 +355,18 @@ const RightAnswer rightAnswers[] = {
          jazz.chosen = jazz.correctChoice;
          jazz.answer.copyFrom(jazz.question, false, false);
      }},
+    {TVJazForTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &forms = static_cast<TVJazForDrill &>(drill);
+         forms.chosen = forms.correct;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the cadence pieces, the melody material, the harmony data and the jazz
-// progressions.
+// the cadence pieces, the melody material, the harmony data, the jazz
+// progressions and the song forms.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -370,7 +378,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
         || !rhythmStyles().load(result, database)
         || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database)
-        || !loadJazzProgressions(jazzProgressions, result, database))
+        || !loadJazzProgressions(jazzProgressions, result, database)
+        || !loadSongForms(songForms(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
