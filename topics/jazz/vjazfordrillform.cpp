@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 constexpr int jazForFormWidth = 480;
@@ -51,8 +53,9 @@ TVJazForDrillForm::TVJazForDrillForm(TDrill *drill, QWidget *parent)
         m_answers->addButton(button, id);
     }
     // Down the left column, then the right.
-    for (int id = 0; id + jazForColumns < TVJazForDrill::maxChoices; ++id)
-        setTabOrder(m_answers->button(id), m_answers->button(id + jazForColumns));
+    const int tabOrder[] = {0, 2, 4, 1, 3, 5};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(m_answers->button(tabOrder[i - 1]), m_answers->button(tabOrder[i]));
     layout->addWidget(group);
     layout->addItem(new QSpacerItem(jazForSpacer, jazForSpacer, QSizePolicy::Minimum,
                                     QSizePolicy::Expanding));

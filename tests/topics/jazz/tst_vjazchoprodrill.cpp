@@ -1,4 +1,5 @@
 #include "core/base/random.h"
+#include "support/smfnoteons.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/chord.h"
@@ -60,25 +61,6 @@ constexpr int contextChannel = 1;
 // The catalogue's acoustic bass, as the program change carries it.
 constexpr int bassProgramWire = 32;
 
-struct NoteOn
-{
-    int tick;
-    int note;
-    int track;
-    int channel;
-};
-
-QList<NoteOn> noteOns(const TSMF &file)
-{
-    QList<NoteOn> notes;
-    for (int i = 0; i < file.eventCount(); ++i) {
-        const TSMFEvent event = file.event(i);
-        if (event.type == TSMFEvent::evNoteOn && event.secondData() > 0)
-            notes.append({event.tick, event.firstData(), event.track, event.channel()});
-    }
-    return notes;
-}
-
 int pitchClass(int value)
 {
     return ((value % Music::SemitonesPerOctave) + Music::SemitonesPerOctave)
@@ -112,10 +94,10 @@ QSet<int> chordClasses(const TJazzChord &chord, const TKey &key)
     return classes;
 }
 
-QList<int> sortedClasses(const QList<NoteOn> &notes, int channel, int shift)
+QList<int> sortedClasses(const QList<SmfNoteOn> &notes, int channel, int shift)
 {
     QList<int> classes;
-    for (const NoteOn &note : notes) {
+    for (const SmfNoteOn &note : notes) {
         if (note.channel == channel)
             classes << pitchClass(note.note + shift);
     }
@@ -123,10 +105,10 @@ QList<int> sortedClasses(const QList<NoteOn> &notes, int channel, int shift)
     return classes;
 }
 
-QSet<int> tracksWithNotes(const QList<NoteOn> &notes, int channel)
+QSet<int> tracksWithNotes(const QList<SmfNoteOn> &notes, int channel)
 {
     QSet<int> tracks;
-    for (const NoteOn &note : notes) {
+    for (const SmfNoteOn &note : notes) {
         if (note.channel == channel)
             tracks.insert(note.track);
     }
@@ -155,8 +137,8 @@ void verifyBacking(const TVJazChoProDrill &drill, const TVJazChoProLevel &level)
     QVERIFY(catalogued);
     TSMF original;
     QCOMPARE(original.readBlob(catalogued->midiData), QString());
-    const QList<NoteOn> before = noteOns(original);
-    const QList<NoteOn> after = noteOns(drill.questionMidi);
+    const QList<SmfNoteOn> before = smfNoteOns(original);
+    const QList<SmfNoteOn> after = smfNoteOns(drill.questionMidi);
 
     const QSet<int> bassTracks = tracksWithNotes(after, bassChannel);
     QCOMPARE(bassTracks.count(), 1);
@@ -172,8 +154,8 @@ void verifyBacking(const TVJazChoProDrill &drill, const TVJazChoProLevel &level)
         QCOMPARE(program == bassProgramWire, level.bass);
 
     const int shift = drill.question.key.semitonesFromC();
-    QList<NoteOn> keptBefore;
-    for (const NoteOn &note : before) {
+    QList<SmfNoteOn> keptBefore;
+    for (const SmfNoteOn &note : before) {
         if (note.channel != bassChannel || note.track == (twoBeat ? 1 : 4))
             keptBefore << note;
     }
@@ -183,7 +165,7 @@ void verifyBacking(const TVJazChoProDrill &drill, const TVJazChoProLevel &level)
     int contextEnd = -1;
     int musicStart = INT_MAX;
     QSet<int> context;
-    for (const NoteOn &note : after) {
+    for (const SmfNoteOn &note : after) {
         if (note.channel == contextChannel) {
             contextEnd = qMax(contextEnd, note.tick);
             context.insert(pitchClass(note.note));
@@ -268,7 +250,7 @@ void TestVJazChoProDrill::backingsPlayTheirChords()
         TSMF file;
         QCOMPARE(file.readBlob(progression->midiData), QString());
         QCOMPARE(file.timeSig(), int(TTimeSigClass::ts44));
-        const QList<NoteOn> notes = noteOns(file);
+        const QList<SmfNoteOn> notes = smfNoteOns(file);
         int start = 0;
         for (const TJazzChord *chord : progression->chords) {
             const int end = start + durationTicks(chord->DURATION);
@@ -277,7 +259,7 @@ void TestVJazChoProDrill::backingsPlayTheirChords()
                                          chord->slash.isValid() ? chord->slash : chord->root);
             QSet<int> struck;
             QSet<int> firstBassTracks;
-            for (const NoteOn &note : notes) {
+            for (const SmfNoteOn &note : notes) {
                 if (note.tick < start || note.tick >= end || note.channel == drumChannel)
                     continue;
                 const QString where = QStringLiteral("%1 at %2: %3")

@@ -1,5 +1,6 @@
 #include "core/base/random.h"
 #include "student/resultform.h"
+#include "support/smfnoteons.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/songform.h"
@@ -48,24 +49,6 @@ constexpr int topicNum = TVJazForTopic::topicNumber;
 constexpr int seededQuestions = 200;
 constexpr int drumChannel = 10;
 
-struct NoteOn
-{
-    int tick;
-    int note;
-    int channel;
-};
-
-QList<NoteOn> noteOns(const TSMF &file)
-{
-    QList<NoteOn> notes;
-    for (int i = 0; i < file.eventCount(); ++i) {
-        const TSMFEvent event = file.event(i);
-        if (event.type == TSMFEvent::evNoteOn && event.secondData() > 0)
-            notes.append({event.tick, event.firstData(), event.channel()});
-    }
-    return notes;
-}
-
 // The question's recording against the catalogue's: the same notes, the
 // bass and piano moved by the transposition, the drums where they were.
 void verifyRecording(const TVJazForDrill &drill)
@@ -76,8 +59,8 @@ void verifyRecording(const TVJazForDrill &drill)
     QVERIFY(file != form->files.cend());
     TSMF original;
     QCOMPARE(original.readBlob(file->midiData), QString());
-    const QList<NoteOn> before = noteOns(original);
-    const QList<NoteOn> after = noteOns(drill.questionMidi);
+    const QList<SmfNoteOn> before = smfNoteOns(original);
+    const QList<SmfNoteOn> after = smfNoteOns(drill.questionMidi);
     QCOMPARE(after.count(), before.count());
     for (int i = 0; i < before.count(); ++i) {
         const int shift = before.at(i).channel == drumChannel ? 0 : drill.transposition;
@@ -238,8 +221,8 @@ void TestVJazForDrill::wrongChoicePlaysTheChosenForm()
     QVERIFY(file != chosen->files.cend());
     TSMF original;
     QCOMPARE(original.readBlob(file->midiData), QString());
-    const QList<NoteOn> before = noteOns(original);
-    const QList<NoteOn> after = noteOns(drill()->chosenMidi);
+    const QList<SmfNoteOn> before = smfNoteOns(original);
+    const QList<SmfNoteOn> after = smfNoteOns(drill()->chosenMidi);
     QCOMPARE(after.count(), before.count());
     for (int i = 0; i < before.count(); ++i)
         QCOMPARE(after.at(i).note,
