@@ -1,5 +1,6 @@
 #include "core/base/random.h"
 #include "student/resultform.h"
+#include "support/midibytes.h"
 #include "support/smfnoteons.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -33,6 +34,7 @@ private slots:
     void offeredForms();
     void wrongChoicePlaysTheChosenForm();
     void levelWithoutRecordings();
+    void recordingWithoutMetre();
     void levelCheck();
 
 private:
@@ -255,6 +257,35 @@ void TestVJazForDrill::levelWithoutRecordings()
              QStringLiteral("TVJazForDrill.generateQuestion: No forms to select from!"));
     major->files = majorFiles;
     minor->files = minorFiles;
+}
+
+// A recording that names no time signature and no tempo plays in 4/4 at
+// 90 crotchets a minute.
+void TestVJazForDrill::recordingWithoutMetre()
+{
+    openCustom();
+    TSongFormFile bare;
+    bare.midiName = QStringLiteral("bare.mid");
+    // A C2 on the bass channel, nothing else.
+    bare.midiData = midiFile(1, 96, {midiTrackChunk("00 ff 2f 00"),
+                                     midiTrackChunk("00 91 24 60 83 00 81 24 00 00 ff 2f 00")});
+    TSongFormList &forms = songForms().jazzForms;
+    QList<QList<TSongFormFile>> kept;
+    for (const int number : {0, 1}) {
+        kept << forms.findForm(number)->files;
+        forms.findForm(number)->files = {bare};
+    }
+    customLevel()->forms.fill(false);
+    customLevel()->forms[0] = customLevel()->forms[1] = true;
+    QCOMPARE(drill()->generateQuestion(), QString());
+    QCOMPARE(drill()->questionMidiName, bare.midiName);
+    QCOMPARE(drill()->questionMidi.timeSig(), int(TTimeSigClass::ts44));
+    QCOMPARE(drill()->questionMidi.tempo(), 90);
+    const QList<SmfNoteOn> notes = smfNoteOns(drill()->questionMidi);
+    QCOMPARE(notes.count(), 1);
+    QCOMPARE(notes.first().note, 36 + drill()->transposition);
+    forms.findForm(0)->files = kept.at(0);
+    forms.findForm(1)->files = kept.at(1);
 }
 
 void TestVJazForDrill::levelCheck()
