@@ -318,7 +318,9 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         return false;
     }
 
-    if (schema < schemaVersion) {
+    // A file of the program's schema made before the bundle's content takes
+    // the content packages that the bundle carries.
+    if (schema < schemaVersion || (schema == schemaVersion && content < bundledContentVersion)) {
         logStepTime();
         setStep(QStringLiteral("Upgrading local database"));
         QString upgradeError;

@@ -1,6 +1,7 @@
 #include "app/programstartup.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "support/closedport.h"
@@ -62,6 +63,14 @@ public:
     QString address() const { return url(servicePath); }
 };
 
+bool hasStatsIndex(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("select 1 from RDB$INDICES where "
+                                     "RDB$INDEX_NAME = 'IX_G_STATS_USER_DATE'"))
+           && query.next();
+}
+
 int modeOf(const QString &path)
 {
     struct stat status;
@@ -88,6 +97,8 @@ private slots:
     void localDatabaseRule();
     void laterLocalSchemaIsRefused();
     void warmAttachmentIsLetGo();
+    void olderContentIsUpgraded_data();
+    void olderContentIsUpgraded();
     void unreachableNetworkDatabase_data();
     void unreachableNetworkDatabase();
     void cloudRefusals_data();
@@ -282,6 +293,44 @@ void TestProgramStartupConnect::warmAttachmentIsLetGo()
     const QStringList after = others();
     QCOMPARE(after.count(), 1);
     QVERIFY2(after != warm, qPrintable(after.join(QLatin1Char(','))));
+}
+
+void TestProgramStartupConnect::olderContentIsUpgraded_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::addColumn<bool>("upgraded");
+    QTest::newRow("content before the bundle's takes its packages") << 11400 << true;
+    QTest::newRow("the bundle's content is left alone") << bundledContentVersion << false;
+}
+
+// A local file of the program's schema: the start-up runs the bundle's
+// content packages on it when its content is older than the bundle's. The
+// report index, which the package makes, tells whether they ran.
+void TestProgramStartupConnect::olderContentIsUpgraded()
+{
+    QFETCH(int, content);
+    QFETCH(bool, upgraded);
+    TTaskResult result;
+    QSqlDatabase db;
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("drop index IX_G_STATS_USER_DATE")));
+        QVERIFY(query.exec(
+            QStringLiteral("update G_VERSION set CONTENT_VERSION_NUM = %1").arg(content)));
+        db.commit();
+    }
+    db.close();
+    m_settings->localContentVersion = 0;
+
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    QCOMPARE(m_settings->localDatabaseVersion, programSchemaVersion);
+    QCOMPARE(m_settings->localContentVersion, upgraded ? bundledContentVersion : content);
+    QCOMPARE(hasStatsIndex(db), upgraded);
+    db.close();
+    QFile::remove(TProgramSettings::localDatabaseFilePath());
 }
 
 void TestProgramStartupConnect::unreachableNetworkDatabase_data()
