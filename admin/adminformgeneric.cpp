@@ -2,7 +2,7 @@
 
 #include "admin/adminpage.h"
 #include "core/formutilities.h"
-#include "core/helpsystem.h"
+#include "data/settings/programsettings.h"
 #include "sound/audiosystem.h"
 
 #include "ui_adminformgeneric.h"
@@ -24,8 +24,7 @@ TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::Wind
       ui(new Ui::frmAdminGeneric)
 {
     ui->setupUi(this);
-    if (!THelpSystem::instance()->isHelpAvailable())
-        ui->btnHelp->hide();
+    ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
     // The caption is shown in the label, not in the title bar.
     setWindowTitle(QStringLiteral(" "));
     if (page == nullptr)

@@ -1,27 +1,55 @@
 #include "admin/adminformkorvel.h"
 
-#include <QDialogButtonBox>
-#include <QLayout>
-#include <QVBoxLayout>
+#include "core/formutilities.h"
+#include "ui_adminformkorvel.h"
 
-TAdminFormKorvel::TAdminFormKorvel(QWidget *page, QWidget *parent, Qt::WindowFlags flags)
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+
+namespace {
+
+// The margin the dialog keeps inside its parent when it takes its
+// preferred size.
+constexpr int adminFormKorvelMargin = 20;
+
+} // namespace
+
+TAdminFormKorvel::TAdminFormKorvel(QWidget *hosted, QWidget *parent, Qt::WindowFlags flags)
     : TKorvelForm(parent, flags),
-      m_page(page),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Close, this))
+      ui(new Ui::frmAdminKorvel),
+      m_hosted(hosted)
 {
-    auto *layout = new QVBoxLayout(this);
-    if (page) {
-        if (page->layout())
-            page->layout()->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(page);
-    }
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
-    retranslate();
+    ui->setupUi(this);
+    // The hosted widget names what it shows.
+    setWindowTitle(QStringLiteral(" "));
+    if (!hosted)
+        return;
+    ui->mainLayout->addWidget(hosted);
+    if (hosted->layout())
+        hosted->layout()->setContentsMargins(0, 0, 0, 0);
+    hosted->show();
 }
+
+TAdminFormKorvel::~TAdminFormKorvel() = default;
 
 void TAdminFormKorvel::retranslate()
 {
-    // The hosted page names what it shows.
-    setWindowTitle(QStringLiteral(" "));
+    // The hosted widget follows the language itself.
+}
+
+void TAdminFormKorvel::closeEvent(QCloseEvent *event)
+{
+    // A hosted administration form finishes and lets its owner go.
+    if (m_hosted)
+        QCoreApplication::sendEvent(m_hosted, event);
+    TKorvelForm::closeEvent(event);
+}
+
+void TAdminFormKorvel::showEvent(QShowEvent *event)
+{
+    const QSize preferred = preferredSize();
+    if (preferred.width() >= 0 && preferred.height() >= 0)
+        fitAndCentreOver(this, parentWidget(), preferred, adminFormKorvelMargin);
+    TKorvelForm::showEvent(event);
 }

@@ -5,26 +5,34 @@
 
 #include <QPointer>
 
-class QDialogButtonBox;
+#include <memory>
 
-// A dialog that hosts one settings page of the administration on its own,
-// for example the sound settings opened from a running drill. The page
-// becomes the dialog's child; Close ends it.
+namespace Ui {
+class frmAdminKorvel;
+}
+
+// A dialog that shows any widget on its own, for example the sound
+// settings form opened modally from a running drill. The widget becomes the
+// dialog's child; the title bar's close button ends the dialog, and the
+// widget sees that close first.
 class TAdminFormKorvel : public TKorvelForm
 {
     Q_OBJECT
 
 public:
-    TAdminFormKorvel(QWidget *page, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    TAdminFormKorvel(QWidget *hosted, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~TAdminFormKorvel() override;
 
-    QWidget *page() const { return m_page; }
+    QWidget *hosted() const { return m_hosted; }
 
 protected:
     void retranslate() override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QPointer<QWidget> m_page;
-    QDialogButtonBox *m_buttons;
+    std::unique_ptr<Ui::frmAdminKorvel> ui;
+    QPointer<QWidget> m_hosted;
 };
 
 #endif // ADMIN_ADMINFORMKORVEL_H

@@ -1,46 +1,39 @@
 #include "admin/frmadminpassword.h"
 
+#include "core/formutilities.h"
 #include "data/settings/programsettings.h"
+#include "ui_frmadminpassword.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-TfrmAdminPassword::TfrmAdminPassword(int mode, QWidget *parent)
-    : TKorvelForm(parent, fixedDialogFlags),
-      m_mode(mode),
-      m_prompt(new QLabel(this)),
-      m_password(new QLineEdit(this)),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+TfrmAdminPassword::TfrmAdminPassword(QWidget *parent)
+    : TKorvelForm(parent, fixedDialogFlags | Qt::WindowCloseButtonHint),
+      ui(new Ui::frmAdminPassword)
 {
-    m_password->setEchoMode(QLineEdit::Password);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_prompt);
-    layout->addWidget(m_password);
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &TfrmAdminPassword::checkPassword);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    ui->setupUi(this);
     retranslate();
+    // OK reaches the check below instead of accepting at once.
+    reconnectButtonBox(this, ui->buttonBox);
+}
+
+TfrmAdminPassword::~TfrmAdminPassword() = default;
+
+QLineEdit *TfrmAdminPassword::passwordEdit() const
+{
+    return ui->password;
 }
 
 void TfrmAdminPassword::retranslate()
 {
-    setWindowTitle(tr("Password"));
-    m_prompt->setText(m_mode == drillInformationMode
-                          ? tr("Please enter the drill information password.")
-                          : tr("Please enter the administration password."));
+    ui->retranslateUi(this);
+    ui->Panel1->setText(tr("Please enter the drill information password."));
 }
 
-void TfrmAdminPassword::checkPassword()
+void TfrmAdminPassword::on_buttonBox_accepted()
 {
-    if (TProgramSettings::instance()->adminPasswordMatches(m_password->text())) {
+    if (TProgramSettings::instance()->drillInformationPasswordMatches(ui->password->text())) {
         accept();
         return;
     }
     showWarning(tr("The password was incorrect."));
-    m_password->selectAll();
-    m_password->setFocus();
 }

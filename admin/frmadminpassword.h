@@ -3,35 +3,36 @@
 
 #include "core/korvelform.h"
 
-class QDialogButtonBox;
-class QLabel;
+#include <memory>
+
 class QLineEdit;
 
-// Asks for the administration password before a protected view opens. OK
-// accepts the dialog only when the entry matches the administration
-// password of the program settings; otherwise it says so and stays open.
+namespace Ui {
+class frmAdminPassword;
+}
+
+// Asks for the drill-information password before a drill shows the correct
+// answer of its question. OK accepts the dialog only when the entry,
+// trimmed, is the password of the program settings in its letter case;
+// otherwise it says so and stays open with the entry as typed.
 class TfrmAdminPassword : public TKorvelForm
 {
     Q_OBJECT
 
 public:
-    // The mode that guards the correct answer of a drill question.
-    static constexpr int drillInformationMode = 1;
+    explicit TfrmAdminPassword(QWidget *parent);
+    ~TfrmAdminPassword() override;
 
-    TfrmAdminPassword(int mode, QWidget *parent);
-
-    QLineEdit *passwordEdit() const { return m_password; }
+    QLineEdit *passwordEdit() const;
 
 protected:
     void retranslate() override;
 
-private:
-    void checkPassword();
+private slots:
+    void on_buttonBox_accepted();
 
-    const int m_mode;
-    QLabel *m_prompt;
-    QLineEdit *m_password;
-    QDialogButtonBox *m_buttons;
+private:
+    std::unique_ptr<Ui::frmAdminPassword> ui;
 };
 
 #endif // ADMIN_FRMADMINPASSWORD_H

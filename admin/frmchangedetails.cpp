@@ -35,10 +35,9 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
 
     m_user->USER_NUM = userNum;
     TTaskResult result;
-    // A user who is no longer on file reads as an empty record, which could
-    // never pass the checks of closing.
-    m_readOk = userExistNumber(result, m_database, userNum)
-               && m_user->readByNumber(TUserList::allParts, result, m_database);
+    // A user who is no longer on file is no record to edit: it could never
+    // pass the checks of closing.
+    m_readOk = TUserList::readOne(*m_user, TUserList::allParts, result, m_database);
     if (m_readOk) {
         ui->editUser->loadLists(m_database);
         ui->editUser->setUser(m_user.get(), true, 0, false);
@@ -91,30 +90,42 @@ void TfrmChangeDetails::closeEvent(QCloseEvent *event)
         return;
     }
     ui->editUser->storeUser(m_user.get());
-    if (m_user->isDirty())
-        saveUser();
+    if (m_user->isDirty() && !saveUser()) {
+        // The entries stay, and so does what the record still has to
+        // write, for another try; a second refusal in a row lets the form
+        // close without them.
+        if (!m_saveRefused) {
+            m_saveRefused = true;
+            event->ignore();
+            return;
+        }
+    }
     TKorvelForm::closeEvent(event);
 }
 
 bool TfrmChangeDetails::saveUser()
 {
+    // The record's write flags go with every attempt; a refused one takes
+    // them back from this copy.
+    const TUser unsaved(*m_user);
     TTaskResult result;
-    TDbTransaction transaction(m_database);
-    const QString password = m_user->newPassword;
-    TSqlQuery query(m_database);
-    if (!m_user->save(result, query)) {
-        showError(tr("We couldn't save your user details."), result);
-        return false;
+    QString failure;
+    {
+        TDbTransaction transaction(m_database);
+        const QString password = m_user->newPassword;
+        TSqlQuery query(m_database);
+        TProgramSettings *settings = TProgramSettings::instance();
+        if (!m_user->save(result, query))
+            failure = tr("We couldn't save your user details.");
+        else if (!password.isEmpty() && m_user->USER_NUM == settings->USER_AUTO_NUM
+                 && !settings->updateAutoLoginPassword(result, m_database, password))
+            failure = tr("We couldn't write your program user details.");
+        else if (!transaction.commit(result))
+            failure = tr("We couldn't commit your user details.");
     }
-    TProgramSettings *settings = TProgramSettings::instance();
-    if (!password.isEmpty() && m_user->USER_NUM == settings->USER_AUTO_NUM
-        && !settings->setAutoLoginPassword(result, m_database, password)) {
-        showError(tr("We couldn't write your program user details."), result);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit your user details."), result);
-        return false;
-    }
-    return true;
+    if (failure.isEmpty())
+        return true;
+    *m_user = unsaved;
+    showError(failure, result);
+    return false;
 }

@@ -16,7 +16,9 @@ class TUser;
 // The logged-in user's own details in the user editor, on the main
 // connection. The password changes through the password change dialog;
 // everything, the new password too, is saved when the form closes and
-// something changed.
+// something changed. A save the database refuses is reported and the form
+// stays open with the entries; closing it again tries once more and then
+// lets it go.
 class TfrmChangeDetails : public TKorvelForm
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
     QSqlDatabase m_database;
     std::unique_ptr<TUser> m_user;
     bool m_readOk = false;
+    // The last close could not save the record.
+    bool m_saveRefused = false;
 };
 
 #endif // ADMIN_FRMCHANGEDETAILS_H

@@ -28,7 +28,7 @@ TfrmLoginNew::TfrmLoginNew(QSqlDatabase &database, QWidget *parent)
     ui->editUser->removeMargins();
     setWindowTitle(QStringLiteral(" "));
 
-    const std::unique_ptr<TUser> user(TUser::newUser(-1, loginNewClassNum));
+    const std::unique_ptr<TUser> user(TUser::createNew(-1, loginNewClassNum));
     user->LOGIN_NAME.clear();
     ui->editUser->loadLists(m_database);
     ui->editUser->setUser(user.get(), true, 0, false);
@@ -51,7 +51,7 @@ void TfrmLoginNew::on_btnStart_clicked()
         return;
     }
 
-    const std::unique_ptr<TUser> user(TUser::newUser(-1, loginNewClassNum));
+    const std::unique_ptr<TUser> user(TUser::createNew(-1, loginNewClassNum));
     ui->editUser->storeUser(user.get());
     // Whatever the editor shows, a person who enrols is a student.
     user->USER_ACCESS = TUser::Student;

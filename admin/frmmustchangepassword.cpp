@@ -146,7 +146,7 @@ bool TfrmMustChangePassword::saveChange()
 
     TProgramSettings *settings = TProgramSettings::instance();
     if (!password.isEmpty() && m_user->USER_NUM == settings->USER_AUTO_NUM
-        && !settings->setAutoLoginPassword(result, m_database, password)) {
+        && !settings->updateAutoLoginPassword(result, m_database, password)) {
         showError(tr("We couldn't save your user program details."), result, true);
         return false;
     }
@@ -155,10 +155,4 @@ bool TfrmMustChangePassword::saveChange()
         return false;
     }
     return true;
-}
-
-bool runMustChangePassword(QSqlDatabase &database, TUser *user, int formType,
-                           bool saveToDatabase, QWidget *parent)
-{
-    return TfrmMustChangePassword::run(database, user, formType, saveToDatabase, parent);
 }

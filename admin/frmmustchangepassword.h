@@ -49,8 +49,4 @@ private:
     const bool m_saveToDatabase;
 };
 
-// The password change dialog as the main window and the pages run it.
-bool runMustChangePassword(QSqlDatabase &database, TUser *user, int formType,
-                           bool saveToDatabase, QWidget *parent);
-
 #endif // ADMIN_FRMMUSTCHANGEPASSWORD_H

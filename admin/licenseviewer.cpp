@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int licenseHttpOk = 200;
 const QString licenseEnglishAgreement = QStringLiteral(":/setup/english_licence.html");
 const QString licenseGermanAgreement = QStringLiteral(":/setup/german_licence.html");
 const QString licenseEnglishPrivacy = QStringLiteral(":/setup/english_privacy.html");
+const QString licenseSecureScheme = QStringLiteral("https");
 
 } // namespace
 
@@ -46,26 +48,32 @@ TLicenseViewer::TLicenseViewer(int kind, QWidget *parent)
 
     const TProgramSettings *settings = TProgramSettings::instance();
     const QString language = Ti18nSystem::instance()->currentLanguage();
-    QString address;
+    QString page;
     if (m_kind == UserAgreement) {
-        address = settings->update_server_url + QStringLiteral("licence_%1.html").arg(language);
+        page = QStringLiteral("licence_%1.html").arg(language);
         m_fallbackResource = settings->LANG_CURRENT == QLatin1String("de_DE")
                                  ? licenseGermanAgreement
                                  : licenseEnglishAgreement;
     } else if (m_kind == PrivacyPolicy) {
-        address = settings->update_server_url + QStringLiteral("privacy_%1.html").arg(language);
+        page = QStringLiteral("privacy_%1.html").arg(language);
         m_fallbackResource = licenseEnglishPrivacy;
     }
     setHeading();
 
     connect(m_network, &QNetworkAccessManager::finished, this, &TLicenseViewer::network_finished);
-    if (!address.isEmpty()) {
-        QNetworkRequest request{QUrl(address)};
+    // The pages come from the maker's support folder over HTTPS only, and
+    // no redirect may lead to plain HTTP; any other address shows the copy
+    // the program carries.
+    const QUrl address(settings->update_server_url + page);
+    if (address.scheme() == licenseSecureScheme && !page.isEmpty()) {
+        QNetworkRequest request(address);
         request.setRawHeader(QByteArrayLiteral("User-Agent"),
                              TProgramVersion::instance()->userAgent().toUtf8());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
         m_network->get(request);
+    } else if (!page.isEmpty()) {
+        showPage(fallbackPage());
     }
 
     connect(m_tracker, &TTrackSlider::sliderAtEnd, this, &TLicenseViewer::enableAccept);
@@ -109,16 +117,19 @@ void TLicenseViewer::setHeading()
 
 void TLicenseViewer::network_finished(QNetworkReply *reply)
 {
-    QByteArray page;
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == licenseHttpOk) {
-        page = reply->readAll();
-    } else {
-        QFile fallback(m_fallbackResource);
-        if (!m_fallbackResource.isEmpty() && fallback.open(QIODevice::ReadOnly))
-            page = fallback.readAll();
-    }
-    showPage(page);
+    const bool served = reply->url().scheme() == licenseSecureScheme
+                        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                               == licenseHttpOk;
+    showPage(served ? reply->readAll() : fallbackPage());
     reply->deleteLater();
+}
+
+QByteArray TLicenseViewer::fallbackPage() const
+{
+    QFile fallback(m_fallbackResource);
+    if (m_fallbackResource.isEmpty() || !fallback.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return fallback.readAll();
 }
 
 void TLicenseViewer::enableAccept()
@@ -146,9 +157,4 @@ void TLicenseViewer::on_btnClose_clicked()
         return;
     showError(tr("You have not accepted the aggreement."), true);
     reject();
-}
-
-bool showAgreementViewer(int kind, QWidget *parent)
-{
-    return TLicenseViewer::run(kind, parent);
 }

@@ -16,9 +16,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class TTrackSlider;
 
-// Shows the user agreement or the privacy policy, fetched from the maker's
-// support pages in the current language or, when that fails, the copy the
-// program carries. It can be accepted only once the text was scrolled to
+// Shows the user agreement or the privacy policy, fetched over HTTPS from
+// the maker's support pages in the current language or, when that fails or
+// the address is not an HTTPS one, the copy the program carries. It can be accepted only once the text was scrolled to
 // its end; declining, once confirmed, ends the application.
 class TLicenseViewer : public TKorvelForm
 {
@@ -53,6 +53,8 @@ private slots:
 
 private:
     void setHeading();
+    // The page the program carries for the kind; empty when there is none.
+    QByteArray fallbackPage() const;
     void acceptWhenNothingToScroll();
 
     std::unique_ptr<Ui::LicenseViewer> ui;
@@ -61,9 +63,5 @@ private:
     QNetworkAccessManager *m_network;
     QString m_fallbackResource;
 };
-
-// The agreement (kind 0) or privacy (kind 1) viewer as the main window runs
-// it after a cloud login; true when accepted.
-bool showAgreementViewer(int kind, QWidget *parent);
 
 #endif // ADMIN_LICENSEVIEWER_H

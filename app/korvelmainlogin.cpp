@@ -271,7 +271,7 @@ void TKorvelMain::completeLogin(QWidget *parent)
     if (settings->databaseCloud && user.USER_NUM >= 1) {
         TTaskResult result;
         if (user.SHOW_LICENSE) {
-            if (!showAgreementViewer(TUser::UserAgreement, this)) {
+            if (!TLicenseViewer::run(TUser::UserAgreement, this)) {
                 loginComplete = false;
                 QCoreApplication::quit();
                 return;
@@ -280,7 +280,7 @@ void TKorvelMain::completeLogin(QWidget *parent)
             user.SHOW_LICENSE = false;
         }
         if (user.SHOW_PRIVACY_POLICY) {
-            if (!showAgreementViewer(TUser::PrivacyPolicy, this)) {
+            if (!TLicenseViewer::run(TUser::PrivacyPolicy, this)) {
                 loginComplete = false;
                 QCoreApplication::quit();
                 return;
@@ -312,8 +312,8 @@ void TKorvelMain::completeLogin(QWidget *parent)
         enteredPassword.clear();
         if (!startup->tokenLaunch()
             && (user.MUST_CHANGE_PASSWORD || !weaknesses.isEmpty())) {
-            if (!runMustChangePassword(session->database(), &user, korvelMainPasswordForm, true,
-                                       parent))
+            if (!TfrmMustChangePassword::run(session->database(), &user, korvelMainPasswordForm,
+                                             true, parent))
                 close();
             if (!session->users().isEmpty())
                 session->reloadUsers(true, -1);

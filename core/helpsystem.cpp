@@ -74,6 +74,11 @@ QString THelpSystem::collectionPath(const QString &appName, const QString &langu
            + QStringLiteral("%1%2-%3.qhc").arg(appName.toLower()).arg(major).arg(language);
 }
 
+QString THelpSystem::webSiteAddress()
+{
+    return makerWebSite;
+}
+
 QString THelpSystem::viewerCacheFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -97,6 +102,7 @@ void THelpSystem::setCollection(const QString &appName, const QString &language)
 void THelpSystem::setCollectionFile(const QString &path)
 {
     m_collectionFile = path;
+    TProgramSettings::instance()->helpCollectionInstalled = QFileInfo::exists(path);
     clearViewerCache();
 }
 
@@ -110,18 +116,9 @@ void THelpSystem::setViewerProgram(const QString &program)
     m_viewerProgram = program;
 }
 
-bool THelpSystem::isHelpAvailable() const
-{
-    const TProgramSettings *settings = TProgramSettings::instance();
-    const TCloudProgramEntry &program = settings->currentCloudProgram;
-    if (settings->databaseCloud && program.programId >= 0 && !program.show_help)
-        return false;
-    return !settings->LANG_CURRENT.startsWith(QLatin1String("zh_"));
-}
-
 void THelpSystem::showPage(const QString &page, const QString &base)
 {
-    if (!isHelpAvailable()) {
+    if (!TProgramSettings::instance()->helpAllowed()) {
         const QString text =
             tr("Help not presently available.  Please contact %1.")
                 .arg(QCoreApplication::organizationName())

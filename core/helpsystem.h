@@ -29,11 +29,10 @@ public:
     void showPage(const QString &page, const QString &base = QString());
     void showTopicHelp(const QString &topic);
     void showTopicDrillHelp(const QString &topic);
+    // Also tells the settings whether the collection is installed, which
+    // shows the forms' help buttons (TProgramSettings::showHelp).
     void setCollectionFile(const QString &path);
     void setNamespace(const QString &helpNamespace);
-
-    // Help is not offered in Chinese, nor when the cloud login withholds it.
-    bool isHelpAvailable() const;
 
     const QString &collectionFile() const { return m_collectionFile; }
     const QString &helpNamespace() const { return m_helpNamespace; }
@@ -43,6 +42,8 @@ public:
     void setViewerProgram(const QString &program);
 
     static QString collectionPath(const QString &appName, const QString &language, int major);
+    // The maker's home page, which the contact text names.
+    static QString webSiteAddress();
     // Where the viewer keeps its copies of the collections it has opened.
     static QString viewerCacheFolder();
 

@@ -58,6 +58,11 @@ bool TLongRunningTask::hasProgressForm()
     return !sharedProgressForm.isNull();
 }
 
+bool TLongRunningTask::isCancelled()
+{
+    return sharedProgressForm && sharedProgressForm->userCancelled();
+}
+
 TLongRunningTask::TLongRunningTask(bool showProgress, QWidget *parent, const QString &message,
                                    bool busy, int animation, int showDelayMs)
     : m_busyCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor)
@@ -91,6 +96,30 @@ TLongRunningTask::~TLongRunningTask()
     m_progressForm->hideProgressBar();
     m_progressForm->setProgressMessage(m_previousMessage);
     m_progressForm->setAnimationKind(m_previousAnimation);
+}
+
+void TLongRunningTask::hideProgressBar()
+{
+    if (m_progressForm)
+        m_progressForm->hideProgressBar();
+}
+
+void TLongRunningTask::setProgressMessage(const QString &message)
+{
+    if (m_progressForm)
+        m_progressForm->setProgressMessage(message);
+}
+
+void TLongRunningTask::setProgressRange(int first, int last)
+{
+    if (m_progressForm)
+        m_progressForm->setProgressRange(first, last);
+}
+
+void TLongRunningTask::setProgressValue(int value)
+{
+    if (m_progressForm)
+        m_progressForm->setProgressValue(value);
 }
 
 void TLongRunningTask::setProgressValueMaximum(int value, int maximum)

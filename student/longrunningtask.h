@@ -25,13 +25,22 @@ public:
     static QPointer<TProgressForm> sharedProgressForm;
 
     static bool hasProgressForm();
+    // The shared window exists and its Cancel was clicked since its last
+    // reset.
+    static bool isCancelled();
 
     TLongRunningTask(bool showProgress, QWidget *parent, const QString &message, bool busy,
                      int animation, int showDelayMs);
     ~TLongRunningTask() override;
 
+    // Hides the bar of the window the task holds.
+    void hideProgressBar();
+
 public slots:
     // Nothing while the task holds no window.
+    void setProgressMessage(const QString &message);
+    void setProgressRange(int first, int last);
+    void setProgressValue(int value);
     void setProgressValueMaximum(int value, int maximum);
     void setProgressPercent(int percent);
 

@@ -1,45 +1,98 @@
 #include "student/progressform.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVariant>
-#include <QVBoxLayout>
+#include "core/formutilities.h"
+#include "ui_progressform.h"
 
-TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCancel, int animationKind)
+#include <QCoreApplication>
+#include <QMovie>
+#include <QProgressBar>
+
+namespace {
+
+constexpr int progressFullPercent = 100;
+constexpr int progressMinimumWidth = 400;
+constexpr int progressMinimumHeight = 150;
+// From this pixel ratio up the double-resolution animations are shown.
+constexpr qreal progressDenseRatio = 2.0;
+
+const QString progressAnimationNames[] = {
+    QStringLiteral(":/images/wait_hourglass"),
+    QStringLiteral(":/images/wait_cloud"),
+    QStringLiteral(":/images/wait_lan"),
+};
+
+// One pass of the event loop so that the window repaints and timers run;
+// user input waits for the next full pass.
+void processProgressEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                    | QEventLoop::ExcludeSocketNotifiers);
+}
+
+} // namespace
+
+TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCancel,
+                             int animationKind)
     : TKorvelForm(parent, fixedDialogFlags),
+      ui(new Ui::TProgressForm),
+      m_movie(new QMovie(this)),
       m_noCancel(noCancel),
       m_animationKind(animationKind)
 {
-    setObjectName(QStringLiteral("TProgressForm"));
-    auto *column = new QVBoxLayout(this);
-    m_message = new QLabel(message, this);
-    m_message->setObjectName(QStringLiteral("progressMessage"));
-    m_message->setWordWrap(true);
-    m_message->setAlignment(Qt::AlignCenter);
-    m_message->setProperty("style", QStringLiteral("progressLabel"));
-    column->addWidget(m_message);
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setRange(0, 0);
-    m_progressBar->setValue(-1);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->hide();
-    column->addWidget(m_progressBar);
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setVisible(noCancel == 0);
-    column->addWidget(m_btnCancel, 0, Qt::AlignRight);
-    // Named after its button, the cancel slot is connected by name.
-    QMetaObject::connectSlotsByName(this);
+    ui->setupUi(this);
+    ui->progressBar->hide();
     setWindowTitle(QStringLiteral(" "));
+    ui->progressMessage->setText(message);
+    ui->btnCancel->setVisible(noCancel == 0);
+    setAnimation();
     setWindowModality(Qt::ApplicationModal);
 }
 
+TProgressForm::~TProgressForm() = default;
+
 QString TProgressForm::progressMessage() const
 {
-    return m_message->text();
+    return ui->progressMessage->text();
+}
+
+QProgressBar *TProgressForm::progressBar() const
+{
+    return ui->progressBar;
+}
+
+void TProgressForm::setNoCancel(int noCancel)
+{
+    if (noCancel == m_noCancel)
+        return;
+    m_noCancel = noCancel;
+    ui->btnCancel->setVisible(noCancel == 0);
+}
+
+void TProgressForm::setAnimationKind(int kind)
+{
+    if (kind == m_animationKind)
+        return;
+    m_animationKind = kind;
+    setAnimation();
+}
+
+void TProgressForm::setAnimation()
+{
+    m_movie->stop();
+    const bool dense = devicePixelRatioOf(this) >= progressDenseRatio;
+    if (m_animationKind >= HourglassAnimation && m_animationKind <= NetworkAnimation)
+        m_movie->setFileName(progressAnimationNames[m_animationKind]
+                             + (dense ? QStringLiteral("@2x.gif") : QStringLiteral(".gif")));
+    m_movie->start();
+    ui->movie->setMovie(m_movie);
+    // The movie's frames know no pixel ratio: the double-resolution ones
+    // are drawn scaled into a label of half their size, pixel for pixel.
+    const QImage frame = m_movie->currentImage();
+    const qreal ratio = m_movie->fileName().endsWith(QLatin1String("@2x.gif"))
+                            ? progressDenseRatio
+                            : frame.devicePixelRatio();
+    ui->movie->setScaledContents(true);
+    ui->movie->setFixedSize(qRound(frame.width() / ratio), qRound(frame.height() / ratio));
 }
 
 void TProgressForm::hideNow()
@@ -57,58 +110,67 @@ void TProgressForm::reset()
 {
     m_showAllowed = true;
     m_userCancelled = false;
-    m_btnCancel->setEnabled(true);
+    ui->btnCancel->setEnabled(true);
 }
 
 void TProgressForm::on_btnCancel_clicked()
 {
     m_userCancelled = true;
-    m_btnCancel->setEnabled(false);
+    ui->btnCancel->setEnabled(false);
     emit cancelled();
 }
 
-namespace {
-
-// One pass of the event loop so that the window repaints; user input waits
-// for the next full pass.
-void processProgressEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                    | QEventLoop::ExcludeSocketNotifiers);
-}
-
-} // namespace
-
 void TProgressForm::setProgressMessage(const QString &message)
 {
-    m_message->setText(message);
+    ui->progressMessage->setText(message);
     processProgressEvents();
 }
 
 void TProgressForm::hideProgressBar()
 {
-    m_progressBar->hide();
+    ui->progressBar->hide();
+    processProgressEvents();
+}
+
+void TProgressForm::setProgressRange(int first, int last)
+{
+    ui->progressBar->setRange(first, last);
+    ui->progressBar->setValue(first);
+    ui->progressBar->show();
+    processProgressEvents();
+}
+
+void TProgressForm::setProgressValue(int value)
+{
+    ui->progressBar->setValue(value);
+    ui->progressBar->repaint();
     processProgressEvents();
 }
 
 void TProgressForm::setProgressValueMaximum(int value, int maximum)
 {
-    m_progressBar->setRange(0, maximum);
-    m_progressBar->setValue(value);
-    m_progressBar->show();
-    m_progressBar->repaint();
+    ui->progressBar->setRange(0, maximum);
+    ui->progressBar->setValue(value);
+    ui->progressBar->show();
+    ui->progressBar->repaint();
     processProgressEvents();
 }
 
 void TProgressForm::setProgressPercent(int percent)
 {
-    constexpr int FullPercent = 100;
-    setProgressValueMaximum(percent, FullPercent);
+    setProgressValueMaximum(percent, progressFullPercent);
+}
+
+void TProgressForm::showEvent(QShowEvent *event)
+{
+    setMinimumSize(qRound(progressMinimumWidth * pixelScale()),
+                   qRound(progressMinimumHeight * pixelScale()));
+    TKorvelForm::showEvent(event);
 }
 
 void TProgressForm::retranslate()
 {
-    m_btnCancel->setText(tr("Cancel"));
+    ui->retranslateUi(this);
 }
 
 void TProgressForm::timer_show()

@@ -3,24 +3,31 @@
 
 #include "core/korvelform.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include <memory>
 
-// The window that long work shows while it runs. It stays hidden until
-// shown; a delayed show (timer_show) only takes effect while showing is
-// allowed, which hideNow withdraws. Its Cancel button (shown unless
-// noCancel) only signals: each task decides what a cancel means, and the
-// button is reached only while the task lets user input through.
+class QMovie;
+class QProgressBar;
+
+namespace Ui {
+class TProgressForm;
+}
+
+// The window that long work shows while it runs: a message beside an
+// animation, an optional bar and an optional Cancel button. It stays hidden
+// until shown; a delayed show (timer_show) only takes effect while showing
+// is allowed, which hideNow withdraws. Cancel (shown unless noCancel) only
+// signals: each task decides what a cancel means, and the button is reached
+// only while the task lets user input through.
 class TProgressForm : public TKorvelForm
 {
     Q_OBJECT
 
 public:
-    // The animation kinds besides the hourglass (0).
-    enum Animation : int { CloudAnimation = 1, NetworkAnimation = 2 };
+    // The animation kinds.
+    enum Animation : int { HourglassAnimation = 0, CloudAnimation = 1, NetworkAnimation = 2 };
 
     TProgressForm(QWidget *parent, const QString &message, int noCancel, int animationKind);
+    ~TProgressForm() override;
 
     // The animation of a database connection in the current mode.
     static int connectionAnimation(bool cloud) { return cloud ? CloudAnimation : NetworkAnimation; }
@@ -30,16 +37,20 @@ public:
     int animationKind() const { return m_animationKind; }
     bool isShowAllowed() const { return m_showAllowed; }
     QString progressMessage() const;
+    QProgressBar *progressBar() const;
 
+    // Shows Cancel exactly when the value is 0.
+    void setNoCancel(int noCancel);
+    // Reloads the animation when the kind changes.
+    void setAnimationKind(int kind);
+    // Loads and starts the animation of the current kind, at the window's
+    // pixel density; any other kind keeps the file playing.
+    void setAnimation();
     // Cancels a pending delayed show and hides the window at once.
     void hideNow();
     void allowShow();
     // Allows showing again and makes Cancel available after a cancel.
     void reset();
-    // Stores the kind of the animation the window shows.
-    void setAnimationKind(int kind) { m_animationKind = kind; }
-
-    QProgressBar *progressBar() const { return m_progressBar; }
 
 signals:
     void cancelled();
@@ -49,12 +60,17 @@ public slots:
     // waiting.
     void setProgressMessage(const QString &message);
     void hideProgressBar();
+    // Shows the bar from first to last at first.
+    void setProgressRange(int first, int last);
+    // A hidden bar stays hidden.
+    void setProgressValue(int value);
     // Shows the bar with the range 0 to maximum at value, repainted at once.
     void setProgressValueMaximum(int value, int maximum);
     // Shows the bar at the percentage, repainted at once.
     void setProgressPercent(int percent);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private slots:
@@ -62,9 +78,8 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
-    QLabel *m_message = nullptr;
-    QProgressBar *m_progressBar = nullptr;
-    QPushButton *m_btnCancel = nullptr;
+    std::unique_ptr<Ui::TProgressForm> ui;
+    QMovie *m_movie;
     int m_noCancel = 0;
     int m_animationKind = 0;
     bool m_showAllowed = true;

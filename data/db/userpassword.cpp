@@ -65,6 +65,14 @@ bool exceedsCostCeiling(const THashCost &cost)
            || cost.lanes > lanesCeiling;
 }
 
+// An Argon2i encoding whose cost stays under the ceiling.
+bool isWellFormedHash(const QString &stored)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'), Qt::KeepEmptyParts);
+    return parts.size() >= 3 && parts.at(0).isEmpty() && parts.at(1) == QLatin1String("argon2i")
+           && !exceedsCostCeiling(storedCost(parts));
+}
+
 bool argon2iVerifies(const QString &stored, const QString &entered)
 {
     const QByteArray encoded = stored.toLatin1();
@@ -92,9 +100,7 @@ int TUserPassword::check(const QString &entered, const QString &stored) const
         return NoMatch;
 
     if (stored.startsWith(hashPrefix, Qt::CaseSensitive)) {
-        const QStringList parts = stored.split(QLatin1Char('$'), Qt::KeepEmptyParts);
-        if (parts.size() < 3 || !parts.at(0).isEmpty() || parts.at(1) != QLatin1String("argon2i")
-            || exceedsCostCeiling(storedCost(parts)))
+        if (!isWellFormedHash(stored))
             return MalformedHash;
         // Passwords set here are hashed in upper case, so that they keep
         // matching in any letter case as the plain ones always did; that
@@ -118,6 +124,11 @@ bool TUserPassword::matches(const QString &entered, const QString &stored) const
 bool TUserPassword::isHash(const QString &stored)
 {
     return stored.startsWith(hashPrefix, Qt::CaseSensitive);
+}
+
+bool TUserPassword::hashMatchesExactly(const QString &entered, const QString &stored)
+{
+    return isHash(stored) && isWellFormedHash(stored) && argon2iVerifies(stored, entered);
 }
 
 QString TUserPassword::hash(const QString &password)

@@ -37,6 +37,10 @@ public:
     // failed (out of memory).
     static QString hash(const QString &password);
     static bool isHash(const QString &stored);
+    // Whether entered, exactly as given and in its letter case, is the
+    // password of the stored Argon2i hash; a plain or malformed stored
+    // value never matches.
+    static bool hashMatchesExactly(const QString &entered, const QString &stored);
 };
 
 class TUserPassword::Local : public TUserPassword

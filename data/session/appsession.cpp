@@ -130,7 +130,7 @@ bool TAppSession::loadCurrentUserAndClass(int formNumber, bool notify)
 bool TAppSession::readCurrentUser()
 {
     if (m_currentUser->USER_NUM > 0) {
-        if (!m_currentUser->readByNumber(TUserList::allParts, *m_result, m_database)) {
+        if (!TUserList::readOne(*m_currentUser, TUserList::allParts, *m_result, m_database)) {
             m_result->wrap(tr("Unable to read current user details."));
             return false;
         }

@@ -254,8 +254,8 @@ bool TAppSession::saveUsers()
         return false;
     const bool stillListed = currentChanged && m_users.indexOf(current) >= 0;
     if (stillListed && !newPassword.isEmpty()
-        && !TProgramSettings::instance()->setAutoLoginPassword(*m_result, m_database,
-                                                               newPassword))
+        && !TProgramSettings::instance()->updateAutoLoginPassword(*m_result, m_database,
+                                                                  newPassword))
         return false;
     if (!transaction.commit(*m_result))
         return false;

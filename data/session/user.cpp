@@ -20,7 +20,7 @@ constexpr int securityAutomaticLogin = 3;
 
 } // namespace
 
-TUser *TUser::newUser(int userNum, int classNum)
+TUser *TUser::createNew(int userNum, int classNum)
 {
     auto *user = new TUser;
     user->USER_NUM = userNum;

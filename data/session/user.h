@@ -40,7 +40,7 @@ public:
     TUser &operator=(const TUser &other) = default;
 
     // A new user of the users page, owned by the caller.
-    static TUser *newUser(int userNum, int classNum);
+    static TUser *createNew(int userNum, int classNum);
     static int nextUserNumber(TTaskResult &result, const QSqlDatabase &database);
     // Takes a key and stores the user at once; false without a key.
     bool insertNew(TTaskResult &result, const QSqlDatabase &database);
@@ -77,7 +77,6 @@ public:
     static int externalIdMaxLength(const QSqlDatabase &database);
 
     // Queries that need no user list.
-    bool readByNumber(int parts, TTaskResult &result, const QSqlDatabase &database);
     static bool loginNameExists(TTaskResult &result, const QSqlDatabase &database,
                                 const QString &name, int userNum);
     static int userCount(TTaskResult &result, const QSqlDatabase &database);

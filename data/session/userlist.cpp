@@ -105,12 +105,16 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
                                                "where %2 order by upper(u.LOGIN_NAME)")
                                     .arg(userColumns.join(QLatin1Char(',')), filter)))
             return false;
+        bool found = false;
         while (query.next()) {
             TUser *user = single ? single : new TUser;
             readUserRow(query, *user);
             if (!single)
                 append(user);
+            found = true;
         }
+        if (single && !found)
+            return result.setError(tr("User not found"), TTaskResult::GeneralError, QString());
     }
     if ((parts & Applications)
         && !readLinkLists(result, query, QStringLiteral("G_USER_APP"), QStringLiteral("app_num"),
@@ -139,6 +143,13 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
         }
     }
     return true;
+}
+
+bool TUserList::readOne(TUser &user, int parts, TTaskResult &result,
+                        const QSqlDatabase &database)
+{
+    TUserList list(false);
+    return list.read(result, database, 0, false, parts, &user);
 }
 
 bool TUserList::readLinkLists(TTaskResult &result, TSqlQuery &query, const QString &table,

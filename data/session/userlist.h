@@ -31,6 +31,11 @@ public:
     // or everyone; with single given only that record is refilled.
     bool read(TTaskResult &result, const QSqlDatabase &database, int classNum, bool staffOnly,
               int parts, TUser *single);
+    // Reads the parts of the user whose USER_NUM the record holds; false
+    // with "User not found" when the user rows are asked for and there is
+    // no such user.
+    static bool readOne(TUser &user, int parts, TTaskResult &result,
+                        const QSqlDatabase &database);
     // Users have no translated texts.
     void retranslate() {}
 

@@ -61,12 +61,6 @@ bool acceptAgreement(TTaskResult &result, int userNum, int agreementNum,
 
 } // namespace
 
-bool TUser::readByNumber(int parts, TTaskResult &result, const QSqlDatabase &database)
-{
-    TUserList list(false);
-    return list.read(result, database, 0, false, parts, this);
-}
-
 bool TUser::loginNameExists(TTaskResult &result, const QSqlDatabase &database,
                             const QString &name, int userNum)
 {

@@ -139,13 +139,16 @@ public:
     bool readDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
     bool writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
     bool updateLanguageAndSound(TTaskResult &result, const QSqlDatabase &database);
-    bool setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
+    bool updateAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
                               const QString &password);
     bool setSingleShowCorrect(TTaskResult &result, const QSqlDatabase &database, bool value);
     // The administration password is kept as a salted hash; an empty one
     // means none. False, with the old value kept, when hashing failed.
     bool setAdminPassword(const QString &password);
     bool adminPasswordMatches(const QString &password) const;
+    // The password that shows a drill's correct answer: the entry, trimmed,
+    // against the stored hash, in its letter case.
+    bool drillInformationPasswordMatches(const QString &entered) const;
 
     void setReportPaper(const QString &paper);
     QString reportPaperName() const;
@@ -163,6 +166,12 @@ public:
     TNamingPreferences namingPreferences() const;
     TChoProSymbolStyle chordProgressionSymbolStyle() const;
     bool loginWithoutLti() const;
+    // Whether the program offers help pages at all: not in Chinese, and not
+    // when a cloud login's program entry withholds them.
+    bool helpAllowed() const;
+    // Whether forms and pages show their help button (btnHelp): help is
+    // allowed and the help collection is installed.
+    bool showHelp() const { return helpCollectionInstalled && helpAllowed(); }
     void adaptEmphasisToMidiOutput(bool builtInSynthesizer);
 
     // Cloud login values
@@ -200,12 +209,24 @@ public:
     QString waveOutputDeviceInUse;
     bool userSoundsAllowed = false;
     bool userSoundFlagsStored = false;
+    // Set by the help system when it chooses its collection file.
+    bool helpCollectionInstalled = false;
 
     // The embedded database's administrator password; the embedded engine
     // does not check it, a local server does. A site sets its own, scrambled
     // with the settings key, as database/firebird_admin_password in the
     // settings file or its shared copy; the program never writes it.
     QString firebirdAdminPassword = QStringLiteral("quillbarn");
+
+    // The Argon2i hash of the password that shows a drill's correct answer
+    // (the built-in one unless a site names its own as
+    // "program/drill_information_password" in the settings file or its
+    // shared copy, as a hash or as a password that is hashed when read; the
+    // program never writes it). Kept apart from ADMIN_PASSWORD_ENC, which
+    // the security form clears.
+    QString drillInformationPasswordHash = QStringLiteral(
+        "$argon2i$v=19$m=16384,t=3,p=4$cEdLM3NybjY3dFByVTVRQg$"
+        "xHBuQH/aTwMHt/pxV4LLUd8RUknqHEpazXHTPlceKeM");
 
     // Keys of the value scrambler, which reads them from the settings object
     // once it exists (core/base/scrambler.h). The user's settings file or

@@ -90,6 +90,14 @@ quint32 TProgramSettings::mediaItemSizeWarningLimit() const
     return databaseCloud ? quint32(cloudMediaSizeWarningLimit) : media_item_size_warning_limit;
 }
 
+bool TProgramSettings::helpAllowed() const
+{
+    const TCloudProgramEntry &program = currentCloudProgram;
+    if (databaseCloud && program.programId >= 0 && !program.show_help)
+        return false;
+    return !LANG_CURRENT.startsWith(QLatin1String("zh_"));
+}
+
 bool TProgramSettings::browserModeActive() const
 {
     return databaseCloud && cloudBrowserEnabled && (!browserTopicSet.isEmpty() || browserLibrary);

@@ -4,6 +4,7 @@
 #include "data/settings/programsettings.h"
 
 #include "core/base/scrambler.h"
+#include "data/db/userpassword.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,12 @@ QString siteValue(const QSettings *user, const QSettings *shared, const QString 
     for (const QSettings *file : {user, shared}) {
         if (!file)
             continue;
-        const QString value = file->value(key).toString();
+        // An unquoted value with commas reads as a list (a password hash
+        // names its costs so).
+        const QVariant raw = file->value(key);
+        const QString value = raw.type() == QVariant::StringList
+                                  ? raw.toStringList().join(QLatin1Char(','))
+                                  : raw.toString();
         if (!value.isEmpty())
             return value;
     }
@@ -236,6 +242,14 @@ void TProgramSettings::readIni()
     firebirdAdminPassword = adminPassword.isEmpty()
             ? d.firebirdAdminPassword
             : unscrambleFromHex(adminPassword, settingsKey);
+    const QString drillPassword = siteValue(user.get(), shared.get(),
+                                            QStringLiteral("program/drill_information_password"));
+    if (drillPassword.isEmpty())
+        drillInformationPasswordHash = d.drillInformationPasswordHash;
+    else if (TUserPassword::isHash(drillPassword))
+        drillInformationPasswordHash = drillPassword;
+    else
+        drillInformationPasswordHash = TUserPassword::hash(drillPassword);
 
     for (const IniValue &entry : iniValues) {
         std::visit(

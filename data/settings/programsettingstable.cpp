@@ -195,7 +195,7 @@ bool TProgramSettings::updateLanguageAndSound(TTaskResult &result, const QSqlDat
     return query.exec(result);
 }
 
-bool TProgramSettings::setAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
+bool TProgramSettings::updateAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
                                             const QString &password)
 {
     if (SECURITY_LEVEL != 3)
@@ -227,6 +227,11 @@ bool TProgramSettings::setAdminPassword(const QString &password)
 bool TProgramSettings::adminPasswordMatches(const QString &password) const
 {
     return TUserPassword::create()->matches(password, ADMIN_PASSWORD_ENC);
+}
+
+bool TProgramSettings::drillInformationPasswordMatches(const QString &entered) const
+{
+    return TUserPassword::hashMatchesExactly(entered.trimmed(), drillInformationPasswordHash);
 }
 
 void TProgramSettings::setReportPaper(const QString &paper)

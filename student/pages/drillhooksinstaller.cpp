@@ -88,7 +88,7 @@ void setResultPageSpaceBarReserved(QWidget *resultPage, bool on)
 
 bool askDrillPassword(QWidget *parent)
 {
-    auto *dialog = new TfrmAdminPassword(TfrmAdminPassword::drillInformationMode, parent);
+    auto *dialog = new TfrmAdminPassword(parent);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     dialog->deleteLater();
     return accepted;

@@ -78,6 +78,8 @@ QStringList titleRowNames(const TAdminFormGeneric &form)
 
 void TestAdminFormGeneric::initTestCase()
 {
+    // As in the program, with the help collection installed.
+    TProgramSettings::instance()->helpCollectionInstalled = true;
     m_savedSettings = *TProgramSettings::instance();
 }
 
@@ -187,18 +189,24 @@ void TestAdminFormGeneric::preferredSizeFitsOverTheParent()
 
 void TestAdminFormGeneric::helpButtonFollowsTheCloudProgram_data()
 {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("offered");
     QTest::addColumn<bool>("showHelp");
-    QTest::newRow("help offered") << true;
-    QTest::newRow("help withheld") << false;
+    QTest::newRow("help offered") << true << true << true;
+    QTest::newRow("help withheld") << true << false << false;
+    QTest::newRow("no help collection") << false << true << false;
 }
 
 void TestAdminFormGeneric::helpButtonFollowsTheCloudProgram()
 {
+    QFETCH(bool, installed);
+    QFETCH(bool, offered);
     QFETCH(bool, showHelp);
     TProgramSettings *settings = TProgramSettings::instance();
+    settings->helpCollectionInstalled = installed;
     settings->databaseCloud = true;
     settings->currentCloudProgram.programId = 1;
-    settings->currentCloudProgram.show_help = showHelp;
+    settings->currentCloudProgram.show_help = offered;
     TAdminFormGeneric form(new TestPage(nullptr), nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

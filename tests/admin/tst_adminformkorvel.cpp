@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // The sound settings page hosted on its own in the administration's page
@@ -24,6 +25,7 @@ private slots:
     void cleanupTestCase();
 
     void hostsThePageUntilClosed();
+    void preferredSizeFitsOverTheParent();
     void soundBoxesSetTheFlags_data();
     void soundBoxesSetTheFlags();
 
@@ -48,24 +50,53 @@ void TestAdminFormKorvel::hostsThePageUntilClosed()
 {
     auto *page = new TfrmAdminSoundPic(0, 0, nullptr, nullptr);
     QPointer<TfrmAdminSoundPic> guard(page);
-    auto *form = new TAdminFormKorvel(page, nullptr);
-    QCOMPARE(form->page(), page);
+    QWidget parent;
+    parent.resize(900, 700);
+    parent.show();
+    auto *form = new TAdminFormKorvel(page, &parent, Qt::Dialog | Qt::WindowCloseButtonHint);
+    QCOMPARE(form->hosted(), page);
     QCOMPARE(page->parentWidget(), form);
     QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->property("style").toString(), QStringLiteral("adminBase"));
     QCOMPARE(page->layout()->contentsMargins(), QMargins());
+    // The title bar's close button is the only way out.
+    QVERIFY(form->findChildren<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)
+                .isEmpty());
+    QSignalSpy finished(page, &TAdminForm::finished);
 
     bool shownModal = false;
     onNextModal<TAdminFormKorvel>([&shownModal](TAdminFormKorvel *dialog) {
-        shownModal = dialog->page()->isVisible();
-        QPushButton *close =
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
-        QTest::mouseClick(close, Qt::LeftButton);
+        shownModal = dialog->hosted()->isVisible();
+        // Escape leaves it open.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->close();
     });
     form->exec();
     QVERIFY(shownModal);
     QVERIFY(!form->isVisible());
+    // The hosted form saw the close first.
+    QCOMPARE(finished.count(), 1);
     delete form;
     QVERIFY(guard.isNull());
+}
+
+void TestAdminFormKorvel::preferredSizeFitsOverTheParent()
+{
+    QWidget parent;
+    parent.setGeometry(100, 100, 800, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    auto *hosted = new QWidget;
+    hosted->setMinimumSize(200, 100);
+    TAdminFormKorvel form(hosted, &parent, Qt::Dialog);
+    form.setPreferredSize(500, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.width(), 500);
+    const QPoint offset = form.geometry().center() - parent.geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 30,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAdminFormKorvel::soundBoxesSetTheFlags_data()

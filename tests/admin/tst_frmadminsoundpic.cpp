@@ -18,7 +18,6 @@
 #include "support/testregistry.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,7 +112,8 @@ void TestFrmAdminSoundPic::runInDialog(TfrmAdminSoundPic *form,
     onNextModal<TAdminFormKorvel>([&](TAdminFormKorvel *shown) {
         ran = true;
         during();
-        clickButton(shown->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
+        // As the title bar's close button closes it.
+        shown->close();
     });
     dialog.exec();
     QVERIFY(ran);
@@ -277,10 +277,10 @@ void TestFrmAdminSoundPic::drillFormsOpenTheFormInADialog()
     bool fixedSize = false;
     onNextModal<TAdminFormKorvel>([&](TAdminFormKorvel *dialog) {
         dialogParent = dialog->parentWidget();
-        const auto *form = qobject_cast<TfrmAdminSoundPic *>(dialog->page());
+        const auto *form = qobject_cast<TfrmAdminSoundPic *>(dialog->hosted());
         hostsTheForm = form && !form->owner();
         fixedSize = dialog->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
-        clickButton(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close));
+        dialog->close();
     });
     TSoundSettingsHook::open(&anchor);
     QCOMPARE(dialogParent, &anchor);

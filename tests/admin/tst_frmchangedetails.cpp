@@ -11,7 +11,11 @@
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +56,7 @@ private slots:
     void passwordWaitsUntilClose();
     void unreadableUserStillCloses();
     void fitsTheScreen();
+    void pictureOnScreen();
 
 private:
     std::unique_ptr<TfrmChangeDetails> makeForm(int userNum);
@@ -77,7 +82,7 @@ void TestFrmChangeDetails::init()
     m_seed = std::make_unique<SeedDatabase>(detailsConnection);
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     const QSqlDatabase database = m_seed->database();
-    std::unique_ptr<TUser> user(TUser::newUser(-1, TUser::defaultClassNum));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
     user->LOGIN_NAME = QStringLiteral("GRETA");
     user->FIRST_NAME = QStringLiteral("GRETA");
     user->LAST_NAME = QStringLiteral("GRAU");
@@ -108,7 +113,7 @@ TUser TestFrmChangeDetails::stored() const
     TUser user;
     user.USER_NUM = m_userNum;
     TTaskResult result;
-    if (!user.readByNumber(TUserList::allParts, result, m_seed->database()))
+    if (!TUserList::readOne(user, TUserList::allParts, result, m_seed->database()))
         qWarning("%s", qPrintable(result.fullText()));
     return user;
 }
@@ -202,6 +207,22 @@ void TestFrmChangeDetails::fitsTheScreen()
     QVERIFY2(form->height() <= available.height() - frameHeight,
              qPrintable(QString("%1 > %2").arg(form->height()).arg(available.height())));
     QVERIFY(form->width() <= available.width() - frameWidth);
+}
+
+void TestFrmChangeDetails::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const std::unique_ptr<TfrmChangeDetails> form = makeForm(m_userNum);
+    QCOMPARE(widgetNotShownWhole({form->findChild<QLabel *>("windowCaption"),
+                                  form->findChild<QWidget *>("editUser"),
+                                  form->findChild<QPushButton *>("btnChangePassword")}),
+             QString());
+    QVERIFY(saveScreenshot(form.get(), "frmchangedetails"));
+    TMessageBoxRecorder boxes;
+    form->close();
+    QCOMPARE(boxes.count(), 0);
 }
 
 KORVEL_TEST_MAIN(TestFrmChangeDetails)

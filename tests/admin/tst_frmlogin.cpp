@@ -88,7 +88,7 @@ public slots:
 
 int addUser(const QSqlDatabase &database, const QString &login, const QString &password)
 {
-    std::unique_ptr<TUser> user(TUser::newUser(-1, TUser::defaultClassNum));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
     user->LOGIN_NAME = login;
     user->newPassword = password;
     TTaskResult result;
@@ -110,14 +110,6 @@ QString focusedName()
 {
     QWidget *focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString();
-}
-
-QStringList boxTexts(const TMessageBoxRecorder &boxes)
-{
-    QStringList texts;
-    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
-        texts << box.text;
-    return texts;
 }
 
 } // namespace
@@ -307,7 +299,7 @@ void TestFrmLogin::fieldChecks()
     const std::unique_ptr<TfrmLogin> form = makeForm();
     TMessageBoxRecorder boxes;
     login(*form, name, password, school);
-    QCOMPARE(boxTexts(boxes), QStringList{message});
+    QCOMPARE(boxes.texts(), QStringList{message});
     QCOMPARE(boxes.last().icon, QMessageBox::Warning);
     QVERIFY(form->isVisible());
     QCOMPARE(form->attempts(), 0);
@@ -366,7 +358,7 @@ void TestFrmLogin::attempts()
         QVERIFY(form->isVisible());
         login(*form, "pupil", "secret", "ab12");
     }
-    QCOMPARE(boxTexts(boxes), messages);
+    QCOMPARE(boxes.texts(), messages);
     QCOMPARE(form->attempts(), clicks);
     QCOMPARE(form->isVisible(), clicks < maxAttempts);
     QCOMPARE(form->loginResult(), 0);
@@ -401,7 +393,7 @@ void TestFrmLogin::cloudSuccess()
     TProgramSettings::instance()->databaseCloud = cloudBefore;
     TMessageBoxRecorder boxes;
     login(*form, "pupil", "secret", "ab12");
-    QCOMPARE(boxTexts(boxes), messages);
+    QCOMPARE(boxes.texts(), messages);
     QCOMPARE(form->loginResult(), result);
     QCOMPARE(form->userNum(), cloudUser);
     QCOMPARE(form->attempts(), 1);
@@ -436,7 +428,7 @@ void TestFrmLogin::refusalRestoresPreviousConnection()
     const std::unique_ptr<TfrmLogin> form = makeForm();
     TMessageBoxRecorder boxes;
     login(*form, "pupil", "secret", "ab12");
-    QCOMPARE(boxTexts(boxes), QStringList{"refused"});
+    QCOMPARE(boxes.texts(), QStringList{"refused"});
     QCOMPARE(form->loginResult(), 0);
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("korvel5test")));
     if (previousIsCloud) {
@@ -559,7 +551,7 @@ void TestFrmLogin::localLogin()
     TMessageBoxRecorder boxes;
     login(*form, name, password, QString());
     QVERIFY(cloudCalls.isEmpty());
-    QCOMPARE(boxTexts(boxes), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(form->loginResult(), result);
     QCOMPARE(form->userNum(), result == 1 ? anna : 0);
     QCOMPARE(form->attempts(), 1);
@@ -637,7 +629,7 @@ void TestFrmLogin::proxyIsKeptAndChecked()
     TMessageBoxRecorder boxes;
     login(*form, "pupil", "secret", storedSchool);
     // The proxy is refused before connecting, but kept as typed.
-    QCOMPARE(boxTexts(boxes), QStringList{"Missing host name or address."});
+    QCOMPARE(boxes.texts(), QStringList{"Missing host name or address."});
     QCOMPARE(boxes.last().caption, QString("Proxy Settings"));
     QCOMPARE(focusedName(), QString("proxyHost"));
     QVERIFY(cloudCalls.isEmpty());

@@ -8,9 +8,13 @@
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +58,7 @@ private slots:
     void enrols();
     void closingAddsNobody();
     void databaseFailureIsFatal();
+    void pictureOnScreen();
 
 private:
     std::unique_ptr<TfrmLoginNew> makeForm();
@@ -220,6 +225,22 @@ void TestFrmLoginNew::databaseFailureIsFatal()
     QVERIFY(!form->isVisible());
     QVERIFY(m_database.open());
     QVERIFY(storedUsers().isEmpty());
+}
+
+void TestFrmLoginNew::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const std::unique_ptr<TfrmLoginNew> form = makeForm();
+    typeInto(*form, "leLoginName", QStringLiteral("clara"));
+    typeInto(*form, "leFirstName", QStringLiteral("Clara"));
+    typeInto(*form, "leLastName", QStringLiteral("Weiss"));
+    QCOMPARE(widgetNotShownWhole({form->findChild<QLabel *>("windowCaption"),
+                                  form->findChild<QWidget *>("editUser"),
+                                  form->findChild<QPushButton *>("btnStart")}),
+             QString());
+    QVERIFY(saveScreenshot(form.get(), "frmloginnew"));
 }
 
 KORVEL_TEST_MAIN(TestFrmLoginNew)

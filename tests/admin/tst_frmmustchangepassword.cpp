@@ -10,7 +10,11 @@
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +77,7 @@ private slots:
     void ownChange_data();
     void ownChange();
     void wrongCurrentPasswordIsCheckedAgain();
+    void pictureOnScreen();
 
 private:
     std::unique_ptr<TfrmMustChangePassword> makeForm(int formType, bool save);
@@ -104,7 +109,7 @@ void TestFrmMustChangePassword::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     m_database = m_seed->database();
 
-    std::unique_ptr<TUser> user(TUser::newUser(-1, TUser::defaultClassNum));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
     user->LOGIN_NAME = QStringLiteral("CARL");
     user->newPassword = oldPassword;
     user->MUST_CHANGE_PASSWORD = true;
@@ -242,7 +247,7 @@ void TestFrmMustChangePassword::forcedChangeThroughRun()
         typeInto(fieldOf(*form, "lePassword2"), "brandnew7");
         press(*form, QDialogButtonBox::Ok);
     });
-    QVERIFY(runMustChangePassword(m_database, &m_user, TEditUser::eufMustChangePassword, true,
+    QVERIFY(TfrmMustChangePassword::run(m_database, &m_user, TEditUser::eufMustChangePassword, true,
                                   nullptr));
     QVERIFY(storedPasswordIs("BRANDNEW7"));
     QVERIFY(!storedPasswordIs(oldPassword));
@@ -345,6 +350,20 @@ void TestFrmMustChangePassword::wrongCurrentPasswordIsCheckedAgain()
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(m_user.newPassword, QString("NEWPASS2"));
+}
+
+void TestFrmMustChangePassword::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const std::unique_ptr<TfrmMustChangePassword> form =
+        makeForm(TEditUser::eufChangeOwnPassword, false);
+    QCOMPARE(widgetNotShownWhole({form->findChild<QLabel *>("lblInstructions"),
+                                  form->findChild<QWidget *>("editUser"),
+                                  form->findChild<QDialogButtonBox *>("buttonBox")}),
+             QString());
+    QVERIFY(saveScreenshot(form.get(), "frmmustchangepassword"));
 }
 
 KORVEL_TEST_MAIN(TestFrmMustChangePassword)

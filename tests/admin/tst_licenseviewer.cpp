@@ -1,14 +1,16 @@
 #include "admin/licenseviewer.h"
 #include "admin/trackslider.h"
-#include "core/base/programversion.h"
-#include "core/i18nsystem.h"
 #include "data/settings/programsettings.h"
 #include "support/closedport.h"
 #include "support/loopbackhttpserver.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -54,8 +56,10 @@ private slots:
     void trackerTellsTheEndOnce();
     void pages_data();
     void pages();
+    void pageTextEndsAtAZeroByte();
     void shortTextMayBeAcceptedAtOnce();
     void runGivesTheAnswer();
+    void pictureOnScreen();
     // Last: a confirmed refusal quits the application, after which no modal
     // loop runs any more.
     void acceptance_data();
@@ -63,18 +67,16 @@ private slots:
 
 private:
     LoopbackHttpServer m_server;
-    int m_status = 404;
-    QByteArray m_body;
 };
 
 void TestLicenseViewer::initTestCase()
 {
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_server.isListening());
-    m_server.setHandler([this](const LoopbackRequest &) {
+    m_server.setHandler([](const LoopbackRequest &) {
         LoopbackResponse response;
-        response.status = m_status;
-        response.body = m_body;
+        response.status = 200;
+        response.body = "<html><body><h1>Served page</h1></body></html>";
         response.headers.insert("Content-Type", "text/html; charset=utf-8");
         return response;
     });
@@ -82,10 +84,11 @@ void TestLicenseViewer::initTestCase()
 
 void TestLicenseViewer::init()
 {
-    TProgramSettings::instance()->update_server_url = m_server.url("/support/");
+    // Nothing answers there: the tests stay on this machine and see the
+    // pages the program carries.
+    TProgramSettings::instance()->update_server_url =
+        QStringLiteral("https://127.0.0.1:%1/support/").arg(closedLoopbackPort());
     TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
-    m_status = 404;
-    m_body = "<html><body>Not here</body></html>";
     m_server.clearRequests();
 }
 
@@ -122,8 +125,7 @@ void TestLicenseViewer::pages_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<bool>("plainHttp");
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QString>("heading");
 
@@ -131,66 +133,59 @@ void TestLicenseViewer::pages_data()
     const QString german = QStringLiteral("Velmora Nutzungsvereinbarung");
     const QString privacy = QStringLiteral("Velmora privacy policy");
     const QString agreement = QStringLiteral("License agreement");
-    QTest::newRow("agreement, no network, German") << 0 << "de_DE" << 0 << false << german
+    QTest::newRow("agreement, no network, German") << 0 << "de_DE" << false << german
                                                    << agreement;
-    QTest::newRow("agreement, no network, English") << 0 << "en_US" << 0 << false << english
+    QTest::newRow("agreement, no network, English") << 0 << "en_US" << false << english
                                                     << agreement;
     QTest::newRow("agreement, no network, Austrian German")
-        << 0 << "de_AT" << 0 << false << english << agreement;
-    QTest::newRow("agreement, page not found") << 0 << "en_US" << 404 << true << english
-                                               << agreement;
-    QTest::newRow("agreement, server error, German") << 0 << "de_DE" << 500 << true << german
-                                                     << agreement;
-    QTest::newRow("agreement served") << 0 << "de_DE" << 200 << true << "Served page" << agreement;
-    QTest::newRow("privacy, no network, German") << 1 << "de_DE" << 0 << false << privacy
+        << 0 << "de_AT" << false << english << agreement;
+    QTest::newRow("privacy, no network, German") << 1 << "de_DE" << false << privacy
                                                  << "Privacy policy";
-    QTest::newRow("privacy served") << 1 << "en_US" << 200 << true << "Served page"
-                                    << "Privacy policy";
+    // A server that answers, but at a plain HTTP address: never asked.
+    QTest::newRow("agreement, plain HTTP address, German") << 0 << "de_DE" << true << german
+                                                           << agreement;
+    QTest::newRow("privacy, plain HTTP address") << 1 << "en_US" << true << privacy
+                                                 << "Privacy policy";
 }
 
 void TestLicenseViewer::pages()
 {
     QFETCH(int, kind);
     QFETCH(QString, language);
-    QFETCH(int, status);
-    QFETCH(bool, reachable);
+    QFETCH(bool, plainHttp);
     QFETCH(QString, shows);
     QFETCH(QString, heading);
 
     TProgramSettings::instance()->LANG_CURRENT = language;
-    if (!reachable)
-        TProgramSettings::instance()->update_server_url =
-            QStringLiteral("http://127.0.0.1:%1/support/").arg(closedLoopbackPort());
-    m_status = status;
-    // What follows a zero byte is not part of the page.
-    m_body = QByteArray("<html><body><h1>Served page</h1></body></html>") + '\0'
-             + QByteArray("<p>Hidden</p>");
+    if (plainHttp)
+        TProgramSettings::instance()->update_server_url = m_server.url("/support/");
     TLicenseViewer viewer(kind, nullptr);
     viewer.show();
     QVERIFY(waitForText(viewer));
     const QString text = textOf(viewer)->toPlainText();
     QVERIFY2(text.contains(shows), qPrintable(text.left(200)));
-    QVERIFY(!text.contains("Hidden"));
+    QVERIFY(!text.contains("Served page"));
     QCOMPARE(viewer.findChild<QLabel *>("heading")->text(), heading);
-    if (reachable) {
-        const QList<LoopbackRequest> requests = m_server.requests();
-        QCOMPARE(requests.size(), 1);
-        const QString page = kind == 0 ? "licence_%1.html" : "privacy_%1.html";
-        QCOMPARE(QString(requests.first().path),
-                 "/support/" + page.arg(Ti18nSystem::instance()->currentLanguage()));
-        QCOMPARE(requests.first().headers.value("user-agent"),
-                 TProgramVersion::instance()->userAgent().toUtf8());
-    }
+    QCOMPARE(m_server.requests().size(), 0);
+}
+
+void TestLicenseViewer::pageTextEndsAtAZeroByte()
+{
+    TLicenseViewer viewer(0, nullptr);
+    viewer.showPage(QByteArray("<html><body><h1>Served page</h1></body></html>") + '\0'
+                    + QByteArray("<p>Hidden</p>"));
+    const QString text = textOf(viewer)->toPlainText();
+    QVERIFY(text.contains("Served page"));
+    QVERIFY(!text.contains("Hidden"));
 }
 
 void TestLicenseViewer::shortTextMayBeAcceptedAtOnce()
 {
-    m_status = 200;
-    m_body = "<p>Short.</p>";
     TLicenseViewer viewer(0, nullptr);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QVERIFY(waitForText(viewer));
+    viewer.showPage("<p>Short.</p>");
     QTRY_VERIFY(viewer.findChild<QCheckBox *>("acceptance")->isEnabled());
     QVERIFY(viewer.findChild<QPushButton *>("btnClose")->isEnabled());
 }
@@ -266,7 +261,27 @@ void TestLicenseViewer::runGivesTheAnswer()
         QTest::mouseClick(acceptance, Qt::LeftButton);
         QTest::mouseClick(viewer->findChild<QPushButton *>("btnClose"), Qt::LeftButton);
     });
-    QVERIFY(showAgreementViewer(1, nullptr));
+    QVERIFY(TLicenseViewer::run(1, nullptr));
+}
+
+void TestLicenseViewer::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TLicenseViewer viewer(0, nullptr);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(waitForText(viewer));
+    scrollToEnd(viewer);
+    auto *acceptance = viewer.findChild<QCheckBox *>("acceptance");
+    QTRY_VERIFY(acceptance->isEnabled());
+    QTest::mouseClick(acceptance, Qt::LeftButton);
+    QCOMPARE(widgetNotShownWhole({viewer.findChild<QLabel *>("heading"), textOf(viewer),
+                                  viewer.findChild<QLabel *>("label"), acceptance,
+                                  viewer.findChild<QPushButton *>("btnClose")}),
+             QString());
+    QVERIFY(saveScreenshot(&viewer, "licenseviewer"));
 }
 
 KORVEL_TEST_MAIN(TestLicenseViewer)

@@ -185,7 +185,7 @@ void TestHttpIBaseService::studentSavesItsOwnPersonalData()
              qPrintable(result.fullText()));
     TUser user;
     user.USER_NUM = userNum;
-    QVERIFY2(user.readByNumber(TUserList::allParts, result, cloud()),
+    QVERIFY2(TUserList::readOne(user, TUserList::allParts, result, cloud()),
              qPrintable(result.fullText()));
     QCOMPARE(user.LOGIN_NAME, serviceStudent);
     user.EMAIL = QStringLiteral("anna@example.org");
@@ -197,7 +197,7 @@ void TestHttpIBaseService::studentSavesItsOwnPersonalData()
 
     TUser read;
     read.USER_NUM = userNum;
-    QVERIFY2(read.readByNumber(TUserList::UserRows, result, cloud()),
+    QVERIFY2(TUserList::readOne(read, TUserList::UserRows, result, cloud()),
              qPrintable(result.fullText()));
     QCOMPARE(read.EMAIL, user.EMAIL);
     QCOMPARE(read.PHONE, user.PHONE);

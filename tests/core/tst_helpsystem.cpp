@@ -217,7 +217,10 @@ void TestHelpSystem::notAvailable()
     settings->currentCloudProgram.show_help = showHelp;
 
     THelpSystem *help = THelpSystem::instance();
-    QCOMPARE(help->isHelpAvailable(), available);
+    QCOMPARE(settings->helpAllowed(), available);
+    // The collection is installed: forms show their help buttons exactly
+    // when help is allowed.
+    QCOMPARE(settings->showHelp(), available);
     TMessageBoxRecorder boxes;
     help->showTopicHelp(QStringLiteral("V_INTREC"));
     if (available) {

@@ -1,6 +1,7 @@
 // The user's own settings file, as an administrator or another program
 // version left it: read at start-up.
 
+#include "data/db/userpassword.h"
 #include "data/settings/programsettings.h"
 #include "fuzzinput.h"
 #include "support/temporaryhome.h"
@@ -28,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     settings.setApplication(1);
     writeFuzzFile(settings.userIniFilePath(), TFuzzInput(data, size).bytes());
     settings.readIni();
+    // The drill-information password is only ever held as a hash.
+    fuzzCheck(settings.drillInformationPasswordHash.isEmpty()
+                  || TUserPassword::isHash(settings.drillInformationPasswordHash),
+              "the drill-information password is a hash");
     return 0;
 }

@@ -155,7 +155,7 @@ void TestEditUser::cleanup()
 
 int TestEditUser::insertUser(const QString &login, const QList<int> &classes, bool mustChange)
 {
-    std::unique_ptr<TUser> user(TUser::newUser(-1, classes.first()));
+    std::unique_ptr<TUser> user(TUser::createNew(-1, classes.first()));
     user->LOGIN_NAME = login;
     user->LAST_NAME = login + QStringLiteral("SON");
     user->newPassword = QStringLiteral("OLDPASS1");
@@ -174,7 +174,7 @@ TUser TestEditUser::readUser(int userNum) const
     TUser user;
     user.USER_NUM = userNum;
     TTaskResult result;
-    if (!user.readByNumber(TUserList::allParts, result, m_seed->database()))
+    if (!TUserList::readOne(user, TUserList::allParts, result, m_seed->database()))
         qWarning("%s", qPrintable(result.fullText()));
     return user;
 }

@@ -47,3 +47,11 @@ QMessageBox::StandardButton TMessageBoxRecorder::answer(QMessageBox *box)
     m_boxes << shown;
     return shown.answer;
 }
+
+QStringList TMessageBoxRecorder::texts() const
+{
+    QStringList shown;
+    for (const Box &box : m_boxes)
+        shown << box.text;
+    return shown;
+}

@@ -51,6 +51,8 @@ public:
     int count() const { return m_boxes.size(); }
     const QList<Box> &boxes() const { return m_boxes; }
     const Box &last() const { return m_boxes.last(); }
+    // The texts of the boxes, in order.
+    QStringList texts() const;
 
 private:
     QMessageBox::StandardButton answer(QMessageBox *box);

@@ -72,7 +72,7 @@ int TestUser::storeUser(TTaskResult &result, const QSqlDatabase &database, const
 
 void TestUser::newUser()
 {
-    const std::unique_ptr<TUser> user(TUser::newUser(1000007, 4));
+    const std::unique_ptr<TUser> user(TUser::createNew(1000007, 4));
     QCOMPARE(user->LOGIN_NAME, QStringLiteral(" < NEW USER > "));
     QCOMPARE(user->CLASS_NUM, 4);
     QCOMPARE(user->classes, QList<int>{4});
@@ -361,7 +361,7 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
 
     TUser read;
     read.USER_NUM = user.USER_NUM;
-    QVERIFY2(read.readByNumber(TUserList::allParts, result, seed.database()),
+    QVERIFY2(TUserList::readOne(read, TUserList::allParts, result, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(read.LOGIN_NAME, user.LOGIN_NAME);
     QCOMPARE(read.displayName(false, false), QStringLiteral("Lee, Ann (ALEE)"));
@@ -427,7 +427,7 @@ void TestUser::personalDataReadsBackAfterSave()
 
     TUser read;
     read.USER_NUM = user.USER_NUM;
-    QVERIFY2(read.readByNumber(TUserList::UserRows, result, seed.database()),
+    QVERIFY2(TUserList::readOne(read, TUserList::UserRows, result, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(read.EXTERNAL_ID, user.EXTERNAL_ID);
     QCOMPARE(read.ADDRESS1, user.ADDRESS1);
@@ -583,7 +583,7 @@ void TestUser::loginNameIsOneUsersInAnyCase()
     // Its own row keeps its name through a save.
     TUser user;
     user.USER_NUM = first;
-    QVERIFY2(user.readByNumber(TUserList::allParts, result, seed.database()),
+    QVERIFY2(TUserList::readOne(user, TUserList::allParts, result, seed.database()),
              qPrintable(result.fullText()));
     user.FIRST_NAME = QStringLiteral("EVA");
     user.modified = true;

@@ -1,6 +1,7 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "data/db/userpassword.h"
 #include "data/settings/programsettings.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
@@ -42,6 +43,8 @@ private slots:
     void cloudWriterFollowsItsSwitches();
     void scrambleKeysAreSettings();
     void siteSetsFirebirdAdminPassword();
+    void drillInformationPasswordIsAHash_data();
+    void drillInformationPasswordIsAHash();
     void sameConnectionSettings_data();
     void sameConnectionSettings();
     void unwritableFileReportsFailure();
@@ -697,6 +700,45 @@ void TestSettingsFile::siteSetsFirebirdAdminPassword()
     TProgramSettings next = desktopSettings();
     next.readIni();
     QCOMPARE(next.firebirdAdminPassword, QStringLiteral("s3rver"));
+}
+
+// The password that shows a drill's correct answer is kept as an Argon2i
+// hash, the built-in one's too, and compared trimmed and in its letter
+// case; a site may name its own, and the program never writes it.
+void TestSettingsFile::drillInformationPasswordIsAHash_data()
+{
+    QTest::addColumn<QString>("siteValue");
+    QTest::addColumn<QString>("password");
+
+    const QString builtIn = QStringLiteral("brasscorn2047");
+    QTest::newRow("built in") << QString() << builtIn;
+    QTest::newRow("site password, hashed when read") << "Tuba-Quartet9" << "Tuba-Quartet9";
+    QTest::newRow("site hash") << TUserPassword::hash(QStringLiteral("Oboe 4")) << "Oboe 4";
+}
+
+void TestSettingsFile::drillInformationPasswordIsAHash()
+{
+    QFETCH(QString, siteValue);
+    QFETCH(QString, password);
+
+    if (!siteValue.isEmpty())
+        writeFile(sharedFolder() + QStringLiteral("/velmora5cloud.ini"),
+                  QStringLiteral("[program]\ndrill_information_password=%1\n").arg(siteValue));
+    TProgramSettings settings = desktopSettings();
+    settings.readIni();
+    QVERIFY(TUserPassword::isHash(settings.drillInformationPasswordHash));
+    QVERIFY(!settings.drillInformationPasswordHash.contains(password));
+    QVERIFY(settings.drillInformationPasswordMatches(QStringLiteral("  ") + password + QStringLiteral(" ")));
+    QVERIFY(!settings.drillInformationPasswordMatches(password.toUpper()));
+    QVERIFY(!settings.drillInformationPasswordMatches(QString()));
+    // Clearing the administration password, as the security form does,
+    // leaves it alone.
+    QVERIFY(settings.setAdminPassword(QString()));
+    QVERIFY(settings.drillInformationPasswordMatches(password));
+
+    settings.programRunOnce = true;
+    QVERIFY(settings.writeIni());
+    QVERIFY(!rawUserFile()->contains(QStringLiteral("program/drill_information_password")));
 }
 
 void TestSettingsFile::sameConnectionSettings_data()

@@ -275,11 +275,11 @@ void TestSettingsTable::autoLoginPassword()
     QVERIFY(settings.readDatabaseSettings(result, m_db));
 
     settings.SECURITY_LEVEL = 2;
-    QVERIFY(settings.setAutoLoginPassword(result, m_db, QStringLiteral("pw")));
+    QVERIFY(settings.updateAutoLoginPassword(result, m_db, QStringLiteral("pw")));
     QVERIFY(settings.USER_AUTO_PASSWORD_ENC.isEmpty());
 
     settings.SECURITY_LEVEL = 3;
-    QVERIFY(settings.setAutoLoginPassword(result, m_db, QStringLiteral("pw")));
+    QVERIFY(settings.updateAutoLoginPassword(result, m_db, QStringLiteral("pw")));
     const QString scrambled = scrambleToHex(QStringLiteral("pw"), settings.settingsKey);
     QCOMPARE(settings.USER_AUTO_PASSWORD_ENC, scrambled);
     QCOMPARE(row(1).at(6), scrambled);
@@ -287,7 +287,7 @@ void TestSettingsTable::autoLoginPassword()
 
     // Unchanged: the row is not written, so a pending change stays pending.
     settings.settingsModified = true;
-    QVERIFY(settings.setAutoLoginPassword(result, m_db, QStringLiteral("pw")));
+    QVERIFY(settings.updateAutoLoginPassword(result, m_db, QStringLiteral("pw")));
     QVERIFY(settings.settingsModified);
 }
 

@@ -125,7 +125,7 @@ QSharedPointer<TUser> TestDrillLevels::readUser(int userNum)
     auto user = QSharedPointer<TUser>::create();
     user->USER_NUM = userNum;
     TTaskResult result;
-    if (!user->readByNumber(TUserList::UserRows, result, m_seed->database())
+    if (!TUserList::readOne(*user, TUserList::UserRows, result, m_seed->database())
         || !user->loadProgress(result, m_seed->database()))
         qWarning("%s", qPrintable(result.fullText()));
     return user;

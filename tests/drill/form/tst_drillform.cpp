@@ -3,6 +3,7 @@
 #include "admin/frmadminsoundpic.h"
 #include "core/base/taskresult.h"
 #include "core/helpsystem.h"
+#include "data/db/userpassword.h"
 #include "data/settings/programsettings.h"
 #include "drill/form/drillform.h"
 #include "drill/instruments/drillbuttonbox.h"
@@ -73,7 +74,7 @@ private:
 
 namespace {
 
-const QString adminPassword = QStringLiteral("Fifth-Circle-7");
+const QString drillPassword = QStringLiteral("Fifth-Circle-7");
 constexpr int middleC = 60;
 // The stand-in help viewer is a process of its own; on a busy machine it
 // may take a while to pass a command on.
@@ -117,7 +118,7 @@ void TestDrillForm::initTestCase()
 {
     formTopic->makesForms = true;
     m_savedSettings = *TProgramSettings::instance();
-    QVERIFY(TProgramSettings::instance()->setAdminPassword(adminPassword));
+    TProgramSettings::instance()->drillInformationPasswordHash = TUserPassword::hash(drillPassword);
 }
 
 void TestDrillForm::cleanupTestCase()
@@ -384,8 +385,8 @@ void TestDrillForm::drillInformationKeepsTheFormOpen_data()
     QTest::addColumn<QStringList>("information");
 
     const QStringList shown{QStringLiteral("Drill Information|The fifth.")};
-    QTest::newRow("right password, no end") << adminPassword << false << shown;
-    QTest::newRow("right password, time-out") << adminPassword << true << shown;
+    QTest::newRow("right password, no end") << drillPassword << false << shown;
+    QTest::newRow("right password, time-out") << drillPassword << true << shown;
     QTest::newRow("cancelled, time-out") << QString() << true << QStringList();
 }
 
@@ -478,14 +479,14 @@ void TestDrillForm::soundSettingsKeepTheFormOpen()
         opened = true;
         activeDuringTheDialog = form->questionActive;
         dialogParent = dialog->parentWidget();
-        hostsTheSoundPage = qobject_cast<TfrmAdminSoundPic *>(dialog->page()) != nullptr;
+        hostsTheSoundPage = qobject_cast<TfrmAdminSoundPic *>(dialog->hosted()) != nullptr;
         if (endDuringTheDialog) {
             closable = fixture.runner.endQuestion(TDrillForm::EntryTimeOut);
             QTest::qWait(50);
             openUnderTheDialog = form->isVisible() && form->endReasons.isEmpty();
         }
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
-                          Qt::LeftButton);
+        // As the title bar's close button closes it.
+        dialog->close();
     });
     QTest::mouseClick(toolbar.findChild<QToolButton *>(QStringLiteral("speakerButton")),
                       Qt::LeftButton);

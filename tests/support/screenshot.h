@@ -1,0 +1,13 @@
+#ifndef TESTS_SUPPORT_SCREENSHOT_H
+#define TESTS_SUPPORT_SCREENSHOT_H
+
+#include <QString>
+
+class QWidget;
+
+// Grabs the widget as it is drawn now into the build's screenshots folder,
+// as <name>-<platform>.png, for people to look at; false when it could not
+// be written.
+bool saveScreenshot(QWidget *widget, const QString &name);
+
+#endif // TESTS_SUPPORT_SCREENSHOT_H
