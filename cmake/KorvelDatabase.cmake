@@ -76,6 +76,31 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
+# The modulation recordings: tools/makemodulations sets every progression
+# of resources/modulations/modulations.txt in four parts, metres and
+# textures as listings, makemidi turns them into MIDI files (the rhythm
+# styles' script serves any folder of listings), and makedatabase binds
+# each into C_MODULATION_MIDI.MIDIFILE_BLOB by its MODULATION_ID and FILE_ID.
+korvel_add_host_tool(makemodulations "${PROJECT_SOURCE_DIR}/tools/makemodulations.cpp")
+target_link_libraries(makemodulations PRIVATE Qt5::Core)
+set(modulation_source "${PROJECT_SOURCE_DIR}/resources/modulations/modulations.txt")
+set(modulation_listings "${CMAKE_BINARY_DIR}/database/modulations/listings")
+set(modulation_folder "${CMAKE_BINARY_DIR}/database/modulations/midi")
+set(modulation_stamp "${CMAKE_BINARY_DIR}/database/modulations/modulations.stamp")
+add_custom_command(
+  OUTPUT "${modulation_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${modulation_listings}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${modulation_folder}"
+  COMMAND $<TARGET_FILE:makemodulations> "${modulation_source}" "${modulation_listings}"
+  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+          "-DLISTING_FOLDER=${modulation_listings}" "-DMIDI_FOLDER=${modulation_folder}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${modulation_stamp}"
+  DEPENDS makemodulations makemidi "${modulation_source}"
+          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMENT "Writing the modulation recordings"
+  VERBATIM)
+
 # The cadence pieces: tools/makecadences writes every piece of
 # resources/cadences/cadences.txt as MusicXML with the program's writer,
 # and makedatabase binds each into C_CADENCE_MIDI_FILES.XML_BLOB by its
@@ -111,9 +136,11 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
+          --modulations "${modulation_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
+          "${modulation_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

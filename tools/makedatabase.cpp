@@ -7,7 +7,8 @@
 // Usage: makedatabase <output file> [--symbol-pictures <folder>]
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
-//                     [--cadence-notation <folder>] <script>...
+//                     [--cadence-notation <folder>]
+//                     [--modulations <folder>] <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
@@ -16,7 +17,9 @@
 // rhythm-style folder every row of C_RHYTHMSTYLE takes the MIDI file
 // named by its MIDIFILE_NAME into its MIDIFILE_BLOB column; with a cadence
 // folder every row of C_CADENCE_MIDI_FILES takes the MusicXML file named by
-// its FILENAME into its XML_BLOB column.
+// its FILENAME into its XML_BLOB column; with a modulation folder every row
+// of C_MODULATION_MIDI takes the MIDI file
+// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -42,12 +45,14 @@ const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
 const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
 const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
 const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
+const QString modulationsOption = QStringLiteral("--modulations");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
 struct BlobFiles
 {
     QString table;
+    // A column, or an expression of the row's columns.
     QString keyColumn;
     QString blobColumn;
     QString fileName; // %1: the key
@@ -67,6 +72,10 @@ const BlobFiles rhythmStyleFiles{QStringLiteral("C_RHYTHMSTYLE"), QStringLiteral
 const BlobFiles cadenceNotation{QStringLiteral("C_CADENCE_MIDI_FILES"), QStringLiteral("FILENAME"),
                                 QStringLiteral("XML_BLOB"), QStringLiteral("%1"),
                                 QStringLiteral("No notation for cadence %1")};
+const BlobFiles modulationFiles{QStringLiteral("C_MODULATION_MIDI"),
+                                QStringLiteral("MODULATION_ID || '_' || FILE_ID"),
+                                QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("modulation_%1.mid"),
+                                QStringLiteral("No recording for modulation %1")};
 
 // The folder given for each blob option; empty for an option not given.
 struct BlobFolders
@@ -75,6 +84,7 @@ struct BlobFolders
     QString polyrhythms;
     QString rhythmStyles;
     QString cadences;
+    QString modulations;
 };
 
 // Binds every row's file into its blob column; empty on success.
@@ -148,6 +158,8 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
             error = bindFiles(database, rhythmStyleFiles, folders.rhythmStyles);
         if (error.isEmpty() && !folders.cadences.isEmpty())
             error = bindFiles(database, cadenceNotation, folders.cadences);
+        if (error.isEmpty() && !folders.modulations.isEmpty())
+            error = bindFiles(database, modulationFiles, folders.modulations);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -162,7 +174,7 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
-                   "[--cadence-notation <folder>] <script>...\n",
+                   "[--cadence-notation <folder>] [--modulations <folder>] <script>...\n",
                    stderr);
         return 2;
     }
@@ -171,7 +183,8 @@ int main(int argc, char *argv[])
     const QList<QPair<QString, QString *>> options{{symbolPicturesOption, &folders.pictures},
                                                    {polyrhythmNotationOption, &folders.polyrhythms},
                                                    {rhythmStylesOption, &folders.rhythmStyles},
-                                                   {cadenceNotationOption, &folders.cadences}};
+                                                   {cadenceNotationOption, &folders.cadences},
+                                                   {modulationsOption, &folders.modulations}};
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
         for (const auto &option : options) {
