@@ -59,6 +59,8 @@
 #include "topics/melody/vscatopic.h"
 #include "topics/melody/vsigsindrill.h"
 #include "topics/melody/vsigsintopic.h"
+#include "topics/modulation/vmoddrill.h"
+#include "topics/modulation/vmodtopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vnotrecdrill.h"
@@ -342,6 +344,11 @@ const RightAnswer rightAnswers[] = {
          auto &cadences = static_cast<TVCadDrill &>(drill);
          cadences.firstAnswer = cadences.firstCorrect;
          cadences.secondAnswer = cadences.secondCorrect;
+     }},
+    {TVModTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &modulation = static_cast<TVModDrill &>(drill);
+         modulation.chosenIndex = modulation.correctIndex;
      }},
 };
 
