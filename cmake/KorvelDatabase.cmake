@@ -101,6 +101,30 @@ add_custom_command(
   COMMENT "Writing the modulation recordings"
   VERBATIM)
 
+# The song-form extracts: tools/makesongforms writes every extract of
+# resources/songforms/songforms.txt as a listing, its sections on tracks
+# and channels 1 to 4, makemidi turns them into MIDI files, and
+# makedatabase binds each into C_SONG_FORM_MIDI.MIDI_BLOB by its MIDI_NAME.
+korvel_add_host_tool(makesongforms "${PROJECT_SOURCE_DIR}/tools/makesongforms.cpp")
+target_link_libraries(makesongforms PRIVATE Qt5::Core)
+set(song_form_source "${PROJECT_SOURCE_DIR}/resources/songforms/songforms.txt")
+set(song_form_listings "${CMAKE_BINARY_DIR}/database/songforms/listings")
+set(song_form_folder "${CMAKE_BINARY_DIR}/database/songforms/midi")
+set(song_form_stamp "${CMAKE_BINARY_DIR}/database/songforms/songforms.stamp")
+add_custom_command(
+  OUTPUT "${song_form_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${song_form_listings}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${song_form_folder}"
+  COMMAND $<TARGET_FILE:makesongforms> "${song_form_source}" "${song_form_listings}"
+  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+          "-DLISTING_FOLDER=${song_form_listings}" "-DMIDI_FOLDER=${song_form_folder}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${song_form_stamp}"
+  DEPENDS makesongforms makemidi "${song_form_source}"
+          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMENT "Writing the song-form extracts"
+  VERBATIM)
+
 # The cadence pieces: tools/makecadences writes every piece of
 # resources/cadences/cadences.txt as MusicXML with the program's writer,
 # and makedatabase binds each into C_CADENCE_MIDI_FILES.XML_BLOB by its
@@ -137,10 +161,11 @@ add_custom_command(
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
           --modulations "${modulation_folder}"
+          --song-forms "${song_form_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
-          "${modulation_stamp}"
+          "${modulation_stamp}" "${song_form_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

@@ -8,7 +8,8 @@
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
-//                     [--modulations <folder>] <script>...
+//                     [--modulations <folder>] [--song-forms <folder>]
+//                     <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
@@ -19,7 +20,9 @@
 // folder every row of C_CADENCE_MIDI_FILES takes the MusicXML file named by
 // its FILENAME into its XML_BLOB column; with a modulation folder every row
 // of C_MODULATION_MIDI takes the MIDI file
-// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column.
+// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column;
+// with a song-form folder every plain row of C_SONG_FORM_MIDI takes the MIDI
+// file named by its MIDI_NAME into its MIDI_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -46,6 +49,7 @@ const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation")
 const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
 const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
 const QString modulationsOption = QStringLiteral("--modulations");
+const QString songFormsOption = QStringLiteral("--song-forms");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
@@ -57,6 +61,8 @@ struct BlobFiles
     QString blobColumn;
     QString fileName; // %1: the key
     QString missingFile; // %1: the key
+    // The rows that take a file; empty for every row.
+    QString condition = QString();
 };
 
 const BlobFiles symbolPictures{QStringLiteral("C_SYMBOL"), QStringLiteral("SYMBOL_NUM"),
@@ -76,6 +82,10 @@ const BlobFiles modulationFiles{QStringLiteral("C_MODULATION_MIDI"),
                                 QStringLiteral("MODULATION_ID || '_' || FILE_ID"),
                                 QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("modulation_%1.mid"),
                                 QStringLiteral("No recording for modulation %1")};
+const BlobFiles songFormFiles{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
+                              QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
+                              QStringLiteral("No recording for song form %1"),
+                              QStringLiteral(" WHERE IS_JAZZ = 0")};
 
 // The folder given for each blob option; empty for an option not given.
 struct BlobFolders
@@ -85,6 +95,7 @@ struct BlobFolders
     QString rhythmStyles;
     QString cadences;
     QString modulations;
+    QString songForms;
 };
 
 // Binds every row's file into its blob column; empty on success.
@@ -94,7 +105,7 @@ QString bindFiles(QSqlDatabase database, const BlobFiles &files, const QString &
         return database.lastError().text();
     QList<QVariant> keys;
     QSqlQuery select(database);
-    if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(files.keyColumn, files.table)))
+    if (!select.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(files.keyColumn, files.table, files.condition)))
         return select.lastError().text();
     while (select.next())
         keys.append(select.value(0));
@@ -160,6 +171,8 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
             error = bindFiles(database, cadenceNotation, folders.cadences);
         if (error.isEmpty() && !folders.modulations.isEmpty())
             error = bindFiles(database, modulationFiles, folders.modulations);
+        if (error.isEmpty() && !folders.songForms.isEmpty())
+            error = bindFiles(database, songFormFiles, folders.songForms);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -174,7 +187,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
-                   "[--cadence-notation <folder>] [--modulations <folder>] <script>...\n",
+                   "[--cadence-notation <folder>] [--modulations <folder>] "
+                   "[--song-forms <folder>] <script>...\n",
                    stderr);
         return 2;
     }
@@ -184,7 +198,8 @@ int main(int argc, char *argv[])
                                                    {polyrhythmNotationOption, &folders.polyrhythms},
                                                    {rhythmStylesOption, &folders.rhythmStyles},
                                                    {cadenceNotationOption, &folders.cadences},
-                                                   {modulationsOption, &folders.modulations}};
+                                                   {modulationsOption, &folders.modulations},
+                                                   {songFormsOption, &folders.songForms}};
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
         for (const auto &option : options) {

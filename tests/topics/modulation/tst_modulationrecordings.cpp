@@ -4,6 +4,7 @@
 #include "theory/catalogues/modulation.h"
 #include "theory/midifile/smf.h"
 #include "theory/musicconstants.h"
+#include "theory/timesigdata.h"
 
 #include <QMap>
 #include <QSet>
@@ -52,6 +53,19 @@ QMap<int, Onset> onsets(const TSMF &file)
             onset.bass = event.firstData();
     }
     return out;
+}
+
+// The number of bars up to the end of the last note.
+int barsSounding(const TSMF &file)
+{
+    int end = 0;
+    for (int i = 0; i < file.eventCount(); ++i) {
+        const TSMFEvent event = file.event(i);
+        if (event.type == TSMFEvent::evNoteOff || (event.type == TSMFEvent::evNoteOn && event.secondData() == 0))
+            end = qMax(end, int(event.tick));
+    }
+    const int barTicks = TTimeSigData::timeSigItem(file.timeSig()).barTicks;
+    return (end + barTicks - 1) / barTicks;
 }
 
 } // namespace
@@ -106,8 +120,8 @@ void TestModulationRecordings::recordingModulates()
     QCOMPARE(modulation->readMidi(file, m_seed->database(), fileId), QString());
     QVERIFY(file.timeSig() != TTimeSigClass::tsNone);
     QVERIFY(file.tempo() > 0);
-    QVERIFY2(file.barCount() >= fewestBars && file.barCount() <= mostBars,
-             qPrintable(QString::number(file.barCount())));
+    const int bars = barsSounding(file);
+    QVERIFY2(bars >= fewestBars && bars <= mostBars, qPrintable(QString::number(bars)));
     // The two parts the result page shows.
     QVERIFY(!file.toMusicString(false, {1}, true, 0).isEmpty());
     QVERIFY(!file.toMusicString(false, {bassTrack}, true, 0).isEmpty());
