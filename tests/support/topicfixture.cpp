@@ -11,6 +11,7 @@
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/cadencemidifilelist.h"
+#include "theory/catalogues/songformdata.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
@@ -39,6 +40,8 @@
 #include "topics/chords/vcluchotopic.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprotopic.h"
+#include "topics/form/vfordrill.h"
+#include "topics/form/vfortopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -350,12 +353,18 @@ const RightAnswer rightAnswers[] = {
          auto &modulation = static_cast<TVModDrill &>(drill);
          modulation.chosenIndex = modulation.correctIndex;
      }},
+    {TVForTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &form = static_cast<TVForDrill &>(drill);
+         form.chosenChoice = form.correctChoice;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the cadence pieces, the melody material and the harmony data.
+// the cadence pieces, the song-form extracts, the melody material and the
+// harmony data.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -366,7 +375,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
         || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
         || !rhythmStyles().load(result, database)
-        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database))
+        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database)
+        || !loadSongForms(songForms(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);
