@@ -20,7 +20,8 @@
 // modulation_<id>_<file number>.txt. Track 1 holds the soprano, track 2
 // the bass and track 3 the alto and tenor, all on the piano.
 
-#include "listinglines.h"
+#include "listingtool.h"
+#include "notenametext.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,32 +111,6 @@ const QVector<Metre> &metres()
 
 enum Texture { Block, Pulse, LowBass, TextureCount };
 
-// The semitones of a note name (a letter with '#' or 'b') above the C of
-// its octave, -1 or 12 for Cb and B#; used counts the characters read.
-// Returns INT_MIN for no note name.
-int noteOffsetOf(const QString &text, int &used)
-{
-    static const QString letters = QStringLiteral("C.D.EF.G.A.B");
-    used = 0;
-    if (text.isEmpty() || text.at(0) == QLatin1Char('.'))
-        return INT_MIN;
-    const int letter = int(letters.indexOf(text.at(0)));
-    if (letter < 0)
-        return INT_MIN;
-    used = 1;
-    if (text.size() > 1 && (text.at(1) == QLatin1Char('#') || text.at(1) == QLatin1Char('b'))) {
-        used = 2;
-        return letter + (text.at(1) == QLatin1Char('#') ? 1 : -1);
-    }
-    return letter;
-}
-
-int pitchClassOf(const QString &text, int &used)
-{
-    const int offset = noteOffsetOf(text, used);
-    return offset == INT_MIN ? -1 : (offset + kSemitonesPerOctave) % kSemitonesPerOctave;
-}
-
 bool parseChord(const QString &text, Chord &chord)
 {
     static const QMap<QString, QVector<int>> qualities{{QString(), {0, 4, 7}},
@@ -146,12 +121,12 @@ bool parseChord(const QString &text, Chord &chord)
     if (parts.size() != 2)
         return false;
     int used = 0;
-    chord.root = pitchClassOf(parts.first(), used);
+    chord.root = noteNamePitchClass(parts.first(), used);
     const auto quality = qualities.constFind(parts.first().mid(used));
     if (chord.root < 0 || quality == qualities.constEnd())
         return false;
     chord.intervals = *quality;
-    const int bassOffset = noteOffsetOf(parts.last(), used);
+    const int bassOffset = noteNameOffset(parts.last(), used);
     bool number = false;
     const int octave = parts.last().mid(used).toInt(&number);
     if (bassOffset == INT_MIN || !number)
@@ -350,7 +325,7 @@ bool ModulationWriter::readModulation(const QStringList &fields)
     bool valid = fields.size() == 6;
     m_id = valid ? fields.value(1).toInt(&valid) : -1;
     int used = 0;
-    m_targetTonic = pitchClassOf(fields.value(4), used);
+    m_targetTonic = noteNamePitchClass(fields.value(4), used);
     m_targetMajor = fields.value(5) == QLatin1String("major");
     const bool modes = (fields.value(3) == QLatin1String("major") || fields.value(3) == QLatin1String("minor"))
         && (m_targetMajor || fields.value(5) == QLatin1String("minor"));
@@ -455,10 +430,9 @@ bool ModulationWriter::writeRecording(const QVector<Chord> &chords, const QVecto
     }
     out.flush();
 
-    QFile output(QDir(m_folder).filePath(QStringLiteral("modulation_%1_%2.txt").arg(m_id).arg(file)));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text)
-        || output.write(listing.toUtf8()) != listing.toUtf8().size())
-        return fail(QStringLiteral("cannot write %1").arg(output.fileName()));
+    const QString path = QDir(m_folder).filePath(QStringLiteral("modulation_%1_%2.txt").arg(m_id).arg(file));
+    if (!writeListingFile(path, listing))
+        return fail(QStringLiteral("cannot write %1").arg(path));
     return true;
 }
 
@@ -466,22 +440,5 @@ bool ModulationWriter::writeRecording(const QVector<Chord> &chords, const QVecto
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: makemodulations <modulation source> <output folder>\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", argv[1]);
-        return 1;
-    }
-    ModulationWriter writer(folder);
-    int line = 0;
-    if (!readListingLines(file, line, [&writer](const QStringList &fields) { return writer.readLine(fields); })
-        || !writer.finish()) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], line, writer.error().toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    return runListingWriter<ModulationWriter>(argc, argv, "makemodulations <modulation source> <output folder>");
 }

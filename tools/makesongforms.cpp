@@ -25,7 +25,8 @@
 // accompaniment is a bass on the strong beats and the chord on the others.
 // An extract must last 30 to 60 seconds. It is written as <name>.txt.
 
-#include "listinglines.h"
+#include "listingtool.h"
+#include "notenametext.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,16 +117,10 @@ bool parseChord(const QString &text, Chord &chord)
                                                       {QStringLiteral("7"), {0, 4, 7, 10}},
                                                       {QStringLiteral("m7"), {0, 3, 7, 10}},
                                                       {QStringLiteral("dim"), {0, 3, 6}}};
-    static const QString letters = QStringLiteral("C.D.EF.G.A.B");
-    if (text.isEmpty() || text.at(0) == QLatin1Char('.') || letters.indexOf(text.at(0)) < 0)
+    int at = 0;
+    chord.root = noteNamePitchClass(text, at);
+    if (chord.root < 0)
         return false;
-    int at = 1;
-    chord.root = int(letters.indexOf(text.at(0)));
-    if (text.size() > 1 && (text.at(1) == QLatin1Char('#') || text.at(1) == QLatin1Char('b'))) {
-        chord.root += text.at(1) == QLatin1Char('#') ? 1 : -1;
-        at = 2;
-    }
-    chord.root = modulo(chord.root);
     const auto quality = qualities.constFind(text.mid(at));
     if (quality == qualities.constEnd())
         return false;
@@ -455,9 +450,9 @@ bool SongFormWriter::finish()
             return fail(QStringLiteral("%1 has nothing on channel 1").arg(m_name));
     }
     out.flush();
-    QFile file(QDir(m_folder).filePath(m_name + QStringLiteral(".txt")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(listing.toUtf8()) != listing.toUtf8().size())
-        return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    const QString path = QDir(m_folder).filePath(m_name + QStringLiteral(".txt"));
+    if (!writeListingFile(path, listing))
+        return fail(QStringLiteral("cannot write %1").arg(path));
     m_name.clear();
     return true;
 }
@@ -466,22 +461,5 @@ bool SongFormWriter::finish()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: makesongforms <song-form source> <output folder>\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", argv[1]);
-        return 1;
-    }
-    SongFormWriter writer(folder);
-    int line = 0;
-    if (!readListingLines(file, line, [&writer](const QStringList &fields) { return writer.readLine(fields); })
-        || !writer.finish()) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], line, writer.error().toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    return runListingWriter<SongFormWriter>(argc, argv, "makesongforms <song-form source> <output folder>");
 }

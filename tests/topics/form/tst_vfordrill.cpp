@@ -75,6 +75,7 @@ private slots:
     void seededLevelsAskTheirForms_data();
     void seededLevelsAskTheirForms();
     void fixedInstrumentOutsideTheListStillGivesFourSounds();
+    void bareExtractPlaysIn44AtNinety();
     void marking();
 
 private:
@@ -275,6 +276,30 @@ void TestVForDrill::fixedInstrumentOutsideTheListStillGivesFourSounds()
         QCOMPARE(sounds.first(), 100);
         QCOMPARE(QSet<int>(sounds.cbegin(), sounds.cend()).size(), sectionChannels);
     }
+}
+
+// Extracts without a time signature or a tempo play in 4/4 at 90, their
+// notes on channel 1 moved, those of channel 5 kept.
+void TestVForDrill::bareExtractPlaysIn44AtNinety()
+{
+    openCustom();
+    m_catalogueChanged = true;
+    // A crotchet C4 on channel 1 and one on channel 5, nothing else.
+    const QByteArray track = QByteArray::fromHex("00903c4060803c0000943c4060843c0000ff2f00");
+    QByteArray bare = QByteArray::fromHex("4d546864000000060000000100604d54726b000000");
+    bare.append(char(track.size())).append(track);
+    for (TSongForm *form : songForms().standardForms) {
+        for (TSongFormFile &file : form->files)
+            file.midiData = bare;
+    }
+    seedRandom(2);
+    QCOMPARE(drill()->generateQuestion(), QString());
+    QCOMPARE(drill()->questionSmf.timeSig(), int(TTimeSigClass::ts44));
+    QCOMPARE(drill()->questionSmf.tempo(), TVForDrill::defaultTempo);
+    const QList<Sounding> notes = noteOns(drill()->questionSmf);
+    QCOMPARE(notes.size(), 2);
+    for (const Sounding &note : notes)
+        QCOMPARE(note.key, note.channel == 1 ? 60 + drill()->transposition : 60);
 }
 
 // No choice, the right one and a wrong one: the texts, and a wrong choice
