@@ -76,54 +76,43 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
+# korvel_add_midi_listings(<name> <source>): the host tool tools/<name>.cpp
+# writes the listings of the source, makemidi turns each into a MIDI file of
+# <build>/database/<name>/midi, and <name>_folder and <name>_stamp name the
+# folder and the stamp of the step for the seed's command.
+function(korvel_add_midi_listings name source)
+  korvel_add_host_tool(${name} "${PROJECT_SOURCE_DIR}/tools/${name}.cpp")
+  target_link_libraries(${name} PRIVATE Qt5::Core)
+  set(listings "${CMAKE_BINARY_DIR}/database/${name}/listings")
+  set(folder "${CMAKE_BINARY_DIR}/database/${name}/midi")
+  set(stamp "${CMAKE_BINARY_DIR}/database/${name}/${name}.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${folder}"
+    COMMAND $<TARGET_FILE:${name}> "${source}" "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+            "-DLISTING_FOLDER=${listings}" "-DMIDI_FOLDER=${folder}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${name} makemidi "${source}" "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMENT "Writing the listings of ${name}"
+    VERBATIM)
+  set(${name}_folder "${folder}" PARENT_SCOPE)
+  set(${name}_stamp "${stamp}" PARENT_SCOPE)
+endfunction()
+
 # The modulation recordings: tools/makemodulations sets every progression
 # of resources/modulations/modulations.txt in four parts, metres and
-# textures as listings, makemidi turns them into MIDI files (the rhythm
-# styles' script serves any folder of listings), and makedatabase binds
-# each into C_MODULATION_MIDI.MIDIFILE_BLOB by its MODULATION_ID and FILE_ID.
-korvel_add_host_tool(makemodulations "${PROJECT_SOURCE_DIR}/tools/makemodulations.cpp")
-target_link_libraries(makemodulations PRIVATE Qt5::Core)
-set(modulation_source "${PROJECT_SOURCE_DIR}/resources/modulations/modulations.txt")
-set(modulation_listings "${CMAKE_BINARY_DIR}/database/modulations/listings")
-set(modulation_folder "${CMAKE_BINARY_DIR}/database/modulations/midi")
-set(modulation_stamp "${CMAKE_BINARY_DIR}/database/modulations/modulations.stamp")
-add_custom_command(
-  OUTPUT "${modulation_stamp}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${modulation_listings}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${modulation_folder}"
-  COMMAND $<TARGET_FILE:makemodulations> "${modulation_source}" "${modulation_listings}"
-  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
-          "-DLISTING_FOLDER=${modulation_listings}" "-DMIDI_FOLDER=${modulation_folder}"
-          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMAND "${CMAKE_COMMAND}" -E touch "${modulation_stamp}"
-  DEPENDS makemodulations makemidi "${modulation_source}"
-          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMENT "Writing the modulation recordings"
-  VERBATIM)
+# textures, and makedatabase binds each into C_MODULATION_MIDI.MIDIFILE_BLOB
+# by its MODULATION_ID and FILE_ID.
+korvel_add_midi_listings(makemodulations "${PROJECT_SOURCE_DIR}/resources/modulations/modulations.txt")
 
 # The song-form extracts: tools/makesongforms writes every extract of
-# resources/songforms/songforms.txt as a listing, its sections on tracks
-# and channels 1 to 4, makemidi turns them into MIDI files, and
-# makedatabase binds each into C_SONG_FORM_MIDI.MIDI_BLOB by its MIDI_NAME.
-korvel_add_host_tool(makesongforms "${PROJECT_SOURCE_DIR}/tools/makesongforms.cpp")
-target_link_libraries(makesongforms PRIVATE Qt5::Core)
-set(song_form_source "${PROJECT_SOURCE_DIR}/resources/songforms/songforms.txt")
-set(song_form_listings "${CMAKE_BINARY_DIR}/database/songforms/listings")
-set(song_form_folder "${CMAKE_BINARY_DIR}/database/songforms/midi")
-set(song_form_stamp "${CMAKE_BINARY_DIR}/database/songforms/songforms.stamp")
-add_custom_command(
-  OUTPUT "${song_form_stamp}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${song_form_listings}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${song_form_folder}"
-  COMMAND $<TARGET_FILE:makesongforms> "${song_form_source}" "${song_form_listings}"
-  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
-          "-DLISTING_FOLDER=${song_form_listings}" "-DMIDI_FOLDER=${song_form_folder}"
-          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMAND "${CMAKE_COMMAND}" -E touch "${song_form_stamp}"
-  DEPENDS makesongforms makemidi "${song_form_source}"
-          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMENT "Writing the song-form extracts"
-  VERBATIM)
+# resources/songforms/songforms.txt, its sections on tracks and channels 1
+# to 4, and makedatabase binds each into C_SONG_FORM_MIDI.MIDI_BLOB by its
+# MIDI_NAME.
+korvel_add_midi_listings(makesongforms "${PROJECT_SOURCE_DIR}/resources/songforms/songforms.txt")
 
 # The cadence pieces: tools/makecadences writes every piece of
 # resources/cadences/cadences.txt as MusicXML with the program's writer,
@@ -160,12 +149,12 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
-          --modulations "${modulation_folder}"
-          --song-forms "${song_form_folder}"
+          --modulations "${makemodulations_folder}"
+          --song-forms "${makesongforms_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
-          "${modulation_stamp}" "${song_form_stamp}"
+          "${makemodulations_stamp}" "${makesongforms_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

@@ -21,7 +21,7 @@
 // the bass and track 3 the alto and tenor, all on the piano.
 
 #include "listingtool.h"
-#include "notenametext.h"
+#include "chordtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,19 +113,12 @@ enum Texture { Block, Pulse, LowBass, TextureCount };
 
 bool parseChord(const QString &text, Chord &chord)
 {
-    static const QMap<QString, QVector<int>> qualities{{QString(), {0, 4, 7}},
-                                                      {QStringLiteral("m"), {0, 3, 7}},
-                                                      {QStringLiteral("7"), {0, 4, 7, 10}},
-                                                      {QStringLiteral("dim"), {0, 3, 6}}};
     const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() != 2)
+    // Triads and dominant sevenths: the voicing knows no other chords.
+    if (parts.size() != 2 || !parseChordText(parts.first(), chord.root, chord.intervals)
+        || (chord.intervals.size() > 3 && chord.intervals != QVector<int>{0, 4, 7, 10}))
         return false;
     int used = 0;
-    chord.root = noteNamePitchClass(parts.first(), used);
-    const auto quality = qualities.constFind(parts.first().mid(used));
-    if (chord.root < 0 || quality == qualities.constEnd())
-        return false;
-    chord.intervals = *quality;
     const int bassOffset = noteNameOffset(parts.last(), used);
     bool number = false;
     const int octave = parts.last().mid(used).toInt(&number);

@@ -27,7 +27,7 @@
 // m7, maj7, 6, m6, dim7 or m7b5.
 
 #include "listingtool.h"
-#include "notenametext.h"
+#include "chordtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,21 +85,7 @@ struct Groove
 
 bool parseChord(const QString &text, Chord &chord)
 {
-    static const QMap<QString, QVector<int>> qualities{
-        {QString(), {0, 4, 7}},         {QStringLiteral("m"), {0, 3, 7}},
-        {QStringLiteral("7"), {0, 4, 7, 10}}, {QStringLiteral("m7"), {0, 3, 7, 10}},
-        {QStringLiteral("maj7"), {0, 4, 7, 11}}, {QStringLiteral("6"), {0, 4, 7, 9}},
-        {QStringLiteral("m6"), {0, 3, 7, 9}}, {QStringLiteral("dim7"), {0, 3, 6, 9}},
-        {QStringLiteral("m7b5"), {0, 3, 6, 10}}};
-    int at = 0;
-    chord.root = noteNamePitchClass(text, at);
-    if (chord.root < 0)
-        return false;
-    const auto quality = qualities.constFind(text.mid(at));
-    if (quality == qualities.constEnd())
-        return false;
-    chord.intervals = *quality;
-    return true;
+    return parseChordText(text, chord.root, chord.intervals);
 }
 
 class StyleWriter

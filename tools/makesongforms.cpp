@@ -16,8 +16,7 @@
 //       '/', repeating over the first seven bars (1 whole, 2 half, 4
 //       crotchet, 8 quaver, 16 semiquaver, '.' dotted, joined by '-'); the
 //       eighth bar is one note on the last chord's root, the cadence.
-//       Chords are a root A..G with '#' or 'b' and a quality: none (major),
-//       m, 7, m7 or dim.
+//       Chords are symbols of tools/chordtext.h.
 //   variation <letter> <channel> <theme letter> divide|minor|running
 //       the theme again with each note divided into two, in the tonic
 //       minor, or over a running accompaniment.
@@ -26,7 +25,7 @@
 // An extract must last 30 to 60 seconds. It is written as <name>.txt.
 
 #include "listingtool.h"
-#include "notenametext.h"
+#include "chordtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,20 +111,7 @@ int modulo(int value)
 
 bool parseChord(const QString &text, Chord &chord)
 {
-    static const QMap<QString, QVector<int>> qualities{{QString(), {0, 4, 7}},
-                                                      {QStringLiteral("m"), {0, 3, 7}},
-                                                      {QStringLiteral("7"), {0, 4, 7, 10}},
-                                                      {QStringLiteral("m7"), {0, 3, 7, 10}},
-                                                      {QStringLiteral("dim"), {0, 3, 6}}};
-    int at = 0;
-    chord.root = noteNamePitchClass(text, at);
-    if (chord.root < 0)
-        return false;
-    const auto quality = qualities.constFind(text.mid(at));
-    if (quality == qualities.constEnd())
-        return false;
-    chord.intervals = *quality;
-    return true;
+    return parseChordText(text, chord.root, chord.intervals);
 }
 
 // Note values as ticks: "4", "8.", "16"; 0 for none.
