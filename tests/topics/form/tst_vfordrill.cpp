@@ -56,6 +56,26 @@ QList<int> programs(const TSMF &file)
     return out;
 }
 
+// Whether the file holds the notes of one of the form's extracts, each
+// moved by the transposition.
+bool holdsAnExtract(const TSongForm &form, const TSMF &file, int transposition)
+{
+    const QList<Sounding> after = noteOns(file);
+    for (const TSongFormFile &extract : form.files) {
+        TSMF original;
+        if (!original.readBlob(extract.midiData).isEmpty())
+            return false;
+        const QList<Sounding> before = noteOns(original);
+        bool same = before.size() == after.size();
+        for (int i = 0; i < before.size() && same; ++i)
+            same = after.at(i).tick == before.at(i).tick
+                && after.at(i).key == qBound(0, before.at(i).key + transposition, 127);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The form topic over the seeded extracts: its registration and level
@@ -76,6 +96,7 @@ private slots:
     void seededLevelsAskTheirForms();
     void fixedInstrumentOutsideTheListStillGivesFourSounds();
     void bareExtractPlaysIn44AtNinety();
+    void bothSoundOptionsGiveEither();
     void marking();
 
 private:
@@ -240,22 +261,7 @@ void TestVForDrill::seededLevelsAskTheirForms()
         transpositions.insert(transposition);
 
         // The notes of one of the form's extracts, each moved.
-        bool matches = false;
-        for (const TSongFormFile &file : form->files) {
-            TSMF original;
-            QCOMPARE(original.readBlob(file.midiData), QString());
-            const QList<Sounding> before = noteOns(original);
-            const QList<Sounding> after = noteOns(drill()->questionSmf);
-            if (before.size() != after.size())
-                continue;
-            matches = true;
-            for (int i = 0; i < before.size() && matches; ++i)
-                matches = after.at(i).tick == before.at(i).tick
-                    && after.at(i).key == qBound(0, before.at(i).key + transposition, 127);
-            if (matches)
-                break;
-        }
-        QVERIFY(matches);
+        QVERIFY(holdsAnExtract(*form, drill()->questionSmf, transposition));
     }
     QCOMPARE(played.size(), allowed.size());
     QCOMPARE(sameSounds.size(), seeded->instrumentDiff && seeded->instrumentSame ? 2 : 1);
@@ -302,6 +308,23 @@ void TestVForDrill::bareExtractPlaysIn44AtNinety()
         QCOMPARE(note.key, note.channel == 1 ? 60 + drill()->transposition : 60);
 }
 
+// With both sound options a question has one sound or four, each often.
+void TestVForDrill::bothSoundOptionsGiveEither()
+{
+    openCustom();
+    level()->instrumentSame = true;
+    seedRandom(12);
+    int same = 0;
+    const int questions = 60;
+    for (int question = 0; question < questions; ++question) {
+        QCOMPARE(drill()->generateQuestion(), QString());
+        const QSet<int> sounds(drill()->partInstruments.cbegin(), drill()->partInstruments.cend());
+        QVERIFY(sounds.size() == 1 || sounds.size() == sectionChannels);
+        same += sounds.size() == 1 ? 1 : 0;
+    }
+    QVERIFY(same > questions / 4 && same < questions * 3 / 4);
+}
+
 // No choice, the right one and a wrong one: the texts, and a wrong choice
 // loads an extract of the chosen form in the same sounds and key.
 void TestVForDrill::marking()
@@ -321,7 +344,7 @@ void TestVForDrill::marking()
                                           .arg(drill()->formChoices.at(drill()->correctChoice)->name(),
                                                drill()->formChoices.at(wrong)->name()));
     QCOMPARE(programs(drill()->answerSmf), programs(drill()->questionSmf));
-    QVERIFY(noteOns(drill()->answerSmf).size() > 0);
+    QVERIFY(holdsAnExtract(*drill()->formChoices.at(wrong), drill()->answerSmf, drill()->transposition));
 
     std::unique_ptr<QWidget> widget(drill()->createResultWidget(nullptr));
     auto *page = qobject_cast<TResultForm *>(widget.get());
