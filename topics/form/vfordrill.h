@@ -3,6 +3,7 @@
 
 #include "data/topics/drill.h"
 #include "theory/midifile/smf.h"
+#include "theory/musicconstants.h"
 
 #include <QList>
 
@@ -21,7 +22,7 @@ class TVForDrill : public TDrill
 
 public:
     static constexpr int sectionChannels = 4;
-    static constexpr int mostTransposition = 12;
+    static constexpr int mostTransposition = Music::SemitonesPerOctave;
     // An extract without a tempo plays at this one.
     static constexpr int defaultTempo = 90;
 
