@@ -1,11 +1,9 @@
-#include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
-#include "support/sounddevicelists.h"
+#include "support/seededformsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -83,43 +81,34 @@ private:
     void open(int levelDefNum);
     void showQuestion();
 
-    std::unique_ptr<SoundDeviceLists> m_devices;
+    std::unique_ptr<SeededFormSession> m_session;
     RecordingMidiOutput *m_output = nullptr;
-    std::unique_ptr<TopicFixture> m_fixture;
     TVForDrill *m_drill = nullptr;
     TVForDrillForm *m_form = nullptr;
 };
 
 void TestVForDrillForm::cleanup()
 {
-    TAudioSystem::instance()->stopAll();
-    m_fixture.reset();
+    m_session.reset();
     m_form = nullptr;
     m_drill = nullptr;
-    m_devices.reset();
     m_output = nullptr;
 }
 
 void TestVForDrillForm::open(int levelDefNum)
 {
-    m_devices = std::make_unique<SoundDeviceLists>();
-    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
-    TAudioSystem::instance()->openMidiOutput(nullptr);
-    m_fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
-    QVERIFY(m_fixture);
-    m_drill = qobject_cast<TVForDrill *>(m_fixture->drill.get());
-    m_form = qobject_cast<TVForDrillForm *>(m_fixture->form());
+    m_session = std::make_unique<SeededFormSession>(topicNum, levelDefNum);
+    QVERIFY(m_session->isValid());
+    m_output = m_session->output;
+    m_drill = qobject_cast<TVForDrill *>(m_session->fixture->drill.get());
+    m_form = qobject_cast<TVForDrillForm *>(m_session->form);
     QVERIFY(m_drill && m_form);
     QCOMPARE(m_form->objectName(), QStringLiteral("TVForDrillForm"));
-    seedRandom(quint32(levelDefNum));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestVForDrillForm::showQuestion()
 {
-    TTaskResult result;
-    QVERIFY2(m_form->startQuestion(result), qPrintable(result.fullText()));
+    QVERIFY(m_session->startQuestion());
 }
 
 // Two forms show two buttons in form order; a level of five shows all,

@@ -1,11 +1,9 @@
-#include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midiplay.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
-#include "support/sounddevicelists.h"
+#include "support/seededformsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -84,44 +82,35 @@ private:
     void open(int levelDefNum);
     void showQuestionWhere(const std::function<bool(const TVModDrill &)> &wanted);
 
-    std::unique_ptr<SoundDeviceLists> m_devices;
+    std::unique_ptr<SeededFormSession> m_session;
     RecordingMidiOutput *m_output = nullptr;
-    std::unique_ptr<TopicFixture> m_fixture;
     TVModDrill *m_drill = nullptr;
     TVModDrillForm *m_form = nullptr;
 };
 
 void TestVModDrillForm::cleanup()
 {
-    TAudioSystem::instance()->stopAll();
-    m_fixture.reset();
+    m_session.reset();
     m_form = nullptr;
     m_drill = nullptr;
-    m_devices.reset();
     m_output = nullptr;
 }
 
 void TestVModDrillForm::open(int levelDefNum)
 {
-    m_devices = std::make_unique<SoundDeviceLists>();
-    m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
-    TAudioSystem::instance()->openMidiOutput(nullptr);
-    m_fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
-    QVERIFY(m_fixture);
-    m_drill = qobject_cast<TVModDrill *>(m_fixture->drill.get());
-    m_form = qobject_cast<TVModDrillForm *>(m_fixture->form());
+    m_session = std::make_unique<SeededFormSession>(topicNum, levelDefNum);
+    QVERIFY(m_session->isValid());
+    m_output = m_session->output;
+    m_drill = qobject_cast<TVModDrill *>(m_session->fixture->drill.get());
+    m_form = qobject_cast<TVModDrillForm *>(m_session->form);
     QVERIFY(m_drill && m_form);
     QCOMPARE(m_form->objectName(), QStringLiteral("TVModDrillForm"));
-    seedRandom(quint32(levelDefNum));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestVModDrillForm::showQuestionWhere(const std::function<bool(const TVModDrill &)> &wanted)
 {
     for (int tries = 0; tries < 200; ++tries) {
-        TTaskResult result;
-        QVERIFY2(m_form->startQuestion(result), qPrintable(result.fullText()));
+        QVERIFY(m_session->startQuestion());
         if (wanted(*m_drill))
             return;
     }
