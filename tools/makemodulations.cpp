@@ -67,6 +67,12 @@ constexpr int kMinorThirdDoubled = 3;
 constexpr int kUnresolvedLeadingNote = 20;
 constexpr int kUnresolvedSeventh = 20;
 constexpr int kSopranoLeap = 3;
+// A melody that stands still is dull: a repeated soprano note costs this.
+constexpr int kSopranoRepeat = 3;
+// Rising three semitones onto a major chord's third is, in a minor key, the
+// augmented second from the sixth degree to the leading note.
+constexpr int kAugmentedSecond = 30;
+constexpr int kAugmentedSecondStep = 3;
 constexpr int kSopranoOutOfPlace = 1;
 constexpr int kFinalSopranoNotTonic = 8;
 constexpr int kSopranoLeapLimit = 5;
@@ -210,6 +216,8 @@ int moveCost(const Chord &from, const Voicing &a, const Chord &to, const Voicing
         cost += std::abs(b[size_t(v)] - a[size_t(v)]);
     if (std::abs(b[0] - a[0]) > kSopranoLeapLimit)
         cost += kSopranoLeap;
+    if (b[0] == a[0])
+        cost += kSopranoRepeat;
     // A dominant's third rises to the next root a fourth above, its seventh
     // falls by step.
     const bool resolving = (to.root - from.root + kSemitonesPerOctave) % kSemitonesPerOctave == 5;
@@ -220,6 +228,8 @@ int moveCost(const Chord &from, const Voicing &a, const Chord &to, const Voicing
             cost += kUnresolvedLeadingNote;
         if (tone == 3 && (step > -1 || step < -2))
             cost += kUnresolvedSeventh;
+        if (step == kAugmentedSecondStep && to.majorThird() && to.toneOf(b[size_t(v)]) == 1)
+            cost += kAugmentedSecond;
     }
     return cost;
 }
