@@ -77,6 +77,44 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
+# korvel_add_midi_listings(<name> <source>): the host tool tools/<name>.cpp
+# writes the listings of the source, makemidi turns each into a MIDI file of
+# <build>/database/<name>/midi, and <name>_folder and <name>_stamp name the
+# folder and the stamp of the step for the seed's command.
+function(korvel_add_midi_listings name source)
+  korvel_add_host_tool(${name} "${PROJECT_SOURCE_DIR}/tools/${name}.cpp")
+  target_link_libraries(${name} PRIVATE Qt5::Core)
+  set(listings "${CMAKE_BINARY_DIR}/database/${name}/listings")
+  set(folder "${CMAKE_BINARY_DIR}/database/${name}/midi")
+  set(stamp "${CMAKE_BINARY_DIR}/database/${name}/${name}.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${folder}"
+    COMMAND $<TARGET_FILE:${name}> "${source}" "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+            "-DLISTING_FOLDER=${listings}" "-DMIDI_FOLDER=${folder}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${name} makemidi "${source}" "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMENT "Writing the listings of ${name}"
+    VERBATIM)
+  set(${name}_folder "${folder}" PARENT_SCOPE)
+  set(${name}_stamp "${stamp}" PARENT_SCOPE)
+endfunction()
+
+# The modulation recordings: tools/makemodulations sets every progression
+# of resources/modulations/modulations.txt in four parts, metres and
+# textures, and makedatabase binds each into C_MODULATION_MIDI.MIDIFILE_BLOB
+# by its MODULATION_ID and FILE_ID.
+korvel_add_midi_listings(makemodulations "${PROJECT_SOURCE_DIR}/resources/modulations/modulations.txt")
+
+# The song-form extracts: tools/makesongforms writes every extract of
+# resources/songforms/songforms.txt, its sections on tracks and channels 1
+# to 4, and makedatabase binds each into C_SONG_FORM_MIDI.MIDI_BLOB by its
+# MIDI_NAME.
+korvel_add_midi_listings(makesongforms "${PROJECT_SOURCE_DIR}/resources/songforms/songforms.txt")
+
 # The cadence pieces: tools/makecadences writes every piece of
 # resources/cadences/cadences.txt as MusicXML with the program's writer,
 # and makedatabase binds each into C_CADENCE_MIDI_FILES.XML_BLOB by its
@@ -109,25 +147,7 @@ add_custom_command(
 # listings, makemidi turns them into MIDI files, and makedatabase binds
 # each into C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by
 # its name.
-korvel_add_host_tool(makejazzbackings "${PROJECT_SOURCE_DIR}/tools/makejazzbackings.cpp")
-target_link_libraries(makejazzbackings PRIVATE Qt5::Core)
-set(jazz_source "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
-set(jazz_listings "${CMAKE_BINARY_DIR}/database/jazz/listings")
-set(jazz_folder "${CMAKE_BINARY_DIR}/database/jazz/midi")
-set(jazz_stamp "${CMAKE_BINARY_DIR}/database/jazz/jazz.stamp")
-add_custom_command(
-  OUTPUT "${jazz_stamp}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_listings}"
-  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_folder}"
-  COMMAND $<TARGET_FILE:makejazzbackings> "${jazz_source}" "${jazz_listings}"
-  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
-          "-DLISTING_FOLDER=${jazz_listings}" "-DMIDI_FOLDER=${jazz_folder}"
-          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMAND "${CMAKE_COMMAND}" -E touch "${jazz_stamp}"
-  DEPENDS makejazzbackings makemidi "${jazz_source}"
-          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
-  COMMENT "Writing the jazz backings and form recordings"
-  VERBATIM)
+korvel_add_midi_listings(makejazzbackings "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
 
 add_custom_command(
   OUTPUT "${seed_file}"
@@ -137,11 +157,13 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
-          --jazz-recordings "${jazz_folder}"
+          --jazz-recordings "${makejazzbackings_folder}"
+          --modulations "${makemodulations_folder}"
+          --song-forms "${makesongforms_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
-          "${jazz_stamp}"
+          "${makejazzbackings_stamp}" "${makemodulations_stamp}" "${makesongforms_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

@@ -8,7 +8,9 @@
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
-//                     [--jazz-recordings <folder>] <script>...
+//                     [--jazz-recordings <folder>]
+//                     [--modulations <folder>] [--song-forms <folder>]
+//                     <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
@@ -20,7 +22,11 @@
 // its FILENAME into its XML_BLOB column; with a jazz folder every row of
 // C_JAZCHOPRO_MIDI takes the MIDI file named by its MIDIFILE_NAME into its
 // MIDIFILE_BLOB column and every jazz row of C_SONG_FORM_MIDI the one named
-// by its MIDI_NAME into its MIDI_BLOB column.
+// by its MIDI_NAME into its MIDI_BLOB column; with a modulation folder every
+// row of C_MODULATION_MIDI takes the MIDI file
+// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column;
+// with a song-form folder every plain row of C_SONG_FORM_MIDI takes the MIDI
+// file named by its MIDI_NAME into its MIDI_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -47,12 +53,15 @@ const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation")
 const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
 const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
 const QString jazzRecordingsOption = QStringLiteral("--jazz-recordings");
+const QString modulationsOption = QStringLiteral("--modulations");
+const QString songFormsOption = QStringLiteral("--song-forms");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
 struct BlobFiles
 {
     QString table;
+    // A column, or an expression of the row's columns.
     QString keyColumn;
     QString blobColumn;
     QString fileName; // %1: the key
@@ -81,6 +90,14 @@ const BlobFiles jazzForms{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MI
                           QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
                           QStringLiteral("No recording for jazz form %1"),
                           QStringLiteral(" WHERE IS_JAZZ = 1")};
+const BlobFiles modulationFiles{QStringLiteral("C_MODULATION_MIDI"),
+                                QStringLiteral("MODULATION_ID || '_' || FILE_ID"),
+                                QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("modulation_%1.mid"),
+                                QStringLiteral("No recording for modulation %1")};
+const BlobFiles songFormFiles{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
+                              QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
+                              QStringLiteral("No recording for song form %1"),
+                              QStringLiteral(" WHERE IS_JAZZ = 0")};
 
 // The folder given for each blob option; empty for an option not given.
 struct BlobFolders
@@ -90,6 +107,8 @@ struct BlobFolders
     QString rhythmStyles;
     QString cadences;
     QString jazz;
+    QString modulations;
+    QString songForms;
 };
 
 // Binds every row's file into its blob column; empty on success.
@@ -167,6 +186,10 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
             error = bindFiles(database, jazzBackings, folders.jazz);
         if (error.isEmpty() && !folders.jazz.isEmpty())
             error = bindFiles(database, jazzForms, folders.jazz);
+        if (error.isEmpty() && !folders.modulations.isEmpty())
+            error = bindFiles(database, modulationFiles, folders.modulations);
+        if (error.isEmpty() && !folders.songForms.isEmpty())
+            error = bindFiles(database, songFormFiles, folders.songForms);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -181,7 +204,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
-                   "[--cadence-notation <folder>] [--jazz-recordings <folder>] <script>...\n",
+                   "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
+                   "[--modulations <folder>] [--song-forms <folder>] <script>...\n",
                    stderr);
         return 2;
     }
@@ -191,7 +215,9 @@ int main(int argc, char *argv[])
                                                    {polyrhythmNotationOption, &folders.polyrhythms},
                                                    {rhythmStylesOption, &folders.rhythmStyles},
                                                    {cadenceNotationOption, &folders.cadences},
-                                                   {jazzRecordingsOption, &folders.jazz}};
+                                                   {jazzRecordingsOption, &folders.jazz},
+                                                   {modulationsOption, &folders.modulations},
+                                                   {songFormsOption, &folders.songForms}};
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
         for (const auto &option : options) {
