@@ -1,17 +1,20 @@
+#include "core/helpsystem.h"
 #include "data/levels/levelstartnoterange.h"
+#include "data/settings/programsettings.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/frminputrangestartnote.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using N = TNoteNameClass;
 
@@ -29,9 +32,10 @@ TLevelStartNoteRange customRange(const TPitch &bottom, const TPitch &top)
     return range;
 }
 
-void clickOk(TfrmInputRangeStartNote *dialog)
+// Closing the window is the one way to accept the dialog.
+void closeWindow(TfrmInputRangeStartNote *dialog)
 {
-    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    dialog->close();
 }
 
 void clickRadio(QRadioButton *button)
@@ -42,13 +46,15 @@ void clickRadio(QRadioButton *button)
 } // namespace
 
 // The range and starting-note dialog: the range kinds, the live check and
-// its colours, and what OK and Cancel give back.
+// its colours, what a close gives back and that a dialog ended otherwise
+// gives nothing back.
 class TestFrmInputRangeStartNote : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void vocalRangeAcceptsAtOnce_data();
     void vocalRangeAcceptsAtOnce();
     void customThenFixed();
@@ -59,11 +65,21 @@ private slots:
     void cancelKeepsTheRange();
     void otherKindsPassThrough_data();
     void otherKindsPassThrough();
+    void helpShowsTheDialogsPage();
+
+private:
+    HelpViewerStandIn m_helpViewer;
 };
 
 void TestFrmInputRangeStartNote::initTestCase()
 {
     qRegisterMetaType<TNoteName>("TNoteName");
+    QVERIFY(m_helpViewer.install());
+}
+
+void TestFrmInputRangeStartNote::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
 }
 
 void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce_data()
@@ -96,7 +112,7 @@ void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce()
             && dialog->rangeTop()->selectedNote().isNone()
             && dialog->startNote()->selectedNote().isNone();
         error = dialog->errorMessage()->text();
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(disabled);
@@ -125,7 +141,7 @@ void TestFrmInputRangeStartNote::customThenFixed()
         clickRadio(dialog->startFixed());
         shownStart = dialog->startNote()->selectedNote();
         pickNoteOnStaff(dialog->startNote(), N::nnF, 5);
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(randomFirst);
@@ -152,9 +168,9 @@ void TestFrmInputRangeStartNote::fixedStartBelowTheBottom()
         pickNoteOnStaff(dialog->startNote(), N::nnA, 3);
         error = dialog->errorMessage()->text();
         startColour = dialog->startNote()->noteColour();
-        clickOk(dialog);
+        closeWindow(dialog);
         stayedOpen = dialog->isVisible();
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     const QString tooLow = "Your starting note is too LOW - it's out of range." + kSuffix;
@@ -175,7 +191,7 @@ void TestFrmInputRangeStartNote::randomStartDropsTheNote()
         pickNoteOnStaff(dialog->startNote(), N::nnE, 5);
         clickRadio(dialog->startRandom());
         pickNoteOnStaff(dialog->rangeTop(), N::nnG, 6);
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(!range.fixedStart);
@@ -231,7 +247,7 @@ void TestFrmInputRangeStartNote::rangeTooNarrow()
             pickNoteOnStaff(dialog->startNote(), N::nnG, 4);
         start = dialog->startNote()->noteColour();
         dialog->close();
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(shownInstructions, instructions);
@@ -249,7 +265,7 @@ void TestFrmInputRangeStartNote::cancelKeepsTheRange()
     const TLevelStartNoteRange before = range;
     onNextModal<TfrmInputRangeStartNote>([](TfrmInputRangeStartNote *dialog) {
         clickRadio(dialog->rangeVocal());
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(range.range, before.range);
@@ -292,7 +308,7 @@ void TestFrmInputRangeStartNote::otherKindsPassThrough()
         bottomShown = dialog->rangeBottom()->selectedNote();
         topShown = dialog->rangeTop()->selectedNote();
         pickersDisabled = !dialog->rangeBottom()->isEnabled() && !dialog->startGroup()->isEnabled();
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(bottomShown, shownBottom);
@@ -303,6 +319,18 @@ void TestFrmInputRangeStartNote::otherKindsPassThrough()
     QCOMPARE(range.range.top, shownTop);
     QVERIFY(!range.fixedStart);
     QVERIFY(range.startNote.isNone());
+}
+
+void TestFrmInputRangeStartNote::helpShowsTheDialogsPage()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TfrmInputRangeStartNote dialog(nullptr);
+    dialog.show();
+    QCOMPARE(clickHelpFor(&dialog, m_helpViewer, "/doc/general/input_range_startnote.html"),
+             QString());
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    const TfrmInputRangeStartNote without(nullptr);
+    QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
 }
 
 KORVEL_TEST_MAIN(TestFrmInputRangeStartNote)
