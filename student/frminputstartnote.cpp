@@ -81,7 +81,7 @@ void TfrmInputStartNote::closeEvent(QCloseEvent *event)
         TKorvelForm::closeEvent(event);
         return;
     }
-    const QString warning = m_selectNote->checkStartNote();
+    const QString warning = m_selectNote->checkSelected();
     if (!warning.isEmpty()) {
         showWarning(warning);
         event->ignore();

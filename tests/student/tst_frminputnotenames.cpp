@@ -2,7 +2,11 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -40,6 +44,7 @@ private slots:
     void okGivesTheTickedNamesInOrder();
     void okWithNothingTickedIsRefused();
     void onlyCancelEndsWithoutAnAnswer();
+    void pictureOnScreen();
 };
 
 void TestFrmInputNoteNames::eachLetterHasItsColumn()
@@ -149,6 +154,21 @@ void TestFrmInputNoteNames::onlyCancelEndsWithoutAnAnswer()
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterHelp);
     QCOMPARE(names, (QList<TNoteName>{N::nnC, N::nnE}));
+}
+
+
+// Under Xvfb, with the program's style sheet: every name and button whole.
+void TestFrmInputNoteNames::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmInputNoteNames dialog({N::nnC, N::nnFsh, N::nnBfl}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputnotenames")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputNoteNames)

@@ -9,7 +9,11 @@
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -52,6 +56,7 @@ private slots:
     void withoutTheVocalRangeEveryCloseIsChecked();
     void endedUnacceptedGivesNothingBack();
     void helpShowsTheDialogsPage();
+    void pictureOnScreen();
 
 private:
     HelpViewerStandIn m_helpViewer;
@@ -223,6 +228,24 @@ void TestFrmInputRange::helpShowsTheDialogsPage()
     TProgramSettings::instance()->helpCollectionInstalled = false;
     const TfrmInputRange without(nullptr);
     QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: a custom range shows its two
+// staves and every text whole.
+void TestFrmInputRange::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmInputRange dialog(nullptr);
+    dialog.loadRange(customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6)), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    shown << dialog.bottomNote() << dialog.topNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrange")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputRange)

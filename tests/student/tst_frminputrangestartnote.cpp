@@ -9,7 +9,11 @@
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -66,6 +70,7 @@ private slots:
     void otherKindsPassThrough_data();
     void otherKindsPassThrough();
     void helpShowsTheDialogsPage();
+    void pictureOnScreen();
 
 private:
     HelpViewerStandIn m_helpViewer;
@@ -331,6 +336,27 @@ void TestFrmInputRangeStartNote::helpShowsTheDialogsPage()
     TProgramSettings::instance()->helpCollectionInstalled = false;
     const TfrmInputRangeStartNote without(nullptr);
     QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: a custom range with a fixed
+// starting note shows its three staves and every text whole.
+void TestFrmInputRangeStartNote::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    range.fixedStart = true;
+    range.startNote = TPitch(N::nnG, 4);
+    TfrmInputRangeStartNote dialog(nullptr);
+    dialog.loadRange(range);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    shown << dialog.rangeBottom() << dialog.rangeTop() << dialog.startNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrangestartnote")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputRangeStartNote)

@@ -9,7 +9,11 @@
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,6 +55,7 @@ private slots:
     void withTextGivesTheMusicString_data();
     void withTextGivesTheMusicString();
     void helpShowsTheDialogsPage();
+    void pictureOnScreen();
 
 private:
     HelpViewerStandIn m_helpViewer;
@@ -187,6 +192,23 @@ void TestFrmInputStartNote::helpShowsTheDialogsPage()
     TProgramSettings::instance()->helpCollectionInstalled = false;
     const TfrmInputStartNote without(fifthsInTwoOctaves(false, TPitch()), nullptr);
     QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: the staff with its note and
+// every text whole.
+void TestFrmInputStartNote::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmInputStartNote dialog(fifthsInTwoOctaves(true, TPitch(N::nnG, 4)), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    shown << dialog.selectNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputstartnote")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputStartNote)

@@ -3,10 +3,14 @@
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
 
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -87,6 +91,7 @@ private slots:
     void closingProvesARhythmCanBeMade_data();
     void closingProvesARhythmCanBeMade();
     void tupletFilterHidesWithoutUnticking();
+    void pictureOnScreen();
 };
 
 void TestLevelEditRhythmFragments::initTestCase()
@@ -236,6 +241,23 @@ void TestLevelEditRhythmFragments::tupletFilterHidesWithoutUnticking()
     QVERIFY(table->isRowHidden(firstTriplet));
     QVERIFY(dialog.close());
     QCOMPARE(dialog.chosen, QList<int>{table->item(firstTriplet, 0)->data(Qt::UserRole).toInt()});
+}
+
+
+// Under Xvfb, with the program's style sheet: the seed's fragments of 4/4
+// as lines of notation, the filter and the caption whole.
+void TestLevelEditRhythmFragments::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TLevelEditRhythmFragments dialog(fourFourGenerator(), false, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    shown << dialog.findChild<QTableWidget *>(QStringLiteral("fragments"));
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("leveleditrhythmfragments")));
 }
 
 KORVEL_TEST_MAIN(TestLevelEditRhythmFragments)

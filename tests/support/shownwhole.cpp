@@ -1,5 +1,11 @@
 #include "support/shownwhole.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
@@ -19,4 +25,19 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
                 .arg(least.height());
     }
     return QString();
+}
+
+QList<const QWidget *> visibleTextWidgets(const QWidget *root)
+{
+    QList<const QWidget *> widgets;
+    for (const QWidget *child : root->findChildren<QWidget *>()) {
+        if (!child->isVisible())
+            continue;
+        if (qobject_cast<const QLabel *>(child) || qobject_cast<const QAbstractButton *>(child)
+            || qobject_cast<const QLineEdit *>(child)
+            || qobject_cast<const QAbstractSpinBox *>(child)
+            || qobject_cast<const QComboBox *>(child) || qobject_cast<const QGroupBox *>(child))
+            widgets.append(child);
+    }
+    return widgets;
 }

@@ -11,4 +11,9 @@ class QWidget;
 // size and least size; empty when every one is shown whole.
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
 
+// The visible labels, buttons, line edits, spin boxes, combo boxes and
+// group boxes inside root: the parts of a dialog whose text must show
+// whole.
+QList<const QWidget *> visibleTextWidgets(const QWidget *root);
+
 #endif // TESTS_SUPPORT_SHOWNWHOLE_H
