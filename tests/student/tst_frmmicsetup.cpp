@@ -183,6 +183,7 @@ private slots:
     void singlePitchShowsEachNoteAlone();
     void exerciseStopsAfterItsNotes_data();
     void exerciseStopsAfterItsNotes();
+    void inputStoppedByItselfStartsAgain();
     void replayStopsTheRecordingFirst();
     void closingWritesTheSettings_data();
     void closingWritesTheSettings();
@@ -485,6 +486,29 @@ void TestFrmMicSetup::exerciseStopsAfterItsNotes()
     QVERIFY(!dialog.isListening());
     QVERIFY(!setup.microphone->isRecording);
     QCOMPARE(startButton(dialog)->text(), QStringLiteral("Start"));
+    dialog.close();
+}
+
+// A sound input that stops recording by itself ends the listening too, so
+// that Start opens it again.
+void TestFrmMicSetup::inputStoppedByItselfStartsAgain()
+{
+    SingingFormSetup setup;
+    QVERIFY(setup.isValid());
+    TProgramSettings::instance()->mic_input_device = setup.microphone->name;
+    TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
+    dialog.show();
+    chooseExercise(dialog, TfrmMicSetup::Chord);
+    QTest::mouseClick(startButton(dialog), Qt::LeftButton);
+    QVERIFY(setup.microphone->isRecording);
+    // The device gives up on its own.
+    setup.microphone->stop();
+    QVERIFY(!dialog.isListening());
+    QCOMPARE(startButton(dialog)->text(), QStringLiteral("Start"));
+    QTest::mouseClick(startButton(dialog), Qt::LeftButton);
+    QVERIFY(setup.microphone->isRecording);
+    QVERIFY(dialog.isListening());
+    QCOMPARE(startButton(dialog)->text(), QStringLiteral("Restart"));
     dialog.close();
 }
 
