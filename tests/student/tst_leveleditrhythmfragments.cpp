@@ -91,6 +91,7 @@ private slots:
     void closingProvesARhythmCanBeMade_data();
     void closingProvesARhythmCanBeMade();
     void tupletFilterHidesWithoutUnticking();
+    void pictureOnScreen_data();
     void pictureOnScreen();
 };
 
@@ -244,20 +245,34 @@ void TestLevelEditRhythmFragments::tupletFilterHidesWithoutUnticking()
 }
 
 
+void TestLevelEditRhythmFragments::pictureOnScreen_data()
+{
+    QTest::addColumn<bool>("tupletMode");
+    QTest::newRow("rhythm fragments") << false;
+    QTest::newRow("tuplet fragments") << true;
+}
+
 // Under Xvfb, with the program's style sheet: the seed's fragments of 4/4
-// as lines of notation, the filter and the caption whole.
+// as lines of notation, the caption and, for tuplets, the filter whole.
 void TestLevelEditRhythmFragments::pictureOnScreen()
 {
+    QFETCH(bool, tupletMode);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
-    TLevelEditRhythmFragments dialog(fourFourGenerator(), false, nullptr);
+    TRhythmGenerator generator = fourFourGenerator();
+    if (tupletMode)
+        generator.listTupletFragments();
+    TLevelEditRhythmFragments dialog(generator, tupletMode, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QList<const QWidget *> shown = visibleTextWidgets(&dialog);
     shown << dialog.findChild<QTableWidget *>(QStringLiteral("fragments"));
+    if (tupletMode)
+        shown << dialog.findChild<QCheckBox *>(QStringLiteral("tupletFilter"));
     QCOMPARE(widgetNotShownWhole(shown), QString());
-    QVERIFY(saveScreenshot(&dialog, QStringLiteral("leveleditrhythmfragments")));
+    QVERIFY(saveScreenshot(&dialog, tupletMode ? QStringLiteral("leveleditrhythmfragments-tuplets")
+                                               : QStringLiteral("leveleditrhythmfragments")));
 }
 
 KORVEL_TEST_MAIN(TestLevelEditRhythmFragments)
