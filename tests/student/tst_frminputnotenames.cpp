@@ -166,7 +166,7 @@ void TestFrmInputNoteNames::pictureOnScreen()
     TfrmInputNoteNames dialog({N::nnC, N::nnFsh, N::nnBfl}, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
     QCOMPARE(widgetNotShownWhole(shown), QString());
     QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputnotenames")));
 }

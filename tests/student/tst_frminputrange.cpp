@@ -242,7 +242,7 @@ void TestFrmInputRange::pictureOnScreen()
     dialog.loadRange(customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6)), true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
     shown << dialog.bottomNote() << dialog.topNote();
     QCOMPARE(widgetNotShownWhole(shown), QString());
     QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrange")));

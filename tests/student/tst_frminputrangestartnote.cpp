@@ -353,7 +353,7 @@ void TestFrmInputRangeStartNote::pictureOnScreen()
     dialog.loadRange(range);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
     shown << dialog.rangeBottom() << dialog.rangeTop() << dialog.startNote();
     QCOMPARE(widgetNotShownWhole(shown), QString());
     QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrangestartnote")));

@@ -205,7 +205,7 @@ void TestFrmInputStartNote::pictureOnScreen()
     TfrmInputStartNote dialog(fifthsInTwoOctaves(true, TPitch(N::nnG, 4)), nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
     shown << dialog.selectNote();
     QCOMPARE(widgetNotShownWhole(shown), QString());
     QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputstartnote")));

@@ -266,7 +266,7 @@ void TestLevelEditRhythmFragments::pictureOnScreen()
     TLevelEditRhythmFragments dialog(generator, tupletMode, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QList<const QWidget *> shown = visibleTextWidgets(&dialog);
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
     shown << dialog.findChild<QTableWidget *>(QStringLiteral("fragments"));
     if (tupletMode)
         shown << dialog.findChild<QCheckBox *>(QStringLiteral("tupletFilter"));

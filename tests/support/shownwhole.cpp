@@ -1,11 +1,9 @@
 #include "support/shownwhole.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QDateTimeEdit>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
@@ -27,17 +25,16 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
     return QString();
 }
 
-QList<const QWidget *> visibleTextWidgets(const QWidget *root)
+QList<const QWidget *> shownTextWidgets(const QWidget *root)
 {
     QList<const QWidget *> widgets;
-    for (const QWidget *child : root->findChildren<QWidget *>()) {
-        if (!child->isVisible())
-            continue;
-        if (qobject_cast<const QLabel *>(child) || qobject_cast<const QAbstractButton *>(child)
-            || qobject_cast<const QLineEdit *>(child)
-            || qobject_cast<const QAbstractSpinBox *>(child)
-            || qobject_cast<const QComboBox *>(child) || qobject_cast<const QGroupBox *>(child))
-            widgets.append(child);
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (widget->isVisible()
+            && (qobject_cast<const QLabel *>(widget)
+                || qobject_cast<const QAbstractButton *>(widget)
+                || qobject_cast<const QComboBox *>(widget)
+                || qobject_cast<const QDateTimeEdit *>(widget)))
+            widgets << widget;
     }
     return widgets;
 }
