@@ -88,7 +88,8 @@ public:
     static QString testFilterClause(const QString &alias, const QString &countryCode, int appNum,
                                     int userNum);
     // The courses and tests in which the user has results, by sort key and
-    // name, with their stored names.
+    // name, with their stored names; of the built-in ones only those the
+    // cloud login's program entry allows.
     static bool coursesWithResults(TTaskResult &result, const QSqlDatabase &database,
                                    TIntTextList &out, int userNum);
     static bool testsWithResults(TTaskResult &result, const QSqlDatabase &database,

@@ -17,6 +17,9 @@ const QString userKeyColumn = QStringLiteral("USER_NUM");
 // Security level 2 checks every login; 3 logs one stored user in at once.
 constexpr int securityLoginRequired = 2;
 constexpr int securityAutomaticLogin = 3;
+// A cloud student's results are kept for this many days before the student
+// may no longer be deleted.
+constexpr int storedResultsDays = 7;
 
 } // namespace
 
@@ -127,6 +130,23 @@ bool TUser::hasHigherAccessThan(int accessLevel) const
     const int securityLevel = TProgramSettings::instance()->SECURITY_LEVEL;
     return (securityLevel == securityLoginRequired || securityLevel == securityAutomaticLogin)
            && USER_ACCESS > accessLevel;
+}
+
+bool TUser::isLoggedInUser(int loggedInUserNum) const
+{
+    return TProgramSettings::instance()->SECURITY_LEVEL == securityLoginRequired
+           && USER_NUM == loggedInUserNum;
+}
+
+bool TUser::hasStoredResultsBefore(const QDateTime &cutOff) const
+{
+    return TProgramSettings::instance()->cloudMode() && USER_ACCESS == Student
+           && !FIRST_RESULT_TIME.isNull() && FIRST_RESULT_TIME < cutOff;
+}
+
+QDateTime TUser::storedResultsCutOff()
+{
+    return QDateTime::currentDateTime().addDays(-storedResultsDays);
 }
 
 QString TUser::check() const

@@ -62,6 +62,14 @@ public:
     // Whether the user outranks the level while logins are checked
     // (security level 2, or 3 with its automatic login).
     bool hasHigherAccessThan(int accessLevel) const;
+    // Whether this is the user logged in while logins are checked
+    // (security level 2).
+    bool isLoggedInUser(int loggedInUserNum) const;
+    // A cloud student whose results have been kept since before the cut-off
+    // is not deleted: the school's records go back to that first result.
+    bool hasStoredResultsBefore(const QDateTime &cutOff) const;
+    // The cut-off of that rule: a week before now.
+    static QDateTime storedResultsCutOff();
 
     // Empty when the record may be stored, else what is missing.
     QString check() const;

@@ -53,8 +53,10 @@ public:
     int systemAdministratorCount(int appNum) const;
     void removeClass(int classNum);
 
-    // Writes the students to a CSV file in UTF-8, ordered by login name;
-    // the number of students written, or -1 with the reason in result.
+    // Writes every student to a CSV file in UTF-8 with a byte-order mark,
+    // ordered by login name, a class or voice that is not on file left
+    // empty; the number of students written, or -1 with the reason in
+    // result.
     static int exportStudents(TTaskResult &result, const QSqlDatabase &database,
                               const QString &fileName, int mode);
 

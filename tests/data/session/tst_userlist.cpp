@@ -35,8 +35,8 @@ QByteArray TestUserList::fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// Three students in two classes; left out are a teacher, a student of a
-// class that is not there and one of a voice that is not there.
+// Five students in two classes, one of a class and one of a voice that
+// are not there, and a teacher, whom the export leaves out.
 void TestUserList::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
@@ -65,13 +65,14 @@ void TestUserList::cleanupTestCase()
     m_seed.reset();
 }
 
-// UTF-8 without a byte-order mark although the test runs under LANG=C.
+// UTF-8 with a byte-order mark although the test runs under LANG=C;
+// every student, a class or voice that is not on file left empty.
 void TestUserList::exportMatchesTheGoldenFile()
 {
     const QString path = m_folder.filePath(QStringLiteral("full.csv"));
     TTaskResult result;
     QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport),
-             3);
+             5);
     const QString golden = QCoreApplication::applicationDirPath()
                            + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/csv/students-export.csv");
     QCOMPARE(fileBytes(path), fileBytes(golden));
@@ -81,9 +82,10 @@ void TestUserList::exportOfLoginAndClassOnly()
 {
     const QString path = m_folder.filePath(QStringLiteral("short.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, 0), 4);
-    QCOMPARE(fileBytes(path), QByteArray("LOGIN_NAME,CLASS_NAME\nANN,Choir\nODD,Choir\n"
-                                         "ZO\xc3\x8b,Default Class\nbob,Choir\n"));
+    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, 0), 5);
+    QCOMPARE(fileBytes(path), QByteArray("\xef\xbb\xbfLOGIN_NAME,CLASS_NAME\nANN,Choir\n"
+                                         "LOST,\"\"\nODD,Choir\nZO\xc3\x8b,Default Class\n"
+                                         "bob,Choir\n"));
 }
 
 void TestUserList::exportToAFullDiskFails()
@@ -154,7 +156,7 @@ void TestUserList::formulasAreExportedAsText()
     const int written =
         TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport);
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 16")).isEmpty());
-    QCOMPARE(written, 4);
+    QCOMPARE(written, 6);
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     QCOMPARE(lines.value(1), QByteArray("'-EVE,Choir,\"'=HYPERLINK(\"\"http://x\"\")\",'@SUM(A1),"
                                         "'+1,Soprano,A-1"));
