@@ -92,8 +92,8 @@ QString TCourseList::testFilterClause(const QString &alias, const QString &count
     return visibilityClause(alias, alias + key, countryCode, appNum, userNum);
 }
 
-bool TCourseList::coursesWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                     TIntTextList &out, int userNum)
+bool TCourseList::coursesDoneBy(TTaskResult &result, const QSqlDatabase &database,
+                                TIntTextList &out, int userNum)
 {
     const TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
     return readCoursesWithResults(result, database, out, userNum,
@@ -101,8 +101,8 @@ bool TCourseList::coursesWithResults(TTaskResult &result, const QSqlDatabase &da
                                   program.courseFilterSql(QStringLiteral("t.course_num")));
 }
 
-bool TCourseList::testsWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                   TIntTextList &out, int userNum)
+bool TCourseList::testsDoneBy(TTaskResult &result, const QSqlDatabase &database,
+                              TIntTextList &out, int userNum)
 {
     const TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
     return readCoursesWithResults(result, database, out, userNum, QStringLiteral("cu.TEST_NUM"),

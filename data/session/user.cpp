@@ -37,7 +37,7 @@ TUser *TUser::createNew(int userNum, int classNum)
     return user;
 }
 
-int TUser::nextUserNumber(TTaskResult &result, const QSqlDatabase &database)
+int TUser::newUserNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     return query.getTableKey(result, userTable);
@@ -45,7 +45,7 @@ int TUser::nextUserNumber(TTaskResult &result, const QSqlDatabase &database)
 
 bool TUser::insertNew(TTaskResult &result, const QSqlDatabase &database)
 {
-    USER_NUM = nextUserNumber(result, database);
+    USER_NUM = newUserNumber(result, database);
     if (USER_NUM <= 0)
         return false;
     modified = false;
@@ -125,7 +125,7 @@ bool TUser::isStudent() const
     return !deleted && USER_ACCESS == Student;
 }
 
-bool TUser::hasHigherAccessThan(int accessLevel) const
+bool TUser::outranks(int accessLevel) const
 {
     const int securityLevel = TProgramSettings::instance()->SECURITY_LEVEL;
     return (securityLevel == securityLoginRequired || securityLevel == securityAutomaticLogin)

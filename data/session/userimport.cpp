@@ -52,7 +52,7 @@ QString TUserImport::parseHeader()
         return tr("File is empty.");
     QString message;
     for (const QString &field : splitCsvLine(lines.first())) {
-        const int kind = columnKind(field);
+        const int kind = columnOf(field);
         columns << kind;
         if (kind < 0 && message.isEmpty())
             message = tr("Unknown column header '%1'.").arg(field);
@@ -66,7 +66,7 @@ QString TUserImport::parseHeader()
     return QString();
 }
 
-QStringList TUserImport::columnNames() const
+QStringList TUserImport::headerLabels() const
 {
     QStringList names;
     for (int kind : columns)
@@ -74,7 +74,7 @@ QStringList TUserImport::columnNames() const
     return names;
 }
 
-int TUserImport::columnKind(const QString &header)
+int TUserImport::columnOf(const QString &header)
 {
     const QString upper = header.toUpper();
     for (int kind = 0; kind < columnKindCount; ++kind) {
@@ -266,7 +266,7 @@ bool TUserImport::storeLine(TTaskResult &result, const QSqlDatabase &database, c
     if (passwordHash.isEmpty())
         user.newPassword = line.texts[Password];
 
-    user.USER_NUM = TUser::nextUserNumber(result, database);
+    user.USER_NUM = TUser::newUserNumber(result, database);
     if (user.USER_NUM < 1)
         return false;
     user.isNew = true;

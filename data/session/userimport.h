@@ -57,7 +57,7 @@ public:
     bool readFile(TTaskResult &result, const QString &fileName);
     // Empty when the header is usable, else what is wrong with it.
     QString parseHeader();
-    QStringList columnNames() const;
+    QStringList headerLabels() const;
     // Inserts the users; true when every data line was inserted or skipped,
     // false with nothing inserted otherwise.
     bool import(TTaskResult &result, const QSqlDatabase &database,
@@ -70,7 +70,7 @@ public:
 
     // The kind of a header in any letter case; the export's CLASS_NAME and
     // VOICE_NAME are CLASS and VOICE. -1 for no kind.
-    static int columnKind(const QString &header);
+    static int columnOf(const QString &header);
     static QString columnName(int kind);
     static bool isCloudOnlyColumn(int kind);
 

@@ -195,7 +195,7 @@ int TUserList::indexOfUser(int userNum) const
     return -1;
 }
 
-int TUserList::duplicateLoginIndex(int userNum) const
+int TUserList::findOtherUserNamed(int userNum) const
 {
     const TUser *user = findUser(userNum);
     if (!user)
@@ -245,7 +245,7 @@ bool TUserList::classMembershipChanged() const
     return false;
 }
 
-bool TUserList::hasStudentWithApplication(int appNum) const
+bool TUserList::hasStudentFor(int appNum) const
 {
     for (const TUser *user : *this) {
         if (user->isStudent() && user->applications.contains(appNum))
@@ -254,7 +254,7 @@ bool TUserList::hasStudentWithApplication(int appNum) const
     return false;
 }
 
-TUser *TUserList::firstSystemAdministrator(int appNum) const
+TUser *TUserList::findAdministrator(int appNum) const
 {
     for (TUser *user : *this) {
         if (!user->deleted && user->USER_ACCESS == TUser::SystemAdministrator
@@ -281,8 +281,8 @@ void TUserList::removeClass(int classNum)
         user->removeClass(classNum);
 }
 
-int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
-                              const QString &fileName, int mode)
+int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
+                         const QString &fileName, int mode)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

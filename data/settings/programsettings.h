@@ -166,6 +166,10 @@ public:
     TNamingPreferences namingPreferences() const;
     TChoProSymbolStyle chordProgressionSymbolStyle() const;
     bool loginWithoutLti() const;
+    // Whether the program was started from a learning-platform launch, and
+    // that launch's parameters.
+    bool ltiLaunched() const { return cloudHasLtiData; }
+    const TLtiLaunchInfo &ltiLaunchInfo() const { return cloudLtiLaunch; }
     // Whether the program offers help pages at all: not in Chinese, and not
     // when a cloud login's program entry withholds them.
     bool helpAllowed() const;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!import.readFile(result, path))
         return 0;
     const QString headerMessage = import.parseHeader();
-    fuzzCheck(import.columnNames().count() == import.columns.count(),
+    fuzzCheck(import.headerLabels().count() == import.columns.count(),
               "one name per header column");
     if (!headerMessage.isEmpty())
         return 0;

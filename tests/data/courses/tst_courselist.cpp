@@ -230,10 +230,10 @@ void TestCourseList::coursesAndTestsWithResults()
 {
     TTaskResult result;
     TIntTextList out{TIntText(1, QStringLiteral("stale"))};
-    QVERIFY2(TCourseList::coursesWithResults(result, database(), out, studentNum),
+    QVERIFY2(TCourseList::coursesDoneBy(result, database(), out, studentNum),
              qPrintable(result.fullText()));
     QCOMPARE(out, (TIntTextList{TIntText(ownCourse, QStringLiteral("Zed"))}));
-    QVERIFY(TCourseList::testsWithResults(result, database(), out, studentNum));
+    QVERIFY(TCourseList::testsDoneBy(result, database(), out, studentNum));
     QCOMPARE(out, (TIntTextList{TIntText(ownTest, QStringLiteral("Quiz"))}));
 
     // A cloud login whose program entry has content packs lists, of the
@@ -246,16 +246,16 @@ void TestCourseList::coursesAndTestsWithResults()
                 .isEmpty());
     TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
     const TCloudProgramEntry before = program;
-    QVERIFY(TCourseList::coursesWithResults(result, database(), out, studentNum));
+    QVERIFY(TCourseList::coursesDoneBy(result, database(), out, studentNum));
     QCOMPARE(out.count(), 2);
     program.contentPackNames = QStringLiteral("starter");
-    QVERIFY2(TCourseList::coursesWithResults(result, database(), out, studentNum),
+    QVERIFY2(TCourseList::coursesDoneBy(result, database(), out, studentNum),
              qPrintable(result.fullText()));
     QCOMPARE(out, (TIntTextList{TIntText(ownCourse, QStringLiteral("Zed"))}));
     program.allowedCourses = {builtInCourse};
-    QVERIFY(TCourseList::coursesWithResults(result, database(), out, studentNum));
+    QVERIFY(TCourseList::coursesDoneBy(result, database(), out, studentNum));
     QCOMPARE(out.count(), 2);
-    QVERIFY(TCourseList::testsWithResults(result, database(), out, studentNum));
+    QVERIFY(TCourseList::testsDoneBy(result, database(), out, studentNum));
     QCOMPARE(out, (TIntTextList{TIntText(ownTest, QStringLiteral("Quiz"))}));
     program = before;
     QVERIFY(m_seed->exec(QStringLiteral("delete from G_COURSE_USER where COURSE_USER_NUM = 3"))

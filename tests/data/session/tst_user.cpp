@@ -300,8 +300,8 @@ void TestUser::higherAccessUnderEverySecurityLevel()
     TProgramSettings::setInstance(settings);
     TUser administrator;
     administrator.USER_ACCESS = TUser::Administrator;
-    QCOMPARE(administrator.hasHigherAccessThan(TUser::Teacher), higher);
-    QVERIFY(!administrator.hasHigherAccessThan(TUser::Administrator));
+    QCOMPARE(administrator.outranks(TUser::Teacher), higher);
+    QVERIFY(!administrator.outranks(TUser::Administrator));
 }
 
 // A cloud student whose first result is older than the cut-off a week
@@ -664,9 +664,9 @@ void TestUser::queriesByLoginName()
     QVERIFY(users.read(result, seed.database(), 0, false, TUserList::allParts, nullptr));
     QCOMPARE(users.count(), 2);
     users.findUser(second)->LOGIN_NAME = QStringLiteral("EVE");
-    QCOMPARE(users.duplicateLoginIndex(second), users.indexOfUser(first));
+    QCOMPARE(users.findOtherUserNamed(second), users.indexOfUser(first));
     users.findUser(first)->deleted = true;
-    QCOMPARE(users.duplicateLoginIndex(second), -1);
+    QCOMPARE(users.findOtherUserNamed(second), -1);
 }
 
 void TestUser::progressAndFirstResultTime()
@@ -746,7 +746,7 @@ void TestUser::clearingPracticeResultsOfOneUser()
              qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
              QStringList{QString::number(second)});
-    QVERIFY2(TUser::clearTestResult(result, second, 4, seed.database()),
+    QVERIFY2(TUser::clearSingleTestResults(result, second, 4, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_COURSE_USER")),
              QStringList{QString::number(first)});

@@ -106,7 +106,7 @@ void TestUserImport::header()
     QCOMPARE(import.parseHeader(), QStringLiteral("File is empty."));
     import.lines = QStringList{header};
     QCOMPARE(import.parseHeader(), message);
-    QCOMPARE(import.columnNames(), names);
+    QCOMPARE(import.headerLabels(), names);
 }
 
 void TestUserImport::lineRules_data()
@@ -302,7 +302,7 @@ void TestUserImport::exportedStudentsReadBackIntoAnEmptySchool()
     QTemporaryDir folder;
     const QString exported = folder.filePath(QStringLiteral("students.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, school.database(), exported,
+    QCOMPARE(TUserList::exportCsv(result, school.database(), exported,
                                        TUserList::fullExport),
              3);
 

@@ -71,7 +71,7 @@ void TestUserList::exportMatchesTheGoldenFile()
 {
     const QString path = m_folder.filePath(QStringLiteral("full.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport),
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport),
              5);
     const QString golden = QCoreApplication::applicationDirPath()
                            + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/csv/students-export.csv");
@@ -82,7 +82,7 @@ void TestUserList::exportOfLoginAndClassOnly()
 {
     const QString path = m_folder.filePath(QStringLiteral("short.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, 0), 5);
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, 0), 5);
     QCOMPARE(fileBytes(path), QByteArray("\xef\xbb\xbfLOGIN_NAME,CLASS_NAME\nANN,Choir\n"
                                          "LOST,\"\"\nODD,Choir\nZO\xc3\x8b,Default Class\n"
                                          "bob,Choir\n"));
@@ -93,7 +93,7 @@ void TestUserList::exportToAFullDiskFails()
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("This system has no /dev/full");
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), QStringLiteral("/dev/full"),
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), QStringLiteral("/dev/full"),
                                        TUserList::fullExport),
              -1);
     QVERIFY(result.message().startsWith(QLatin1String("Unable to write file /dev/full")));
@@ -104,7 +104,7 @@ void TestUserList::exportToAFolderThatIsNotThere()
 {
     const QString path = m_folder.filePath(QStringLiteral("missing/students.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport),
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport),
              -1);
     QCOMPARE(result.message(), QStringLiteral("Unable to open file ") + path);
 }
@@ -128,7 +128,7 @@ void TestUserList::listQueries()
     users.findUser(13)->USER_ACCESS = TUser::SystemAdministrator;
     QCOMPARE(users.systemAdministratorCount(-1), 1);
     QCOMPARE(users.systemAdministratorCount(TUser::ThisApplication), 0);
-    QVERIFY(!users.firstSystemAdministrator(TUser::ThisApplication));
+    QVERIFY(!users.findAdministrator(TUser::ThisApplication));
 
     QVERIFY(users.read(result, m_seed->database(), 0, false, TUserList::allParts, nullptr));
     users.sortByName();
@@ -154,7 +154,7 @@ void TestUserList::formulasAreExportedAsText()
     const QString path = m_folder.filePath(QStringLiteral("formulas.csv"));
     TTaskResult result;
     const int written =
-        TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport);
+        TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport);
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 16")).isEmpty());
     QCOMPARE(written, 6);
     const QList<QByteArray> lines = fileBytes(path).split('\n');
