@@ -710,6 +710,11 @@ void TEditUser::storeUser(TUser *user)
     }
 }
 
+void TEditUser::storeClasses(TUser *user) const
+{
+    m_classes->storeUser(*user, &m_hiddenClasses);
+}
+
 QString TEditUser::validate(bool focusField)
 {
     const bool loginEditable = isShown(m_leLoginName) && m_leLoginName->isEnabled();
