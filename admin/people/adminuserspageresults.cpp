@@ -19,6 +19,41 @@ namespace {
 constexpr int usersPageChooserWidth = 400;
 constexpr int usersPageChooserHeight = 300;
 
+// The questions and the failure of clearing all results of one kind.
+struct TClearTexts
+{
+    const char *singleCaption;
+    const char *singleText;
+    const char *multipleCaption;
+    const char *multipleText;
+    const char *failure;
+};
+
+// By the page's kinds of results: practice, tests, courses.
+const TClearTexts clearTexts[] = {
+    {QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear PRACTICE results for single user"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all the PRACTICE results for user '%1'?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear PRACTICE results for selected users"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all of the PRACTICE results for %1 users?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Unable to delete practice results for user id %1!")},
+    {QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear TEST results for single user"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all the TEST results for user '%1'?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear TEST results for selected users"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all the TEST results for %1 users?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Unable to delete test results for user id %1!")},
+    {QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear COURSE results for single user"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all the COURSE results for user '%1'?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Clear COURSE results for selected users"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage",
+                       "Are you sure you wish to clear all the COURSE results for %1 users?"),
+     QT_TRANSLATE_NOOP("TAdminUsersPage", "Unable to delete course results for user id %1!")},
+};
+
 } // namespace
 
 void TAdminUsersPage::on_actionResClearUserAllPrac_triggered()
@@ -50,42 +85,15 @@ void TAdminUsersPage::clearAllResults(ResultKind kind)
 {
     if (m_selectedUsers.isEmpty() || !saveCurrentUser())
         return;
-    QString singleCaption;
-    QString singleText;
-    QString multipleCaption;
-    QString multipleText;
-    QString failure;
-    switch (kind) {
-    case PracticeResults:
-        singleCaption = tr("Clear PRACTICE results for single user");
-        singleText = tr("Are you sure you wish to clear all the PRACTICE results for user '%1'?");
-        multipleCaption = tr("Clear PRACTICE results for selected users");
-        multipleText =
-            tr("Are you sure you wish to clear all of the PRACTICE results for %1 users?");
-        failure = tr("Unable to delete practice results for user id %1!");
-        break;
-    case TestResults:
-        singleCaption = tr("Clear TEST results for single user");
-        singleText = tr("Are you sure you wish to clear all the TEST results for user '%1'?");
-        multipleCaption = tr("Clear TEST results for selected users");
-        multipleText = tr("Are you sure you wish to clear all the TEST results for %1 users?");
-        failure = tr("Unable to delete test results for user id %1!");
-        break;
-    case CourseResults:
-        singleCaption = tr("Clear COURSE results for single user");
-        singleText = tr("Are you sure you wish to clear all the COURSE results for user '%1'?");
-        multipleCaption = tr("Clear COURSE results for selected users");
-        multipleText = tr("Are you sure you wish to clear all the COURSE results for %1 users?");
-        failure = tr("Unable to delete course results for user id %1!");
-        break;
-    }
+    const TClearTexts &texts = clearTexts[kind];
+    const int count = m_selectedUsers.count();
     const bool confirmed =
-        m_selectedUsers.count() == 1
-            ? question(singleCaption,
-                       singleText.arg(ui->userList->valueText(m_selectedUsers.first(), 0)),
-                       QMessageBox::No)
-            : question(multipleCaption, multipleText.arg(m_selectedUsers.count()),
-                       QMessageBox::No);
+        count == 1 ? question(tr(texts.singleCaption),
+                              tr(texts.singleText)
+                                  .arg(ui->userList->valueText(m_selectedUsers.first(), 0)),
+                              QMessageBox::No)
+                   : question(tr(texts.multipleCaption), tr(texts.multipleText).arg(count),
+                              QMessageBox::No);
     if (!confirmed)
         return;
 
@@ -101,7 +109,7 @@ void TAdminUsersPage::clearAllResults(ResultKind kind)
                                  ? TUser::clearTestResults(result, userNum, database)
                                  : TUser::clearCourseResults(result, userNum, database);
         if (!cleared) {
-            showError(failure.arg(userNum), result);
+            showError(tr(texts.failure).arg(userNum), result);
             return;
         }
     }

@@ -282,6 +282,15 @@ void TestAdminUsersPage::listsTheClassBesideTheEditor()
     QVERIFY(!child<QMenu>(page.get(), "resultsMenu")->isEnabled());
     QVERIFY(action(*page, "actionExport")->isEnabled());
 
+    // Showing a user rewrites nothing of it, its names' letters included.
+    clickUser(*page, annaNum);
+    clickUser(*page, carlNum);
+    QCOMPARE(m_seed->value(QStringLiteral("select FIRST_NAME || ' ' || LAST_NAME from G_USER "
+                                          "where USER_NUM = %1")
+                               .arg(annaNum))
+                 .toString(),
+             QStringLiteral("Anna Adams"));
+
     // The teacher itself may be edited but not deleted.
     clickUser(*page, teacherNum);
     QVERIFY(!child<QToolButton>(page.get(), "btnDeleteUser")->isEnabled());
@@ -330,6 +339,10 @@ void TestAdminUsersPage::teacherMayNotEditAnOutrankingUser()
     QVERIFY(!child<QToolButton>(page.get(), "btnDeleteUser")->isEnabled());
     clickUser(*page, teacherNum);
     QVERIFY(child<QWidget>(page.get(), "userDetailsGroup")->isEnabled());
+    // Nobody is raised above the teacher's own level.
+    clickUser(*page, adminNum);
+    clickUser(*page, carlNum);
+    QCOMPARE(child<QComboBox>(page.get(), "comboAccess")->findData(int(TUser::Administrator)), -1);
 
     TProgramSettings::instance()->SECURITY_LEVEL = 0;
     clickUser(*page, adminNum);
