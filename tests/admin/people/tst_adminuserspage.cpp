@@ -135,6 +135,9 @@ private slots:
 
 private:
     void exec(const QString &sql);
+    // Deleting the table's rows that meet the condition fails with the
+    // message from now on.
+    void refuseDeletes(const QString &table, const QString &condition, const QString &message);
     int count(const QString &sql) const;
     void logInAs(int userNum);
     std::unique_ptr<TAdminUsersPage> showPage(int classNum = violinsClass);
@@ -161,6 +164,15 @@ void TestAdminUsersPage::exec(const QString &sql)
 {
     const QString error = m_seed->main().exec(sql);
     QVERIFY2(error.isEmpty(), qPrintable(sql + QLatin1Char('\n') + error));
+}
+
+void TestAdminUsersPage::refuseDeletes(const QString &table, const QString &condition,
+                                       const QString &message)
+{
+    exec(QStringLiteral("create exception E_KEEP_%1 '%2'").arg(table, message));
+    exec(QStringLiteral("create trigger KEEP_%1 for %1 before delete as begin if (%2) then "
+                        "exception E_KEEP_%1; end")
+             .arg(table, condition));
 }
 
 int TestAdminUsersPage::count(const QString &sql) const
@@ -514,10 +526,8 @@ void TestAdminUsersPage::clearingStopsAtTheFailingUser()
         exec(QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values "
                             "(1, %1, current_date)")
                  .arg(userNum));
-    exec(QStringLiteral("create exception E_KEEP_PRACTICE 'These practice results are kept.'"));
-    exec(QStringLiteral("create trigger KEEP_PRACTICE for G_STATS before delete as begin if "
-                        "(old.USER_NUM = %1) then exception E_KEEP_PRACTICE; end")
-             .arg(bertNum));
+    refuseDeletes(QStringLiteral("G_STATS"), QStringLiteral("old.USER_NUM = %1").arg(bertNum),
+                  QStringLiteral("These practice results are kept."));
     const auto page = showPage();
     QVERIFY(page);
     selectUsers(*page, {annaNum, bertNum, carlNum});
@@ -592,10 +602,8 @@ void TestAdminUsersPage::chosenTestsClearInOneTransaction()
                  .arg(annaNum)
                  .arg(number));
     }
-    exec(QStringLiteral("create exception E_KEEP_TEST 'This test is kept.'"));
-    exec(QStringLiteral("create trigger KEEP_TEST for G_COURSE_USER before delete as begin if "
-                        "(old.TEST_NUM = %1) then exception E_KEEP_TEST; end")
-             .arg(quizB));
+    refuseDeletes(QStringLiteral("G_COURSE_USER"), QStringLiteral("old.TEST_NUM = %1").arg(quizB),
+                  QStringLiteral("This test is kept."));
     const auto page = showPage();
     QVERIFY(page);
     clickUser(*page, annaNum);
@@ -623,7 +631,7 @@ void TestAdminUsersPage::chosenTestsClearInOneTransaction()
     QCOMPARE(count(QStringLiteral("select count(*) from G_COURSE_USER")), 2);
     QCOMPARE(cleared.count(), 0);
 
-    exec(QStringLiteral("drop trigger KEEP_TEST"));
+    exec(QStringLiteral("drop trigger KEEP_G_COURSE_USER"));
     boxes.setAnswers({QMessageBox::Yes});
     chooseBoth();
     action(*page, "actionResClearUserSelectedTests")->trigger();

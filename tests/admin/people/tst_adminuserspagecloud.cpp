@@ -95,6 +95,8 @@ private:
     // The session of a login, with the users read and the user logged in.
     std::unique_ptr<TAppSession> sessionAs(const QString &loginName, const QString &password,
                                            int userNum);
+    // The page on the session, listing the users of all classes.
+    static std::unique_ptr<TAdminUsersPage> showPage(TAppSession *session);
     static void closeConnection();
     // The first value the administrator's own connection reads.
     QString valueAsAdministrator(const QString &select) const;
@@ -160,6 +162,17 @@ std::unique_ptr<TAppSession> TestAdminUsersPageCloud::sessionAs(const QString &l
     return session;
 }
 
+std::unique_ptr<TAdminUsersPage> TestAdminUsersPageCloud::showPage(TAppSession *session)
+{
+    auto page = std::make_unique<TAdminUsersPage>(usersKey, session, nullptr);
+    page->resize(1000, 720);
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
+    child<QAction>(page.get(), "actionShowUsersAllClasses")->trigger();
+    return page;
+}
+
 QString TestAdminUsersPageCloud::valueAsAdministrator(const QString &select) const
 {
     const QString name = QStringLiteral("usersPageCloudAdmin");
@@ -188,12 +201,9 @@ void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()
         sessionAs(QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
     QVERIFY(session);
     TMessageBoxRecorder boxes;
-    TAdminUsersPage page(usersKey, session.get(), nullptr);
-    page.resize(1000, 720);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(child<QAction>(&page, "actionShowUsersAllClasses"));
-    child<QAction>(&page, "actionShowUsersAllClasses")->trigger();
+    const auto shown = showPage(session.get());
+    QVERIFY(shown);
+    const TAdminUsersPage &page = *shown;
 
     const int studentNum = createUser(page, QStringLiteral("cleo"), TUser::Student);
     clickUser(page, m_school.other.userNum);
@@ -251,10 +261,9 @@ void TestAdminUsersPageCloud::teacherIsRefusedAnAdministrator()
         sessionAs(QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
     QVERIFY(session);
     TMessageBoxRecorder boxes;
-    TAdminUsersPage page(usersKey, session.get(), nullptr);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    child<QAction>(&page, "actionShowUsersAllClasses")->trigger();
+    const auto shown = showPage(session.get());
+    QVERIFY(shown);
+    TAdminUsersPage &page = *shown;
     clickUser(page, m_school.other.userNum);
     QCOMPARE(child<QComboBox>(&page, "comboAccess")->findData(int(TUser::Administrator)), -1);
 
@@ -293,10 +302,9 @@ void TestAdminUsersPageCloud::administratorClearsAStudentsResults()
                          "values (7102, %1, 7)")})
         QVERIFY2(query.exec(row.arg(bert)), qPrintable(query.lastError().text()));
 
-    TAdminUsersPage page(usersKey, session.get(), nullptr);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    child<QAction>(&page, "actionShowUsersAllClasses")->trigger();
+    const auto shown = showPage(session.get());
+    QVERIFY(shown);
+    const TAdminUsersPage &page = *shown;
     clickUser(page, bert);
     QSignalSpy cleared(session.get(), &TAppSession::someResultsCleared);
     TMessageBoxRecorder boxes;
