@@ -6,6 +6,7 @@
 // go in one transaction), the students' CSV files through the page, the
 // learning-platform launch, and switching security on.
 
+#include "admin/adminpagefactory.h"
 #include "admin/frmmustchangepassword.h"
 #include "admin/people/adminuserspage.h"
 #include "data/db/userpassword.h"
@@ -111,6 +112,7 @@ private slots:
     void init();
     void cleanup();
 
+    void registeredUnderItsKey();
     void listsTheClassBesideTheEditor();
     void severalUsersSelected();
     void teacherMayNotEditAnOutrankingUser();
@@ -262,6 +264,20 @@ std::unique_ptr<TAdminUsersPage> TestAdminUsersPage::showPage(int classNum)
         return nullptr;
     page->classSelected(classNum, false);
     return page;
+}
+
+void TestAdminUsersPage::registeredUnderItsKey()
+{
+    TAdminPageFactory *factory = TAdminPageFactory::find(usersKey);
+    QVERIFY(factory);
+    QCOMPARE(factory->id, QStringLiteral("user"));
+    QCOMPARE(QLatin1String(factory->title), QLatin1String("Users"));
+    QWidget parent;
+    const std::unique_ptr<TAdminPage> page(factory->create(&m_seed->session(), &parent));
+    QVERIFY(qobject_cast<TAdminUsersPage *>(page.get()));
+    QCOMPARE(page->adminKey(), usersKey);
+    QCOMPARE(page->owner(), &m_seed->session());
+    QCOMPARE(page->parentWidget(), &parent);
 }
 
 void TestAdminUsersPage::listsTheClassBesideTheEditor()
