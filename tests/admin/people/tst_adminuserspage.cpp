@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -114,6 +115,7 @@ private slots:
 
     void registeredUnderItsKey();
     void listsTheClassBesideTheEditor();
+    void followsTheClassesPage();
     void severalUsersSelected();
     void teacherMayNotEditAnOutrankingUser();
     void deleteRefused_data();
@@ -122,6 +124,7 @@ private slots:
     void newUserIsSavedWithAHashedPassword();
     void invalidNewUserStaysSelected();
     void severalUsersTakeOneChangeAtOnce();
+    void userLeavingTheClassLeavesTheList();
     void clearingStopsAtTheFailingUser();
     void clearingOneUserNamesItsRow();
     void chosenTestsClearInOneTransaction();
@@ -332,6 +335,23 @@ void TestAdminUsersPage::listsTheClassBesideTheEditor()
     QCOMPARE(boxes.count(), 0);
 }
 
+// Several classes selected on the classes page disable the page; one
+// class again enables it with that class's users.
+void TestAdminUsersPage::followsTheClassesPage()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    page->classSelected(violinsClass, true);
+    QVERIFY(!page->isEnabled());
+    page->classSelected(TUser::defaultClassNum, false);
+    QVERIFY(page->isEnabled());
+    QCOMPARE(child<QLabel>(page.get(), "labelUserList")->text(),
+             QStringLiteral("Default Class Users"));
+    TTableWidget *list = userList(*page);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->currentValue(), sysAdminNum);
+}
+
 void TestAdminUsersPage::severalUsersSelected()
 {
     logInAs(adminNum);
@@ -530,6 +550,41 @@ void TestAdminUsersPage::severalUsersTakeOneChangeAtOnce()
     QCOMPARE(count(QStringLiteral("select count(*) from G_USER where MUST_CHANGE_PASSWORD = 1 and "
                                   "USER_NUM in (1004, 1005)")),
              2);
+}
+
+// The classes of one user, changed with clicks on the class table while
+// the list shows the selected class, are saved at once; a user who left
+// the class leaves the list.
+void TestAdminUsersPage::userLeavingTheClassLeavesTheList()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickUser(*page, carlNum);
+    auto *classes = child<QTableWidget>(page.get(), "classes");
+    QVERIFY(classes);
+    const auto clickMark = [classes](const QString &className) {
+        const QList<QTableWidgetItem *> found = classes->findItems(className, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        const QRect cell = classes->visualItemRect(found.first());
+        QTest::mouseClick(classes->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.height() / 2, cell.center().y()));
+    };
+    TMessageBoxRecorder boxes;
+    clickMark(QStringLiteral("Default Class"));
+    QCOMPARE(count(QStringLiteral("select count(*) from G_USER_CLASS where USER_NUM = %1")
+                       .arg(carlNum)),
+             2);
+    QVERIFY(userList(*page)->rowOfValue(carlNum, 0) >= 0);
+    clickMark(QStringLiteral("Violins"));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(m_seed->value(QStringLiteral("select list(CLASS_NUM) from G_USER_CLASS where "
+                                          "USER_NUM = %1")
+                               .arg(carlNum))
+                 .toString(),
+             QStringLiteral("1"));
+    QCOMPARE(count(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1").arg(carlNum)),
+             1);
+    QCOMPARE(userList(*page)->rowOfValue(carlNum, 0), -1);
 }
 
 // Three students, the second of whom keeps its practice rows: the error
