@@ -132,6 +132,8 @@ private slots:
     void exportWritesTheStudents();
     void importChecksEveryLineFirst_data();
     void importChecksEveryLineFirst();
+    void importCancelledChangesNothing_data();
+    void importCancelledChangesNothing();
     void learningPlatformLaunch_data();
     void learningPlatformLaunch();
     void enablingSecurityAsksTheAdministratorsPassword_data();
@@ -820,6 +822,49 @@ void TestAdminUsersPage::importChecksEveryLineFirst()
     QCOMPARE(userList(*page)->currentValue(), carlNum);
     QCOMPARE(m_seed->session().users().count(), 6 + added);
     QCOMPARE(m_seed->session().lastFolder(), lastFolder);
+}
+
+// Where the teacher stops an import, after the explanation: nothing is
+// stored and the last folder stays.
+void TestAdminUsersPage::importCancelledChangesNothing_data()
+{
+    QTest::addColumn<int>("stop");
+    QTest::newRow("No to the explanation") << 0;
+    QTest::newRow("file dialog cancelled") << 1;
+    QTest::newRow("options dialog closed") << 2;
+}
+
+void TestAdminUsersPage::importCancelledChangesNothing()
+{
+    QFETCH(int, stop);
+
+    const QString path = m_folder.filePath(QStringLiteral("cancelled.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("LOGIN_NAME,PASSWORD\nDORA,Secret-1\n");
+    file.close();
+    const QString lastFolder = m_seed->session().lastFolder();
+    const auto page = showPage();
+    QVERIFY(page);
+    TMessageBoxRecorder boxes;
+    if (stop == 0)
+        boxes.setAnswers({QMessageBox::No});
+    if (stop >= 1)
+        onNextModal<QFileDialog>([path, stop](QFileDialog *dialog) {
+            if (stop == 1) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    if (stop == 2)
+        onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) { form->close(); });
+    action(*page, "actionImport")->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(count(QStringLiteral("select count(*) from G_USER")), 6);
+    QCOMPARE(m_seed->session().lastFolder(), lastFolder);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestAdminUsersPage::launchFromPlatform(bool editClasses)
