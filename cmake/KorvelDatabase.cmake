@@ -103,6 +103,31 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The jazz progression backings and jazz form recordings:
+# tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
+# listings, makemidi turns them into MIDI files, and makedatabase binds
+# each into C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by
+# its name.
+korvel_add_host_tool(makejazzbackings "${PROJECT_SOURCE_DIR}/tools/makejazzbackings.cpp")
+target_link_libraries(makejazzbackings PRIVATE Qt5::Core)
+set(jazz_source "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
+set(jazz_listings "${CMAKE_BINARY_DIR}/database/jazz/listings")
+set(jazz_folder "${CMAKE_BINARY_DIR}/database/jazz/midi")
+set(jazz_stamp "${CMAKE_BINARY_DIR}/database/jazz/jazz.stamp")
+add_custom_command(
+  OUTPUT "${jazz_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_listings}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_folder}"
+  COMMAND $<TARGET_FILE:makejazzbackings> "${jazz_source}" "${jazz_listings}"
+  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+          "-DLISTING_FOLDER=${jazz_listings}" "-DMIDI_FOLDER=${jazz_folder}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${jazz_stamp}"
+  DEPENDS makejazzbackings makemidi "${jazz_source}"
+          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMENT "Writing the jazz backings and form recordings"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
@@ -111,9 +136,11 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
+          --jazz-recordings "${jazz_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
+          "${jazz_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 
