@@ -2,9 +2,10 @@
 # scripts that run in the order of their names (tables 1x, key sources 2x,
 # views and procedures 3x, built-in rows 4x) and the version catalogue.
 # The tool makedatabase runs the scripts through the program's own script
-# runner into korvel5.fdb, which rcc packs with versions.xml into the
-# bundle Resources/database.rcc beside the program. Both are made again
-# only when the scripts, the catalogue or the runner change.
+# runner into korvel5.fdb, which rcc packs with versions.xml and the upgrade
+# packages into the bundle Resources/database.rcc beside the program. Both
+# are made again only when the scripts, the catalogue, the packages or the
+# runner change.
 
 add_executable(makedatabase "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp")
 target_link_libraries(makedatabase PRIVATE korvel)
@@ -144,12 +145,28 @@ add_custom_command(
   COMMENT "Creating the seed database"
   VERBATIM)
 
+# The upgrade packages: resources/database/packages/ holds each package's
+# folder as the bundle names it (upgrade_<schema>/..., content_<content>/...),
+# with its task list, scripts and data files.
+set(package_folder "${database_sources}/packages")
+file(GLOB_RECURSE KORVEL_PACKAGE_FILES CONFIGURE_DEPENDS RELATIVE "${package_folder}"
+  "${package_folder}/*")
+list(SORT KORVEL_PACKAGE_FILES)
+set(package_entries "")
+set(package_paths)
+foreach(file IN LISTS KORVEL_PACKAGE_FILES)
+  string(APPEND package_entries "    <file alias=\"${file}\">${package_folder}/${file}</file>\n")
+  list(APPEND package_paths "${package_folder}/${file}")
+endforeach()
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">
     <file alias=\"korvel5.fdb\">${seed_file}</file>
     <file alias=\"versions.xml\">${database_sources}/versions.xml</file>
   </qresource>
+  <qresource prefix=\"/\">
+${package_entries}  </qresource>
 </RCC>
 ")
 
@@ -158,7 +175,7 @@ add_custom_command(
   OUTPUT "${KORVEL_DATABASE_BUNDLE}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
-  DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml"
+  DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")

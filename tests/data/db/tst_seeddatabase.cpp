@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "core/i18nsystem.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
@@ -214,7 +215,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "RES_PRAC_TOPIC", "RES_TEST_ENTRY", "RES_USER_LATEST_ACTIVITY",
                           "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
-             QStringList{"114/11400"});
+             QStringList{QStringLiteral("114/%1").arg(bundledContentVersion)});
 }
 
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()
