@@ -190,7 +190,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_ROW",
+             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_RESULT_ROW",
+                          "CHECK_SESSION_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
