@@ -50,14 +50,7 @@ TVJazChoProDrillForm::TVJazChoProDrillForm(TDrill *drill, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout_2"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_2"));
-    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
-    instructions->setProperty("style", QStringLiteral("topicInstructionsHtml"));
-    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    top->addWidget(instructions);
-    top->addWidget(makeHelpButton(), 0, Qt::AlignTop);
-    layout->addLayout(top);
+    layout->addLayout(makeInstructionsRow());
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("stackedWidget"));
