@@ -35,6 +35,12 @@ QString passwordHashOf(const TUserImport::Line &line)
 
 TUserImport::TUserImport() : maxLengths(columnKindCount, 0) {}
 
+namespace {
+
+constexpr QChar byteOrderMark(0xFEFF);
+
+} // namespace
+
 bool TUserImport::readFile(TTaskResult &result, const QString &fileName)
 {
     const QString error = readUtf8File(fileName, lines, true);
@@ -42,6 +48,13 @@ bool TUserImport::readFile(TTaskResult &result, const QString &fileName)
         return result.setError(error, TTaskResult::GeneralError, fileName);
     if (lines.isEmpty())
         return result.setError(tr("The file is empty"), TTaskResult::GeneralError, fileName);
+    // A spreadsheet saved twice over can write its byte-order mark twice;
+    // the reader drops the first, and the rest are no part of a header.
+    QString &header = lines.first();
+    int marks = 0;
+    while (marks < header.size() && header.at(marks) == byteOrderMark)
+        ++marks;
+    header.remove(0, marks);
     return true;
 }
 

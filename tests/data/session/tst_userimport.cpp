@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void header_data();
     void header();
+    void repeatedByteOrderMarkIsNoText_data();
+    void repeatedByteOrderMarkIsNoText();
     void lineRules_data();
     void lineRules();
     void formulaCellsReadBack();
@@ -107,6 +109,35 @@ void TestUserImport::header()
     import.lines = QStringList{header};
     QCOMPARE(import.parseHeader(), message);
     QCOMPARE(import.headerLabels(), names);
+}
+
+void TestUserImport::repeatedByteOrderMarkIsNoText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("LOGIN_NAME,PASSWORD\nann,Secret-1\n");
+    QTest::newRow("UTF-8") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") + text.toUtf8();
+    QByteArray utf16("\xfe\xff\xfe\xff", 4);
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    QTest::newRow("UTF-16") << utf16;
+}
+
+// A spreadsheet saved twice over may write its byte-order mark twice: the
+// header is still read.
+void TestUserImport::repeatedByteOrderMarkIsNoText()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("users.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    TUserImport import;
+    TTaskResult result;
+    QVERIFY(import.readFile(result, file.fileName()));
+    QCOMPARE(import.lines.first(), QStringLiteral("LOGIN_NAME,PASSWORD"));
+    QCOMPARE(import.parseHeader(), QString());
 }
 
 void TestUserImport::lineRules_data()
