@@ -202,14 +202,14 @@ bool TContentExtract::setMetaInfo(TTaskResult &result, const QString &xml)
         || reader.stream.name() != metaInfoElement) {
         reader.raiseError(tr("Missing top-level element."));
     } else {
-        reader.attributeInt(versionAttribute, metaInfoVersion, metaInfoVersion);
+        reader.intAttribute(versionAttribute, metaInfoVersion, metaInfoVersion);
         while (reader.readNextStartElement()) {
             if (reader.stream.name() != metaItemElement) {
                 reader.raiseError(tr("Unexpected element."));
                 break;
             }
-            const int type = reader.attributeInt(typeAttribute, 0, MetaLastType);
-            const QString text = reader.elementText();
+            const int type = reader.intAttribute(typeAttribute, 0, MetaLastType);
+            const QString text = reader.readElementText();
             if (reader.hasError())
                 break;
             metaItems.insert(type, text);
