@@ -2,6 +2,7 @@
 
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
+#include "core/base/texthelpers.h"
 #include "core/base/xmlstreamreader.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
@@ -178,13 +179,8 @@ bool TContentExtract::isTranslatableMetaItem(int type, const QString &text)
 {
     if (type == MetaCatalog || type == MetaDateComposed || type == MetaDatePremiered)
         return false;
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return true;
-    }
-    return false;
+    // A year or a number reads the same in every language.
+    return !text.isEmpty() && !isAllDigits(text);
 }
 
 bool TContentExtract::setMetaInfo(TTaskResult &result, const QString &xml)
