@@ -24,7 +24,10 @@ set(database_runner_sources
   "${PROJECT_SOURCE_DIR}/data/db/sqlscriptreader.cpp"
   "${PROJECT_SOURCE_DIR}/data/db/fbdatabase.cpp"
   "${PROJECT_SOURCE_DIR}/data/db/fbtransaction.cpp"
-  "${PROJECT_SOURCE_DIR}/data/db/fbstatement.cpp")
+  "${PROJECT_SOURCE_DIR}/data/db/fbstatement.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/contentbuildloaders.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/contentbuildrebuilds.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/loaderrun.cpp")
 
 set(seed_folder "${CMAKE_BINARY_DIR}/database")
 set(seed_file "${seed_folder}/korvel5.fdb")
@@ -48,14 +51,30 @@ add_custom_command(
   VERBATIM)
 
 # The polyrhythms' notation, which makedatabase binds into
-# C_POLRHY_PATTERN.NOTATION_XML.
-set(polyrhythm_folder "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
-file(GLOB KORVEL_POLYRHYTHM_FILES CONFIGURE_DEPENDS "${polyrhythm_folder}/*.musicxml")
+# C_POLRHY_PATTERN.NOTATION_XML. The loader reads pattern n from the file
+# <n + 1000>.xml, so polyrhythm_<n>.musicxml is copied under that name.
+set(polyrhythm_sources "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
+set(polyrhythm_folder "${CMAKE_BINARY_DIR}/database/polyrhythms")
+file(GLOB polyrhythm_source_files CONFIGURE_DEPENDS "${polyrhythm_sources}/polyrhythm_*.musicxml")
+set(KORVEL_POLYRHYTHM_FILES)
+foreach(source IN LISTS polyrhythm_source_files)
+  get_filename_component(name "${source}" NAME_WE)
+  string(REPLACE "polyrhythm_" "" pattern "${name}")
+  math(EXPR file_number "${pattern} + 1000")
+  set(staged "${polyrhythm_folder}/${file_number}.xml")
+  add_custom_command(
+    OUTPUT "${staged}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${staged}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND KORVEL_POLYRHYTHM_FILES "${staged}")
+endforeach()
 
 # The rhythm-style recordings: tools/makerhythmstyles writes the patterns of
 # resources/rhythmstyles/styles.txt as listings, makemidi turns them into
 # MIDI files, and makedatabase binds each into C_RHYTHMSTYLE.MIDIFILE_BLOB
-# by its MIDIFILE_NAME.
+# by its MIDIFILE_NAME (which keeps its ".mid": the loader reads
+# <MIDIFILE_NAME>.mid).
 korvel_add_host_tool(makerhythmstyles "${PROJECT_SOURCE_DIR}/tools/makerhythmstyles.cpp")
 target_link_libraries(makerhythmstyles PRIVATE Qt5::Core)
 set(rhythm_style_source "${PROJECT_SOURCE_DIR}/resources/rhythmstyles/styles.txt")
@@ -103,6 +122,16 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The report definitions that the rows of G_REPORT_XML name by
+# REPORT_FILENAME; until the folder exists every definition is written in
+# its row.
+set(report_folder "${PROJECT_SOURCE_DIR}/resources/reports")
+set(report_definitions_option)
+if(EXISTS "${report_folder}")
+  file(GLOB_RECURSE KORVEL_REPORT_FILES CONFIGURE_DEPENDS "${report_folder}/*.xml")
+  set(report_definitions_option --report-definitions "${report_folder}")
+endif()
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
@@ -111,9 +140,11 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
+          ${report_definitions_option}
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
+          ${KORVEL_REPORT_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)
 
