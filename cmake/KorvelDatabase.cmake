@@ -122,6 +122,31 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The jazz progression backings and jazz form recordings:
+# tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
+# listings, makemidi turns them into MIDI files (<name>.mid.mid, as the
+# rhythm styles'), and makedatabase binds each into
+# C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by its name.
+korvel_add_host_tool(makejazzbackings "${PROJECT_SOURCE_DIR}/tools/makejazzbackings.cpp")
+target_link_libraries(makejazzbackings PRIVATE Qt5::Core)
+set(jazz_source "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
+set(jazz_listings "${CMAKE_BINARY_DIR}/database/jazz/listings")
+set(jazz_folder "${CMAKE_BINARY_DIR}/database/jazz/midi")
+set(jazz_stamp "${CMAKE_BINARY_DIR}/database/jazz/jazz.stamp")
+add_custom_command(
+  OUTPUT "${jazz_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_listings}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${jazz_folder}"
+  COMMAND $<TARGET_FILE:makejazzbackings> "${jazz_source}" "${jazz_listings}"
+  COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+          "-DLISTING_FOLDER=${jazz_listings}" "-DMIDI_FOLDER=${jazz_folder}"
+          -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${jazz_stamp}"
+  DEPENDS makejazzbackings makemidi "${jazz_source}"
+          "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+  COMMENT "Writing the jazz backings and form recordings"
+  VERBATIM)
+
 # The report definitions that the rows of G_REPORT_XML name by
 # REPORT_FILENAME; until the folder exists every definition is written in
 # its row.
@@ -140,11 +165,12 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
+          --jazz-recordings "${jazz_folder}"
           ${report_definitions_option}
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
-          ${KORVEL_REPORT_FILES}
+          "${jazz_stamp}" ${KORVEL_REPORT_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)
 

@@ -9,13 +9,16 @@
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
+//                     [--jazz-recordings <folder>]
 //                     [--report-definitions <folder>] <script>...
 //
 // The symbol pictures are symbol_<SYMBOL_NUM>.png (C_SYMBOL.QUESTION), the
 // polyrhythms <PATTERN_NUM + 1000>.xml (C_POLRHY_PATTERN.NOTATION_XML), the
 // rhythm-style recordings <MIDIFILE_NAME>.mid (C_RHYTHMSTYLE.MIDIFILE_BLOB),
 // the cadence pieces the files named by FILENAME as it is
-// (C_CADENCE_MIDI_FILES.XML_BLOB) and the report definitions
+// (C_CADENCE_MIDI_FILES.XML_BLOB), the jazz progression backings and jazz
+// form recordings <MIDIFILE_NAME>.mid (C_JAZCHOPRO_MIDI.MIDIFILE_BLOB) and
+// <MIDI_NAME>.mid (C_SONG_FORM_MIDI.MIDI_BLOB) and the report definitions
 // <REPORT_FILENAME>.xml, en_US in the folder itself and every other
 // language in its sub-folder (G_REPORT_XML.REPORT_XML).
 
@@ -25,6 +28,7 @@
 #include "data/db/fberror.h"
 #include "data/settings/programsettings.h"
 #include "exchange/contentbuildloaders.h"
+#include "exchange/loaderrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,12 +36,43 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <cstdio>
 #include <functional>
 
 namespace {
+
+// The jazz forms' recordings by the name of their rows. The song-form
+// loader rebuilds its rows from file names of a scheme of its own (a form
+// letter and a number, no time signature), which the jazz form rows, named
+// after their progressions, do not follow; so these rows keep their own
+// and take their files as the update loaders do.
+QStringList storeJazzFormMidi(const QSqlDatabase &database, const QString &folder)
+{
+    TLoaderRun run(database);
+    QSqlQuery rows(database);
+    if (!rows.exec(QStringLiteral("SELECT MIDI_NAME FROM C_SONG_FORM_MIDI WHERE IS_JAZZ = 1"))) {
+        run.problem(QStringLiteral("Problem executing SELECT for jazz forms - ") + rows.lastError().text());
+        return run.problems();
+    }
+    QSqlQuery write(database);
+    write.prepare(QStringLiteral("UPDATE C_SONG_FORM_MIDI SET MIDI_BLOB = :midi_blob WHERE MIDI_NAME = :midi_name"));
+    while (rows.next()) {
+        const QString name = rows.value(0).toString();
+        if (!run.acceptsFileName(name)
+            || !bindFileBlob(folder + name + QStringLiteral(".mid"), write, QStringLiteral(":midi_blob"),
+                             run.problemList()))
+            continue;
+        write.bindValue(QStringLiteral(":midi_name"), name);
+        if (!write.exec())
+            run.problem(QStringLiteral("Problem executing UPDATE - %1 - jazz form - %2 %3")
+                            .arg(write.executedQuery(), name, write.lastError().text()));
+    }
+    return run.finish(QStringLiteral("Problem committing jazz forms "));
+}
 
 // A folder option and the loader that binds the folder's files.
 struct LoaderOption
@@ -60,6 +95,10 @@ const QList<LoaderOption> &loaderOptions()
         // The cadence rows name their files with the extension.
         {QStringLiteral("--cadence-notation"),
          [](const QSqlDatabase &db, const QString &folder) { return storeCadenceXml(db, true, folder); }},
+        {QStringLiteral("--jazz-recordings"),
+         [](const QSqlDatabase &db, const QString &folder) {
+             return storeJazzProgressionMidi(db, false, folder) + storeJazzFormMidi(db, folder);
+         }},
         {QStringLiteral("--report-definitions"),
          [](const QSqlDatabase &db, const QString &folder) {
              return storeReportXmlAllLanguages(db, false, folder);
@@ -140,7 +179,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
-                   "[--cadence-notation <folder>] [--report-definitions <folder>] <script>...\n",
+                   "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
+                   "[--report-definitions <folder>] <script>...\n",
                    stderr);
         return 2;
     }

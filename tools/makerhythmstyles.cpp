@@ -37,7 +37,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -330,22 +329,5 @@ bool StyleWriter::writePattern(const QStringList &fields)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: makerhythmstyles <style source> <output folder>\n", stderr);
-        return 2;
-    }
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QFile file(source);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", argv[1]);
-        return 1;
-    }
-    StyleWriter writer(folder);
-    int line = 0;
-    if (!readListingLines(file, line, [&writer](const QStringList &fields) { return writer.readLine(fields); })) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], line, writer.error().toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    return runListingTool<StyleWriter>(argc, argv, "Usage: makerhythmstyles <style source> <output folder>\n");
 }

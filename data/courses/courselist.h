@@ -74,7 +74,7 @@ public:
     int countOfType(int courseType) const;
     // Another course of the same type, not deleted, with the name in any
     // case; -1 when none.
-    int sameNameIndex(const TCourse &course) const;
+    int findSameName(const TCourse *course) const;
     void translatedNumbers(QList<int> &numbers, int appNum) const;
     void clearAttempts();
 

@@ -475,7 +475,7 @@ void TestSyllabusOptions::chordLeavingAChordWithoutSymbolsReturnsToIt()
     auto *layout = new QVBoxLayout(&host);
     auto *widget = new TSyllabusOptionsChordWidget(&host);
     layout->addWidget(widget);
-    widget->loadChords();
+    widget->loadChordList();
     widget->load(m_seedOptions);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -524,7 +524,7 @@ void TestSyllabusOptions::chordStoreNamesTheFirstFailingChord()
     TMessageBoxRecorder boxes;
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(loaded);
     QVERIFY(!widget.store(options));
     QCOMPARE(boxes.count(), 1);
@@ -548,7 +548,7 @@ void TestSyllabusOptions::chordLoadThenStoreRaisesNoFlag()
     const TDrillOptions loaded = options;
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(loaded);
     QVERIFY(!widget.findChild<QCheckBox *>("cb2")->isChecked());
     QVERIFY(widget.store(options));
@@ -561,7 +561,7 @@ void TestSyllabusOptions::chordGridShowsTheChordsSymbols()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(m_seedOptions);
     const TChord *chord = TChordCatalogue::instance()->chords.findChord(widget.currentChord());
     QVERIFY(chord);
@@ -610,7 +610,7 @@ void TestSyllabusOptions::chordBeyondTwelveSymbolsKeepsTheRest()
     options.chordSymbolsEnabled.insert(secondUnboxed, true);
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(options);
     QCOMPARE(widget.currentChord(), chordNum);
     auto *lastBox = widget.findChild<QCheckBox *>(QStringLiteral("cb%1").arg(boxCount));
@@ -630,7 +630,7 @@ void TestSyllabusOptions::chordListOffersOnlyChordsWithSymbols()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     const auto *list = widget.findChild<TListWidget *>("chordList");
     int listed = 0;
     for (const TChord *chord : TChordCatalogue::instance()->chords) {
@@ -648,7 +648,7 @@ void TestSyllabusOptions::chordLoadingDoesNotCopyTheShownBoxes()
     auto *layout = new QVBoxLayout(&host);
     auto *widget = new TSyllabusOptionsChordWidget(&host);
     layout->addWidget(widget);
-    widget->loadChords();
+    widget->loadChordList();
     widget->load(m_seedOptions);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -676,7 +676,7 @@ void TestSyllabusOptions::chordRetranslateKeepsTheFrames()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(m_seedOptions);
     const auto *frame = widget.findChild<TChordFrame *>("chordSymbol1");
     const QString shown = frame->chord();
@@ -863,7 +863,7 @@ void TestSyllabusOptions::pictureOnScreen()
     QVERIFY(general.grab().toImage().save(screenshotPath("syllabusoptions-general.png")));
 
     TSyllabusOptionsChordWidget chords;
-    chords.loadChords();
+    chords.loadChordList();
     chords.load(options);
     chords.resize(QSize(544, 349).expandedTo(chords.sizeHint()));
     chords.show();

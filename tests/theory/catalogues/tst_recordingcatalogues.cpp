@@ -113,6 +113,8 @@ void TestRecordingCatalogues::emptyTablesLoadEmptyCatalogues()
         QCOMPARE(styles.randomFile(style), nullptr);
     QCOMPARE(styles.styleName(0), QStringLiteral("Rock (ballad 12/8)"));
 
+    // The seed ships jazz form recordings.
+    QCOMPARE(seed.exec("DELETE FROM C_SONG_FORM_MIDI"), QString());
     TSongFormData forms;
     QVERIFY(loadSongForms(forms, result, seed.database()));
     QCOMPARE(forms.rowCount, 0);
@@ -296,7 +298,8 @@ void TestRecordingCatalogues::songFormsGroupedByForm()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(execAll(seed, {songFormRow("b1", 1, false, 4), songFormRow("a1", 1, false, 3),
+    QCOMPARE(execAll(seed, {QStringLiteral("DELETE FROM C_SONG_FORM_MIDI"),
+                            songFormRow("b1", 1, false, 4), songFormRow("a1", 1, false, 3),
                             songFormRow("j5", 5, true, 4), songFormRow("s5", 5, false, 4),
                             songFormRow("a0", 0, false, 4), songFormRow("0x", 3, false, 4)}),
              QString());

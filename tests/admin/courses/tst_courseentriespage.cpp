@@ -1,5 +1,5 @@
 #include "admin/adminformgeneric.h"
-#include "admin/courseentriespage.h"
+#include "admin/courses/courseentriespage.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"

@@ -1,4 +1,4 @@
-#include "admin/courseentriespage.h"
+#include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
 #include "data/courses/course.h"

@@ -1,4 +1,4 @@
-#include "admin/coursedrillactionform.h"
+#include "admin/courses/coursedrillactionform.h"
 
 #include "drill/runners/coursedrillactionhook.h"
 

@@ -1,5 +1,5 @@
-#ifndef ADMIN_COURSEENTRIESPAGE_H
-#define ADMIN_COURSEENTRIESPAGE_H
+#ifndef ADMIN_COURSES_COURSEENTRIESPAGE_H
+#define ADMIN_COURSES_COURSEENTRIESPAGE_H
 
 #include "admin/adminpage.h"
 
@@ -47,4 +47,4 @@ private:
     QToolButton *btnRunEntry;
 };
 
-#endif // ADMIN_COURSEENTRIESPAGE_H
+#endif // ADMIN_COURSES_COURSEENTRIESPAGE_H
