@@ -7,7 +7,7 @@ namespace {
 const QString courseRoot = QStringLiteral("KorvelCourse");
 const QString testRoot = QStringLiteral("KorvelTest");
 // The entry type of a course entry that runs a test.
-constexpr int testEntryType = 2;
+constexpr int exportTestEntryType = 2;
 
 } // namespace
 
@@ -66,7 +66,7 @@ QList<int> TXmlExport::GetCourseSyllabi(int courseNum)
                                   "TED, G_LEVEL L where CE.COURSE_NUM = :COURSE_NUM_2 and "
                                   "CE.ENTRY_TYPE = %1 and TED.COURSE_NUM = CE.TEST_NUM and "
                                   "L.LEVEL_DEF_NUM = TED.LEVEL_DEF_NUM order by 1")
-                       .arg(testEntryType),
+                       .arg(exportTestEntryType),
                    tr("GetCourseSyllabi: Unable to prepare select"));
     m_query.bindInt(QStringLiteral(":COURSE_NUM_1"), courseNum);
     m_query.bindInt(QStringLiteral(":COURSE_NUM_2"), courseNum);
@@ -78,7 +78,7 @@ QList<int> TXmlExport::GetCourseTests(int courseNum)
     prepareOrThrow(QStringLiteral("select distinct CE.TEST_NUM from G_COURSE_ENTRY CE,  G_COURSE T "
                                   "where CE.COURSE_NUM = :COURSE_NUM and CE.ENTRY_TYPE = %1 and "
                                   "T.COURSE_NUM = CE.TEST_NUM order by 1")
-                       .arg(testEntryType),
+                       .arg(exportTestEntryType),
                    tr("GetCourseTests: Unable to prepare select"));
     m_query.bindInt(QStringLiteral(":COURSE_NUM"), courseNum);
     return GetIntList(0);

@@ -9,7 +9,8 @@
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
-//                     [--jazz-recordings <folder>]
+//                     [--jazz-recordings <folder>] [--modulations <folder>]
+//                     [--song-forms <folder>]
 //                     [--report-definitions <folder>] <script>...
 //
 // The symbol pictures are symbol_<SYMBOL_NUM>.png (C_SYMBOL.QUESTION), the
@@ -18,7 +19,10 @@
 // the cadence pieces the files named by FILENAME as it is
 // (C_CADENCE_MIDI_FILES.XML_BLOB), the jazz progression backings and jazz
 // form recordings <MIDIFILE_NAME>.mid (C_JAZCHOPRO_MIDI.MIDIFILE_BLOB) and
-// <MIDI_NAME>.mid (C_SONG_FORM_MIDI.MIDI_BLOB) and the report definitions
+// <MIDI_NAME>.mid (C_SONG_FORM_MIDI.MIDI_BLOB), the modulations
+// modulation_<MODULATION_ID>_<FILE_ID>.mid (C_MODULATION_MIDI.MIDIFILE_BLOB),
+// the song forms the files named by MIDI_NAME (C_SONG_FORM_MIDI.MIDI_BLOB)
+// and the report definitions
 // <REPORT_FILENAME>.xml, en_US in the folder itself and every other
 // language in its sub-folder (G_REPORT_XML.REPORT_XML).
 
@@ -45,33 +49,58 @@
 
 namespace {
 
-// The jazz forms' recordings by the name of their rows. The song-form
-// loader rebuilds its rows from file names of a scheme of its own (a form
-// letter and a number, no time signature), which the jazz form rows, named
-// after their progressions, do not follow; so these rows keep their own
-// and take their files as the update loaders do.
-QStringList storeJazzFormMidi(const QSqlDatabase &database, const QString &folder)
+// Recordings whose rows the content-build loaders do not name the way the
+// build writes them: the song-form loader rebuilds its rows from file names
+// of a scheme of its own (a form letter and a number) and the modulation
+// loader from a fixed grid of 9 by 24, while the seed's song forms and
+// modulations are rows of their own with names and numbers of their own.
+// These take, for every row, the file named after its key.
+struct RowFiles
+{
+    const char *table;
+    // A column, or an expression of the row's columns.
+    const char *keyColumn;
+    const char *blobColumn;
+    const char *fileName; // %1: the key
+    const char *label;
+    // The rows that take a file.
+    const char *condition;
+};
+
+const RowFiles jazzForms{"C_SONG_FORM_MIDI", "MIDI_NAME", "MIDI_BLOB", "%1.mid", " - jazz form - ",
+                         "IS_JAZZ = 1"};
+const RowFiles songForms{"C_SONG_FORM_MIDI", "MIDI_NAME", "MIDI_BLOB", "%1", " - song form - ",
+                         "IS_JAZZ = 0"};
+const RowFiles modulations{"C_MODULATION_MIDI", "MODULATION_ID || '_' || FILE_ID", "MIDIFILE_BLOB",
+                           "modulation_%1.mid", " - modulation - ", "1 = 1"};
+
+QStringList storeRowFiles(const QSqlDatabase &database, const RowFiles &files, const QString &folder)
 {
     TLoaderRun run(database);
     QSqlQuery rows(database);
-    if (!rows.exec(QStringLiteral("SELECT MIDI_NAME FROM C_SONG_FORM_MIDI WHERE IS_JAZZ = 1"))) {
-        run.problem(QStringLiteral("Problem executing SELECT for jazz forms - ") + rows.lastError().text());
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                       .arg(QLatin1String(files.keyColumn), QLatin1String(files.table),
+                            QLatin1String(files.condition)))) {
+        run.problem(QStringLiteral("Problem executing SELECT - ") + rows.lastError().text());
         return run.problems();
     }
     QSqlQuery write(database);
-    write.prepare(QStringLiteral("UPDATE C_SONG_FORM_MIDI SET MIDI_BLOB = :midi_blob WHERE MIDI_NAME = :midi_name"));
+    write.prepare(QStringLiteral("UPDATE %1 SET %2 = :blob WHERE %3 = :key")
+                      .arg(QLatin1String(files.table), QLatin1String(files.blobColumn),
+                           QLatin1String(files.keyColumn)));
     while (rows.next()) {
-        const QString name = rows.value(0).toString();
-        if (!run.acceptsFileName(name)
-            || !bindFileBlob(folder + name + QStringLiteral(".mid"), write, QStringLiteral(":midi_blob"),
-                             run.problemList()))
+        const QString key = rows.value(0).toString().trimmed();
+        if (!run.acceptsFileName(key)
+            || !bindFileBlob(folder + QString::fromLatin1(files.fileName).arg(key), write,
+                             QStringLiteral(":blob"), run.problemList()))
             continue;
-        write.bindValue(QStringLiteral(":midi_name"), name);
+        write.bindValue(QStringLiteral(":key"), rows.value(0));
         if (!write.exec())
-            run.problem(QStringLiteral("Problem executing UPDATE - %1 - jazz form - %2 %3")
-                            .arg(write.executedQuery(), name, write.lastError().text()));
+            run.problem(QStringLiteral("Problem executing UPDATE - ") + write.executedQuery()
+                        + QLatin1String(files.label) + key + QLatin1Char(' ') + write.lastError().text());
     }
-    return run.finish(QStringLiteral("Problem committing jazz forms "));
+    return run.finish(QStringLiteral("Problem committing ") + QLatin1String(files.table)
+                      + QLatin1Char(' '));
 }
 
 // A folder option and the loader that binds the folder's files.
@@ -97,8 +126,12 @@ const QList<LoaderOption> &loaderOptions()
          [](const QSqlDatabase &db, const QString &folder) { return storeCadenceXml(db, true, folder); }},
         {QStringLiteral("--jazz-recordings"),
          [](const QSqlDatabase &db, const QString &folder) {
-             return storeJazzProgressionMidi(db, false, folder) + storeJazzFormMidi(db, folder);
+             return storeJazzProgressionMidi(db, false, folder) + storeRowFiles(db, jazzForms, folder);
          }},
+        {QStringLiteral("--modulations"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, modulations, folder); }},
+        {QStringLiteral("--song-forms"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, songForms, folder); }},
         {QStringLiteral("--report-definitions"),
          [](const QSqlDatabase &db, const QString &folder) {
              return storeReportXmlAllLanguages(db, false, folder);
@@ -180,6 +213,7 @@ int main(int argc, char *argv[])
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
                    "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
+                   "[--modulations <folder>] [--song-forms <folder>] "
                    "[--report-definitions <folder>] <script>...\n",
                    stderr);
         return 2;

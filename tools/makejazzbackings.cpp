@@ -27,10 +27,10 @@
 // folds into the bass range 27..52 and the piano range 51..80 by whole
 // octaves.
 
-#include "listinglines.h"
+#include "chordtext.h"
+#include "listingtool.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -97,25 +97,6 @@ int mod12(int value)
     return ((value % kSemitonesPerOctave) + kSemitonesPerOctave) % kSemitonesPerOctave;
 }
 
-// Reads a note name at the start of text into a pitch class; answers the
-// characters it took, 0 when there is no note.
-int parseNote(const QString &text, int &pitchClass)
-{
-    static const QString letters = QStringLiteral("CDEFGAB");
-    static const int naturals[] = {0, 2, 4, 5, 7, 9, 11};
-    const int letter = text.isEmpty() ? -1 : letters.indexOf(text.at(0));
-    if (letter < 0)
-        return 0;
-    pitchClass = naturals[letter];
-    int used = 1;
-    if (text.size() > 1 && (text.at(1) == QLatin1Char('#') || text.at(1) == QLatin1Char('b'))) {
-        pitchClass += text.at(1) == QLatin1Char('#') ? 1 : -1;
-        used = 2;
-    }
-    pitchClass = mod12(pitchClass);
-    return used;
-}
-
 bool parseChord(const QString &field, Chord &chord)
 {
     const int colon = field.lastIndexOf(QLatin1Char(':'));
@@ -125,12 +106,15 @@ bool parseChord(const QString &field, Chord &chord)
         return false;
     QString symbol = field.left(colon);
     const int slash = symbol.indexOf(QLatin1Char('/'));
-    const int used = parseNote(symbol, chord.root);
-    if (used == 0)
+    int used = 0;
+    chord.root = noteNamePitchClass(symbol, used);
+    if (chord.root < 0)
         return false;
     chord.bass = chord.root;
     if (slash >= 0) {
-        if (parseNote(symbol.mid(slash + 1), chord.bass) != symbol.size() - slash - 1)
+        int bassUsed = 0;
+        chord.bass = noteNamePitchClass(symbol.mid(slash + 1), bassUsed);
+        if (chord.bass < 0 || bassUsed != symbol.size() - slash - 1)
             return false;
         symbol.truncate(slash);
     }
@@ -207,6 +191,7 @@ public:
     explicit BackingWriter(const QString &folder) : m_folder(folder) {}
 
     bool readLine(const QStringList &fields);
+    bool finish() const { return true; }
     QString error() const { return m_error; }
 
 private:
@@ -395,10 +380,9 @@ bool BackingWriter::write(const QString &fileName, int tempo, bool withTwoBeat,
     }
     out.flush();
 
-    QFile file(QDir(m_folder).filePath(fileName.chopped(4) + QStringLiteral(".txt")));
-    const QByteArray bytes = listing.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size())
-        return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    const QString path = QDir(m_folder).filePath(fileName.chopped(4) + QStringLiteral(".txt"));
+    if (!writeListingFile(path, listing))
+        return fail(QStringLiteral("cannot write %1").arg(path));
     return true;
 }
 
@@ -406,5 +390,5 @@ bool BackingWriter::write(const QString &fileName, int tempo, bool withTwoBeat,
 
 int main(int argc, char *argv[])
 {
-    return runListingTool<BackingWriter>(argc, argv, "Usage: makejazzbackings <chord source> <output folder>\n");
+    return runListingWriter<BackingWriter>(argc, argv, "makejazzbackings <chord source> <output folder>");
 }

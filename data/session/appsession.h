@@ -95,6 +95,7 @@ public:
     void notifySyllabusRenamed(int syllabusNum, const QString &name);
     void notifyUserRenamed(int userNum, const QString &name);
     void notifyUsersReloaded(int value);
+    void notifyResultsCleared();
     void notifyTopicsReloaded();
     void notifyQuestionsChanged(int questionNum);
 

@@ -39,6 +39,8 @@
 #include "topics/chords/vchosintopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "topics/form/vfordrill.h"
+#include "topics/form/vfortopic.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprotopic.h"
 #include "topics/jazz/vjazchoprodrill.h"
@@ -65,6 +67,8 @@
 #include "topics/melody/vscatopic.h"
 #include "topics/melody/vsigsindrill.h"
 #include "topics/melody/vsigsintopic.h"
+#include "topics/modulation/vmoddrill.h"
+#include "topics/modulation/vmodtopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vnotrecdrill.h"
@@ -360,13 +364,23 @@ const RightAnswer rightAnswers[] = {
          auto &forms = static_cast<TVJazForDrill &>(drill);
          forms.chosen = forms.correct;
      }},
+    {TVModTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &modulation = static_cast<TVModDrill &>(drill);
+         modulation.chosenIndex = modulation.correctIndex;
+     }},
+    {TVForTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &form = static_cast<TVForDrill &>(drill);
+         form.chosenChoice = form.correctChoice;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the cadence pieces, the melody material, the harmony data, the jazz
-// progressions and the song forms.
+// the cadence pieces, the song-form extracts, the melody material, the
+// harmony data and the jazz progressions.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
