@@ -25,7 +25,10 @@ set(database_runner_sources
   "${PROJECT_SOURCE_DIR}/data/db/sqlscriptreader.cpp"
   "${PROJECT_SOURCE_DIR}/data/db/fbdatabase.cpp"
   "${PROJECT_SOURCE_DIR}/data/db/fbtransaction.cpp"
-  "${PROJECT_SOURCE_DIR}/data/db/fbstatement.cpp")
+  "${PROJECT_SOURCE_DIR}/data/db/fbstatement.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/contentbuildloaders.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/contentbuildrebuilds.cpp"
+  "${PROJECT_SOURCE_DIR}/exchange/loaderrun.cpp")
 
 set(seed_folder "${CMAKE_BINARY_DIR}/database")
 set(seed_file "${seed_folder}/korvel5.fdb")
@@ -49,14 +52,30 @@ add_custom_command(
   VERBATIM)
 
 # The polyrhythms' notation, which makedatabase binds into
-# C_POLRHY_PATTERN.NOTATION_XML.
-set(polyrhythm_folder "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
-file(GLOB KORVEL_POLYRHYTHM_FILES CONFIGURE_DEPENDS "${polyrhythm_folder}/*.musicxml")
+# C_POLRHY_PATTERN.NOTATION_XML. The loader reads pattern n from the file
+# <n + 1000>.xml, so polyrhythm_<n>.musicxml is copied under that name.
+set(polyrhythm_sources "${PROJECT_SOURCE_DIR}/resources/polyrhythms")
+set(polyrhythm_folder "${CMAKE_BINARY_DIR}/database/polyrhythms")
+file(GLOB polyrhythm_source_files CONFIGURE_DEPENDS "${polyrhythm_sources}/polyrhythm_*.musicxml")
+set(KORVEL_POLYRHYTHM_FILES)
+foreach(source IN LISTS polyrhythm_source_files)
+  get_filename_component(name "${source}" NAME_WE)
+  string(REPLACE "polyrhythm_" "" pattern "${name}")
+  math(EXPR file_number "${pattern} + 1000")
+  set(staged "${polyrhythm_folder}/${file_number}.xml")
+  add_custom_command(
+    OUTPUT "${staged}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${staged}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND KORVEL_POLYRHYTHM_FILES "${staged}")
+endforeach()
 
 # The rhythm-style recordings: tools/makerhythmstyles writes the patterns of
 # resources/rhythmstyles/styles.txt as listings, makemidi turns them into
 # MIDI files, and makedatabase binds each into C_RHYTHMSTYLE.MIDIFILE_BLOB
-# by its MIDIFILE_NAME.
+# by its MIDIFILE_NAME (which keeps its ".mid": the loader reads
+# <MIDIFILE_NAME>.mid).
 korvel_add_host_tool(makerhythmstyles "${PROJECT_SOURCE_DIR}/tools/makerhythmstyles.cpp")
 target_link_libraries(makerhythmstyles PRIVATE Qt5::Core)
 set(rhythm_style_source "${PROJECT_SOURCE_DIR}/resources/rhythmstyles/styles.txt")
@@ -70,6 +89,7 @@ add_custom_command(
   COMMAND $<TARGET_FILE:makerhythmstyles> "${rhythm_style_source}" "${rhythm_style_listings}"
   COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
           "-DLISTING_FOLDER=${rhythm_style_listings}" "-DMIDI_FOLDER=${rhythm_style_folder}"
+          -DMIDI_SUFFIX=.mid.mid
           -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
   COMMAND "${CMAKE_COMMAND}" -E touch "${rhythm_style_stamp}"
   DEPENDS makerhythmstyles makemidi "${rhythm_style_source}"
@@ -77,11 +97,16 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
-# korvel_add_midi_listings(<name> <source>): the host tool tools/<name>.cpp
-# writes the listings of the source, makemidi turns each into a MIDI file of
-# <build>/database/<name>/midi, and <name>_folder and <name>_stamp name the
-# folder and the stamp of the step for the seed's command.
+# korvel_add_midi_listings(<name> <source> [<suffix>]): the host tool
+# tools/<name>.cpp writes the listings of the source, makemidi turns each
+# into a MIDI file of <build>/database/<name>/midi (<listing><suffix>, .mid
+# unless given), and <name>_folder and <name>_stamp name the folder and the
+# stamp of the step for the seed's command.
 function(korvel_add_midi_listings name source)
+  set(suffix ".mid")
+  if(ARGC GREATER 2)
+    set(suffix "${ARGV2}")
+  endif()
   korvel_add_host_tool(${name} "${PROJECT_SOURCE_DIR}/tools/${name}.cpp")
   target_link_libraries(${name} PRIVATE Qt5::Core)
   set(listings "${CMAKE_BINARY_DIR}/database/${name}/listings")
@@ -93,7 +118,7 @@ function(korvel_add_midi_listings name source)
     COMMAND "${CMAKE_COMMAND}" -E remove_directory "${folder}"
     COMMAND $<TARGET_FILE:${name}> "${source}" "${listings}"
     COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
-            "-DLISTING_FOLDER=${listings}" "-DMIDI_FOLDER=${folder}"
+            "-DLISTING_FOLDER=${listings}" "-DMIDI_FOLDER=${folder}" "-DMIDI_SUFFIX=${suffix}"
             -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${name} makemidi "${source}" "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
@@ -144,10 +169,20 @@ add_custom_command(
 
 # The jazz progression backings and jazz form recordings:
 # tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
-# listings, makemidi turns them into MIDI files, and makedatabase binds
-# each into C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by
-# its name.
-korvel_add_midi_listings(makejazzbackings "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
+# listings, makemidi turns them into MIDI files (<name>.mid.mid, as the
+# rhythm styles'), and makedatabase binds each into
+# C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by its name.
+korvel_add_midi_listings(makejazzbackings "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt" ".mid.mid")
+
+# The report definitions that the rows of G_REPORT_XML name by
+# REPORT_FILENAME; until the folder exists every definition is written in
+# its row.
+set(report_folder "${PROJECT_SOURCE_DIR}/resources/reports")
+set(report_definitions_option)
+if(EXISTS "${report_folder}")
+  file(GLOB_RECURSE KORVEL_REPORT_FILES CONFIGURE_DEPENDS "${report_folder}/*.xml")
+  set(report_definitions_option --report-definitions "${report_folder}")
+endif()
 
 add_custom_command(
   OUTPUT "${seed_file}"
@@ -160,10 +195,12 @@ add_custom_command(
           --jazz-recordings "${makejazzbackings_folder}"
           --modulations "${makemodulations_folder}"
           --song-forms "${makesongforms_folder}"
+          ${report_definitions_option}
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
           "${makejazzbackings_stamp}" "${makemodulations_stamp}" "${makesongforms_stamp}"
+          ${KORVEL_REPORT_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)
 

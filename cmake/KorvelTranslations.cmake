@@ -16,7 +16,23 @@ execute_process(COMMAND "${qmake_location}" -query QT_INSTALL_TRANSLATIONS
 
 file(GLOB app_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/app/*.cpp"
   "${PROJECT_SOURCE_DIR}/app/*.h")
-set(i18n_sources ${KORVEL_SOURCES} ${app_sources})
+# The database texts: tools/writetranslationsource writes those of the seed
+# as a source that is never compiled, one translate call per text under its
+# column's context, which lupdate reads with the program's sources.
+add_executable(writetranslationsource "${PROJECT_SOURCE_DIR}/tools/writetranslationsource.cpp")
+target_link_libraries(writetranslationsource PRIVATE korvel)
+set(database_texts "${i18n_build}/databasetexts.cpp")
+add_custom_command(
+  OUTPUT "${database_texts}"
+  COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:writetranslationsource> "${CMAKE_BINARY_DIR}/database/korvel5.fdb"
+          "${database_texts}"
+  DEPENDS "${CMAKE_BINARY_DIR}/database/korvel5.fdb" "${PROJECT_SOURCE_DIR}/tools/writetranslationsource.cpp"
+          "${PROJECT_SOURCE_DIR}/exchange/translationsource.cpp"
+  COMMENT "Writing the database texts for translation"
+  VERBATIM)
+
+set(i18n_sources ${KORVEL_SOURCES} ${app_sources} "${database_texts}")
 list(JOIN i18n_sources "\n" i18n_source_lines)
 file(CONFIGURE OUTPUT "${i18n_build}/sources.lst" CONTENT "${i18n_source_lines}\n")
 

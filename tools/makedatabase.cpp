@@ -1,43 +1,43 @@
 // Builds the seed database at build time: creates an empty database file
 // and runs the schema scripts on it, in the order given, through the
-// program's own script runner, then binds the pictures drawn at build time
-// into the blob columns of the rows the scripts made. The file appears
-// under the output name only when every step succeeded.
+// program's own script runner, then fills the media columns of the rows
+// the scripts made through the content-build loaders, from the folders
+// the build prepared. The file appears under the output name only when
+// every step succeeded and no loader met a problem.
 //
 // Usage: makedatabase <output file> [--symbol-pictures <folder>]
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
-//                     [--jazz-recordings <folder>]
-//                     [--modulations <folder>] [--song-forms <folder>]
-//                     <script>...
+//                     [--jazz-recordings <folder>] [--modulations <folder>]
+//                     [--song-forms <folder>]
+//                     [--report-definitions <folder>] <script>...
 //
-// With a picture folder every row of C_SYMBOL takes the file
-// symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
-// notation folder every row of C_POLRHY_PATTERN takes the file
-// polyrhythm_<PATTERN_NUM>.musicxml into its NOTATION_XML column; with a
-// rhythm-style folder every row of C_RHYTHMSTYLE takes the MIDI file
-// named by its MIDIFILE_NAME into its MIDIFILE_BLOB column; with a cadence
-// folder every row of C_CADENCE_MIDI_FILES takes the MusicXML file named by
-// its FILENAME into its XML_BLOB column; with a jazz folder every row of
-// C_JAZCHOPRO_MIDI takes the MIDI file named by its MIDIFILE_NAME into its
-// MIDIFILE_BLOB column and every jazz row of C_SONG_FORM_MIDI the one named
-// by its MIDI_NAME into its MIDI_BLOB column; with a modulation folder every
-// row of C_MODULATION_MIDI takes the MIDI file
-// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column;
-// with a song-form folder every plain row of C_SONG_FORM_MIDI takes the MIDI
-// file named by its MIDI_NAME into its MIDI_BLOB column.
+// The symbol pictures are symbol_<SYMBOL_NUM>.png (C_SYMBOL.QUESTION), the
+// polyrhythms <PATTERN_NUM + 1000>.xml (C_POLRHY_PATTERN.NOTATION_XML), the
+// rhythm-style recordings <MIDIFILE_NAME>.mid (C_RHYTHMSTYLE.MIDIFILE_BLOB),
+// the cadence pieces the files named by FILENAME as it is
+// (C_CADENCE_MIDI_FILES.XML_BLOB), the jazz progression backings and jazz
+// form recordings <MIDIFILE_NAME>.mid (C_JAZCHOPRO_MIDI.MIDIFILE_BLOB) and
+// <MIDI_NAME>.mid (C_SONG_FORM_MIDI.MIDI_BLOB), the modulations
+// modulation_<MODULATION_ID>_<FILE_ID>.mid (C_MODULATION_MIDI.MIDIFILE_BLOB),
+// the song forms the files named by MIDI_NAME (C_SONG_FORM_MIDI.MIDI_BLOB)
+// and the report definitions
+// <REPORT_FILENAME>.xml, en_US in the folder itself and every other
+// language in its sub-folder (G_REPORT_XML.REPORT_XML).
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/fbdatabase.h"
 #include "data/db/fberror.h"
 #include "data/settings/programsettings.h"
+#include "exchange/contentbuildloaders.h"
+#include "exchange/loaderrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPair>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,102 +45,124 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
-const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
-const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
-const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
-const QString jazzRecordingsOption = QStringLiteral("--jazz-recordings");
-const QString modulationsOption = QStringLiteral("--modulations");
-const QString songFormsOption = QStringLiteral("--song-forms");
-
-// A blob column that takes, for every row, the file of a folder named after
-// the row's key.
-struct BlobFiles
+// Recordings whose rows the content-build loaders do not name the way the
+// build writes them: the song-form loader rebuilds its rows from file names
+// of a scheme of its own (a form letter and a number) and the modulation
+// loader from a fixed grid of 9 by 24, while the seed's song forms and
+// modulations are rows of their own with names and numbers of their own.
+// These take, for every row, the file named after its key.
+struct RowFiles
 {
-    QString table;
+    const char *table;
     // A column, or an expression of the row's columns.
-    QString keyColumn;
-    QString blobColumn;
-    QString fileName; // %1: the key
-    QString missingFile; // %1: the key
-    // The rows that take a file; empty for every row.
-    QString condition = QString();
+    const char *keyColumn;
+    const char *blobColumn;
+    const char *fileName; // %1: the key
+    const char *label;
+    // The rows that take a file.
+    const char *condition;
 };
 
-const BlobFiles symbolPictures{QStringLiteral("C_SYMBOL"), QStringLiteral("SYMBOL_NUM"),
-                               QStringLiteral("QUESTION"), QStringLiteral("symbol_%1.png"),
-                               QStringLiteral("No image for symbol # %1")};
-const BlobFiles polyrhythmNotation{QStringLiteral("C_POLRHY_PATTERN"), QStringLiteral("PATTERN_NUM"),
-                                   QStringLiteral("NOTATION_XML"),
-                                   QStringLiteral("polyrhythm_%1.musicxml"),
-                                   QStringLiteral("No notation for polyrhythm # %1")};
-const BlobFiles rhythmStyleFiles{QStringLiteral("C_RHYTHMSTYLE"), QStringLiteral("MIDIFILE_NAME"),
-                                 QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("%1"),
-                                 QStringLiteral("No recording for rhythm style %1")};
-const BlobFiles cadenceNotation{QStringLiteral("C_CADENCE_MIDI_FILES"), QStringLiteral("FILENAME"),
-                                QStringLiteral("XML_BLOB"), QStringLiteral("%1"),
-                                QStringLiteral("No notation for cadence %1")};
-const BlobFiles jazzBackings{QStringLiteral("C_JAZCHOPRO_MIDI"), QStringLiteral("MIDIFILE_NAME"),
-                             QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("%1"),
-                             QStringLiteral("No backing for jazz progression %1")};
-const BlobFiles jazzForms{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
-                          QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
-                          QStringLiteral("No recording for jazz form %1"),
-                          QStringLiteral(" WHERE IS_JAZZ = 1")};
-const BlobFiles modulationFiles{QStringLiteral("C_MODULATION_MIDI"),
-                                QStringLiteral("MODULATION_ID || '_' || FILE_ID"),
-                                QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("modulation_%1.mid"),
-                                QStringLiteral("No recording for modulation %1")};
-const BlobFiles songFormFiles{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
-                              QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
-                              QStringLiteral("No recording for song form %1"),
-                              QStringLiteral(" WHERE IS_JAZZ = 0")};
+const RowFiles jazzForms{"C_SONG_FORM_MIDI", "MIDI_NAME", "MIDI_BLOB", "%1.mid", " - jazz form - ",
+                         "IS_JAZZ = 1"};
+const RowFiles songForms{"C_SONG_FORM_MIDI", "MIDI_NAME", "MIDI_BLOB", "%1", " - song form - ",
+                         "IS_JAZZ = 0"};
+const RowFiles modulations{"C_MODULATION_MIDI", "MODULATION_ID || '_' || FILE_ID", "MIDIFILE_BLOB",
+                           "modulation_%1.mid", " - modulation - ", "1 = 1"};
 
-// The folder given for each blob option; empty for an option not given.
-struct BlobFolders
+QStringList storeRowFiles(const QSqlDatabase &database, const RowFiles &files, const QString &folder)
 {
-    QString pictures;
-    QString polyrhythms;
-    QString rhythmStyles;
-    QString cadences;
-    QString jazz;
-    QString modulations;
-    QString songForms;
+    TLoaderRun run(database);
+    QSqlQuery rows(database);
+    if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                       .arg(QLatin1String(files.keyColumn), QLatin1String(files.table),
+                            QLatin1String(files.condition)))) {
+        run.problem(QStringLiteral("Problem executing SELECT - ") + rows.lastError().text());
+        return run.problems();
+    }
+    QSqlQuery write(database);
+    write.prepare(QStringLiteral("UPDATE %1 SET %2 = :blob WHERE %3 = :key")
+                      .arg(QLatin1String(files.table), QLatin1String(files.blobColumn),
+                           QLatin1String(files.keyColumn)));
+    while (rows.next()) {
+        const QString key = rows.value(0).toString().trimmed();
+        if (!run.acceptsFileName(key)
+            || !bindFileBlob(folder + QString::fromLatin1(files.fileName).arg(key), write,
+                             QStringLiteral(":blob"), run.problemList()))
+            continue;
+        write.bindValue(QStringLiteral(":key"), rows.value(0));
+        if (!write.exec())
+            run.problem(QStringLiteral("Problem executing UPDATE - ") + write.executedQuery()
+                        + QLatin1String(files.label) + key + QLatin1Char(' ') + write.lastError().text());
+    }
+    return run.finish(QStringLiteral("Problem committing ") + QLatin1String(files.table)
+                      + QLatin1Char(' '));
+}
+
+// A folder option and the loader that binds the folder's files.
+struct LoaderOption
+{
+    QString option;
+    std::function<QStringList(const QSqlDatabase &, const QString &)> load;
 };
 
-// Binds every row's file into its blob column; empty on success.
-QString bindFiles(QSqlDatabase database, const BlobFiles &files, const QString &folder)
+const QList<LoaderOption> &loaderOptions()
 {
+    static const QList<LoaderOption> options{
+        {QStringLiteral("--symbol-pictures"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeSymbolImages(db, false, folder); }},
+        {QStringLiteral("--polyrhythm-notation"),
+         [](const QSqlDatabase &db, const QString &folder) { return storePolyrhythmXml(db, false, folder); }},
+        {QStringLiteral("--rhythm-styles"),
+         [](const QSqlDatabase &db, const QString &folder) {
+             return storeRhythmStyleMidi(db, false, folder);
+         }},
+        // The cadence rows name their files with the extension.
+        {QStringLiteral("--cadence-notation"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeCadenceXml(db, true, folder); }},
+        {QStringLiteral("--jazz-recordings"),
+         [](const QSqlDatabase &db, const QString &folder) {
+             return storeJazzProgressionMidi(db, false, folder) + storeRowFiles(db, jazzForms, folder);
+         }},
+        {QStringLiteral("--modulations"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, modulations, folder); }},
+        {QStringLiteral("--song-forms"),
+         [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, songForms, folder); }},
+        {QStringLiteral("--report-definitions"),
+         [](const QSqlDatabase &db, const QString &folder) {
+             return storeReportXmlAllLanguages(db, false, folder);
+         }}};
+    return options;
+}
+
+// A loader to run and the folder given for it.
+struct LoaderRun
+{
+    const LoaderOption *loader;
+    QString folder;
+};
+
+// Runs the loaders in the order given; empty on success, else their
+// problem lines.
+QString runLoaders(QSqlDatabase database, const QList<LoaderRun> &runs)
+{
+    if (runs.isEmpty())
+        return QString();
     if (!database.open())
         return database.lastError().text();
-    QList<QVariant> keys;
-    QSqlQuery select(database);
-    if (!select.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(files.keyColumn, files.table, files.condition)))
-        return select.lastError().text();
-    while (select.next())
-        keys.append(select.value(0));
-    select.finish();
-
-    QSqlQuery update(database);
-    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = :blobData WHERE %3 = :keyValue")
-                            .arg(files.table, files.blobColumn, files.keyColumn)))
-        return update.lastError().text();
-    for (const QVariant &key : qAsConst(keys)) {
-        const QString keyText = key.toString().trimmed();
-        QFile file(QDir(folder).filePath(files.fileName.arg(keyText)));
-        if (!file.open(QIODevice::ReadOnly))
-            return files.missingFile.arg(keyText);
-        update.bindValue(QStringLiteral(":blobData"), file.readAll());
-        update.bindValue(QStringLiteral(":keyValue"), key);
-        if (!update.exec())
-            return QStringLiteral("Problem executing UPDATE - %1 - %2 %3")
-                .arg(files.table, keyText, update.lastError().text());
+    QStringList problems;
+    for (const LoaderRun &run : runs) {
+        // The loaders append file names to the folder as it is.
+        problems << run.loader->load(database, QDir(run.folder).path() + QLatin1Char('/'));
+        if (!problems.isEmpty())
+            break;
     }
     database.close();
-    return QString();
+    return problems.join(QLatin1Char('\n'));
 }
 
 // Creates the file and runs the scripts on it; empty on success.
@@ -165,7 +187,7 @@ QString runScripts(const QSqlDatabase &database, const QString &file, const QStr
     return error;
 }
 
-QString buildDatabase(const QString &file, const QStringList &scripts, const BlobFolders &folders)
+QString buildDatabase(const QString &file, const QStringList &scripts, const QList<LoaderRun> &runs)
 {
     const QString connectionName = QStringLiteral("seed");
     QString error;
@@ -174,22 +196,8 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
         TDatabase::addLocalConnection(database, connectionName, QString(), file,
                                       firebirdAdminUser, TDatabase::firebirdAdminPassword());
         error = runScripts(database, file, scripts);
-        if (error.isEmpty() && !folders.pictures.isEmpty())
-            error = bindFiles(database, symbolPictures, folders.pictures);
-        if (error.isEmpty() && !folders.polyrhythms.isEmpty())
-            error = bindFiles(database, polyrhythmNotation, folders.polyrhythms);
-        if (error.isEmpty() && !folders.rhythmStyles.isEmpty())
-            error = bindFiles(database, rhythmStyleFiles, folders.rhythmStyles);
-        if (error.isEmpty() && !folders.cadences.isEmpty())
-            error = bindFiles(database, cadenceNotation, folders.cadences);
-        if (error.isEmpty() && !folders.jazz.isEmpty())
-            error = bindFiles(database, jazzBackings, folders.jazz);
-        if (error.isEmpty() && !folders.jazz.isEmpty())
-            error = bindFiles(database, jazzForms, folders.jazz);
-        if (error.isEmpty() && !folders.modulations.isEmpty())
-            error = bindFiles(database, modulationFiles, folders.modulations);
-        if (error.isEmpty() && !folders.songForms.isEmpty())
-            error = bindFiles(database, songFormFiles, folders.songForms);
+        if (error.isEmpty())
+            error = runLoaders(database, runs);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -205,25 +213,19 @@ int main(int argc, char *argv[])
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
                    "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
-                   "[--modulations <folder>] [--song-forms <folder>] <script>...\n",
+                   "[--modulations <folder>] [--song-forms <folder>] "
+                   "[--report-definitions <folder>] <script>...\n",
                    stderr);
         return 2;
     }
     const QString output = arguments.takeFirst();
-    BlobFolders folders;
-    const QList<QPair<QString, QString *>> options{{symbolPicturesOption, &folders.pictures},
-                                                   {polyrhythmNotationOption, &folders.polyrhythms},
-                                                   {rhythmStylesOption, &folders.rhythmStyles},
-                                                   {cadenceNotationOption, &folders.cadences},
-                                                   {jazzRecordingsOption, &folders.jazz},
-                                                   {modulationsOption, &folders.modulations},
-                                                   {songFormsOption, &folders.songForms}};
+    QList<LoaderRun> runs;
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
-        for (const auto &option : options) {
-            if (arguments.first() == option.first) {
+        for (const LoaderOption &option : loaderOptions()) {
+            if (arguments.first() == option.option) {
                 arguments.removeFirst();
-                *option.second = arguments.takeFirst();
+                runs.append({&option, arguments.takeFirst()});
                 found = true;
                 break;
             }
@@ -237,7 +239,7 @@ int main(int argc, char *argv[])
 
     const QString partial = output + QStringLiteral(".part");
     QFile::remove(partial);
-    const QString error = buildDatabase(partial, arguments, folders);
+    const QString error = buildDatabase(partial, arguments, runs);
     TProgramSettings::destroyInstances();
     if (!error.isEmpty()) {
         QFile::remove(partial);

@@ -48,7 +48,7 @@ void TXmlStreamReader::skipCurrentElement()
         popContext();
 }
 
-QString TXmlStreamReader::elementText()
+QString TXmlStreamReader::readElementText()
 {
     const QString text = stream.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
     if (stream.isEndElement())
@@ -63,7 +63,7 @@ int TXmlStreamReader::elementInt(int min, int max)
 
 int TXmlStreamReader::elementInt(int min, int max, const QString &label)
 {
-    const QString text = elementText();
+    const QString text = readElementText();
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok) {
@@ -84,12 +84,12 @@ QString TXmlStreamReader::attributeText(const QString &name) const
     return stream.attributes().value(name).toString();
 }
 
-int TXmlStreamReader::attributeInt(const QString &name, int min, int max)
+int TXmlStreamReader::intAttribute(const QString &name, int min, int max)
 {
-    return attributeInt(name, min, max, name);
+    return intAttribute(name, min, max, name);
 }
 
-int TXmlStreamReader::attributeInt(const QString &name, int min, int max, const QString &label)
+int TXmlStreamReader::intAttribute(const QString &name, int min, int max, const QString &label)
 {
     const QString text = attributeText(name);
     bool ok = false;

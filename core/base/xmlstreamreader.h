@@ -33,15 +33,15 @@ public:
     void skipCurrentElement();
     // The text of the current element, which it then leaves; a child
     // element is an error.
-    QString elementText();
+    QString readElementText();
     int elementInt(int min, int max);
     int elementInt(int min, int max, const QString &label);
     // Empty when the attribute is absent.
     QString attributeText(const QString &name) const;
     // A missing or non-numeric value raises an error and gives min; a value
     // outside min..max raises an error and is given as it is.
-    int attributeInt(const QString &name, int min, int max);
-    int attributeInt(const QString &name, int min, int max, const QString &label);
+    int intAttribute(const QString &name, int min, int max);
+    int intAttribute(const QString &name, int min, int max, const QString &label);
 
     // Only the first error counts; always false.
     bool raiseError(const QString &message);

@@ -2,6 +2,7 @@
 
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
+#include "core/base/texthelpers.h"
 #include "core/base/xmlstreamreader.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
@@ -178,13 +179,8 @@ bool TContentExtract::isTranslatableMetaItem(int type, const QString &text)
 {
     if (type == MetaCatalog || type == MetaDateComposed || type == MetaDatePremiered)
         return false;
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return true;
-    }
-    return false;
+    // A year or a number reads the same in every language.
+    return !text.isEmpty() && !isAllDigits(text);
 }
 
 bool TContentExtract::setMetaInfo(TTaskResult &result, const QString &xml)
@@ -202,14 +198,14 @@ bool TContentExtract::setMetaInfo(TTaskResult &result, const QString &xml)
         || reader.stream.name() != metaInfoElement) {
         reader.raiseError(tr("Missing top-level element."));
     } else {
-        reader.attributeInt(versionAttribute, metaInfoVersion, metaInfoVersion);
+        reader.intAttribute(versionAttribute, metaInfoVersion, metaInfoVersion);
         while (reader.readNextStartElement()) {
             if (reader.stream.name() != metaItemElement) {
                 reader.raiseError(tr("Unexpected element."));
                 break;
             }
-            const int type = reader.attributeInt(typeAttribute, 0, MetaLastType);
-            const QString text = reader.elementText();
+            const int type = reader.intAttribute(typeAttribute, 0, MetaLastType);
+            const QString text = reader.readElementText();
             if (reader.hasError())
                 break;
             metaItems.insert(type, text);

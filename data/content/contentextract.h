@@ -79,6 +79,9 @@ public:
     int metaItemInt(int type, int defaultValue) const;
     void setMetaItemInt(int type, int value);
     void translateTexts();
+    // Whether a meta item's text is one translators cover: not a catalogue
+    // number or a date, not empty and not digits only.
+    static bool isTranslatableMetaItem(int type, const QString &text);
 
     // The bytes of the extract's file from the content store; empty with
     // the reason in result when they cannot be fetched.
@@ -133,7 +136,6 @@ public:
     bool usedByQuestions = false;
 
 private:
-    static bool isTranslatableMetaItem(int type, const QString &text);
     int fileLength() const;
 };
 

@@ -124,7 +124,7 @@ int TLevelList::indexOfName(const QString &name) const
     return -1;
 }
 
-int TLevelList::levelDefNumOf(int topicNum, const QString &name) const
+int TLevelList::findLevelNum(int topicNum, const QString &name) const
 {
     for (const TLevel *level : *this) {
         if (level->topicNum == topicNum

@@ -44,7 +44,7 @@ public:
     int indexOfName(const QString &name) const;
     // The first level of the topic with that name, ignoring case, deleted or
     // not; -1 when none.
-    int levelDefNumOf(int topicNum, const QString &name) const;
+    int findLevelNum(int topicNum, const QString &name) const;
     void translate();
 
     int syllabusNum = 0;

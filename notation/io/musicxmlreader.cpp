@@ -192,7 +192,7 @@ void TMusicXmlReader::readWork()
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.stream.name() == QLatin1String("work-title"))
-            m_xml.elementText();
+            m_xml.readElementText();
         else
             m_xml.skipCurrentElement();
     }
@@ -203,7 +203,7 @@ void TMusicXmlReader::readIdentification()
     while (m_xml.readNextStartElement()) {
         if (m_xml.stream.name() == QLatin1String("creator")) {
             m_xml.attributeText(QStringLiteral("type"));
-            m_xml.elementText();
+            m_xml.readElementText();
         } else {
             m_xml.skipCurrentElement();
         }
@@ -238,7 +238,7 @@ void TMusicXmlReader::readScorePart()
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.stream.name();
         if (name == QLatin1String("part-name")) {
-            part->partName = m_xml.elementText();
+            part->partName = m_xml.readElementText();
             if (part->partName == id)
                 part->partName.clear();
             if (!part->partName.isEmpty())
@@ -249,7 +249,7 @@ void TMusicXmlReader::readScorePart()
                     m_xml.skipCurrentElement();
                     continue;
                 }
-                const QString text = m_xml.elementText();
+                const QString text = m_xml.readElementText();
                 if (text != part->partName) {
                     part->partName = text;
                     applyCatalogueInstrument(part, text);
@@ -317,7 +317,7 @@ void TMusicXmlReader::readScoreInstrument(TNotationPart *part)
     instruments.insert(id, record);
     while (m_xml.readNextStartElement()) {
         if (m_xml.stream.name() == QLatin1String("instrument-name"))
-            record.name = xrCleanInstrumentName(m_xml.elementText());
+            record.name = xrCleanInstrumentName(m_xml.readElementText());
         else
             m_xml.skipCurrentElement();
     }
@@ -397,7 +397,7 @@ void TMusicXmlReader::readPart()
 
 void TMusicXmlReader::readMeasure()
 {
-    const int number = m_xml.attributeInt(QStringLiteral("number"), 0, xrMaxMeasureNumber);
+    const int number = m_xml.intAttribute(QStringLiteral("number"), 0, xrMaxMeasureNumber);
     if (m_xml.hasError())
         return;
     if (firstMeasureNumber < 0)
@@ -567,11 +567,11 @@ void TMusicXmlReader::readNote()
         } else if (name == QLatin1String("voice")) {
             values.voice = m_xml.elementInt(1, xrMaxVoiceNumber);
         } else if (name == QLatin1String("type")) {
-            values.type = m_xml.elementText();
+            values.type = m_xml.readElementText();
         } else if (name == QLatin1String("time-modification")) {
             readTimeModification(values);
         } else if (name == QLatin1String("stem")) {
-            const QString stem = m_xml.elementText();
+            const QString stem = m_xml.readElementText();
             if (stem == QLatin1String("down"))
                 values.stem = xrStemDown;
             else if (stem == QLatin1String("up"))
@@ -610,7 +610,7 @@ void TMusicXmlReader::readNotePitch(NoteValues &values, bool unpitched)
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.stream.name();
         if (name == stepName)
-            step = m_xml.elementText();
+            step = m_xml.readElementText();
         else if (!unpitched && name == QLatin1String("alter"))
             alter = m_xml.elementInt(-2, 2);
         else if (name == octaveName)
@@ -633,7 +633,7 @@ void TMusicXmlReader::readNoteRest(NoteValues &values)
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.stream.name();
         if (name == QLatin1String("display-step"))
-            step = m_xml.elementText();
+            step = m_xml.readElementText();
         else if (name == QLatin1String("display-octave"))
             octave = m_xml.elementInt(0, 9);
         else
@@ -659,7 +659,7 @@ void TMusicXmlReader::readTimeModification(NoteValues &values)
         } else if (name == QLatin1String("normal-notes")) {
             values.normalNotes = m_xml.elementInt(2, 10);
         } else if (name == QLatin1String("normal-type")) {
-            const QString text = m_xml.elementText();
+            const QString text = m_xml.readElementText();
             const int code = text.isEmpty() ? 0 : xrCodeOfTypeName(text);
             if (code < 0)
                 m_xml.raiseError(tr("Unexpected normal-type '%1'.").arg(text));
@@ -686,7 +686,7 @@ void TMusicXmlReader::readNoteAccidental(NoteValues &values)
         {QStringLiteral("double-sharp"), 5}, {QStringLiteral("sharp-sharp"), 5},
         {QStringLiteral("sharp"), 4}, {QStringLiteral("natural"), 3}, {QStringLiteral("flat"), 2},
         {QStringLiteral("double-flat"), 1}, {QStringLiteral("flat-flat"), 1}};
-    const QString text = m_xml.elementText();
+    const QString text = m_xml.readElementText();
     if (m_xml.hasError())
         return;
     const int code = codes.value(text, 0);
@@ -705,10 +705,10 @@ void TMusicXmlReader::readNoteAccidental(NoteValues &values)
 void TMusicXmlReader::readNoteBeam()
 {
     const int number = m_xml.stream.attributes().hasAttribute(QStringLiteral("number"))
-        ? m_xml.attributeInt(QStringLiteral("number"), 1, xrMaxBeamLevel,
+        ? m_xml.intAttribute(QStringLiteral("number"), 1, xrMaxBeamLevel,
                              QStringLiteral("(beam) number"))
         : 1;
-    const QString text = m_xml.elementText();
+    const QString text = m_xml.readElementText();
     if (m_xml.hasError())
         return;
     static const QStringList known = {QStringLiteral("begin"), QStringLiteral("continue"),
@@ -1111,7 +1111,7 @@ int TMusicXmlReader::staffNumber()
 {
     if (!m_xml.stream.attributes().hasAttribute(QStringLiteral("number")))
         return 1;
-    return m_xml.attributeInt(QStringLiteral("number"), 1, staffCount,
+    return m_xml.intAttribute(QStringLiteral("number"), 1, staffCount,
                               QStringLiteral("staff number"));
 }
 
@@ -1125,7 +1125,7 @@ void TMusicXmlReader::readKey()
         if (name == QLatin1String("fifths")) {
             fifths = m_xml.elementInt(-7, 7);
         } else if (name == QLatin1String("mode")) {
-            modeText = m_xml.elementText();
+            modeText = m_xml.readElementText();
             mode = xrTonalityOfMode(modeText);
         } else {
             m_xml.skipCurrentElement();
@@ -1190,7 +1190,7 @@ void TMusicXmlReader::readTime()
         else if (name == QLatin1String("beat-type"))
             beatType = m_xml.elementInt(2, 16);
         else if (name == QLatin1String("time-symbol"))
-            symbol = m_xml.elementText();
+            symbol = m_xml.readElementText();
         else
             m_xml.skipCurrentElement();
     }
@@ -1251,7 +1251,7 @@ void TMusicXmlReader::readClef()
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.stream.name();
         if (name == QLatin1String("sign"))
-            sign = m_xml.elementText();
+            sign = m_xml.readElementText();
         else if (name == QLatin1String("line"))
             line = m_xml.elementInt(1, 5);
         else if (name == QLatin1String("clef-octave-change"))
@@ -1370,7 +1370,7 @@ void TMusicXmlReader::readMetronome()
     while (m_xml.readNextStartElement()) {
         const auto name = m_xml.stream.name();
         if (name == QLatin1String("beat-unit")) {
-            unit = m_xml.elementText();
+            unit = m_xml.readElementText();
         } else if (name == QLatin1String("beat-unit-dot")) {
             ++unitDots;
             m_xml.skipCurrentElement();

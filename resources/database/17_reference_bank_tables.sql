@@ -7,9 +7,14 @@ CREATE TABLE G_MIDI (
   CONSTRAINT PK_G_MIDI PRIMARY KEY (MIDI_NUMBER)
 );
 
+/* A percussion note of channel 10, with the three samples that the
+   content-build loaders bind from <n>.wav, <n>-6.wav and <n>-12.wav. */
 CREATE TABLE G_MIDIDRUM (
   DRUM_NUMBER INTEGER NOT NULL,
   DRUM_NAME VARCHAR(60) NOT NULL,
+  DRUM_WAVE BLOB SUB_TYPE 0,
+  DRUM_WAVE_6 BLOB SUB_TYPE 0,
+  DRUM_WAVE_12 BLOB SUB_TYPE 0,
   CONSTRAINT PK_G_MIDIDRUM PRIMARY KEY (DRUM_NUMBER)
 );
 
@@ -37,6 +42,15 @@ CREATE TABLE C_INSTRUMENT (
   IS_MIDI_DEFAULT SMALLINT DEFAULT 0,
   USES_GRAND_STAFF SMALLINT DEFAULT 0,
   CONSTRAINT PK_C_INSTRUMENT PRIMARY KEY (INSTRUMENT_NUM)
+);
+
+/* An instrument's samples as the content-build loaders store them, numbered
+   from 1 to its NUMBER_WAVE_FILES. */
+CREATE TABLE C_INSTRUMENT_WAVE (
+  INSTRUMENT_NUM INTEGER NOT NULL,
+  WAVE_NUM INTEGER NOT NULL,
+  WAVE_BLOB BLOB SUB_TYPE 0,
+  CONSTRAINT PK_C_INSTRUMENT_WAVE PRIMARY KEY (INSTRUMENT_NUM, WAVE_NUM)
 );
 
 /* One key an instrument is built in. Compasses are sounding pitches written

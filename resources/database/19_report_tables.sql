@@ -18,10 +18,15 @@ CREATE TABLE G_REPORT_TYPE (
   CONSTRAINT PK_G_REPORT_TYPE PRIMARY KEY (REPORT_TYPE_NUM)
 );
 
+/* A report definition. REPORT_FILENAME names its file in
+   resources/reports/ (without ".xml", other languages than en_US in the
+   sub-folder of their code), which the seed builder binds into
+   REPORT_XML; a definition written in its row has none. */
 CREATE TABLE G_REPORT_XML (
   REPORT_TYPE_NUM INTEGER NOT NULL,
   REPORT_TYPE_INDEX INTEGER DEFAULT 0 NOT NULL,
   LANGUAGE_CODE VARCHAR(20) DEFAULT 'en_US' NOT NULL,
+  REPORT_FILENAME VARCHAR(100) DEFAULT '',
   REPORT_XML BLOB SUB_TYPE 0,
   CONSTRAINT PK_G_REPORT_XML PRIMARY KEY (REPORT_TYPE_NUM, REPORT_TYPE_INDEX, LANGUAGE_CODE)
 );

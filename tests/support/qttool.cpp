@@ -17,16 +17,20 @@ bool writeTestFile(const QString &path, const QByteArray &content, QString *erro
     return false;
 }
 
-bool runQtTool(const QString &tool, const QStringList &arguments, QString *error)
+bool runQtTool(const QString &tool, const QStringList &arguments, QString *error,
+               QString *output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1Char('/') + tool,
                   arguments);
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0)
+    const bool finished = process.waitForFinished(30000);
+    const QString text = QString::fromLocal8Bit(process.readAll());
+    if (output)
+        *output = text;
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
     if (error)
-        *error = tool + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll());
+        *error = tool + QStringLiteral(" failed: ") + text;
     return false;
 }

@@ -11,8 +11,8 @@ private slots:
     void walksChildrenAndTracksTheContext();
     void readToRootElement_data();
     void readToRootElement();
-    void attributeInt_data();
-    void attributeInt();
+    void intAttribute_data();
+    void intAttribute();
     void elementIntOutOfRangeKeepsTheValue();
     void keepsTheFirstErrorWithItsPlace();
     void childInsideElementTextIsAnError();
@@ -35,7 +35,7 @@ void TestXmlStreamReader::walksChildrenAndTracksTheContext()
                 reader.skipCurrentElement();
             }
         } else {
-            seen << reader.elementText();
+            seen << reader.readElementText();
         }
     }
     QCOMPARE(seen, QStringList({"a", "one", "b", "d", "two"}));
@@ -69,7 +69,7 @@ void TestXmlStreamReader::readToRootElement()
     QCOMPARE(found, publicId);
 }
 
-void TestXmlStreamReader::attributeInt_data()
+void TestXmlStreamReader::intAttribute_data()
 {
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<int>("expected");
@@ -85,7 +85,7 @@ void TestXmlStreamReader::attributeInt_data()
                            << "Attribute n value -1 is outside the allowed range 1 to 5.";
 }
 
-void TestXmlStreamReader::attributeInt()
+void TestXmlStreamReader::intAttribute()
 {
     QFETCH(QString, attribute);
     QFETCH(int, expected);
@@ -93,7 +93,7 @@ void TestXmlStreamReader::attributeInt()
     TXmlStreamReader reader(QStringLiteral("<top %1/>").arg(attribute));
     QString publicId;
     QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
-    QCOMPARE(reader.attributeInt(QStringLiteral("n"), 1, 5), expected);
+    QCOMPARE(reader.intAttribute(QStringLiteral("n"), 1, 5), expected);
     QCOMPARE(reader.hasError(), !error.isEmpty());
     QCOMPARE(reader.errorText().section(QLatin1Char('\n'), 0, 0), error);
 }
@@ -116,7 +116,7 @@ void TestXmlStreamReader::keepsTheFirstErrorWithItsPlace()
     QString publicId;
     QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
     QVERIFY(reader.readNextStartElement());
-    reader.attributeInt(QStringLiteral("n"), 0, 1);
+    reader.intAttribute(QStringLiteral("n"), 0, 1);
     QVERIFY(!reader.raiseError(QStringLiteral("Second.")));
     QCOMPARE(reader.errorText(),
              QStringLiteral("Attribute n value 9 is outside the allowed range 0 to 1.\n"
@@ -130,7 +130,7 @@ void TestXmlStreamReader::childInsideElementTextIsAnError()
     QString publicId;
     QVERIFY(reader.readToRootElement(QStringLiteral("top"), publicId));
     QVERIFY(reader.readNextStartElement());
-    reader.elementText();
+    reader.readElementText();
     QVERIFY(reader.hasError());
     QVERIFY(reader.errorText().endsWith(QLatin1String("context top / name.")));
 }

@@ -347,13 +347,13 @@ void TestLevel::names()
     QCOMPARE(list.duplicateNameIndex(0), 1);
     QCOMPARE(list.duplicateNameIndex(2), -1);
     QCOMPARE(list.indexOfName(QStringLiteral("THIRDS")), 0);
-    QCOMPARE(list.levelDefNumOf(intervalTopic, QStringLiteral("fifths")), 3);
-    QCOMPARE(list.levelDefNumOf(202, QStringLiteral("fifths")), -1);
+    QCOMPARE(list.findLevelNum(intervalTopic, QStringLiteral("fifths")), 3);
+    QCOMPARE(list.findLevelNum(202, QStringLiteral("fifths")), -1);
     list.at(1)->deleted = true;
     QCOMPARE(list.duplicateNameIndex(0), -1);
     list.at(0)->deleted = true;
     QCOMPARE(list.indexOfName(QStringLiteral("Thirds")), -1);
-    QCOMPARE(list.levelDefNumOf(intervalTopic, QStringLiteral("Thirds")), 1);
+    QCOMPARE(list.findLevelNum(intervalTopic, QStringLiteral("Thirds")), 1);
     QCOMPARE(list.find(3)->levelName, QStringLiteral("Fifths"));
     QVERIFY(!list.find(9));
 }
