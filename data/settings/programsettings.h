@@ -132,7 +132,9 @@ public:
     bool writeIni();
     bool writeCloudSettings(bool withSounds);
     bool sameConnectionSettings(const TProgramSettings &other) const;
-    bool hasMicrophoneSettings(const QString &device) const;
+    // The microphone array holds an input volume for the device, named
+    // exactly (letter case counts).
+    bool hasMicrophoneVolume(const QString &device) const;
 
     // The settings table
 

@@ -392,7 +392,7 @@ bool TProgramSettings::sameConnectionSettings(const TProgramSettings &other) con
            && cloudUserCanChangeSettings == other.cloudUserCanChangeSettings;
 }
 
-bool TProgramSettings::hasMicrophoneSettings(const QString &device) const
+bool TProgramSettings::hasMicrophoneVolume(const QString &device) const
 {
     return microphoneVolumes.contains(device);
 }

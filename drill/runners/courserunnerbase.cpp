@@ -82,7 +82,7 @@ void TCourseRunnerBase::deleteTimer()
 void TCourseRunnerBase::ensureMicrophoneSetup()
 {
     const TProgramSettings *settings = TProgramSettings::instance();
-    if (settings->hasMicrophoneSettings(settings->mic_input_device))
+    if (settings->hasMicrophoneVolume(settings->mic_input_device))
         return;
     const QSharedPointer<TUser> user = session->currentUser();
     if (!user)

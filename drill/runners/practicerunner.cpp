@@ -104,7 +104,7 @@ void TPractiseRunner::levelChooseFinished(int result)
 
     const TProgramSettings *settings = TProgramSettings::instance();
     if (m_drill->topic && m_drill->topic->singing
-        && !settings->hasMicrophoneSettings(settings->mic_input_device)) {
+        && !settings->hasMicrophoneVolume(settings->mic_input_device)) {
         const QSharedPointer<TUser> user = m_session->currentUser();
         auto *dialog = new TfrmMicSetup(user ? user->VOICETYPE : 0, m_messageParent,
                                         m_drill->userVoiceRange());

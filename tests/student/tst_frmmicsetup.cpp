@@ -57,7 +57,7 @@ void TestFrmMicSetup::okKeepsTheDevice()
     form.inputDevice()->setText(device);
     QTest::mouseClick(form.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    QVERIFY(settings->hasMicrophoneSettings(device));
+    QVERIFY(settings->hasMicrophoneVolume(device));
     QCOMPARE(settings->microphoneVolumes.value(device), levelAfter);
     QCOMPARE(settings->mic_input_device, device);
     TProgramSettings::setInstance(saved);

@@ -339,8 +339,8 @@ void TestProgramSettings::copiesHoldEveryValue()
     QCOMPARE(copy.appName(), QStringLiteral("Dravenix"));
     QCOMPARE(copy.midi_volume, 77);
     QCOMPARE(copy.proxy.proxyHost, QStringLiteral("proxy.example"));
-    QVERIFY(copy.hasMicrophoneSettings(QStringLiteral("USB")));
-    QVERIFY(!copy.hasMicrophoneSettings(QStringLiteral("usb")));
+    QVERIFY(copy.hasMicrophoneVolume(QStringLiteral("USB")));
+    QVERIFY(!copy.hasMicrophoneVolume(QStringLiteral("usb")));
     QVERIFY(copy.soundFlags.testBit(S::SoundClosing));
     QCOMPARE(copy.cloudPrograms.size(), 1);
 

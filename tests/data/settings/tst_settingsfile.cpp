@@ -545,7 +545,7 @@ void TestSettingsFile::deviceVolumes()
     settings.readIni();
     QCOMPARE(settings.microphoneVolumes,
              TDeviceVolumes({{QStringLiteral("Built-in"), 70}, {QStringLiteral("USB"), 45}}));
-    QVERIFY(settings.hasMicrophoneSettings(QStringLiteral("USB")));
+    QVERIFY(settings.hasMicrophoneVolume(QStringLiteral("USB")));
     QVERIFY(settings.soundOutputVolumes.isEmpty());
 
     settings.soundOutputVolumes.insert(QStringLiteral("Speakers"), 90);
