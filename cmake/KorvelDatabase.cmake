@@ -76,6 +76,33 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
+# The cadence pieces: tools/makecadences writes every piece of
+# resources/cadences/cadences.txt as MusicXML with the program's writer,
+# and makedatabase binds each into C_CADENCE_MIDI_FILES.XML_BLOB by its
+# FILENAME. The tool links the library, so, as for the seed, it is named
+# through a generator expression: the pieces are written again when their
+# source or the code that writes them changes, not at every relink.
+add_executable(makecadences "${PROJECT_SOURCE_DIR}/tools/makecadences.cpp")
+target_link_libraries(makecadences PRIVATE korvel)
+set(cadence_source "${PROJECT_SOURCE_DIR}/resources/cadences/cadences.txt")
+set(cadence_folder "${CMAKE_BINARY_DIR}/database/cadences")
+set(cadence_stamp "${cadence_folder}.stamp")
+set(cadence_writer_sources
+  "${PROJECT_SOURCE_DIR}/tools/makecadences.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/io/musicxmlwriter.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/io/notationxmlwriter.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/model/notationpartmusic.cpp"
+  "${PROJECT_SOURCE_DIR}/theory/notes/musicstring.cpp")
+add_custom_command(
+  OUTPUT "${cadence_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${cadence_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:makecadences> "${cadence_source}" "${cadence_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${cadence_stamp}"
+  DEPENDS "${cadence_source}" ${cadence_writer_sources}
+  COMMENT "Writing the cadence pieces"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
@@ -83,9 +110,10 @@ add_custom_command(
           "$<TARGET_FILE:makedatabase>" "${seed_file}" --symbol-pictures "${symbol_folder}"
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
+          --cadence-notation "${cadence_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
-          ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}"
+          ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
 

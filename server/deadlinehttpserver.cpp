@@ -61,7 +61,8 @@ public:
 
     bool is_readable() const override
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        // Rounded up, so the connection is never dropped before its deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             m_readDeadline - DeadlineClock::now());
         return left.count() > 0 && socketReady(m_socket, POLLIN, left);
     }

@@ -15,11 +15,11 @@ namespace {
 
 const QString libraryType = QStringLiteral("library");
 
-// The arrangement a lesson plays of a recording with several: the second
-// one, with its second part and its own instruments.
-constexpr bool lessonFirstArrangement = false;
-constexpr bool lessonKeepPrograms = true;
-constexpr bool lessonWithSecondPart = true;
+// What a lesson plays of a jazz backing with both bass styles: the walking
+// bass with its drums.
+constexpr bool lessonTwoBeat = false;
+constexpr bool lessonWithBass = true;
+constexpr bool lessonWithDrums = true;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void HtmlPlayBlob::fetchRecording()
         // Only a file with two arrangements has tracks to choose from: in
         // any other, tracks 1 and 2 hold the music itself.
         if (midi.holdsSecondArrangement())
-            midi.selectJazzArrangement(lessonFirstArrangement, lessonKeepPrograms, lessonWithSecondPart);
+            midi.selectJazzTracks(lessonTwoBeat, lessonWithBass, lessonWithDrums);
     }
     const QByteArray bytes = midi.writeBlob();
     if (!bytes.isEmpty())

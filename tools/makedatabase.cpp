@@ -6,14 +6,17 @@
 //
 // Usage: makedatabase <output file> [--symbol-pictures <folder>]
 //                     [--polyrhythm-notation <folder>]
-//                     [--rhythm-styles <folder>] <script>...
+//                     [--rhythm-styles <folder>]
+//                     [--cadence-notation <folder>] <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
 // notation folder every row of C_POLRHY_PATTERN takes the file
 // polyrhythm_<PATTERN_NUM>.musicxml into its NOTATION_XML column; with a
 // rhythm-style folder every row of C_RHYTHMSTYLE takes the MIDI file
-// named by its MIDIFILE_NAME into its MIDIFILE_BLOB column.
+// named by its MIDIFILE_NAME into its MIDIFILE_BLOB column; with a cadence
+// folder every row of C_CADENCE_MIDI_FILES takes the MusicXML file named by
+// its FILENAME into its XML_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -38,6 +41,7 @@ namespace {
 const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
 const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
 const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
+const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
@@ -60,6 +64,9 @@ const BlobFiles polyrhythmNotation{QStringLiteral("C_POLRHY_PATTERN"), QStringLi
 const BlobFiles rhythmStyleFiles{QStringLiteral("C_RHYTHMSTYLE"), QStringLiteral("MIDIFILE_NAME"),
                                  QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("%1"),
                                  QStringLiteral("No recording for rhythm style %1")};
+const BlobFiles cadenceNotation{QStringLiteral("C_CADENCE_MIDI_FILES"), QStringLiteral("FILENAME"),
+                                QStringLiteral("XML_BLOB"), QStringLiteral("%1"),
+                                QStringLiteral("No notation for cadence %1")};
 
 // The folder given for each blob option; empty for an option not given.
 struct BlobFolders
@@ -67,6 +74,7 @@ struct BlobFolders
     QString pictures;
     QString polyrhythms;
     QString rhythmStyles;
+    QString cadences;
 };
 
 // Binds every row's file into its blob column; empty on success.
@@ -138,6 +146,8 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
             error = bindFiles(database, polyrhythmNotation, folders.polyrhythms);
         if (error.isEmpty() && !folders.rhythmStyles.isEmpty())
             error = bindFiles(database, rhythmStyleFiles, folders.rhythmStyles);
+        if (error.isEmpty() && !folders.cadences.isEmpty())
+            error = bindFiles(database, cadenceNotation, folders.cadences);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -151,7 +161,8 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
-                   "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] <script>...\n",
+                   "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
+                   "[--cadence-notation <folder>] <script>...\n",
                    stderr);
         return 2;
     }
@@ -159,7 +170,8 @@ int main(int argc, char *argv[])
     BlobFolders folders;
     const QList<QPair<QString, QString *>> options{{symbolPicturesOption, &folders.pictures},
                                                    {polyrhythmNotationOption, &folders.polyrhythms},
-                                                   {rhythmStylesOption, &folders.rhythmStyles}};
+                                                   {rhythmStylesOption, &folders.rhythmStyles},
+                                                   {cadenceNotationOption, &folders.cadences}};
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
         for (const auto &option : options) {

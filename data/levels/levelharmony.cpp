@@ -377,11 +377,11 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
 }
 
 QString TLevelHarmony::generateQuestion(THar_Generator &generator, bool aural, bool advanced,
-                                        bool partDictation) const
+                                        bool partDictation, THar_ProgressLog &log) const
 {
     for (int draw = 0; draw < MostQuestionDraws; ++draw) {
         setupGenerator(generator, aural, advanced, partDictation);
-        THar_ProgressLog log;
+        log.lines.clear();
         if (generator.vocabulary() && generator.generate(log))
             return QString();
     }

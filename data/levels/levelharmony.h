@@ -12,6 +12,7 @@
 
 class QSqlDatabase;
 class THar_Generator;
+class THar_ProgressLog;
 class TLevelHarmonyTonality;
 class TSqlQuery;
 class TTaskResult;
@@ -89,10 +90,11 @@ public:
                         bool partDictation) const;
     // One question's progression: sets the generator up and generates,
     // drawing again (a new tonality, key and random stream) after a failed
-    // draw, at most MostQuestionDraws times. Empty when a progression was
-    // made, else the message the drill shows in place of the question.
+    // draw, at most MostQuestionDraws times. The log holds the lines of the
+    // last draw. Empty when a progression was made, else the message the
+    // drill shows in place of the question.
     QString generateQuestion(THar_Generator &generator, bool aural, bool advanced,
-                             bool partDictation) const;
+                             bool partDictation, THar_ProgressLog &log) const;
 
     static constexpr int MostQuestionDraws = 5;
 

@@ -392,7 +392,7 @@ bool TDrill::newQuestion(TTaskResult &result)
     answerCount = 0;
     questionComplexScore = ComplexScore();
     replaysUsed = {{0, 0}};
-    instrument = options.instrumentNumber();
+    instrument = options.questionInstrument();
     controllers = TLevelControllers();
     const QString error = generateCurrentQuestion();
     if (!error.isEmpty())

@@ -42,7 +42,7 @@ bool TDrillOptions::pickRhythmUS() const
     return randomBool();
 }
 
-int TDrillOptions::instrumentNumber() const
+int TDrillOptions::questionInstrument() const
 {
     return randomInstrument ? randomGmInstrument() : instrument;
 }
@@ -60,7 +60,7 @@ TGroupingPair TDrillOptions::timeSigGrouping(int timeSigCode) const
     return TGroupingPair(TTimeSigData::timeSigItem(timeSigCode), randomGroupingNum(timeSigCode));
 }
 
-QList<int> TDrillOptions::drawGroupingChoices() const
+QList<int> TDrillOptions::pickGroupings() const
 {
     QList<int> choices;
     choices.reserve(TimeSigCodeCount);
@@ -69,9 +69,9 @@ QList<int> TDrillOptions::drawGroupingChoices() const
     return choices;
 }
 
-TGroupingPair TDrillOptions::groupingFromChoices(int timeSigCode, const QList<int> &choices)
+TGroupingPair TDrillOptions::groupingOfPicked(int timeSigCode, const QList<int> &picks)
 {
-    return TGroupingPair(TTimeSigData::timeSigItem(timeSigCode), choices.at(timeSigCode));
+    return TGroupingPair(TTimeSigData::timeSigItem(timeSigCode), picks.value(timeSigCode));
 }
 
 bool TDrillOptions::isDirty() const

@@ -48,11 +48,16 @@ public:
 
     bool rhythmUS() const { return rhythmUs; }
     bool pickRhythmUS() const;
-    int instrumentNumber() const;
+    // The General MIDI program a question plays on: a random one when the
+    // options ask for it, else the chosen instrument.
+    int questionInstrument() const;
     int randomGroupingNum(int timeSigCode) const;
     TGroupingPair timeSigGrouping(int timeSigCode) const;
-    QList<int> drawGroupingChoices() const;
-    static TGroupingPair groupingFromChoices(int timeSigCode, const QList<int> &choices);
+    // One grouping number drawn for every time-signature code, by code.
+    QList<int> pickGroupings() const;
+    // The groupings of the time signature's pick; empty texts when the
+    // picks hold none for it.
+    static TGroupingPair groupingOfPicked(int timeSigCode, const QList<int> &picks);
 
     bool isDirty() const;
     // The query is bound to the database; the caller owns the transaction.

@@ -260,6 +260,8 @@ void TDrillForm::updateReplayButton()
 void TDrillForm::replayQuestion()
 {
     if (drill->useReplay(1)) {
+        // A replay before the first play is due takes that play's place.
+        playDelayTimer.stop();
         if (replayRestartsAnswer) {
             suppressPlay = false;
             resumeQuestion();

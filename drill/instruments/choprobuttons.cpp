@@ -111,6 +111,16 @@ THar_LabelOptions TChoProButtons::labelOptions(const TChoProSymbolStyle &style)
     return options;
 }
 
+TChoProSymbolStyle TChoProButtons::symbolStyle(const THar_LabelOptions &options)
+{
+    TChoProSymbolStyle style;
+    style.descriptionForm = options.descriptionStyle;
+    style.symbolForm = options.csRoman;
+    style.firstSymbolSet = options.csFiguredBass;
+    style.germanInversionNames = options.alternateInversionName;
+    return style;
+}
+
 void TChoProButtons::fillChordTable()
 {
     const THar_DBChordList &chords = THarData::instance().chords;

@@ -41,6 +41,8 @@ public:
     // The chord labels of a symbol style, as the palette and the score's
     // chord symbols write them.
     static THar_LabelOptions labelOptions(const TChoProSymbolStyle &style);
+    // The symbol style of a level's or a generator's label options.
+    static TChoProSymbolStyle symbolStyle(const THar_LabelOptions &options);
 
     // An empty allowed list allows every number. In editor mode the chords
     // are arranged by the key of their group box and applied chords are

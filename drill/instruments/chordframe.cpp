@@ -65,8 +65,10 @@ void TChordFrame::setSelected(bool selected)
     m_selected = selected;
     setProperty(chordFrameSelected, selected);
     repolish();
+    // A selected frame grows to hold its border; a cell of an answer grid,
+    // wider already, keeps its width.
     if (selected)
-        resize(minimumSizeHint().width(), height());
+        resize(qMax(width(), minimumSizeHint().width()), height());
     update();
 }
 

@@ -265,11 +265,11 @@ TNotationPart *TChordGridNotation::partOfVoice(int voice) const
     return nullptr;
 }
 
-void TChordGridNotation::clearAnswerItems(const THar_Generator &generator, bool firstNotesGiven,
-                                          const QList<int> &items)
+void TChordGridNotation::clearElements(const THar_Generator &generator, bool firstNotesGiven,
+                                       const QList<int> &elements)
 {
     bool voicesReset = false;
-    for (int item : items) {
+    for (int item : elements) {
         if (item >= 0 && item < voiceCount) {
             fillAskedVoice(generator, item, firstNotesGiven);
             voicesReset = true;
@@ -312,31 +312,32 @@ bool TChordGridNotation::selectFrame(int index)
     return selected;
 }
 
-void TChordGridNotation::selectAnswer(int index, bool scroll)
+void TChordGridNotation::selectPosition(int position, bool scroll)
 {
-    const bool selected = selectFrame(index);
+    const bool selected = selectFrame(position);
     if (!scroll)
         return;
-    if (index <= 1)
+    if (position <= 1)
         scrollTo(0, 0);
     else if (selected)
-        ensureWidgetVisible(m_frames.at(index), selectedCellScrollMargin, selectedCellScrollMargin);
+        ensureWidgetVisible(m_frames.at(position), selectedCellScrollMargin,
+                            selectedCellScrollMargin);
 }
 
-void TChordGridNotation::setAnswer(int index, int chordNum, const QString &text)
+void TChordGridNotation::setChord(int position, int chordNum, const QString &text)
 {
-    if (index < 0 || index >= m_frames.size())
+    if (position < 0 || position >= m_frames.size())
         return;
-    m_frames.at(index)->setChordNum(chordNum);
-    m_frames.at(index)->setChord(text);
+    m_frames.at(position)->setChordNum(chordNum);
+    m_frames.at(position)->setChord(text);
 }
 
-int TChordGridNotation::chordNumAt(int index) const
+int TChordGridNotation::chordAt(int position) const
 {
-    return index >= 0 && index < m_frames.size() ? m_frames.at(index)->chordNum() : 0;
+    return position >= 0 && position < m_frames.size() ? m_frames.at(position)->chordNum() : 0;
 }
 
-void TChordGridNotation::answers(QList<int> &out) const
+void TChordGridNotation::chordAnswers(QList<int> &out) const
 {
     out.clear();
     for (const TChordFrame *frame : m_frames)

@@ -10,8 +10,6 @@
 class TChordFrame;
 class THar_DBChord;
 class THar_Generator;
-class TMidiPlayNote;
-class TResultPageMobile;
 class TfrmNotePalette;
 
 // The question of the figured chord-progression and part-dictation drills:
@@ -49,26 +47,21 @@ public:
     void setupQuestion(const THar_Generator &generator, bool firstSymbolGiven,
                        bool firstNotesGiven, bool useKeySignature, const QVector<int> &itemModes,
                        TfrmNotePalette *palette);
-    // Items 0 to 3 reset that voice's answer, item 4 the answer cells.
-    void clearAnswerItems(const THar_Generator &generator, bool firstNotesGiven,
-                          const QList<int> &items);
+    // Items 0 to 3 reset that voice's answer, item 4 the answer cells; the
+    // first free cell is selected.
+    void clearElements(const THar_Generator &generator, bool firstNotesGiven,
+                       const QList<int> &elements);
     void clearAnswers();
-    void selectAnswer(int index, bool scroll);
-    void setAnswer(int index, int chordNum, const QString &text);
-    int chordNumAt(int index) const;
+    // Selects the cell at the position unless it is given (else none).
+    void selectPosition(int position, bool scroll);
+    void setChord(int position, int chordNum, const QString &text);
+    // 0 outside the cells or for an empty one.
+    int chordAt(int position) const;
     // Every cell's chord number in order, given cells included.
-    void answers(QList<int> &out) const;
-    int currentIndex() const { return m_currentIndex; }
+    void chordAnswers(QList<int> &out) const;
+    // -1 when no cell is selected.
+    int selectedPosition() const { return m_currentIndex; }
     const QList<TChordFrame *> &answerFrames() const { return m_frames; }
-
-    // The correct progression and, where the student went wrong, the
-    // student's notes and chords on the result page's score pages. Error
-    // counts: items 0 to 3 the wrong notes of each voice, item 4 the wrong
-    // chords; the student's voices are indexed by voice number.
-    static void showResultScores(const THar_Generator &generator, bool useKeySignature,
-                                 const QList<int> &studentChords,
-                                 const QList<QList<TMidiPlayNote>> &studentVoices,
-                                 const QVector<int> &errorCounts, TResultPageMobile *page);
 
     // The index, over the whole clicked part, of the first voice-0 event at
     // or after the position of the score's last click; -1 without a

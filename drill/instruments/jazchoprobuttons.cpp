@@ -241,7 +241,7 @@ void TJazChoProButtons::retranslate()
     ui->retranslateUi(this);
 }
 
-void TJazChoProButtons::resetDetails()
+void TJazChoProButtons::clearDetails()
 {
     m_updating = true;
     clearAnswer();
@@ -258,7 +258,7 @@ void TJazChoProButtons::clearAnswer()
 
 void TJazChoProButtons::on_btnClearChord_clicked()
 {
-    resetDetails();
+    clearDetails();
     emit detailsChanged();
 }
 

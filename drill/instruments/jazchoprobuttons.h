@@ -47,7 +47,7 @@ public:
 
 public slots:
     // Clears root, slash, buttons and lists; emits nothing.
-    void resetDetails();
+    void clearDetails();
 
 signals:
     void detailsChanged();

@@ -50,8 +50,8 @@ void TJazzChordGrid::startRhythmLine(int timeSig, const QList<TMidiPlayNote> &rh
     line->setVoiceFromMusicEvents(rhythm, this, 0, rhythmStemUp, true);
 }
 
-void TJazzChordGrid::setupQuestion(const TJazzProgression &progression, bool firstChordGiven,
-                                   int timeSig, const QList<TMidiPlayNote> &rhythm)
+void TJazzChordGrid::setupProgression(const TJazzProgression &progression, bool showFirst,
+                                      int timeSig, const QList<TMidiPlayNote> &rhythm)
 {
     TUpdatesBlocker blocker(this);
     deleteLabels();
@@ -83,7 +83,7 @@ void TJazzChordGrid::setupQuestion(const TJazzProgression &progression, bool fir
             continue;
         cell->setAlignment(jazzCellAlignment);
         cell->setIntValue(0);
-        if (i == 0 && firstChordGiven && !progression.chords.isEmpty()) {
+        if (i == 0 && showFirst && !progression.chords.isEmpty()) {
             cell->setChord(progression.chordSymbolText(progression.chords.first()));
             cell->setEnabled(false);
             cell->setFrameShape(QFrame::NoFrame);
@@ -123,7 +123,7 @@ void TJazzChordGrid::selectAnswer(int index)
     }
 }
 
-void TJazzChordGrid::setAnswer(int index, int value, const QString &text)
+void TJazzChordGrid::setAnswerText(int index, int value, const QString &text)
 {
     if (index < 0 || index >= m_frames.size())
         return;
@@ -155,9 +155,8 @@ void TJazzChordGrid::notationClicked()
     emit answerClicked(index, m_frames.at(index)->intValue());
 }
 
-void TJazzChordGrid::showResultScores(const TJazzProgression &correct,
-                                      const TJazzProgression &student, bool right, int timeSig,
-                                      const QList<TMidiPlayNote> &rhythm)
+void TJazzChordGrid::showResult(const TJazzProgression &question, const TJazzProgression &answer,
+                                bool correct, int timeSig, const QList<TMidiPlayNote> &rhythm)
 {
     TUpdatesBlocker blocker(this);
     deleteLabels();
@@ -174,7 +173,7 @@ void TJazzChordGrid::showResultScores(const TJazzProgression &correct,
     systemsValign = TNotationVAlign::Top;
     startRhythmLine(timeSig, rhythm);
 
-    if (!right) {
+    if (!correct) {
         m_correctLabel = new QLabel(tr("Correct:"), contentWidget());
         m_answerLabel = new QLabel(tr("Your Answer:"), contentWidget());
         QFont font(QStringLiteral("Arial"), jazzCaptionPointSize, jazzCaptionWeight);
@@ -197,30 +196,30 @@ void TJazzChordGrid::showResultScores(const TJazzProgression &correct,
     grid.position = TNotationCellGrid::positionTop;
     grid.cellWidth = resultCellWidth;
     grid.cellHeight = cellHeight;
-    grid.rows = right ? 1 : 2;
+    grid.rows = correct ? 1 : 2;
     const QList<QList<QWidget *>> rows = setCellGridRows(grid);
     int widest = 0;
     if (!rows.isEmpty()) {
         // A rhythm with more or fewer events than the progression has
         // chords: only the pairs show a symbol.
         const QList<QWidget *> &top = rows.first();
-        const int correctCount = qMin(top.size(), correct.chords.size());
+        const int correctCount = qMin(top.size(), question.chords.size());
         for (int i = 0; i < correctCount; ++i) {
             auto *cell = qobject_cast<TJazzChordFrame *>(top.at(i));
             if (!cell)
                 continue;
-            prepareJazzResultCell(cell, correct.chordSymbolText(correct.chords.at(i)), i);
+            prepareJazzResultCell(cell, question.chordSymbolText(question.chords.at(i)), i);
             widest = qMax(widest, cell->minimumSizeHint().width());
         }
-        if (!right && rows.size() > 1) {
+        if (!correct && rows.size() > 1) {
             const QList<QWidget *> &bottom = rows.at(1);
-            const int studentCount = qMin(bottom.size(), student.chords.size());
-            for (int i = 0; i < studentCount; ++i) {
+            const int answerCount = qMin(bottom.size(), answer.chords.size());
+            for (int i = 0; i < answerCount; ++i) {
                 auto *cell = qobject_cast<TJazzChordFrame *>(bottom.at(i));
                 if (!cell)
                     continue;
-                const TJazzChord *chord = student.chords.at(i);
-                prepareJazzResultCell(cell, student.chordSymbolText(chord), i);
+                const TJazzChord *chord = answer.chords.at(i);
+                prepareJazzResultCell(cell, answer.chordSymbolText(chord), i);
                 if (chord->wrong)
                     cell->setHighlighted();
                 widest = qMax(widest, cell->minimumSizeHint().width());

@@ -26,11 +26,11 @@ public:
 
     explicit TJazzChordGrid(QWidget *parent = nullptr);
 
-    void setupQuestion(const TJazzProgression &progression, bool firstChordGiven, int timeSig,
-                       const QList<TMidiPlayNote> &rhythm);
+    void setupProgression(const TJazzProgression &progression, bool showFirst, int timeSig,
+                          const QList<TMidiPlayNote> &rhythm);
     void clearAnswers();
     void selectAnswer(int index);
-    void setAnswer(int index, int value, const QString &text);
+    void setAnswerText(int index, int value, const QString &text);
     // Every cell's value in order.
     void answers(QList<int> &out) const;
     int currentIndex() const { return m_currentIndex; }
@@ -39,8 +39,8 @@ public:
     // The rhythm line under the correct symbols and, unless the answer is
     // right, the student's symbols in a second row, the wrong ones
     // highlighted, with the captions "Correct:" and "Your Answer:".
-    void showResultScores(const TJazzProgression &correct, const TJazzProgression &student,
-                          bool right, int timeSig, const QList<TMidiPlayNote> &rhythm);
+    void showResult(const TJazzProgression &question, const TJazzProgression &answer, bool correct,
+                    int timeSig, const QList<TMidiPlayNote> &rhythm);
     // Null while a question is shown.
     QLabel *correctLabel() const { return m_correctLabel; }
     QLabel *answerLabel() const { return m_answerLabel; }

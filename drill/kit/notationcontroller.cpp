@@ -128,7 +128,7 @@ void TNotationController::jazzPalette_detailsChanged()
         return;
     TNotationBarChord *chord = currentBarChord();
     if (!chord) {
-        m_jazzPalette->resetDetails();
+        m_jazzPalette->clearDetails();
         return;
     }
     const TKey key = m_notation->chordKey();
@@ -163,7 +163,7 @@ void TNotationController::clearPalette()
 {
     if (m_jazz) {
         if (m_jazzPalette)
-            m_jazzPalette->resetDetails();
+            m_jazzPalette->clearDetails();
     } else if (m_figuredPalette) {
         m_figuredPalette->clearChecked();
     }

@@ -1,6 +1,8 @@
 /* The recorded examples the drills pick from: cadence scores (MusicXML),
    drum grooves, rhythm styles, song forms and modulations (standard MIDI
-   files). They ship empty until the recordings come. */
+   files). The cadence scores and the rhythm styles are written at build
+   time from their sources; the others ship empty until the recordings
+   come. */
 
 CREATE TABLE C_CADENCE_MIDI_FILES (
   FILENAME VARCHAR(100) NOT NULL,

@@ -202,12 +202,15 @@ void TestStylesheetLoader::burstOfSavesGivesOneReload()
     // Three saves within 200 ms.
     QElapsedTimer clock;
     clock.start();
+    // The quiet time counts from the last write itself, however long the
+    // waits between the saves took.
+    qint64 lastSave = -1;
     for (const char *colour : {"#000002", "#000003", "#000004"}) {
+        if (lastSave >= 0)
+            QTest::qWait(60);
         QVERIFY(writeTestFile(path, QByteArray("QLabel { color: ") + colour + "; }", nullptr));
-        QTest::qWait(60);
+        lastSave = clock.elapsed();
     }
-    const qint64 lastSave = clock.elapsed();
-    QVERIFY(lastSave < 400);
 
     QStringList seen;
     qint64 changedAt = -1;

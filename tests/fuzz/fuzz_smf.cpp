@@ -66,7 +66,7 @@ void check(const QByteArray &bytes)
         fuzzCheck(!TSMFEvent::debugLine(file.event(i)).isEmpty(), "every event has a text");
     if (message.isEmpty())
         checkWriteAndReadBack(file);
-    file.transpose(100);
+    file.transposeNonDrums(100);
     for (int i = 0; i < file.eventCount(); ++i) {
         const TSMFEvent event = file.event(i);
         if (event.type == TSMFEvent::evNoteOn || event.type == TSMFEvent::evNoteOff)

@@ -10,6 +10,7 @@
 #include "drill/form/drillform.h"
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
+#include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
@@ -24,6 +25,8 @@
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/generators/rhythm/rhythmfragmentloader.h"
 #include "theory/timesigdata.h"
+#include "topics/cadence/vcaddrill.h"
+#include "topics/cadence/vcadtopic.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomtopic.h"
 #include "topics/chords/vchoimidrill.h"
@@ -34,6 +37,8 @@
 #include "topics/chords/vchosintopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/harmony/choprotopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -87,6 +92,20 @@ namespace {
 
 // The application whose topics and groups the manager loads: the desktop one.
 constexpr int fixtureAppNum = 1;
+
+// The generated chords and the four voices, by voice.
+void storeChoProAnswer(TDrill &drill)
+{
+    auto &progression = static_cast<TChoProDrill &>(drill);
+    progression.chordAnswers.clear();
+    for (const THar_ChordSlot *slot : progression.chords)
+        progression.chordAnswers.append(slot->chord ? slot->chord->chordNum : 0);
+    progression.answerScore = TMidiPlayScore();
+    for (int voice = 0; voice < THar_ChordSlot::VoiceCount; ++voice) {
+        progression.answerScore.parts.append(TMidiPlayPart(1, 1, 1));
+        progression.generator.voiceNotes(progression.answerScore.parts.last().notes, voice);
+    }
+}
 
 // Each topic's right answer to the question in hand, stored as its form
 // stores an answer.
@@ -314,12 +333,22 @@ const RightAnswer rightAnswers[] = {
          twoPart.sungNotes = twoPart.expectedNotes;
          twoPart.sungCount = twoPart.expectedCount;
      }},
+    {TChoProTopic::chordProgressionNumber, storeChoProAnswer},
+    {TChoProTopic::advancedChordProgressionNumber, storeChoProAnswer},
+    {TChoProTopic::partDictationNumber, storeChoProAnswer},
+    {TChoProTopic::advancedPartDictationNumber, storeChoProAnswer},
+    {TVCadTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &cadences = static_cast<TVCadDrill &>(drill);
+         cadences.firstAnswer = cadences.firstCorrect;
+         cadences.secondAnswer = cadences.secondCorrect;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the melody material and the harmony data.
+// the cadence pieces, the melody material and the harmony data.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -329,7 +358,8 @@ QString loadGeneratorData(const QSqlDatabase &database)
         || !TScaleList::instance()->load(result, database)
         || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
-        || !rhythmStyles().load(result, database))
+        || !rhythmStyles().load(result, database)
+        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

@@ -62,7 +62,7 @@ void TModulation::prepareParts(TSMF &file, const TKey &startingKey, const TKey &
     }
     const int semitones = startingKey.tonicPitchClass() - base.tonicPitchClass();
     if (semitones != 0)
-        file.transpose(semitones);
+        file.transposeNonDrums(semitones);
 }
 
 TModulationList::TModulationList()

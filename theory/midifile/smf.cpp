@@ -234,7 +234,7 @@ void TSMF::removeEvent(int index)
         m_events.removeAt(index);
 }
 
-void TSMF::transpose(int semitones)
+void TSMF::transposeNonDrums(int semitones)
 {
     for (TSMFEvent &event : m_events) {
         if ((event.type == TSMFEvent::evNoteOn || event.type == TSMFEvent::evNoteOff)

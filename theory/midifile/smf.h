@@ -120,15 +120,17 @@ public:
     void setChannelProgram(int channel, int program);
     // Note-ons and note-offs of the channel, kept within 0..127.
     void transposeChannel(int channel, int semitones);
-    // Moves the channel's notes by whole octaves into low..high when they
-    // fit there; a part wider than the range stays.
-    void fitChannelToRange(int channel, int high, int low);
+    // Moves the channel's notes by whole octaves into lowest..highest when
+    // they fit there; a part wider than the range stays.
+    void fitChannelRange(int channel, int highest, int lowest);
     TSMFNoteStats noteStatistics(int channel, int high, int low) const;
-    // Keeps one of the two arrangements of a jazz progression file (tracks
-    // 1 and 2, or 4 and 5), optionally with its second part.
-    void selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool withSecondPart);
-    // True when tracks 4 or 5 hold events: the file carries the second
-    // arrangement that selectJazzArrangement chooses between.
+    // Keeps the two-beat (tracks 1 and 2) or the walking (tracks 4 and 5)
+    // bass and drums of a jazz progression backing, the drums only when
+    // asked; without the bass its channel's program changes select the
+    // piano.
+    void selectJazzTracks(bool twoBeat, bool bass, bool drums);
+    // True when tracks 4 or 5 hold events: the file carries the walking
+    // tracks that selectJazzTracks chooses between.
     bool holdsSecondArrangement() const;
     // The expected taps of the track's note-ons (every track for 0), with
     // their bar index and offset counted from the start of the music.
@@ -150,7 +152,7 @@ public:
 
     // Note-ons and note-offs of every channel but percussion move by the
     // semitones, kept within 0..127.
-    void transpose(int semitones);
+    void transposeNonDrums(int semitones);
 
     // The note-ons as music string: each note "L<value>N<number>[.] ", the
     // gaps as rests "L<value>R[.]"; lengths outside the note-value windows

@@ -14,19 +14,21 @@ namespace {
 constexpr int LowestVelocity = 5;
 constexpr int HighestVelocity = 127;
 constexpr double DefaultMsPerCrotchet = 500.0;
-// The jazz progression files: chords and second part of the first
-// arrangement on tracks 1 and 2, of the second on tracks 4 and 5.
-constexpr int FirstChordTrack = 1;
-constexpr int FirstSecondPartTrack = 2;
-constexpr int SecondChordTrack = 4;
-constexpr int SecondSecondPartTrack = 5;
-// Each arrangement's tracks play softer by these velocities.
-constexpr int FirstChordSoftening = -20;
-constexpr int FirstSecondPartSoftening = -35;
-constexpr int SecondChordSoftening = -30;
-constexpr int SecondSecondPartSoftening = -45;
-constexpr int JazzSecondPartChannel = 2;
-constexpr int JazzSecondPartProgram = 1;
+// The jazz progression backings: the two-beat bass and its drums on tracks
+// 1 and 2, the walking bass and its drums on tracks 4 and 5; the bass plays
+// on channel 2.
+constexpr int TwoBeatBassTrack = 1;
+constexpr int TwoBeatDrumsTrack = 2;
+constexpr int WalkingBassTrack = 4;
+constexpr int WalkingDrumsTrack = 5;
+// Each style's tracks play softer by these velocities.
+constexpr int TwoBeatBassSoftening = -20;
+constexpr int TwoBeatDrumsSoftening = -35;
+constexpr int WalkingBassSoftening = -30;
+constexpr int WalkingDrumsSoftening = -45;
+constexpr int JazzBassChannel = 2;
+// Without the bass its channel plays the piano.
+constexpr int JazzBasslessProgram = 1;
 
 bool isNoteOfChannel(const TSMFEvent &event, int channel)
 {
@@ -98,19 +100,19 @@ void TSMF::transposeChannel(int channel, int semitones)
     }
 }
 
-void TSMF::fitChannelToRange(int channel, int high, int low)
+void TSMF::fitChannelRange(int channel, int highest, int lowest)
 {
-    const TSMFNoteStats stats = noteStatistics(channel, high, low);
+    const TSMFNoteStats stats = noteStatistics(channel, highest, lowest);
     if (stats.count == 0)
         return;
     int octaves = 0;
-    if (stats.highest > high) {
-        if (stats.lowest < low)
+    if (stats.highest > highest) {
+        if (stats.lowest < lowest)
             return;
-        octaves = -((stats.highest - high + Music::SemitonesPerOctave - 1)
+        octaves = -((stats.highest - highest + Music::SemitonesPerOctave - 1)
                     / Music::SemitonesPerOctave);
-    } else if (stats.lowest < low) {
-        octaves = (low - stats.lowest + Music::SemitonesPerOctave - 1) / Music::SemitonesPerOctave;
+    } else if (stats.lowest < lowest) {
+        octaves = (lowest - stats.lowest + Music::SemitonesPerOctave - 1) / Music::SemitonesPerOctave;
     }
     if (octaves != 0)
         transposeChannel(channel, octaves * Music::SemitonesPerOctave);
@@ -142,29 +144,29 @@ TSMFNoteStats TSMF::noteStatistics(int channel, int high, int low) const
     return stats;
 }
 
-void TSMF::selectJazzArrangement(bool firstArrangement, bool keepPrograms, bool withSecondPart)
+void TSMF::selectJazzTracks(bool twoBeat, bool bass, bool drums)
 {
-    if (firstArrangement) {
-        removeTrack(SecondChordTrack);
-        changeVelocity(FirstChordTrack, FirstChordSoftening);
-        changeVelocity(FirstSecondPartTrack, FirstSecondPartSoftening);
+    if (twoBeat) {
+        removeTrack(WalkingBassTrack);
+        changeVelocity(TwoBeatBassTrack, TwoBeatBassSoftening);
+        changeVelocity(TwoBeatDrumsTrack, TwoBeatDrumsSoftening);
     } else {
-        removeTrack(FirstChordTrack);
-        changeVelocity(SecondChordTrack, SecondChordSoftening);
-        changeVelocity(SecondSecondPartTrack, SecondSecondPartSoftening);
+        removeTrack(TwoBeatBassTrack);
+        changeVelocity(WalkingBassTrack, WalkingBassSoftening);
+        changeVelocity(WalkingDrumsTrack, WalkingDrumsSoftening);
     }
-    if (!(firstArrangement && withSecondPart))
-        removeTrack(FirstSecondPartTrack);
-    if (firstArrangement || !withSecondPart)
-        removeTrack(SecondSecondPartTrack);
-    if (!keepPrograms)
-        setChannelProgram(JazzSecondPartChannel, JazzSecondPartProgram);
+    if (!(twoBeat && drums))
+        removeTrack(TwoBeatDrumsTrack);
+    if (twoBeat || !drums)
+        removeTrack(WalkingDrumsTrack);
+    if (!bass)
+        setChannelProgram(JazzBassChannel, JazzBasslessProgram);
 }
 
 bool TSMF::holdsSecondArrangement() const
 {
     for (const TSMFEvent &event : m_events) {
-        if (event.track == SecondChordTrack || event.track == SecondSecondPartTrack)
+        if (event.track == WalkingBassTrack || event.track == WalkingDrumsTrack)
             return true;
     }
     return false;

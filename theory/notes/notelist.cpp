@@ -429,7 +429,7 @@ void shiftNotesByOctaves(QList<TMidiPlayNote> &notes, int octaves)
     }
 }
 
-int countNotesAbove(const QList<TMidiPlayNote> &notes, int midiNumber)
+int countSoundingNotes(const QList<TMidiPlayNote> &notes, int midiNumber)
 {
     return int(std::count_if(notes.cbegin(), notes.cend(), [midiNumber](const TMidiPlayNote &note) {
         return note.isPitched() && note.noteNum > midiNumber;

@@ -49,7 +49,7 @@ void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signatu
 bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes);
 bool shiftNotesDownOctave(QList<TMidiPlayNote> &notes);
 void shiftNotesByOctaves(QList<TMidiPlayNote> &notes, int octaves);
-int countNotesAbove(const QList<TMidiPlayNote> &notes, int midiNumber);
+int countSoundingNotes(const QList<TMidiPlayNote> &notes, int midiNumber);
 int countNotesBelow(const QList<TMidiPlayNote> &notes, int midiNumber);
 
 // Fitting into a range; clefs 0 treble, 1 bass, 2 alto, 3 tenor

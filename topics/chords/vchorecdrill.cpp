@@ -46,7 +46,7 @@ int TVChoRecDrill::resultPlayStyle(int style)
 
 bool TVChoRecDrill::needsGrandStaff(const QList<TMidiPlayNote> &notes, bool voiced)
 {
-    return voiced && countNotesAbove(notes, trebleLowest - 1) > 0
+    return voiced && countSoundingNotes(notes, trebleLowest - 1) > 0
         && countNotesBelow(notes, trebleLowest) > 0;
 }
 

@@ -88,7 +88,7 @@ QList<LoadStep> loadSteps()
          [] { return songForms().rowCount; }, true},
         {"Loading Cadences",
          [](TTaskResult &r, const QSqlDatabase &d) { return loadCadenceMidiFiles(cadenceMidiFiles(), r, d); },
-         [] { return cadenceMidiFiles().count(); }, true},
+         [] { return cadenceMidiFiles().count(); }, false},
         {"Loading Lessons", [](TTaskResult &r, const QSqlDatabase &d) { return lessons().load(r, d); },
          [] { return lessons().count(); }, true},
 

@@ -12,6 +12,7 @@
 #include "theory/generators/harmony/hardata.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/generators/harmony/harprogresslog.h"
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
@@ -624,8 +625,12 @@ void TestLevelHarmony::questionWithoutProgressionHasAMessage()
     level.numberOfBars = 4;
     addItem(level, major, {tonic, dominant}, {tonicDominantVocab}, {}, {});
     THar_Generator generator;
-    const QString message = level.generateQuestion(generator, true, false, false);
+    THar_ProgressLog log;
+    log.enabled = true;
+    const QString message = level.generateQuestion(generator, true, false, false, log);
     QVERIFY(message.contains(QStringLiteral("No chord progression")));
+    // The log tells why the last draw made none.
+    QVERIFY(!log.lines.isEmpty());
     THar_ChordBar chords;
     generator.chords(chords);
     QVERIFY(chords.isEmpty());

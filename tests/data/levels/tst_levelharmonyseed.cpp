@@ -86,7 +86,7 @@ void TestLevelHarmonySeed::defaultSyllabusLevels_data()
 {
     const int levels = addSyllabusLevelRows(
         m_seed->database(), kDefaultSyllabus, harmonyTopics);
-    QCOMPARE(levels, 11);
+    QCOMPARE(levels, 23);
 }
 
 void TestLevelHarmonySeed::defaultSyllabusLevels()
@@ -206,7 +206,8 @@ void TestLevelHarmonySeed::fewGenerationsFail()
                 failed.append(QStringLiteral("level %1 seed %2").arg(row.first).arg(seed));
         }
         THar_Generator generator;
-        QCOMPARE(level.part.generateQuestion(generator, true, advanced, partDictation),
+        THar_ProgressLog questionLog;
+        QCOMPARE(level.part.generateQuestion(generator, true, advanced, partDictation, questionLog),
                  QString());
         THar_ChordBar chords;
         generator.chords(chords);

@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/chordsymboloptions.h"
+#include "theory/catalogues/gminstruments.h"
 #include "theory/timesig.h"
 #include "theory/timesigdata.h"
 #include "theory/timesigoptions.h"
@@ -38,6 +39,7 @@ private slots:
     void emptyGroupingsDeleteEveryGroupingRow();
     void unknownTimeSignatureLandsUnderNone();
     void groupingDraws();
+    void questionInstrumentIsChosenOrDrawn();
     void builtInOptionsLetEveryTimeSignatureAndChordBeUsed();
     void assignmentCopiesValuesAndSyllables();
 
@@ -283,16 +285,37 @@ void TestDrillOptions::groupingDraws()
         drawn.insert(options.randomGroupingNum(TTimeSigClass::ts44));
     QCOMPARE(drawn, QSet<int>({1, 2}));
 
-    const QList<int> choices = options.drawGroupingChoices();
+    const QList<int> choices = options.pickGroupings();
     QCOMPARE(choices.count(), TDrillOptions::TimeSigCodeCount);
     QVERIFY(choices.at(TTimeSigClass::ts44) == 1 || choices.at(TTimeSigClass::ts44) == 2);
     QCOMPARE(choices.at(TTimeSigClass::ts68), 0);
     const TTimeSigItem &item = TTimeSigData::timeSigItem(TTimeSigClass::ts44);
     const TGroupingPair pair =
-        TDrillOptions::groupingFromChoices(TTimeSigClass::ts44, choices);
+        TDrillOptions::groupingOfPicked(TTimeSigClass::ts44, choices);
     const TGroupingPair expected(item, choices.at(TTimeSigClass::ts44));
     QCOMPARE(pair.beam, expected.beam);
     QCOMPARE(pair.beat, expected.beat);
+    // Picks that stop short of the time signature hold no grouping for it.
+    const TGroupingPair none = TDrillOptions::groupingOfPicked(TTimeSigClass::ts44, {});
+    QVERIFY(none.beam.isEmpty() && none.beat.isEmpty());
+}
+
+// The chosen instrument, or with random instruments one of the General
+// MIDI programs the drills draw from, never the chosen one by default.
+void TestDrillOptions::questionInstrumentIsChosenOrDrawn()
+{
+    TDrillOptions options;
+    const int violin = 41;
+    options.instrument = violin;
+    QCOMPARE(options.questionInstrument(), violin);
+    options.randomInstrument = true;
+    seedRandom(3);
+    QSet<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(options.questionInstrument());
+    QVERIFY(drawn.count() > 1);
+    const QList<int> programs = gmInstrumentPrograms();
+    QVERIFY(QSet<int>(programs.cbegin(), programs.cend()).contains(drawn));
 }
 
 // Every built-in syllabus's options, the default syllabus's first, must let

@@ -136,9 +136,11 @@ bool TestTopicManager::load(TTopicManager &manager, int appNum, bool customOnly)
 
 void TestTopicManager::startsFromTheRegistry()
 {
+    // The samples stand in the places of the program's topics they replace,
+    // which register in the order of their families.
     const TTopicManager manager;
-    QCOMPARE(numbersOf(manager.topics()), QList<int>({211, 202, 218}));
-    QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({211, 202, 218}));
+    QCOMPARE(numbersOf(manager.topics()), QList<int>({218, 211, 202}));
+    QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({218, 211, 202}));
     QVERIFY(manager.groups().isEmpty());
     QVERIFY(manager.registeredTopic(211) == &*chordRecognition);
     QVERIFY(!manager.registeredTopic(unservedTopicNum));

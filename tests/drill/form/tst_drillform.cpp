@@ -46,6 +46,8 @@ private slots:
     void questionPlaysAfterTheSettingsDelay();
     void replayAndRetryPlayAtOnce_data();
     void replayAndRetryPlayAtOnce();
+    void replayBeforeTheDelayPlaysOnce_data();
+    void replayBeforeTheDelayPlaysOnce();
     void nothingPlaysWhenTheQuestionEndedFirst();
     void replayButton_data();
     void replayButton();
@@ -172,6 +174,29 @@ void TestDrillForm::replayAndRetryPlayAtOnce()
     QCOMPARE(form->played, 2);
     QVERIFY(!form->playDelayTimer.isActive());
     QVERIFY(form->questionActive);
+    QTRY_COMPARE(fixture.playedNotes(), QList<int>{middleC});
+}
+
+void TestDrillForm::replayBeforeTheDelayPlaysOnce_data()
+{
+    QTest::addColumn<bool>("restartsAnswer");
+    QTest::newRow("Replay") << false;
+    QTest::newRow("Replay restarting the answer") << true;
+}
+
+// A replay pressed before the first play is due takes its place.
+void TestDrillForm::replayBeforeTheDelayPlaysOnce()
+{
+    QFETCH(bool, restartsAnswer);
+    DrillFormFixture fixture(formTopic);
+    SampleDrillForm *form = startQuestion(fixture);
+    QVERIFY(form);
+    form->replayRestartsAnswer = restartsAnswer;
+    QVERIFY(form->playDelayTimer.isActive());
+
+    QTest::mouseClick(form->replayButton(), Qt::LeftButton);
+    QCOMPARE(form->played, 1);
+    QVERIFY(!form->playDelayTimer.isActive());
     QTRY_COMPARE(fixture.playedNotes(), QList<int>{middleC});
 }
 

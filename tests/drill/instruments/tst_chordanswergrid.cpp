@@ -182,7 +182,7 @@ void TestChordAnswerGrid::itemModes()
     for (int i = 0; i < clefs.size(); ++i)
         QCOMPARE(int(view.part(i)->clefType), clefs.at(i));
     QCOMPARE(view.part(0)->staffLines, staffLines);
-    QCOMPARE(view.currentIndex(), current);
+    QCOMPARE(view.selectedPosition(), current);
     QCOMPARE(view.mouseMode == TNotationMouseMode::EditingNotes, editingNotes);
     QCOMPARE(view.prompt()->visible, editingNotes);
 
@@ -213,7 +213,7 @@ void TestChordAnswerGrid::itemModes()
     if (symbolsShown)
         verifySymbolsWhole(&view, frames, QStringLiteral("chordgrid-shown"));
     QList<int> numbers;
-    view.answers(numbers);
+    view.chordAnswers(numbers);
     QCOMPARE(numbers.size(), frames.size());
     QCOMPARE(numbers.value(0), firstSymbolGiven || symbolsShown ? chordNumber(generator, 0) : 0);
 }
@@ -256,23 +256,23 @@ void TestChordAnswerGrid::clearingTheCellsKeepsTheNotes()
     generator.voiceNotes(soprano, 3);
     view.part(0)->setVoiceFromMusicEvents(soprano, &view, 0, 2, false);
     for (int i = 1; i < view.answerFrames().size(); ++i)
-        view.setAnswer(i, chordNumber(generator, i), chordText(generator, i));
-    view.selectAnswer(3, false);
+        view.setChord(i, chordNumber(generator, i), chordText(generator, i));
+    view.selectPosition(3, false);
     const QString notesBefore = view.part(0)->voiceMusicString(0);
 
-    view.clearAnswerItems(generator, false, {TChordGridNotation::symbolItem});
+    view.clearElements(generator, false, {TChordGridNotation::symbolItem});
     QCOMPARE(view.part(0)->voiceMusicString(0), notesBefore);
     QList<int> numbers;
-    view.answers(numbers);
+    view.chordAnswers(numbers);
     QCOMPARE(numbers.first(), chordNumber(generator, 0));
     for (int i = 1; i < numbers.size(); ++i)
         QCOMPARE(numbers.at(i), 0);
     QCOMPARE(view.answerFrames().at(1)->chord(), QString());
     QCOMPARE(view.answerFrames().first()->chord(), chordText(generator, 0));
-    QCOMPARE(view.currentIndex(), 1);
+    QCOMPARE(view.selectedPosition(), 1);
 
     // Clearing the soprano takes its notes back to rests.
-    view.clearAnswerItems(generator, false, {3});
+    view.clearElements(generator, false, {3});
     QList<TMidiPlayNote> entered;
     view.part(0)->voiceMusicEvents(entered, 0);
     for (const TMidiPlayNote &note : qAsConst(entered))
@@ -292,17 +292,17 @@ void TestChordAnswerGrid::selectionPastTheEndSelectsNothing()
                        nullptr);
     QApplication::processEvents();
     QCOMPARE(view.horizontalScrollBar()->value(), 0);
-    view.selectAnswer(14, true);
-    QCOMPARE(view.currentIndex(), 14);
+    view.selectPosition(14, true);
+    QCOMPARE(view.selectedPosition(), 14);
     QVERIFY(view.horizontalScrollBar()->value() > 0);
-    view.selectAnswer(1, true);
+    view.selectPosition(1, true);
     QCOMPARE(view.horizontalScrollBar()->value(), 0);
-    view.selectAnswer(view.answerFrames().size(), true);
-    QCOMPARE(view.currentIndex(), -1);
+    view.selectPosition(view.answerFrames().size(), true);
+    QCOMPARE(view.selectedPosition(), -1);
     for (TChordFrame *frame : view.answerFrames())
         QVERIFY(!frame->isSelected());
-    QCOMPARE(view.chordNumAt(-1), 0);
-    QCOMPARE(view.chordNumAt(view.answerFrames().size()), 0);
+    QCOMPARE(view.chordAt(-1), 0);
+    QCOMPARE(view.chordAt(view.answerFrames().size()), 0);
 }
 
 void TestChordAnswerGrid::clicksOnCells()
@@ -314,7 +314,7 @@ void TestChordAnswerGrid::clicksOnCells()
     TChordGridNotation &view = grid.view;
     view.setupQuestion(generator, true, false, false, {shown, shown, shown, shown, asked},
                        nullptr);
-    view.setAnswer(2, chordNumber(generator, 2), chordText(generator, 2));
+    view.setChord(2, chordNumber(generator, 2), chordText(generator, 2));
     QSignalSpy clicks(&view, qOverload<int, int>(&TChordGridNotation::answerClicked));
 
     TChordFrame *answered = view.answerFrames().at(2);
@@ -353,7 +353,7 @@ void TestChordAnswerGrid::clicksOnNotes()
     view.setupQuestion(generator, true, false, false, {leftOut, leftOut, leftOut, shown, asked},
                        nullptr);
     QCOMPARE(view.answerFrames().size(), 8);
-    view.setAnswer(expected, 7, QStringLiteral("V"));
+    view.setChord(expected, 7, QStringLiteral("V"));
     QSignalSpy clicks(&view, qOverload<int, int>(&TChordGridNotation::answerClicked));
 
     const QList<QPoint> heads = noteHeadPoints(view);
@@ -400,7 +400,7 @@ void TestChordAnswerGrid::jazzQuestion()
     grid.resize(800, 200);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.setupQuestion(progression, true, TTimeSigClass::ts44, rhythm);
+    grid.setupProgression(progression, true, TTimeSigClass::ts44, rhythm);
     const QList<TJazzChordFrame *> &frames = grid.answerFrames();
     QCOMPARE(frames.size(), 3);
     QCOMPARE(frames.first()->chord(), progression.chordSymbolText(progression.chords.first()));
@@ -414,7 +414,7 @@ void TestChordAnswerGrid::jazzQuestion()
     QCOMPARE(grid.currentIndex(), 1);
     QCOMPARE(frames.at(1)->styleSheet(), QStringLiteral("border: 1px solid #A0A0A0;"));
     QCOMPARE(frames.at(2)->styleSheet(), QString());
-    grid.setAnswer(2, 14, QStringLiteral("D|min!7"));
+    grid.setAnswerText(2, 14, QStringLiteral("D|min!7"));
     QSignalSpy clicks(&grid, qOverload<int, int>(&TJazzChordGrid::answerClicked));
     QTest::mouseClick(frames.at(2), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     QTest::mouseClick(frames.at(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));

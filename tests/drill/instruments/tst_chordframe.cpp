@@ -216,6 +216,12 @@ void TestChordFrame::selectedFrameWidth()
     QCOMPARE(frame.minimumSizeHint().width(), width);
     // Selecting makes the frame as wide at its height.
     QCOMPARE(frame.size(), selected ? QSize(width, 40) : QSize(5, 40));
+    // A frame wider than that, such as a cell of an answer grid, keeps its
+    // width either way.
+    TChordFrame cell;
+    cell.resize(65, 32);
+    cell.setSelected(selected);
+    QCOMPARE(cell.size(), QSize(65, 32));
 }
 
 void TestChordFrame::jazzFrameGivenItsOwnTextDoesNotRepaint()

@@ -111,6 +111,8 @@ private slots:
     void setCheckedChordAppliedEmitsOnce();
     void setCheckedChordPlainAndNone();
     void chordSymbolTexts();
+    void levelLabelOptionsGiveTheStyle_data();
+    void levelLabelOptionsGiveTheStyle();
     void symbolsFitTheirButtons_data();
     void symbolsFitTheirButtons();
 
@@ -596,6 +598,38 @@ void TestChordProgressionPalette::chordSymbolTexts()
     QCOMPARE(palette.chordSymbolText(data.appliedChordNumber(31, 13)), QString("V|6|5/V"));
     palette.setupChords({}, {}, styleWithForm(1), kMinor, true);
     QCOMPARE(palette.chordSymbolText(4), QString("IIdim"));
+}
+
+void TestChordProgressionPalette::levelLabelOptionsGiveTheStyle_data()
+{
+    QTest::addColumn<int>("descriptionForm");
+    QTest::addColumn<int>("symbolForm");
+    QTest::addColumn<bool>("firstSymbolSet");
+    QTest::addColumn<bool>("germanInversionNames");
+    QTest::newRow("default") << 0 << 0 << true << false;
+    QTest::newRow("text columns, second set") << 2 << 1 << false << false;
+    QTest::newRow("German inversions") << 1 << 2 << true << true;
+}
+
+// A drill sets the palette up with the style of its level's label options;
+// each of the four settings comes back where it went in.
+void TestChordProgressionPalette::levelLabelOptionsGiveTheStyle()
+{
+    QFETCH(int, descriptionForm);
+    QFETCH(int, symbolForm);
+    QFETCH(bool, firstSymbolSet);
+    QFETCH(bool, germanInversionNames);
+    TChoProSymbolStyle style;
+    style.descriptionForm = descriptionForm;
+    style.symbolForm = symbolForm;
+    style.firstSymbolSet = firstSymbolSet;
+    style.germanInversionNames = germanInversionNames;
+    const TChoProSymbolStyle back =
+        TChoProButtons::symbolStyle(TChoProButtons::labelOptions(style));
+    QCOMPARE(back.descriptionForm, descriptionForm);
+    QCOMPARE(back.symbolForm, symbolForm);
+    QCOMPARE(back.firstSymbolSet, firstSymbolSet);
+    QCOMPARE(back.germanInversionNames, germanInversionNames);
 }
 
 void TestChordProgressionPalette::symbolsFitTheirButtons_data()

@@ -2,6 +2,7 @@
 #include "data/topics/drill.h"
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/chordgridnotation.h"
+#include "drill/instruments/chordprogressionresult.h"
 #include "drill/instruments/chordsymbolrenderer.h"
 #include "drill/instruments/jazzchordframe.h"
 #include "drill/instruments/jazzchordgrid.h"
@@ -17,6 +18,7 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzprogression.h"
 #include "theory/generators/harmony/hargenerator.h"
+#include "theory/notes/midiplayscore.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -169,8 +171,8 @@ void TestChordProgressionResult::figuredResults()
     page.resize(900, 600);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    TChordGridNotation::showResultScores(generator, true, student, {}, {0, 0, 0, 0, errors},
-                                         &page);
+    fillChordProgressionResult(generator, true, student, TMidiPlayScore(), {0, 0, 0, 0, errors},
+                               &page);
 
     TNotation *score = page.scoreOne();
     QVERIFY(score->isVisible());
@@ -220,14 +222,13 @@ void TestChordProgressionResult::wrongNotesShowTwoScores()
 {
     THar_Generator generator;
     QVERIFY(SeededHarmony::generate(generator, 13, chordTotal));
-    QList<QList<TMidiPlayNote>> voices;
+    TMidiPlayScore voices;
     for (int voice = 0; voice < TChordGridNotation::voiceCount; ++voice) {
-        QList<TMidiPlayNote> notes;
-        generator.voiceNotes(notes, voice);
-        voices.append(notes);
+        voices.parts.append(TMidiPlayPart(1, 1, 1));
+        generator.voiceNotes(voices.parts.last().notes, voice);
     }
     // The last alto note a step too high; two chords wrong.
-    TMidiPlayNote &last = voices[2].last();
+    TMidiPlayNote &last = voices.parts[2].notes.last();
     last.setNoteNumber(last.noteNum + 2, true);
     QList<int> chords = correctNumbers(generator);
     chords[0] = otherChord(generator, chords.at(0));
@@ -237,8 +238,7 @@ void TestChordProgressionResult::wrongNotesShowTwoScores()
     page.resize(900, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    TChordGridNotation::showResultScores(generator, false, chords, voices, {0, 0, 1, 0, 2},
-                                         &page);
+    fillChordProgressionResult(generator, false, chords, voices, {0, 0, 1, 0, 2}, &page);
     TNotation *correct = page.scoreTwoTop();
     TNotation *student = page.scoreTwoBottom();
     QVERIFY(correct->isVisible());
@@ -321,7 +321,7 @@ void TestChordProgressionResult::jazzResults()
     grid.resize(900, 260);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    grid.showResultScores(correct, student, right, TTimeSigClass::ts44, rhythm);
+    grid.showResult(correct, student, right, TTimeSigClass::ts44, rhythm);
 
     const QList<QList<QWidget *>> &rows = grid.cellGrid().cells;
     QCOMPARE(rows.size(), right ? 1 : 2);

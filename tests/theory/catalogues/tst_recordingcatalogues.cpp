@@ -46,7 +46,9 @@ QString execAll(const SeedDatabase &seed, const QStringList &statements)
 
 // Three recordings whose id pairs differ per naming scheme; b swaps a's
 // pairs, c is the minor melodic one.
+// In place of the pieces the seed ships.
 const QStringList CadenceRows{
+    "DELETE FROM C_CADENCE_MIDI_FILES",
     "INSERT INTO C_CADENCE_MIDI_FILES (FILENAME, UK_ID_1, UK_ID_2, USA_PERF_AUTH_ID_1, "
     "USA_PERF_AUTH_ID_2, USA_AUTH_ID_1, USA_AUTH_ID_2, CHORD_NUM_ID_1, CHORD_NUM_ID_2, MAJOR, "
     "MELODY, IS_PIANO) VALUES ('a.xml', 1, 2, 3, 4, 5, 6, 7, 8, 1, 0, 1)",
@@ -89,6 +91,8 @@ void TestRecordingCatalogues::emptyTablesLoadEmptyCatalogues()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     TTaskResult result;
 
+    // The seed ships cadence pieces.
+    QCOMPARE(seed.exec("DELETE FROM C_CADENCE_MIDI_FILES"), QString());
     TCadenceMidiFileList cadences;
     QVERIFY(loadCadenceMidiFiles(cadences, result, seed.database()));
     QVERIFY(cadences.isEmpty());

@@ -314,7 +314,7 @@ void TestSMF::transposeLeavesPercussionAlone()
     TSMF file;
     QCOMPARE(file.readBlob(midiFile(0, 96, {midiTrackChunk("00 90 3c 40 00 99 24 40 00 91 78 40 00 b0 3c 40 60 80 3c 00")})),
              QString());
-    file.transpose(12);
+    file.transposeNonDrums(12);
     QList<int> notes;
     for (int i = 0; i < file.eventCount(); ++i)
         notes.append(file.event(i).firstData());

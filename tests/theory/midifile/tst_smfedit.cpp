@@ -23,12 +23,12 @@ private slots:
     void initTestCase();
     void setChannelProgramTouchesOnlyItsProgramChanges();
     void transposeChannel();
-    void fitChannelToRange_data();
-    void fitChannelToRange();
+    void fitChannelRange_data();
+    void fitChannelRange();
     void noteStatistics_data();
     void noteStatistics();
-    void selectJazzArrangement_data();
-    void selectJazzArrangement();
+    void selectJazzTracks_data();
+    void selectJazzTracks();
     void holdsSecondArrangement_data();
     void holdsSecondArrangement();
     void removals();
@@ -106,7 +106,7 @@ void TestSMFEdit::transposeChannel()
     QCOMPARE(noteNumbers(file, Ev::evNoteOff), (QList<int>{52, 60, 107, 0}));
 }
 
-void TestSMFEdit::fitChannelToRange_data()
+void TestSMFEdit::fitChannelRange_data()
 {
     QTest::addColumn<QList<int>>("notes");
     QTest::addColumn<int>("high");
@@ -121,7 +121,7 @@ void TestSMFEdit::fitChannelToRange_data()
         << QList<int>{40, 70} << 60 << 39 << QList<int>{28, 58};
 }
 
-void TestSMFEdit::fitChannelToRange()
+void TestSMFEdit::fitChannelRange()
 {
     QFETCH(QList<int>, notes);
     QFETCH(int, high);
@@ -129,7 +129,7 @@ void TestSMFEdit::fitChannelToRange()
     QFETCH(QList<int>, fitted);
     TSMF file;
     QCOMPARE(file.readBlob(midiFile(1, 96, {notesTrack(2, notes), notesTrack(3, notes)})), QString());
-    file.fitChannelToRange(2, high, low);
+    file.fitChannelRange(2, high, low);
     QCOMPARE(noteNumbers(file, Ev::evNoteOn, 2), fitted);
     QCOMPARE(noteNumbers(file, Ev::evNoteOff, 2), fitted);
     QCOMPARE(noteNumbers(file, Ev::evNoteOn, 3), notes);
@@ -158,28 +158,28 @@ void TestSMFEdit::noteStatistics()
              stats);
 }
 
-void TestSMFEdit::selectJazzArrangement_data()
+void TestSMFEdit::selectJazzTracks_data()
 {
-    QTest::addColumn<bool>("first");
-    QTest::addColumn<bool>("keepPrograms");
-    QTest::addColumn<bool>("withSecondPart");
+    QTest::addColumn<bool>("twoBeat");
+    QTest::addColumn<bool>("bass");
+    QTest::addColumn<bool>("drums");
     QTest::addColumn<QString>("events");
     // Track 0: a channel-2 program 5 and a tempo whose low byte is that
     // program change's status. Tracks 1, 2, 4, 5: one note each, velocity 64.
-    QTest::newRow("first with its second part")
+    QTest::newRow("two-beat with drums, no bass")
         << true << false << true << "1@0:1/0 5@0:33/0 7@0:60 7@0:62/2 6@128:60 6@128:62/2";
-    QTest::newRow("first alone, programs kept") << true << true << false
-                                                << "1@0:5/0 5@0:33/0 7@0:60 6@128:60";
-    QTest::newRow("second with its second part")
+    QTest::newRow("two-beat bass without drums") << true << true << false
+                                                 << "1@0:5/0 5@0:33/0 7@0:60 6@128:60";
+    QTest::newRow("walking with drums, no bass")
         << false << false << true << "1@0:1/0 5@0:33/0 7@0:64/4 7@0:65/5 6@128:64/4 6@128:65/5";
-    QTest::newRow("second alone") << false << false << false << "1@0:1/0 5@0:33/0 7@0:64/4 6@128:64/4";
+    QTest::newRow("walking, neither") << false << false << false << "1@0:1/0 5@0:33/0 7@0:64/4 6@128:64/4";
 }
 
-void TestSMFEdit::selectJazzArrangement()
+void TestSMFEdit::selectJazzTracks()
 {
-    QFETCH(bool, first);
-    QFETCH(bool, keepPrograms);
-    QFETCH(bool, withSecondPart);
+    QFETCH(bool, twoBeat);
+    QFETCH(bool, bass);
+    QFETCH(bool, drums);
     QFETCH(QString, events);
     TSMF file;
     QCOMPARE(file.readBlob(midiFile(1, 96, {midiTrackChunk("00 c1 05 00 ff 51 03 07 a1 c1"),
@@ -187,7 +187,7 @@ void TestSMFEdit::selectJazzArrangement()
                                             midiTrackChunk(""), notesTrack(1, {64}),
                                             notesTrack(1, {65})})),
              QString());
-    file.selectJazzArrangement(first, keepPrograms, withSecondPart);
+    file.selectJazzTracks(twoBeat, bass, drums);
     QCOMPARE(smfSummary(file), events);
     QCOMPARE(file.event(1).message, 0x07a1c1u);
     QList<int> velocities;
@@ -195,7 +195,7 @@ void TestSMFEdit::selectJazzArrangement()
         if (file.event(i).type == Ev::evNoteOn)
             velocities.append(file.event(i).secondData());
     }
-    const QList<int> softened = first ? QList<int>{44, 29} : QList<int>{34, 19};
+    const QList<int> softened = twoBeat ? QList<int>{44, 29} : QList<int>{34, 19};
     QCOMPARE(velocities, softened.mid(0, velocities.size()));
 }
 

@@ -499,7 +499,7 @@ void TestNoteList::octaveShiftLimits()
     QVERIFY(consistent(notes));
 
     const QList<TMidiPlayNote> counted = notesOf(QStringLiteral("O4C O5C O6C R"));
-    QCOMPARE(countNotesAbove(counted, 60), 1);
+    QCOMPARE(countSoundingNotes(counted, 60), 1);
     QCOMPARE(countNotesBelow(counted, 60), 1);
 }
 
@@ -564,7 +564,7 @@ void TestNoteList::fittingKeepsNotesInRange()
         for (int step : {0, 2, 4, 5, 7, 9, 11, 12})
             appendMidiNumberNote(notes, start + step, 8, 0, true);
         fitNotesToMidiRange(notes, 55, 79);
-        QCOMPARE(countNotesBelow(notes, 55) + countNotesAbove(notes, 79), 0);
+        QCOMPARE(countNotesBelow(notes, 55) + countSoundingNotes(notes, 79), 0);
         QVERIFY(consistent(notes));
     }
 }

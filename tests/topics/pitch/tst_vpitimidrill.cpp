@@ -124,7 +124,7 @@ void TestVPitImiDrill::seededQuestions()
     TTaskResult result;
     QVERIFY2(m_fixture->readSeededLevels(result), qPrintable(result.fullText()));
     QCOMPARE(m_fixture->seededLevels.count(), 7);
-    const int syllabusInstrument = m_drill->options.instrumentNumber();
+    const int syllabusInstrument = m_drill->options.questionInstrument();
     for (TTopicLevel *topicLevel : m_drill->topicLevels) {
         auto *level = qobject_cast<TVPitImiLevel *>(topicLevel);
         QVERIFY(level);

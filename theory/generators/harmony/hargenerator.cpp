@@ -41,9 +41,9 @@ THar_Generator::THar_Generator(const THarData &data) : data(data) {}
 
 THar_Generator::~THar_Generator() = default;
 
-int THar_Generator::maxCadences(int length, bool lengthInBars)
+int maxCadencesForLength(int length, bool byBars)
 {
-    if (!lengthInBars)
+    if (!byBars)
         return 1;
     if (length > 7)
         return 4;
@@ -171,7 +171,7 @@ void THar_Generator::randomiseParameters()
     params.timeSig = kTimes[randomInt(3)];
     params.lengthInBars = true;
     key = TKey::randomKey();
-    const int most = maxCadences(params.length, true);
+    const int most = maxCadencesForLength(params.length, true);
     do {
         params.cadences = randomBetween(kMinRandomCadences, kMaxRandomCadences);
     } while (params.cadences > most);

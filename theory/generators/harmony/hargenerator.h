@@ -19,9 +19,15 @@
 
 #include <array>
 
+class TMidiPlayPart;
 class TPitchRange;
 class TSMF;
 class THar_ProgressLog;
+
+// The most cadences a progression of that length may have: one when the
+// length counts chords; by bars one up to three, then one more for every
+// two bars, four from eight.
+int maxCadencesForLength(int length, bool byBars);
 
 // Builds a random four-part chord progression in a key from the
 // chord-progression data: a framework of phrases, cadences at phrase ends,
@@ -44,9 +50,6 @@ public:
 
     explicit THar_Generator(const THarData &data = THarData::instance());
     ~THar_Generator();
-
-    // The most cadences a progression of that length may have.
-    static int maxCadences(int length, bool lengthInBars);
 
     // Configuration.
     void clear();
@@ -81,12 +84,21 @@ public:
     const THar_PhraseInstanceList &placedPhrases() const { return phrases; }
     void voiceNotes(QList<TMidiPlayNote> &out, int voice) const;
     QString voiceMusicString(int voice) const;
-    // The four voices as tracks 1 (bass) to 4 (soprano).
-    void toSmf(TSMF &smf) const;
+    // The four voices as tracks 1 (bass) to 4 (soprano), the bass accented
+    // by the settings' chord emphasis.
+    void writeSmf(TSMF &smf) const;
     QString chordLabel(const THar_DBChord &chord, bool keepBar) const;
     QString slotText(const THar_ChordSlot &slot, bool withSequence) const;
-    int chordErrors(const QList<int> &answer) const;
-    int compareVoice(int voice, const QList<TMidiPlayNote> &answer, bool skipFirst) const;
+    // Whether the chord number answers the generated chord: its own number
+    // or, in a minor key, its equivalent one; never for an empty answer (0).
+    bool isChordAnswerRight(const THar_DBChord *chord, int answer) const;
+    // The wrong chords of an answer by position: an empty (0) or wrong
+    // entry, and every entry past the last chord.
+    int markChords(const QList<int> &answers) const;
+    // The wrong notes of one voice (0 bass to 3 soprano) by position, by
+    // name and octave: a wrong, respelled or missing note, and every note
+    // past the last one; the first note counts neither way with skipFirst.
+    int markVoice(int voice, const TMidiPlayPart &answer, bool skipFirst) const;
     THar_DBChordList usedChords() const;
     THar_DBChordList allChordsCopy() const { return allChords; }
     THar_DBChordList unusedChords() const;

@@ -144,7 +144,7 @@ bool THar_Generator::drawStartAndInternal(bool byBars)
             last = phrase;
         }
     }
-    const int most = byBars ? maxCadences(params.length, true) : 1;
+    const int most = maxCadencesForLength(params.length, byBars);
     const int count = cadencePhraseCount();
     return sum == length && count <= most && count == params.cadences;
 }

@@ -6,6 +6,7 @@
 #include "theory/midifile/smf.h"
 #include "theory/midifile/smfsettings.h"
 #include "theory/notes/midiplaycomparepitch.h"
+#include "theory/notes/midiplaypart.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 
@@ -57,7 +58,7 @@ QString THar_Generator::voiceMusicString(int voice) const
     return notesToMusicString(notes, false);
 }
 
-void THar_Generator::toSmf(TSMF &smf) const
+void THar_Generator::writeSmf(TSMF &smf) const
 {
     smf.clear();
     smf.setTimeSig(params.timeSig);
@@ -80,34 +81,36 @@ QString THar_Generator::slotText(const THar_ChordSlot &slot, bool withSequence) 
     return slot.label(params.labelOptions, tonality(), withSequence);
 }
 
-int THar_Generator::chordErrors(const QList<int> &answer) const
+bool THar_Generator::isChordAnswerRight(const THar_DBChord *chord, int answer) const
+{
+    if (!chord || answer == 0)
+        return false;
+    const bool minor = key.getKeyTonality() != TTonalityClass::tonMajor;
+    return answer == chord->chordNum || (minor && answer == chord->equivChordNum);
+}
+
+int THar_Generator::markChords(const QList<int> &answers) const
 {
     THar_ChordBar chordSlots;
     chords(chordSlots);
-    int errors = qMax(0, answer.count() - chordSlots.count());
-    const bool major = key.getKeyTonality() == TTonalityClass::tonMajor;
+    int wrong = qMax(0, answers.count() - chordSlots.count());
     for (int i = 0; i < chordSlots.count(); ++i) {
-        const int given = answer.value(i, 0);
-        const THar_DBChord *chord = chordSlots.at(i)->chord;
-        const int expected = chord ? chord->chordNum : 0;
-        const bool equivalent = !major && given != 0 && chord && given == chord->equivChordNum;
-        if (given != expected && !equivalent)
-            ++errors;
+        if (!isChordAnswerRight(chordSlots.at(i)->chord, answers.value(i, 0)))
+            ++wrong;
     }
-    return errors;
+    return wrong;
 }
 
-int THar_Generator::compareVoice(int voice, const QList<TMidiPlayNote> &answer,
-                                 bool skipFirst) const
+int THar_Generator::markVoice(int voice, const TMidiPlayPart &answer, bool skipFirst) const
 {
     QList<TMidiPlayNote> expected;
     voiceNotes(expected, voice);
     TMidiPlayComparePitch result;
     result.byMidiNumber = false;
     result.ignoreFirst = skipFirst;
-    comparePitches(expected, answer, result);
+    comparePitches(expected, answer.notes, result);
     const int compared = expected.count() - (skipFirst && !expected.isEmpty() ? 1 : 0);
-    return compared - result.rightCount + qMax(0, answer.count() - expected.count());
+    return compared - result.rightCount + qMax(0, answer.notes.count() - expected.count());
 }
 
 THar_DBChordList THar_Generator::usedChords() const

@@ -279,7 +279,7 @@ void registerAll(const THarData &data, int seeds)
         for (int chords : kChordLengths)
             lengths.append({false, chords});
         for (const auto &length : lengths) {
-            const int most = THar_Generator::maxCadences(length.second, length.first);
+            const int most = maxCadencesForLength(length.second, length.first);
             for (int cadences = 1; cadences <= most; ++cadences) {
                 for (const THar_DBVocab *vocab : data.vocabs) {
                     for (bool advanced : {false, true}) {

@@ -7,7 +7,7 @@
 #include "theory/generators/harmony/hardbvocab.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
-#include "theory/generators/harmony/harpartoptions.h"
+#include "theory/generators/harmony/harvoiceoption.h"
 #include "theory/generators/harmony/harprogresslog.h"
 #include "theory/midifile/smf.h"
 #include "theory/midifile/smfevent.h"
@@ -94,8 +94,8 @@ private slots:
     void init();
     void configurationMessages_data();
     void configurationMessages();
-    void maxCadences_data();
-    void maxCadences();
+    void maxCadencesForLength_data();
+    void maxCadencesForLength();
     void chooseMode_data();
     void chooseMode();
     void shortAndLongLengthsUseTheirPhrases_data();
@@ -111,10 +111,10 @@ private slots:
     void placeVoices_data();
     void placeVoices();
     void grammarWithoutVoiceLeading();
-    void chordErrors_data();
-    void chordErrors();
+    void markChords_data();
+    void markChords();
     void outputsWithoutVoiceLeading();
-    void toSmfWritesTheVoicesAsTracks();
+    void writeSmfWritesTheVoicesAsTracks();
     void randomisedThreeBarsHaveOneCadence();
     void clearKeepsTheVoiceRanges();
     void impossibleConfigurations_data();
@@ -220,7 +220,7 @@ void TestHarGenerator::configurationMessages()
     }
 }
 
-void TestHarGenerator::maxCadences_data()
+void TestHarGenerator::maxCadencesForLength_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("inBars");
@@ -234,12 +234,12 @@ void TestHarGenerator::maxCadences_data()
     QTest::newRow("20 chords") << 20 << false << 1;
 }
 
-void TestHarGenerator::maxCadences()
+void TestHarGenerator::maxCadencesForLength()
 {
     QFETCH(int, length);
     QFETCH(bool, inBars);
     QFETCH(int, expected);
-    QCOMPARE(THar_Generator::maxCadences(length, inBars), expected);
+    QCOMPARE(::maxCadencesForLength(length, inBars), expected);
 }
 
 void TestHarGenerator::chooseMode_data()
@@ -261,11 +261,11 @@ void TestHarGenerator::chooseMode()
     QFETCH(bool, show);
     QFETCH(bool, hide);
     QFETCH(QList<int>, modes);
-    THar_PartOptions options;
+    THar_VoiceOption options;
     options.enter = enter;
     options.show = show;
     options.hide = hide;
-    QCOMPARE(options.count(), int(enter) + int(show) + int(hide));
+    QCOMPARE(options.anySet(), int(enter) + int(show) + int(hide));
     std::set<int> seen;
     for (int draw = 0; draw < kDraws; ++draw)
         seen.insert(options.chooseMode());
@@ -578,7 +578,7 @@ void TestHarGenerator::grammarWithoutVoiceLeading()
     QCOMPARE(made->statsCopy().voiceLeadingCount, 0);
 }
 
-void TestHarGenerator::chordErrors_data()
+void TestHarGenerator::markChords_data()
 {
     QTest::addColumn<bool>("minor");
     QTest::addColumn<int>("dropLast");
@@ -592,7 +592,7 @@ void TestHarGenerator::chordErrors_data()
     QTest::newRow("equivalent in minor") << true << 0 << 0 << true << 0;
 }
 
-void TestHarGenerator::chordErrors()
+void TestHarGenerator::markChords()
 {
     QFETCH(bool, minor);
     QFETCH(int, dropLast);
@@ -613,7 +613,7 @@ void TestHarGenerator::chordErrors()
     answer = answer.mid(0, answer.count() - dropLast);
     for (int i = 0; i < extra; ++i)
         answer.append(kTonic);
-    QCOMPARE(made->chordErrors(answer), errors);
+    QCOMPARE(made->markChords(answer), errors);
 }
 
 void TestHarGenerator::outputsWithoutVoiceLeading()
@@ -625,13 +625,13 @@ void TestHarGenerator::outputsWithoutVoiceLeading()
     QVERIFY(notes.isEmpty());
     QCOMPARE(made->voiceMusicString(3), QString());
     TSMF smf;
-    made->toSmf(smf);
+    made->writeSmf(smf);
     for (int i = 0; i < smf.eventCount(); ++i)
         QVERIFY(smf.event(i).type != TSMFEvent::evNoteOn);
     QCOMPARE(smf.timeSig(), int(TTimeSigClass::ts44));
 }
 
-void TestHarGenerator::toSmfWritesTheVoicesAsTracks()
+void TestHarGenerator::writeSmfWritesTheVoicesAsTracks()
 {
     const TSMFSettings::Provider previous = TSMFSettings::install([] {
         TSMFSettings settings;
@@ -648,7 +648,7 @@ void TestHarGenerator::toSmfWritesTheVoicesAsTracks()
     }
     QVERIFY(generated);
     TSMF smf;
-    made->toSmf(smf);
+    made->writeSmf(smf);
     TSMFSettings::install(previous);
     QList<int> pitches[5];
     QList<int> velocities[5];

@@ -3,6 +3,7 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harmonydataloader.h"
 #include "theory/timesigdata.h"
 
@@ -46,11 +47,6 @@ constexpr int kMostChords = 32;
 int thirdAbove(int degree)
 {
     return (degree + 1) % 7 + 1;
-}
-
-int maxCadences(int bars)
-{
-    return bars >= 8 ? 4 : bars >= 6 ? 3 : bars >= 4 ? 2 : 1;
 }
 
 bool endsWithCadence(const THar_DBPhrase *phrase, bool aural)
@@ -518,7 +514,7 @@ void TestHarmonySeed::longPhrasesForEveryEditorLength_data()
     for (const EditorLengths &lengths : kEditorLengths) {
         for (bool aural : {false, true}) {
             for (int bars = kLongBars; bars <= lengths.maxBars; ++bars) {
-                for (int cadences = 1; cadences <= maxCadences(bars); ++cadences) {
+                for (int cadences = 1; cadences <= maxCadencesForLength(bars, true); ++cadences) {
                     QTest::addRow("%d: %d bars, %d cadences, aural %d", lengths.timeSigNum, bars,
                                   cadences, int(aural))
                         << int(lengths.timeSig) << true << bars << cadences << aural;

@@ -1,13 +1,13 @@
-// The result scores of the figured chord-progression drills.
+#include "drill/instruments/chordprogressionresult.h"
 
 #include "core/formutilities.h"
-#include "data/topics/drill.h"
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/chordgridnotation.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationpart.h"
 #include "student/resultpagemobile.h"
 #include "theory/generators/harmony/hargenerator.h"
+#include "theory/notes/midiplayscore.h"
 
 namespace {
 
@@ -53,18 +53,17 @@ TChordFrame *frameInRow(const QList<QWidget *> &row, int i)
 
 } // namespace
 
-void TChordGridNotation::showResultScores(const THar_Generator &generator, bool useKeySignature,
-                                          const QList<int> &studentChords,
-                                          const QList<QList<TMidiPlayNote>> &studentVoices,
-                                          const QVector<int> &errorCounts,
-                                          TResultPageMobile *page)
+void fillChordProgressionResult(const THar_Generator &generator, bool showKeySignature,
+                                const QList<int> &chordAnswers, const TMidiPlayScore &answerScore,
+                                const QVector<int> &wrongCounts, TResultPageMobile *page)
 {
+    using Grid = TChordGridNotation;
     bool wrongNotes = false;
-    for (int voice = 0; voice < voiceCount; ++voice)
-        wrongNotes = wrongNotes || errorCounts.value(voice) > 0;
-    const bool wrongChords = errorCounts.value(symbolItem) > 0;
+    for (int voice = 0; voice < Grid::voiceCount; ++voice)
+        wrongNotes = wrongNotes || wrongCounts.value(voice) > 0;
+    const bool wrongChords = wrongCounts.value(Grid::symbolItem) > 0;
     const TKeySignature key =
-        useKeySignature ? generator.getKey().getKeySignature() : TKeySignature();
+        showKeySignature ? generator.getKey().getKeySignature() : TKeySignature();
 
     TNotation *correctScore = nullptr;
     TNotation *studentScore = nullptr;
@@ -83,39 +82,39 @@ void TChordGridNotation::showResultScores(const THar_Generator &generator, bool 
         prepareResultScore(studentScore, generator, key);
 
     TNotationCompare compare;
-    for (int voice = voiceCount - 1; voice >= 0; --voice) {
-        const VoicePlace place = voicePlace(voice);
+    for (int voice = Grid::voiceCount - 1; voice >= 0; --voice) {
+        const Grid::VoicePlace place = Grid::voicePlace(voice);
         QList<TMidiPlayNote> notes;
         generator.voiceNotes(notes, voice);
         TNotationPart *correctPart = correctScore->part(place.part);
         correctPart->setVoiceFromMusicEvents(notes, correctScore, place.voice,
                                              place.stemDirection, true);
-        if (!studentScore || voice >= studentVoices.size())
+        if (!studentScore || voice >= answerScore.parts.size())
             continue;
         TNotationPart *studentPart = studentScore->part(place.part);
-        studentPart->setVoiceFromMusicEvents(studentVoices.at(voice), studentScore, place.voice,
-                                             place.stemDirection, true);
+        studentPart->setVoiceFromMusicEvents(answerScore.parts.at(voice).notes, studentScore,
+                                             place.voice, place.stemDirection, true);
         studentPart->compareVoice(correctPart, place.voice, compare);
     }
 
     TNotationCellGrid grid;
     grid.kind = TNotationCellGrid::ChordFrame;
     grid.position = TNotationCellGrid::positionBottom;
-    grid.cellWidth = cellWidth;
-    grid.cellHeight = cellHeight;
+    grid.cellWidth = Grid::cellWidth;
+    grid.cellHeight = Grid::cellHeight;
     QList<QWidget *> rowA;
     QList<QWidget *> rowB;
     if (studentScore) {
         grid.rows = 1;
-        correctScore->setEventMinimumWidth(cellWidth, false, true, 0, 0);
+        correctScore->setEventMinimumWidth(Grid::cellWidth, false, true, 0, 0);
         rowA = correctScore->setCellGridRows(grid).value(0);
         if (wrongChords) {
-            studentScore->setEventMinimumWidth(cellWidth, false, true, 0, 0);
+            studentScore->setEventMinimumWidth(Grid::cellWidth, false, true, 0, 0);
             rowB = studentScore->setCellGridRows(grid).value(0);
         }
     } else {
         grid.rows = wrongChords ? 2 : 1;
-        correctScore->setEventMinimumWidth(cellWidth, false, true, 0, 0);
+        correctScore->setEventMinimumWidth(Grid::cellWidth, false, true, 0, 0);
         const QList<QList<QWidget *>> rows = correctScore->setCellGridRows(grid);
         rowA = rows.value(0);
         if (wrongChords)
@@ -133,15 +132,16 @@ void TChordGridNotation::showResultScores(const THar_Generator &generator, bool 
         TChordFrame *cellA = frameInRow(rowA, i);
         if (!cellA || !chord)
             continue;
-        prepareResultFrame(cellA, symbolText(generator, *chord), i);
-        if (i >= rowB.size() || i >= studentChords.size())
+        prepareResultFrame(cellA, Grid::symbolText(generator, *chord), i);
+        if (i >= rowB.size() || i >= chordAnswers.size())
             continue;
-        const THar_DBChord *answer = findHarChord(known, studentChords.at(i));
+        const THar_DBChord *answer = findHarChord(known, chordAnswers.at(i));
         TChordFrame *cellB = frameInRow(rowB, i);
         if (!answer || !cellB)
             continue;
-        prepareResultFrame(cellB, symbolText(generator, *answer), i);
-        if (cellB->chord() != cellA->chord())
+        prepareResultFrame(cellB, Grid::symbolText(generator, *answer), i);
+        // Marked as the drill marks it: a minor key's equivalent chord is right.
+        if (!generator.isChordAnswerRight(chord, answer->chordNum))
             cellB->setHighlighted();
     }
 

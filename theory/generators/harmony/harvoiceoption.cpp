@@ -1,13 +1,13 @@
-#include "theory/generators/harmony/harpartoptions.h"
+#include "theory/generators/harmony/harvoiceoption.h"
 
 #include "core/base/random.h"
 
-int THar_PartOptions::count() const
+int THar_VoiceOption::anySet() const
 {
     return int(enter) + int(show) + int(hide);
 }
 
-int THar_PartOptions::chooseMode() const
+int THar_VoiceOption::chooseMode() const
 {
     if (enter)
         return Enter;
