@@ -3,7 +3,7 @@
 // unchanged connection alone and hands a changed one, once the user agrees,
 // to the main window. A stand-in for the main window (the form's parent)
 // takes the proposed settings here; the connection through the real main
-// window and service is app/cloudreconnect's.
+// window and service is app/cloudsettingsforms's.
 
 #include "admin/connectionchangehook.h"
 #include "admin/frmadminnetwork.h"
