@@ -89,7 +89,7 @@ void TfrmAdminGeneral::loadValues()
     // The stored password is never shown: an empty field keeps it.
     ui->userPassword->clear();
     if (!settings->USER_AUTO_PASSWORD_ENC.isEmpty())
-        ui->userPassword->setPlaceholderText(tr("Leave empty to keep the stored password"));
+        ui->userPassword->setPlaceholderText(tr("Leave empty to keep it"));
     ui->singleUserVoiceType->setItems(TUser::voiceTypeChoices(true), settings->USER_SINGLE_VOICE,
                                       -1);
     ui->singleUserShowCorrect->setChecked(settings->USER_SINGLE_SHOW_CORRECT);
@@ -103,7 +103,7 @@ void TfrmAdminGeneral::retranslate()
     setWindowTitle(QStringLiteral(" "));
     ui->windowCaption->setText(tr("Security & Record Keeping"));
     if (!ui->userPassword->placeholderText().isEmpty())
-        ui->userPassword->setPlaceholderText(tr("Leave empty to keep the stored password"));
+        ui->userPassword->setPlaceholderText(tr("Leave empty to keep it"));
     if (!m_initialising)
         ui->singleUserVoiceType->setItems(TUser::voiceTypeChoices(true),
                                           ui->singleUserVoiceType->currentValue(TUser::Soprano),
