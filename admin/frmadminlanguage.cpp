@@ -1,5 +1,6 @@
 #include "admin/frmadminlanguage.h"
 
+#include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
 #include "admin/settingsrowsave.h"
 #include "core/base/taskresult.h"
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int adminLanguageRegistration = 2;
 constexpr int adminLanguageBoxMinWidth = 450;
-constexpr int adminLanguageHelpIconSize = 20;
 // The syllabus update shows its progress once it has taken this long.
 constexpr int adminLanguageProgressDelayMs = 500;
 const QString adminLanguageHelpPage = QStringLiteral("/admin/language.html");
@@ -67,20 +66,10 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_3"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_5"));
-    m_windowCaption = new QLabel(this);
-    m_windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    m_windowCaption->setProperty("style", QStringLiteral("heading1"));
-    m_btnHelp = new QToolButton(this);
-    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    m_btnHelp->setIconSize(QSize(adminLanguageHelpIconSize, adminLanguageHelpIconSize));
-    m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
-    m_btnHelp->setVisible(TProgramSettings::instance()->showHelp());
-    top->addWidget(m_windowCaption);
-    top->addStretch();
-    top->addWidget(m_btnHelp);
-    grid->addLayout(top, 0, 0);
+    const TAdminCaptionRow top(this, "horizontalLayout_5");
+    m_windowCaption = top.caption();
+    m_btnHelp = top.helpButton();
+    grid->addLayout(top.layout(), 0, 0);
 
     m_grpBoxLanguage = new QGroupBox(this);
     m_grpBoxLanguage->setObjectName(QStringLiteral("grpBoxLanguage"));

@@ -1,6 +1,7 @@
 #include "admin/frmadminnetwork.h"
 
 #include "admin/connectionchangehook.h"
+#include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
 #include "core/helpsystem.h"
 #include "core/korvelform.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int adminNetworkRegistration = 3;
 constexpr int adminNetworkCloudButtonMinWidth = 300;
-constexpr int adminNetworkHelpIconSize = 20;
 // The security level of a cloud connection: every user logs in.
 constexpr int adminNetworkCloudSecurityLevel = 2;
 
@@ -58,20 +57,10 @@ TfrmAdminNetwork::TfrmAdminNetwork(int adminKey, QObject *owner, QWidget *parent
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_5"));
-    m_windowCaption = new QLabel(this);
-    m_windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    m_windowCaption->setProperty("style", QStringLiteral("heading1"));
-    m_btnHelp = new QToolButton(this);
-    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    m_btnHelp->setIconSize(QSize(adminNetworkHelpIconSize, adminNetworkHelpIconSize));
-    m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
-    m_btnHelp->setVisible(TProgramSettings::instance()->showHelp());
-    top->addWidget(m_windowCaption);
-    top->addStretch();
-    top->addWidget(m_btnHelp);
-    grid->addLayout(top, 0, 0, 1, 2);
+    const TAdminCaptionRow top(this, "horizontalLayout_5");
+    m_windowCaption = top.caption();
+    m_btnHelp = top.helpButton();
+    grid->addLayout(top.layout(), 0, 0, 1, 2);
 
     auto *typeWidget = new QWidget(this);
     typeWidget->setObjectName(QStringLiteral("typeWidget"));

@@ -2,6 +2,7 @@
 
 #include "admin/adminformkorvel.h"
 #include "admin/emphasisexamples.h"
+#include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
 #include "admin/settingsrowsave.h"
 #include "core/helpsystem.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int adminSoundPicRegistration = 0;
 constexpr int adminSoundPicMinWidth = 600;
-constexpr int adminSoundPicHelpIconSize = 20;
 // The emphasis sliders: the three that stress beats reach 44, the chord
 // emphasis lowers or raises the bass by up to 32.
 constexpr int emphasisSliderMaximum = 44;
@@ -215,20 +215,10 @@ void TfrmAdminSoundPic::setupUi()
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_4"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayoutTop"));
-    m_windowCaption = new QLabel(this);
-    m_windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    m_windowCaption->setProperty("style", QStringLiteral("heading1"));
-    m_btnHelp = new QToolButton(this);
-    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    m_btnHelp->setIconSize(QSize(adminSoundPicHelpIconSize, adminSoundPicHelpIconSize));
-    m_btnHelp->setProperty("style", QStringLiteral("btnTool"));
-    m_btnHelp->setVisible(TProgramSettings::instance()->showHelp());
-    top->addWidget(m_windowCaption);
-    top->addStretch();
-    top->addWidget(m_btnHelp);
-    grid->addLayout(top, 0, 0);
+    const TAdminCaptionRow top(this, "horizontalLayoutTop");
+    m_windowCaption = top.caption();
+    m_btnHelp = top.helpButton();
+    grid->addLayout(top.layout(), 0, 0);
 
     m_adminPage = new QTabWidget(this);
     m_adminPage->setObjectName(QStringLiteral("adminPage"));
