@@ -9,7 +9,7 @@
 #include "admin/classmetropage.h"
 #include "admin/classprofessorpage.h"
 #include "admin/classtopicspage.h"
-#include "admin/courseentriespage.h"
+#include "admin/courses/courseentriespage.h"
 #include "admin/registeredadmin.h"
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"

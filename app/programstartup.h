@@ -85,6 +85,8 @@ private:
     // folder for its whole run; false when another running copy holds it.
     bool lockDataFolder();
     void startEngineWarmUp();
+    // Attaches the local file from a worker thread and keeps the attachment.
+    void attachInWorker(const QString &path);
     // Waits for the worker's attachment and lets it go.
     void finishEngineWarmUp();
     // Releases the administration menu table (the data load's first catalogue).

@@ -234,6 +234,11 @@ void TProgramStartup::startEngineWarmUp()
     const QString path = QDir::toNativeSeparators(TProgramSettings::localDatabaseFilePath());
     if (!TDatabase::localServerHost().isEmpty() || !QFile::exists(path))
         return;
+    attachInWorker(path);
+}
+
+void TProgramStartup::attachInWorker(const QString &path)
+{
     m_warmAttachment = std::make_unique<TFbDatabase>(QString(), path, localDatabaseUser,
                                                      TDatabase::firebirdAdminPassword());
     m_engineWarmUp = QtConcurrent::run([attachment = m_warmAttachment.get()] {
@@ -300,7 +305,16 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
     // engine: this one follows the worker's and finds the engine started.
     m_engineWarmUp.waitForFinished();
     const bool opened = db.open();
-    finishEngineWarmUp();
+    // In cloud mode the login closes this connection and opens the file
+    // again under the local name. With no attachment left in between, the
+    // engine would shut the database down at the close and start it again
+    // at the opening: the start-up's own attachment keeps it open until then.
+    if (opened && settings->databaseCloud && connectionName == mainConnectionName) {
+        if (!m_warmAttachment && host.isEmpty())
+            attachInWorker(path);
+    } else {
+        finishEngineWarmUp();
+    }
     if (!opened) {
         // A second copy of the program finds the first one's engine on the file.
         if (TDatabase::isHeldByAnotherProgram(db))
@@ -318,7 +332,9 @@ bool TProgramStartup::connectLocalDatabase(TTaskResult &result, const QString &c
         return false;
     }
 
-    if (schema < schemaVersion) {
+    // A file of the program's schema made before the bundle's content takes
+    // the content packages that the bundle carries.
+    if (schema < schemaVersion || (schema == schemaVersion && content < bundledContentVersion)) {
         logStepTime();
         setStep(QStringLiteral("Upgrading local database"));
         QString upgradeError;

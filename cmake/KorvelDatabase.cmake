@@ -2,9 +2,10 @@
 # scripts that run in the order of their names (tables 1x, key sources 2x,
 # views and procedures 3x, built-in rows 4x) and the version catalogue.
 # The tool makedatabase runs the scripts through the program's own script
-# runner into korvel5.fdb, which rcc packs with versions.xml into the
-# bundle Resources/database.rcc beside the program. Both are made again
-# only when the scripts, the catalogue or the runner change.
+# runner into korvel5.fdb, which rcc packs with versions.xml and the upgrade
+# packages into the bundle Resources/database.rcc beside the program. Both
+# are made again only when the scripts, the catalogue, the packages or the
+# runner change.
 
 add_executable(makedatabase "${PROJECT_SOURCE_DIR}/tools/makedatabase.cpp")
 target_link_libraries(makedatabase PRIVATE korvel)
@@ -76,6 +77,44 @@ add_custom_command(
   COMMENT "Writing the rhythm-style recordings"
   VERBATIM)
 
+# korvel_add_midi_listings(<name> <source>): the host tool tools/<name>.cpp
+# writes the listings of the source, makemidi turns each into a MIDI file of
+# <build>/database/<name>/midi, and <name>_folder and <name>_stamp name the
+# folder and the stamp of the step for the seed's command.
+function(korvel_add_midi_listings name source)
+  korvel_add_host_tool(${name} "${PROJECT_SOURCE_DIR}/tools/${name}.cpp")
+  target_link_libraries(${name} PRIVATE Qt5::Core)
+  set(listings "${CMAKE_BINARY_DIR}/database/${name}/listings")
+  set(folder "${CMAKE_BINARY_DIR}/database/${name}/midi")
+  set(stamp "${CMAKE_BINARY_DIR}/database/${name}/${name}.stamp")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -E remove_directory "${folder}"
+    COMMAND $<TARGET_FILE:${name}> "${source}" "${listings}"
+    COMMAND "${CMAKE_COMMAND}" -DMAKEMIDI=$<TARGET_FILE:makemidi>
+            "-DLISTING_FOLDER=${listings}" "-DMIDI_FOLDER=${folder}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${name} makemidi "${source}" "${PROJECT_SOURCE_DIR}/cmake/RhythmStyleFiles.cmake"
+    COMMENT "Writing the listings of ${name}"
+    VERBATIM)
+  set(${name}_folder "${folder}" PARENT_SCOPE)
+  set(${name}_stamp "${stamp}" PARENT_SCOPE)
+endfunction()
+
+# The modulation recordings: tools/makemodulations sets every progression
+# of resources/modulations/modulations.txt in four parts, metres and
+# textures, and makedatabase binds each into C_MODULATION_MIDI.MIDIFILE_BLOB
+# by its MODULATION_ID and FILE_ID.
+korvel_add_midi_listings(makemodulations "${PROJECT_SOURCE_DIR}/resources/modulations/modulations.txt")
+
+# The song-form extracts: tools/makesongforms writes every extract of
+# resources/songforms/songforms.txt, its sections on tracks and channels 1
+# to 4, and makedatabase binds each into C_SONG_FORM_MIDI.MIDI_BLOB by its
+# MIDI_NAME.
+korvel_add_midi_listings(makesongforms "${PROJECT_SOURCE_DIR}/resources/songforms/songforms.txt")
+
 # The cadence pieces: tools/makecadences writes every piece of
 # resources/cadences/cadences.txt as MusicXML with the program's writer,
 # and makedatabase binds each into C_CADENCE_MIDI_FILES.XML_BLOB by its
@@ -103,6 +142,13 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The jazz progression backings and jazz form recordings:
+# tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
+# listings, makemidi turns them into MIDI files, and makedatabase binds
+# each into C_JAZCHOPRO_MIDI.MIDIFILE_BLOB or C_SONG_FORM_MIDI.MIDI_BLOB by
+# its name.
+korvel_add_midi_listings(makejazzbackings "${PROJECT_SOURCE_DIR}/resources/jazz/backings.txt")
+
 add_custom_command(
   OUTPUT "${seed_file}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${seed_folder}"
@@ -111,11 +157,29 @@ add_custom_command(
           --polyrhythm-notation "${polyrhythm_folder}"
           --rhythm-styles "${rhythm_style_folder}"
           --cadence-notation "${cadence_folder}"
+          --jazz-recordings "${makejazzbackings_folder}"
+          --modulations "${makemodulations_folder}"
+          --song-forms "${makesongforms_folder}"
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
+          "${makejazzbackings_stamp}" "${makemodulations_stamp}" "${makesongforms_stamp}"
   COMMENT "Creating the seed database"
   VERBATIM)
+
+# The upgrade packages: resources/database/packages/ holds each package's
+# folder as the bundle names it (upgrade_<schema>/..., content_<content>/...),
+# with its task list, scripts and data files.
+set(package_folder "${database_sources}/packages")
+file(GLOB_RECURSE KORVEL_PACKAGE_FILES CONFIGURE_DEPENDS RELATIVE "${package_folder}"
+  "${package_folder}/*")
+list(SORT KORVEL_PACKAGE_FILES)
+set(package_entries "")
+set(package_paths)
+foreach(file IN LISTS KORVEL_PACKAGE_FILES)
+  string(APPEND package_entries "    <file alias=\"${file}\">${package_folder}/${file}</file>\n")
+  list(APPEND package_paths "${package_folder}/${file}")
+endforeach()
 
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
@@ -123,6 +187,8 @@ file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
     <file alias=\"korvel5.fdb\">${seed_file}</file>
     <file alias=\"versions.xml\">${database_sources}/versions.xml</file>
   </qresource>
+  <qresource prefix=\"/\">
+${package_entries}  </qresource>
 </RCC>
 ")
 
@@ -131,7 +197,7 @@ add_custom_command(
   OUTPUT "${KORVEL_DATABASE_BUNDLE}"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
-  DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml"
+  DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")

@@ -43,11 +43,15 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     query.addBindValue(userNum);
     if (!query.exec())
         return TStatementRunner::setEngineError(result, query.lastError());
-    if (!query.next())
-        return result.setError(QStringLiteral("User not found"), TTaskResult::InvalidAnswerData,
-                               QString());
-    const QString stored = query.value(1).toString();
-    if (!mayChange(connection, userNum, query.value(0).toInt()))
+    int access = 0;
+    QString stored;
+    if (query.next()) {
+        access = query.value(0).toInt();
+        stored = query.value(1).toString();
+    } else if (!readUncommittedUser(result, connection, userNum, access)) {
+        return false;
+    }
+    if (!mayChange(connection, userNum, access))
         return result.setError(QStringLiteral("You may not change this user's password."),
                                CloudProtocol::NotAuthorised, QString());
     const bool own = userNum == connection.userNum();
@@ -80,6 +84,24 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     if (!markChange(result, connection, QVariant(QVariant::Int)))
         return false;
     return written || TStatementRunner::setEngineError(result, error);
+}
+
+bool TPasswordChange::readUncommittedUser(TTaskResult &result,
+                                          const TSessionConnection &connection, int userNum,
+                                          int &access)
+{
+    // A user the session's transaction has just inserted is seen only
+    // there; it has no stored password yet.
+    QSqlQuery query(connection.database());
+    query.prepare(QStringLiteral("SELECT USER_ACCESS FROM G_USER WHERE USER_NUM = ?"));
+    query.addBindValue(userNum);
+    if (!query.exec())
+        return TStatementRunner::setEngineError(result, query.lastError());
+    if (!query.next())
+        return result.setError(QStringLiteral("User not found"), TTaskResult::InvalidAnswerData,
+                               QString());
+    access = query.value(0).toInt();
+    return true;
 }
 
 bool TPasswordChange::markChange(TTaskResult &result, const TSessionConnection &connection,

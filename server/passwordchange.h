@@ -36,6 +36,10 @@ private:
     // the result, when they refuse it.
     static bool checkRules(TTaskResult &result, const TSessionConnection &connection,
                            const QString &password);
+    // The access level of a user that only the session's own transaction
+    // holds so far.
+    static bool readUncommittedUser(TTaskResult &result, const TSessionConnection &connection,
+                                    int userNum, int &access);
     // Marks the session's transaction as changing the user's password; a
     // null number takes the mark away.
     static bool markChange(TTaskResult &result, const TSessionConnection &connection,

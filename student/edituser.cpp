@@ -658,11 +658,21 @@ void TEditUser::storeUser(TUser *user)
     };
     // Over several users the fields that belong to one of them are
     // disabled and show the last user's values: each record keeps its own.
+    // Names are typed in capitals; one stored in other letters is kept until
+    // it is changed, so that showing a user does not rewrite it (a session
+    // may not change its own login name, nor anything of a higher level).
+    const auto assignName = [user](QString &field, const QString &typed) {
+        const QString value = typed.trimmed().toUpper();
+        if (field.compare(value, Qt::CaseInsensitive) != 0) {
+            field = value;
+            user->modified = true;
+        }
+    };
     const bool single = !m_multipleSelection;
     if (single) {
-        assign(user->LOGIN_NAME, m_leLoginName->text().trimmed().toUpper());
-        assign(user->FIRST_NAME, m_leFirstName->text().trimmed().toUpper());
-        assign(user->LAST_NAME, m_leLastName->text().trimmed().toUpper());
+        assignName(user->LOGIN_NAME, m_leLoginName->text());
+        assignName(user->FIRST_NAME, m_leFirstName->text());
+        assignName(user->LAST_NAME, m_leLastName->text());
         assign(user->EMAIL, m_leEmail->text().trimmed());
         assign(user->EXTERNAL_ID, m_leExternalID->text().trimmed());
     }
@@ -708,6 +718,11 @@ void TEditUser::storeUser(TUser *user)
         if (!user->newPassword.isEmpty())
             user->hasPassword = true;
     }
+}
+
+void TEditUser::storeClasses(TUser *user) const
+{
+    m_classes->storeUser(*user, &m_hiddenClasses);
 }
 
 QString TEditUser::validate(bool focusField)

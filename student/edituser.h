@@ -63,6 +63,10 @@ public:
                               bool useInstrumentMixed);
     // Copies the controls back into the record.
     void storeUser(TUser *user);
+    // Copies the class table alone into the record: the fully checked
+    // classes, and of those partly checked over several users the ones the
+    // record already has.
+    void storeClasses(TUser *user) const;
     // The first problem as a message, empty when the entries may be stored;
     // with focusField the field concerned takes the focus.
     QString validate(bool focusField);

@@ -2,13 +2,12 @@
 
 #include "core/helpsystem.h"
 #include "editors/selectors/selectnotewidget.h"
+#include "student/dialogcaptionrow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,7 +15,6 @@ namespace {
 constexpr int rangeInstructionsWidth = 100;
 constexpr int rangePickerWidth = 132;
 constexpr int rangePickerHeight = 230;
-constexpr int rangeHelpIconSize = 20;
 const QString rangeHelpPage = QStringLiteral("general/input_range.html");
 
 TSelectNoteWidget *rangePicker(QWidget *parent, const char *name)
@@ -32,8 +30,7 @@ TSelectNoteWidget *rangePicker(QWidget *parent, const char *name)
 
 TfrmInputRange::TfrmInputRange(QWidget *parent)
     : TKorvelForm(parent, fixedDialogFlags | Qt::WindowCloseButtonHint),
-      m_caption(new QLabel(this)),
-      m_help(new QToolButton(this)),
+      m_captionRow(new TDialogCaptionRow(this)),
       m_rangeVocal(new QRadioButton(this)),
       m_rangeCustom(new QRadioButton(this)),
       m_rangeInstructions(new QLabel(this)),
@@ -42,11 +39,6 @@ TfrmInputRange::TfrmInputRange(QWidget *parent)
 {
     m_loading = true;
     setObjectName(QStringLiteral("frmInputRange"));
-    m_caption->setObjectName(QStringLiteral("windowCaption"));
-    m_caption->setProperty("style", QStringLiteral("heading1"));
-    m_help->setObjectName(QStringLiteral("btnHelp"));
-    m_help->setProperty("style", QStringLiteral("btnTool"));
-    m_help->setIconSize(QSize(rangeHelpIconSize, rangeHelpIconSize));
     m_rangeVocal->setObjectName(QStringLiteral("rangeVocal"));
     m_rangeCustom->setObjectName(QStringLiteral("rangeCustom"));
     m_rangeInstructions->setObjectName(QStringLiteral("rangeInstructions"));
@@ -56,12 +48,7 @@ TfrmInputRange::TfrmInputRange(QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *captionRow = new QHBoxLayout;
-    captionRow->setObjectName(QStringLiteral("horizontalLayout_5"));
-    captionRow->addWidget(m_caption);
-    captionRow->addStretch();
-    captionRow->addWidget(m_help);
-    grid->addLayout(captionRow, 0, 1, 1, 3);
+    grid->addLayout(m_captionRow, 0, 1, 1, 3);
     auto *choices = new QWidget(this);
     choices->setObjectName(QStringLiteral("widget"));
     auto *column = new QVBoxLayout(choices);
@@ -143,8 +130,7 @@ void TfrmInputRange::closeEvent(QCloseEvent *event)
 void TfrmInputRange::retranslate()
 {
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(tr("Range"));
-    m_help->setToolTip(tr("Help"));
+    m_captionRow->setTexts(tr("Range"));
     m_rangeVocal->setText(tr("Vocal Range"));
     m_rangeCustom->setText(tr("Custom Range"));
     m_rangeInstructions->setText(

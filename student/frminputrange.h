@@ -7,7 +7,7 @@
 
 class QLabel;
 class QRadioButton;
-class QToolButton;
+class TDialogCaptionRow;
 class TSelectNoteWidget;
 
 // Edits a copy of a level's note range: the student's vocal range or a
@@ -58,8 +58,7 @@ private:
 
     TLevelStartNoteRange m_range;
     bool m_loading = false;
-    QLabel *m_caption;
-    QToolButton *m_help;
+    TDialogCaptionRow *m_captionRow;
     QRadioButton *m_rangeVocal;
     QRadioButton *m_rangeCustom;
     QLabel *m_rangeInstructions;

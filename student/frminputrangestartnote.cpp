@@ -1,19 +1,24 @@
 #include "student/frminputrangestartnote.h"
 
+#include "core/helpsystem.h"
 #include "editors/selectors/selectnotewidget.h"
+#include "student/dialogcaptionrow.h"
 
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 // The widest the instruction labels beside the pickers get.
 constexpr int instructionWidth = 102;
+constexpr int groupSpacing = 9;
+constexpr int startChoiceSpacing = 6;
+const QString rangeStartNoteHelpPage = QStringLiteral("general/input_range_startnote.html");
 
 // A range end picker shows its note between these outer limits.
 TPitch lowestRangeNote()
@@ -26,13 +31,18 @@ TPitch highestRangeNote()
     return TPitch(TNoteNameClass::nnB, TSelectNoteWidget::highestOctave);
 }
 
-QVBoxLayout *choiceColumn(QRadioButton *first, QRadioButton *second, QLabel *instructions)
+// The column of a group's two choices and their instructions.
+QWidget *choiceColumn(QWidget *group, const char *name, QRadioButton *first, QRadioButton *second,
+                      QLabel *instructions, bool stretch)
 {
-    auto *column = new QVBoxLayout;
-    column->addWidget(first);
-    column->addWidget(second);
-    column->addStretch();
-    column->addWidget(instructions);
+    auto *column = new QWidget(group);
+    column->setObjectName(QLatin1String(name));
+    auto *layout = new QVBoxLayout(column);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    if (stretch)
+        layout->addStretch();
+    layout->addWidget(instructions);
     instructions->setMaximumWidth(instructionWidth);
     instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     instructions->setWordWrap(true);
@@ -43,7 +53,7 @@ QVBoxLayout *choiceColumn(QRadioButton *first, QRadioButton *second, QLabel *ins
 
 TfrmInputRangeStartNote::TfrmInputRangeStartNote(QWidget *parent)
     : TKorvelForm(parent, fixedDialogFlags | Qt::WindowCloseButtonHint),
-      m_caption(new QLabel(this)),
+      m_captionRow(new TDialogCaptionRow(this)),
       m_rangeGroup(new QGroupBox(this)),
       m_rangeVocal(new QRadioButton(m_rangeGroup)),
       m_rangeCustom(new QRadioButton(m_rangeGroup)),
@@ -55,13 +65,10 @@ TfrmInputRangeStartNote::TfrmInputRangeStartNote(QWidget *parent)
       m_startFixed(new QRadioButton(m_startGroup)),
       m_startInstructions(new QLabel(m_startGroup)),
       m_startNote(new TSelectNoteWidget(m_startGroup)),
-      m_errMsg(new QLabel(this)),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+      m_errMsg(new QLabel(this))
 {
     m_loading = true;
     setObjectName(QStringLiteral("frmInputRangeStartNote"));
-    m_caption->setObjectName(QStringLiteral("windowCaption"));
-    m_caption->setProperty("style", QStringLiteral("heading1"));
     m_rangeGroup->setObjectName(QStringLiteral("rangeGroup"));
     m_rangeVocal->setObjectName(QStringLiteral("rangeVocal"));
     m_rangeCustom->setObjectName(QStringLiteral("rangeCustom"));
@@ -75,28 +82,42 @@ TfrmInputRangeStartNote::TfrmInputRangeStartNote(QWidget *parent)
     m_startNote->setObjectName(QStringLiteral("startNote"));
     m_errMsg->setObjectName(QStringLiteral("ErrMsg"));
     m_errMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_buttons->setObjectName(QStringLiteral("buttons"));
 
     auto *rangeLayout = new QHBoxLayout(m_rangeGroup);
-    rangeLayout->addLayout(choiceColumn(m_rangeVocal, m_rangeCustom, m_rangeInstructions));
+    rangeLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    rangeLayout->addWidget(choiceColumn(m_rangeGroup, "widget", m_rangeVocal, m_rangeCustom,
+                                        m_rangeInstructions, true));
     rangeLayout->addWidget(m_rangeBottom);
     rangeLayout->addWidget(m_rangeTop);
     auto *startLayout = new QHBoxLayout(m_startGroup);
-    startLayout->addLayout(choiceColumn(m_startRandom, m_startFixed, m_startInstructions));
+    startLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    QWidget *startColumn = choiceColumn(m_startGroup, "widget_2", m_startRandom, m_startFixed,
+                                        m_startInstructions, false);
+    startColumn->layout()->setSpacing(startChoiceSpacing);
+    startLayout->addWidget(startColumn);
     startLayout->addWidget(m_startNote);
-    auto *groups = new QHBoxLayout;
-    groups->addWidget(m_rangeGroup);
-    groups->addWidget(m_startGroup);
+
+    auto *groups = new QWidget(this);
+    groups->setObjectName(QStringLiteral("widget_3"));
+    auto *groupsLayout = new QHBoxLayout(groups);
+    groupsLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    groupsLayout->setSpacing(groupSpacing);
+    groupsLayout->addWidget(m_rangeGroup);
+    groupsLayout->addWidget(m_startGroup);
+    auto *message = new QWidget(this);
+    message->setObjectName(QStringLiteral("widget_4"));
+    auto *messageLayout = new QHBoxLayout(message);
+    messageLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
+    messageLayout->addWidget(m_errMsg);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_caption);
-    layout->addLayout(groups);
-    layout->addWidget(m_errMsg);
-    layout->addWidget(m_buttons);
+    layout->setObjectName(QStringLiteral("verticalLayout_3"));
+    layout->addLayout(m_captionRow);
+    layout->addWidget(groups);
+    layout->addWidget(message);
     setTabOrder(m_rangeVocal, m_rangeCustom);
     setTabOrder(m_rangeCustom, m_startRandom);
     setTabOrder(m_startRandom, m_startFixed);
 
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslate();
     QMetaObject::connectSlotsByName(this);
     m_loading = false;
@@ -145,17 +166,27 @@ void TfrmInputRangeStartNote::closeEvent(QCloseEvent *event)
         TKorvelForm::closeEvent(event);
         return;
     }
-    if (!acceptRange().isEmpty()) {
+    const QString warning = validate();
+    if (!warning.isEmpty()) {
+        showWarning(warning);
         event->ignore();
         return;
     }
+    // A vocal range is the student's own, and a random start has no note.
+    if (m_range.range.rangeType == TPitchRange::Vocal) {
+        m_range.fixedStart = false;
+        m_range.startNote = m_range.range.bottom = m_range.range.top = TPitch();
+    } else if (!m_range.fixedStart) {
+        m_range.startNote = TPitch();
+    }
+    accept();
     event->accept();
 }
 
 void TfrmInputRangeStartNote::retranslate()
 {
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(tr("Range and Starting Note"));
+    m_captionRow->setTexts(tr("Range and Starting Note"));
     m_rangeGroup->setTitle(tr("Range"));
     m_rangeVocal->setText(tr("Vocal Range"));
     m_rangeCustom->setText(tr("Custom Range"));
@@ -248,9 +279,9 @@ void TfrmInputRangeStartNote::on_startNote_noteClicked(TNoteName noteName, int o
     refresh();
 }
 
-void TfrmInputRangeStartNote::on_buttons_accepted()
+void TfrmInputRangeStartNote::on_btnHelp_clicked()
 {
-    acceptRange();
+    THelpSystem::instance()->showPage(rangeStartNoteHelpPage);
 }
 
 void TfrmInputRangeStartNote::showBottomNote()
@@ -314,21 +345,4 @@ void TfrmInputRangeStartNote::refresh()
     m_startInstructions->setEnabled(fixed);
     m_startNote->setEnabled(fixed);
     m_startNote->setNoteColour(fixed ? m_range.startColour : QColor(Qt::black));
-}
-
-QString TfrmInputRangeStartNote::acceptRange()
-{
-    const QString warning = validate();
-    if (!warning.isEmpty()) {
-        showWarning(warning);
-        return warning;
-    }
-    if (m_range.range.rangeType == TPitchRange::Vocal) {
-        m_range.fixedStart = false;
-        m_range.startNote = m_range.range.bottom = m_range.range.top = TPitch();
-    } else if (!m_range.fixedStart) {
-        m_range.startNote = TPitch();
-    }
-    accept();
-    return QString();
 }

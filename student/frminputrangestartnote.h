@@ -4,17 +4,17 @@
 #include "core/korvelform.h"
 #include "data/levels/levelstartnoterange.h"
 
-class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class TDialogCaptionRow;
 class TSelectNoteWidget;
 
 // Edits a copy of a level's note range and starting note: the student's
 // vocal range or a custom bottom and top note, and for a custom range a
 // random or fixed starting note. The copy is checked live
-// (TStartNoteRange::validate); OK (or closing the window) is refused while
-// it fails and writes the copy back otherwise.
+// (TStartNoteRange::validate). The dialog has no buttons: closing the
+// window is refused while the check fails and accepts the copy otherwise.
 class TfrmInputRangeStartNote : public TKorvelForm
 {
     Q_OBJECT
@@ -22,8 +22,8 @@ class TfrmInputRangeStartNote : public TKorvelForm
 public:
     explicit TfrmInputRangeStartNote(QWidget *parent);
 
-    // Runs the dialog modally on a copy of the range; OK copies the range
-    // and the starting note back and returns true, Cancel returns false.
+    // Runs the dialog modally on a copy of the range; an accepted range is
+    // copied back, starting note and all, and true returned.
     static bool execute(TLevelStartNoteRange &range, QWidget *parent);
 
     void loadRange(const TLevelStartNoteRange &range);
@@ -41,7 +41,6 @@ public:
     QGroupBox *startGroup() const { return m_startGroup; }
     QLabel *errorMessage() const { return m_errMsg; }
     QLabel *rangeInstructions() const { return m_rangeInstructions; }
-    QDialogButtonBox *buttons() const { return m_buttons; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -55,19 +54,17 @@ private slots:
     void on_startRandom_clicked();
     void on_startFixed_clicked();
     void on_startNote_noteClicked(TNoteName noteName, int octave);
-    void on_buttons_accepted();
+    void on_btnHelp_clicked();
 
 private:
     void showBottomNote();
     void showTopNote();
     void showStartNote();
     void refresh();
-    // Empty when accepted, else the warning shown.
-    QString acceptRange();
 
     TLevelStartNoteRange m_range;
     bool m_loading = false;
-    QLabel *m_caption;
+    TDialogCaptionRow *m_captionRow;
     QGroupBox *m_rangeGroup;
     QRadioButton *m_rangeVocal;
     QRadioButton *m_rangeCustom;
@@ -80,7 +77,6 @@ private:
     QLabel *m_startInstructions;
     TSelectNoteWidget *m_startNote;
     QLabel *m_errMsg;
-    QDialogButtonBox *m_buttons;
 };
 
 #endif // STUDENT_FRMINPUTRANGESTARTNOTE_H

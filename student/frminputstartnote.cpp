@@ -1,41 +1,46 @@
 #include "student/frminputstartnote.h"
 
+#include "core/helpsystem.h"
 #include "editors/selectors/selectnotewidget.h"
+#include "student/dialogcaptionrow.h"
 
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString startNoteHelpPage = QStringLiteral("general/input_startnote.html");
+
+} // namespace
+
 TfrmInputStartNote::TfrmInputStartNote(const TLevelStartNoteRange &range, QWidget *parent)
     : TKorvelForm(parent, fixedDialogFlags | Qt::WindowCloseButtonHint),
+      m_captionRow(new TDialogCaptionRow(this)),
       m_selectNote(new TSelectNoteWidget(this)),
-      m_caption(new QLabel(this)),
       m_instructions(new QLabel(this)),
-      m_moreInstructions(new QLabel(this)),
-      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+      m_moreInstructions(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmInputStartNote"));
-    m_caption->setObjectName(QStringLiteral("windowCaption"));
-    m_caption->setProperty("style", QStringLiteral("heading1"));
     m_selectNote->setObjectName(QStringLiteral("selectNote"));
-    m_buttons->setObjectName(QStringLiteral("buttons"));
+    m_instructions->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+    m_moreInstructions->setObjectName(QStringLiteral("LMDSimpleLabel2"));
     for (QLabel *label : {m_instructions, m_moreInstructions}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
 
     auto *texts = new QVBoxLayout;
+    texts->setObjectName(QStringLiteral("verticalLayout"));
     texts->addWidget(m_instructions);
     texts->addWidget(m_moreInstructions);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(m_caption, 0, 0, 1, 2);
+    layout->setObjectName(QStringLiteral("gridLayout"));
+    layout->addLayout(m_captionRow, 0, 0, 1, 2);
     layout->addWidget(m_selectNote, 1, 0);
     layout->addLayout(texts, 1, 1);
-    layout->addWidget(m_buttons, 2, 0, 1, 2);
 
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_selectNote->setAutoColor(true);
     m_selectNote->setStartNoteRange(range, TClefTypeClass::ctNone);
     retranslate();
@@ -56,6 +61,15 @@ bool TfrmInputStartNote::execute(TLevelStartNoteRange &range, QWidget *parent)
     return result;
 }
 
+bool TfrmInputStartNote::executeWithText(TLevelStartNoteRange range, QString &text,
+                                         QWidget *parent)
+{
+    const bool chosen = execute(range, parent);
+    if (chosen)
+        text = range.startNote.storageText();
+    return chosen;
+}
+
 TPitch TfrmInputStartNote::selectedNote() const
 {
     return m_selectNote->selectedNote();
@@ -67,19 +81,20 @@ void TfrmInputStartNote::closeEvent(QCloseEvent *event)
         TKorvelForm::closeEvent(event);
         return;
     }
-    if (!acceptNote().isEmpty()) {
+    const QString warning = m_selectNote->checkSelected();
+    if (!warning.isEmpty()) {
+        showWarning(warning);
         event->ignore();
         return;
     }
-    event->accept();
     accept();
+    event->accept();
 }
 
 void TfrmInputStartNote::retranslate()
 {
     setWindowTitle(QStringLiteral(" "));
-    m_caption->setText(tr("Starting Note"));
-    m_selectNote->setTitle(tr("Note"));
+    m_captionRow->setTexts(tr("Starting Note"));
     m_instructions->setText(tr("Select your starting note on the staff.\nIf a note that you have "
                                "selected turns red, then it is not valid."));
     m_moreInstructions->setText(tr("  It is either out of the range that is specified for this "
@@ -87,16 +102,7 @@ void TfrmInputStartNote::retranslate()
                                    "specified."));
 }
 
-void TfrmInputStartNote::on_buttons_accepted()
+void TfrmInputStartNote::on_btnHelp_clicked()
 {
-    if (acceptNote().isEmpty())
-        accept();
-}
-
-QString TfrmInputStartNote::acceptNote()
-{
-    const QString warning = m_selectNote->checkStartNote();
-    if (!warning.isEmpty())
-        showWarning(warning);
-    return warning;
+    THelpSystem::instance()->showPage(startNoteHelpPage);
 }

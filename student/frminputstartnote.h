@@ -4,13 +4,14 @@
 #include "core/korvelform.h"
 #include "data/levels/levelstartnoterange.h"
 
-class QDialogButtonBox;
 class QLabel;
+class TDialogCaptionRow;
 class TSelectNoteWidget;
 
 // Asks for a level's fixed starting note, checked against the range and the
-// content span the caller has set. The picker marks an unsuitable note red;
-// OK (or closing the window) is refused while the note is unsuitable.
+// content span the caller has set. The picker marks an unsuitable note red.
+// The dialog has no buttons: closing the window is refused while the note
+// is unsuitable and keeps the note otherwise.
 class TfrmInputStartNote : public TKorvelForm
 {
     Q_OBJECT
@@ -18,32 +19,31 @@ class TfrmInputStartNote : public TKorvelForm
 public:
     TfrmInputStartNote(const TLevelStartNoteRange &range, QWidget *parent);
 
-    // Runs the dialog modally on the range. OK stores the chosen note and
-    // returns true; Cancel leaves the range alone and returns true only when
-    // it already has a fixed starting note, so a cancelled first choice
-    // leaves the level random.
+    // Runs the dialog modally on the range. An accepted note becomes the
+    // range's starting note and true is returned. Ended otherwise, the
+    // range is left alone and the answer is true only when it already has
+    // a fixed starting note, so that a first choice not made leaves the
+    // level random.
     static bool execute(TLevelStartNoteRange &range, QWidget *parent);
+    // The same on a copy of the range; when it answers true, text is the
+    // starting note as a music string, else text is left alone.
+    static bool executeWithText(TLevelStartNoteRange range, QString &text, QWidget *parent);
 
     TPitch selectedNote() const;
     TSelectNoteWidget *selectNote() const { return m_selectNote; }
-    QDialogButtonBox *buttons() const { return m_buttons; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void retranslate() override;
 
 private slots:
-    void on_buttons_accepted();
+    void on_btnHelp_clicked();
 
 private:
-    // Empty when the note may be kept, else the warning shown.
-    QString acceptNote();
-
+    TDialogCaptionRow *m_captionRow;
     TSelectNoteWidget *m_selectNote;
-    QLabel *m_caption;
     QLabel *m_instructions;
     QLabel *m_moreInstructions;
-    QDialogButtonBox *m_buttons;
 };
 
 #endif // STUDENT_FRMINPUTSTARTNOTE_H

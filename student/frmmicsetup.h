@@ -2,48 +2,101 @@
 #define STUDENT_FRMMICSETUP_H
 
 #include "core/korvelform.h"
+#include "theory/notename.h"
+#include "theory/notes/midiplaynote.h"
 #include "theory/pitchrange.h"
 
-class QComboBox;
-class QDialogButtonBox;
-class QLabel;
-class QLineEdit;
+#include <QList>
+#include <QMetaObject>
 
-// The microphone set-up before singing drills: it shows the student's voice
-// type and singing range and the microphone input device; accepting it
-// keeps the device in the settings' microphone group (at full level when
-// the group does not name it yet), so that the set-up is not offered again.
+#include <memory>
+
+class TChartVolume;
+
+namespace Ui {
+class frmMicSetup;
+}
+
+// The microphone set-up before the singing drills: the sound input device,
+// its input volume on a slider beside a level meter of what arrives, and a
+// practice exercise that tries the pitch recognition. In "Single pitch" it
+// listens all the time and shows each note heard alone; in "Scale",
+// "Interval" and "Chord" it shows a short exercise moved into the student's
+// voice range, records the singing, writes each note heard under it, stops
+// once as many notes have come as the exercise has, and plays the
+// recording back. The window's close button ends it: it silences all sound
+// and writes the settings file, the devices and the volumes chosen staying
+// in force.
 class TfrmMicSetup : public TKorvelForm
 {
     Q_OBJECT
 
 public:
-    // The level a device gets when it is first set up.
-    static constexpr int defaultInputLevel = 100;
+    // The exercises, as comboPractise offers them.
+    enum Exercise { SinglePitch = 0, Scale = 1, Interval = 2, Chord = 3 };
 
-    TfrmMicSetup(int voiceType, QWidget *parent, const TPitchRange &voiceRange);
+    // voiceType is the user's (0 bass .. 3 soprano); the exercises are
+    // moved into voiceRange.
+    TfrmMicSetup(int voiceType, QWidget *parent, TPitchRange voiceRange);
+    ~TfrmMicSetup() override;
 
-    QComboBox *voiceTypes() const { return m_voiceTypes; }
-    QLabel *rangeText() const { return m_rangeText; }
-    QLineEdit *inputDevice() const { return m_inputDevice; }
-    QDialogButtonBox *buttons() const { return m_buttons; }
+    bool isListening() const { return m_listening; }
+    bool isReplaying() const { return m_replaying; }
+    const QList<TMidiPlayNote> &exerciseNotes() const { return m_exerciseNotes; }
+    const QList<TMidiPlayNote> &sungNotes() const { return m_sungNotes; }
+    int gainPercent() const { return m_gain; }
+    TChartVolume *meter() const { return m_meter; }
 
-    int voiceType() const;
-
+protected:
+    void closeEvent(QCloseEvent *event) override;
     void retranslate() override;
 
 private slots:
-    void on_buttons_accepted();
+    void on_btnHelp_clicked();
+    void on_btnStart_clicked();
+    void on_gain_valueChanged(int value);
+    void noteOn(TNoteName name, int octave);
+    void on_btnReplay_clicked();
+    void on_comboPractise_currentIndexChanged(int index);
+    void on_micInputDeviceList_currentIndexChanged(int index);
+    void soundDetected(int msec, float level, float smoothLevel);
+    void volumeLevelChanged(float percent);
+    void replayFinished();
+    void waveInputRecordingHasStopped();
+    void audioHardwareNameChanged(bool isInput, const QString &oldName, const QString &newName);
 
 private:
+    // Devices and level (frmmicsetup.cpp).
+    void connectAudio();
+    void disconnectAudio();
+    void showInstructions();
+    void fillInputDevices();
+    void fillOutputDevices();
+    void reopenDevices();
+    // The input device's volume on the slider, without storing it.
+    void showDeviceVolume();
+    bool writeSettings();
+
+    // Practice (frmmicsetuppractice.cpp).
+    void setupExercise();
+    void startListening();
+    void stopListening();
+    void startReplay();
+    void stopReplay();
+    void showSungNotes();
+
+    std::unique_ptr<Ui::frmMicSetup> ui;
+    bool m_initialising = true;
+    bool m_listening = false;
+    bool m_singlePitch = true;
+    bool m_microphonePresent = false;
+    bool m_replaying = false;
     TPitchRange m_voiceRange;
-    QComboBox *m_voiceTypes;
-    QLabel *m_rangeText;
-    QLineEdit *m_inputDevice;
-    QDialogButtonBox *m_buttons;
-    QLabel *m_voiceLabel;
-    QLabel *m_rangeLabel;
-    QLabel *m_deviceLabel;
+    QList<TMidiPlayNote> m_exerciseNotes;
+    QList<TMidiPlayNote> m_sungNotes;
+    TChartVolume *m_meter;
+    int m_gain = 0;
+    QList<QMetaObject::Connection> m_audioConnections;
 };
 
 #endif // STUDENT_FRMMICSETUP_H

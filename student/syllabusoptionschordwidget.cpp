@@ -33,7 +33,7 @@ TSyllabusOptionsChordWidget::TSyllabusOptionsChordWidget(QWidget *parent)
 
 TSyllabusOptionsChordWidget::~TSyllabusOptionsChordWidget() = default;
 
-void TSyllabusOptionsChordWidget::loadChords()
+void TSyllabusOptionsChordWidget::loadChordList()
 {
     m_updating = true;
     ui->chordList->setItems(TChordCatalogue::instance()->symbolChordChoices(), m_currentChord,
@@ -70,7 +70,7 @@ void TSyllabusOptionsChordWidget::retranslate()
     ui->retranslateUi(this);
     for (int i = 0; i < m_symbolFrames.size(); ++i)
         m_symbolFrames.at(i)->setChord(shown.at(i));
-    loadChords();
+    loadChordList();
 }
 
 void TSyllabusOptionsChordWidget::on_chordList_currentItemChanged(QListWidgetItem *current,

@@ -31,7 +31,7 @@ public:
     explicit TSyllabusOptionsChordWidget(QWidget *parent = nullptr);
     ~TSyllabusOptionsChordWidget() override;
 
-    void loadChords();
+    void loadChordList();
     void load(const TDrillOptions &options);
     // False, with a warning and the record untouched, while a chord has no
     // symbol enabled.

@@ -7,7 +7,10 @@
 // Usage: makedatabase <output file> [--symbol-pictures <folder>]
 //                     [--polyrhythm-notation <folder>]
 //                     [--rhythm-styles <folder>]
-//                     [--cadence-notation <folder>] <script>...
+//                     [--cadence-notation <folder>]
+//                     [--jazz-recordings <folder>]
+//                     [--modulations <folder>] [--song-forms <folder>]
+//                     <script>...
 //
 // With a picture folder every row of C_SYMBOL takes the file
 // symbol_<SYMBOL_NUM>.png of the folder into its QUESTION column; with a
@@ -16,7 +19,14 @@
 // rhythm-style folder every row of C_RHYTHMSTYLE takes the MIDI file
 // named by its MIDIFILE_NAME into its MIDIFILE_BLOB column; with a cadence
 // folder every row of C_CADENCE_MIDI_FILES takes the MusicXML file named by
-// its FILENAME into its XML_BLOB column.
+// its FILENAME into its XML_BLOB column; with a jazz folder every row of
+// C_JAZCHOPRO_MIDI takes the MIDI file named by its MIDIFILE_NAME into its
+// MIDIFILE_BLOB column and every jazz row of C_SONG_FORM_MIDI the one named
+// by its MIDI_NAME into its MIDI_BLOB column; with a modulation folder every
+// row of C_MODULATION_MIDI takes the MIDI file
+// modulation_<MODULATION_ID>_<FILE_ID>.mid into its MIDIFILE_BLOB column;
+// with a song-form folder every plain row of C_SONG_FORM_MIDI takes the MIDI
+// file named by its MIDI_NAME into its MIDI_BLOB column.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -42,16 +52,22 @@ const QString symbolPicturesOption = QStringLiteral("--symbol-pictures");
 const QString polyrhythmNotationOption = QStringLiteral("--polyrhythm-notation");
 const QString rhythmStylesOption = QStringLiteral("--rhythm-styles");
 const QString cadenceNotationOption = QStringLiteral("--cadence-notation");
+const QString jazzRecordingsOption = QStringLiteral("--jazz-recordings");
+const QString modulationsOption = QStringLiteral("--modulations");
+const QString songFormsOption = QStringLiteral("--song-forms");
 
 // A blob column that takes, for every row, the file of a folder named after
 // the row's key.
 struct BlobFiles
 {
     QString table;
+    // A column, or an expression of the row's columns.
     QString keyColumn;
     QString blobColumn;
     QString fileName; // %1: the key
     QString missingFile; // %1: the key
+    // The rows that take a file; empty for every row.
+    QString condition = QString();
 };
 
 const BlobFiles symbolPictures{QStringLiteral("C_SYMBOL"), QStringLiteral("SYMBOL_NUM"),
@@ -67,6 +83,21 @@ const BlobFiles rhythmStyleFiles{QStringLiteral("C_RHYTHMSTYLE"), QStringLiteral
 const BlobFiles cadenceNotation{QStringLiteral("C_CADENCE_MIDI_FILES"), QStringLiteral("FILENAME"),
                                 QStringLiteral("XML_BLOB"), QStringLiteral("%1"),
                                 QStringLiteral("No notation for cadence %1")};
+const BlobFiles jazzBackings{QStringLiteral("C_JAZCHOPRO_MIDI"), QStringLiteral("MIDIFILE_NAME"),
+                             QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("%1"),
+                             QStringLiteral("No backing for jazz progression %1")};
+const BlobFiles jazzForms{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
+                          QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
+                          QStringLiteral("No recording for jazz form %1"),
+                          QStringLiteral(" WHERE IS_JAZZ = 1")};
+const BlobFiles modulationFiles{QStringLiteral("C_MODULATION_MIDI"),
+                                QStringLiteral("MODULATION_ID || '_' || FILE_ID"),
+                                QStringLiteral("MIDIFILE_BLOB"), QStringLiteral("modulation_%1.mid"),
+                                QStringLiteral("No recording for modulation %1")};
+const BlobFiles songFormFiles{QStringLiteral("C_SONG_FORM_MIDI"), QStringLiteral("MIDI_NAME"),
+                              QStringLiteral("MIDI_BLOB"), QStringLiteral("%1"),
+                              QStringLiteral("No recording for song form %1"),
+                              QStringLiteral(" WHERE IS_JAZZ = 0")};
 
 // The folder given for each blob option; empty for an option not given.
 struct BlobFolders
@@ -75,6 +106,9 @@ struct BlobFolders
     QString polyrhythms;
     QString rhythmStyles;
     QString cadences;
+    QString jazz;
+    QString modulations;
+    QString songForms;
 };
 
 // Binds every row's file into its blob column; empty on success.
@@ -84,7 +118,7 @@ QString bindFiles(QSqlDatabase database, const BlobFiles &files, const QString &
         return database.lastError().text();
     QList<QVariant> keys;
     QSqlQuery select(database);
-    if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(files.keyColumn, files.table)))
+    if (!select.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(files.keyColumn, files.table, files.condition)))
         return select.lastError().text();
     while (select.next())
         keys.append(select.value(0));
@@ -148,6 +182,14 @@ QString buildDatabase(const QString &file, const QStringList &scripts, const Blo
             error = bindFiles(database, rhythmStyleFiles, folders.rhythmStyles);
         if (error.isEmpty() && !folders.cadences.isEmpty())
             error = bindFiles(database, cadenceNotation, folders.cadences);
+        if (error.isEmpty() && !folders.jazz.isEmpty())
+            error = bindFiles(database, jazzBackings, folders.jazz);
+        if (error.isEmpty() && !folders.jazz.isEmpty())
+            error = bindFiles(database, jazzForms, folders.jazz);
+        if (error.isEmpty() && !folders.modulations.isEmpty())
+            error = bindFiles(database, modulationFiles, folders.modulations);
+        if (error.isEmpty() && !folders.songForms.isEmpty())
+            error = bindFiles(database, songFormFiles, folders.songForms);
     }
     QSqlDatabase::removeDatabase(connectionName);
     return error;
@@ -162,7 +204,8 @@ int main(int argc, char *argv[])
     if (arguments.size() < 2) {
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
-                   "[--cadence-notation <folder>] <script>...\n",
+                   "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
+                   "[--modulations <folder>] [--song-forms <folder>] <script>...\n",
                    stderr);
         return 2;
     }
@@ -171,7 +214,10 @@ int main(int argc, char *argv[])
     const QList<QPair<QString, QString *>> options{{symbolPicturesOption, &folders.pictures},
                                                    {polyrhythmNotationOption, &folders.polyrhythms},
                                                    {rhythmStylesOption, &folders.rhythmStyles},
-                                                   {cadenceNotationOption, &folders.cadences}};
+                                                   {cadenceNotationOption, &folders.cadences},
+                                                   {jazzRecordingsOption, &folders.jazz},
+                                                   {modulationsOption, &folders.modulations},
+                                                   {songFormsOption, &folders.songForms}};
     for (bool found = true; found && arguments.size() > 2;) {
         found = false;
         for (const auto &option : options) {

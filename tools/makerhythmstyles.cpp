@@ -26,7 +26,8 @@
 // Chords are a root A..G with '#' or 'b' and a quality: none (major), m, 7,
 // m7, maj7, 6, m6, dim7 or m7b5.
 
-#include "listinglines.h"
+#include "listingtool.h"
+#include "chordtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -84,30 +84,7 @@ struct Groove
 
 bool parseChord(const QString &text, Chord &chord)
 {
-    static const QMap<QString, QVector<int>> qualities{
-        {QString(), {0, 4, 7}},         {QStringLiteral("m"), {0, 3, 7}},
-        {QStringLiteral("7"), {0, 4, 7, 10}}, {QStringLiteral("m7"), {0, 3, 7, 10}},
-        {QStringLiteral("maj7"), {0, 4, 7, 11}}, {QStringLiteral("6"), {0, 4, 7, 9}},
-        {QStringLiteral("m6"), {0, 3, 7, 9}}, {QStringLiteral("dim7"), {0, 3, 6, 9}},
-        {QStringLiteral("m7b5"), {0, 3, 6, 10}}};
-    static const QString letters = QStringLiteral("C.D.EF.G.A.B");
-    if (text.isEmpty())
-        return false;
-    const int letter = letters.indexOf(text.at(0));
-    if (letter < 0 || text.at(0) == QLatin1Char('.'))
-        return false;
-    int at = 1;
-    chord.root = letter;
-    if (text.size() > 1 && (text.at(1) == QLatin1Char('#') || text.at(1) == QLatin1Char('b'))) {
-        chord.root += text.at(1) == QLatin1Char('#') ? 1 : -1;
-        at = 2;
-    }
-    chord.root = (chord.root + kSemitonesPerOctave) % kSemitonesPerOctave;
-    const auto quality = qualities.constFind(text.mid(at));
-    if (quality == qualities.constEnd())
-        return false;
-    chord.intervals = *quality;
-    return true;
+    return parseChordText(text, chord.root, chord.intervals);
 }
 
 class StyleWriter
@@ -115,6 +92,8 @@ class StyleWriter
 public:
     explicit StyleWriter(const QString &folder) : m_folder(folder) {}
     bool readLine(const QStringList &fields);
+    // Every pattern is written as it is read.
+    bool finish() const { return true; }
     const QString &error() const { return m_error; }
 
 private:
@@ -320,9 +299,9 @@ bool StyleWriter::writePattern(const QStringList &fields)
     out.flush();
 
     const QString name = fields.value(1).chopped(4);
-    QFile file(QDir(m_folder).filePath(name + QStringLiteral(".txt")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(listing.toUtf8()) != listing.toUtf8().size())
-        return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".txt"));
+    if (!writeListingFile(path, listing))
+        return fail(QStringLiteral("cannot write %1").arg(path));
     return true;
 }
 
@@ -330,22 +309,5 @@ bool StyleWriter::writePattern(const QStringList &fields)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: makerhythmstyles <style source> <output folder>\n", stderr);
-        return 2;
-    }
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QFile file(source);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", argv[1]);
-        return 1;
-    }
-    StyleWriter writer(folder);
-    int line = 0;
-    if (!readListingLines(file, line, [&writer](const QStringList &fields) { return writer.readLine(fields); })) {
-        std::fprintf(stderr, "%s:%d: %s\n", argv[1], line, writer.error().toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    return runListingWriter<StyleWriter>(argc, argv, "makerhythmstyles <style source> <output folder>");
 }

@@ -14,8 +14,8 @@ class TCheckBoxList : public TListWidget
 public:
     explicit TCheckBoxList(QWidget *parent = nullptr);
 
-    bool checkOnClick() const { return m_checkOnClick.isEnabled(); }
-    void setCheckOnClick(bool on) { m_checkOnClick.setEnabled(on); }
+    bool toggleOnClick() const { return m_checkOnClick.isEnabled(); }
+    void setToggleOnClick(bool on) { m_checkOnClick.setEnabled(on); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSize sizeHint() const override;

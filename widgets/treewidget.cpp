@@ -297,7 +297,7 @@ void TTreeWidget::setCurrentItemOrNotify(QTreeWidgetItem *item)
         setCurrentItem(item);
 }
 
-QTreeWidgetItem *TTreeWidget::itemAfterRemoval() const
+QTreeWidgetItem *TTreeWidget::unselectedNeighbour() const
 {
     const QModelIndexList selected = selectionModel()->selectedRows(0);
     const QModelIndex current = currentIndex().sibling(currentIndex().row(), 0);
@@ -314,14 +314,14 @@ QTreeWidgetItem *TTreeWidget::itemAfterRemoval() const
     return itemFromIndex(found);
 }
 
-TTreeWidget::Key TTreeWidget::keyAfterRemoval(int column) const
+TTreeWidget::Key TTreeWidget::unselectedNeighbourKey(int column) const
 {
-    return itemKey(itemAfterRemoval(), column);
+    return itemKey(unselectedNeighbour(), column);
 }
 
-int TTreeWidget::valueAfterRemoval(int column) const
+int TTreeWidget::unselectedNeighbourValue(int column) const
 {
-    return itemValue(itemAfterRemoval(), column);
+    return itemValue(unselectedNeighbour(), column);
 }
 
 QSize TTreeWidget::sizeHint() const

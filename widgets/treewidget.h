@@ -74,9 +74,9 @@ public:
     // Makes item current, or, when it already is, tells the listeners again.
     void setCurrentItemOrNotify(QTreeWidgetItem *item);
     // The item to make current once the selected rows are deleted.
-    QTreeWidgetItem *itemAfterRemoval() const;
-    Key keyAfterRemoval(int column = -1) const;
-    int valueAfterRemoval(int column = 0) const;
+    QTreeWidgetItem *unselectedNeighbour() const;
+    Key unselectedNeighbourKey(int column = -1) const;
+    int unselectedNeighbourValue(int column = 0) const;
 
     QSize sizeHint() const override;
     void keyboardSearch(const QString &search) override;

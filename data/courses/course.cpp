@@ -55,7 +55,7 @@ int TCourse::copyrightMaxLength(const QSqlDatabase &database)
     return schemaColumnLength(database, courseTable, QStringLiteral("COPYRIGHT_MESSAGE"));
 }
 
-TIntTextList TCourse::timerAlertTypes()
+TIntTextList TCourse::alertTypes()
 {
     return TIntTextList{{0, tr("None")},
                         {1, tr("Highlight timer")},
@@ -131,7 +131,7 @@ void TCourse::setTotalEntryTime(int seconds)
 
 void TCourse::updateTotalEntryTime()
 {
-    setTotalEntryTime(entries.totalTimeLimitSecs());
+    setTotalEntryTime(entries.totalTimeLimit());
 }
 
 bool TCourse::hasTimeLimits() const
@@ -255,7 +255,7 @@ void TCourse::unlinkClass(int classNum, int appNum)
         classNums.removeAll(classNum);
 }
 
-QString TCourse::check(const QSqlDatabase &database) const
+QString TCourse::validate(const QSqlDatabase &database) const
 {
     const QString kind = typeName(COURSE_TYPE, false).toLower();
     if (COURSE_NAME.trimmed().isEmpty())

@@ -53,7 +53,7 @@ public:
     static int nameMaxLength(const QSqlDatabase &database);
     static int descriptionMaxLength(const QSqlDatabase &database);
     static int copyrightMaxLength(const QSqlDatabase &database);
-    static TIntTextList timerAlertTypes();
+    static TIntTextList alertTypes();
 
     // The entries read so far, else the count delivered with the row.
     int entryCount() const;
@@ -84,7 +84,7 @@ public:
     // Leaves the links unmarked: the class's own removal rewrites them.
     void unlinkClass(int classNum, int appNum);
     // Empty when the course may be stored, else what is wrong.
-    QString check(const QSqlDatabase &database) const;
+    QString validate(const QSqlDatabase &database) const;
 
     // A lessons course always has results; the answer of the last query is
     // kept unless reread.
@@ -94,7 +94,7 @@ public:
     bool holdsLibraryQuestions(TTaskResult &result, TSqlQuery &query, bool &holds) const;
     // The entries that a platform without library questions, or without the
     // supported topics, cannot run, and whether the course has time limits.
-    bool unsupportedEntries(TTaskResult &result, const QSqlDatabase &database,
+    bool browserUnsupportedEntries(TTaskResult &result, const QSqlDatabase &database,
                             QVector<int> &entryNums, bool &timeLimits,
                             bool libraryQuestionsSupported,
                             const QSet<int> &supportedTopics) const;
@@ -114,7 +114,7 @@ public:
                               const QSqlDatabase &database);
     static bool assignDefaultClass(TTaskResult &result, int courseNum,
                                    const QSqlDatabase &database);
-    static int nextCourseNumber(TTaskResult &result, const QSqlDatabase &database);
+    static int newCourseNumber(TTaskResult &result, const QSqlDatabase &database);
     static int nextCourseUserNumber(TTaskResult &result, const QSqlDatabase &database);
 
     // Dirty as well with changed links or timeslots, or, but for a lessons course, drill

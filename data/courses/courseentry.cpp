@@ -162,7 +162,7 @@ QString TCourseEntry::newEntryTitle()
     return tr("< NEW ENTRY >");
 }
 
-int TCourseEntry::maxTitleLength(const QSqlDatabase &database)
+int TCourseEntry::titleMaxLength(const QSqlDatabase &database)
 {
     static int length = 0;
     return cachedColumnLength(length, database, QStringLiteral("ENTRY_TITLE"));

@@ -49,7 +49,7 @@ public:
     void readRow(const TSqlQuery &query, const TCourseEntryColumns &columns, int courseNum);
 
     static QString newEntryTitle();
-    static int maxTitleLength(const QSqlDatabase &database);
+    static int titleMaxLength(const QSqlDatabase &database);
     static int maxDisplayDescLength(const QSqlDatabase &database);
     // Empty outside the entry types and end codes.
     static QString typeName(int type);

@@ -133,7 +133,7 @@ int TCourseEntryList::totalMarks() const
     return marks;
 }
 
-int TCourseEntryList::totalTimeLimitSecs() const
+int TCourseEntryList::totalTimeLimit() const
 {
     int seconds = 0;
     for (const TCourseEntry *entry : *this) {
@@ -143,7 +143,7 @@ int TCourseEntryList::totalTimeLimitSecs() const
     return seconds;
 }
 
-bool TCourseEntryList::hasLibraryQuestions() const
+bool TCourseEntryList::hasSelectedQuestions() const
 {
     for (const TCourseEntry *entry : *this) {
         const TCourseEntryDrill *part = entry->drill();

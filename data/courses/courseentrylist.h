@@ -26,8 +26,8 @@ public:
     int indexOfEntry(int entryNumber) const;
     int totalMarks() const;
     // Limits below 0 count as none.
-    int totalTimeLimitSecs() const;
-    bool hasLibraryQuestions() const;
+    int totalTimeLimit() const;
+    bool hasSelectedQuestions() const;
 
     bool isLoaded() const { return m_loaded; }
     bool hasResults() const { return m_hasResults; }

@@ -358,13 +358,13 @@ int TCourseList::countOfType(int courseType) const
     }));
 }
 
-int TCourseList::sameNameIndex(const TCourse &course) const
+int TCourseList::findSameName(const TCourse *course) const
 {
     for (int i = 0; i < size(); ++i) {
         const TCourse *other = at(i);
-        if (other->COURSE_NUM != course.COURSE_NUM && other->COURSE_TYPE == course.COURSE_TYPE
+        if (other->COURSE_NUM != course->COURSE_NUM && other->COURSE_TYPE == course->COURSE_TYPE
             && !other->deleted
-            && other->COURSE_NAME.compare(course.COURSE_NAME, Qt::CaseInsensitive) == 0)
+            && other->COURSE_NAME.compare(course->COURSE_NAME, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

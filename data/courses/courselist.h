@@ -74,7 +74,7 @@ public:
     int countOfType(int courseType) const;
     // Another course of the same type, not deleted, with the name in any
     // case; -1 when none.
-    int sameNameIndex(const TCourse &course) const;
+    int findSameName(const TCourse *course) const;
     void translatedNumbers(QList<int> &numbers, int appNum) const;
     void clearAttempts();
 
@@ -88,11 +88,12 @@ public:
     static QString testFilterClause(const QString &alias, const QString &countryCode, int appNum,
                                     int userNum);
     // The courses and tests in which the user has results, by sort key and
-    // name, with their stored names.
-    static bool coursesWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                   TIntTextList &out, int userNum);
-    static bool testsWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                 TIntTextList &out, int userNum);
+    // name, with their stored names; of the built-in ones only those the
+    // cloud login's program entry allows.
+    static bool coursesDoneBy(TTaskResult &result, const QSqlDatabase &database,
+                              TIntTextList &out, int userNum);
+    static bool testsDoneBy(TTaskResult &result, const QSqlDatabase &database, TIntTextList &out,
+                            int userNum);
 
     // Place the rows of the course-entries (type 16) and test-entries
     // (type 5) reports under the courses and tests of the list.

@@ -7,6 +7,7 @@
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "data/settings/programsettings.h"
 
 namespace {
 
@@ -52,9 +53,11 @@ QString visibilityClause(const QString &alias, const QString &column, const QStr
     return clause;
 }
 
+// The cloud login's program entry may limit the built-in courses and tests
+// to those of its content packs; condition is what it appends.
 bool readCoursesWithResults(TTaskResult &result, const QSqlDatabase &database,
                             TIntTextList &out, int userNum, const QString &keyColumn,
-                            int courseType)
+                            int courseType, const QString &condition)
 {
     out.clear();
     TSqlQuery query(database);
@@ -64,7 +67,7 @@ bool readCoursesWithResults(TTaskResult &result, const QSqlDatabase &database,
                                            "order by upper(t.SORT_KEY), UPPER(t.COURSE_NAME)")
                                 .arg(userNum)
                                 .arg(courseType)
-                                .arg(QString(), keyColumn)))
+                                .arg(condition, keyColumn)))
         return false;
     while (query.next())
         out.append(TIntText(query.valueIntAt(0), query.valueStringAt(1)));
@@ -89,16 +92,20 @@ QString TCourseList::testFilterClause(const QString &alias, const QString &count
     return visibilityClause(alias, alias + key, countryCode, appNum, userNum);
 }
 
-bool TCourseList::coursesWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                     TIntTextList &out, int userNum)
+bool TCourseList::coursesDoneBy(TTaskResult &result, const QSqlDatabase &database,
+                                TIntTextList &out, int userNum)
 {
+    const TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
     return readCoursesWithResults(result, database, out, userNum,
-                                  QStringLiteral("cu.COURSE_NUM"), TCourse::CourseType);
+                                  QStringLiteral("cu.COURSE_NUM"), TCourse::CourseType,
+                                  program.courseFilterSql(QStringLiteral("t.course_num")));
 }
 
-bool TCourseList::testsWithResults(TTaskResult &result, const QSqlDatabase &database,
-                                   TIntTextList &out, int userNum)
+bool TCourseList::testsDoneBy(TTaskResult &result, const QSqlDatabase &database,
+                              TIntTextList &out, int userNum)
 {
+    const TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
     return readCoursesWithResults(result, database, out, userNum, QStringLiteral("cu.TEST_NUM"),
-                                  TCourse::TestType);
+                                  TCourse::TestType,
+                                  program.testFilterSql(QStringLiteral("t.course_num")));
 }

@@ -25,7 +25,7 @@ bool runEntryProcedure(TTaskResult &result, const QString &procedure, int course
 
 int TCourse::copyCourse(TTaskResult &result, int courseNum, const QSqlDatabase &database)
 {
-    const int newNum = nextCourseNumber(result, database);
+    const int newNum = newCourseNumber(result, database);
     if (newNum <= 0)
         return newNum;
     TSqlQuery query(database);
@@ -90,7 +90,7 @@ bool TCourse::assignDefaultClass(TTaskResult &result, int courseNum, const QSqlD
                                   .arg(TClass::defaultClassNum));
 }
 
-int TCourse::nextCourseNumber(TTaskResult &result, const QSqlDatabase &database)
+int TCourse::newCourseNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     return query.getTableKey(result, QStringLiteral("G_COURSE"));

@@ -61,7 +61,7 @@ bool TCourse::holdsLibraryQuestions(TTaskResult &result, TSqlQuery &query, bool 
     return true;
 }
 
-bool TCourse::unsupportedEntries(TTaskResult &result, const QSqlDatabase &database,
+bool TCourse::browserUnsupportedEntries(TTaskResult &result, const QSqlDatabase &database,
                                  QVector<int> &entryNums, bool &timeLimits,
                                  bool libraryQuestionsSupported,
                                  const QSet<int> &supportedTopics) const

@@ -84,7 +84,7 @@ QString TCourseTimeslot::check() const
     return QString();
 }
 
-QString TCourseTimeslot::dateText() const
+QString TCourseTimeslot::typeAndDateText() const
 {
     const QLocale locale;
     switch (TIMESLOT_TYPE) {

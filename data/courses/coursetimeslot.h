@@ -32,7 +32,7 @@ public:
     QString check() const;
     // "Specific Date - ..." or "Date Range - ... to ..."; empty for a day
     // of the week.
-    QString dateText() const;
+    QString typeAndDateText() const;
     // "Any time" without a start time.
     QString startTimeText() const;
     // Empty without a start time.

@@ -34,6 +34,9 @@ const QString localDatabaseFileName = QStringLiteral("korvel5.fdb");
 const QString upgradeTaskFileName = QStringLiteral("tasks.xml");
 // The schema version this program works with.
 constexpr int programSchemaVersion = 114;
+// The content version of the seed database: the content packages of the
+// database bundle bring a database of the program's schema up to it.
+constexpr int bundledContentVersion = 11401;
 
 // Environment variables of the embedded engine
 const char *const firebirdRootVariable = "FIREBIRD";

@@ -251,6 +251,11 @@ void TAppSession::notifyUsersReloaded(int value)
     emit usersReloaded(value);
 }
 
+void TAppSession::notifyResultsCleared()
+{
+    emit someResultsCleared();
+}
+
 void TAppSession::notifyTopicsReloaded()
 {
     emit topicsReloaded();

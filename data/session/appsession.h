@@ -95,6 +95,7 @@ public:
     void notifySyllabusRenamed(int syllabusNum, const QString &name);
     void notifyUserRenamed(int userNum, const QString &name);
     void notifyUsersReloaded(int value);
+    void notifyResultsCleared();
     void notifyTopicsReloaded();
     void notifyQuestionsChanged(int questionNum);
 
@@ -125,8 +126,8 @@ public:
     bool saveClasses();
     bool saveUsers();
     // A new course in the cache, not yet written.
-    bool addCourse(int courseType, const QString &name, int &courseNum);
-    bool refreshCourseTotals(TCourse *course);
+    bool createCourse(int courseType, const QString &name, int &courseNum);
+    bool reloadEntryCounts(TCourse *course);
 
     bool removeTopics(int appNum, int groupNum, const QList<int> &topicNums);
     bool moveTopic(int topicNum, int appNum, int fromGroupNum, int toGroupNum);

@@ -266,9 +266,9 @@ bool TAppSession::saveUsers()
     return true;
 }
 
-bool TAppSession::addCourse(int courseType, const QString &name, int &courseNum)
+bool TAppSession::createCourse(int courseType, const QString &name, int &courseNum)
 {
-    courseNum = TCourse::nextCourseNumber(*m_result, m_database);
+    courseNum = TCourse::newCourseNumber(*m_result, m_database);
     if (courseNum < 1)
         return false;
     auto *course = new TCourse;
@@ -281,13 +281,13 @@ bool TAppSession::addCourse(int courseType, const QString &name, int &courseNum)
         for (const TClass *schoolClass : *m_classes)
             course->classNums.append(schoolClass->CLASS_NUM);
         course->classLinksModified = true;
-        course->TARGET_PLATFORM = TProgramSettings::instance()->targetPlatform();
+        course->TARGET_PLATFORM = TProgramSettings::instance()->defaultTargetPlatform();
     }
     m_courses->append(course);
     return true;
 }
 
-bool TAppSession::refreshCourseTotals(TCourse *course)
+bool TAppSession::reloadEntryCounts(TCourse *course)
 {
     if (!course)
         return true;

@@ -76,7 +76,7 @@ int TTimeZoneList::indexOf(int number)
     return -1;
 }
 
-TIntTextList TTimeZoneList::choices()
+TIntTextList TTimeZoneList::timeZoneChoices()
 {
     TIntTextList list(count());
     for (const TTimeZone *zone : zones())

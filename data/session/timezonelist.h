@@ -26,7 +26,7 @@ public:
     static const TTimeZone *find(int number);
     static int indexOf(int number);
     // "(UTC+05:45) Nepal" for every zone in list order.
-    static TIntTextList choices();
+    static TIntTextList timeZoneChoices();
     // defaultMinutes for 0 or less and for an unknown number.
     static int offsetMinutes(int number, bool withDaylight, int defaultMinutes);
 

@@ -17,6 +17,9 @@ const QString userKeyColumn = QStringLiteral("USER_NUM");
 // Security level 2 checks every login; 3 logs one stored user in at once.
 constexpr int securityLoginRequired = 2;
 constexpr int securityAutomaticLogin = 3;
+// A cloud student's results are kept for this many days before the student
+// may no longer be deleted.
+constexpr int storedResultsDays = 7;
 
 } // namespace
 
@@ -34,7 +37,7 @@ TUser *TUser::createNew(int userNum, int classNum)
     return user;
 }
 
-int TUser::nextUserNumber(TTaskResult &result, const QSqlDatabase &database)
+int TUser::newUserNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     return query.getTableKey(result, userTable);
@@ -42,7 +45,7 @@ int TUser::nextUserNumber(TTaskResult &result, const QSqlDatabase &database)
 
 bool TUser::insertNew(TTaskResult &result, const QSqlDatabase &database)
 {
-    USER_NUM = nextUserNumber(result, database);
+    USER_NUM = newUserNumber(result, database);
     if (USER_NUM <= 0)
         return false;
     modified = false;
@@ -122,11 +125,28 @@ bool TUser::isStudent() const
     return !deleted && USER_ACCESS == Student;
 }
 
-bool TUser::hasHigherAccessThan(int accessLevel) const
+bool TUser::outranks(int accessLevel) const
 {
     const int securityLevel = TProgramSettings::instance()->SECURITY_LEVEL;
     return (securityLevel == securityLoginRequired || securityLevel == securityAutomaticLogin)
            && USER_ACCESS > accessLevel;
+}
+
+bool TUser::isLoggedInUser(int loggedInUserNum) const
+{
+    return TProgramSettings::instance()->SECURITY_LEVEL == securityLoginRequired
+           && USER_NUM == loggedInUserNum;
+}
+
+bool TUser::hasStoredResultsBefore(const QDateTime &cutOff) const
+{
+    return TProgramSettings::instance()->cloudMode() && USER_ACCESS == Student
+           && !FIRST_RESULT_TIME.isNull() && FIRST_RESULT_TIME < cutOff;
+}
+
+QDateTime TUser::storedResultsCutOff()
+{
+    return QDateTime::currentDateTime().addDays(-storedResultsDays);
 }
 
 QString TUser::check() const

@@ -41,7 +41,7 @@ public:
 
     // A new user of the users page, owned by the caller.
     static TUser *createNew(int userNum, int classNum);
-    static int nextUserNumber(TTaskResult &result, const QSqlDatabase &database);
+    static int newUserNumber(TTaskResult &result, const QSqlDatabase &database);
     // Takes a key and stores the user at once; false without a key.
     bool insertNew(TTaskResult &result, const QSqlDatabase &database);
 
@@ -61,7 +61,15 @@ public:
     bool isStudent() const;
     // Whether the user outranks the level while logins are checked
     // (security level 2, or 3 with its automatic login).
-    bool hasHigherAccessThan(int accessLevel) const;
+    bool outranks(int accessLevel) const;
+    // Whether this is the user logged in while logins are checked
+    // (security level 2).
+    bool isLoggedInUser(int loggedInUserNum) const;
+    // A cloud student whose results have been kept since before the cut-off
+    // is not deleted: the school's records go back to that first result.
+    bool hasStoredResultsBefore(const QDateTime &cutOff) const;
+    // The cut-off of that rule: a week before now.
+    static QDateTime storedResultsCutOff();
 
     // Empty when the record may be stored, else what is missing.
     QString check() const;
@@ -98,11 +106,11 @@ public:
     static bool clearAllTestResults(TTaskResult &result, const QSqlDatabase &database);
     static bool clearPracticeResults(TTaskResult &result, int userNum, const QSqlDatabase &database);
     static bool clearTestResults(TTaskResult &result, int userNum, const QSqlDatabase &database);
-    static bool clearTestResult(TTaskResult &result, int userNum, int testNum,
-                                const QSqlDatabase &database);
+    static bool clearSingleTestResults(TTaskResult &result, int userNum, int testNum,
+                                       const QSqlDatabase &database);
     static bool clearCourseResults(TTaskResult &result, int userNum, const QSqlDatabase &database);
-    static bool clearCourseResult(TTaskResult &result, int userNum, int courseNum,
-                                  const QSqlDatabase &database);
+    static bool clearSingleCourseResults(TTaskResult &result, int userNum, int courseNum,
+                                         const QSqlDatabase &database);
 
     // One-column updates and the agreements.
     static bool setShowCorrectFeedback(TTaskResult &result, int userNum, bool show,

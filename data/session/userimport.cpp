@@ -5,11 +5,13 @@
 #include "core/base/taskresult.h"
 #include "core/base/texthelpers.h"
 #include "data/db/database.h"
+#include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/class.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 
+#include <QSet>
 #include <QtConcurrent>
 
 namespace {
@@ -50,7 +52,7 @@ QString TUserImport::parseHeader()
         return tr("File is empty.");
     QString message;
     for (const QString &field : splitCsvLine(lines.first())) {
-        const int kind = columnKind(field);
+        const int kind = columnOf(field);
         columns << kind;
         if (kind < 0 && message.isEmpty())
             message = tr("Unknown column header '%1'.").arg(field);
@@ -64,7 +66,7 @@ QString TUserImport::parseHeader()
     return QString();
 }
 
-QStringList TUserImport::columnNames() const
+QStringList TUserImport::headerLabels() const
 {
     QStringList names;
     for (int kind : columns)
@@ -72,13 +74,19 @@ QStringList TUserImport::columnNames() const
     return names;
 }
 
-int TUserImport::columnKind(const QString &header)
+int TUserImport::columnOf(const QString &header)
 {
     const QString upper = header.toUpper();
     for (int kind = 0; kind < columnKindCount; ++kind) {
         if (upper == QLatin1String(columnHeaders[kind]))
             return kind;
     }
+    // The student export names these two columns after their tables'
+    // columns; its file reads back once passwords are added.
+    if (upper == QLatin1String("CLASS_NAME"))
+        return ClassName;
+    if (upper == QLatin1String("VOICE_NAME"))
+        return Voice;
     return -1;
 }
 
@@ -165,8 +173,10 @@ QString TUserImport::parseLine(int lineNumber, const QString &text,
     return QString();
 }
 
-// The lines are taken apart first; the passwords of the good ones are
-// hashed on worker threads while the users are written in file order here.
+// Every line is checked before the first student is written, and the
+// students are written in one transaction: a file is imported whole or not
+// at all. The passwords are hashed on worker threads while the users are
+// written in file order here.
 bool TUserImport::import(TTaskResult &result, const QSqlDatabase &database,
                          const Progress &progress)
 {
@@ -176,42 +186,65 @@ bool TUserImport::import(TTaskResult &result, const QSqlDatabase &database,
     if (lines.count() < 2)
         return true;
 
-    QList<Line> parsed;
-    const QString lineError = parseLines(parsed, *TProgramSettings::instance());
+    QList<Line> students;
+    const QString lineError = parseLines(students, *TProgramSettings::instance());
+    if (!lineError.isEmpty())
+        return result.setError(lineError, TTaskResult::GeneralError, QString());
+    if (!dropDuplicates(result, database, students))
+        return false;
+
     // The cloud service keeps the passwords: they go there as given.
     const bool hashHere = !TDatabase::isCloud(database);
     QFuture<QString> hashes;
     if (hashHere)
-        hashes = QtConcurrent::mapped(parsed, passwordHashOf);
-
-    for (int i = 0; i < parsed.count(); ++i) {
+        hashes = QtConcurrent::mapped(students, passwordHashOf);
+    TDbTransaction transaction(database);
+    for (int i = 0; i < students.count(); ++i) {
         if (progress)
-            progress(i, parsed.count());
-        if (!storeLine(result, database, parsed.at(i), hashHere ? hashes.resultAt(i) : QString())) {
+            progress(i, students.count());
+        if (!storeLine(result, database, students.at(i),
+                       hashHere ? hashes.resultAt(i) : QString())) {
             hashes.cancel();
             hashes.waitForFinished();
             return false;
         }
     }
+    if (!transaction.commit(result))
+        return false;
+    insertedCount = students.count();
     if (progress)
-        progress(parsed.count(), parsed.count());
-    if (!lineError.isEmpty())
-        return result.setError(lineError, TTaskResult::GeneralError, QString());
+        progress(students.count(), students.count());
+    return true;
+}
+
+bool TUserImport::dropDuplicates(TTaskResult &result, const QSqlDatabase &database,
+                                 QList<Line> &students)
+{
+    // Login names are held in upper case; a name taken by an earlier line of
+    // the file is a duplicate too.
+    QSet<QString> taken;
+    for (auto line = students.begin(); line != students.end();) {
+        const QString &login = line->texts[LoginName];
+        TTaskResult check;
+        const bool exists = TUser::loginNameExists(check, database, login, 0);
+        if (!check.isOk())
+            return result.assign(check);
+        if (exists || taken.contains(login)) {
+            ++ignoredCount;
+            line = students.erase(line);
+            continue;
+        }
+        taken.insert(login);
+        ++line;
+    }
     return true;
 }
 
 bool TUserImport::storeLine(TTaskResult &result, const QSqlDatabase &database, const Line &line,
                             const QString &passwordHash)
 {
-    const QString &login = line.texts[LoginName];
-    TTaskResult countResult;
-    if (TUser::loginNameExists(countResult, database, login, 0)) {
-        ++ignoredCount;
-        return true;
-    }
-
     TUser user;
-    user.LOGIN_NAME = login;
+    user.LOGIN_NAME = line.texts[LoginName];
     user.FIRST_NAME = line.texts[FirstName];
     user.LAST_NAME = line.texts[LastName];
     user.EMAIL = line.texts[Email];
@@ -233,17 +266,14 @@ bool TUserImport::storeLine(TTaskResult &result, const QSqlDatabase &database, c
     if (passwordHash.isEmpty())
         user.newPassword = line.texts[Password];
 
-    user.USER_NUM = TUser::nextUserNumber(result, database);
+    user.USER_NUM = TUser::newUserNumber(result, database);
     if (user.USER_NUM < 1)
         return false;
     user.isNew = true;
     TSqlQuery query(database);
     if (!user.save(result, query))
         return false;
-    if (!passwordHash.isEmpty()
-        && !TDatabase::storeAssignedPasswordHash(result, database, user.USER_NUM, passwordHash,
-                                                 mustChangePassword))
-        return false;
-    ++insertedCount;
-    return true;
+    return passwordHash.isEmpty()
+           || TDatabase::storeAssignedPasswordHash(result, database, user.USER_NUM, passwordHash,
+                                                   mustChangePassword);
 }

@@ -14,10 +14,12 @@
 class TProgramSettings;
 class TTaskResult;
 
-// Students from a CSV file: a header line naming the columns, then one
-// student per line. Lines whose login name exists are skipped; the first
-// line that breaks a rule stops the import, the users of the lines before
-// it staying stored.
+// Students from a CSV file in UTF-8 (with or without a byte-order mark): a
+// header line naming the columns, then one student per line. Every line is
+// checked before any is stored: the first line that breaks a rule stops
+// the import, naming its line, and nothing is stored. Lines whose login
+// name exists, on file or on an earlier line, are skipped and counted; the
+// others are stored together in one transaction.
 class TUserImport
 {
     Q_DECLARE_TR_FUNCTIONS(TUserImport)
@@ -55,8 +57,9 @@ public:
     bool readFile(TTaskResult &result, const QString &fileName);
     // Empty when the header is usable, else what is wrong with it.
     QString parseHeader();
-    QStringList columnNames() const;
-    // Inserts the users; true when every data line was inserted or skipped.
+    QStringList headerLabels() const;
+    // Inserts the users; true when every data line was inserted or skipped,
+    // false with nothing inserted otherwise.
     bool import(TTaskResult &result, const QSqlDatabase &database,
                 const Progress &progress = Progress());
 
@@ -65,7 +68,9 @@ public:
     // database: maxLengths hold the limits.
     QString parseLines(QList<Line> &parsed, const TProgramSettings &settings) const;
 
-    static int columnKind(const QString &header);
+    // The kind of a header in any letter case; the export's CLASS_NAME and
+    // VOICE_NAME are CLASS and VOICE. -1 for no kind.
+    static int columnOf(const QString &header);
     static QString columnName(int kind);
     static bool isCloudOnlyColumn(int kind);
 
@@ -86,7 +91,9 @@ private:
     QString parseLine(int lineNumber, const QString &text, const TProgramSettings &settings,
                       Line &line) const;
     void fillMaxLengths(const QSqlDatabase &database);
-    // Inserts or skips the user of one line.
+    // Takes out the lines whose login name is taken, counting them.
+    bool dropDuplicates(TTaskResult &result, const QSqlDatabase &database, QList<Line> &students);
+    // Inserts the user of one line.
     bool storeLine(TTaskResult &result, const QSqlDatabase &database, const Line &line,
                    const QString &passwordHash);
 };

@@ -195,7 +195,7 @@ int TUserList::indexOfUser(int userNum) const
     return -1;
 }
 
-int TUserList::duplicateLoginIndex(int userNum) const
+int TUserList::findOtherUserNamed(int userNum) const
 {
     const TUser *user = findUser(userNum);
     if (!user)
@@ -245,7 +245,7 @@ bool TUserList::classMembershipChanged() const
     return false;
 }
 
-bool TUserList::hasStudentWithApplication(int appNum) const
+bool TUserList::hasStudentFor(int appNum) const
 {
     for (const TUser *user : *this) {
         if (user->isStudent() && user->applications.contains(appNum))
@@ -254,7 +254,7 @@ bool TUserList::hasStudentWithApplication(int appNum) const
     return false;
 }
 
-TUser *TUserList::firstSystemAdministrator(int appNum) const
+TUser *TUserList::findAdministrator(int appNum) const
 {
     for (TUser *user : *this) {
         if (!user->deleted && user->USER_ACCESS == TUser::SystemAdministrator
@@ -281,8 +281,8 @@ void TUserList::removeClass(int classNum)
         user->removeClass(classNum);
 }
 
-int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
-                              const QString &fileName, int mode)
+int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
+                         const QString &fileName, int mode)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -297,13 +297,14 @@ int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
                << QStringLiteral("EMAIL") << QStringLiteral("VOICE_NAME")
                << QStringLiteral("EXTERNAL_ID");
         sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, p.%6, v.%7, p.%8 from G_USER u "
-                             "join G_CLASS c on c.CLASS_NUM = u.CLASS_NUM join G_VOICE v on "
-                             "v.VOICE_CODE = u.VOICETYPE left join V_USER_PERSONAL p on "
+                             "left join G_CLASS c on c.CLASS_NUM = u.CLASS_NUM left join G_VOICE "
+                             "v on v.VOICE_CODE = u.VOICETYPE left join V_USER_PERSONAL p on "
                              "p.USER_NUM = u.USER_NUM where u.USER_ACCESS = %1 order by "
                              "u.LOGIN_NAME");
     } else {
-        sql = QStringLiteral("select u.%2, c.%3 from G_USER u, G_CLASS c where u.USER_ACCESS = "
-                             "%1 and c.CLASS_NUM = u.CLASS_NUM order by u.LOGIN_NAME");
+        sql = QStringLiteral("select u.%2, c.%3 from G_USER u left join G_CLASS c on "
+                             "c.CLASS_NUM = u.CLASS_NUM where u.USER_ACCESS = %1 order by "
+                             "u.LOGIN_NAME");
     }
     sql = sql.arg(TUser::Student);
     for (const QString &column : qAsConst(header))
@@ -316,10 +317,11 @@ int TUserList::exportStudents(TTaskResult &result, const QSqlDatabase &database,
     for (const QString &column : qAsConst(header))
         positions << query.record().indexOf(column);
 
-    // UTF-8 whatever the locale, without a byte-order mark.
+    // UTF-8 whatever the locale, with the byte-order mark by which
+    // spreadsheets know it.
     QTextStream stream(&file);
     stream.setCodec(QTextCodec::codecForName("UTF-8"));
-    stream.setGenerateByteOrderMark(false);
+    stream.setGenerateByteOrderMark(true);
     stream << joinCsvLine(header) << '\n';
     int written = 0;
     while (query.next()) {

@@ -42,21 +42,23 @@ public:
     TUser *findUser(int userNum) const;
     int indexOfUser(int userNum) const;
     // Another user, not deleted, with the same login name in any case.
-    int duplicateLoginIndex(int userNum) const;
+    int findOtherUserNamed(int userNum) const;
     TIntTextList choices(bool loginOnly) const;
     void sortByName();
     void sortByLoginName();
     bool classMembershipChanged() const;
-    bool hasStudentWithApplication(int appNum) const;
-    TUser *firstSystemAdministrator(int appNum) const;
+    bool hasStudentFor(int appNum) const;
+    TUser *findAdministrator(int appNum) const;
     // With appNum -1 whatever their applications.
     int systemAdministratorCount(int appNum) const;
     void removeClass(int classNum);
 
-    // Writes the students to a CSV file in UTF-8, ordered by login name;
-    // the number of students written, or -1 with the reason in result.
-    static int exportStudents(TTaskResult &result, const QSqlDatabase &database,
-                              const QString &fileName, int mode);
+    // Writes every student to a CSV file in UTF-8 with a byte-order mark,
+    // ordered by login name, a class or voice that is not on file left
+    // empty; the number of students written, or -1 with the reason in
+    // result.
+    static int exportCsv(TTaskResult &result, const QSqlDatabase &database,
+                         const QString &fileName, int mode);
 
 private:
     // The user of a link row: the one the previous row matched when the

@@ -201,8 +201,8 @@ bool TUser::clearTestResults(TTaskResult &result, int userNum, const QSqlDatabas
                    QStringLiteral("execute procedure CLEARRES_TEST_USER(%1)").arg(userNum));
 }
 
-bool TUser::clearTestResult(TTaskResult &result, int userNum, int testNum,
-                            const QSqlDatabase &database)
+bool TUser::clearSingleTestResults(TTaskResult &result, int userNum, int testNum,
+                                   const QSqlDatabase &database)
 {
     return execute(result, database,
                    QStringLiteral("execute procedure CLEARRES_TESTSINGLE_USER(%1,%2)")
@@ -216,8 +216,8 @@ bool TUser::clearCourseResults(TTaskResult &result, int userNum, const QSqlDatab
                    QStringLiteral("execute procedure CLEARRES_COURSE_USER(%1)").arg(userNum));
 }
 
-bool TUser::clearCourseResult(TTaskResult &result, int userNum, int courseNum,
-                              const QSqlDatabase &database)
+bool TUser::clearSingleCourseResults(TTaskResult &result, int userNum, int courseNum,
+                                     const QSqlDatabase &database)
 {
     return execute(result, database,
                    QStringLiteral("execute procedure CLEARRES_COURSESINGLE_USER(%1, %2)")

@@ -168,6 +168,10 @@ public:
     TNamingPreferences namingPreferences() const;
     TChoProSymbolStyle chordProgressionSymbolStyle() const;
     bool loginWithoutLti() const;
+    // Whether the program was started from a learning-platform launch, and
+    // that launch's parameters.
+    bool ltiLaunched() const { return cloudHasLtiData; }
+    const TLtiLaunchInfo &ltiLaunchInfo() const { return cloudLtiLaunch; }
     // Whether the program offers help pages at all: not in Chinese, and not
     // when a cloud login's program entry withholds them.
     bool helpAllowed() const;
@@ -195,10 +199,14 @@ public:
     bool browserLtiData() const;
     bool browserShowsLaunchChooser() const;
     bool libraryAvailable() const;
+    // Whether tests may be marked for the browser version: the cloud login
+    // offers it and, under a learning-platform launch, lets the platform
+    // choose between the two versions.
+    bool browserPlatformAvailable() const;
     // TARGET_PLATFORM of a new course or test: the browser (1) when the
     // cloud login offers it and the program was started from a
     // learning-platform launch, else the desktop (0).
-    int targetPlatform() const;
+    int defaultTargetPlatform() const;
     QSet<int> browserTopics() const;
     void applyProxy() const;
 
@@ -382,6 +390,8 @@ public:
     QSet<int> browserTopicSet;
 
 private:
+    // The cloud login offers the browser version of tests.
+    bool browserPlatformOffered() const;
     void initSharedSettingsDir();
     int countAnswerSounds(bool isRight) const;
     QByteArray soundBytes(bool isRight, int index) const;

@@ -125,10 +125,19 @@ bool TProgramSettings::browserShowsLaunchChooser() const
     return cloudHasLtiData ? cloudLaunchChooser : true;
 }
 
-int TProgramSettings::targetPlatform() const
+bool TProgramSettings::browserPlatformAvailable() const
 {
-    const bool browserOffered = databaseCloud && cloudBrowserEnabled;
-    return browserOffered && cloudHasLtiData ? browserPlatform : desktopPlatform;
+    return browserPlatformOffered() && (!ltiLaunched() || cloudLaunchChooser);
+}
+
+int TProgramSettings::defaultTargetPlatform() const
+{
+    return browserPlatformOffered() && ltiLaunched() ? browserPlatform : desktopPlatform;
+}
+
+bool TProgramSettings::browserPlatformOffered() const
+{
+    return databaseCloud && cloudBrowserEnabled;
 }
 
 bool TProgramSettings::libraryAvailable() const

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -204,6 +205,18 @@ QLabel *TDrillForm::makeInstructionsLabel(Qt::Alignment alignment)
     instructions->setWordWrap(true);
     instructions->setProperty("style", QStringLiteral("topicInstructions"));
     return instructions;
+}
+
+QHBoxLayout *TDrillForm::makeInstructionsRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("instructionsRow"));
+    QLabel *label = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setProperty("style", QStringLiteral("topicInstructionsHtml"));
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->addWidget(label);
+    row->addWidget(makeHelpButton(), 0, Qt::AlignTop);
+    return row;
 }
 
 QLabel *TDrillForm::makeNoSoundNotice()

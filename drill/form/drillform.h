@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -138,6 +139,10 @@ protected:
     QToolButton *makeHelpButton();
     // Word-wrapped, in the style sheet's instructions look.
     QLabel *makeInstructionsLabel(Qt::Alignment alignment = Qt::AlignCenter);
+    // The top row of a form whose instructions are rich text: the
+    // instructions, left-aligned and taking the width, and the help button
+    // at their top right.
+    QHBoxLayout *makeInstructionsRow();
     TDrillButtonBox *makeDrillButtons(TDrillButtonBox::DrillButtons shown);
     // Says that the question cannot be heard; hidden while there is sound.
     QLabel *makeNoSoundNotice();

@@ -42,12 +42,13 @@ void TJazzChordGrid::deleteLabels()
     delete m_answerLabel;
 }
 
-void TJazzChordGrid::startRhythmLine(int timeSig, const QList<TMidiPlayNote> &rhythm)
+void TJazzChordGrid::startRhythmLine(TNotationScore &score, int timeSig,
+                                     const QList<TMidiPlayNote> &rhythm)
 {
-    defaultTimeSignature = timeSig;
-    TNotationPart *line = addPart(-1);
+    score.defaultTimeSignature = timeSig;
+    TNotationPart *line = score.addPart(-1);
     line->setClefType(TClefTypeClass::ctPercussion);
-    line->setVoiceFromMusicEvents(rhythm, this, 0, rhythmStemUp, true);
+    line->setVoiceFromMusicEvents(rhythm, &score, 0, rhythmStemUp, true);
 }
 
 void TJazzChordGrid::setupProgression(const TJazzProgression &progression, bool showFirst,
@@ -64,7 +65,7 @@ void TJazzChordGrid::setupProgression(const TJazzProgression &progression, bool 
     systemMarginBottom = jazzQuestionSystemMarginBottom;
     systemsValign = TNotationVAlign::Top;
     eventLayoutFlag = true;
-    startRhythmLine(timeSig, rhythm);
+    startRhythmLine(*this, timeSig, rhythm);
     relayout();
 
     TNotationCellGrid grid;
@@ -171,7 +172,7 @@ void TJazzChordGrid::showResult(const TJazzProgression &question, const TJazzPro
     measureMinimumAbove = 0;
     measureMinimumBelow = jazzResultMeasureMinimumBelow;
     systemsValign = TNotationVAlign::Top;
-    startRhythmLine(timeSig, rhythm);
+    startRhythmLine(*this, timeSig, rhythm);
 
     if (!correct) {
         m_correctLabel = new QLabel(tr("Correct:"), contentWidget());

@@ -41,6 +41,10 @@ public:
     // highlighted, with the captions "Correct:" and "Your Answer:".
     void showResult(const TJazzProgression &question, const TJazzProgression &answer, bool correct,
                     int timeSig, const QList<TMidiPlayNote> &rhythm);
+    // Adds the rhythm on a one-line staff to a score just reset; the
+    // multiple-choice view of the progressions draws it too.
+    static void startRhythmLine(TNotationScore &score, int timeSig,
+                                const QList<TMidiPlayNote> &rhythm);
     // Null while a question is shown.
     QLabel *correctLabel() const { return m_correctLabel; }
     QLabel *answerLabel() const { return m_answerLabel; }
@@ -53,8 +57,6 @@ private slots:
     void notationClicked();
 
 private:
-    // The score reset with the rhythm on its one-line staff.
-    void startRhythmLine(int timeSig, const QList<TMidiPlayNote> &rhythm);
     void deleteLabels();
 
     QList<TJazzChordFrame *> m_frames;

@@ -7,8 +7,8 @@ class QWidget;
 // After an assessed drill or test of a course the runner asks the student
 // what comes next in the drill-action box of the administration, above the
 // runners. The administration installs the box when the application starts
-// (admin/coursedrillactionform.cpp). While none is installed nothing is
-// asked and the course goes on, as when the box is closed.
+// (admin/courses/coursedrillactionform.cpp). While none is installed nothing
+// is asked and the course goes on, as when the box is closed.
 class TCourseDrillActionHook
 {
 public:

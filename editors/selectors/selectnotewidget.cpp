@@ -154,7 +154,7 @@ void TSelectNoteWidget::selectedNotes(QList<TMidiPlayNote> &notes) const
         voice->event(i)->appendPlayNotes(notes);
 }
 
-QString TSelectNoteWidget::checkStartNote()
+QString TSelectNoteWidget::checkSelected()
 {
     selectedNote();
     return m_range.checkStartNote();
@@ -198,7 +198,7 @@ void TSelectNoteWidget::recolour()
     if (!m_part)
         return;
     if (m_autoColor) {
-        setNoteColour(checkStartNote().isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
+        setNoteColour(checkSelected().isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
         // The clef may change only when the range reaches both clefs.
         ui->btnClef->setEnabled(m_range.range.bottom.octave < middleOctave
                                 && m_range.range.top.octave >= middleOctave);

@@ -60,7 +60,7 @@ public:
     // duration value 0.
     void selectedNotes(QList<TMidiPlayNote> &notes) const;
     // Keeps the note shown as the starting note and checks it.
-    QString checkStartNote();
+    QString checkSelected();
 
     void setNoteColour(const QColor &colour);
     // Black while the staff has no measure or voice.

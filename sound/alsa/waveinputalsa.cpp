@@ -4,6 +4,7 @@
 #include "sound/alsa/alsaproperties.h"
 #include "sound/alsa/threadwake.h"
 #include "sound/audio/periodqueue.h"
+#include "sound/audio/volumecontrol.h"
 
 #include <QTimer>
 
@@ -70,6 +71,25 @@ void TWaveInputAlsa::close()
     stop();
     m_pcm.reset();
     m_queue.reset();
+}
+
+void TWaveInputAlsa::useInputGain()
+{
+    if (volumeControl)
+        return;
+    m_inputGain = new TVolumeControl(this);
+    volumeControl = m_inputGain;
+}
+
+void TWaveInputAlsa::applyInputGain(QVector<qint16> &samples) const
+{
+    if (!m_inputGain)
+        return;
+    const float gain = m_inputGain->volume();
+    if (gain >= 1.0f)
+        return;
+    for (qint16 &sample : samples)
+        sample = qint16(qRound(float(sample) * gain));
 }
 
 bool TWaveInputAlsa::isOpen() const
@@ -154,6 +174,7 @@ void TWaveInputAlsa::handOff()
         buffer.msecSinceStarted =
             m_sampleRate ? quint32(m_framesHandedOff * kInputMsPerSecond / m_sampleRate) : 0;
         m_framesHandedOff += quint64(buffer.samples.size());
+        applyInputGain(buffer.samples);
         emit bufferIn(buffer);
         buffer.samples = QVector<qint16>();
     }

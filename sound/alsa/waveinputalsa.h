@@ -13,6 +13,7 @@ class QTimer;
 class TAlsaPcm;
 class TPeriodQueue;
 class TThreadWake;
+class TVolumeControl;
 
 // One ALSA capture device. While it records, its device thread reads one
 // period at a time with blocking reads into a queue made beforehand (no
@@ -21,7 +22,9 @@ class TThreadWake;
 // the period's first channel. It opens near 44100 Hz and announces the
 // rate it got through recordingStarted. The device thread waits for the
 // device without polling; a device that fails, or delivers nothing for two
-// seconds, ends the recording with recordingFailed.
+// seconds, ends the recording with recordingFailed. A device whose card
+// has no capture control takes its volume as a gain on the periods handed
+// on (useInputGain).
 class TWaveInputAlsa : public TWaveInput
 {
     Q_OBJECT
@@ -38,6 +41,11 @@ public:
     QString start() override;
     void stop() override;
 
+    // Gives the input a volume control of its own (replacing none), whose
+    // level scales every sample handed on: the input volume of a device
+    // without a mixer.
+    void useInputGain();
+
     bool isOpen() const;
     quint32 sampleRate() const { return m_sampleRate; }
     int periodFrames() const;
@@ -45,6 +53,7 @@ public:
 private:
     void deviceLoop();
     void handOff();
+    void applyInputGain(QVector<qint16> &samples) const;
 
     QString m_pcmName;
     QByteArray m_configuration;
@@ -52,6 +61,7 @@ private:
     std::unique_ptr<TPeriodQueue> m_queue;
     QVector<qint16> m_readBuffer;
     QTimer *m_handOffTimer;
+    TVolumeControl *m_inputGain = nullptr;
     std::thread m_deviceThread;
     std::unique_ptr<TThreadWake> m_wake;
     std::atomic<bool> m_quit{false};

@@ -43,6 +43,8 @@ void TWaveSystemAlsa::refreshInputDevices()
     for (const TAlsaDevice &device : alsaListDevices(true)) {
         auto *input = new TWaveInputAlsa(device.displayName, device.pcmName);
         input->volumeControl = TVolumeControlAlsa::create(device.mixerName, true, input);
+        if (!input->volumeControl)
+            input->useInputGain();
         inputs.append(input);
         inputDeviceNames.append(device.displayName);
     }

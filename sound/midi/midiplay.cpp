@@ -81,7 +81,7 @@ void TMidiPlay::underLock(Change change)
 {
     QVector<Effect> effects;
     {
-        const std::lock_guard<std::mutex> locker(m_lock);
+        const Locker locker(m_lock);
         change();
         effects.swap(m_effects);
     }
@@ -330,7 +330,7 @@ void TMidiPlay::waitUntilFinished(QWidget *widget)
 
 bool TMidiPlay::isPlaying() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return isPlayingLocked();
 }
 
@@ -341,7 +341,7 @@ bool TMidiPlay::isPlayingLocked() const
 
 bool TMidiPlay::isPaused() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_paused;
 }
 
@@ -349,31 +349,31 @@ bool TMidiPlay::isPaused() const
 
 int TMidiPlay::tempo() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_tempo;
 }
 
 int TMidiPlay::timeSig() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_timeSig;
 }
 
 void TMidiPlay::setIgnoreFileTempo(bool ignore)
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     m_ignoreFileTempo = ignore;
 }
 
 bool TMidiPlay::ignoreFileTempo() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_ignoreFileTempo;
 }
 
 QString TMidiPlay::grouping() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_grouping;
 }
 
@@ -433,19 +433,19 @@ void TMidiPlay::setTimerRunning(bool running)
 
 int TMidiPlay::msToTicks(int ms) const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_msPerBeat <= 0 ? 0 : int(m_ticksPerBeat * ms / m_msPerBeat);
 }
 
 int TMidiPlay::ticksToMs(int ticks) const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_ticksPerBeat <= 0 ? 0 : int(ticks * m_msPerBeat / m_ticksPerBeat);
 }
 
 int TMidiPlay::playPositionTicks(int latencyMs) const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     if (!m_timer || m_timer->isStopped() || m_msPerBeat <= 0)
         return 0;
     return int(m_ticksPerBeat * (m_timer->elapsedMs() - latencyMs) / m_msPerBeat) + m_baseTick;
@@ -497,7 +497,7 @@ void TMidiPlay::selectOutput(int index)
 
 TMidiOutput *TMidiPlay::output() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_output;
 }
 
@@ -548,37 +548,37 @@ void TMidiPlay::setOutputVolume(int volume)
 
 int TMidiPlay::outputVolume() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_outputVolume;
 }
 
 void TMidiPlay::setInstrument(int program)
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     m_program = program;
 }
 
 int TMidiPlay::instrument() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_program;
 }
 
 void TMidiPlay::setVelocityBoost(int percent)
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     m_velocityBoost = percent;
 }
 
 int TMidiPlay::velocityBoost() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_velocityBoost;
 }
 
 void TMidiPlay::sendMessage(quint32 message)
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     sendMessageLocked(message);
 }
 
@@ -629,7 +629,7 @@ void TMidiPlay::setProgramAllChannels(int program)
 
 void TMidiPlay::allNotesOff()
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     if (!m_output)
         return;
     for (int channel = 1; channel <= kChannelCount; ++channel)
@@ -683,7 +683,7 @@ void TMidiPlay::detachNotationLocked()
 
 int TMidiPlay::countInTicks() const
 {
-    const std::lock_guard<std::mutex> locker(m_lock);
+    const Locker locker(m_lock);
     return m_countInTicks;
 }
 

@@ -1,6 +1,7 @@
 #ifndef SOUND_MIDI_MIDIPLAY_H
 #define SOUND_MIDI_MIDIPLAY_H
 
+#include "sound/midi/priorityinheritingmutex.h"
 #include "sound/midi/timercallback.h"
 #include "theory/midifile/smf.h"
 #include "theory/musicconstants.h"
@@ -32,7 +33,9 @@ class TTaskResult;
 //
 // The timer's calls and the operations of the GUI thread share the event
 // list and the timing values under one lock; the signals are emitted after
-// the lock is released, so their receivers may call the player again.
+// the lock is released, so their receivers may call the player again. The
+// lock inherits priority: while the real-time timer thread waits for it,
+// the GUI thread that holds it runs at the timer's priority.
 // MidiCallback and NotationCallback come from the timer thread.
 class TMidiPlay : public QObject, public TTimerCallback
 {
@@ -156,6 +159,7 @@ signals:
 
 private:
     using Effect = std::function<void()>;
+    using Locker = std::lock_guard<TPriorityInheritingMutex>;
 
     // Runs the change under the lock, then the signals and boxes it left.
     template<typename Change>
@@ -181,7 +185,7 @@ private:
     void stopTimerThread();
     void createTimerLocked();
 
-    mutable std::mutex m_lock;
+    mutable TPriorityInheritingMutex m_lock;
     QVector<Effect> m_effects;
 
     THiResTimer *m_timer = nullptr;

@@ -14,16 +14,34 @@ namespace {
 // can join wake-ups; the timer wants its deadline to the microsecond.
 constexpr unsigned long kFinestTimerSlackNs = 1;
 
-// Sleeps until the monotonic clock reaches the deadline, through signals.
-void sleepUntil(TTimerThread::Clock::time_point deadline)
+// A thread woken from a sleep runs some tens of microseconds after its
+// time, and a millisecond or more late now and then on a virtual machine
+// whose timer interrupts arrive late; a thread that is running keeps time
+// to the clock's own resolution. The timer wakes this much before its
+// deadline and spins the rest: a small share of a core while notes play,
+// nothing while it waits for play.
+constexpr std::chrono::microseconds kSpunStretch{300};
+
+// Sleeps until the monotonic clock reaches the time, through signals.
+void sleepUntil(TTimerThread::Clock::time_point time)
 {
     using namespace std::chrono;
-    const nanoseconds sinceEpoch = duration_cast<nanoseconds>(deadline.time_since_epoch());
+    const nanoseconds sinceEpoch = duration_cast<nanoseconds>(time.time_since_epoch());
     const seconds whole = duration_cast<seconds>(sinceEpoch);
     timespec target{};
     target.tv_sec = time_t(whole.count());
     target.tv_nsec = long((sinceEpoch - whole).count());
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &target, nullptr) == EINTR) {
+    }
+}
+
+// Sleeps to shortly before the deadline and spins on the clock to it.
+void waitUntil(TTimerThread::Clock::time_point deadline)
+{
+    const TTimerThread::Clock::time_point wake = deadline - kSpunStretch;
+    if (TTimerThread::Clock::now() < wake)
+        sleepUntil(wake);
+    while (TTimerThread::Clock::now() < deadline) {
     }
 }
 
@@ -74,7 +92,7 @@ void TTimerThread::run()
         const int waitMs = m_callback->timerCallback();
         if (waitMs <= 0)
             continue;
-        sleepUntil(deadline(*m_callback, callStart, waitMs));
+        waitUntil(deadline(*m_callback, callStart, waitMs));
     }
     loopEnded.store(true, std::memory_order_release);
 }

@@ -12,8 +12,9 @@
 class TTimerCallback;
 
 // The thread of a high-resolution timer. While running it calls its client
-// and sleeps to the absolute deadline on the monotonic clock that the
-// client asks for, with the kernel's timer slack at its finest; while not
+// and waits for the absolute deadline on the monotonic clock that the
+// client asks for, asleep with the kernel's timer slack at its finest and
+// spinning the last fraction of a millisecond; while not
 // running it blocks until set running or asked to stop. No sleep while
 // running lasts longer than MaxSleepMs, so a stop request is seen within
 // one sleep and one call. It raises its own scheduling priority as far as

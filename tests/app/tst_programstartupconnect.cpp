@@ -1,6 +1,7 @@
 #include "app/programstartup.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "support/closedport.h"
@@ -62,6 +63,39 @@ public:
     QString address() const { return url(servicePath); }
 };
 
+// The user attachments of the local file but the probe's own.
+QStringList otherAttachments(const QSqlDatabase &probe)
+{
+    QSqlQuery query(probe);
+    QStringList ids;
+    if (!query.exec(QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
+                                   "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
+                                   "MON$SYSTEM_FLAG = 0")))
+        return {query.lastError().text()};
+    while (query.next())
+        ids << query.value(0).toString();
+    return ids;
+}
+
+// A connection of the test's own to the local file.
+QSqlDatabase openProbe()
+{
+    QSqlDatabase probe;
+    TDatabase::addLocalConnection(probe, QStringLiteral("warmprobe"), TDatabase::localServerHost(),
+                                  TProgramSettings::localDatabaseFilePath(),
+                                  QStringLiteral("SYSDBA"), TDatabase::firebirdAdminPassword());
+    probe.open();
+    return probe;
+}
+
+bool hasStatsIndex(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("select 1 from RDB$INDICES where "
+                                     "RDB$INDEX_NAME = 'IX_G_STATS_USER_DATE'"))
+           && query.next();
+}
+
 int modeOf(const QString &path)
 {
     struct stat status;
@@ -88,6 +122,10 @@ private slots:
     void localDatabaseRule();
     void laterLocalSchemaIsRefused();
     void warmAttachmentIsLetGo();
+    void cloudLoginKeepsTheFileAttached_data();
+    void cloudLoginKeepsTheFileAttached();
+    void olderContentIsUpgraded_data();
+    void olderContentIsUpgraded();
     void unreachableNetworkDatabase_data();
     void unreachableNetworkDatabase();
     void cloudRefusals_data();
@@ -256,23 +294,9 @@ void TestProgramStartupConnect::warmAttachmentIsLetGo()
     }
     m_startup = std::make_unique<TProgramStartup>();
 
-    QSqlDatabase probe;
-    TDatabase::addLocalConnection(probe, QStringLiteral("warmprobe"),
-                                  TDatabase::localServerHost(), path, QStringLiteral("SYSDBA"),
-                                  TDatabase::firebirdAdminPassword());
-    QVERIFY2(probe.open(), qPrintable(probe.lastError().text()));
-    // The user attachments to the file but the probe's own.
-    const auto others = [&probe] {
-        QSqlQuery query(probe);
-        QStringList ids;
-        if (!query.exec(QStringLiteral("select MON$ATTACHMENT_ID from MON$ATTACHMENTS where "
-                                       "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and "
-                                       "MON$SYSTEM_FLAG = 0")))
-            return QStringList{query.lastError().text()};
-        while (query.next())
-            ids << query.value(0).toString();
-        return ids;
-    };
+    const QSqlDatabase probe = openProbe();
+    QVERIFY2(probe.isOpen(), qPrintable(probe.lastError().text()));
+    const auto others = [&probe] { return otherAttachments(probe); };
     QTRY_COMPARE(others().count(), 1);
     const QStringList warm = others();
 
@@ -282,6 +306,88 @@ void TestProgramStartupConnect::warmAttachmentIsLetGo()
     const QStringList after = others();
     QCOMPARE(after.count(), 1);
     QVERIFY2(after != warm, qPrintable(after.join(QLatin1Char(','))));
+}
+
+void TestProgramStartupConnect::cloudLoginKeepsTheFileAttached_data()
+{
+    QTest::addColumn<bool>("freshFile");
+    QTest::newRow("the start-up's attachment") << false;
+    QTest::newRow("a first start's extracted file") << true;
+}
+
+// In cloud mode the login closes the local file's connection and opens the
+// file again under the local name: an attachment of the start-up's own
+// stays in between, so that the engine keeps the database open, and the
+// second opening lets it go.
+void TestProgramStartupConnect::cloudLoginKeepsTheFileAttached()
+{
+    QFETCH(bool, freshFile);
+    const QString path = TProgramSettings::localDatabaseFilePath();
+    TTaskResult result;
+    if (freshFile) {
+        m_startup.reset();
+        QFile::remove(path);
+    } else if (!QFile::exists(path)) {
+        QSqlDatabase db;
+        QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+                 qPrintable(result.fullText()));
+        db.close();
+    }
+    m_startup = std::make_unique<TProgramStartup>();
+
+    QSqlDatabase main;
+    QVERIFY2(m_startup->connectLocalDatabase(result, TProgramStartup::mainConnectionName, main),
+             qPrintable(result.fullText()));
+    const QSqlDatabase probe = openProbe();
+    QVERIFY2(probe.isOpen(), qPrintable(probe.lastError().text()));
+    QTRY_COMPARE(otherAttachments(probe).count(), 2);
+    main.close();
+    QCOMPARE(otherAttachments(probe).count(), 1);
+
+    QSqlDatabase local;
+    QVERIFY2(m_startup->connectLocalDatabase(result, TProgramStartup::localConnectionName, local),
+             qPrintable(result.fullText()));
+    QCOMPARE(otherAttachments(probe).count(), 1);
+    local.close();
+    QCOMPARE(otherAttachments(probe), QStringList());
+}
+
+void TestProgramStartupConnect::olderContentIsUpgraded_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::addColumn<bool>("upgraded");
+    QTest::newRow("content before the bundle's takes its packages") << 11400 << true;
+    QTest::newRow("the bundle's content is left alone") << bundledContentVersion << false;
+}
+
+// A local file of the program's schema: the start-up runs the bundle's
+// content packages on it when its content is older than the bundle's. The
+// report index, which the package makes, tells whether they ran.
+void TestProgramStartupConnect::olderContentIsUpgraded()
+{
+    QFETCH(int, content);
+    QFETCH(bool, upgraded);
+    TTaskResult result;
+    QSqlDatabase db;
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("drop index IX_G_STATS_USER_DATE")));
+        QVERIFY(query.exec(
+            QStringLiteral("update G_VERSION set CONTENT_VERSION_NUM = %1").arg(content)));
+        db.commit();
+    }
+    db.close();
+    m_settings->localContentVersion = 0;
+
+    QVERIFY2(m_startup->connectLocalDatabase(result, testConnection, db),
+             qPrintable(result.fullText()));
+    QCOMPARE(m_settings->localDatabaseVersion, programSchemaVersion);
+    QCOMPARE(m_settings->localContentVersion, upgraded ? bundledContentVersion : content);
+    QCOMPARE(hasStatsIndex(db), upgraded);
+    db.close();
+    QFile::remove(TProgramSettings::localDatabaseFilePath());
 }
 
 void TestProgramStartupConnect::unreachableNetworkDatabase_data()

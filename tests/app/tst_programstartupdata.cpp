@@ -6,6 +6,7 @@
 #include "reports/reporttypelist.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/polrhypatternlist.h"
 
@@ -34,6 +35,11 @@ private slots:
     void failingReportStepShowsOneBoxAndGoesOn();
     void failingStopStepEndsTheLoad();
     void benchmarkLoadData();
+
+private:
+    // The start-up attaches a local database it finds in the home folder,
+    // and reports in its log when that fails: the tests start from none.
+    TemporaryHome m_home;
 };
 
 namespace {
@@ -145,6 +151,7 @@ private:
 
 void TestProgramStartupData::initTestCase()
 {
+    QVERIFY(m_home.isValid());
     TProgramSettings *settings = TProgramSettings::instance();
     settings->setApplication(1);
     // Everything, built-in rows too, comes from the copy.

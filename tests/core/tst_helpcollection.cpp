@@ -63,6 +63,10 @@ void TestHelpCollection::pages_data()
     QTest::newRow("start page of the Help menu") << "velmora/index.html";
     QTest::newRow("technical support") << "general/tech_support.html";
     QTest::newRow("practice page") << "main/practise.html";
+    QTest::newRow("courses page") << "main/courses.html";
+    QTest::newRow("tests page") << "main/tests.html";
+    QTest::newRow("course syllabus options") << "admin/course_syllabus_options.html";
+    QTest::newRow("test syllabus options") << "admin/test_syllabus_options.html";
     QTest::newRow("drill without a topic") << "topics/generic_d.html";
     const char *topics[] = {
         "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",

@@ -1,7 +1,7 @@
 // What each role may do through the velmora-cloud program over loopback
 // HTTP: a student is refused, a teacher and an administrator get what their
-// role needs. Login names, sequences, the engine's monitoring, password
-// changes, learning-platform results and media uploads.
+// role needs. Login names, sequences, the engine's monitoring, other users'
+// results, password changes, learning-platform results and media uploads.
 
 #include "data/settings/programsettings.h"
 #include "server/ltiresultoperation.h"
@@ -78,6 +78,9 @@ private slots:
     void loginNameIsTheUsersOwn();
     void personalDataWritesOfEachRole_data();
     void personalDataWritesOfEachRole();
+    void resultsOfAnotherUser_data();
+    void resultsOfAnotherUser();
+    void teacherDeletesAStudentWithItsResults();
     void passwordChanges_data();
     void passwordChanges();
     void resultsOnlyForTheLaunchedLink();
@@ -86,6 +89,11 @@ private slots:
 
 private:
     QDomElement post(const QByteArray &document) const;
+    // The statements, each in a request of its own as the administrator;
+    // false naming the first refused.
+    bool runAsAdministrator(const QStringList &statements) const;
+    // The first value of the select's first row, as the administrator.
+    QString valueAsAdministrator(const QString &select) const;
     Session launchLogin(const QString &link) const;
 
     RoleSchool m_school;
@@ -128,6 +136,143 @@ Session TestCloudRights::launchLogin(const QString &link) const
     session.userNum = root.attribute(QStringLiteral("userNum")).toInt();
     session.id = root.attribute(QStringLiteral("sessionId"));
     return session;
+}
+
+bool TestCloudRights::runAsAdministrator(const QStringList &statements) const
+{
+    for (const QString &statement : statements) {
+        const QDomElement root = post(sqlDocument(m_school.admin, statement));
+        if (errorCode(root) != 0) {
+            qWarning("%s: %s", qPrintable(statement), qPrintable(root.text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TestCloudRights::valueAsAdministrator(const QString &select) const
+{
+    return post(sqlDocument(m_school.admin, select))
+        .firstChildElement(QStringLiteral("record"))
+        .firstChildElement()
+        .text();
+}
+
+// Each statement on the results of bert, the second student, with a part
+// of the refusal ("" when answered) and what is left of bert's practice
+// rows, test attempts, their runs and progress rows. Clearing results is
+// the administrator's: the procedures are no student's or teacher's to
+// run, and neither writes another user's result rows; each writes its own.
+void TestCloudRights::resultsOfAnotherUser_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("left");
+
+    const QString noExecute = QStringLiteral("no permission for EXECUTE");
+    const QString otherRow = QStringLiteral("E_SESSION_ROW");
+    const QString untouched = QStringLiteral("1/1/1/1");
+    for (const char *who : {"student", "teacher"}) {
+        QTest::addRow("%s clears the practice results", who)
+            << who << "EXECUTE PROCEDURE CLEARRES_PRAC_USER(OTHER)" << noExecute << untouched;
+        QTest::addRow("%s clears the test results", who)
+            << who << "EXECUTE PROCEDURE CLEARRES_TEST_USER(OTHER)" << noExecute << untouched;
+        QTest::addRow("%s clears one test's results", who)
+            << who << "EXECUTE PROCEDURE CLEARRES_TESTSINGLE_USER(OTHER, 12)" << noExecute
+            << untouched;
+        QTest::addRow("%s deletes the practice rows", who)
+            << who << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << otherRow << untouched;
+        QTest::addRow("%s deletes the test attempts", who)
+            << who << "DELETE FROM G_COURSE_USER WHERE USER_NUM = OTHER" << otherRow << untouched;
+        QTest::addRow("%s deletes an attempt's runs", who)
+            << who << "DELETE FROM G_COURSE_ATTEMPT_TIME WHERE COURSE_USER_NUM = 5101" << otherRow
+            << untouched;
+        QTest::addRow("%s moves the progress", who)
+            << who << "UPDATE G_PROGRESS SET LEVEL_DEF_NUM = 2 WHERE USER_NUM = OTHER" << otherRow
+            << untouched;
+    }
+    QTest::newRow("student clears its own practice results")
+        << "student" << "EXECUTE PROCEDURE CLEARRES_PRAC_USER(SELF)" << noExecute << untouched;
+    QTest::newRow("teacher practises")
+        << "teacher"
+        << "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, TEACHER, "
+           "'2026-01-06')"
+        << "" << untouched;
+    QTest::newRow("teacher deletes its own practice rows")
+        << "teacher" << "DELETE FROM G_STATS WHERE USER_NUM = TEACHER" << "" << untouched;
+    QTest::newRow("teacher keeps its own progress")
+        << "teacher"
+        << "UPDATE OR INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM) "
+           "VALUES (TEACHER, 15, 1, 1)"
+        << "" << untouched;
+    QTest::newRow("administrator clears the practice results")
+        << "admin" << "EXECUTE PROCEDURE CLEARRES_PRAC_USER(OTHER)" << "" << "0/1/1/1";
+    QTest::newRow("administrator clears the test results")
+        << "admin" << "EXECUTE PROCEDURE CLEARRES_TEST_USER(OTHER)" << "" << "1/0/0/1";
+    QTest::newRow("administrator deletes the practice rows")
+        << "admin" << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << "" << "0/1/1/1";
+}
+
+void TestCloudRights::resultsOfAnotherUser()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+    QFETCH(QString, refusal);
+    QFETCH(QString, left);
+
+    const auto numbered = [this](QString text) {
+        return text.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
+            .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
+            .replace(QLatin1String("TEACHER"), QString::number(m_school.teacher.userNum));
+    };
+    QVERIFY(runAsAdministrator(
+        {numbered(QStringLiteral("DELETE FROM G_STATS WHERE USER_NUM = OTHER")),
+         numbered(QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                                 "PRAC_ATTEMPTED) VALUES (1, OTHER, '2026-01-05', 4)")),
+         numbered(QStringLiteral("DELETE FROM G_COURSE_USER WHERE USER_NUM = OTHER")),
+         numbered(QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "
+                                 "TEST_NUM) VALUES (5101, OTHER, 12)")),
+         QStringLiteral("INSERT INTO G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                        "ATTEMPT_STARTED) VALUES (5101, 1, '2026-01-05 10:00')"),
+         numbered(QStringLiteral("UPDATE OR INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, "
+                                 "TOPIC_NUM, LEVEL_DEF_NUM) VALUES (OTHER, 15, 1, 1)"))}));
+
+    const QDomElement root = post(sqlDocument(m_school.sessionOf(who), numbered(query)));
+    QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
+    QVERIFY2(root.text().contains(refusal), qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(numbered(QStringLiteral(
+                 "SELECT (SELECT COUNT(*) FROM G_STATS WHERE USER_NUM = OTHER) || '/' || "
+                 "(SELECT COUNT(*) FROM G_COURSE_USER WHERE USER_NUM = OTHER) || '/' || "
+                 "(SELECT COUNT(*) FROM G_COURSE_ATTEMPT_TIME WHERE COURSE_USER_NUM = 5101) || "
+                 "'/' || (SELECT COUNT(*) FROM G_PROGRESS WHERE USER_NUM = OTHER) FROM "
+                 "RDB$DATABASE"))),
+             left);
+}
+
+// A teacher deletes a student with its results, which go with their user,
+// though the teacher may not delete them by themselves.
+void TestCloudRights::teacherDeletesAStudentWithItsResults()
+{
+    QVERIFY(runAsAdministrator(
+        {QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (5201, 'carl')"),
+         QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, "
+                        "5201, '2026-01-05')"),
+         QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                        "VALUES (5202, 5201, 7)"),
+         QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                        "ENTRY_NUM, ENTRY_ATTEMPT_NUM) VALUES (5202, 1, 1, 1)"),
+         QStringLiteral("INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                        "LEVEL_DEF_NUM) VALUES (5201, 15, 1, 1)")}));
+    const QDomElement root = post(
+        sqlDocument(m_school.teacher, QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 5201")));
+    QCOMPARE(errorCode(root), 0);
+    QCOMPARE(valueAsAdministrator(QStringLiteral(
+                 "SELECT '' || ((SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 5201) + (SELECT "
+                 "COUNT(*) FROM G_STATS WHERE USER_NUM = 5201) + (SELECT COUNT(*) FROM "
+                 "G_COURSE_RESULT WHERE COURSE_USER_NUM = 5202) + (SELECT COUNT(*) FROM "
+                 "G_PROGRESS WHERE USER_NUM = 5201)) FROM RDB$DATABASE")),
+             QStringLiteral("0"));
 }
 
 // Each statement with the error code it gets (0: answered) and a part of

@@ -74,7 +74,7 @@ const QString versionAnswer = QStringLiteral(
     "<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"1\">"
     "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
     "<field name=\"CONTENT_VERSION_NUM\" type=\"int\" len=\"4\"/></fields>"
-    "<record><value v=\"114\"/><value v=\"11400\"/></record></sqlResponse>");
+    "<record><value v=\"114\"/><value v=\"11401\"/></record></sqlResponse>");
 
 } // namespace
 

@@ -1,14 +1,23 @@
+#include "core/helpsystem.h"
 #include "data/levels/levelstartnoterange.h"
+#include "data/settings/programsettings.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/frminputrange.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using N = TNoteNameClass;
 
@@ -39,16 +48,29 @@ class TestFrmInputRange : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void emptyCustomRangeOpensOnTwoOctaves();
     void vocalRangeClosesWithoutACheck();
     void refusedCloses_data();
     void refusedCloses();
     void withoutTheVocalRangeEveryCloseIsChecked();
+    void endedUnacceptedGivesNothingBack();
+    void helpShowsTheDialogsPage();
+    void pictureOnScreen();
+
+private:
+    HelpViewerStandIn m_helpViewer;
 };
 
 void TestFrmInputRange::initTestCase()
 {
     qRegisterMetaType<TNoteName>("TNoteName");
+    QVERIFY(m_helpViewer.install());
+}
+
+void TestFrmInputRange::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
 }
 
 void TestFrmInputRange::emptyCustomRangeOpensOnTwoOctaves()
@@ -178,6 +200,52 @@ void TestFrmInputRange::withoutTheVocalRangeEveryCloseIsChecked()
     QCOMPARE(range.range.rangeType, int(TPitchRange::Custom));
     QCOMPARE(range.range.bottom, TPitch(N::nnC, 4));
     QCOMPARE(range.range.top, TPitch(N::nnG, 5));
+}
+
+// A dialog ended without its window's close leaves the caller's range as it
+// was, however the pickers were moved.
+void TestFrmInputRange::endedUnacceptedGivesNothingBack()
+{
+    TLevelStartNoteRange range = customRange(TPitch(N::nnE, 4), TPitch(N::nnE, 6));
+    onNextModal<TfrmInputRange>([](TfrmInputRange *dialog) {
+        pickNoteOnStaff(dialog->bottomNote(), N::nnG, 4);
+        pickNoteOnStaff(dialog->topNote(), N::nnG, 5);
+        clickRadio(dialog->rangeVocal());
+        dialog->reject();
+    });
+    QVERIFY(!TfrmInputRange::execute(range, nullptr, true));
+    QCOMPARE(range.range.rangeType, int(TPitchRange::Custom));
+    QCOMPARE(range.range.bottom, TPitch(N::nnE, 4));
+    QCOMPARE(range.range.top, TPitch(N::nnE, 6));
+}
+
+void TestFrmInputRange::helpShowsTheDialogsPage()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TfrmInputRange dialog(nullptr);
+    dialog.show();
+    QCOMPARE(clickHelpFor(&dialog, m_helpViewer, "/doc/general/input_range.html"), QString());
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    const TfrmInputRange without(nullptr);
+    QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: a custom range shows its two
+// staves and every text whole.
+void TestFrmInputRange::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmInputRange dialog(nullptr);
+    dialog.loadRange(customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6)), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
+    shown << dialog.bottomNote() << dialog.topNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrange")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputRange)

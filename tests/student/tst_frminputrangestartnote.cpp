@@ -1,17 +1,24 @@
+#include "core/helpsystem.h"
 #include "data/levels/levelstartnoterange.h"
+#include "data/settings/programsettings.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/frminputrangestartnote.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
-#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 using N = TNoteNameClass;
 
@@ -29,9 +36,10 @@ TLevelStartNoteRange customRange(const TPitch &bottom, const TPitch &top)
     return range;
 }
 
-void clickOk(TfrmInputRangeStartNote *dialog)
+// Closing the window is the one way to accept the dialog.
+void closeWindow(TfrmInputRangeStartNote *dialog)
 {
-    QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    dialog->close();
 }
 
 void clickRadio(QRadioButton *button)
@@ -42,13 +50,15 @@ void clickRadio(QRadioButton *button)
 } // namespace
 
 // The range and starting-note dialog: the range kinds, the live check and
-// its colours, and what OK and Cancel give back.
+// its colours, what a close gives back and that a dialog ended otherwise
+// gives nothing back.
 class TestFrmInputRangeStartNote : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void vocalRangeAcceptsAtOnce_data();
     void vocalRangeAcceptsAtOnce();
     void customThenFixed();
@@ -59,11 +69,22 @@ private slots:
     void cancelKeepsTheRange();
     void otherKindsPassThrough_data();
     void otherKindsPassThrough();
+    void helpShowsTheDialogsPage();
+    void pictureOnScreen();
+
+private:
+    HelpViewerStandIn m_helpViewer;
 };
 
 void TestFrmInputRangeStartNote::initTestCase()
 {
     qRegisterMetaType<TNoteName>("TNoteName");
+    QVERIFY(m_helpViewer.install());
+}
+
+void TestFrmInputRangeStartNote::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
 }
 
 void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce_data()
@@ -96,7 +117,7 @@ void TestFrmInputRangeStartNote::vocalRangeAcceptsAtOnce()
             && dialog->rangeTop()->selectedNote().isNone()
             && dialog->startNote()->selectedNote().isNone();
         error = dialog->errorMessage()->text();
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(disabled);
@@ -125,7 +146,7 @@ void TestFrmInputRangeStartNote::customThenFixed()
         clickRadio(dialog->startFixed());
         shownStart = dialog->startNote()->selectedNote();
         pickNoteOnStaff(dialog->startNote(), N::nnF, 5);
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(randomFirst);
@@ -152,9 +173,9 @@ void TestFrmInputRangeStartNote::fixedStartBelowTheBottom()
         pickNoteOnStaff(dialog->startNote(), N::nnA, 3);
         error = dialog->errorMessage()->text();
         startColour = dialog->startNote()->noteColour();
-        clickOk(dialog);
+        closeWindow(dialog);
         stayedOpen = dialog->isVisible();
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     const QString tooLow = "Your starting note is too LOW - it's out of range." + kSuffix;
@@ -175,7 +196,7 @@ void TestFrmInputRangeStartNote::randomStartDropsTheNote()
         pickNoteOnStaff(dialog->startNote(), N::nnE, 5);
         clickRadio(dialog->startRandom());
         pickNoteOnStaff(dialog->rangeTop(), N::nnG, 6);
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QVERIFY(!range.fixedStart);
@@ -231,7 +252,7 @@ void TestFrmInputRangeStartNote::rangeTooNarrow()
             pickNoteOnStaff(dialog->startNote(), N::nnG, 4);
         start = dialog->startNote()->noteColour();
         dialog->close();
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(shownInstructions, instructions);
@@ -249,7 +270,7 @@ void TestFrmInputRangeStartNote::cancelKeepsTheRange()
     const TLevelStartNoteRange before = range;
     onNextModal<TfrmInputRangeStartNote>([](TfrmInputRangeStartNote *dialog) {
         clickRadio(dialog->rangeVocal());
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QVERIFY(!TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(range.range, before.range);
@@ -292,7 +313,7 @@ void TestFrmInputRangeStartNote::otherKindsPassThrough()
         bottomShown = dialog->rangeBottom()->selectedNote();
         topShown = dialog->rangeTop()->selectedNote();
         pickersDisabled = !dialog->rangeBottom()->isEnabled() && !dialog->startGroup()->isEnabled();
-        clickOk(dialog);
+        closeWindow(dialog);
     });
     QVERIFY(TfrmInputRangeStartNote::execute(range, nullptr));
     QCOMPARE(bottomShown, shownBottom);
@@ -303,6 +324,39 @@ void TestFrmInputRangeStartNote::otherKindsPassThrough()
     QCOMPARE(range.range.top, shownTop);
     QVERIFY(!range.fixedStart);
     QVERIFY(range.startNote.isNone());
+}
+
+void TestFrmInputRangeStartNote::helpShowsTheDialogsPage()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TfrmInputRangeStartNote dialog(nullptr);
+    dialog.show();
+    QCOMPARE(clickHelpFor(&dialog, m_helpViewer, "/doc/general/input_range_startnote.html"),
+             QString());
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    const TfrmInputRangeStartNote without(nullptr);
+    QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: a custom range with a fixed
+// starting note shows its three staves and every text whole.
+void TestFrmInputRangeStartNote::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TLevelStartNoteRange range = customRange(TPitch(N::nnC, 4), TPitch(N::nnC, 6));
+    range.fixedStart = true;
+    range.startNote = TPitch(N::nnG, 4);
+    TfrmInputRangeStartNote dialog(nullptr);
+    dialog.loadRange(range);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
+    shown << dialog.rangeBottom() << dialog.rangeTop() << dialog.startNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputrangestartnote")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputRangeStartNote)

@@ -1,14 +1,21 @@
+#include "core/helpsystem.h"
 #include "data/levels/levelstartnoterange.h"
+#include "data/settings/programsettings.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/frminputstartnote.h"
 #include "support/messageboxrecorder.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/modalwidget.h"
 #include "support/notepicking.h"
 #include "support/testregistry.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
+#include <QGuiApplication>
 #include <QTest>
+#include <QToolButton>
 
 using N = TNoteNameClass;
 
@@ -28,37 +35,50 @@ TLevelStartNoteRange fifthsInTwoOctaves(bool fixedStart, const TPitch &start)
     return range;
 }
 
-// Picks the note with the keys of the two fields, as a user would.
-void click(TfrmInputStartNote *dialog, QDialogButtonBox::StandardButton button)
-{
-    QTest::mouseClick(dialog->buttons()->button(button), Qt::LeftButton);
-}
-
 } // namespace
 
-// The starting-note dialog: OK keeps a suitable note only, Cancel keeps an
-// existing fixed note, and the picker colours the note by the range.
+// The starting-note dialog: closing its window keeps a suitable note only,
+// a dialog ended otherwise keeps an existing fixed note, the picker colours
+// the note by the range, and the help button shows the dialog's page.
 class TestFrmInputStartNote : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void okStoresTheNote();
+    void initTestCase();
+    void cleanupTestCase();
+    void closingStoresTheNote();
     void refusedNote_data();
     void refusedNote();
-    void cancel_data();
-    void cancel();
-    void closingTheWindowChecksToo();
+    void endedUnaccepted_data();
+    void endedUnaccepted();
+    void withTextGivesTheMusicString_data();
+    void withTextGivesTheMusicString();
+    void helpShowsTheDialogsPage();
+    void pictureOnScreen();
+
+private:
+    HelpViewerStandIn m_helpViewer;
 };
 
-void TestFrmInputStartNote::okStoresTheNote()
+void TestFrmInputStartNote::initTestCase()
+{
+    QVERIFY(m_helpViewer.install());
+}
+
+void TestFrmInputStartNote::cleanupTestCase()
+{
+    THelpSystem::destroyInstance();
+}
+
+void TestFrmInputStartNote::closingStoresTheNote()
 {
     TLevelStartNoteRange range = fifthsInTwoOctaves(false, TPitch());
     bool shownEmpty = false;
     onNextModal<TfrmInputStartNote>([&](TfrmInputStartNote *dialog) {
         shownEmpty = dialog->selectedNote().isNone();
         pickNoteOnStaff(dialog->selectNote(), N::nnEfl, 5);
-        click(dialog, QDialogButtonBox::Ok);
+        dialog->close();
     });
     QVERIFY(TfrmInputStartNote::execute(range, nullptr));
     QVERIFY(shownEmpty);
@@ -97,11 +117,11 @@ void TestFrmInputStartNote::refusedNote()
         if (!picked.isNone())
             pickNoteOnStaff(dialog->selectNote(), picked.noteName, picked.octave);
         colour = dialog->selectNote()->noteColour();
-        click(dialog, QDialogButtonBox::Ok);
-        stayedOpen = dialog->isVisible();
-        click(dialog, QDialogButtonBox::Cancel);
+        stayedOpen = !dialog->close();
+        dialog->reject();
     });
-    // Cancel keeps the fixed note the level had, or leaves it random.
+    // Ended unaccepted, it keeps the fixed note the level had, or leaves it
+    // random.
     QCOMPARE(TfrmInputStartNote::execute(range, nullptr), !start.isNone());
     QVERIFY(stayedOpen);
     QCOMPARE(boxes.count(), 1);
@@ -112,7 +132,7 @@ void TestFrmInputStartNote::refusedNote()
         QCOMPARE(colour, QColor(Qt::red));
 }
 
-void TestFrmInputStartNote::cancel_data()
+void TestFrmInputStartNote::endedUnaccepted_data()
 {
     QTest::addColumn<bool>("fixedStart");
     QTest::addColumn<TPitch>("start");
@@ -122,7 +142,7 @@ void TestFrmInputStartNote::cancel_data()
     QTest::newRow("random start") << false << TPitch(N::nnD, 5) << false;
 }
 
-void TestFrmInputStartNote::cancel()
+void TestFrmInputStartNote::endedUnaccepted()
 {
     QFETCH(bool, fixedStart);
     QFETCH(TPitch, start);
@@ -130,28 +150,65 @@ void TestFrmInputStartNote::cancel()
     TLevelStartNoteRange range = fifthsInTwoOctaves(fixedStart, start);
     onNextModal<TfrmInputStartNote>([](TfrmInputStartNote *dialog) {
         pickNoteOnStaff(dialog->selectNote(), N::nnF, 4);
-        click(dialog, QDialogButtonBox::Cancel);
+        dialog->reject();
     });
     QCOMPARE(TfrmInputStartNote::execute(range, nullptr), result);
     QCOMPARE(range.startNote, start);
     QCOMPARE(range.fixedStart, fixedStart);
 }
 
-void TestFrmInputStartNote::closingTheWindowChecksToo()
+void TestFrmInputStartNote::withTextGivesTheMusicString_data()
 {
-    TLevelStartNoteRange range = fifthsInTwoOctaves(true, TPitch(N::nnC, 5));
-    TMessageBoxRecorder boxes;
-    bool refused = false;
-    onNextModal<TfrmInputStartNote>([&](TfrmInputStartNote *dialog) {
-        pickNoteOnStaff(dialog->selectNote(), N::nnA, 5);
-        refused = !dialog->close();
-        pickNoteOnStaff(dialog->selectNote(), N::nnA, 4);
-        dialog->close();
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("accepted") << true << true << QStringLiteral("O4F");
+    QTest::newRow("ended unaccepted") << false << false << QStringLiteral("untouched");
+}
+
+// The range handed over is a copy: only the text comes back.
+void TestFrmInputStartNote::withTextGivesTheMusicString()
+{
+    QFETCH(bool, accept);
+    const TLevelStartNoteRange range = fifthsInTwoOctaves(false, TPitch());
+    QString text = QStringLiteral("untouched");
+    onNextModal<TfrmInputStartNote>([accept](TfrmInputStartNote *dialog) {
+        pickNoteOnStaff(dialog->selectNote(), N::nnF, 4);
+        if (accept)
+            dialog->close();
+        else
+            dialog->reject();
     });
-    QVERIFY(TfrmInputStartNote::execute(range, nullptr));
-    QVERIFY(refused);
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(range.startNote, TPitch(N::nnA, 4));
+    QTEST(TfrmInputStartNote::executeWithText(range, text, nullptr), "result");
+    QTEST(text, "text");
+}
+
+void TestFrmInputStartNote::helpShowsTheDialogsPage()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TfrmInputStartNote dialog(fifthsInTwoOctaves(false, TPitch()), nullptr);
+    dialog.show();
+    QCOMPARE(clickHelpFor(&dialog, m_helpViewer, "/doc/general/input_startnote.html"), QString());
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    const TfrmInputStartNote without(fifthsInTwoOctaves(false, TPitch()), nullptr);
+    QVERIFY(without.findChild<QToolButton *>(QStringLiteral("btnHelp"))->isHidden());
+}
+
+
+// Under Xvfb, with the program's style sheet: the staff with its note and
+// every text whole.
+void TestFrmInputStartNote::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TfrmInputStartNote dialog(fifthsInTwoOctaves(true, TPitch(N::nnG, 4)), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<const QWidget *> shown = shownTextWidgets(&dialog);
+    shown << dialog.selectNote();
+    QCOMPARE(widgetNotShownWhole(shown), QString());
+    QVERIFY(saveScreenshot(&dialog, QStringLiteral("frminputstartnote")));
 }
 
 KORVEL_TEST_MAIN(TestFrmInputStartNote)

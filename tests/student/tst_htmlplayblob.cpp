@@ -113,9 +113,9 @@ QString insertRecordings(const SeedDatabase &seed)
          {"Rondo.MID", partsFile({60, 64})}},
         {"INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
          {"ii-V-I.mid", partsFile({50, 53, 0, 55, 57})}},
-        {"INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (2, 15, :v0)",
+        {"UPDATE OR INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (2, 15, :v0)",
          {partsFile({62, 66})}},
-        {"INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (1, 4, :v0)",
+        {"UPDATE OR INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (1, 4, :v0)",
          {partsFile({61})}},
         {"INSERT INTO C_RHYTHMSTYLE (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
          {"Swing.mid", partsFile({50, 53, 0, 55, 57})}},
@@ -228,7 +228,8 @@ void TestHtmlPlayBlob::playsTheRecordingNamed_data()
     QTest::newRow("modulation 2, file 15") << "modulation" << "mod2015" << QList<int>{62, 66};
     QTest::newRow("modulation 1, file 4") << "modulation" << "mod1004" << QList<int>{61};
     QTest::newRow("modulation, not numbers") << "modulation" << "modx015" << QList<int>{};
-    QTest::newRow("modulation, no such file") << "modulation" << "mod2016" << QList<int>{};
+    // Each modulation has 24 recordings.
+    QTest::newRow("modulation, no such file") << "modulation" << "mod2025" << QList<int>{};
     // Two arrangements: the second one with its second part.
     QTest::newRow("rhythm style, second arrangement") << "rhythmstyle" << "swing.mid"
                                                       << QList<int>{55, 57};

@@ -6,6 +6,8 @@
 #include "data/db/resourcesearchpaths.h"
 #include "student/htmlplayblob.h"
 #include "student/lessonviewer.h"
+#include "student/printdialog.h"
+#include "support/modalwidget.h"
 #include "support/notationscores.h"
 #include "support/referencecatalogues.h"
 #include "support/resourcebundle.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +28,12 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QResource>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +62,8 @@ private slots:
     void linksOpenOnlyWebAndMail_data();
     void linksOpenOnlyWebAndMail();
     void printShowsObjectsScaledToThePage();
+    void printsThePagesChosenInThePrinterDialog_data();
+    void printsThePagesChosenInThePrinterDialog();
     void referencePagesInTheViewer_data();
     void referencePagesInTheViewer();
     void pictureOnScreen();
@@ -509,6 +516,58 @@ void TestLessonWidget::printShowsObjectsScaledToThePage()
              qPrintable(QStringLiteral("%1 %2").arg(wide.height).arg(narrow.height)));
     QVERIFY(narrow.blankBelow);
     QVERIFY(wide.blankBelow);
+}
+
+void TestLessonWidget::printsThePagesChosenInThePrinterDialog_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("page 2 to 2") << 2 << 2 << 1;
+    QTest::newRow("page 2 to 3") << 2 << 3 << 2;
+}
+
+// A lesson page of several printed pages, printed as the page's print
+// command does it, through the program's printer dialog, gives a PDF of the
+// pages chosen there.
+void TestLessonWidget::printsThePagesChosenInThePrinterDialog()
+{
+    QFETCH(int, firstPage);
+    QFETCH(int, lastPage);
+    const QString pdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    QVERIFY2(!pdfInfo.isEmpty(), "pdfinfo (poppler-utils) is needed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString lesson = QStringLiteral("<h1>Intervals</h1>");
+    for (int paragraph = 0; paragraph < 300; ++paragraph)
+        lesson += QStringLiteral("<p>A third spans %1 steps.</p>").arg(paragraph);
+    const QString page = folder.filePath(QStringLiteral("long.html"));
+    QVERIFY(writeFile(page, lesson.toUtf8()));
+    TLessonWidget widget(nullptr);
+    widget.setSource(QStringLiteral("file:///") + page);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("lesson.pdf")));
+    onNextModal<TPrintDialog>([firstPage, lastPage](TPrintDialog *dialog) {
+        for (const auto &[name, value] :
+             {std::pair("printRangeTo", lastPage), std::pair("printRangeFrom", firstPage)}) {
+            auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QString::number(value));
+        }
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    TPrintDialog dialog(&printer, &widget);
+    QCOMPARE(dialog.exec(), 1);
+    widget.printPage(&printer);
+    QProcess info;
+    info.start(pdfInfo, {printer.outputFileName()});
+    QVERIFY(info.waitForFinished());
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    QFETCH(int, printed);
+    QVERIFY2(facts.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(printed))),
+             qPrintable(facts));
 }
 
 // Every page of the en-US reference section, as the lesson viewer shows it

@@ -12,13 +12,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -193,6 +197,7 @@ private slots:
     void paperFollowsThePrintersList();
     void cancelLeavesThePrinterAlone();
     void withoutPrintersTheChoicesStillReachThePdf();
+    void pdfPrinterPrintsTheChosenPages();
 
 private:
     // A printer that writes a PDF file into the test's folder.
@@ -540,6 +545,51 @@ void TestPrintDialog::withoutPrintersTheChoicesStillReachThePdf()
     QVERIFY(written.startsWith("%PDF"));
     // A4 turned on its side, in points.
     QVERIFY2(written.contains("/MediaBox [0 0 842.000000 595.000000]"), written.left(2000).constData());
+}
+
+// A PDF printer given to the dialog, no printer installed, keeps its file
+// and takes pages 2 to 3, two copies, landscape and grayscale; a document of
+// five pages printed on it then makes a PDF of those two pages, on their
+// side.
+void TestPrintDialog::pdfPrinterPrintsTheChosenPages()
+{
+    const QString pdfInfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    QVERIFY2(!pdfInfo.isEmpty(), "pdfinfo (poppler-utils) is needed");
+    QPrinter printer;
+    preparePdfPrinter(printer);
+    TPrintDialog dialog(&printer);
+    Shown shown;
+    answerNextDialog(&shown, [](QWidget *open) {
+        typeNumber(part<QSpinBox>(open, "printRangeTo"), 3);
+        typeNumber(part<QSpinBox>(open, "printRangeFrom"), 2);
+        typeNumber(part<QSpinBox>(open, "copies"), 2);
+        clickIndicator(part<QRadioButton>(open, "orientationLandscape"));
+        clickIndicator(part<QRadioButton>(open, "outputGray"));
+    }, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(printer.outputFileName(), m_folder->filePath(QStringLiteral("out.pdf")));
+    QCOMPARE(printer.printRange(), QPrinter::PageRange);
+    QCOMPARE(printer.fromPage(), 2);
+    QCOMPARE(printer.toPage(), 3);
+    QCOMPARE(printer.copyCount(), 2);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(printer.colorMode(), QPrinter::GrayScale);
+
+    QTextDocument document;
+    QString text;
+    for (int page = 1; page <= 5; ++page)
+        text += QStringLiteral("<p style=\"page-break-after: always\">Page %1</p>").arg(page);
+    document.setHtml(text);
+    document.print(&printer);
+    QProcess info;
+    info.start(pdfInfo, {m_folder->filePath(QStringLiteral("out.pdf"))});
+    QVERIFY(info.waitForFinished());
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(facts.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(facts));
+    // A4 on its side, in points.
+    QVERIFY2(facts.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))),
+             qPrintable(facts));
 }
 
 KORVEL_TEST_MAIN(TestPrintDialog)

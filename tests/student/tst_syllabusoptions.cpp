@@ -473,7 +473,7 @@ void TestSyllabusOptions::chordLeavingAChordWithoutSymbolsReturnsToIt()
     auto *layout = new QVBoxLayout(&host);
     auto *widget = new TSyllabusOptionsChordWidget(&host);
     layout->addWidget(widget);
-    widget->loadChords();
+    widget->loadChordList();
     widget->load(m_seedOptions);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -522,7 +522,7 @@ void TestSyllabusOptions::chordStoreNamesTheFirstFailingChord()
     TMessageBoxRecorder boxes;
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(loaded);
     QVERIFY(!widget.store(options));
     QCOMPARE(boxes.count(), 1);
@@ -546,7 +546,7 @@ void TestSyllabusOptions::chordLoadThenStoreRaisesNoFlag()
     const TDrillOptions loaded = options;
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(loaded);
     QVERIFY(!widget.findChild<QCheckBox *>("cb2")->isChecked());
     QVERIFY(widget.store(options));
@@ -559,7 +559,7 @@ void TestSyllabusOptions::chordGridShowsTheChordsSymbols()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(m_seedOptions);
     const TChord *chord = TChordCatalogue::instance()->chords.findChord(widget.currentChord());
     QVERIFY(chord);
@@ -608,7 +608,7 @@ void TestSyllabusOptions::chordBeyondTwelveSymbolsKeepsTheRest()
     options.chordSymbolsEnabled.insert(secondUnboxed, true);
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(options);
     QCOMPARE(widget.currentChord(), chordNum);
     auto *lastBox = widget.findChild<QCheckBox *>(QStringLiteral("cb%1").arg(boxCount));
@@ -628,7 +628,7 @@ void TestSyllabusOptions::chordListOffersOnlyChordsWithSymbols()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     const auto *list = widget.findChild<TListWidget *>("chordList");
     int listed = 0;
     for (const TChord *chord : TChordCatalogue::instance()->chords) {
@@ -646,7 +646,7 @@ void TestSyllabusOptions::chordLoadingDoesNotCopyTheShownBoxes()
     auto *layout = new QVBoxLayout(&host);
     auto *widget = new TSyllabusOptionsChordWidget(&host);
     layout->addWidget(widget);
-    widget->loadChords();
+    widget->loadChordList();
     widget->load(m_seedOptions);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -674,7 +674,7 @@ void TestSyllabusOptions::chordRetranslateKeepsTheFrames()
 {
     QWidget host;
     TSyllabusOptionsChordWidget widget(&host);
-    widget.loadChords();
+    widget.loadChordList();
     widget.load(m_seedOptions);
     const auto *frame = widget.findChild<TChordFrame *>("chordSymbol1");
     const QString shown = frame->chord();
@@ -861,7 +861,7 @@ void TestSyllabusOptions::pictureOnScreen()
     QVERIFY(general.grab().toImage().save(screenshotPath("syllabusoptions-general.png")));
 
     TSyllabusOptionsChordWidget chords;
-    chords.loadChords();
+    chords.loadChordList();
     chords.load(options);
     chords.resize(QSize(544, 349).expandedTo(chords.sizeHint()));
     chords.show();

@@ -126,29 +126,39 @@ bool AlsaCaptureFile::start()
     return true;
 }
 
+QByteArray AlsaCaptureFile::pcmConfiguration(const QString &pcmName) const
+{
+    // The plug's slave is named after the PCM, without the "!" of a
+    // replaced definition; the null PCM is written out in full, since a
+    // configuration given to one device holds none of ALSA's own.
+    const QString slave = QString(pcmName).remove(QLatin1Char('!')) + QStringLiteral("_captured");
+    return QStringLiteral("pcm.%1 {\n"
+                          "  type plug\n"
+                          "  slave {\n"
+                          "    pcm \"%2\"\n"
+                          "    format S16_LE\n"
+                          "    rate %3\n"
+                          "    channels 1\n"
+                          "  }\n"
+                          "}\n"
+                          "pcm.%2 {\n"
+                          "  type file\n"
+                          "  slave.pcm { type null }\n"
+                          "  file \"%4\"\n"
+                          "  format \"raw\"\n"
+                          "}\n")
+        .arg(pcmName, slave)
+        .arg(SampleRate)
+        .arg(m_pipePath)
+        .toUtf8();
+}
+
 bool AlsaCaptureFile::writeConfiguration() const
 {
     QFile file(QDir(m_home).filePath(alsaCaptureConfigName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
-    const QString text = QStringLiteral("pcm.!default {\n"
-                                        "  type plug\n"
-                                        "  slave {\n"
-                                        "    pcm \"captured\"\n"
-                                        "    format S16_LE\n"
-                                        "    rate %1\n"
-                                        "    channels 1\n"
-                                        "  }\n"
-                                        "}\n"
-                                        "pcm.captured {\n"
-                                        "  type file\n"
-                                        "  slave.pcm \"null\"\n"
-                                        "  file \"%2\"\n"
-                                        "  format \"raw\"\n"
-                                        "}\n")
-                             .arg(SampleRate)
-                             .arg(m_pipePath);
-    return file.write(text.toUtf8()) > 0 && file.flush();
+    return file.write(pcmConfiguration(QStringLiteral("!default"))) > 0 && file.flush();
 }
 
 qint64 AlsaCaptureFile::size() const

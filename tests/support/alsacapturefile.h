@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_ALSACAPTUREFILE_H
 #define TESTS_SUPPORT_ALSACAPTUREFILE_H
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -46,6 +47,10 @@ public:
 
     // Writes the configuration, makes the pipe and starts taking the sound.
     bool start();
+    // The configuration that makes a PCM of that name play into this
+    // capture ("!default" replaces ALSA's default, as start() writes it), so
+    // that an output can be given it beside another default PCM.
+    QByteArray pcmConfiguration(const QString &pcmName) const;
     const QString &path() const { return m_path; }
     // The end of what was written so far; 0 before the first write.
     qint64 size() const;

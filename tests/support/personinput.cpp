@@ -1,12 +1,17 @@
 #include "support/personinput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -59,4 +64,57 @@ void clickTableRow(QTableWidget *table, int row)
         return;
     table->scrollToItem(item);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+}
+
+void clickListRowCheckMark(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    if (!item)
+        return;
+    list->scrollToItem(item);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item, Qt::KeyboardModifiers modifiers)
+{
+    if (!item)
+        return;
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers,
+                      tree->visualItemRect(item).center());
+}
+
+bool chooseComboValue(QComboBox *combo, int value)
+{
+    combo->setFocus(Qt::OtherFocusReason);
+    // Each key moves one item; a combo that refills itself as it changes
+    // may move the wanted item, so its index is looked up again.
+    for (int step = 0; step < combo->count() * 2; ++step) {
+        const int index = combo->findData(value);
+        if (index < 0 || index == combo->currentIndex())
+            return index >= 0;
+        QTest::keyClick(combo, index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    return combo->currentData().toInt() == value;
+}
+
+void onModalWindow(const QString &objectName, const std::function<void(QWidget *)> &act,
+                   int timeoutMs)
+{
+    onEveryTickUntil(
+        [objectName, act] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window || !window->isVisible() || window->objectName() != objectName)
+                return false;
+            act(window);
+            window->close();
+            return true;
+        },
+        timeoutMs);
 }

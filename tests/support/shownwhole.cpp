@@ -1,5 +1,9 @@
 #include "support/shownwhole.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
 #include <QWidget>
 
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
@@ -19,4 +23,18 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
                 .arg(least.height());
     }
     return QString();
+}
+
+QList<const QWidget *> shownTextWidgets(const QWidget *root)
+{
+    QList<const QWidget *> widgets;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        if (widget->isVisible()
+            && (qobject_cast<const QLabel *>(widget)
+                || qobject_cast<const QAbstractButton *>(widget)
+                || qobject_cast<const QComboBox *>(widget)
+                || qobject_cast<const QDateTimeEdit *>(widget)))
+            widgets << widget;
+    }
+    return widgets;
 }

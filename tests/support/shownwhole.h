@@ -10,5 +10,8 @@ class QWidget;
 // (for a widget of wrapped text, the height its width needs), with its
 // size and least size; empty when every one is shown whole.
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
+// The visible labels, buttons, combo boxes and date and time fields below
+// root: what a picture test wants shown whole.
+QList<const QWidget *> shownTextWidgets(const QWidget *root);
 
 #endif // TESTS_SUPPORT_SHOWNWHOLE_H

@@ -68,7 +68,8 @@ ScriptedWaveOutput *SoundDeviceLists::addWaveOutput(const QString &name)
     return appendWaveOutput(new ScriptedWaveOutput(name));
 }
 
-TWaveOutputAlsa *SoundDeviceLists::addAlsaWaveOutput(const QString &name, const QString &pcmName)
+TWaveOutputAlsa *SoundDeviceLists::addAlsaWaveOutput(const QString &name, const QString &pcmName,
+                                                      const QByteArray &configuration)
 {
-    return appendWaveOutput(new TWaveOutputAlsa(name, pcmName));
+    return appendWaveOutput(new TWaveOutputAlsa(name, pcmName, configuration));
 }

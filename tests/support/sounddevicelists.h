@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_SOUNDDEVICELISTS_H
 #define TESTS_SUPPORT_SOUNDDEVICELISTS_H
 
+#include <QByteArray>
 #include <QString>
 
 class RecordingMidiOutput;
@@ -26,8 +27,10 @@ public:
     ScriptedWaveInput *addWaveInput(const QString &name);
     // The first wave output becomes the system's default.
     ScriptedWaveOutput *addWaveOutput(const QString &name);
-    // An ALSA output on the PCM of that name, such as ALSA's file plugin.
-    TWaveOutputAlsa *addAlsaWaveOutput(const QString &name, const QString &pcmName);
+    // An ALSA output on the PCM of that name, such as ALSA's file plugin,
+    // looked up in the configuration text when one is given.
+    TWaveOutputAlsa *addAlsaWaveOutput(const QString &name, const QString &pcmName,
+                                       const QByteArray &configuration = QByteArray());
 };
 
 #endif // TESTS_SUPPORT_SOUNDDEVICELISTS_H

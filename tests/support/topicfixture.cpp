@@ -11,6 +11,8 @@
 #include "support/databasescripts.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/catalogues/cadencemidifilelist.h"
+#include "theory/catalogues/jazzprogressionlist.h"
+#include "theory/catalogues/songformdata.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/rhythmstyledata.h"
@@ -37,8 +39,14 @@
 #include "topics/chords/vchosintopic.h"
 #include "topics/chords/vcluchodrill.h"
 #include "topics/chords/vcluchotopic.h"
+#include "topics/form/vfordrill.h"
+#include "topics/form/vfortopic.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/harmony/choprotopic.h"
+#include "topics/jazz/vjazchoprodrill.h"
+#include "topics/jazz/vjazchoprotopic.h"
+#include "topics/jazz/vjazfordrill.h"
+#include "topics/jazz/vjazfortopic.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomtopic.h"
 #include "topics/intervals/vintimidrill.h"
@@ -59,6 +67,8 @@
 #include "topics/melody/vscatopic.h"
 #include "topics/melody/vsigsindrill.h"
 #include "topics/melody/vsigsintopic.h"
+#include "topics/modulation/vmoddrill.h"
+#include "topics/modulation/vmodtopic.h"
 #include "topics/pitch/vabspitdrill.h"
 #include "topics/pitch/vabspittopic.h"
 #include "topics/pitch/vnotrecdrill.h"
@@ -343,12 +353,34 @@ const RightAnswer rightAnswers[] = {
          cadences.firstAnswer = cadences.firstCorrect;
          cadences.secondAnswer = cadences.secondCorrect;
      }},
+    {TVJazChoProTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &jazz = static_cast<TVJazChoProDrill &>(drill);
+         jazz.chosen = jazz.correctChoice;
+         jazz.answer.copyFrom(jazz.question, false, false);
+     }},
+    {TVJazForTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &forms = static_cast<TVJazForDrill &>(drill);
+         forms.chosen = forms.correct;
+     }},
+    {TVModTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &modulation = static_cast<TVModDrill &>(drill);
+         modulation.chosenIndex = modulation.correctIndex;
+     }},
+    {TVForTopic::topicNumber,
+     [](TDrill &drill) {
+         auto &form = static_cast<TVForDrill &>(drill);
+         form.chosenChoice = form.correctChoice;
+     }},
 };
 
 // The catalogues the drills' generators read, as the program loads them
 // after login: the time signatures, the chords, the scales, the MIDI drums
 // with their tap sounds, the rhythm fragments, the rhythm style recordings,
-// the cadence pieces, the melody material and the harmony data.
+// the cadence pieces, the song-form extracts, the melody material, the
+// harmony data and the jazz progressions.
 // Empty on success, else the failure.
 QString loadGeneratorData(const QSqlDatabase &database)
 {
@@ -359,7 +391,9 @@ QString loadGeneratorData(const QSqlDatabase &database)
         || !loadMidiDrums(midiDrums(), result, database)
         || !loadRhythmFragments(rhythmFragments(), result, database)
         || !rhythmStyles().load(result, database)
-        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database))
+        || !loadCadenceMidiFiles(cadenceMidiFiles(), result, database)
+        || !loadJazzProgressions(jazzProgressions, result, database)
+        || !loadSongForms(songForms(), result, database))
         return result.fullText();
     int count = 0;
     const QStringList errors = loadMelodyData(database, count);

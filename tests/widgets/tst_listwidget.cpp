@@ -351,14 +351,14 @@ void TestListWidget::clickOnPartlyCheckedCurrentItemChecks()
 
 void TestListWidget::clicksOnlySelectWithoutCheckOnClickOrWhenDisabled()
 {
-    m_list->setCheckOnClick(false);
-    QVERIFY(!m_list->checkOnClick());
+    m_list->setToggleOnClick(false);
+    QVERIFY(!m_list->toggleOnClick());
     click(2);
     click(2);
     QCOMPARE(m_list->currentRow(), 2);
     QCOMPARE(m_list->checkedValues(), QList<int>());
 
-    m_list->setCheckOnClick(true);
+    m_list->setToggleOnClick(true);
     m_list->setEnabled(false);
     click(3);
     QCOMPARE(m_list->checkedValues(), QList<int>());
@@ -376,7 +376,7 @@ void TestListWidget::userChangesAreReported()
 
 void TestListWidget::draggingDoesNotExtendTheSelection()
 {
-    m_list->setCheckOnClick(false);
+    m_list->setToggleOnClick(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const QPoint from = m_list->visualItemRect(m_list->item(0)).center();
     const QPoint to = m_list->visualItemRect(m_list->item(3)).center();

@@ -54,8 +54,8 @@ private slots:
     void singleClickExpands();
     void refusedCurrentChangeKeepsTheCurrentItem_data();
     void refusedCurrentChangeKeepsTheCurrentItem();
-    void itemAfterRemoval_data();
-    void itemAfterRemoval();
+    void unselectedNeighbour_data();
+    void unselectedNeighbour();
     void selectedValuesAndKeys();
     void takeSelectedItems_data();
     void takeSelectedItems();
@@ -355,7 +355,7 @@ void TestTreeWidget::refusedCurrentChangeKeepsTheCurrentItem()
     QVERIFY(asked >= 3);
 }
 
-void TestTreeWidget::itemAfterRemoval_data()
+void TestTreeWidget::unselectedNeighbour_data()
 {
     QTest::addColumn<QList<int>>("selectedRows");
     QTest::addColumn<int>("currentRow");
@@ -367,7 +367,7 @@ void TestTreeWidget::itemAfterRemoval_data()
     QTest::newRow("nothing selected: the current") << QList<int>() << 2 << 3;
 }
 
-void TestTreeWidget::itemAfterRemoval()
+void TestTreeWidget::unselectedNeighbour()
 {
     QFETCH(QList<int>, selectedRows);
     QFETCH(int, currentRow);
@@ -375,17 +375,17 @@ void TestTreeWidget::itemAfterRemoval()
 
     selectSiblings(course(2), selectedRows, currentRow);
     QTreeWidgetItem *expected = expectedValue ? course(2)->child(expectedValue - 1) : course(2);
-    QCOMPARE(m_tree->itemAfterRemoval(), expected);
-    QCOMPARE(m_tree->keyAfterRemoval(), m_tree->itemKey(expected));
-    QCOMPARE(m_tree->valueAfterRemoval(), m_tree->itemValue(expected));
+    QCOMPARE(m_tree->unselectedNeighbour(), expected);
+    QCOMPARE(m_tree->unselectedNeighbourKey(), m_tree->itemKey(expected));
+    QCOMPARE(m_tree->unselectedNeighbourValue(), m_tree->itemValue(expected));
 }
 
 void TestTreeWidget::selectedValuesAndKeys()
 {
     m_tree->setDefaultValue(-5);
     m_tree->setCurrentItem(nullptr);
-    QCOMPARE(m_tree->valueAfterRemoval(), -5);
-    QCOMPARE(m_tree->keyAfterRemoval(), Key(0, -5));
+    QCOMPARE(m_tree->unselectedNeighbourValue(), -5);
+    QCOMPARE(m_tree->unselectedNeighbourKey(), Key(0, -5));
 
     selectSiblings(course(0), {1, 3}, 1);
     QCOMPARE(m_tree->selectionModel()->selectedIndexes().size(), 4);

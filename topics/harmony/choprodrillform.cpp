@@ -53,14 +53,7 @@ TChoProDrillForm::TChoProDrillForm(TDrill *drill, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_2"));
-    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
-    instructions->setProperty("style", QStringLiteral("topicInstructionsHtml"));
-    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    top->addWidget(instructions);
-    top->addWidget(makeHelpButton(), 0, Qt::AlignTop);
-    layout->addLayout(top);
+    layout->addLayout(makeInstructionsRow());
 
     m_progression = new TChordGridNotation(this);
     m_progression->setObjectName(QStringLiteral("progression"));

@@ -32,14 +32,7 @@ TVMelDicDrillForm::TVMelDicDrillForm(TDrill *drill, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
 
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
-    instructions->setProperty("style", QStringLiteral("topicInstructionsHtml"));
-    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    top->addWidget(instructions);
-    top->addWidget(makeHelpButton(), 0, Qt::AlignRight | Qt::AlignTop);
-    layout->addLayout(top);
+    layout->addLayout(makeInstructionsRow());
 
     m_notation = new TNotation(this);
     m_notation->setObjectName(QStringLiteral("notation"));

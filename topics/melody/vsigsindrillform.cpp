@@ -40,14 +40,7 @@ TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout"));
-    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
-    instructions->setProperty("style", QStringLiteral("topicInstructionsHtml"));
-    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    top->addWidget(instructions);
-    top->addWidget(makeHelpButton(), 0, Qt::AlignTop);
-    layout->addLayout(top);
+    layout->addLayout(makeInstructionsRow());
 
     m_notation = new TNotation(this);
     m_notation->setObjectName(QStringLiteral("notation"));

@@ -77,14 +77,7 @@ TVPitDicDrillForm::TVPitDicDrillForm(TVPitDicDrill *drill, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout_4"));
-    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
-    instructions->setProperty("style", QStringLiteral("topicInstructionsHtml"));
-    instructions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    top->addWidget(instructions);
-    top->addWidget(makeHelpButton());
-    layout->addLayout(top);
+    layout->addLayout(makeInstructionsRow());
 
     m_notation = new TNotation(this);
     m_notation->setObjectName(QStringLiteral("notation"));

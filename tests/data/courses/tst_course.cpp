@@ -20,8 +20,8 @@ private slots:
     void init();
     void cleanup();
 
-    void check_data();
-    void check();
+    void validate_data();
+    void validate();
     void timeLimitText_data();
     void timeLimitText();
     void totalEntryTimeRaisesTheLimit();
@@ -35,8 +35,8 @@ private slots:
     void timeslotsAndLinksWrittenWhenRetriedAfterFailure();
     void untranslatedLooksUpTheStoredName();
     void results();
-    void unsupportedEntries_data();
-    void unsupportedEntries();
+    void browserUnsupportedEntries_data();
+    void browserUnsupportedEntries();
 
 private:
     QSqlDatabase database() const { return m_seed->database(); }
@@ -95,7 +95,7 @@ QStringList TestCourse::courseColumn(const QString &sql) const
     return queryColumn(database(), sql);
 }
 
-void TestCourse::check_data()
+void TestCourse::validate_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
@@ -116,7 +116,7 @@ void TestCourse::check_data()
         << "Your test copyright message is too long - you have 3 characters too many.";
 }
 
-void TestCourse::check()
+void TestCourse::validate()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
@@ -132,7 +132,7 @@ void TestCourse::check()
     course.RETAKE = retake;
     course.COPYRIGHT_MESSAGE =
         QString(TCourse::copyrightMaxLength(database()) + copyrightExcess, QLatin1Char('c'));
-    QCOMPARE(course.check(database()), expected);
+    QCOMPARE(course.validate(database()), expected);
 }
 
 void TestCourse::timeLimitText_data()
@@ -250,7 +250,7 @@ void TestCourse::dirtiness()
 void TestCourse::saveWritesTheDrillOptionsFirst()
 {
     TCourse course;
-    course.COURSE_NUM = TCourse::nextCourseNumber(m_result, database());
+    course.COURSE_NUM = TCourse::newCourseNumber(m_result, database());
     QCOMPARE(course.COURSE_NUM, 1000000);
     course.isNew = true;
     course.COURSE_NAME = QStringLiteral("Ears");
@@ -403,7 +403,7 @@ void TestCourse::results()
 
 // Entry 1 asks library questions, entry 2 is a level drill of topic 202 and
 // entry 3 a display with a time limit.
-void TestCourse::unsupportedEntries_data()
+void TestCourse::browserUnsupportedEntries_data()
 {
     QTest::addColumn<bool>("librarySupported");
     QTest::addColumn<QList<int>>("topics");
@@ -416,7 +416,7 @@ void TestCourse::unsupportedEntries_data()
     QTest::newRow("the drill's topic") << false << QList<int>({202, 211}) << QVector<int>{1};
 }
 
-void TestCourse::unsupportedEntries()
+void TestCourse::browserUnsupportedEntries()
 {
     QFETCH(bool, librarySupported);
     QFETCH(QList<int>, topics);
@@ -445,7 +445,7 @@ void TestCourse::unsupportedEntries()
     course.COURSE_NUM = 8;
     QVector<int> entryNums{7};
     bool timeLimits = false;
-    QVERIFY2(course.unsupportedEntries(m_result, database(), entryNums, timeLimits,
+    QVERIFY2(course.browserUnsupportedEntries(m_result, database(), entryNums, timeLimits,
                                        librarySupported,
                                        QSet<int>(topics.begin(), topics.end())),
              qPrintable(m_result.fullText()));

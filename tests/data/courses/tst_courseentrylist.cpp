@@ -160,7 +160,7 @@ void TestCourseEntryList::readsOnlyTheLibraryQuestionsOfDrills()
     QCOMPARE(library->questionNums, QList<int>({103, 101}));
     QCOMPARE(library->savedQuestionNums, library->questionNums);
     QVERIFY(list.at(0)->drill()->questionNums.isEmpty());
-    QVERIFY(list.hasLibraryQuestions());
+    QVERIFY(list.hasSelectedQuestions());
     QVERIFY(!list.at(1)->isDirty());
 }
 
@@ -202,7 +202,7 @@ void TestCourseEntryList::totalsAndLookUps()
 {
     TCourseEntryList list;
     QVERIFY2(read(list, courseNum), qPrintable(m_result.fullText()));
-    QCOMPARE(list.totalTimeLimitSecs(), 90);
+    QCOMPARE(list.totalTimeLimit(), 90);
     // 10 questions of 2 marks, 3 of 1, the column defaults of entry 5 (one
     // question of 1 mark); the drill part without a row counts nothing.
     QCOMPARE(list.totalMarks(), 24);

@@ -16,7 +16,7 @@ private slots:
     void matchesFilter();
     void hiddenForApplication_data();
     void hiddenForApplication();
-    void sameNameIndex();
+    void findSameName();
     void translatedNumbers_data();
     void translatedNumbers();
     void attemptAvailable_data();
@@ -134,7 +134,7 @@ void TestCourseFilter::hiddenForApplication()
     QCOMPARE(filter.hideHidden, hideHidden);
 }
 
-void TestCourseFilter::sameNameIndex()
+void TestCourseFilter::findSameName()
 {
     TCourseList list;
     list.append(makeCourse(ownNum, 0, false, {}, QStringLiteral("Ears")));
@@ -142,11 +142,11 @@ void TestCourseFilter::sameNameIndex()
     TCourse *gone = makeCourse(ownNum + 2, 0, false, {}, QStringLiteral("ears"));
     gone->deleted = true;
     list.append(gone);
-    QCOMPARE(list.sameNameIndex(*list.at(0)), -1);
+    QCOMPARE(list.findSameName(list.at(0)), -1);
 
     list.append(makeCourse(ownNum + 3, 0, false, {}, QStringLiteral("eArS")));
-    QCOMPARE(list.sameNameIndex(*list.at(0)), 3);
-    QCOMPARE(list.sameNameIndex(*list.at(3)), 0);
+    QCOMPARE(list.findSameName(list.at(0)), 3);
+    QCOMPARE(list.findSameName(list.at(3)), 0);
 }
 
 void TestCourseFilter::translatedNumbers_data()

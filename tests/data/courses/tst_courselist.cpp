@@ -230,11 +230,36 @@ void TestCourseList::coursesAndTestsWithResults()
 {
     TTaskResult result;
     TIntTextList out{TIntText(1, QStringLiteral("stale"))};
-    QVERIFY2(TCourseList::coursesWithResults(result, database(), out, studentNum),
+    QVERIFY2(TCourseList::coursesDoneBy(result, database(), out, studentNum),
              qPrintable(result.fullText()));
     QCOMPARE(out, (TIntTextList{TIntText(ownCourse, QStringLiteral("Zed"))}));
-    QVERIFY(TCourseList::testsWithResults(result, database(), out, studentNum));
+    QVERIFY(TCourseList::testsDoneBy(result, database(), out, studentNum));
     QCOMPARE(out, (TIntTextList{TIntText(ownTest, QStringLiteral("Quiz"))}));
+
+    // A cloud login whose program entry has content packs lists, of the
+    // built-in courses, only those the packs hold.
+    QVERIFY(m_seed
+                ->exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "
+                                      "COURSE_NUM) values (3, %1, %2)")
+                           .arg(studentNum)
+                           .arg(builtInCourse))
+                .isEmpty());
+    TCloudProgramEntry &program = TProgramSettings::instance()->currentCloudProgram;
+    const TCloudProgramEntry before = program;
+    QVERIFY(TCourseList::coursesDoneBy(result, database(), out, studentNum));
+    QCOMPARE(out.count(), 2);
+    program.contentPackNames = QStringLiteral("starter");
+    QVERIFY2(TCourseList::coursesDoneBy(result, database(), out, studentNum),
+             qPrintable(result.fullText()));
+    QCOMPARE(out, (TIntTextList{TIntText(ownCourse, QStringLiteral("Zed"))}));
+    program.allowedCourses = {builtInCourse};
+    QVERIFY(TCourseList::coursesDoneBy(result, database(), out, studentNum));
+    QCOMPARE(out.count(), 2);
+    QVERIFY(TCourseList::testsDoneBy(result, database(), out, studentNum));
+    QCOMPARE(out, (TIntTextList{TIntText(ownTest, QStringLiteral("Quiz"))}));
+    program = before;
+    QVERIFY(m_seed->exec(QStringLiteral("delete from G_COURSE_USER where COURSE_USER_NUM = 3"))
+                .isEmpty());
 }
 
 void TestCourseList::filterClauses_data()

@@ -121,7 +121,7 @@ void TestCourseTimeslot::texts()
     QFETCH(QString, dateText);
     QFETCH(QString, startText);
     QFETCH(QString, endText);
-    QCOMPARE(slot.dateText(), dateText);
+    QCOMPARE(slot.typeAndDateText(), dateText);
     QCOMPARE(slot.startTimeText(), startText);
     QCOMPARE(slot.endTimeText(), endText);
 }

@@ -115,7 +115,7 @@ void TestLocalDatabase::seedIsExtractedIntoAnEmptyDataFolder()
     int content = 0;
     QVERIFY(TDatabase::readVersions(result, database, schema, content));
     QCOMPARE(schema, 114);
-    QCOMPARE(content, 11400);
+    QCOMPARE(content, bundledContentVersion);
     QCOMPARE(TDatabase::readDatabaseVersion(result, database), 114);
     {
         QSqlQuery query(database);

@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "core/i18nsystem.h"
+#include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
@@ -189,7 +190,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_ROW",
+             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_RESULT_ROW",
+                          "CHECK_SESSION_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
@@ -213,7 +215,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "RES_PRAC_TOPIC", "RES_TEST_ENTRY", "RES_USER_LATEST_ACTIVITY",
                           "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
-             QStringList{"114/11400"});
+             QStringList{QStringLiteral("114/%1").arg(bundledContentVersion)});
 }
 
 void TestSeedDatabase::keySourcesCountFromOneMillion_data()

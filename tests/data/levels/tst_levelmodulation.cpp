@@ -120,7 +120,7 @@ void TestLevelModulation::rowRoundTrip_data()
     QTest::newRow("seed 23701") << 23701 << QString() << QList<int>({0, 3, 4}) << 1 << 1;
     QTest::newRow("seed 23702") << 23702 << QString() << QList<int>({0, 2, 3, 4, 5}) << 2 << 2;
     QTest::newRow("seed 23703") << 23703 << QString()
-                                << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) << 3 << 3;
+                                << QList<int>({0, 2, 3, 4, 5, 6, 7, 8, 9, 10}) << 3 << 3;
     // Each flag alone, with limits that tell SHARPS from FLATS.
     const QStringList columns = allColumns.split(QStringLiteral(", "));
     for (int flag = 0; flag < M::FlagCount; ++flag) {

@@ -332,7 +332,7 @@ void TestAppSession::newCourses()
     TProgramSettings::instance()->cloudHasLtiData = true;
     QVERIFY(m_session->reloadClasses(false));
     int courseNum = 0;
-    QVERIFY2(m_session->addCourse(0, QStringLiteral("New"), courseNum),
+    QVERIFY2(m_session->createCourse(0, QStringLiteral("New"), courseNum),
              qPrintable(m_session->result().fullText()));
     const TCourse *course = m_session->courses()->findCourse(courseNum);
     QVERIFY(course);
@@ -342,7 +342,7 @@ void TestAppSession::newCourses()
     QCOMPARE(course->TARGET_PLATFORM, 1);
     QCOMPARE(course->APP_NUM, 1);
 
-    QVERIFY(m_session->addCourse(2, QStringLiteral("Lessons"), courseNum));
+    QVERIFY(m_session->createCourse(2, QStringLiteral("Lessons"), courseNum));
     const TCourse *lessons = m_session->courses()->findCourse(courseNum);
     QVERIFY(lessons->classNums.isEmpty());
     QVERIFY(!lessons->classLinksModified);

@@ -72,7 +72,7 @@ void TestTimeZoneList::offsetsAndChoices()
     QCOMPARE(TTimeZoneList::offsetMinutes(9, false, -1), 570);
     QCOMPARE(TTimeZoneList::offsetMinutes(0, true, -1), -1);
     QCOMPARE(TTimeZoneList::offsetMinutes(5, true, -1), -1);
-    const TIntTextList choices = TTimeZoneList::choices();
+    const TIntTextList choices = TTimeZoneList::timeZoneChoices();
     QCOMPARE(choices.numbers(), (QList<int>{4, 9}));
     QCOMPARE(choices.names(), (QStringList{"(UTC+05:45) Nepal", "(UTC+09:30) Adelaide"}));
     TTimeZoneList::clear();
@@ -89,7 +89,7 @@ void TestTimeZoneList::equalOffsetsOrderedByName()
     TTaskResult result;
     QVERIFY(TTimeZoneList::read(result, seed.database()));
     TTimeZoneList::retranslate();
-    QCOMPARE(TTimeZoneList::choices().numbers(), (QList<int>{3, 2, 1}));
+    QCOMPARE(TTimeZoneList::timeZoneChoices().numbers(), (QList<int>{3, 2, 1}));
     QCOMPARE(TTimeZoneList::find(2)->storedName, QStringLiteral("Alpha"));
     TTimeZoneList::clear();
 }

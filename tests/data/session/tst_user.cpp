@@ -32,6 +32,9 @@ private slots:
     void passwordProblems();
     void higherAccessUnderEverySecurityLevel_data();
     void higherAccessUnderEverySecurityLevel();
+    void storedResultsKeepACloudStudent_data();
+    void storedResultsKeepACloudStudent();
+    void loggedInUserOnlyWhereLoginsAreChecked();
     void check_data();
     void check();
     void savedUserReadsBackWithItsLinksAndHashedPassword();
@@ -297,8 +300,56 @@ void TestUser::higherAccessUnderEverySecurityLevel()
     TProgramSettings::setInstance(settings);
     TUser administrator;
     administrator.USER_ACCESS = TUser::Administrator;
-    QCOMPARE(administrator.hasHigherAccessThan(TUser::Teacher), higher);
-    QVERIFY(!administrator.hasHigherAccessThan(TUser::Administrator));
+    QCOMPARE(administrator.outranks(TUser::Teacher), higher);
+    QVERIFY(!administrator.outranks(TUser::Administrator));
+}
+
+// A cloud student whose first result is older than the cut-off a week
+// back; outside the cloud and for staff the first result never counts.
+void TestUser::storedResultsKeepACloudStudent_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("cloud student, 8 days") << true << int(TUser::Student) << 8 << true;
+    QTest::newRow("cloud student, 6 days") << true << int(TUser::Student) << 6 << false;
+    QTest::newRow("cloud student, no result") << true << int(TUser::Student) << -1 << false;
+    QTest::newRow("cloud teacher, 8 days") << true << int(TUser::Teacher) << 8 << false;
+    QTest::newRow("local student, 8 days") << false << int(TUser::Student) << 8 << false;
+}
+
+void TestUser::storedResultsKeepACloudStudent()
+{
+    QFETCH(bool, cloud);
+    QFETCH(int, access);
+    QFETCH(int, daysAgo);
+    QFETCH(bool, kept);
+
+    TProgramSettings settings;
+    settings.databaseCloud = cloud;
+    TProgramSettings::setInstance(settings);
+    TUser user;
+    user.USER_ACCESS = access;
+    if (daysAgo >= 0)
+        user.FIRST_RESULT_TIME = QDateTime::currentDateTime().addDays(-daysAgo);
+    const QDateTime cutOff = TUser::storedResultsCutOff();
+    QVERIFY(qAbs(cutOff.secsTo(QDateTime::currentDateTime()) - 7 * 24 * 3600) < 60);
+    QCOMPARE(user.hasStoredResultsBefore(cutOff), kept);
+}
+
+void TestUser::loggedInUserOnlyWhereLoginsAreChecked()
+{
+    TProgramSettings settings;
+    TUser user;
+    user.USER_NUM = 42;
+    for (int level : {0, 2, 3}) {
+        settings.SECURITY_LEVEL = level;
+        TProgramSettings::setInstance(settings);
+        QCOMPARE(user.isLoggedInUser(42), level == 2);
+        QVERIFY(!user.isLoggedInUser(43));
+    }
 }
 
 void TestUser::check_data()
@@ -613,9 +664,9 @@ void TestUser::queriesByLoginName()
     QVERIFY(users.read(result, seed.database(), 0, false, TUserList::allParts, nullptr));
     QCOMPARE(users.count(), 2);
     users.findUser(second)->LOGIN_NAME = QStringLiteral("EVE");
-    QCOMPARE(users.duplicateLoginIndex(second), users.indexOfUser(first));
+    QCOMPARE(users.findOtherUserNamed(second), users.indexOfUser(first));
     users.findUser(first)->deleted = true;
-    QCOMPARE(users.duplicateLoginIndex(second), -1);
+    QCOMPARE(users.findOtherUserNamed(second), -1);
 }
 
 void TestUser::progressAndFirstResultTime()
@@ -695,7 +746,7 @@ void TestUser::clearingPracticeResultsOfOneUser()
              qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_STATS")),
              QStringList{QString::number(second)});
-    QVERIFY2(TUser::clearTestResult(result, second, 4, seed.database()),
+    QVERIFY2(TUser::clearSingleTestResults(result, second, 4, seed.database()),
              qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_COURSE_USER")),
              QStringList{QString::number(first)});

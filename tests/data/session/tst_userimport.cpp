@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
 #include "data/session/userimport.h"
+#include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
@@ -31,7 +32,11 @@ private slots:
     void lineRules_data();
     void lineRules();
     void formulaCellsReadBack();
-    void fixtureStopsAtTheWeakPasswordKeepingEarlierUsers();
+    void badFifthLineInsertsNobody();
+    void fixtureWithoutItsBadLineIsImportedWhole();
+    void duplicatesInsertNobody();
+    void failedInsertLeavesNoStudent();
+    void exportedStudentsReadBackIntoAnEmptySchool();
     void classesVoicesAndApplications();
     void emptyFileAndBlankLines();
     void twoHundredLinesWithProgress();
@@ -83,6 +88,9 @@ void TestUserImport::header_data()
     QTest::newRow("no login name") << "PASSWORD,CLASS"
                                    << "You must include the column header LOGIN_NAME."
                                    << QStringList{"PASSWORD", "CLASS"};
+    QTest::newRow("the export's own names") << "LOGIN_NAME,Password,CLASS_NAME,voice_name" << ""
+                                            << QStringList{"LOGIN_NAME", "PASSWORD", "CLASS",
+                                                           "VOICE"};
     QTest::newRow("no password") << "login_name,email"
                                  << "You must include the column header PASSWORD."
                                  << QStringList{"LOGIN_NAME", "EMAIL"};
@@ -98,7 +106,7 @@ void TestUserImport::header()
     QCOMPARE(import.parseHeader(), QStringLiteral("File is empty."));
     import.lines = QStringList{header};
     QCOMPARE(import.parseHeader(), message);
-    QCOMPARE(import.columnNames(), names);
+    QCOMPARE(import.headerLabels(), names);
 }
 
 void TestUserImport::lineRules_data()
@@ -158,14 +166,13 @@ void TestUserImport::formulaCellsReadBack()
 
 // Byte-order mark, mixed-case header, a quoted comma, lines ending in a
 // carriage return alone, an existing login on line 3 and a weak password
-// on line 5.
-void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
+// on line 5: every line is checked before any is stored, so nobody is.
+void TestUserImport::badFifthLineInsertsNobody()
 {
     SeedDatabase seed;
     prepareSeed(seed);
     TUserImport import;
     import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
-    import.mustChangePassword = true;
     TTaskResult result;
     QVERIFY2(import.readFile(result, fixturePath(QStringLiteral("students.csv"))),
              qPrintable(result.fullText()));
@@ -176,16 +183,36 @@ void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
     QCOMPARE(result.message(), QStringLiteral("Line 5:  the password for DAVE is not strong "
                                               "enough: - must be at least 6 characters\n"));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
-    QCOMPARE(import.insertedCount, 2);
+    QCOMPARE(import.insertedCount, 0);
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_USER")),
+             QStringList{"500"});
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD")),
+             QStringList{"0"});
+}
+
+void TestUserImport::fixtureWithoutItsBadLineIsImportedWhole()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    TUserImport import;
+    import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
+    import.mustChangePassword = true;
+    TTaskResult result;
+    QVERIFY(import.readFile(result, fixturePath(QStringLiteral("students.csv"))));
+    import.lines.removeAt(4);
+    QVERIFY(import.parseHeader().isEmpty());
+
+    QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 3);
     QCOMPARE(import.ignoredCount, 1);
     QCOMPARE(queryColumn(seed.database(),
                          QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
                                         "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
                                         "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
-             (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0"}));
+             (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0", "ERIN|OAK|7|3|1|0"}));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE "
                                                          "PASS_WORD STARTING WITH '$argon2i$'")),
-             QStringList{"2"});
+             QStringList{"3"});
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE "
                                                          "USER_NUM = 500")),
              QStringList{"Kept"});
@@ -195,6 +222,124 @@ void TestUserImport::fixtureStopsAtTheWeakPasswordKeepingEarlierUsers()
                                                          "USER_NUM = %1")
                                          .arg(ann)),
              QStringList{"7"});
+}
+
+// Names on file and names an earlier line takes, in any letter case.
+void TestUserImport::duplicatesInsertNobody()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    TUserImport import;
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD"),
+                               QStringLiteral("Existing,Secret1"), QStringLiteral("EXISTING,Secret2"),
+                               QStringLiteral("existing,Secret3")};
+    QVERIFY(import.parseHeader().isEmpty());
+    TTaskResult result;
+    QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 0);
+    QCOMPARE(import.ignoredCount, 3);
+
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD"), QStringLiteral("fay,Secret1"),
+                               QStringLiteral("FAY,Secret2")};
+    QVERIFY(import.parseHeader().isEmpty());
+    QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 1);
+    QCOMPARE(import.ignoredCount, 1);
+    QCOMPARE(TUser::userCount(result, seed.database()), 2);
+}
+
+// The school's database refuses the third student: the two before it go
+// back with the transaction.
+void TestUserImport::failedInsertLeavesNoStudent()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    QCOMPARE(seed.exec(QStringLiteral("CREATE EXCEPTION E_IMPORT_REFUSED 'No IDA here.'")),
+             QString());
+    QCOMPARE(seed.exec(QStringLiteral("CREATE TRIGGER IMPORT_REFUSES_IDA FOR G_USER BEFORE INSERT "
+                                      "AS BEGIN IF (NEW.LOGIN_NAME = 'IDA') THEN EXCEPTION "
+                                      "E_IMPORT_REFUSED; END")),
+             QString());
+    TUserImport import;
+    import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD,CLASS"),
+                               QStringLiteral("gus,Secret1,Choir"), QStringLiteral("hal,Secret2,"),
+                               QStringLiteral("ida,Secret3,Choir")};
+    QVERIFY(import.parseHeader().isEmpty());
+    TTaskResult result;
+    QVERIFY(!import.import(result, seed.database()));
+    QVERIFY2(result.fullText().contains(QLatin1String("No IDA here.")),
+             qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 0);
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT USER_NUM FROM G_USER")),
+             QStringList{"500"});
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS")),
+             QStringList{"0"});
+}
+
+// The export's file, with the passwords a teacher adds in a spreadsheet,
+// gives an empty school the same students: names, classes (by name),
+// e-mails (which the import keeps in capitals) and voices.
+void TestUserImport::exportedStudentsReadBackIntoAnEmptySchool()
+{
+    SeedDatabase school;
+    QVERIFY2(school.isValid(), qPrintable(school.errorText()));
+    const QStringList students{
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (7, 'Choir')",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE, FIRST_NAME, LAST_NAME) "
+        "VALUES (10, 'BOB', 7, 0, 'BOB', 'DOE')",
+        "UPDATE G_USER_PERSONAL SET EMAIL = 'bob@example.org', EXTERNAL_ID = 'B-1' "
+        "WHERE USER_NUM = 10",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE, FIRST_NAME, LAST_NAME) "
+        "VALUES (11, 'ZOË', 1, 2, 'ZOË', 'LEE, JR')",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE, FIRST_NAME, LAST_NAME) "
+        "VALUES (12, '-EVE', 7, 3, '=1+2', '\"Q\"')",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, USER_ACCESS) "
+        "VALUES (13, 'TESS', 7, 1)"};
+    for (const QString &sql : students)
+        QVERIFY2(school.exec(sql).isEmpty(), qPrintable(sql));
+    QTemporaryDir folder;
+    const QString exported = folder.filePath(QStringLiteral("students.csv"));
+    TTaskResult result;
+    QCOMPARE(TUserList::exportCsv(result, school.database(), exported,
+                                       TUserList::fullExport),
+             3);
+
+    // The teacher's spreadsheet adds a password column and saves the file
+    // as UTF-8 with its byte-order mark.
+    TUserImport withPasswords;
+    QVERIFY(withPasswords.readFile(result, exported));
+    QFile file(folder.filePath(QStringLiteral("with-passwords.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf");
+    for (int i = 0; i < withPasswords.lines.count(); ++i)
+        file.write((withPasswords.lines.at(i) + (i == 0 ? ",PASSWORD\r\n" : ",Secret-1\r\n"))
+                       .toUtf8());
+    file.close();
+
+    SeedDatabase empty;
+    QVERIFY2(empty.isValid(), qPrintable(empty.errorText()));
+    QVERIFY(empty.exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (9, "
+                                      "'Choir')"))
+                .isEmpty());
+    TUserImport import;
+    import.knownClasses << TIntText(TUser::defaultClassNum, QStringLiteral("Default Class"))
+                        << TIntText(9, QStringLiteral("Choir"));
+    QVERIFY(import.readFile(result, file.fileName()));
+    QCOMPARE(import.parseHeader(), QString());
+    QVERIFY2(import.import(result, empty.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 3);
+
+    const QString rows = QStringLiteral(
+        "SELECT u.LOGIN_NAME || '|' || c.CLASS_NAME || '|' || u.FIRST_NAME || '|' || "
+        "u.LAST_NAME || '|' || UPPER(COALESCE(p.EMAIL, '')) || '|' || u.VOICETYPE || '|' || "
+        "COALESCE(p.EXTERNAL_ID, '') FROM G_USER u JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM "
+        "LEFT JOIN G_USER_PERSONAL p ON p.USER_NUM = u.USER_NUM WHERE u.USER_ACCESS = 0 "
+        "ORDER BY u.LOGIN_NAME");
+    const QStringList before = queryColumn(school.database(), rows);
+    QCOMPARE(before.count(), 3);
+    QCOMPARE(queryColumn(empty.database(), rows), before);
 }
 
 void TestUserImport::classesVoicesAndApplications()

@@ -35,8 +35,8 @@ QByteArray TestUserList::fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// Three students in two classes; left out are a teacher, a student of a
-// class that is not there and one of a voice that is not there.
+// Five students in two classes, one of a class and one of a voice that
+// are not there, and a teacher, whom the export leaves out.
 void TestUserList::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
@@ -65,13 +65,14 @@ void TestUserList::cleanupTestCase()
     m_seed.reset();
 }
 
-// UTF-8 without a byte-order mark although the test runs under LANG=C.
+// UTF-8 with a byte-order mark although the test runs under LANG=C;
+// every student, a class or voice that is not on file left empty.
 void TestUserList::exportMatchesTheGoldenFile()
 {
     const QString path = m_folder.filePath(QStringLiteral("full.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport),
-             3);
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport),
+             5);
     const QString golden = QCoreApplication::applicationDirPath()
                            + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/csv/students-export.csv");
     QCOMPARE(fileBytes(path), fileBytes(golden));
@@ -81,9 +82,10 @@ void TestUserList::exportOfLoginAndClassOnly()
 {
     const QString path = m_folder.filePath(QStringLiteral("short.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, 0), 4);
-    QCOMPARE(fileBytes(path), QByteArray("LOGIN_NAME,CLASS_NAME\nANN,Choir\nODD,Choir\n"
-                                         "ZO\xc3\x8b,Default Class\nbob,Choir\n"));
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, 0), 5);
+    QCOMPARE(fileBytes(path), QByteArray("\xef\xbb\xbfLOGIN_NAME,CLASS_NAME\nANN,Choir\n"
+                                         "LOST,\"\"\nODD,Choir\nZO\xc3\x8b,Default Class\n"
+                                         "bob,Choir\n"));
 }
 
 void TestUserList::exportToAFullDiskFails()
@@ -91,7 +93,7 @@ void TestUserList::exportToAFullDiskFails()
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("This system has no /dev/full");
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), QStringLiteral("/dev/full"),
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), QStringLiteral("/dev/full"),
                                        TUserList::fullExport),
              -1);
     QVERIFY(result.message().startsWith(QLatin1String("Unable to write file /dev/full")));
@@ -102,7 +104,7 @@ void TestUserList::exportToAFolderThatIsNotThere()
 {
     const QString path = m_folder.filePath(QStringLiteral("missing/students.csv"));
     TTaskResult result;
-    QCOMPARE(TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport),
+    QCOMPARE(TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport),
              -1);
     QCOMPARE(result.message(), QStringLiteral("Unable to open file ") + path);
 }
@@ -126,7 +128,7 @@ void TestUserList::listQueries()
     users.findUser(13)->USER_ACCESS = TUser::SystemAdministrator;
     QCOMPARE(users.systemAdministratorCount(-1), 1);
     QCOMPARE(users.systemAdministratorCount(TUser::ThisApplication), 0);
-    QVERIFY(!users.firstSystemAdministrator(TUser::ThisApplication));
+    QVERIFY(!users.findAdministrator(TUser::ThisApplication));
 
     QVERIFY(users.read(result, m_seed->database(), 0, false, TUserList::allParts, nullptr));
     users.sortByName();
@@ -152,9 +154,9 @@ void TestUserList::formulasAreExportedAsText()
     const QString path = m_folder.filePath(QStringLiteral("formulas.csv"));
     TTaskResult result;
     const int written =
-        TUserList::exportStudents(result, m_seed->database(), path, TUserList::fullExport);
+        TUserList::exportCsv(result, m_seed->database(), path, TUserList::fullExport);
     QVERIFY(m_seed->exec(QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 16")).isEmpty());
-    QCOMPARE(written, 4);
+    QCOMPARE(written, 6);
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     QCOMPARE(lines.value(1), QByteArray("'-EVE,Choir,\"'=HYPERLINK(\"\"http://x\"\")\",'@SUM(A1),"
                                         "'+1,Soprano,A-1"));

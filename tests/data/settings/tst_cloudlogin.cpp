@@ -197,22 +197,28 @@ void TestCloudLogin::browserQuestions_data()
     QTest::addColumn<bool>("library");
     QTest::addColumn<bool>("lti");
     QTest::addColumn<bool>("chooser");
-    // active, empty, ltiData, showsChooser, libraryAvailable, topics given
+    // active, empty, ltiData, showsChooser, libraryAvailable, topics given,
+    // platform available, browser as the default platform
     QTest::addColumn<QList<bool>>("answers");
 
-    QTest::newRow("not cloud") << false << true << true << true << true << true
-                               << QList<bool>{false, false, false, false, true, false};
-    QTest::newRow("browser off") << true << false << true << false << false << false
-                                 << QList<bool>{false, false, false, false, true, false};
-    QTest::newRow("nothing offered") << true << true << false << false << false << false
-                                     << QList<bool>{false, true, false, false, false, false};
-    QTest::newRow("topics, no LTI") << true << true << true << false << false << false
-                                    << QList<bool>{true, false, false, true, false, true};
+    QTest::newRow("not cloud")
+        << false << true << true << true << true << true
+        << QList<bool>{false, false, false, false, true, false, false, false};
+    QTest::newRow("browser off")
+        << true << false << true << false << false << false
+        << QList<bool>{false, false, false, false, true, false, false, false};
+    QTest::newRow("nothing offered")
+        << true << true << false << false << false << false
+        << QList<bool>{false, true, false, false, false, false, true, false};
+    QTest::newRow("topics, no LTI")
+        << true << true << true << false << false << false
+        << QList<bool>{true, false, false, true, false, true, true, false};
     QTest::newRow("library, LTI without chooser")
         << true << true << false << true << true << false
-        << QList<bool>{true, false, true, false, true, false};
-    QTest::newRow("topics, LTI with chooser") << true << true << true << false << true << true
-                                              << QList<bool>{true, false, true, true, false, true};
+        << QList<bool>{true, false, true, false, true, false, false, true};
+    QTest::newRow("topics, LTI with chooser")
+        << true << true << true << false << true << true
+        << QList<bool>{true, false, true, true, false, true, true, true};
 }
 
 void TestCloudLogin::browserQuestions()
@@ -244,6 +250,9 @@ void TestCloudLogin::browserQuestions()
     QCOMPARE(settings.libraryAvailable(), answers.at(4));
     const QSet<int> offered = answers.at(5) ? QSet<int>{4, 8} : QSet<int>();
     QCOMPARE(settings.browserTopics(), offered);
+    QCOMPARE(settings.browserPlatformAvailable(), answers.at(6));
+    QCOMPARE(settings.defaultTargetPlatform(), answers.at(7) ? 1 : 0);
+    QCOMPARE(settings.ltiLaunched(), lti);
 }
 
 void TestCloudLogin::mediaLimits()

@@ -93,9 +93,13 @@ QByteArray recording(int bars, int timeSig, int tempo)
     return bytes;
 }
 
-// Every recording number of the types gets the same file.
+// Every recording number of the types gets the same file; the seed's own
+// recordings go, so that the other types have none.
 QString insertRecordings(const SeedDatabase &seed, const QList<int> &types, const QByteArray &blob)
 {
+    const QString cleared = seed.exec(QStringLiteral("DELETE FROM C_MODULATION_MIDI"));
+    if (!cleared.isEmpty())
+        return cleared;
     TTaskResult result;
     TSqlQuery insert(seed.database());
     if (!insert.prepare(result, QStringLiteral("INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, "
@@ -242,6 +246,7 @@ void TestDrillModulation::missingRecordingLeavesTheQuestionEmpty()
 {
     ModulationFixture f({L::AskModulationType}, {3}, 4, 4);
     QVERIFY2(f.seed.isValid(), qPrintable(f.seed.errorText()));
+    QCOMPARE(f.seed.exec(QStringLiteral("DELETE FROM C_MODULATION_MIDI")), QString());
     const QString error = f.drill.generateQuestion();
     QVERIFY(error.startsWith(QLatin1String("Internal error: Unable to read modulation 3 file id 8 num ")));
     QVERIFY(f.drill.choices.isEmpty());

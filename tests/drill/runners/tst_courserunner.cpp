@@ -1,4 +1,4 @@
-#include "admin/coursedrillactionform.h"
+#include "admin/courses/coursedrillactionform.h"
 #include "data/content/lessonlist.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"

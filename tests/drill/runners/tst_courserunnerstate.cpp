@@ -143,7 +143,7 @@ void TestCourseRunnerState::init()
                                                        "order by 1");
     QCOMPARE(levels.size(), 1);
     m_levelDefNum = levels.first().toInt();
-    m_nextCourseNum = TCourse::nextCourseNumber(m_result, database());
+    m_nextCourseNum = TCourse::newCourseNumber(m_result, database());
     QVERIFY(m_nextCourseNum > 0);
     TRunnerClock::setTime(clockStart);
 }

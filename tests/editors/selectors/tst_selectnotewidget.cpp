@@ -209,14 +209,14 @@ void TestSelectNoteWidget::autoColourFollowsTheRange()
     QCOMPARE(picker.noteColour(), QColor(Qt::black));
     picker.setAutoColor(true);
     QCOMPARE(picker.noteColour(), QColor(Qt::red));
-    QVERIFY(picker.checkStartNote().startsWith("Your starting note is too HIGH - it's out of range."));
+    QVERIFY(picker.checkSelected().startsWith("Your starting note is too HIGH - it's out of range."));
     picker.setRangeTop(TPitch(N::nnE, 6));
     QCOMPARE(picker.noteColour(), QColor(Qt::black));
-    QVERIFY(picker.checkStartNote().isEmpty());
+    QVERIFY(picker.checkSelected().isEmpty());
     // An empty staff has no colour to give.
     picker.setStartNoteRange(rangeOf(c4, c6, TPitch()), C::ctNone);
     QCOMPARE(picker.noteColour(), QColor(Qt::black));
-    QCOMPARE(picker.checkStartNote(), QStringLiteral("You must select a starting note!"));
+    QCOMPARE(picker.checkSelected(), QStringLiteral("You must select a starting note!"));
 }
 
 void TestSelectNoteWidget::clefButtonFollowsTheRangeWithAutoColour()

@@ -1,4 +1,5 @@
 #include "sound/alsa/waveinputalsa.h"
+#include "sound/audio/volumecontrol.h"
 #include "sound/audio/waverecorder.h"
 #include "support/alsamicrophonefile.h"
 #include "support/temporaryhome.h"
@@ -29,6 +30,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void capturesTheFirstChannelPeriodByPeriod();
+    void anInputGainScalesWhatIsHandedOn_data();
+    void anInputGainScalesWhatIsHandedOn();
     void theDefaultDeviceHearsTheMicrophoneFile();
     void handsOnInPassesWhileTheDeviceOutrunsItsReader();
     void aReceiverMayStopItDuringTheLastHandOff();
@@ -142,6 +145,62 @@ void TestWaveInputAlsa::capturesTheFirstChannelPeriodByPeriod()
     QVERIFY(replay->frameCount >= left.size());
     for (int i = 0; i < left.size(); ++i)
         QCOMPARE(replay->samples().at(i), float(left.at(i)) / 32768.0F);
+}
+
+void TestWaveInputAlsa::anInputGainScalesWhatIsHandedOn_data()
+{
+    QTest::addColumn<bool>("withGain");
+    QTest::addColumn<float>("level");
+    QTest::newRow("no gain") << false << 0.3f;
+    QTest::newRow("full") << true << 1.0f;
+    QTest::newRow("three tenths") << true << 0.3f;
+    QTest::newRow("silent") << true << 0.0f;
+}
+
+// The gain of a device without a mixer is its volume control: what the
+// control is set to scales each sample; a device with none hands its
+// samples on as read.
+void TestWaveInputAlsa::anInputGainScalesWhatIsHandedOn()
+{
+    QFETCH(bool, withGain);
+    QFETCH(float, level);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("in.raw"));
+    TWaveInputAlsa input(QStringLiteral("File"), QStringLiteral("capture"),
+                         captureConfiguration(path));
+    if (withGain) {
+        input.useInputGain();
+        QVERIFY(input.volumeControl);
+        QSignalSpy changed(input.volumeControl, &TVolumeControl::volumeLevelChanged);
+        input.volumeControl->setVolume(level);
+        QCOMPARE(changed.count(), level < 1.0f ? 1 : 0);
+    } else {
+        QVERIFY(!input.volumeControl);
+    }
+    QFile(path).open(QIODevice::WriteOnly);
+    QCOMPARE(input.open(), QString());
+    const int period = input.periodFrames();
+    QVector<qint16> left(period * 2);
+    QVector<qint16> frames(left.size() * kStereo);
+    for (int i = 0; i < left.size(); ++i) {
+        left[i] = qint16((i % 2 ? -1 : 1) * (i * 7 % 30000 + 1));
+        frames[i * kStereo] = frames[i * kStereo + 1] = left[i];
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(frames.constData()),
+                   frames.size() * int(sizeof(qint16)));
+    }
+    QVector<qint16> handed;
+    connect(&input, &TWaveInput::bufferIn, this,
+            [&](const TWaveMono &buffer) { handed += buffer.samples; });
+    QCOMPARE(input.start(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(handed.size() >= left.size(), kWaitMs);
+    input.stop();
+    const float gain = withGain ? level : 1.0f;
+    for (int i = 0; i < left.size(); ++i)
+        QCOMPARE(handed.at(i), qint16(qRound(float(left.at(i)) * gain)));
 }
 
 // The file PCM over a null slave has no clock: it delivers as fast as it is

@@ -8,15 +8,21 @@
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "support/threadschedule.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <climits>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -78,6 +84,47 @@ QList<TMidiPlayNote> notesOf(const QString &musicString)
     return notes;
 }
 
+// A controller message that no note list sends.
+const quint32 kProbeMessage = controlChangeMessage(1, 20, 1);
+// How long the probe waits for a raised priority before it gives up.
+constexpr int kProbeTimeoutMs = 5000;
+
+// Records like its base. The probe message, which the GUI thread sends
+// under the player's lock, waits until the thread runs at a real-time
+// priority, as it does while the timer thread waits for that lock, and
+// keeps the priority it saw.
+class PriorityProbeOutput : public RecordingMidiOutput
+{
+public:
+    PriorityProbeOutput() : RecordingMidiOutput(QStringLiteral("Priority probe")) {}
+
+    void sendShort(quint32 message) override
+    {
+        if (message == kProbeMessage) {
+            const QDeadlineTimer deadline(kProbeTimeoutMs);
+            int priority = effectiveThreadPriority();
+            while (priority >= 0 && !deadline.hasExpired()) {
+                std::this_thread::yield();
+                priority = effectiveThreadPriority();
+            }
+            priorityUnderLock = priority;
+        }
+        RecordingMidiOutput::sendShort(message);
+    }
+
+    std::atomic<int> priorityUnderLock{INT_MAX};
+};
+
+// Whether the system lets a thread of this process run in real time, as
+// the timer thread asks to first.
+bool realtimeGranted()
+{
+    bool granted = false;
+    std::thread probe([&granted] { granted = makeThreadRealtime(); });
+    probe.join();
+    return granted;
+}
+
 } // namespace
 
 class TestMidiPlay : public QObject
@@ -108,6 +155,7 @@ private slots:
     void pauseKeepsThePosition();
     void tempoChangeLeavesAPausedPlayerPaused();
     void destructionEndsTheTimerThread();
+    void directMessageRunsAtTheTimersPriority();
 
 private:
     RecordingMidiOutput *m_output = nullptr;
@@ -423,6 +471,31 @@ void TestMidiPlay::destructionEndsTheTimerThread()
     const int sent = m_output->shortWords().size();
     QTest::qWait(200);
     QCOMPARE(m_output->shortWords().size(), sent);
+}
+
+// A direct message sent while the player plays: the GUI thread sends it
+// under the player's lock, and while the real-time timer thread waits for
+// that lock the GUI thread runs at the timer's priority.
+void TestMidiPlay::directMessageRunsAtTheTimersPriority()
+{
+    if (!realtimeGranted())
+        QSKIP("The system grants no real-time scheduling here.");
+    QList<TMidiOutput *> &outputs = TMidiSystem::instance()->outputs;
+    const auto probe = std::make_unique<PriorityProbeOutput>();
+    outputs.append(probe.get());
+    {
+        TMidiPlay player;
+        player.selectOutput(outputs.indexOf(probe.get()));
+        QCOMPARE(player.openOutput(true), QString());
+        player.setTempo(360);
+        player.playNotes(notesOf(QStringLiteral("L32") + QStringLiteral("CDEFGAB").repeated(30)));
+        // The timer thread plays.
+        QTRY_VERIFY(probe->noteOnKeys().size() >= 2);
+        player.sendMessage(kProbeMessage);
+        player.stop();
+    }
+    outputs.removeOne(probe.get());
+    QVERIFY2(probe->priorityUnderLock < 0, qPrintable(QString::number(probe->priorityUnderLock)));
 }
 
 void TestMidiPlay::constructionReportsTheDefaultTempo()

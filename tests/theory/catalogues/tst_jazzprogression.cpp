@@ -129,6 +129,9 @@ void TestJazzProgression::qualityTextOfSeedChords()
 
 void TestJazzProgression::loadsProgressionRows()
 {
+    // In place of the seed's backings.
+    QCOMPARE(m_seed.exec("DELETE FROM C_JAZCHOPRO_MIDI_CHORD"), QString());
+    QCOMPARE(m_seed.exec("DELETE FROM C_JAZCHOPRO_MIDI"), QString());
     TSqlQuery query(m_seed.database());
     QVERIFY(query.prepare(QStringLiteral("INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, "
                                          "MIDIFILE_BLOB, JAZCHOGROUP, MAJOR) VALUES (?, ?, ?, ?)")));

@@ -43,7 +43,7 @@ QString insertRecording(const SeedDatabase &seed, int modulationId, int fileId, 
 {
     TTaskResult result;
     TSqlQuery insert(seed.database());
-    if (!insert.prepare(result, QStringLiteral("INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, "
+    if (!insert.prepare(result, QStringLiteral("UPDATE OR INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, "
                                                "MIDIFILE_BLOB) VALUES (:id, :file, :blob)")))
         return result.message();
     insert.bindValue(QStringLiteral(":id"), modulationId);

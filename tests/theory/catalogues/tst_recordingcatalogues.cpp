@@ -113,6 +113,8 @@ void TestRecordingCatalogues::emptyTablesLoadEmptyCatalogues()
         QCOMPARE(styles.randomFile(style), nullptr);
     QCOMPARE(styles.styleName(0), QStringLiteral("Rock (ballad 12/8)"));
 
+    // The seed ships song-form extracts and jazz form recordings.
+    QCOMPARE(seed.exec("DELETE FROM C_SONG_FORM_MIDI"), QString());
     TSongFormData forms;
     QVERIFY(loadSongForms(forms, result, seed.database()));
     QCOMPARE(forms.rowCount, 0);
@@ -296,7 +298,9 @@ void TestRecordingCatalogues::songFormsGroupedByForm()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(execAll(seed, {songFormRow("b1", 1, false, 4), songFormRow("a1", 1, false, 3),
+    // In place of the extracts the seed ships.
+    QCOMPARE(execAll(seed, {"DELETE FROM C_SONG_FORM_MIDI",
+                            songFormRow("b1", 1, false, 4), songFormRow("a1", 1, false, 3),
                             songFormRow("j5", 5, true, 4), songFormRow("s5", 5, false, 4),
                             songFormRow("a0", 0, false, 4), songFormRow("0x", 3, false, 4)}),
              QString());

@@ -13,7 +13,6 @@
 #include "topics/chords/vchoimitopic.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -50,7 +49,8 @@ void clickRadio(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
 }
 
-// Cancels the range dialog once it shows; counts the times it did.
+// Ends the range dialog unaccepted once it shows; counts the times it
+// did.
 void cancelWhenShown(int *shown)
 {
     QTimer::singleShot(0, [shown] {
@@ -59,7 +59,7 @@ void cancelWhenShown(int *shown)
         if (!dialog)
             return;
         ++*shown;
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
 }
 

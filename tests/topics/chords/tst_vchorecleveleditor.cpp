@@ -15,7 +15,6 @@
 #include "topics/chords/vchorectopic.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,15 +53,15 @@ void clickRadio(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
 }
 
-// Cancels the starting-note dialog once it shows; records that it did.
+// Ends the starting-note dialog unaccepted once it shows; records that it
+// did.
 void cancelWhenShown(bool *shown)
 {
     QTimer::singleShot(0, [shown] {
         auto *dialog = qobject_cast<TfrmInputStartNote *>(QApplication::activeModalWidget());
         *shown = dialog != nullptr;
         if (dialog)
-            QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            dialog->reject();
     });
 }
 

@@ -12,7 +12,6 @@
 #include "widgets/tablewidget.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,15 +36,15 @@ QTableWidgetItem *cell(TSelectIntervalsGrid *grid, int row, int group)
     return grid->grid()->item(row, group);
 }
 
-// Cancels the starting-note dialog once it shows; records that it did.
+// Ends the starting-note dialog unaccepted once it shows; records that it
+// did.
 void cancelWhenShown(bool *shown)
 {
     QTimer::singleShot(0, [shown] {
         auto *dialog = qobject_cast<TfrmInputStartNote *>(QApplication::activeModalWidget());
         *shown = dialog != nullptr;
         if (dialog)
-            QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            dialog->reject();
     });
 }
 

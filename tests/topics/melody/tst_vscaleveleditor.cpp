@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,15 +43,15 @@ void clickButton(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
 }
 
-// Cancels the starting-note dialog once it shows; records that it did.
+// Ends the starting-note dialog unaccepted once it shows; records that it
+// did.
 void cancelWhenShown(bool *shown)
 {
     QTimer::singleShot(0, [shown] {
         auto *dialog = qobject_cast<TfrmInputStartNote *>(QApplication::activeModalWidget());
         *shown = dialog != nullptr;
         if (dialog)
-            QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            dialog->reject();
     });
 }
 

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -138,7 +137,7 @@ void TestVScaSinLevelEditor::rangeDialogChecksTheDirectionsChosen()
             return;
         checked = dialog->range();
         problem = dialog->validate();
-        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        dialog->reject();
     });
     QTest::mouseClick(child<QPushButton>("btnRangeStartNote"), Qt::LeftButton);
     QVERIFY(shown);

@@ -1,0 +1,493 @@
+// The courses page: its construction and mode texts, the course tree with
+// its filters and selection, the class list, and the page's help, language
+// and leave handling. The details panel is in admincoursespagedetails.cpp,
+// the forms it opens in admincoursespageforms.cpp.
+
+#include "admin/courses/admincoursespage.h"
+
+#include "admin/adminpagefactory.h"
+#include "core/base/applicationidentity.h"
+#include "core/base/numberhelpers.h"
+#include "core/formutilities.h"
+#include "data/courses/courselist.h"
+#include "data/session/appsession.h"
+#include "data/session/classlist.h"
+#include "data/session/ltitasklist.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/topiclist.h"
+#include "data/topics/topicmanager.h"
+#include "widgets/buttongroup.h"
+
+#include "ui_admincoursespage.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+
+namespace {
+
+// The wait before a refused change of course is undone, so that the tree
+// has finished its own handling of the click.
+constexpr int coursesPageReselectDelayMs = 10;
+
+// The three page keys make the same page, in their own mode.
+class TAdminCoursesPageFactory : public TAdminPageFactory
+{
+public:
+    using TAdminPageFactory::TAdminPageFactory;
+    TAdminPage *create(QObject *owner, QWidget *parent) override
+    {
+        return new TAdminCoursesPage(adminKey, owner, parent);
+    }
+};
+
+class TAdminCoursesPageADMIN_COURSE_FULL : public TAdminCoursesPageFactory
+{
+public:
+    TAdminCoursesPageADMIN_COURSE_FULL()
+        : TAdminCoursesPageFactory(TAdminCoursesPage::FullMode,
+                                   QStringLiteral("courses - internal"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Courses\nInternal"))
+    {
+    }
+};
+
+class TAdminCoursesPageADMIN_COURSE_COURSE : public TAdminCoursesPageFactory
+{
+public:
+    TAdminCoursesPageADMIN_COURSE_COURSE()
+        : TAdminCoursesPageFactory(TAdminCoursesPage::CoursesMode, QStringLiteral("courses"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Courses"))
+    {
+    }
+};
+
+class TAdminCoursesPageADMIN_COURSE_TEST : public TAdminCoursesPageFactory
+{
+public:
+    TAdminCoursesPageADMIN_COURSE_TEST()
+        : TAdminCoursesPageFactory(TAdminCoursesPage::TestsMode, QStringLiteral("tests"),
+                                   QT_TRANSLATE_NOOP("TAdminPage", "Tests"))
+    {
+    }
+};
+
+const TAdminCoursesPageADMIN_COURSE_FULL coursesPageFullFactory;
+const TAdminCoursesPageADMIN_COURSE_COURSE coursesPageCourseFactory;
+const TAdminCoursesPageADMIN_COURSE_TEST coursesPageTestFactory;
+
+} // namespace
+
+TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *parent)
+    : TAdminPage(adminKey, owner, parent), ui(new Ui::TAdminCoursesPage)
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    fullEditing = settings->appNum() == TApplicationIdentity::allTopicsApplication;
+    classesMenu = new QMenu(this);
+    courseMenu = new QMenu(this);
+    filterGroup = new TButtonGroup(this);
+    typeGroup = new TButtonGroup(this);
+    platformGroup = new TButtonGroup(this);
+
+    ui->setupUi(this);
+    retranslateLtiTexts();
+    ltiCourseNum = 0;
+    ltiTask = nullptr;
+
+    ui->courseList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->classList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->courseDetailsContents->installEventFilter(this);
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("fusion"))) {
+        // The scroll bar does not own the style it is given.
+        fusion->setParent(ui->courseDetails->verticalScrollBar());
+        ui->courseDetails->verticalScrollBar()->setStyle(fusion);
+    }
+
+    optionBoxes = {ui->courseAllowResume,     ui->testAllowTempoChange,
+                   ui->courseFeedback,        ui->courseResultsShowEnd,
+                   ui->courseResultsUserView, ui->entriesUserView};
+    filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
+    filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
+    filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);
+    typeGroup->addButton(ui->rbTypeCourse, TCourse::CourseType);
+    typeGroup->addButton(ui->rbTypeTest, TCourse::TestType);
+    typeGroup->addButton(ui->rbTypeLessons, TCourse::LessonsType);
+    platformGroup->addButton(ui->platformDesktop, 0);
+    platformGroup->addButton(ui->platformBrowser, 1);
+
+    connect(ui->courseName, &TLineEdit::textEditedDelayed, this,
+            &TAdminCoursesPage::nameGroupEditingTimeout);
+    connect(ui->groupName, &TLineEdit::textEditedDelayed, this,
+            &TAdminCoursesPage::nameGroupEditingTimeout);
+    for (QCheckBox *box : qAsConst(optionBoxes))
+        connect(box, &QCheckBox::stateChanged, this, &TAdminCoursesPage::checkbox_stateChanged);
+    // Only a row's check mark toggles a class, so that selecting a row to
+    // read it changes nothing.
+    ui->classList->setToggleOnClick(false);
+    connect(ui->actionSelectAllClasses, &QAction::triggered, ui->classList,
+            &TListWidget::checkAll);
+    connect(ui->actionSelectNoClasses, &QAction::triggered, ui->classList,
+            &TListWidget::uncheckAll);
+    connect(typeGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseTypeClicked);
+    for (QAbstractButton *radio : {static_cast<QAbstractButton *>(
+                                       ui->rbScoreDisplayQuestionDetailedFull),
+                                   static_cast<QAbstractButton *>(
+                                       ui->rbScoreDisplayQuestionQtyDetailedFull),
+                                   static_cast<QAbstractButton *>(ui->rbScoreDisplayNone)})
+        connect(radio, &QAbstractButton::clicked, this, &TAdminCoursesPage::scoreDisplayClicked);
+    connect(filterGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseFilterClicked);
+    for (QAction *action : {ui->actionShowKorvelCourses, ui->actionShowCustomCourses,
+                            ui->actionShowAllCountries})
+        connect(action, &QAction::triggered, this, &TAdminCoursesPage::courseFilterClicked);
+    filterGroup->setExclusive(false);
+
+    applyModeTexts(adminKey);
+
+    // What the page shows of a learning-platform launch; the combo reaches
+    // the record only where the launch's controls enable it.
+    ui->groupLtiResultAttemptType->hide();
+    ui->comboLtiResultAttemptType->setEnabled(false);
+    const bool attemptLimits =
+        !settings->ltiLaunched() || settings->ltiLaunchInfo().attemptLimits();
+    ui->labelAttemptsLti->setVisible(!attemptLimits);
+    if (!attemptLimits) {
+        ui->courseNumAttempts->hide();
+        ui->labelAttemptsMax->hide();
+        ui->labelAttemptsHelp->hide();
+    }
+
+    TAppSession *appSession = session();
+    ui->comboApplication->setItems(appSession->applicationChoices(), 0, 0);
+    ui->comboLessonTopic->setItems(topicIntTextList(appSession->topicManager()->topics(), false),
+                                   0, 0);
+    const int nameLength = TCourse::nameMaxLength(appSession->database());
+    if (nameLength > 0) {
+        ui->courseName->setMaxLength(nameLength);
+        ui->groupName->setMaxLength(nameLength);
+    }
+
+    addButtonImages(this);
+    connect(appSession, &TAppSession::classesReloaded, this,
+            &TAdminCoursesPage::refreshClassList);
+    connect(appSession, &TAppSession::classRenamed, this, &TAdminCoursesPage::classRenamed);
+    connect(appSession, &TAppSession::coursesReloaded, this,
+            &TAdminCoursesPage::refreshCourseList);
+
+    if (!appSession->reloadClasses(false)) {
+        showError(tr("We couldn't read class details."), appSession->result(), false);
+        return;
+    }
+    refreshClassList();
+    busy = false;
+    if (!appSession->reloadCourses(false))
+        showError(tr("We couldn't read course details."), appSession->result(), false);
+}
+
+TAdminCoursesPage::~TAdminCoursesPage() = default;
+
+TAppSession *TAdminCoursesPage::session() const
+{
+    return qobject_cast<TAppSession *>(owner());
+}
+
+TCourse *TAdminCoursesPage::currentCourse() const
+{
+    return session()->courses()->findCourse(currentNum);
+}
+
+void TAdminCoursesPage::applyModeTexts(int adminKey)
+{
+    for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
+        box->setChecked(false);
+    ui->actionShowKorvelCourses->setChecked(true);
+    ui->actionShowCustomCourses->setChecked(true);
+    ui->actionShowAllCountries->setChecked(false);
+    ui->comboApplication->setEnabled(false);
+    ui->comboApplication->hide();
+    ui->labelApplication->hide();
+    setModeTexts();
+    const bool rowsOfTests = adminKey == TestsMode;
+    switch (adminKey) {
+    case FullMode:
+        ui->courseFilterType->show();
+        for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
+            box->setChecked(true);
+        ui->comboApplication->setEnabled(true);
+        ui->comboApplication->show();
+        ui->labelApplication->show();
+        break;
+    case CoursesMode:
+        ui->courseFilterType->hide();
+        ui->cbFilterCourse->setChecked(true);
+        ui->labelCourseType->hide();
+        ui->groupCourseType->hide();
+        break;
+    default:
+        ui->courseFilterType->hide();
+        ui->cbFilterTest->setChecked(true);
+        ui->labelCourseType->hide();
+        ui->groupCourseType->hide();
+        break;
+    }
+    for (QWidget *row : {static_cast<QWidget *>(ui->labelTimeLimit),
+                         static_cast<QWidget *>(ui->groupTimeLimit),
+                         static_cast<QWidget *>(ui->labelTimeslots),
+                         static_cast<QWidget *>(ui->groupTimeslots)})
+        row->setVisible(rowsOfTests);
+    buildMenus();
+}
+
+void TAdminCoursesPage::setModeTexts()
+{
+    switch (adminKey()) {
+    case FullMode:
+        setWindowTitle(tr("Course Editor"));
+        break;
+    case CoursesMode:
+        setWindowTitle(tr("Course Administration"));
+        break;
+    default:
+        setWindowTitle(tr("Test Administration"));
+        break;
+    }
+    if (!isTestMode()) {
+        ui->btnSettingsCourse->setToolTip(tr("Course Settings"));
+        ui->btnMiscCourseMenu->setToolTip(tr("Open Course Menu"));
+        ui->labelCourseDetails->setText(tr("Course Details"));
+        ui->labelCourseList->setText(tr("Courses"));
+        ui->labelCourseType->setText(tr("Course type:"));
+        return;
+    }
+    ui->btnSettingsCourse->setToolTip(tr("Test Settings"));
+    ui->btnMiscCourseMenu->setToolTip(tr("Open Test Menu"));
+    ui->labelCourseDetails->setText(tr("Test Details"));
+    ui->labelCourseList->setText(tr("Tests"));
+    ui->labelCourseType->setText(tr("Test type"));
+    ui->actionShowKorvelCourses->setText(tr("Show included tests"));
+    ui->actionShowCustomCourses->setText(tr("Show custom tests"));
+    ui->actionShowAllCountries->setText(tr("Show tests from all countries"));
+}
+
+void TAdminCoursesPage::buildMenus()
+{
+    courseMenu->clear();
+    courseMenu->addAction(ui->actionShowKorvelCourses);
+    courseMenu->addAction(ui->actionShowCustomCourses);
+    courseMenu->addAction(ui->actionShowAllCountries);
+    ui->btnMiscCourseMenu->setMenu(courseMenu);
+    ui->btnMiscCourseMenu->setPopupMode(QToolButton::InstantPopup);
+    classesMenu->clear();
+    classesMenu->addAction(ui->actionSelectAllClasses);
+    classesMenu->addAction(ui->actionSelectNoClasses);
+    ui->btnMiscCourseClassesMenu->setMenu(classesMenu);
+    ui->btnMiscCourseClassesMenu->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TAdminCoursesPage::retranslateLtiTexts()
+{
+    ltiSuffix = QStringLiteral(" (") + tr("ATTACHED") + QLatin1Char(')');
+    ui->comboLtiResultAttemptType->setItems(TIntTextList{{0, tr("Last completed attempt")},
+                                                         {4, tr("Best completed attempt")},
+                                                         {5, tr("Worst completed attempt")},
+                                                         {2, tr("Combined completed attempts")}},
+                                            0, 0);
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const QString title =
+        settings->ltiLaunched() ? settings->ltiLaunchInfo().resourceLinkTitle() : QString();
+    ui->labelLtiResultAttemptType->setText(
+        title.isEmpty() ? tr("Result for task comes from:")
+                        : tr("Result for task \"%1\" comes from:").arg(title));
+}
+
+void TAdminCoursesPage::findLtiCourse()
+{
+    ltiCourseNum = 0;
+    ltiTask = nullptr;
+    const TProgramSettings *settings = TProgramSettings::instance();
+    if (!settings->ltiLaunched())
+        return;
+    const TLtiLaunchInfo &launch = settings->ltiLaunchInfo();
+    if (!launch.isValid() || launch.resourceGlobal())
+        return;
+    ltiTask = TLtiTaskList::instance().findByResourceLinkId(launch.resourceLinkId());
+    if (!ltiTask)
+        return;
+    if (ltiTask->kind() == TLtiTask::CourseKind)
+        ltiCourseNum = ltiTask->COURSE_NUM;
+    else if (ltiTask->kind() == TLtiTask::TestKind)
+        ltiCourseNum = ltiTask->TEST_NUM;
+}
+
+void TAdminCoursesPage::refreshCourseList()
+{
+    if (reselectNum == 0)
+        reselectNum = currentNum;
+    busy = true;
+    findLtiCourse();
+
+    TAppSession *appSession = session();
+    TCourseFilter filter(appSession->countryCode());
+    filter.includeCourses = ui->cbFilterCourse->isChecked();
+    filter.includeTests = ui->cbFilterTest->isChecked();
+    filter.includeLessons = ui->cbFilterLessons->isChecked();
+    filter.origin = originFilter;
+    filter.ignoreCountries =
+        ui->actionShowAllCountries->isEnabled() && ui->actionShowAllCountries->isChecked();
+    filter.hideHiddenForApp();
+
+    TTreeWidget *tree = ui->courseList;
+    tree->deleteChildren(nullptr, 0);
+    QTreeWidgetItem *groupItem = nullptr;
+    QString groupName;
+    bool groupOwn = false;
+    QTreeWidgetItem *select = nullptr;
+    for (const TCourse *course : *appSession->courses()) {
+        if (!course->matchesFilter(filter) || course->missingTranslation)
+            continue;
+        const bool own = !isBuiltInNumber(course->COURSE_NUM);
+        QTreeWidgetItem *item = nullptr;
+        if (!course->GROUP_NAME.isEmpty()) {
+            // Built-in and own courses of one group name stand apart.
+            if (!groupItem || course->GROUP_NAME != groupName || own != groupOwn) {
+                groupItem = tree->setChildItem(nullptr, -1, course->GROUP_NAME, 0, 0);
+                groupName = course->GROUP_NAME;
+                groupOwn = own;
+            }
+            item = tree->setChildItem(groupItem, -1, course->nameWithoutGroup(),
+                                      course->COURSE_NUM, 0);
+        } else {
+            item = tree->setChildItem(nullptr, -1, course->COURSE_NAME, course->COURSE_NUM, 0);
+        }
+        if (course->COURSE_NUM == ltiCourseNum) {
+            tree->setItemText(item, 0, item->text(0) + ltiSuffix);
+            item->setData(0, Qt::ForegroundRole, QColor(Qt::red));
+        }
+        if (!select || course->COURSE_NUM == reselectNum)
+            select = item;
+    }
+    if (select && select->parent())
+        select->parent()->setExpanded(true);
+
+    busy = false;
+    currentNum = 0;
+    reselectNum = 0;
+    if (select == tree->currentItem())
+        showCourseDetails();
+    else
+        tree->setCurrentItem(select);
+}
+
+void TAdminCoursesPage::readSelection()
+{
+    const QList<int> values = ui->courseList->selectedValues(0);
+    const int cur = TTreeWidget::valueOfItem(ui->courseList->currentItem(), 0, 0);
+    if (cur <= 0 || values.isEmpty() || values.contains(cur))
+        selectedNums = values;
+    else
+        selectedNums = {cur};
+    currentNum = cur;
+}
+
+void TAdminCoursesPage::on_courseList_itemSelectionChanged()
+{
+    if (busy)
+        return;
+    if (!ui->courseList->currentItem() || saveBeforeLeaving()) {
+        showCourseDetails();
+        return;
+    }
+    busy = true;
+    QTimer::singleShot(coursesPageReselectDelayMs, this, &TAdminCoursesPage::reselectCourse);
+}
+
+void TAdminCoursesPage::reselectCourse()
+{
+    TTreeWidget *tree = ui->courseList;
+    tree->selectionModel()->reset();
+    QTreeWidgetItem *item = tree->findItem(currentNum, 0);
+    if (item == tree->currentItem())
+        showCourseDetails();
+    else
+        tree->setCurrentItem(item);
+    busy = false;
+    tree->clearHover();
+}
+
+void TAdminCoursesPage::courseFilterClicked()
+{
+    if (filterBusy)
+        return;
+    filterBusy = true;
+    if (saveBeforeLeaving()) {
+        if (!ui->actionShowCustomCourses->isChecked()) {
+            ui->actionShowKorvelCourses->setChecked(true);
+            originFilter = TCourseFilter::BuiltInOnly;
+            ui->actionShowAllCountries->setEnabled(true);
+        } else if (ui->actionShowKorvelCourses->isChecked()) {
+            originFilter = TCourseFilter::AnyOrigin;
+            ui->actionShowAllCountries->setEnabled(true);
+        } else {
+            originFilter = TCourseFilter::OwnOnly;
+            ui->actionShowAllCountries->setEnabled(false);
+        }
+        saveAndReloadCourses(0);
+    } else {
+        ui->actionShowKorvelCourses->setChecked(originFilter != TCourseFilter::OwnOnly);
+        ui->actionShowCustomCourses->setChecked(originFilter != TCourseFilter::BuiltInOnly);
+        ui->actionShowAllCountries->setEnabled(originFilter != TCourseFilter::OwnOnly);
+    }
+    filterBusy = false;
+}
+
+void TAdminCoursesPage::refreshClassList()
+{
+    ui->classList->setItems(session()->classes()->classChoices(true), 0, 0, true);
+    if (const TCourse *course = currentCourse())
+        ui->classList->checkValues(course->classNums);
+}
+
+void TAdminCoursesPage::classRenamed(int classNum, const QString &name)
+{
+    ui->classList->setValueText(classNum, name);
+}
+
+bool TAdminCoursesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->courseDetailsContents && event->type() == QEvent::Resize) {
+        // Wide enough that the panel never needs a horizontal scroll bar.
+        const int width = ui->courseDetailsContents->minimumSizeHint().width()
+            + ui->courseDetails->verticalScrollBar()->width()
+            + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        ui->courseDetails->setMinimumWidth(width);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString TAdminCoursesPage::helpPath() const
+{
+    switch (adminKey()) {
+    case CoursesMode:
+        return QStringLiteral("/main/courses.html");
+    case TestsMode:
+        return QStringLiteral("/main/tests.html");
+    default:
+        return QString();
+    }
+}
+
+void TAdminCoursesPage::retranslate()
+{
+    ui->retranslateUi(this);
+    retranslateLtiTexts();
+    setModeTexts();
+    refreshClassList();
+    refreshCourseList();
+}
+
+bool TAdminCoursesPage::saveBeforeLeaving()
+{
+    return storeCourseDetails(true);
+}

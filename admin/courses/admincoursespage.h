@@ -1,0 +1,115 @@
+#ifndef ADMIN_COURSES_ADMINCOURSESPAGE_H
+#define ADMIN_COURSES_ADMINCOURSESPAGE_H
+
+#include "admin/adminpage.h"
+#include "data/courses/course.h"
+#include "data/courses/coursefilter.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QMenu;
+class TAppSession;
+class TButtonGroup;
+class TLtiTask;
+
+namespace Ui {
+class TAdminCoursesPage;
+}
+
+// The page on which teachers list, select and edit courses, tests and
+// lesson sets and choose the classes that may use each of them. One class
+// serves three page keys: the internal course editor (22) lists every kind,
+// the courses page (23) the courses and the tests page (24) the tests, with
+// the test texts. The tree holds only course numbers; every display reads
+// the course from the session's list, whose records the page edits in place
+// and saves, every dirty one in one transaction, when the user leaves the
+// course.
+class TAdminCoursesPage : public TAdminPage
+{
+    Q_OBJECT
+
+public:
+    enum Mode { FullMode = 22, CoursesMode = 23, TestsMode = 24 };
+
+    // owner is the application session; adminKey one of the three modes.
+    TAdminCoursesPage(int adminKey, QObject *owner, QWidget *parent);
+    ~TAdminCoursesPage() override;
+
+    QString helpPath() const override;
+    void retranslate() override;
+    bool saveBeforeLeaving() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void refreshClassList();
+    void classRenamed(int classNum, const QString &name);
+    void refreshCourseList();
+    void on_courseList_itemSelectionChanged();
+    void nameGroupEditingTimeout();
+    void checkbox_stateChanged(int state);
+    void scoreDisplayClicked();
+    void courseTypeClicked();
+    void courseFilterClicked();
+    void reselectCourse();
+    void on_btnTimeLimit_clicked();
+    void on_btnTimeslots_clicked();
+    void on_btnSettingsCourse_clicked();
+    void on_courseNumAttempts_valueChanged(int value);
+
+private:
+    TAppSession *session() const;
+    // The course numbered currentNum in the session's list, or null.
+    TCourse *currentCourse() const;
+    bool isTestMode() const { return adminKey() == TestsMode; }
+
+    // The details panel.
+    void showCourseDetails();
+    void applyDetailsEnabling(TCourse *course, bool &hasResults);
+    bool storeCourseDetails(bool validate);
+    bool saveCourseDetails();
+    void saveAndReloadCourses(int courseNum);
+    void updateEntriesSummary();
+    void updateTimeLimitSummary(const TCourse *course);
+    void updateTimeslotSummary();
+    // The score display of the radios: 1, 2 or 3; 2 when none is checked.
+    int checkedScoreDisplay() const;
+    void showScoreDisplay(int scoreDisplay, bool mixed);
+    // Asks whether the course has stored results; a failed question is
+    // said and counts as results.
+    bool courseHasResults(TCourse *course);
+
+    // The tree and the page.
+    void readSelection();
+    void findLtiCourse();
+    void applyModeTexts(int adminKey);
+    void setModeTexts();
+    void retranslateLtiTexts();
+    void buildMenus();
+
+    TCourse blankCourse;
+    QMenu *classesMenu = nullptr;
+    QList<QCheckBox *> optionBoxes;
+    TButtonGroup *filterGroup = nullptr;
+    TButtonGroup *typeGroup = nullptr;
+    QString ltiSuffix;
+    int ltiCourseNum = 0;
+    TLtiTask *ltiTask = nullptr;
+    bool filterBusy = false;
+    int originFilter = TCourseFilter::AnyOrigin;
+    QMenu *courseMenu = nullptr;
+    bool nameEditBusy = false;
+    TButtonGroup *platformGroup = nullptr;
+    int reselectNum = 0;
+    QList<int> selectedNums;
+    int currentNum = 0;
+    bool busy = true;
+    bool fullEditing = false;
+    std::unique_ptr<Ui::TAdminCoursesPage> ui;
+};
+
+#endif // ADMIN_COURSES_ADMINCOURSESPAGE_H

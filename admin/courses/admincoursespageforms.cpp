@@ -1,0 +1,88 @@
+// The forms the courses page opens for the current course: the time
+// limits, the timeslots and the course's own drill options. Each edits the
+// records in memory; the entries' limits are saved at once, the course's
+// own values with its next save.
+
+#include "admin/courses/admincoursespage.h"
+
+#include "admin/courses/coursesyllabusoptions.h"
+#include "admin/courses/coursetimelimiteditor.h"
+#include "admin/courses/coursetimesloteditor.h"
+#include "core/base/taskresult.h"
+#include "data/courses/courseentrylist.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/appsession.h"
+
+#include <algorithm>
+
+void TAdminCoursesPage::on_btnTimeLimit_clicked()
+{
+    if (!saveBeforeLeaving())
+        return;
+    TCourse *course = currentCourse();
+    if (!course)
+        return;
+    QSqlDatabase &database = session()->database();
+    TCourseEntryList entries;
+    TTaskResult result;
+    {
+        TSqlQuery query(database);
+        if (!entries.read(result, query, course->COURSE_NUM, course->translateTexts())) {
+            showError(tr("We couldn't read entry details."), result, false);
+            return;
+        }
+    }
+    auto *editor = new TCourseTimeLimitEditor(session(), this);
+    editor->load(course, &entries);
+    editor->exec();
+    editor->store(course);
+    editor->deleteLater();
+
+    const bool entriesDirty =
+        std::any_of(entries.begin(), entries.end(),
+                    [](const TCourseEntry *entry) { return entry->isDirty(); });
+    if (entriesDirty) {
+        TDbTransaction transaction(database);
+        TSqlQuery query(database);
+        if (!entries.save(result, query)) {
+            showError(tr("We couldn't save entry details."), result, false);
+            return;
+        }
+        if (!transaction.commit(result)) {
+            showError(tr("We couldn't commit entry details."), result, false);
+            return;
+        }
+    }
+    updateTimeLimitSummary(course);
+}
+
+void TAdminCoursesPage::on_btnTimeslots_clicked()
+{
+    if (!saveBeforeLeaving())
+        return;
+    saveCourseDetails();
+    TCourse *course = currentCourse();
+    if (!course)
+        return;
+    auto *editor = new TCourseTimeslotEditor(this);
+    editor->load(course);
+    editor->exec();
+    editor->store(course);
+    updateTimeslotSummary();
+    editor->deleteLater();
+}
+
+void TAdminCoursesPage::on_btnSettingsCourse_clicked()
+{
+    if (!saveBeforeLeaving())
+        return;
+    TCourse *course = currentCourse();
+    if (!course)
+        return;
+    auto *form = new TCourseSyllabusOptions(this);
+    form->loadCourse(course);
+    if (form->exec() == QDialog::Accepted)
+        form->storeCourse(course);
+    form->deleteLater();
+}

@@ -1,0 +1,151 @@
+#include "student/userimportoptionsform.h"
+
+#include "core/base/csvline.h"
+#include "core/helpsystem.h"
+#include "data/session/userimport.h"
+#include "data/settings/programsettings.h"
+
+#include "ui_userimportoptionsform.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace {
+
+const QString importOptionsHelpPage = QStringLiteral("general/user_import.html");
+// The classes combo refills with no value of its own below any class.
+constexpr int importOptionsNoClass = 0;
+constexpr int importOptionsMinimumColumnWidth = 100;
+// A labelled column is at least as wide as its label and this much more.
+constexpr int importOptionsLabelMargin = 10;
+
+} // namespace
+
+TUserImportOptionsForm::TUserImportOptionsForm(QWidget *parent)
+    : TKorvelForm(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+                              | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      ui(new Ui::UserImportOptionsForm)
+{
+    ui->setupUi(this);
+    ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
+    setWindowTitle(QStringLiteral(" "));
+    ui->gbInstruments->hide();
+}
+
+TUserImportOptionsForm::~TUserImportOptionsForm() = default;
+
+bool TUserImportOptionsForm::run(TUserImport &import, QWidget *parent)
+{
+    auto *dialog = new TUserImportOptionsForm(parent);
+    dialog->loadImport(import);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (accepted)
+        dialog->storeImport(import);
+    dialog->deleteLater();
+    return accepted;
+}
+
+void TUserImportOptionsForm::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void TUserImportOptionsForm::on_btnImport_clicked()
+{
+    accept();
+}
+
+void TUserImportOptionsForm::on_btnHelp_clicked()
+{
+    THelpSystem::instance()->showPage(importOptionsHelpPage);
+}
+
+void TUserImportOptionsForm::loadImport(TUserImport &import)
+{
+    ui->mustChangePassword->setChecked(import.mustChangePassword);
+    ui->useInstrumentForDrills->setChecked(import.useInstrumentForDrills);
+
+    const QString headerError = import.parseHeader();
+    ui->btnImport->setEnabled(headerError.isEmpty());
+    if (headerError.isEmpty()) {
+        ui->lblWarning->hide();
+    } else {
+        ui->lblWarning->setText(
+            QStringLiteral("<html><body><font color=\"red\">%1</font></body></html>")
+                .arg(headerError.toHtmlEscaped()));
+        ui->lblWarning->show();
+    }
+    ui->classes->setItems(import.knownClasses, import.defaultClass, importOptionsNoClass);
+    showPrograms(import);
+    fillPreview(import, headerError.isEmpty());
+}
+
+void TUserImportOptionsForm::showPrograms(const TUserImport &import)
+{
+    const bool cloud = TProgramSettings::instance()->cloudMode();
+    const bool thisColumn = import.columns.contains(TUserImport::ThisApplication);
+    const bool siblingColumn = import.columns.contains(TUserImport::SiblingApplication);
+    const bool shown = cloud && !(thisColumn && siblingColumn);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->lblAllowedPrograms),
+          static_cast<QWidget *>(ui->lblInstructionsAllowedPrograms),
+          static_cast<QWidget *>(ui->groupAllowedPrograms), static_cast<QWidget *>(ui->velmora),
+          static_cast<QWidget *>(ui->dravenix)})
+        widget->setVisible(shown);
+    if (!shown)
+        return;
+    // A program the file names for every line is the file's, not an option.
+    ui->velmora->setEnabled(!thisColumn);
+    ui->velmora->setChecked(thisColumn || import.defaultVelmora);
+    ui->dravenix->setEnabled(!siblingColumn);
+    ui->dravenix->setChecked(siblingColumn || import.defaultDravenix);
+}
+
+void TUserImportOptionsForm::fillPreview(const TUserImport &import, bool headerAccepted)
+{
+    const QStringList labels = import.headerLabels();
+    // A refused header line is shown as data, so that the teacher sees it.
+    QList<QStringList> rows;
+    int columns = labels.count();
+    for (int i = headerAccepted ? 1 : 0; i < import.lines.count(); ++i) {
+        rows << splitCsvLine(import.lines.at(i));
+        columns = std::max(columns, int(rows.last().count()));
+    }
+
+    QTableWidget *preview = ui->preview;
+    preview->clear();
+    preview->setRowCount(rows.count());
+    preview->setColumnCount(columns);
+    preview->setHorizontalHeaderLabels(labels);
+    for (int row = 0; row < rows.count(); ++row) {
+        const QStringList &fields = rows.at(row);
+        for (int column = 0; column < fields.count(); ++column)
+            preview->setItem(row, column, new QTableWidgetItem(fields.at(column)));
+    }
+
+    QHeaderView *header = preview->horizontalHeader();
+    header->setMinimumSectionSize(importOptionsMinimumColumnWidth);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    preview->resizeColumnsToContents();
+    const QFontMetrics metrics(preview->font());
+    for (int column = 0; column < labels.count(); ++column) {
+        const int labelWidth =
+            metrics.horizontalAdvance(labels.at(column)) + importOptionsLabelMargin;
+        if (preview->columnWidth(column) < labelWidth)
+            preview->setColumnWidth(column, labelWidth);
+    }
+}
+
+void TUserImportOptionsForm::storeImport(TUserImport &import) const
+{
+    if (ui->classes->currentIndex() >= 0)
+        import.defaultClass = ui->classes->currentValue(import.defaultClass);
+    if (TProgramSettings::instance()->cloudMode()) {
+        import.defaultVelmora = ui->velmora->isChecked();
+        import.defaultDravenix = ui->dravenix->isChecked();
+    }
+    import.useInstrumentForDrills = ui->useInstrumentForDrills->isChecked();
+    import.mustChangePassword = ui->mustChangePassword->isChecked();
+}

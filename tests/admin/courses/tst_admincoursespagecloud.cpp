@@ -1,0 +1,250 @@
+// The tests page in cloud mode: the session's main connection runs over
+// loopback HTTP to the velmora-cloud program. A teacher makes a test and
+// gives it its details, a time limit, a timeslot open today and one class
+// with real clicks and keys; the student of that class then finds it among
+// the priority tests of the Home page, and the student's own connection may
+// write no test or timeslot.
+
+#include "admin/adminpagefactory.h"
+#include "admin/courses/admincoursespage.h"
+#include "core/base/taskresult.h"
+#include "data/courses/course.h"
+#include "data/courses/courselist.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/session/appsession.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/topicmanager.h"
+#include "student/pages/mainpagestudenthome.h"
+#include "support/cloudschoolfile.h"
+#include "support/cloudserviceprocess.h"
+#include "support/messageboxrecorder.h"
+#include "support/personinput.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+#include "widgets/checkboxlist.h"
+#include "widgets/combobox.h"
+#include "widgets/textedit.h"
+#include "widgets/treewidget.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString school = QStringLiteral("TESTS");
+const QString teacherLogin = QStringLiteral("tess");
+const QString studentLogin = QStringLiteral("anna");
+const QString password = QStringLiteral("Lute+Strings7");
+constexpr int application = 1;
+constexpr int testsKey = 24;
+constexpr int homeKey = 60;
+constexpr int studentClass = 1;
+constexpr int otherClass = 2;
+constexpr int limitMinutes = 30;
+constexpr int modalWaitMs = 30000;
+
+} // namespace
+
+class TestAdminCoursesPageCloud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void teacherMakesATestTheStudentSees();
+    void studentWritesNoTest();
+
+private:
+    // The session's main connection as a login in cloud mode makes it.
+    void connectAs(const QString &login);
+    void disconnect();
+    int userNum(TAppSession &session, const QString &login) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    int m_testNum = 0;
+};
+
+void TestAdminCoursesPageCloud::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    TProgramSettings::instance()->setApplication(application);
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
+    QVERIFY(m_service.addUser(school, studentLogin, TUser::Student, password));
+    const CloudSchoolFile file(school);
+    QCOMPARE(file.exec({QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
+                                       "CLASS_NAME) VALUES (%1, 15, 'Second class')")
+                            .arg(otherClass),
+                        QStringLiteral("UPDATE G_USER SET CLASS_NUM = %1 WHERE UPPER(LOGIN_NAME) "
+                                       "= 'ANNA'")
+                            .arg(studentClass)}),
+             QString());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+}
+
+void TestAdminCoursesPageCloud::cleanupTestCase()
+{
+    disconnect();
+    if (m_service.isRunning())
+        QVERIFY(m_service.stop());
+}
+
+void TestAdminCoursesPageCloud::connectAs(const QString &login)
+{
+    disconnect();
+    QSqlDatabase database;
+    const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
+    TDatabase::addCloudConnection(database, mainConnectionName, school, login, password,
+                                  application, false, address);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+}
+
+void TestAdminCoursesPageCloud::disconnect()
+{
+    if (!QSqlDatabase::contains(mainConnectionName))
+        return;
+    QSqlDatabase::database(mainConnectionName, false).close();
+    QSqlDatabase::removeDatabase(mainConnectionName);
+}
+
+int TestAdminCoursesPageCloud::userNum(TAppSession &session, const QString &login) const
+{
+    QSqlQuery users(session.database());
+    if (!users.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE UPPER(LOGIN_NAME) = '%1'")
+                        .arg(login.toUpper()))
+        || !users.next())
+        return 0;
+    return users.value(0).toInt();
+}
+
+void TestAdminCoursesPageCloud::teacherMakesATestTheStudentSees()
+{
+    connectAs(teacherLogin);
+    TMessageBoxRecorder boxes;
+    {
+        TAppSession session(true);
+        session.resetDatabases();
+        QVERIFY(session.isCloud());
+        TUser teacher;
+        teacher.USER_NUM = userNum(session, teacherLogin);
+        teacher.USER_ACCESS = TUser::Teacher;
+        QVERIFY(teacher.USER_NUM > 0);
+        session.setCurrentUser(teacher, false, false);
+        QVERIFY(session.reloadClasses(true));
+        QVERIFY(session.reloadCourses(true));
+        QVERIFY2(session.createCourse(TCourse::TestType, QStringLiteral("Ear test"), m_testNum),
+                 qPrintable(session.result().fullText()));
+
+        std::unique_ptr<TAdminCoursesPage> page(qobject_cast<TAdminCoursesPage *>(
+            TAdminPageFactory::find(testsKey)->create(&session, nullptr)));
+        QVERIFY(page);
+        page->resize(1300, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QTreeWidgetItem *item = tree->findItem(m_testNum, 0);
+        QVERIFY(item);
+        clickTreeItem(tree, item);
+        QCOMPARE(tree->currentItem(), item);
+
+        auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
+        QTest::mouseClick(description->viewport(), Qt::LeftButton);
+        QTest::keyClicks(description->viewport(), QStringLiteral("Intervals and chords"));
+        // Only the student's class keeps the test.
+        auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
+        for (int row = 0; row < classes->count(); ++row) {
+            if (TListWidget::itemValue(classes->item(row), 0) != studentClass
+                && classes->item(row)->checkState() == Qt::Checked)
+                clickListRowCheckMark(classes, row);
+        }
+
+        onModalWindow(QStringLiteral("CourseTimeLimitEditor"), [](QWidget *form) {
+            QVERIFY(chooseComboValue(form->findChild<TComboBox *>(QStringLiteral("timeLimitWhole")),
+                                     limitMinutes));
+        }, modalWaitMs);
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnTimeLimit")),
+                          Qt::LeftButton);
+        onModalWindow(QStringLiteral("CourseTimeslotEditor"), [](QWidget *form) {
+            QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("btnInsertTimeslot")),
+                              Qt::LeftButton);
+            clickIndicator(form->findChild<QRadioButton *>(QStringLiteral("timeAny")));
+        }, modalWaitMs);
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnTimeslots")),
+                          Qt::LeftButton);
+        QVERIFY(page->saveBeforeLeaving());
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // What the service keeps, read back over the teacher's connection.
+    QSqlQuery rows(QSqlDatabase::database(mainConnectionName));
+    QVERIFY(rows.exec(QStringLiteral("SELECT COURSE_DESC, TIME_LIMIT, (SELECT COUNT(*) FROM "
+                                     "G_COURSE_TIMESLOT t WHERE t.COURSE_NUM = c.COURSE_NUM), "
+                                     "(SELECT LIST(CLASS_NUM) FROM G_COURSE_CLASS k WHERE "
+                                     "k.COURSE_NUM = c.COURSE_NUM) FROM G_COURSE c WHERE "
+                                     "c.COURSE_NUM = %1")
+                          .arg(m_testNum)));
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(0).toString(), QStringLiteral("Intervals and chords"));
+    QCOMPARE(rows.value(1).toInt(), limitMinutes * 60);
+    QCOMPARE(rows.value(2).toInt(), 1);
+    QCOMPARE(rows.value(3).toString(), QString::number(studentClass));
+    // A test the Home page lists has an entry; entries are the entries
+    // page's, so this one is written as a teacher may write it.
+    QVERIFY2(rows.exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                      "ENTRY_TYPE, ENTRY_TITLE) VALUES (%1, 1, 3, 'Listen')")
+                           .arg(m_testNum)),
+             qPrintable(rows.lastError().text()));
+    rows.finish();
+
+    connectAs(studentLogin);
+    TAppSession session(true);
+    session.resetDatabases();
+    TUser student;
+    student.USER_NUM = userNum(session, studentLogin);
+    student.CLASS_NUM = studentClass;
+    student.USER_ACCESS = TUser::Student;
+    QVERIFY(student.USER_NUM > 0);
+    session.setCurrentUser(student, false, false);
+    TTaskResult result;
+    QVERIFY2(session.topicManager()->load(result, session.database(), application, false),
+             qPrintable(result.fullText()));
+    std::unique_ptr<TMainPageStudentHome> home(qobject_cast<TMainPageStudentHome *>(
+        TAdminPageFactory::find(homeKey)->create(&session, nullptr)));
+    QVERIFY(home);
+    auto *tasks = home->findChild<TTreeWidget *>(QStringLiteral("homeTasks"));
+    QTreeWidgetItem *task = tasks->findItem(m_testNum, TMainPageStudentHome::PriorityTest);
+    QVERIFY(task);
+    QVERIFY(task->text(0).startsWith(QStringLiteral("Ear test")));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestAdminCoursesPageCloud::studentWritesNoTest()
+{
+    connectAs(studentLogin);
+    QSqlQuery query(QSqlDatabase::database(mainConnectionName));
+    QVERIFY(!query.exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                       "COURSE_NAME) VALUES (1000900, 1, 1, 'Own test')")));
+    QVERIFY(!query.exec(QStringLiteral("INSERT INTO G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, "
+                                       "TIMESLOT_TYPE, START_DATE, END_DATE) VALUES (%1, 2, 0, "
+                                       "CURRENT_DATE, CURRENT_DATE)")
+                            .arg(m_testNum > 0 ? m_testNum : 1000001)));
+    QVERIFY(!query.exec(QStringLiteral("UPDATE G_COURSE SET COURSE_NAME = 'Renamed' WHERE "
+                                       "COURSE_NUM = %1")
+                            .arg(m_testNum > 0 ? m_testNum : 1000001)));
+}
+
+KORVEL_TEST_MAIN(TestAdminCoursesPageCloud)
+#include "tst_admincoursespagecloud.moc"

@@ -1,0 +1,223 @@
+#include "core/base/filehelpers.h"
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/programinfo.h"
+#include "data/db/resourcefile.h"
+#include "data/settings/programsettings.h"
+#include "support/databasescripts.h"
+#include "support/generatedschool.h"
+#include "support/seeddatabase.h"
+#include "support/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString installedScript = QStringLiteral("content11400/report_objects.sql");
+constexpr int installedContent = 11400;
+const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
+
+} // namespace
+
+// A database installed at content 11400, before the practice reports read
+// the results through the index by user and date, brought up to date by
+// the content package of the program's database bundle and compared with
+// the seed database, which holds the package's objects from the start.
+class TestContentUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void bundleCataloguesTheSeedsContent();
+    void installedDatabaseReachesTheSeed();
+    void reportRowsStayTheSame_data();
+    void reportRowsStayTheSame();
+    void partlyUpgradedDatabaseIsCompleted();
+
+private:
+    // A copy of the seed turned back into the installed version; empty on
+    // success, else the script runner's report.
+    static QString install(SeedDatabase &database);
+    static QString upgrade(SeedDatabase &database);
+    // The indexes with their columns, the procedures and functions with
+    // their text, and the procedures' parameters with their types.
+    static QStringList schemaObjects(const QSqlDatabase &database);
+    static QStringList statsIndexColumns(const QSqlDatabase &database);
+};
+
+void TestContentUpgrade::initTestCase()
+{
+    TProgramSettings::instance()->setApplication(1);
+}
+
+QString TestContentUpgrade::install(SeedDatabase &database)
+{
+    const QString script = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/") + installedScript;
+    const QString error = TDatabase::runSqlScript(database.database(), script);
+    database.database().open();
+    return error;
+}
+
+QString TestContentUpgrade::upgrade(SeedDatabase &database)
+{
+    return TDatabase::upgradeLocalDatabase(database.database(), programSchemaVersion,
+                                           programSchemaVersion, installedContent, 0, nullptr);
+}
+
+QStringList TestContentUpgrade::schemaObjects(const QSqlDatabase &database)
+{
+    QStringList objects = queryRows(database, QStringLiteral(
+        "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), "
+        "COALESCE(i.RDB$INDEX_TYPE, 0), COALESCE(i.RDB$INDEX_INACTIVE, 0), "
+        "TRIM(s.RDB$FIELD_NAME), s.RDB$FIELD_POSITION "
+        "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+        "WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 7"));
+    objects << queryRows(database, QStringLiteral(
+        "SELECT TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+    objects << queryRows(database, QStringLiteral(
+        "SELECT TRIM(RDB$FUNCTION_NAME), RDB$FUNCTION_SOURCE FROM RDB$FUNCTIONS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+    objects << queryRows(database, QStringLiteral(
+        "SELECT TRIM(p.RDB$PROCEDURE_NAME), TRIM(p.RDB$PARAMETER_NAME), p.RDB$PARAMETER_TYPE, "
+        "p.RDB$PARAMETER_NUMBER, f.RDB$FIELD_TYPE, f.RDB$FIELD_LENGTH, "
+        "COALESCE(f.RDB$FIELD_SCALE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0) "
+        "FROM RDB$PROCEDURE_PARAMETERS p JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = p.RDB$FIELD_SOURCE "
+        "WHERE COALESCE(p.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 3, 4"));
+    return objects;
+}
+
+QStringList TestContentUpgrade::statsIndexColumns(const QSqlDatabase &database)
+{
+    return queryColumn(database, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS "
+                                                "WHERE RDB$INDEX_NAME = '%1' "
+                                                "ORDER BY RDB$FIELD_POSITION")
+                                     .arg(statsIndex));
+}
+
+// The seed is at the content version the program expects, and the bundle's
+// catalogue lets a database of the program's schema be brought up to it.
+void TestContentUpgrade::bundleCataloguesTheSeedsContent()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(queryRows(seed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+             QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+
+    const TResourceFile bundle(databaseResourceBundle);
+    QVERIFY(bundle.isRegistered());
+    QDomDocument catalogue;
+    QVERIFY(parseProgramInfo(catalogue, readFileBytes(QStringLiteral(":/database/versions.xml"))));
+    int content = 0;
+    int contentUpgradeMax = 0;
+    QVERIFY(dbVersionContentRange(catalogue, programSchemaVersion, content, contentUpgradeMax));
+    QCOMPARE(content, installedContent);
+    QCOMPARE(contentUpgradeMax, bundledContentVersion);
+    for (int version = content + 1; version <= contentUpgradeMax; ++version) {
+        if (contentUpdateUrl(catalogue, version).isEmpty())
+            continue;
+        QVERIFY2(QFile::exists(QStringLiteral(":/content_%1/upgrade_content/%1/tasks.xml")
+                                   .arg(version)),
+                 qPrintable(QString::number(version)));
+    }
+}
+
+void TestContentUpgrade::installedDatabaseReachesTheSeed()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedObjects = schemaObjects(seed.database());
+    const QStringList columns{QStringLiteral("USER_NUM"), QStringLiteral("STATS_DATE")};
+    QCOMPARE(statsIndexColumns(seed.database()), columns);
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(install(installed), QString());
+    QCOMPARE(statsIndexColumns(installed.database()), QStringList());
+    QVERIFY(schemaObjects(installed.database()) != seedObjects);
+
+    QCOMPARE(upgrade(installed), QString());
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+             QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+    QCOMPARE(statsIndexColumns(installed.database()), columns);
+    QCOMPARE(schemaObjects(installed.database()), seedObjects);
+}
+
+void TestContentUpgrade::reportRowsStayTheSame_data()
+{
+    QTest::addColumn<QString>("call");
+    const int student = GeneratedSchool::firstUserNum + 3;
+    const QString names = QStringLiteral("0, 'First', 'Last'");
+    QTest::newRow("class by topic")
+        << QStringLiteral("RES_PRAC_TOPIC(1, NULL, NULL, 0, %1, 0, 0, 0, %2, 0, 0)")
+               .arg(GeneratedSchool::classNum)
+               .arg(names);
+    QTest::newRow("class by topic, dates, detailed scores of 40 % and more")
+        << QStringLiteral("RES_PRAC_TOPIC(0, DATE '2026-09-10', DATE '2026-10-10', 0, %1, 0, 0, 0, "
+                          "%2, 40, 1)")
+               .arg(GeneratedSchool::classNum)
+               .arg(names);
+    QTest::newRow("one student with the topics left to practise")
+        << QStringLiteral("RES_PRAC_TOPIC(1, NULL, NULL, %1, 0, -2, 15, 0, %2, 0, 0)")
+               .arg(student)
+               .arg(names);
+    QTest::newRow("class detailed")
+        << QStringLiteral("RES_PRAC_DETAILED(1, NULL, NULL, 0, %1, 0, 0, %2, 0, 0)")
+               .arg(GeneratedSchool::classNum)
+               .arg(names);
+    QTest::newRow("class detailed from a date, under 50 %")
+        << QStringLiteral("RES_PRAC_DETAILED(0, DATE '2026-10-01', NULL, 0, %1, 0, 0, 1, "
+                          "'First', 'Last', -50, 0)")
+               .arg(GeneratedSchool::classNum);
+    QTest::newRow("one student's syllabus")
+        << QStringLiteral("RES_PRAC_DETAILED(1, NULL, NULL, %1, 0, 0, 15, %2, 0, 0)")
+               .arg(student)
+               .arg(names);
+}
+
+// The same school's results give the same rows in the same order through
+// the installed version's procedures and through the upgraded ones.
+void TestContentUpgrade::reportRowsStayTheSame()
+{
+    QFETCH(QString, call);
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(install(installed), QString());
+    const GeneratedSchool school(12, 30);
+    const QString made = installed.exec(school.statement());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+
+    const QString sql = QStringLiteral("SELECT * FROM ") + call;
+    const QStringList before = queryRows(installed.database(), sql);
+    QVERIFY2(before.size() > 1, qPrintable(before.join(QLatin1Char('\n'))));
+    QCOMPARE(upgrade(installed), QString());
+    QCOMPARE(queryRows(installed.database(), sql), before);
+}
+
+// A package cut short after its index leaves a database whose index is
+// there and whose procedures are old: the package passes over the index
+// and completes the rest.
+void TestContentUpgrade::partlyUpgradedDatabaseIsCompleted()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(install(installed), QString());
+    QCOMPARE(installed.exec(QStringLiteral("CREATE INDEX %1 ON G_STATS (USER_NUM, STATS_DATE)")
+                                .arg(statsIndex)),
+             QString());
+
+    QCOMPARE(upgrade(installed), QString());
+    QCOMPARE(schemaObjects(installed.database()), schemaObjects(seed.database()));
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
+#include "tst_contentupgrade.moc"

@@ -1,0 +1,291 @@
+// The preview and options of a student import: the file under the headers
+// recognised, why a header line is refused, and the options the teacher
+// sets, written back into the import only when Import is clicked.
+
+#include "data/session/userimport.h"
+#include "data/settings/programsettings.h"
+#include "student/userimportoptionsform.h"
+#include "support/modalwidget.h"
+#include "support/personinput.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
+#include "widgets/combobox.h"
+#include "widgets/tablewidget.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString importWarningTemplate =
+    QStringLiteral("<html><body><font color=\"red\">%1</font></body></html>");
+
+TUserImport importOf(const QStringList &lines)
+{
+    TUserImport import;
+    import.lines = lines;
+    import.knownClasses << TIntText(1, QStringLiteral("Default Class"))
+                        << TIntText(7, QStringLiteral("Choir"))
+                        << TIntText(9, QStringLiteral("Brass"));
+    return import;
+}
+
+template <class T>
+T *child(const QWidget *form, const char *name)
+{
+    return form->findChild<T *>(QLatin1String(name));
+}
+
+QStringList headerLabelsOf(const QTableWidget *table)
+{
+    QStringList labels;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->horizontalHeaderItem(column);
+        labels << (item ? item->text() : QString::number(column + 1));
+    }
+    return labels;
+}
+
+QStringList rowOf(const QTableWidget *table, int row)
+{
+    QStringList fields;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        fields << (item ? item->text() : QString());
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestUserImportOptionsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void headerLines_data();
+    void headerLines();
+    void programs_data();
+    void programs();
+    void importWritesTheOptionsBack();
+    void closingLeavesTheOptions();
+    void pictureOnScreen();
+
+private:
+    TProgramSettings m_saved;
+};
+
+void TestUserImportOptionsForm::init()
+{
+    m_saved = *TProgramSettings::instance();
+}
+
+void TestUserImportOptionsForm::cleanup()
+{
+    TProgramSettings::setInstance(m_saved);
+}
+
+// The header's warning ("" when accepted), the column labels and the first
+// row of the preview; a refused header line shows as data.
+void TestUserImportOptionsForm::headerLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("firstRow");
+
+    QTest::newRow("lower case")
+        << QStringList{"login_name,password", "ann,Secret1", "bob,Secret2"} << ""
+        << QStringList{"LOGIN_NAME", "PASSWORD"} << 2 << QStringList{"ann", "Secret1"};
+    QTest::newRow("unknown column")
+        << QStringList{"LOGIN_NAME,PASSWORD,GRADE", "ann,Secret1,4"}
+        << "Unknown column header 'GRADE'." << QStringList{"LOGIN_NAME", "PASSWORD", "?"} << 2
+        << QStringList{"LOGIN_NAME", "PASSWORD", "GRADE"};
+    QTest::newRow("no password") << QStringList{"LOGIN_NAME,CLASS", "ann,Choir"}
+                                 << "You must include the column header PASSWORD."
+                                 << QStringList{"LOGIN_NAME", "CLASS"} << 2
+                                 << QStringList{"LOGIN_NAME", "CLASS"};
+    QTest::newRow("empty file") << QStringList() << "File is empty." << QStringList() << 0
+                                << QStringList();
+    QTest::newRow("more fields than headers")
+        << QStringList{"LOGIN_NAME,PASSWORD", "ann,Secret1,\"Lee, Jr\",x"} << ""
+        << QStringList{"LOGIN_NAME", "PASSWORD", "3", "4"} << 1
+        << QStringList{"ann", "Secret1", "Lee, Jr", "x"};
+}
+
+void TestUserImportOptionsForm::headerLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, labels);
+    QFETCH(int, rows);
+    QFETCH(QStringList, firstRow);
+
+    TUserImport import = importOf(lines);
+    TUserImportOptionsForm form(nullptr);
+    form.loadImport(import);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(child<QPushButton>(&form, "btnImport")->isEnabled(), warning.isEmpty());
+    const QLabel *shown = child<QLabel>(&form, "lblWarning");
+    QCOMPARE(shown->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QCOMPARE(shown->text(), importWarningTemplate.arg(warning));
+    const QTableWidget *preview = child<QTableWidget>(&form, "preview");
+    QCOMPARE(headerLabelsOf(preview), labels);
+    QCOMPARE(preview->rowCount(), rows);
+    if (rows > 0)
+        QCOMPARE(rowOf(preview, 0), firstRow);
+    // A labelled column is as wide as its label at least, and never below
+    // the least width of all.
+    for (int column = 0; column < preview->columnCount(); ++column)
+        QVERIFY(preview->columnWidth(column) >= 100);
+    QVERIFY(!child<QGroupBox>(&form, "gbInstruments")->isVisible());
+}
+
+// The programs group by mode and the file's program columns: whether it
+// shows, and each box's check and whether it may be changed. The import's
+// defaults are both false.
+void TestUserImportOptionsForm::programs_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("velmoraChecked");
+    QTest::addColumn<bool>("velmoraEnabled");
+    QTest::addColumn<bool>("dravenixChecked");
+    QTest::addColumn<bool>("dravenixEnabled");
+
+    QTest::newRow("outside the cloud") << false << "LOGIN_NAME,PASSWORD" << false << false
+                                       << true << false << true;
+    QTest::newRow("cloud, no program column")
+        << true << "LOGIN_NAME,PASSWORD" << true << false << true << false << true;
+    QTest::newRow("cloud, Velmora column")
+        << true << "LOGIN_NAME,PASSWORD,VELMORA" << true << true << false << false << true;
+    QTest::newRow("cloud, Dravenix column")
+        << true << "LOGIN_NAME,PASSWORD,dravenix" << true << false << true << true << false;
+    QTest::newRow("cloud, both columns")
+        << true << "LOGIN_NAME,PASSWORD,VELMORA,DRAVENIX" << false << false << true << false
+        << true;
+}
+
+void TestUserImportOptionsForm::programs()
+{
+    QFETCH(bool, cloud);
+    QFETCH(QString, header);
+    QFETCH(bool, shown);
+    QFETCH(bool, velmoraChecked);
+    QFETCH(bool, velmoraEnabled);
+    QFETCH(bool, dravenixChecked);
+    QFETCH(bool, dravenixEnabled);
+
+    TProgramSettings::instance()->databaseCloud = cloud;
+    TUserImport import = importOf({header, QStringLiteral("ann,Secret1,1,1")});
+    import.defaultVelmora = false;
+    import.defaultDravenix = false;
+    onNextModal<TUserImportOptionsForm>([&](TUserImportOptionsForm *form) {
+        const QCheckBox *velmora = child<QCheckBox>(form, "velmora");
+        const QCheckBox *dravenix = child<QCheckBox>(form, "dravenix");
+        QCOMPARE(child<QGroupBox>(form, "groupAllowedPrograms")->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(velmora->isChecked(), velmoraChecked);
+            QCOMPARE(velmora->isEnabled(), velmoraEnabled);
+            QCOMPARE(dravenix->isChecked(), dravenixChecked);
+            QCOMPARE(dravenix->isEnabled(), dravenixEnabled);
+        }
+        QTest::mouseClick(child<QPushButton>(form, "btnImport"), Qt::LeftButton);
+    });
+    QVERIFY(TUserImportOptionsForm::run(import, nullptr));
+    // Written back in the cloud, greyed or hidden boxes too; untouched
+    // outside it.
+    QCOMPARE(import.defaultVelmora, cloud && (velmoraChecked || !shown) && shown);
+    QCOMPARE(import.defaultDravenix, cloud && dravenixChecked && shown);
+}
+
+// A class picked, the password change ticked: Import writes them back; the
+// instrument option, whose group never shows, comes back as it went in.
+void TestUserImportOptionsForm::importWritesTheOptionsBack()
+{
+    TProgramSettings::instance()->databaseCloud = true;
+    TUserImport import = importOf({QStringLiteral("LOGIN_NAME,PASSWORD"),
+                                   QStringLiteral("ann,Secret1")});
+    import.defaultClass = 7;
+    import.useInstrumentForDrills = true;
+    onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) {
+        TComboBox *classes = child<TComboBox>(form, "classes");
+        QCOMPARE(classes->count(), 3);
+        QCOMPARE(classes->currentValue(0), 7);
+        QVERIFY(child<QCheckBox>(form, "useInstrumentForDrills")->isChecked());
+        classes->setFocus();
+        QTest::keyClick(classes, Qt::Key_Down);
+        QCOMPARE(classes->currentValue(0), 9);
+        clickIndicator(child<QCheckBox>(form, "mustChangePassword"));
+        clickIndicator(child<QCheckBox>(form, "dravenix"));
+        QTest::mouseClick(child<QPushButton>(form, "btnImport"), Qt::LeftButton);
+    });
+    QVERIFY(TUserImportOptionsForm::run(import, nullptr));
+    QCOMPARE(import.defaultClass, 9);
+    QVERIFY(import.mustChangePassword);
+    QVERIFY(import.useInstrumentForDrills);
+    QVERIFY(import.defaultVelmora);
+    QVERIFY(!import.defaultDravenix);
+    QCOMPARE(import.columns, (QList<int>{TUserImport::LoginName, TUserImport::Password}));
+}
+
+void TestUserImportOptionsForm::closingLeavesTheOptions()
+{
+    TProgramSettings::instance()->databaseCloud = true;
+    TUserImport import = importOf({QStringLiteral("LOGIN_NAME,PASSWORD"),
+                                   QStringLiteral("ann,Secret1")});
+    onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) {
+        clickIndicator(child<QCheckBox>(form, "mustChangePassword"));
+        clickIndicator(child<QCheckBox>(form, "velmora"));
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        form->close();
+    });
+    QVERIFY(!TUserImportOptionsForm::run(import, nullptr));
+    QVERIFY(!import.mustChangePassword);
+    QVERIFY(import.defaultVelmora);
+    QCOMPARE(import.defaultClass, 1);
+}
+
+// The dialog as a teacher meets a refused header line, in the cloud.
+void TestUserImportOptionsForm::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TProgramSettings::instance()->databaseCloud = true;
+    TUserImport import = importOf(
+        {QStringLiteral("LOGIN_NAME,PASSWORD,CLASS,FIRST_NAME,LAST_NAME,GRADE"),
+         QStringLiteral("ANN,Secret1!,Choir,Ann,\"Lee, Jr\",4"),
+         QStringLiteral("BOB,Secret2!,Brass,Bob,Doe,5"),
+         QStringLiteral("CARA,Pass2@x,,Cara,Fox,4")});
+    TUserImportOptionsForm form(nullptr);
+    form.loadImport(import);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<const QWidget *> whole;
+    for (const char *name :
+         {"windowCaption", "lblWarning", "preview", "label_2", "lblInstructions_2", "classes",
+          "lblInstructionsPassword", "mustChangePassword", "lblInstructionsAllowedPrograms",
+          "velmora", "dravenix", "btnImport"})
+        whole << child<QWidget>(&form, name);
+    QCOMPARE(widgetNotShownWhole(whole), QString());
+    QVERIFY(saveScreenshot(&form, QStringLiteral("userimportoptionsform")));
+}
+
+KORVEL_TEST_MAIN(TestUserImportOptionsForm)
+#include "tst_userimportoptionsform.moc"
