@@ -7,7 +7,6 @@
 #include "admin/registeredadmin.h"
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
-#include "data/db/dbtransaction.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
@@ -48,22 +47,6 @@ const QString fullSecurity = QStringLiteral(
     "be able to change the security setting again.  Are you sure you wish to continue changing "
     "the security setting?");
 const QString wrongPassword = QStringLiteral("Your user password is incorrect!");
-
-int addUser(const QSqlDatabase &database, const QString &login, int access,
-            const QString &password)
-{
-    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
-    user->LOGIN_NAME = login;
-    user->USER_ACCESS = access;
-    user->newPassword = password;
-    TTaskResult result;
-    TDbTransaction transaction(database);
-    if (!user->insertNew(result, database) || !transaction.commit(result)) {
-        qWarning("%s", qPrintable(result.fullText()));
-        return 0;
-    }
-    return user->USER_NUM;
-}
 
 QString scrambled(const QString &password)
 {
@@ -114,8 +97,8 @@ void TestFrmAdminGeneral::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     m_seed->setCurrentAccess(TUser::SystemAdministrator);
     const QSqlDatabase database = m_seed->main().database();
-    m_ann = addUser(database, QStringLiteral("ANN"), TUser::Student, annPassword);
-    m_bob = addUser(database, QStringLiteral("BOB"), TUser::Student, bobPassword);
+    m_ann = addSeedUser(database, QStringLiteral("ANN"), TUser::Student, annPassword);
+    m_bob = addSeedUser(database, QStringLiteral("BOB"), TUser::Student, bobPassword);
     QVERIFY(m_ann > 0 && m_bob > 0);
 }
 
@@ -241,7 +224,7 @@ void TestFrmAdminGeneral::closing()
     QFETCH(int, shownLevel);
 
     if (systemAdministrator)
-        QVERIFY(addUser(m_seed->main().database(), QStringLiteral("HEAD"),
+        QVERIFY(addSeedUser(m_seed->main().database(), QStringLiteral("HEAD"),
                         TUser::SystemAdministrator, QStringLiteral("Head-Pass3")) > 0);
     const int storedNum = storedUser.isEmpty() ? 0 : m_ann;
     const QString storedEncoded =

@@ -42,4 +42,10 @@ private:
 // access level (TUser::Access).
 void setSessionAccess(TAppSession &session, int access);
 
+// Adds a user of the default class with the login name, access level
+// (TUser::Access) and password, in a transaction of its own; the new
+// user's number, or 0 with the reason warned when it failed.
+int addSeedUser(const QSqlDatabase &database, const QString &login, int access,
+                const QString &password);
+
 #endif // TESTS_SUPPORT_SEEDEDSESSION_H
