@@ -8,7 +8,7 @@
 // The base of every administration window. The window that shows it (the
 // main window) decides whether it deletes the form once it has finished and
 // follows its requests to open further pages and forms; a form whose saved
-// changes need a new login sets loginAgain for that window to act on.
+// changes need a new login sets reloginRequested for that window to act on.
 class TAdminForm : public TKorvelShowForm
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     // Set by the showing window: it deletes the form after it finished.
     bool deleteWhenFinished = true;
     // Set by a form whose saved changes need a new login.
-    bool loginAgain = false;
+    bool reloginRequested = false;
 
 signals:
     void showAdmin(int adminKey, qulonglong subMode, int number);

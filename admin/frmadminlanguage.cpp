@@ -1,10 +1,19 @@
 #include "admin/frmadminlanguage.h"
 
+#include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
 #include "admin/settingsrowsave.h"
+#include "core/base/taskresult.h"
+#include "core/helpsystem.h"
 #include "core/korvelform.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/dbtransaction.h"
 #include "data/session/appsession.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
 #include "student/settingscadence.h"
 #include "student/settingsharmony.h"
 #include "student/settingslanguage.h"
@@ -13,13 +22,16 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
 constexpr int adminLanguageRegistration = 2;
 constexpr int adminLanguageBoxMinWidth = 450;
+// The syllabus update shows its progress once it has taken this long.
+constexpr int adminLanguageProgressDelayMs = 500;
+const QString adminLanguageHelpPage = QStringLiteral("/admin/language.html");
 
 class TfrmAdminLanguageRegistration : public TRegisteredAdmin
 {
@@ -44,6 +56,7 @@ TfrmAdminLanguageRegistration adminLanguageRegistrationObject;
 TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *parent)
     : TAdminForm(adminKey, owner, parent,
                  TKorvelForm::fixedDialogFlags | Qt::WindowCloseButtonHint),
+      m_database(QSqlDatabase::database(mainConnectionName, false)),
       m_rhythmAtOpen(TProgramSettings::instance()->LANG_RHYTHM),
       m_choproAtOpen(TProgramSettings::instance()->LANG_CHOPRO),
       m_cadenceAtOpen(TProgramSettings::instance()->LANG_CADENCE)
@@ -53,10 +66,10 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_3"));
 
-    m_windowCaption = new QLabel(this);
-    m_windowCaption->setObjectName(QStringLiteral("windowCaption"));
-    m_windowCaption->setProperty("style", QStringLiteral("heading1"));
-    grid->addWidget(m_windowCaption, 0, 0);
+    const TAdminCaptionRow top(this, "horizontalLayout_5");
+    m_windowCaption = top.caption();
+    m_btnHelp = top.helpButton();
+    grid->addLayout(top.layout(), 0, 0);
 
     m_grpBoxLanguage = new QGroupBox(this);
     m_grpBoxLanguage->setObjectName(QStringLiteral("grpBoxLanguage"));
@@ -103,6 +116,12 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     // After the first filling: opening with German current changes nothing.
     connect(m_settingsLanguage, &TSettingsLanguage::setGermanNotation, m_settingsNotenames,
             &TSettingsNoteNames::setGermanNotation);
+    connect(m_btnHelp, &QToolButton::clicked, this, &TfrmAdminLanguage::on_btnHelp_clicked);
+}
+
+void TfrmAdminLanguage::on_btnHelp_clicked()
+{
+    THelpSystem::instance()->showPage(adminLanguageHelpPage, QString());
 }
 
 void TfrmAdminLanguage::fillLanguages()
@@ -113,6 +132,7 @@ void TfrmAdminLanguage::fillLanguages()
 
 void TfrmAdminLanguage::retranslateTexts()
 {
+    m_btnHelp->setToolTip(tr("Help"));
     m_windowCaption->setText(tr("Language and Terminology"));
     m_grpBoxLanguage->setTitle(tr("Language"));
     m_languageHint->setText(
@@ -157,9 +177,45 @@ bool TfrmAdminLanguage::saveOnClosing()
         && settings->LANG_CADENCE == m_cadenceAtOpen)
         return true;
     // The chord symbols and everything that names notes follow the new terms.
-    if (auto *session = qobject_cast<TAppSession *>(owner())) {
-        session->notifyChordsChanged();
-        emit session->languageOptionsChanged();
+    auto *session = qobject_cast<TAppSession *>(owner());
+    if (!session)
+        return true;
+    session->notifyChordsChanged();
+    emit session->languageOptionsChanged();
+    // The syllabi are the school's too: only an administrator rewrites them.
+    if (!session->currentUserHasAccess(TUser::Administrator))
+        return true;
+    const QString appName = settings->appName();
+    if (!question(tr("Terminology Settings"),
+                  tr("%1 can automatically modify the terminology choices of all appropriate "
+                     "syllabi to match your changes on this screen.  This is HIGHLY "
+                     "recommended and will ensure that you don't have to alter the terminology "
+                     "settings of these Syllabi.\n\nWould you like %1 to do this for you?")
+                      .arg(appName),
+                  QMessageBox::Yes))
+        return true;
+    return applyTerminologyToSyllabi(*session);
+}
+
+bool TfrmAdminLanguage::applyTerminologyToSyllabi(TAppSession &session)
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const TLongRunningTask task(true, this, tr("Changing the terminology of the syllabi"), true,
+                                TProgressForm::connectionAnimation(settings->cloudMode()),
+                                adminLanguageProgressDelayMs);
+    TTaskResult result;
+    TDbTransaction transaction(m_database);
+    const QSharedPointer<TSyllabusList> syllabi = session.syllabi();
+    if (!syllabi
+        || !syllabi->changeTerminology(result, m_database, settings->LANG_RHYTHM,
+                                       settings->LANG_CHOPRO, m_cadenceAtOpen,
+                                       settings->LANG_CADENCE)) {
+        showError(tr("We couldn't save your terminology for appropriate syllabi."), result);
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        showError(tr("We couldn't commit your terminology for appropriate syllabi."), result);
+        return false;
     }
     return true;
 }

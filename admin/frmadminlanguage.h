@@ -3,8 +3,12 @@
 
 #include "admin/adminform.h"
 
+#include <QSqlDatabase>
+
 class QGroupBox;
 class QLabel;
+class QToolButton;
+class TAppSession;
 class TSettingsCadence;
 class TSettingsHarmony;
 class TSettingsLanguage;
@@ -13,7 +17,9 @@ class TSettingsNoteNames;
 // The language and terminology form: the program's language and the
 // school-wide names of note values, chord progressions and cadences. The
 // pages change the program settings at once; closing the form writes the
-// settings row when anything changed, and stays open when that fails.
+// settings row when anything changed and, when the terms changed, offers
+// an administrator to carry them into every syllabus that follows the
+// settings. A failed write keeps the form open.
 class TfrmAdminLanguage : public TAdminForm
 {
     Q_OBJECT
@@ -32,15 +38,21 @@ protected:
     void retranslate() override;
     void closeEvent(QCloseEvent *event) override;
 
+private slots:
+    void on_btnHelp_clicked();
+
 private:
     void fillLanguages();
     void retranslateTexts();
     bool saveOnClosing();
+    bool applyTerminologyToSyllabi(TAppSession &session);
 
+    QSqlDatabase m_database;
     const int m_rhythmAtOpen;
     const bool m_choproAtOpen;
     const int m_cadenceAtOpen;
     QLabel *m_windowCaption;
+    QToolButton *m_btnHelp;
     QGroupBox *m_grpBoxLanguage;
     QLabel *m_languageHint;
     TSettingsLanguage *m_settingsLanguage;

@@ -1,6 +1,7 @@
 #include "app/korvelmain.h"
 
 #include "admin/cloudconnecthook.h"
+#include "admin/connectionchangehook.h"
 #include "app/checkupdate.h"
 #include "app/frmabout.h"
 #include "app/getprogramversions.h"
@@ -80,12 +81,27 @@ QDialog *korvelMainAboutDialog(QWidget *parent)
     return new TfrmAbout(parent);
 }
 
+bool korvelMainIsMainWindow(const QWidget *window)
+{
+    return qobject_cast<const TKorvelMain *>(window) != nullptr;
+}
+
+bool korvelMainApplyConnection(QWidget *mainWindow, const TProgramSettings &proposed,
+                               QWidget *parent)
+{
+    return static_cast<TKorvelMain *>(mainWindow)->applyDatabaseSettings(proposed, parent);
+}
+
 // The login form below reaches the start-up's cloud connection through its
-// hook, and the settings menu and page the About box and the update check
-// through theirs.
+// hook, the connection form the main window through its own, and the
+// settings menu and page the About box and the update check through theirs.
 void installKorvelMainHooks()
 {
     TCloudConnectHook::install(&TProgramStartup::connectCloud);
+    TConnectionChangeHook::Routines connection;
+    connection.isMainWindow = &korvelMainIsMainWindow;
+    connection.apply = &korvelMainApplyConnection;
+    TConnectionChangeHook::install(connection);
     TProgramInfoHook::Routines programInfo;
     programInfo.fetch = &TGetProgramVersions::fetchProgramInfo;
     programInfo.updateDialog = &korvelMainUpdateDialog;

@@ -199,14 +199,14 @@ void TKorvelMain::adminFormFinished()
 
     auto *form = qobject_cast<TAdminForm *>(popped.data());
     const int key = form ? form->adminKey() : 0;
-    const bool loginAgain = form && form->loginAgain;
+    const bool relogin = form && form->reloginRequested;
     popped->hide();
     if (form && form->deleteWhenFinished) {
         QObject::disconnect(session.get(), nullptr, form, nullptr);
         form->deleteLater();
     }
     showCopyrightForm();
-    if (loginAgain) {
+    if (relogin) {
         if (!login(this, true))
             close();
     } else {

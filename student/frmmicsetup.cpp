@@ -271,7 +271,7 @@ bool TfrmMicSetup::writeSettings()
                           .arg(settings->appName())
                       + QStringLiteral("\n\n") + settings->userIniFilePath(),
                   false);
-    if (settings->userMayChangeSounds())
+    if (settings->mayStoreCloudSounds())
         settings->writeCloudSettings(true);
     return written;
 }

@@ -135,11 +135,14 @@ int TSettingsMIDIOut::selectDevice(const QString &name)
     if (!output)
         return m_midiOutputDeviceList->currentIndex();
     TProgramSettings *settings = TProgramSettings::instance();
-    settings->midi_output_device = m_midiOutputDeviceList->currentText();
-    if (settings->midi_output_device != name)
+    // name may be the setting itself: compare before it is overwritten.
+    const QString chosen = m_midiOutputDeviceList->currentText();
+    const bool changed = chosen != name;
+    settings->midi_output_device = chosen;
+    if (changed)
         settings->adaptEmphasisToMidiOutput(output->isBuiltInSynth());
-    if (settings->midiMasterVolumes.contains(name))
-        m_volume->setValue(settings->midiMasterVolumes.value(name));
+    if (settings->midiMasterVolumes.contains(chosen))
+        m_volume->setValue(settings->midiMasterVolumes.value(chosen));
     return index;
 }
 

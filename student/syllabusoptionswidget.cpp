@@ -265,7 +265,7 @@ void TSyllabusOptionsWidget::on_btnPlayMetronomeSoundExample_clicked()
 void TSyllabusOptionsWidget::on_btnSolfegeSyllables_clicked()
 {
     m_syllables.doStyle = m_doStyleGroup->checkedId();
-    if (editSolfegeSyllables(m_syllables, this))
+    if (TSolfegeSyllablesForm::execute(m_syllables, this))
         m_syllablesChanged = true;
 }
 

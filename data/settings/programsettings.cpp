@@ -276,14 +276,14 @@ int TProgramSettings::countAnswerSounds(bool isRight) const
     return count;
 }
 
-bool TProgramSettings::userMayChangeSounds() const
+bool TProgramSettings::mayStoreCloudSounds() const
 {
     return databaseCloud && userSoundsAllowed && CLOUD_CAN_CHANGE_SOUNDS;
 }
 
 bool TProgramSettings::usesUserSoundFlags() const
 {
-    return userMayChangeSounds() && userSoundFlagsStored;
+    return mayStoreCloudSounds() && userSoundFlagsStored;
 }
 
 bool TProgramSettings::soundFlag(int index) const
@@ -298,7 +298,7 @@ bool TProgramSettings::soundFlag(int index) const
 
 void TProgramSettings::setSoundFlag(int index, bool value)
 {
-    QBitArray &flags = userMayChangeSounds() ? userSoundFlags : soundFlags;
+    QBitArray &flags = mayStoreCloudSounds() ? userSoundFlags : soundFlags;
     if (index < 0 || index >= flags.size())
         return;
     if (flags.testBit(index) != value) {

@@ -7,9 +7,10 @@
    its own row through V_USER_PERSONAL; students write only their own
    results, settings and personal data (but not their login name, by which
    a login finds its user, beyond its letter case), teachers write
-   everything except users above their own access level and other users'
-   results, which only go with their user, and administrators everything;
-   only administrators run the procedures that clear results. No role reads the stored passwords
+   everything except users above their own access level, other users'
+   results, which only go with their user, and the school's settings row
+   (G_SETTINGS), and administrators everything; only administrators run
+   the procedures that clear results. No role reads the stored passwords
    (G_USER_PASSWORD); a session writes one, within its rights on the user
    row, only as an Argon2i hash, as the service's password change does; its
    own only through that change, which checks the current password first
@@ -236,7 +237,8 @@ COMMIT WORK^
    students not the personal data's table either; every role runs
    every procedure and function, raises every exception and draws from
    every sequence; teachers and administrators write every table, but
-   only update the personal data, whose row comes and goes with its user;
+   only update the personal data, whose row comes and goes with its user,
+   and only administrators write the school's settings;
    students write only the tables of their own results and settings and
    their personal data through its view, whose triggers above keep them to
    their own rows. */
@@ -255,7 +257,9 @@ BEGIN
     IF (IS_VIEW = 0) THEN
       EXECUTE STATEMENT 'GRANT '
         || IIF(OBJECT_NAME = 'G_USER_PERSONAL', 'UPDATE', 'INSERT, UPDATE, DELETE') || ' ON '
-        || OBJECT_NAME || ' TO ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN'
+        || OBJECT_NAME || ' TO '
+        || IIF(OBJECT_NAME = 'G_SETTINGS', '', 'ROLE VELMORA_TEACHER, ')
+        || 'ROLE VELMORA_ADMIN'
         WITH AUTONOMOUS TRANSACTION;
   END
   FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES

@@ -122,7 +122,7 @@ void TestAdminForm::newFormAwaitsItsShowingWindow()
 {
     TestForm form(twiceRegisteredKey, nullptr, nullptr, 0, 0, 0);
     QVERIFY(form.deleteWhenFinished);
-    QVERIFY(!form.loginAgain);
+    QVERIFY(!form.reloginRequested);
     QVERIFY(form.copyright().isEmpty());
     QCOMPARE(form.adminKey(), twiceRegisteredKey);
 }

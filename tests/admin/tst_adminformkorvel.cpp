@@ -2,6 +2,7 @@
 #include "admin/frmadminsoundpic.h"
 #include "data/settings/programsettings.h"
 #include "student/settingswaveoptions.h"
+#include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -48,6 +49,9 @@ void TestAdminFormKorvel::cleanupTestCase()
 
 void TestAdminFormKorvel::hostsThePageUntilClosed()
 {
+    // The hosted sound form opens the devices again when it closes; a
+    // machine without them is told so.
+    TMessageBoxRecorder boxes;
     auto *page = new TfrmAdminSoundPic(0, 0, nullptr, nullptr);
     QPointer<TfrmAdminSoundPic> guard(page);
     QWidget parent;

@@ -2,13 +2,19 @@
 #include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
 #include "core/i18nsystem.h"
+#include "data/session/user.h"
+#include "data/topics/syllabus.h"
+#include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
 #include "student/settingscadence.h"
 #include "student/settingsharmony.h"
 #include "student/settingslanguage.h"
 #include "student/settingsnotenames.h"
 #include "support/messageboxrecorder.h"
+#include "support/databasescripts.h"
+#include "support/screenshot.h"
 #include "support/seededsession.h"
+#include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "widgets/combobox.h"
@@ -20,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -32,6 +39,15 @@ const QString storedTerms = QStringLiteral(
     "LANG_CHOPRO || ' ' || LANG_CADENCE from G_SETTINGS where APP_NUM = 1");
 const QString untouchedRow = QStringLiteral(
     "update G_SETTINGS set LANG_CURRENT = 'xx_XX' where APP_NUM = 1");
+const QString terminologyQuestion = QStringLiteral(
+    "Velmora can automatically modify the terminology choices of all appropriate syllabi to "
+    "match your changes on this screen.  This is HIGHLY recommended and will ensure that you "
+    "don't have to alter the terminology settings of these Syllabi.\n\nWould you like Velmora "
+    "to do this for you?");
+// The rhythm names of the default syllabus, which follows the settings,
+// and its first chord-progression level's symbols.
+const QString syllabusTerms = QStringLiteral(
+    "select RHYTHM_US || ' ' || RHYTHM_UK from G_DRILL_OPTIONS where DRILL_OPTIONS_NUM = 15");
 
 // A click on the button's indicator: a click beside a short text misses it.
 void clickButton(QAbstractButton *button)
@@ -81,7 +97,8 @@ public:
 // The language and terminology form on a copy of the seed: opening fills
 // the pages and writes nothing, the pages' changes reach the settings, the
 // German language ticks H, and closing writes the settings row only when
-// something changed, telling the session when the terminology changed.
+// something changed, telling the session when the terminology changed and
+// offering to carry it into the syllabi that follow the settings.
 class TestFrmAdminLanguage : public QObject
 {
     Q_OBJECT
@@ -98,6 +115,9 @@ private slots:
     void closingStoresTheTerms_data();
     void closingStoresTheTerms();
     void failedWriteKeepsTheFormOpen();
+    void terminologyIsCarriedIntoTheSyllabi();
+    void aFailedSyllabusUpdateKeepsTheFormOpen();
+    void aTeachersChoiceHoldsForThisRunOnly();
     void textsFollowALanguageChange();
     void pictureOnScreen();
 
@@ -119,6 +139,7 @@ void TestFrmAdminLanguage::init()
 {
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_seed->setCurrentAccess(TUser::Administrator);
     TTaskResult result;
     QVERIFY2(Ti18nSystem::instance()->loadLanguages(result, m_seed->main().database(), 1),
              qPrintable(result.fullText()));
@@ -157,12 +178,15 @@ std::unique_ptr<TfrmAdminLanguage> TestFrmAdminLanguage::openForm(QObject *owner
 
 void TestFrmAdminLanguage::registeredUnderItsKey()
 {
+    TProgramSettings::instance()->helpCollectionInstalled = false;
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
     QVERIFY(form);
     QCOMPARE(form->adminKey(), languageKey);
     QCOMPARE(form->windowTitle(), QString(" "));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(),
              QString("Language and Terminology"));
+    // Without the help collection there is no help button.
+    QVERIFY(form->findChild<QToolButton *>("btnHelp")->isHidden());
     for (const char *name : {"settingsLanguage", "settingsNotenames", "settingsHarmony",
                              "settingsCadence"})
         QVERIFY2(form->findChild<QWidget *>(name)->isVisible(), name);
@@ -223,6 +247,7 @@ void TestFrmAdminLanguage::openingWritesNothing()
 void TestFrmAdminLanguage::germanTicksHAndIsStored()
 {
     TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
     QVERIFY(form);
     TSettingsNoteNames *names = form->settingsNotenames();
@@ -240,8 +265,10 @@ void TestFrmAdminLanguage::germanTicksHAndIsStored()
     QVERIFY(names->ukButton()->isVisible());
     QVERIFY(chooseLanguage(form->settingsLanguage(), "de_DE"));
 
+    // German forces the US names: the terms changed, so the syllabi are
+    // offered them.
     QVERIFY(form->close());
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.texts(), QStringList{terminologyQuestion});
     QCOMPARE(stored(), QString("de_DE 1 1 0 0"));
     QVERIFY(!TProgramSettings::instance()->settingsModified);
 }
@@ -266,6 +293,7 @@ void TestFrmAdminLanguage::closingStoresTheTerms()
     QFETCH(QString, stored);
     QFETCH(bool, termsChanged);
     TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
     QVERIFY(form);
     QSignalSpy chords(&m_seed->session(), &TAppSession::chordsChanged);
@@ -274,19 +302,93 @@ void TestFrmAdminLanguage::closingStoresTheTerms()
         clickButton(form->findChild<QAbstractButton *>(name));
     QVERIFY(TProgramSettings::instance()->settingsModified);
     QVERIFY(m_seed->main().exec(untouchedRow).isEmpty());
+    const QString syllabusBefore = m_seed->value(syllabusTerms).toString();
 
+    // No to the question still closes, the row written.
     QVERIFY(form->close());
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.texts(), termsChanged ? QStringList{terminologyQuestion} : QStringList());
+    if (termsChanged) {
+        QCOMPARE(boxes.last().caption, QStringLiteral("Terminology Settings"));
+        QCOMPARE(boxes.last().defaultButton, QMessageBox::Yes);
+    }
     // The row is written whole, from the settings in memory.
     QCOMPARE(this->stored(), stored);
     QCOMPARE(chords.count(), termsChanged ? 1 : 0);
     QCOMPARE(options.count(), termsChanged ? 1 : 0);
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), syllabusBefore);
+}
+
+// Yes to the question: the default syllabus, which allows it, takes the
+// new note names, chord symbols and cadence names, in the database and in
+// the session's list.
+void TestFrmAdminLanguage::terminologyIsCarriedIntoTheSyllabi()
+{
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("1 0"));
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    for (const char *name : {"chopro_letters", "cadence_us_auth"})
+        clickButton(form->findChild<QAbstractButton *>(name));
+    QVERIFY(form->close());
+    QCOMPARE(boxes.texts(), QStringList{terminologyQuestion});
+    QCOMPARE(stored(), QStringLiteral("en_US 0 0 1 2"));
+    // UK names, as the settings hold them.
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("0 1"));
+    QCOMPARE(queryRows(m_seed->main().database(),
+                       "select distinct CS_ROMAN, CS_FIGURED_BASS from V_CHOPRO"),
+             QStringList{"1|0"});
+    QCOMPARE(queryRows(m_seed->main().database(), "select distinct TERMINOLOGY from V_CAD"),
+             QStringList{"2"});
+    const TSyllabus *syllabus = m_seed->session().syllabi()->findSyllabus(15);
+    QVERIFY(syllabus);
+    QVERIFY(syllabus->drillOptions.rhythmUk);
+    QVERIFY(!syllabus->drillOptions.rhythmUs);
+}
+
+// The syllabus update fails after the row is stored: said, the form stays
+// open, and a second close, with nothing left to write, lets it go.
+void TestFrmAdminLanguage::aFailedSyllabusUpdateKeepsTheFormOpen()
+{
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    QVERIFY(m_seed->main().exec(QStringLiteral("drop table D_DIACHO")).isEmpty());
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    clickButton(form->findChild<QAbstractButton *>("chopro_letters"));
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QCOMPARE(boxes.texts(), (QStringList{terminologyQuestion,
+                                         "We couldn't save your terminology for appropriate "
+                                         "syllabi."}));
+    QCOMPARE(stored(), QStringLiteral("en_US 0 0 1 0"));
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("1 0"));
+    QVERIFY(form->close());
+    QCOMPARE(boxes.count(), 2);
+}
+
+// The row and the syllabi are the school's: a teacher's language and terms
+// change the program for this run, and nothing is written or asked.
+void TestFrmAdminLanguage::aTeachersChoiceHoldsForThisRunOnly()
+{
+    m_seed->setCurrentAccess(TUser::Teacher);
+    QVERIFY(m_seed->main().exec(untouchedRow).isEmpty());
+    TMessageBoxRecorder boxes;
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    clickButton(form->findChild<QAbstractButton *>("cadence_us_auth"));
+    QVERIFY(form->close());
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(stored().startsWith("xx_XX "));
+    QCOMPARE(TProgramSettings::instance()->LANG_CADENCE, 2);
 }
 
 void TestFrmAdminLanguage::failedWriteKeepsTheFormOpen()
 {
     // A session without databases cannot write the row.
     TAppSession unconnected(true);
+    setSessionAccess(unconnected, TUser::Administrator);
     TMessageBoxRecorder boxes;
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&unconnected);
     QVERIFY(form);
@@ -324,33 +426,34 @@ void TestFrmAdminLanguage::textsFollowALanguageChange()
 
 void TestFrmAdminLanguage::pictureOnScreen()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce styleSheet;
-    TProgramSettings::instance()->LANG_CADENCE = TSettingsCadence::UsPerfectAuthentic;
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->LANG_CADENCE = TSettingsCadence::UsPerfectAuthentic;
+    settings->helpCollectionInstalled = true;
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
     QVERIFY(form);
-    form->adjustSize();
-    QTest::qWait(50);
-    const QImage picture = form->grab().toImage();
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.cdUp();
-    QVERIFY(folder.mkpath("screenshots"));
-    QVERIFY(picture.save(folder.filePath("screenshots/frmadminlanguage.png")));
     // Every text is shown in full: the pages sit side by side and none is
     // squeezed below its own size.
+    QList<const QWidget *> shown{form->findChild<QLabel *>("windowCaption"),
+                                 form->findChild<QToolButton *>("btnHelp"),
+                                 form->findChild<QLabel *>("Label4"),
+                                 form->findChild<QLabel *>("terminologyHeading"),
+                                 form->settingsLanguage()};
     for (QWidget *page : {static_cast<QWidget *>(form->settingsNotenames()),
                           static_cast<QWidget *>(form->settingsHarmony()),
                           static_cast<QWidget *>(form->settingsCadence())}) {
-        QVERIFY(page->isVisible());
-        QVERIFY2(page->width() >= page->minimumSizeHint().width(),
-                 qPrintable(page->objectName()));
+        shown << page;
         for (QRadioButton *button : page->findChildren<QRadioButton *>()) {
-            if (button->isVisible())
-                QVERIFY2(button->width() >= button->sizeHint().width(),
-                         qPrintable(button->objectName()));
+            if (!button->isHidden())
+                shown << button;
         }
     }
+    QCOMPARE(widgetNotShownWhole(shown), QString());
     QVERIFY(QFontInfo(form->findChild<QLabel *>("windowCaption")->font()).bold());
     QVERIFY(form->settingsCadence()->usPerfectAuthenticButton()->isChecked());
+    QVERIFY(saveScreenshot(form.get(), "frmadminlanguage"));
 }
 
 KORVEL_TEST_MAIN(TestFrmAdminLanguage)

@@ -2,7 +2,6 @@
 #include "admin/frmlogin.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
-#include "data/db/dbtransaction.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
@@ -10,6 +9,7 @@
 #include "student/settingsnetworkproxy.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -85,20 +85,6 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
-
-int addUser(const QSqlDatabase &database, const QString &login, const QString &password)
-{
-    std::unique_ptr<TUser> user(TUser::createNew(-1, TUser::defaultClassNum));
-    user->LOGIN_NAME = login;
-    user->newPassword = password;
-    TTaskResult result;
-    TDbTransaction transaction(database);
-    if (!user->insertNew(result, database) || !transaction.commit(result)) {
-        qWarning("%s", qPrintable(result.fullText()));
-        return 0;
-    }
-    return user->USER_NUM;
-}
 
 QString iniValue(const QString &key)
 {
@@ -535,7 +521,7 @@ void TestFrmLogin::localLogin()
 
     SeedDatabase seed(mainConnection);
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    const int anna = addUser(seed.database(), "ANNA", "SECRET1");
+    const int anna = addSeedUser(seed.database(), "ANNA", TUser::Student, "SECRET1");
     QVERIFY(anna > 0);
     m_main = seed.database();
     // A local database's own settings: storing the cloud settings would

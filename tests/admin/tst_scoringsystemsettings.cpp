@@ -1,6 +1,7 @@
 #include "admin/adminformgeneric.h"
 #include "core/base/taskresult.h"
 #include "admin/scoringsystemsettings.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
@@ -65,6 +66,7 @@ void TestScoringSystemSettings::init()
 {
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_seed->setCurrentAccess(TUser::Administrator);
     TProgramSettings *settings = TProgramSettings::instance();
     settings->SCORE_DISPLAY = 0;
     settings->SCORE_RETRY_WRONG = true;
@@ -146,6 +148,7 @@ void TestScoringSystemSettings::failedWriteKeepsTheWindowOnce()
 {
     // A session without databases cannot write the row.
     TAppSession unconnected(true);
+    setSessionAccess(unconnected, TUser::Administrator);
     TMessageBoxRecorder boxes;
     std::unique_ptr<TAdminFormGeneric> form = openForm(&unconnected);
     QVERIFY(form);

@@ -71,13 +71,6 @@ void clickBox(QAbstractButton *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
-void setCurrentAccess(TAppSession &session, int access)
-{
-    TUser user = *session.currentUser();
-    user.USER_ACCESS = access;
-    session.setCurrentUser(user, false, false);
-}
-
 } // namespace
 
 void TestUserSystemSettings::initTestCase()
@@ -90,7 +83,7 @@ void TestUserSystemSettings::init()
 {
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    setCurrentAccess(m_seed->session(), TUser::SystemAdministrator);
+    m_seed->setCurrentAccess(TUser::SystemAdministrator);
     TProgramSettings *settings = TProgramSettings::instance();
     settings->USER_AUTO_ENROL = true;
     settings->USER_CHANGE_DETAILS = true;
@@ -181,7 +174,7 @@ void TestUserSystemSettings::passwordRulesNeedASystemAdministrator()
 {
     QFETCH(int, access);
     QFETCH(bool, enabled);
-    setCurrentAccess(m_seed->session(), access);
+    m_seed->setCurrentAccess(access);
     TProgramSettings::instance()->PWS_NUMBERS = true;
     m_form = openForm(&m_seed->session());
     QVERIFY(m_form);
@@ -246,6 +239,7 @@ void TestUserSystemSettings::failedWriteKeepsTheWindowOnce()
 {
     // A session without databases cannot write the row.
     TAppSession unconnected(true);
+    setSessionAccess(unconnected, TUser::Administrator);
     TMessageBoxRecorder boxes;
     m_form = openForm(&unconnected);
     QVERIFY(m_form);

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      TScaDeg(number(Degree), number(DegreeAccidental)));
     fuzzCheck(syllables.octaveCount == number(ExtraOctaves) + 1,
               "the octaves shown follow the extra ones");
-    if (!syllables.isMovable())
+    if (syllables.syllableSet() == TSolfegeSyllables::FixedSet)
         fuzzCheck(syllables.doNote == TNoteNameClass::nnC, "fixed do sits on C");
     if (syllables.doStyle < 0 || syllables.doStyle > 2)
         fuzzCheck(syllables.doNote == doBefore, "an unknown do style leaves do where it was");

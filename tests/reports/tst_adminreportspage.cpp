@@ -1,4 +1,5 @@
 #include "data/session/appsession.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "reports/adminreportspage.h"
 #include "student/settingspapersize.h"
@@ -62,6 +63,7 @@ void TestAdminReportsPage::changesReachTheSettingsRowOnLeaving()
 {
     SeededSession seeded;
     QVERIFY2(seeded.isValid(), qPrintable(seeded.errorText()));
+    seeded.setCurrentAccess(TUser::Administrator);
     TAdminReportsPage page(&seeded.session());
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -306,6 +306,16 @@ void TestCloudRights::statementsOfEachRole_data()
     QTest::newRow("teacher names the student back")
         << "teacher" << "UPDATE G_USER SET LOGIN_NAME = 'bert' WHERE USER_NUM = OTHER" << 0 << "";
 
+    // The school's settings row is written by administrators only.
+    const QString settingsRow =
+        QStringLiteral("UPDATE G_SETTINGS SET PWS_LENGTH = 9 WHERE APP_NUM = 1");
+    for (const char *who : {"student", "teacher"}) {
+        QTest::addRow("%s writes the school's settings", who)
+            << who << settingsRow << 19 << "no permission for UPDATE";
+    }
+    QTest::newRow("administrator writes the school's settings")
+        << "admin" << settingsRow << 0 << "";
+
     // One's own password changes only through the password change.
     const QString ownHash = QStringLiteral(
         "UPDATE G_USER SET PASS_WORD = '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ' "

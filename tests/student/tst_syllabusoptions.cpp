@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -317,7 +316,7 @@ void TestSyllabusOptions::optionsDoStyleAndSyllables()
     // Closing the syllable names without a change changes nothing.
     QTimer::singleShot(0, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
+            dialog->close();
     });
     QTest::mouseClick(syllablesButton, Qt::LeftButton);
     QVERIFY(!widget.syllablesChanged());
@@ -336,9 +335,8 @@ void TestSyllabusOptions::optionsDoStyleAndSyllables()
         QVERIFY(edit);
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("zo"));
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        QVERIFY(buttons);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // The dialog ends when its window is closed.
+        dialog->close();
     });
     QTest::mouseClick(syllablesButton, Qt::LeftButton);
     QVERIFY(widget.syllablesChanged());

@@ -23,6 +23,10 @@ public:
 
     TAppSession &session() { return m_session; }
     const SeedDatabase &main() const { return m_main; }
+    // Gives the session's current user that access level (TUser::Access):
+    // the school's settings row, for one, is written only by an
+    // administrator.
+    void setCurrentAccess(int access);
 
     // The first column of the first row the query answers on the main
     // copy; invalid when it answers none or fails.
@@ -33,5 +37,15 @@ private:
     SeedDatabase m_main;
     TAppSession m_session;
 };
+
+// Gives the session's current user, or a new one when it has none, that
+// access level (TUser::Access).
+void setSessionAccess(TAppSession &session, int access);
+
+// Adds a user of the default class with the login name, access level
+// (TUser::Access) and password, in a transaction of its own; the new
+// user's number, or 0 with the reason warned when it failed.
+int addSeedUser(const QSqlDatabase &database, const QString &login, int access,
+                const QString &password);
 
 #endif // TESTS_SUPPORT_SEEDEDSESSION_H

@@ -102,8 +102,7 @@ bool TSolfegeSyllables::sameSyllables(const TSolfegeSyllables &other, int set) c
 
 QString TSolfegeSyllables::syllable(int degree, int form) const
 {
-    const int set = isMovable() ? MovableSet : FixedSet;
-    return syllables[set][degree - 1][form];
+    return syllables[syllableSet()][degree - 1][form];
 }
 
 QString TSolfegeSyllables::syllableForNote(TNoteName noteName) const
@@ -176,7 +175,7 @@ int TSolfegeSyllables::formAccidental(int form)
     return kSolfegeFormAccidentals[form];
 }
 
-int TSolfegeSyllables::syllableMaxLength(const QSqlDatabase &database)
+int TSolfegeSyllables::maxSyllableLength(const QSqlDatabase &database)
 {
     static int maxLength = 0;
     if (maxLength == 0)

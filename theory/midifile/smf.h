@@ -30,6 +30,11 @@ class TSMF
 public:
     static constexpr int DefaultDivision = 240;
     static constexpr int AllBars = -1;
+    // The tracks a built file puts its music, its metronome clicks and its
+    // count-in clicks in.
+    static constexpr int MusicTrack = 1;
+    static constexpr int ClickTrack = 10;
+    static constexpr int CountInTrack = 11;
 
     // keepSysEx: SysEx events stay in the list when a file is read.
     explicit TSMF(bool keepSysEx = false);

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int MaxDataValue = 127;
-constexpr int ClickTrack = 10;
-constexpr int CountInTrack = 11;
-constexpr int MusicTrack = 1;
 constexpr int TempoMapTrack = 0;
 constexpr int ExpressionController = 11;
 constexpr int MaxPitchBend = 16383;

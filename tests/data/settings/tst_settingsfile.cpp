@@ -45,8 +45,8 @@ private slots:
     void siteSetsFirebirdAdminPassword();
     void drillInformationPasswordIsAHash_data();
     void drillInformationPasswordIsAHash();
-    void sameConnectionSettings_data();
-    void sameConnectionSettings();
+    void sameConnection_data();
+    void sameConnection();
     void unwritableFileReportsFailure();
 
 private:
@@ -741,7 +741,7 @@ void TestSettingsFile::drillInformationPasswordIsAHash()
     QVERIFY(!rawUserFile()->contains(QStringLiteral("program/drill_information_password")));
 }
 
-void TestSettingsFile::sameConnectionSettings_data()
+void TestSettingsFile::sameConnection_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("same");
@@ -754,7 +754,7 @@ void TestSettingsFile::sameConnectionSettings_data()
     QTest::newRow("user may change") << "userCanChange" << false;
 }
 
-void TestSettingsFile::sameConnectionSettings()
+void TestSettingsFile::sameConnection()
 {
     QFETCH(QString, change);
     QFETCH(bool, same);
@@ -771,7 +771,7 @@ void TestSettingsFile::sameConnectionSettings()
         other.databasePort = 1;
     else if (change == QLatin1String("userCanChange"))
         other.cloudUserCanChangeSettings = false;
-    QCOMPARE(settings.sameConnectionSettings(other), same);
+    QCOMPARE(settings.sameConnection(other), same);
 }
 
 void TestSettingsFile::unwritableFileReportsFailure()

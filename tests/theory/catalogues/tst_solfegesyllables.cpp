@@ -52,7 +52,8 @@ void TestSolfegeSyllables::defaultSyllables()
     QFETCH(QString, text);
     TSolfegeSyllables syllables;
     syllables.doStyle = doStyle;
-    QCOMPARE(syllables.isMovable(), doStyle != 0);
+    QCOMPARE(syllables.syllableSet(), doStyle == 0 ? int(TSolfegeSyllables::FixedSet)
+                                                   : int(TSolfegeSyllables::MovableSet));
     QCOMPARE(syllables.syllable(degree, form), text);
 }
 
@@ -241,9 +242,9 @@ void TestSolfegeSyllables::maxLengthIsKeptOnceKnown()
     QVERIFY2(empty.isValid(), qPrintable(empty.errorText()));
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(TSolfegeSyllables::syllableMaxLength(empty.database()), 0);
-    QCOMPARE(TSolfegeSyllables::syllableMaxLength(seed.database()), 10);
-    QCOMPARE(TSolfegeSyllables::syllableMaxLength(empty.database()), 10);
+    QCOMPARE(TSolfegeSyllables::maxSyllableLength(empty.database()), 0);
+    QCOMPARE(TSolfegeSyllables::maxSyllableLength(seed.database()), 10);
+    QCOMPARE(TSolfegeSyllables::maxSyllableLength(empty.database()), 10);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestSolfegeSyllables)
