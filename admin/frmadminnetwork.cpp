@@ -142,7 +142,7 @@ void TfrmAdminNetwork::loadValues()
     const TProgramSettings *settings = TProgramSettings::instance();
     m_cloudSchoolCode->setText(settings->cloudSchool);
     m_cloudUseProxy->setChecked(settings->proxy.proxyEnabled);
-    m_cloudProxy->loadProxySettings(settings->proxy);
+    m_cloudProxy->loadSettings(settings->proxy);
     m_cloudProxy->setEnabled(m_cloudUseProxy->isChecked());
     m_cloudUserCanChangeSettings->setChecked(settings->cloudUserCanChangeSettings);
     m_tabWidgetRemoteCloud->setCurrentWidget(m_tabCloud);
@@ -192,7 +192,7 @@ bool TfrmAdminNetwork::checkAndApply()
     proposed.cloudUserCanChangeSettings = m_cloudUserCanChangeSettings->isChecked();
     proposed.cloudSchool = m_cloudSchoolCode->text().trimmed();
     proposed.proxy.proxyEnabled = m_cloudUseProxy->isChecked();
-    m_cloudProxy->storeProxySettings(proposed.proxy);
+    m_cloudProxy->storeSettings(proposed.proxy);
     proposed.SECURITY_LEVEL = adminNetworkCloudSecurityLevel;
 
     // Where users choose the connection at login, they bring the school
@@ -203,11 +203,11 @@ bool TfrmAdminNetwork::checkAndApply()
             m_cloudSchoolCode->setFocus();
             return false;
         }
-        if (proposed.proxy.proxyEnabled && !m_cloudProxy->validateProxySettings(*this))
+        if (proposed.proxy.proxyEnabled && !m_cloudProxy->validate(*this))
             return false;
     }
 
-    if (proposed.sameConnection(*settings))
+    if (proposed.sameConnectionSettings(*settings))
         return true;
 
     QWidget *mainWindow = parentWidget();

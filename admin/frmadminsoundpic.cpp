@@ -659,7 +659,7 @@ bool TfrmAdminSoundPic::saveSettings()
     }
     // A student's own choice of sounds, where the school lets students
     // choose.
-    if (settings->mayStoreCloudSounds())
+    if (settings->userMayChangeSounds())
         settings->writeCloudSettings(true);
     if (!owner())
         return true;

@@ -60,7 +60,7 @@ TfrmLogin::TfrmLogin(int userCanChangeCloud, bool modeBoxEnabled, QSqlDatabase &
 
     m_proxy = settings->proxy;
     ui->useProxy->setChecked(m_proxy.proxyEnabled);
-    ui->proxyGroup->loadProxySettings(m_proxy);
+    ui->proxyGroup->loadSettings(m_proxy);
 
     // Logins always go through the cloud: the mode box is never offered.
     ui->useCloud->hide();
@@ -144,7 +144,7 @@ void TfrmLogin::on_btnStart_clicked()
     m_schoolCode = ui->schoolCodeEdit->text().trimmed().toUpper();
 
     m_proxy.proxyEnabled = ui->useProxy->isChecked();
-    ui->proxyGroup->storeProxySettings(m_proxy);
+    ui->proxyGroup->storeSettings(m_proxy);
 
     // The mode, the school code and the proxy are kept even when the fields
     // turn out to be incomplete.
@@ -159,7 +159,7 @@ void TfrmLogin::on_btnStart_clicked()
 
     if (!fieldsAreComplete(cloud))
         return;
-    if (cloud && m_proxy.proxyEnabled && !ui->proxyGroup->validateProxySettings(*this))
+    if (cloud && m_proxy.proxyEnabled && !ui->proxyGroup->validate(*this))
         return;
 
     if (cloud) {

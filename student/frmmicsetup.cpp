@@ -271,7 +271,7 @@ bool TfrmMicSetup::writeSettings()
                           .arg(settings->appName())
                       + QStringLiteral("\n\n") + settings->userIniFilePath(),
                   false);
-    if (settings->mayStoreCloudSounds())
+    if (settings->userMayChangeSounds())
         settings->writeCloudSettings(true);
     return written;
 }

@@ -145,7 +145,7 @@ void TSettingsNetworkProxy::fitPortWidth()
     m_proxyPort->setMaximumWidth(width);
 }
 
-void TSettingsNetworkProxy::loadProxySettings(const TProxySettings &record)
+void TSettingsNetworkProxy::loadSettings(const TProxySettings &record)
 {
     m_proxyHost->setText(record.proxyHost);
     m_proxyPort->setText(QString::number(record.proxyPort));
@@ -156,7 +156,7 @@ void TSettingsNetworkProxy::loadProxySettings(const TProxySettings &record)
     m_proxyPassword2->setText(record.proxyPassword);
 }
 
-bool TSettingsNetworkProxy::validateProxySettings(const IMessageRoutines &messages)
+bool TSettingsNetworkProxy::validate(const IMessageRoutines &messages)
 {
     if (m_proxyHost->text().trimmed().isEmpty())
         return refuse(messages, m_proxyHost, tr("Missing host name or address."));
@@ -181,7 +181,7 @@ bool TSettingsNetworkProxy::refuse(const IMessageRoutines &messages, QWidget *fi
     return false;
 }
 
-void TSettingsNetworkProxy::storeProxySettings(TProxySettings &record) const
+void TSettingsNetworkProxy::storeSettings(TProxySettings &record) const
 {
     record.proxyHost = m_proxyHost->text().trimmed();
     record.proxyPort = quint16(m_proxyPort->text().trimmed().toUInt());

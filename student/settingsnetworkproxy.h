@@ -21,11 +21,11 @@ class TSettingsNetworkProxy : public QGroupBox
 public:
     explicit TSettingsNetworkProxy(QWidget *parent = nullptr);
 
-    void loadProxySettings(const TProxySettings &record);
+    void loadSettings(const TProxySettings &record);
     // Warns about the first faulty entry through the host's messages and
     // puts the focus on it; changes nothing.
-    bool validateProxySettings(const IMessageRoutines &messages);
-    void storeProxySettings(TProxySettings &record) const;
+    bool validate(const IMessageRoutines &messages);
+    void storeSettings(TProxySettings &record) const;
     void retranslate();
 
     QLineEdit *hostEdit() const { return m_proxyHost; }

@@ -52,7 +52,7 @@ int solfegePosition(int degree, int form)
 int solfegeBoxLength()
 {
     const int length =
-        TSolfegeSyllables::maxSyllableLength(QSqlDatabase::database(mainConnectionName, false));
+        TSolfegeSyllables::syllableMaxLength(QSqlDatabase::database(mainConnectionName, false));
     return length > 0 ? length : solfegeFallbackSyllableLength;
 }
 

@@ -276,14 +276,14 @@ int TProgramSettings::countAnswerSounds(bool isRight) const
     return count;
 }
 
-bool TProgramSettings::mayStoreCloudSounds() const
+bool TProgramSettings::userMayChangeSounds() const
 {
     return databaseCloud && userSoundsAllowed && CLOUD_CAN_CHANGE_SOUNDS;
 }
 
 bool TProgramSettings::usesUserSoundFlags() const
 {
-    return mayStoreCloudSounds() && userSoundFlagsStored;
+    return userMayChangeSounds() && userSoundFlagsStored;
 }
 
 bool TProgramSettings::soundFlag(int index) const
@@ -298,7 +298,7 @@ bool TProgramSettings::soundFlag(int index) const
 
 void TProgramSettings::setSoundFlag(int index, bool value)
 {
-    QBitArray &flags = mayStoreCloudSounds() ? userSoundFlags : soundFlags;
+    QBitArray &flags = userMayChangeSounds() ? userSoundFlags : soundFlags;
     if (index < 0 || index >= flags.size())
         return;
     if (flags.testBit(index) != value) {

@@ -115,7 +115,7 @@ public:
     int wrongSoundCount() const { return m_wrongSoundCount; }
     bool soundFlag(int index) const;
     void setSoundFlag(int index, bool value);
-    bool mayStoreCloudSounds() const;
+    bool userMayChangeSounds() const;
     bool usesUserSoundFlags() const;
     void setUserSoundsAllowed(bool allowed) { userSoundsAllowed = allowed; }
     QByteArray startupSound() const;
@@ -131,7 +131,7 @@ public:
     void readCloudSettings();
     bool writeIni();
     bool writeCloudSettings(bool withSounds);
-    bool sameConnection(const TProgramSettings &other) const;
+    bool sameConnectionSettings(const TProgramSettings &other) const;
     // The microphone array holds an input volume for the device, named
     // exactly (letter case counts).
     bool hasMicrophoneVolume(const QString &device) const;

@@ -381,7 +381,7 @@ bool TProgramSettings::writeCloudSettings(bool withSounds)
     return finishIniWrite(*ini);
 }
 
-bool TProgramSettings::sameConnection(const TProgramSettings &other) const
+bool TProgramSettings::sameConnectionSettings(const TProgramSettings &other) const
 {
     return databaseRemote == other.databaseRemote && databaseName == other.databaseName
            && databaseServer == other.databaseServer

@@ -66,15 +66,15 @@ void TestSettingsNetworkProxy::loadThenStoreKeepsTheRecord()
 {
     ProxyHost host;
     const TProxySettings stored = sampleProxy();
-    host.page->loadProxySettings(stored);
+    host.page->loadSettings(stored);
     QCOMPARE(host.page->typeCombo()->currentText(), QString("SOCKS5"));
     QCOMPARE(host.page->repeatPasswordEdit()->text(), stored.proxyPassword);
     TMessageBoxRecorder boxes;
-    QVERIFY(host.page->validateProxySettings(host));
+    QVERIFY(host.page->validate(host));
     QCOMPARE(boxes.count(), 0);
     TProxySettings written;
     written.proxyEnabled = false;
-    host.page->storeProxySettings(written);
+    host.page->storeSettings(written);
     // The host's box owns the enabled flag.
     QCOMPARE(written.proxyEnabled, false);
     written.proxyEnabled = true;
@@ -96,7 +96,7 @@ void TestSettingsNetworkProxy::freshPageShowsTheFormDefaults()
     TProxySettings written;
     page.typeCombo()->setCurrentIndex(-1);
     written.proxyType = TProxySettings::Socks5;
-    page.storeProxySettings(written);
+    page.storeSettings(written);
     QCOMPARE(written.proxyType, int(TProxySettings::Http));
 }
 
@@ -155,7 +155,7 @@ void TestSettingsNetworkProxy::validation()
     page->typeCombo()->setFocus();
 
     TMessageBoxRecorder boxes;
-    QCOMPARE(page->validateProxySettings(host), message.isEmpty());
+    QCOMPARE(page->validate(host), message.isEmpty());
     if (message.isEmpty()) {
         QCOMPARE(boxes.count(), 0);
         QCOMPARE(QApplication::focusWidget(), page->typeCombo());
@@ -183,7 +183,7 @@ void TestSettingsNetworkProxy::storeTrimsAndIgnoresTheRepeat()
     typeInto(page->repeatPasswordEdit(), "other");
     page->authenticationBox()->setChecked(false);
     TProxySettings written;
-    page->storeProxySettings(written);
+    page->storeSettings(written);
     QCOMPARE(written.proxyHost, QString("gate.example"));
     QCOMPARE(written.proxyPort, quint16(8080));
     QCOMPARE(written.proxyType, int(TProxySettings::Socks5));

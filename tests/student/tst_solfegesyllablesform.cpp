@@ -206,7 +206,7 @@ void TestSolfegeSyllablesForm::anEmptyBoxKeepsTheDialogOpen()
 void TestSolfegeSyllablesForm::boxesTakeTheColumnsLength()
 {
     TSolfegeSyllablesForm form(nullptr);
-    const int expected = TSolfegeSyllables::maxSyllableLength(m_seed->database());
+    const int expected = TSolfegeSyllables::syllableMaxLength(m_seed->database());
     QVERIFY(expected > 0);
     for (const QLineEdit *box : form.findChildren<QLineEdit *>())
         QCOMPARE(box->maxLength(), expected);

@@ -175,7 +175,7 @@ int TSolfegeSyllables::formAccidental(int form)
     return kSolfegeFormAccidentals[form];
 }
 
-int TSolfegeSyllables::maxSyllableLength(const QSqlDatabase &database)
+int TSolfegeSyllables::syllableMaxLength(const QSqlDatabase &database)
 {
     static int maxLength = 0;
     if (maxLength == 0)

@@ -33,7 +33,8 @@ public:
     bool sameSyllables(const TSolfegeSyllables &other, int set) const;
     // The set the do style uses: the fixed set for fixed do, else the
     // movable set.
-    int syllableSet() const { return doStyle == FixedDo ? FixedSet : MovableSet; }
+    int syllableSet() const { return isMovable() ? MovableSet : FixedSet; }
+    bool isMovable() const { return doStyle != FixedDo; }
     // Degree 1..7 and form 0..2 of the active set; the caller keeps them in
     // range.
     QString syllable(int degree, int form) const;
@@ -61,7 +62,7 @@ public:
     static int formAccidental(int form);
     // The longest syllable the drill-options table takes; asked of the schema
     // once it answers.
-    static int maxSyllableLength(const QSqlDatabase &database);
+    static int syllableMaxLength(const QSqlDatabase &database);
 
     TNoteName doNote = TNoteNameClass::nnC;
     // The octave of the lowest "do" shown; octave 5 holds middle C.

@@ -217,7 +217,7 @@ void TestProgramSettings::soundFlagSets()
     settings.setUserSoundsAllowed(userAllowed);
     settings.CLOUD_CAN_CHANGE_SOUNDS = cloudCanChange;
     settings.userSoundFlagsStored = stored;
-    QCOMPARE(settings.mayStoreCloudSounds(), changesUserSet);
+    QCOMPARE(settings.userMayChangeSounds(), changesUserSet);
     QCOMPARE(settings.usesUserSoundFlags(), readsUserSet);
 
     settings.userSoundFlags.clearBit(S::SoundStartup);

@@ -46,7 +46,7 @@ private slots:
     void drillInformationPasswordIsAHash_data();
     void drillInformationPasswordIsAHash();
     void sameConnection_data();
-    void sameConnection();
+    void sameConnectionSettings();
     void unwritableFileReportsFailure();
 
 private:
@@ -754,7 +754,7 @@ void TestSettingsFile::sameConnection_data()
     QTest::newRow("user may change") << "userCanChange" << false;
 }
 
-void TestSettingsFile::sameConnection()
+void TestSettingsFile::sameConnectionSettings()
 {
     QFETCH(QString, change);
     QFETCH(bool, same);
@@ -771,7 +771,7 @@ void TestSettingsFile::sameConnection()
         other.databasePort = 1;
     else if (change == QLatin1String("userCanChange"))
         other.cloudUserCanChangeSettings = false;
-    QCOMPARE(settings.sameConnection(other), same);
+    QCOMPARE(settings.sameConnectionSettings(other), same);
 }
 
 void TestSettingsFile::unwritableFileReportsFailure()

@@ -242,9 +242,9 @@ void TestSolfegeSyllables::maxLengthIsKeptOnceKnown()
     QVERIFY2(empty.isValid(), qPrintable(empty.errorText()));
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    QCOMPARE(TSolfegeSyllables::maxSyllableLength(empty.database()), 0);
-    QCOMPARE(TSolfegeSyllables::maxSyllableLength(seed.database()), 10);
-    QCOMPARE(TSolfegeSyllables::maxSyllableLength(empty.database()), 10);
+    QCOMPARE(TSolfegeSyllables::syllableMaxLength(empty.database()), 0);
+    QCOMPARE(TSolfegeSyllables::syllableMaxLength(seed.database()), 10);
+    QCOMPARE(TSolfegeSyllables::syllableMaxLength(empty.database()), 10);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestSolfegeSyllables)
