@@ -45,7 +45,7 @@ private slots:
     void siteSetsFirebirdAdminPassword();
     void drillInformationPasswordIsAHash_data();
     void drillInformationPasswordIsAHash();
-    void sameConnection_data();
+    void sameConnectionSettings_data();
     void sameConnectionSettings();
     void unwritableFileReportsFailure();
 
@@ -741,7 +741,7 @@ void TestSettingsFile::drillInformationPasswordIsAHash()
     QVERIFY(!rawUserFile()->contains(QStringLiteral("program/drill_information_password")));
 }
 
-void TestSettingsFile::sameConnection_data()
+void TestSettingsFile::sameConnectionSettings_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("same");
