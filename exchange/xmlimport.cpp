@@ -190,14 +190,29 @@ void TXmlImport::checkProduct(const QDomElement &root) const
 
 void TXmlImport::ImportTopNode(const QDomElement &node)
 {
-    // The handlers of the dictionary, the users and classes, the syllabi,
-    // the courses and the tests come with their own steps.
-    throw EXmlError(tr("Unknown top node '%1'").arg(node.nodeName()));
+    // The handlers of the users and classes, the syllabi, the courses and
+    // the tests come with their own steps.
+    QDomElement element = node;
+    const QString name = node.nodeName();
+    if (name == QLatin1String("C_CHORD"))
+        InputChord(element);
+    else if (name == QLatin1String("C_SCALE"))
+        ImportScale(element);
+    else if (name == QLatin1String("C_CONCEPT"))
+        InputConcept(element);
+    else if (name == QLatin1String("C_TERM"))
+        InputTerm(element);
+    else if (name == QLatin1String("C_CHORDSCALE_RELATION"))
+        InputChordScale(element);
+    else if (name == QLatin1String("G_DRILL_OPTIONS"))
+        InputDrillOptions(element);
+    else
+        throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }
 
 QString TXmlImport::TransferXml(const QDomDocument &document)
 {
-    m_document = document;
+    setDocument(document);
     try {
         beginImportTransaction();
         ClearUserData();
@@ -241,22 +256,19 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
 
     // The statement names only the schema's own table and columns: what
     // the file names is looked up there, never written into the SQL.
-    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_query.database());
-    const TTableSchema *tableSchema = schema ? schema->table(table) : nullptr;
-    if (!tableSchema)
-        throw EXmlError(tr("Unknown table '%1'").arg(table));
+    const TTableSchema &tableSchema = knownTable(table);
     const QDomNamedNodeMap attributes = element.attributes();
     QStringList columns;
     QStringList placeholders;
     for (int i = 0; i < attributes.count(); ++i) {
         const QString name = attributes.item(i).nodeName();
-        const int position = tableSchema->columnPositions.value(name.toUpper(), -1);
+        const int position = tableSchema.columnPositions.value(name.toUpper(), -1);
         if (position < 0)
             throw EXmlError(tr("Unknown attribute '%1' of '%2'").arg(name, table));
-        columns << tableSchema->record.fieldName(position);
+        columns << tableSchema.record.fieldName(position);
         placeholders << QStringLiteral(":p") + columns.last();
     }
-    const QString sql = verb + QStringLiteral(" into ") + tableSchema->name
+    const QString sql = verb + QStringLiteral(" into ") + tableSchema.name
                         + QLatin1Char('(') + columns.join(QLatin1Char(','))
                         + QStringLiteral(") values (") + placeholders.join(QLatin1Char(','))
                         + QLatin1Char(')');
@@ -266,6 +278,15 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
         m_query.bindString(placeholders.at(i), attributes.item(i).nodeValue(), true);
     if (!m_query.exec(m_result))
         throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), m_result);
+}
+
+const TTableSchema &TXmlImport::knownTable(const QString &table) const
+{
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_query.database());
+    const TTableSchema *tableSchema = schema ? schema->table(table) : nullptr;
+    if (!tableSchema)
+        throw EXmlError(tr("Unknown table '%1'").arg(table));
+    return *tableSchema;
 }
 
 int TXmlImport::GetID(const QString &table)

@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class TDbTransaction;
+struct TTableSchema;
 class TLongRunningTask;
 
 // Reads an exchange file of this or another installation into the
@@ -35,6 +37,8 @@ public:
     static const QString transferRoot;
     // The imported key while nothing was stored.
     static constexpr int noKey = -1;
+    // From the key a row had in the file to the key it has here.
+    using TKeyMap = QHash<int, int>;
 
     TXmlImport(const QSqlDatabase &database, QObject *parent);
     ~TXmlImport() override;
@@ -50,6 +54,7 @@ public:
     // plain XML.
     void LoadFile(const QString &fileName);
     const QDomDocument &document() const { return m_document; }
+    void setDocument(const QDomDocument &document) { m_document = document; }
 
     // Loads and imports one file; the message to show, empty on success.
     QString ImportExchangeFile(const QString &fileName, const QString &rootName);
@@ -71,6 +76,33 @@ public:
     static void MoveAttribute(QDomElement &from, QDomElement &to, const QString &name);
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
 
+    // Key remapping: reuse by name, unique names, key pairs and the
+    // rewriting of references.
+    int FindName(const QDomElement &element, const QString &keyColumn,
+                 const QString &nameColumn);
+    void FixupName(QDomElement &element, const QString &nameColumn);
+    QString KeyExists(const QDomElement &element, const QString &keyColumn,
+                      const QString &nameColumn, const QString &table);
+    static void AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
+                              int oldKey, int newKey);
+    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map);
+    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey);
+    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table);
+    static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
+                              bool required, int *newKey = nullptr);
+    void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
+                         const QString &keyColumn);
+
+    // The dictionary rows a file carries for its levels.
+    void InputChord(QDomElement &node);
+    void InputChordSub(QDomElement &child, int chordNum);
+    void ImportScale(QDomElement &node);
+    void InputScaleSub(QDomElement &child, int scaleNum);
+    void InputChordScale(QDomElement &node);
+    void InputConcept(QDomElement &node);
+    void InputTerm(QDomElement &node);
+    void InputDrillOptions(QDomElement &node);
+
     void ClearTable(const QString &table, const QString &keyColumn);
     void ClearUserData();
     static bool IsUserDataEmpty(const QSqlDatabase &database);
@@ -81,6 +113,11 @@ signals:
     void importMessage(const QString &text);
 
 private:
+    // The schema of a table the file names, under the schema's own names;
+    // an unknown table fails.
+    const TTableSchema &knownTable(const QString &table) const;
+    void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
+                          const QString &subNodeError);
     void checkProduct(const QDomElement &root) const;
     void beginImportTransaction();
     void commitImportTransaction();
@@ -94,6 +131,11 @@ private:
     std::unique_ptr<TLongRunningTask> m_task;
     TTaskResult m_result;
     int m_importedKey = noKey;
+    TKeyMap m_chordMap;
+    TKeyMap m_conceptMap;
+    TKeyMap m_drillOptionsMap;
+    TKeyMap m_scaleMap;
+    TKeyMap m_termMap;
     std::unique_ptr<TDbTransaction> m_transaction;
 };
 
