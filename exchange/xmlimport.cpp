@@ -90,7 +90,9 @@ QString TXmlImport::ImportExchangeFile(const QString &fileName, const QString &r
         accepted << testRoot;
     try {
         LoadFile(fileName);
+        beginImportTransaction();
         ImportDocument(accepted);
+        commitImportTransaction();
     } catch (const EXmlError &error) {
         m_transaction.reset();
         // Nothing of a failed import stays, so no key of it either.
@@ -153,10 +155,8 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
                        .arg(m_connectedVersion));
     checkProduct(root);
 
-    beginImportTransaction();
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
         ImportTopNode(child.toElement());
-    commitImportTransaction();
 }
 
 void TXmlImport::checkProduct(const QDomElement &root) const
@@ -217,6 +217,7 @@ QString TXmlImport::TransferXml(const QDomDocument &document)
         beginImportTransaction();
         ClearUserData();
         ImportDocument({transferRoot});
+        commitImportTransaction();
     } catch (const EXmlError &error) {
         m_transaction.reset();
         return tr("There was an error during transfer xml:") + QStringLiteral("\n\n")

@@ -23,9 +23,9 @@ class TLongRunningTask;
 // Reads an exchange file of this or another installation into the
 // database. One importer serves one import; its steps throw EXmlError.
 //
-// The whole import is one transaction: it opens before the first row and
-// commits after the last fix-up, so a failure, a cancel or a declined
-// question leaves the database as it was.
+// The whole import of a file is one transaction: it opens before the first
+// row and commits after the last fix-up, so a failure, a cancel or a
+// declined question leaves the database as it was.
 class TXmlImport : public QObject
 {
     Q_OBJECT
@@ -58,7 +58,9 @@ public:
 
     // Loads and imports one file; the message to show, empty on success.
     QString ImportExchangeFile(const QString &fileName, const QString &rootName);
-    // Imports the document held; throws EXmlError.
+    // Imports the document held; throws EXmlError. It writes in the
+    // transaction open on the connection: the one that ImportExchangeFile
+    // and TransferXml hold, or a caller's.
     void ImportDocument(const QStringList &acceptedRoots);
     void ImportTopNode(const QDomElement &node);
     // Imports a transfer document over the school's cleared rows.

@@ -7,6 +7,8 @@
 #include "support/testregistry.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The dictionary rows of an exchange document: chords, scales, concepts
@@ -55,22 +57,22 @@ int dictionaryRows(const QSqlDatabase &database)
     return total;
 }
 
-// Imports the document's children under a KorvelSyllabus root of the
-// version; empty on success, else the failure.
+// Imports the nodes as a file under a KorvelSyllabus root of the version;
+// empty on success, else the failure's detail.
 QString imported(const QSqlDatabase &database, const QByteArray &nodes, int version = 114)
 {
-    QDomDocument document;
-    if (!document.setContent("<KorvelSyllabus DBVersion=\"" + QByteArray::number(version) + "\">"
-                             + nodes + "</KorvelSyllabus>"))
-        return QStringLiteral("(not XML)");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dictionary.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("(not written)");
+    file.write("<KorvelSyllabus DBVersion=\"" + QByteArray::number(version) + "\">" + nodes
+               + "</KorvelSyllabus>");
+    file.close();
     TXmlImport importer(database, nullptr);
-    importer.setDocument(document);
-    try {
-        importer.ImportDocument({TXmlImport::syllabusRoot});
-    } catch (const EXmlError &error) {
-        return error.message();
-    }
-    return QString();
+    const QString message = importer.ImportExchangeFile(path, TXmlImport::syllabusRoot);
+    const QString failure = QStringLiteral("There was an error when importing the file.\n\nError: ");
+    return message.startsWith(failure) ? message.mid(failure.size()) : message;
 }
 
 const QByteArray customChord =
