@@ -157,6 +157,9 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
 
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
         ImportTopNode(child.toElement());
+    UpdateClassSyllabus();
+    UpdatePultapAccuracy();
+    UpdateTuplets();
 }
 
 void TXmlImport::checkProduct(const QDomElement &root) const
@@ -190,8 +193,8 @@ void TXmlImport::checkProduct(const QDomElement &root) const
 
 void TXmlImport::ImportTopNode(const QDomElement &node)
 {
-    // The handlers of the users and classes, the syllabi, the courses and
-    // the tests come with their own steps.
+    // The handlers of the syllabi, the courses and the tests come with
+    // their own steps.
     QDomElement element = node;
     const QString name = node.nodeName();
     if (name == QLatin1String("C_CHORD"))
@@ -206,6 +209,12 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
         InputChordScale(element);
     else if (name == QLatin1String("G_DRILL_OPTIONS"))
         InputDrillOptions(element);
+    // Users and classes, with their access levels and passwords, come only
+    // with the transfer of a whole installation.
+    else if (name == QLatin1String("CLASSES") && m_rootName == transferRoot)
+        ImportClasses(element);
+    else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
+        ImportUsers(element);
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }

@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -105,6 +106,22 @@ public:
     void InputTerm(QDomElement &node);
     void InputDrillOptions(QDomElement &node);
 
+    // The users and classes of a transfer and the fix-ups that wait for
+    // the rows they refer to.
+    void ImportClasses(const QDomElement &node);
+    void InputClass(QDomElement &node);
+    void InputClassSyllabus(QDomElement &node);
+    void ImportUsers(const QDomElement &node);
+    void InputUser(QDomElement &node);
+    void InputUserClass(QDomElement &node);
+    void UpdateClassUser();
+    void UpdateClassSyllabus();
+    void UpdatePultapAccuracy();
+    void UpdateTuplets();
+    // The access level of the user who imports; imported users may not
+    // rank above it. The least level until a caller says otherwise.
+    void setImporterAccess(int access) { m_importerAccess = access; }
+
     void ClearTable(const QString &table, const QString &keyColumn);
     void ClearUserData();
     static bool IsUserDataEmpty(const QSqlDatabase &database);
@@ -138,6 +155,23 @@ private:
     TKeyMap m_drillOptionsMap;
     TKeyMap m_scaleMap;
     TKeyMap m_termMap;
+    TKeyMap m_classMap;
+    TKeyMap m_syllabusMap;
+    TKeyMap m_userMap;
+    // Pending until the rows they name are in: class to the file's
+    // syllabus or owner, and level to its pulse-tapping accuracy.
+    TKeyMap m_classSyllabusLinks;
+    TKeyMap m_classSyllabi;
+    TKeyMap m_classOwners;
+    TKeyMap m_pultapAccuracy;
+    struct TTupletRow
+    {
+        int levelNum;
+        int timeSigNum;
+        int rhythmNum;
+    };
+    QList<TTupletRow> m_tupletRows;
+    int m_importerAccess = 0;
     std::unique_ptr<TDbTransaction> m_transaction;
 };
 
