@@ -1,4 +1,3 @@
-#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "exchange/xmlerror.h"
@@ -6,6 +5,7 @@
 #include "exchange/xmlimportentries.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -53,33 +53,6 @@ const QString versionMessage = QStringLiteral(
                                    .arg(downloadPlace);
 const QString generalMessage =
     QStringLiteral("There was an error when importing the file.\n\nError: ");
-
-// Every row count of the database's own tables, by table.
-QMap<QString, int> rowCounts(const QSqlDatabase &database)
-{
-    QMap<QString, int> counts;
-    TTaskResult result;
-    TSqlQuery tables(database);
-    if (!tables.exec(result, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                                            "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL")))
-        return counts;
-    while (tables.next()) {
-        const QString table = tables.valueStringAt(0);
-        TSqlQuery count(database);
-        counts.insert(table, count.exec(result, QStringLiteral("SELECT COUNT(*) FROM ") + table)
-                                     && count.next()
-                                 ? count.valueIntAt(0)
-                                 : -1);
-    }
-    return counts;
-}
-
-int countOf(const QSqlDatabase &database, const QString &sql)
-{
-    TTaskResult result;
-    TSqlQuery query(database);
-    return query.exec(result, sql) && query.next() ? query.valueIntAt(0) : -1;
-}
 
 QString writeFile(const QTemporaryDir &folder, const QByteArray &bytes)
 {
@@ -173,7 +146,7 @@ void TestXmlImport::malformedFilesLeaveTheDatabaseAlone()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     if (!setUp.isEmpty())
         QCOMPARE(seed.exec(setUp), QString());
-    const QMap<QString, int> before = rowCounts(seed.database());
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
     QVERIFY(before.size() > 50);
 
     QTemporaryDir folder;
@@ -182,7 +155,7 @@ void TestXmlImport::malformedFilesLeaveTheDatabaseAlone()
     int importedKey = 0;
     QCOMPARE(ImportSyllabusFile(seed.database(), path, importedKey, nullptr), message);
     QCOMPARE(importedKey, -1);
-    QCOMPARE(rowCounts(seed.database()), before);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
 }
 
 void TestXmlImport::rootWithoutChildrenSucceeds()
@@ -291,14 +264,14 @@ void TestXmlImport::rowTakesOnlyTheSchemasNames()
 
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    const QMap<QString, int> before = rowCounts(seed.database());
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
     TXmlImport importer(seed.database(), nullptr);
     QDomDocument document;
     const QDomElement row = element(document, table,
                                     {{"USER_NUM", "1000005"}, {"LOGIN_NAME", "mallory"},
                                      {column, "x"}});
     QCOMPARE(insertFailure(importer, row), qMakePair(0, message));
-    QCOMPARE(rowCounts(seed.database()), before);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
 }
 
 void TestXmlImport::rowWritesNullForEmptyAndKeepsZero()
@@ -312,7 +285,7 @@ void TestXmlImport::rowWritesNullForEmptyAndKeepsZero()
                                                     {"CLASS_NAME", "Choir"},
                                                     {"EXTERNAL_ID", ""}, {"USER_NUM", ""}});
     QCOMPARE(insertFailure(importer, row), qMakePair(-1, QString()));
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000007 "
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000007 "
                                       "AND CLASS_NAME = 'Choir' AND EXTERNAL_ID IS NULL AND USER_NUM IS NULL"),
              1);
 
@@ -322,11 +295,11 @@ void TestXmlImport::rowWritesNullForEmptyAndKeepsZero()
     row.setAttribute("CLASS_NAME", "Band");
     row.setAttribute("USER_NUM", "0");
     QCOMPARE(insertFailure(importer, row, true), qMakePair(-1, QString()));
-    QCOMPARE(countOf(seed.database(), "SELECT USER_NUM FROM G_CLASS WHERE CLASS_NAME = 'Band'"), 0);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT USER_NUM FROM G_CLASS WHERE CLASS_NAME = 'Band'"), 0);
     TXmlImport::ClearZeroAttribute(row, "USER_NUM");
     QCOMPARE(row.attribute("USER_NUM"), QString());
     QCOMPARE(insertFailure(importer, row, true), qMakePair(-1, QString()));
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NAME = 'Band' "
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NAME = 'Band' "
                                       "AND USER_NUM IS NULL"),
              1);
 }
@@ -352,7 +325,7 @@ void TestXmlImport::newKeysComeFromTheGenerators()
     QVERIFY(importer.GetID("G_CLASS") > first);
     const int options = importer.GetID("G_DRILL_OPTIONS");
     QVERIFY(options > 0);
-    QCOMPARE(countOf(seed.database(),
+    QCOMPARE(firstNumberOf(seed.database(),
                      QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE DRILL_OPTIONS_NUM = %1")
                          .arg(options)),
              0);
@@ -375,8 +348,8 @@ void TestXmlImport::clearingKeepsBuiltInRows()
     TXmlImport importer(seed.database(), nullptr);
     QSignalSpy messages(&importer, &TXmlImport::importMessage);
     importer.ClearUserData();
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 999999"), 1);
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM >= 1000000"), 0);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 999999"), 1);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM >= 1000000"), 0);
     QCOMPARE(messages.count(), 4);
     QCOMPARE(messages.first().first().toString(), QStringLiteral("Clearing table G_USER"));
 }
@@ -404,20 +377,20 @@ void TestXmlImport::failedTransferRestoresTheClearedRows()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     QCOMPARE(seed.exec(customUser.arg(1000003).arg("kept")), QString());
-    const QMap<QString, int> before = rowCounts(seed.database());
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
 
     QDomDocument document;
     QVERIFY(document.setContent(QByteArray("<KorvelTransfer DBVersion=\"114\"><NOTHING/></KorvelTransfer>")));
     TXmlImport importer(seed.database(), nullptr);
     QCOMPARE(importer.TransferXml(document),
              QStringLiteral("There was an error during transfer xml:\n\nError: Unknown top node 'NOTHING'"));
-    QCOMPARE(rowCounts(seed.database()), before);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
 
     // An empty transfer clears the school's users and keeps them cleared.
     QVERIFY(document.setContent(QByteArray("<KorvelTransfer DBVersion=\"114\"/>")));
     TXmlImport second(seed.database(), nullptr);
     QCOMPARE(second.TransferXml(document), QString());
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 1000003"), 0);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 1000003"), 0);
 }
 
 void TestXmlImport::questionHidesNothingWithoutParent()

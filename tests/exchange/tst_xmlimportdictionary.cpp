@@ -1,9 +1,8 @@
-#include "core/base/taskresult.h"
-#include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
 #include "support/exchangefixture.h"
 #include "support/seeddatabase.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -41,20 +40,10 @@ private slots:
 
 namespace {
 
-int countOf(const QSqlDatabase &database, const QString &sql)
-{
-    TTaskResult result;
-    TSqlQuery query(database);
-    return query.exec(result, sql) && query.next() ? query.valueIntAt(0) : -1;
-}
-
 int dictionaryRows(const QSqlDatabase &database)
 {
-    int total = 0;
-    for (const char *table : {"C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE", "C_SCALE_HOMEKEYS",
-                              "C_CHORDSCALE_RELATION", "C_CONCEPT", "C_TERM", "G_DRILL_OPTIONS"})
-        total += countOf(database, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-    return total;
+    return rowCountOf(database, {"C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE", "C_SCALE_HOMEKEYS",
+                                 "C_CHORDSCALE_RELATION", "C_CONCEPT", "C_TERM", "G_DRILL_OPTIONS"});
 }
 
 // Imports the nodes as a file under a KorvelSyllabus root of the version;
@@ -110,7 +99,7 @@ void TestXmlImportDictionary::chordOfAnExistingNameIsReused()
                       "<C_CHORDSCALE_RELATION CHORD_NUM=\"1000009\" SCALE_NUM=\"1\"/>"),
              QString());
     QCOMPARE(dictionaryRows(seed.database()), before + 1);
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM C_CHORDSCALE_RELATION "
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_CHORDSCALE_RELATION "
                                       "WHERE CHORD_NUM = 1 AND SCALE_NUM = 1"),
              1);
 }
@@ -124,28 +113,28 @@ void TestXmlImportDictionary::newChordAndScaleTakeNewKeys()
                                              "SCALE_NUM=\"1000006\"/>"
                                              "<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"5\" RHYTHM_US=\"0\"/>"),
              QString());
-    const int chord = countOf(seed.database(), "SELECT CHORD_NUM FROM C_CHORD WHERE CHORD_NAME = 'Sus Nine'");
-    const int scale = countOf(seed.database(), "SELECT SCALE_NUM FROM C_SCALE WHERE SCALE_NAME = 'Bebop Six'");
+    const int chord = firstNumberOf(seed.database(), "SELECT CHORD_NUM FROM C_CHORD WHERE CHORD_NAME = 'Sus Nine'");
+    const int scale = firstNumberOf(seed.database(), "SELECT SCALE_NUM FROM C_SCALE WHERE SCALE_NAME = 'Bebop Six'");
     QVERIFY(chord >= 1000000);
     QVERIFY(scale >= 1000000);
     QVERIFY(chord != 1000004 || scale != 1000006);
-    QCOMPARE(countOf(seed.database(),
+    QCOMPARE(firstNumberOf(seed.database(),
                      QStringLiteral("SELECT COUNT(*) FROM C_CHORD WHERE CHORD_NUM = %1 AND "
                                     "DEFAULT_CONTEXT_MAJOR IS NULL AND DEFAULT_CONTEXT_MINOR = 8")
                          .arg(chord)),
              1);
-    QCOMPARE(countOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_CHORD_CONTEXT_L "
+    QCOMPARE(firstNumberOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_CHORD_CONTEXT_L "
                                                      "WHERE CHORD_NUM = %1").arg(chord)),
              1);
-    QCOMPARE(countOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_SCALE_HOMEKEYS "
+    QCOMPARE(firstNumberOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_SCALE_HOMEKEYS "
                                                      "WHERE SCALE_NUM = %1").arg(scale)),
              2);
-    QCOMPARE(countOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_CHORDSCALE_RELATION "
+    QCOMPARE(firstNumberOf(seed.database(), QStringLiteral("SELECT COUNT(*) FROM C_CHORDSCALE_RELATION "
                                                      "WHERE CHORD_NUM = %1 AND SCALE_NUM = %2")
                                           .arg(chord)
                                           .arg(scale)),
              1);
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE "
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE "
                                       "DRILL_OPTIONS_NUM <> 5 AND RHYTHM_US = 0"),
              1);
 }
@@ -184,10 +173,10 @@ void TestXmlImportDictionary::oldChordGetsTheDefaultContexts()
                       "CHOSCAREL_ONLY=\"1\"/>",
                       49),
              QString());
-    const int chord = countOf(seed.database(), "SELECT CHORD_NUM FROM C_CHORD WHERE CHORD_NAME = 'Old Chord' "
+    const int chord = firstNumberOf(seed.database(), "SELECT CHORD_NUM FROM C_CHORD WHERE CHORD_NAME = 'Old Chord' "
                                                "AND DEFAULT_CONTEXT_MAJOR = 1 AND DEFAULT_CONTEXT_MINOR = 8");
     QVERIFY(chord >= 1000000);
-    QCOMPARE(countOf(seed.database(), QStringLiteral("SELECT SUM(CHORD_CONTEXT_NUM) FROM C_CHORD_CONTEXT_L "
+    QCOMPARE(firstNumberOf(seed.database(), QStringLiteral("SELECT SUM(CHORD_CONTEXT_NUM) FROM C_CHORD_CONTEXT_L "
                                                      "WHERE CHORD_NUM = %1 AND NON_STANDARD = 0")
                                           .arg(chord)),
              9);
@@ -244,17 +233,17 @@ void TestXmlImportDictionary::conceptsAndTermsAreReusedByQuestion()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     QCOMPARE(seed.exec("INSERT INTO C_TERM (TERM_NUM, QUESTION) VALUES (1000001, 'Allegro vivace')"),
              QString());
-    const int terms = countOf(seed.database(), "SELECT COUNT(*) FROM C_TERM");
+    const int terms = firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_TERM");
     QCOMPARE(imported(seed.database(),
                       "<C_TERM TERM_NUM=\"1000001\" QUESTION=\"ALLEGRO VIVACE\" LANGID=\"1\"/>"
                       "<C_TERM TERM_NUM=\"1000002\" QUESTION=\"Largo assai\" LANGID=\"1\"/>"
                       "<C_CONCEPT CONCEPT_NUM=\"1000003\" QUESTION=\"What is a cadence?\" LANGID=\"2\"/>"),
              QString());
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM C_TERM"), terms + 1);
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM C_TERM WHERE QUESTION = 'Largo assai' "
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_TERM"), terms + 1);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_TERM WHERE QUESTION = 'Largo assai' "
                                       "AND TERM_NUM >= 1000000 AND TERM_NUM <> 1000001"),
              1);
-    QCOMPARE(countOf(seed.database(), "SELECT COUNT(*) FROM C_CONCEPT WHERE QUESTION = 'What is a cadence?'"),
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_CONCEPT WHERE QUESTION = 'What is a cadence?'"),
              1);
 }
 
@@ -382,8 +371,8 @@ void TestXmlImportDictionary::nestedRelationsReplaceTheBuiltIns()
     const QSqlDatabase database = fixture.seed.database();
     const QString relationsOf =
         QStringLiteral("SELECT COUNT(*) FROM C_CHORDSCALE_RELATION WHERE SCALE_NUM = %1");
-    const int relationsOf6 = countOf(database, relationsOf.arg(6));
-    QVERIFY(countOf(database, relationsOf.arg(5)) > 1);
+    const int relationsOf6 = firstNumberOf(database, relationsOf.arg(6));
+    QVERIFY(firstNumberOf(database, relationsOf.arg(5)) > 1);
     QVERIFY(relationsOf6 > 0);
 
     for (const int version : {49, 50}) {
@@ -400,13 +389,13 @@ void TestXmlImportDictionary::nestedRelationsReplaceTheBuiltIns()
         relation.setAttribute("SCALE_NUM", QString::number(scale));
         level.appendChild(relation);
         importer.FixupChordScale(level, 20101, "D_SCAHOMKEY_L", "SCALE_NUM");
-        QCOMPARE(countOf(database, QStringLiteral("SELECT COUNT(*) FROM D_SCAHOMKEY_L WHERE "
+        QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM D_SCAHOMKEY_L WHERE "
                                                   "LEVEL_DEF_NUM = 20101 AND SCALE_NUM = %1")
                                        .arg(scale)),
                  1);
         // The old file's relations replace the scale's; a newer file's are
         // not read.
-        QCOMPARE(countOf(database, relationsOf.arg(scale)), version == 49 ? 1 : relationsOf6);
+        QCOMPARE(firstNumberOf(database, relationsOf.arg(scale)), version == 49 ? 1 : relationsOf6);
 
         QDomElement wrong = row(document, "C_SCALE", {});
         try {

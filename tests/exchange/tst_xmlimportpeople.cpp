@@ -1,10 +1,9 @@
-#include "core/base/taskresult.h"
-#include "data/db/sqlquery.h"
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
 #include "support/seeddatabase.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
@@ -32,20 +31,10 @@ private slots:
 
 namespace {
 
-int valueOf(const QSqlDatabase &database, const QString &sql)
-{
-    TTaskResult result;
-    TSqlQuery query(database);
-    return query.exec(result, sql) && query.next() ? query.valueIntAt(0) : -1;
-}
-
 int peopleRows(const QSqlDatabase &database)
 {
-    int total = 0;
-    for (const char *table : {"G_USER", "G_USER_CLASS", "G_USER_PASSWORD", "G_CLASS",
-                              "G_CLASS_SYLLABUS", "G_DRILL_OPTIONS"})
-        total += valueOf(database, QStringLiteral("SELECT COUNT(*) FROM ") + table);
-    return total;
+    return rowCountOf(database, {"G_USER", "G_USER_CLASS", "G_USER_PASSWORD", "G_CLASS",
+                                 "G_CLASS_SYLLABUS", "G_DRILL_OPTIONS"});
 }
 
 QString transferred(const QSqlDatabase &database, const QByteArray &nodes, int importerAccess)
@@ -94,36 +83,36 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
         "</USERS>";
     QCOMPARE(transferred(database, nodes, TUser::Teacher), QString());
 
-    const int teacher = valueOf(database, "SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'teacher2'");
-    const int choir = valueOf(database, "SELECT CLASS_NUM FROM G_CLASS WHERE CLASS_NAME = 'Choir'");
-    const int options = valueOf(database, "SELECT DRILL_OPTIONS_NUM FROM G_DRILL_OPTIONS WHERE RHYTHM_US = 0 "
+    const int teacher = firstNumberOf(database, "SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'teacher2'");
+    const int choir = firstNumberOf(database, "SELECT CLASS_NUM FROM G_CLASS WHERE CLASS_NAME = 'Choir'");
+    const int options = firstNumberOf(database, "SELECT DRILL_OPTIONS_NUM FROM G_DRILL_OPTIONS WHERE RHYTHM_US = 0 "
                                           "AND DRILL_OPTIONS_NUM <> 1000010");
     QVERIFY(teacher >= 1000000);
     QVERIFY(choir >= 1000000);
     QVERIFY(options > 0);
     // The standard class takes the file's values and its owner's new key.
-    QCOMPARE(valueOf(database, "SELECT PERC_UP FROM G_CLASS WHERE CLASS_NUM = 1"), 90);
-    QCOMPARE(valueOf(database, "SELECT USER_NUM FROM G_CLASS WHERE CLASS_NUM = 1"), teacher);
-    QCOMPARE(valueOf(database, "SELECT SYLLABUS_NUM FROM G_CLASS WHERE CLASS_NUM = 1"), 15);
+    QCOMPARE(firstNumberOf(database, "SELECT PERC_UP FROM G_CLASS WHERE CLASS_NUM = 1"), 90);
+    QCOMPARE(firstNumberOf(database, "SELECT USER_NUM FROM G_CLASS WHERE CLASS_NUM = 1"), teacher);
+    QCOMPARE(firstNumberOf(database, "SELECT SYLLABUS_NUM FROM G_CLASS WHERE CLASS_NUM = 1"), 15);
     // The owner the file does not carry is not set; the syllabi are.
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT COALESCE(USER_NUM, 0) FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 0);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 2);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = %1").arg(choir)), 3);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COALESCE(USER_NUM, 0) FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 0);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 2);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = %1").arg(choir)), 3);
 
     // A plain password is not taken: the user sets one at the first login.
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), options);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE USER_NUM = %1").arg(teacher)), 0);
-    QCOMPARE(valueOf(database, "SELECT COUNT(*) FROM G_USER_PASSWORD P JOIN G_USER U ON U.USER_NUM = P.USER_NUM "
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), options);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE USER_NUM = %1").arg(teacher)), 0);
+    QCOMPARE(firstNumberOf(database, "SELECT COUNT(*) FROM G_USER_PASSWORD P JOIN G_USER U ON U.USER_NUM = P.USER_NUM "
                                "WHERE U.LOGIN_NAME = 'pupil' AND U.CLASS_NUM = 1 AND P.PASS_WORD LIKE '$argon2i$%'"),
              1);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE LOGIN_NAME = 'singer' "
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE LOGIN_NAME = 'singer' "
                                               "AND CLASS_NUM = %1").arg(choir)),
              1);
     // The existing login stays as it was and takes the file's membership.
-    QCOMPARE(valueOf(database, "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 999990 AND FIRST_NAME = 'Kept'"), 1);
-    QCOMPARE(valueOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS WHERE USER_NUM = 999990 "
+    QCOMPARE(firstNumberOf(database, "SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 999990 AND FIRST_NAME = 'Kept'"), 1);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS WHERE USER_NUM = 999990 "
                                               "AND CLASS_NUM = %1").arg(choir)),
              1);
 }
@@ -215,7 +204,7 @@ void TestXmlImportPeople::badPeopleFailAndLeaveNothing()
     }
     // The cleared school rows are back with everything else.
     QCOMPARE(peopleRows(seed.database()), before);
-    QCOMPARE(valueOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000001"), 1);
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000001"), 1);
 }
 
 KORVEL_TEST_MAIN(TestXmlImportPeople)
