@@ -3,6 +3,8 @@
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
 #include "exchange/xmlimportentries.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
@@ -11,6 +13,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +43,7 @@ private slots:
     void userDataEmptyAsksEveryTable();
     void failedTransferRestoresTheClearedRows();
     void questionHidesNothingWithoutParent();
+    void questionHidesTheProgressForm();
 };
 
 namespace {
@@ -412,6 +416,34 @@ void TestXmlImport::questionHidesNothingWithoutParent()
         QCOMPARE(error.code(), 3);
         QCOMPARE(error.message(), QStringLiteral("Cancelled by user"));
     }
+}
+
+void TestXmlImport::questionHidesTheProgressForm()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QWidget window;
+    QPointer<TProgressForm> form;
+    {
+        TXmlImport importer(seed.database(), &window);
+        form = TLongRunningTask::sharedProgressForm;
+        QVERIFY(form);
+        QCOMPARE(form->progressMessage(), QStringLiteral("Importing"));
+        importer.ReportProgress(QStringLiteral("Importing classes"));
+        QCOMPARE(form->progressMessage(), QStringLiteral("Importing classes"));
+        form->show();
+
+        TMessageBoxRecorder boxes;
+        bool hiddenDuringTheBox = false;
+        boxes.onShow([&](QMessageBox *) { hiddenDuringTheBox = form->isHidden(); });
+        boxes.setAnswers({QMessageBox::Yes});
+        QVERIFY(importer.AskQuestion("Replace", "Replace the syllabus?", QMessageBox::No));
+        QVERIFY(hiddenDuringTheBox);
+        QCOMPARE(boxes.last().parent.data(), &window);
+        QVERIFY(form->isVisible());
+    }
+    // The importer's end takes the progress form down.
+    QVERIFY(!form || form->isHidden());
 }
 
 KORVEL_TEST_MAIN(TestXmlImport)
