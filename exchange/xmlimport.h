@@ -137,6 +137,11 @@ private:
     const TTableSchema &knownTable(const QString &table) const;
     void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
                           const QString &subNodeError);
+    // Runs the statement prepared on the query once for each pending
+    // entry, binding its key and its value, this translated first when a
+    // map is given (entries the map lacks are skipped).
+    void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
+                     const QString &valueName, const QString &failure);
     void checkProduct(const QDomElement &root) const;
     void beginImportTransaction();
     void commitImportTransaction();

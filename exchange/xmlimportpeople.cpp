@@ -148,15 +148,8 @@ void TXmlImport::UpdateClassUser()
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set USER_NUM = :USER_NUM "
                                                   "where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class user update"), m_result);
-    for (auto owner = m_classOwners.constBegin(); owner != m_classOwners.constEnd(); ++owner) {
-        const int userNum = translated(m_userMap, owner.value());
-        if (userNum <= 0)
-            continue;
-        m_query.bindInt(classKey, owner.key());
-        m_query.bindInt(userKey, userNum);
-        if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute class user update"), m_result);
-    }
+    execPending(m_classOwners, &m_userMap, classKey, userKey,
+                tr("Unable to execute class user update"));
 }
 
 void TXmlImport::UpdateClassSyllabus()
@@ -167,29 +160,13 @@ void TXmlImport::UpdateClassSyllabus()
     if (!m_query.prepare(m_result, QStringLiteral("insert into G_CLASS_SYLLABUS "
                                                   "values (:CLASS_NUM, :SYLLABUS_NUM)")))
         throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
-    for (auto link = m_classSyllabusLinks.constBegin(); link != m_classSyllabusLinks.constEnd();
-         ++link) {
-        const int syllabusNum = translated(m_syllabusMap, link.value());
-        if (syllabusNum <= 0)
-            continue;
-        m_query.bindInt(classKey, link.key());
-        m_query.bindInt(syllabusKey, syllabusNum);
-        if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute class syllabus insert"), m_result);
-    }
+    execPending(m_classSyllabusLinks, &m_syllabusMap, classKey, syllabusKey,
+                tr("Unable to execute class syllabus insert"));
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = "
                                                   ":SYLLABUS_NUM where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
-    for (auto syllabus = m_classSyllabi.constBegin(); syllabus != m_classSyllabi.constEnd();
-         ++syllabus) {
-        const int syllabusNum = translated(m_syllabusMap, syllabus.value());
-        if (syllabusNum <= 0)
-            continue;
-        m_query.bindInt(classKey, syllabus.key());
-        m_query.bindInt(syllabusKey, syllabusNum);
-        if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute class syllabus update"), m_result);
-    }
+    execPending(m_classSyllabi, &m_syllabusMap, classKey, syllabusKey,
+                tr("Unable to execute class syllabus update"));
 }
 
 void TXmlImport::UpdatePultapAccuracy()
@@ -200,11 +177,23 @@ void TXmlImport::UpdatePultapAccuracy()
     if (!m_query.prepare(m_result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY "
                                                   "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
         throw EXmlError(tr("Unable to prepare pulse tapping accuracy update"), m_result);
-    for (auto level = m_pultapAccuracy.constBegin(); level != m_pultapAccuracy.constEnd(); ++level) {
-        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), level.key());
-        m_query.bindInt(QStringLiteral("ACCURACY"), level.value());
+    execPending(m_pultapAccuracy, nullptr, QStringLiteral("LEVEL_DEF_NUM"),
+                QStringLiteral("ACCURACY"), tr("Unable to execute pulse tapping accuracy update"));
+}
+
+void TXmlImport::execPending(const TKeyMap &pending, const TKeyMap *translation,
+                             const QString &keyName, const QString &valueName,
+                             const QString &failure)
+{
+    for (auto entry = pending.constBegin(); entry != pending.constEnd(); ++entry) {
+        const int value = translation ? translated(*translation, entry.value()) : entry.value();
+        // A row the file did not carry is skipped without a word.
+        if (translation && value <= 0)
+            continue;
+        m_query.bindInt(keyName, entry.key());
+        m_query.bindInt(valueName, value);
         if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute pulse tapping accuracy update"), m_result);
+            throw EXmlError(failure, m_result);
     }
 }
 
