@@ -18,7 +18,7 @@ const char *const kMelodicMinorDescent = "GFEDC<BA";
 
 TScale::TScale() = default;
 
-QString TScale::validate(const QSqlDatabase &database) const
+QString TScale::check(const QSqlDatabase &database) const
 {
     if (name.isEmpty())
         return tr("Each scale must have a name!");

@@ -36,8 +36,8 @@ public:
         auto *layout = new QHBoxLayout(this);
         layout->addWidget(major);
         layout->addWidget(minor);
-        major->loadContexts(TTonalityClass::tonMajor);
-        minor->loadContexts(TTonalityClass::tonHarmonicMinor);
+        major->setTonality(TTonalityClass::tonMajor);
+        minor->setTonality(TTonalityClass::tonHarmonicMinor);
         resize(520, 360);
     }
 
@@ -47,8 +47,8 @@ public:
     }
     void showChord(const TChord *chord)
     {
-        major->showChord(chord);
-        minor->showChord(chord);
+        major->loadChord(chord);
+        minor->loadChord(chord);
     }
     void storeChord(TChord *chord) const
     {
@@ -195,8 +195,8 @@ void TestChordContextsEditor::listsTheContextsOfTheTonality()
 
     TChordContextsEditor tree;
     QCOMPARE(tree.topLevelItemCount(), 0);
-    tree.loadContexts(tonality);
-    tree.loadContexts(tonality);
+    tree.setTonality(tonality);
+    tree.setTonality(tonality);
     QCOMPARE(tree.tonality(), tonality);
     QCOMPARE(tree.columnCount(), 3);
     const QTreeWidgetItem *header = tree.headerItem();
@@ -250,7 +250,7 @@ void TestChordContextsEditor::showsTheChordsLinks()
     const std::unique_ptr<TChord> chord = catalogueCopy(chordNum);
     QVERIFY(chord);
     if (withoutMinorLinks)
-        chord->setTonalityLinks(TTonalityClass::tonHarmonicMinor, {}, 0);
+        chord->setContexts(TTonalityClass::tonHarmonicMinor, {}, 0);
     // Another chord shown before changes nothing of what this one shows.
     const std::unique_ptr<TChord> before = catalogueCopy(kAugmentedChord + 1);
     m_host->showChord(before.get());

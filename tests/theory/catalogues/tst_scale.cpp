@@ -136,7 +136,7 @@ void TestScale::validate()
     scale.NOTES_MP = notes;
     // A description as long as the column allows, plus the extra.
     scale.description = QString(maxLength + extraDescription, QLatin1Char('x'));
-    QCOMPARE(scale.validate(m_seed->database()), message);
+    QCOMPARE(scale.check(m_seed->database()), message);
 }
 
 void TestScale::unknownDescriptionLengthRefusesAnyDescription()
@@ -146,11 +146,11 @@ void TestScale::unknownDescriptionLengthRefusesAnyDescription()
     scale.NOTES_MP = QStringLiteral("CDE");
     scale.description = QStringLiteral("abc");
     const QSqlDatabase noDatabase;
-    QCOMPARE(scale.validate(noDatabase),
+    QCOMPARE(scale.check(noDatabase),
              QStringLiteral("The scale 'Major' description is too long - you have 3 characters "
                             "too many."));
     scale.description.clear();
-    QCOMPARE(scale.validate(noDatabase), QString());
+    QCOMPARE(scale.check(noDatabase), QString());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestScale)
