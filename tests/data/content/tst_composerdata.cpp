@@ -19,7 +19,7 @@ private slots:
     void cleanup();
 
     void seedComposersByLastName();
-    void fullName_data();
+    void displayName_data();
     void displayName();
     void age_data();
     void age();
@@ -82,7 +82,7 @@ void TestComposerData::seedComposersByLastName()
     QCOMPARE(catalogue.composerChoices(true, false).first().text, QStringLiteral("Bach, Carl Philipp Emanuel"));
 }
 
-void TestComposerData::fullName_data()
+void TestComposerData::displayName_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
