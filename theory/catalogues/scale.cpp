@@ -24,7 +24,8 @@ QString TScale::check(const QSqlDatabase &database) const
         return tr("Each scale must have a name!");
     QList<TMidiPlayNote> notes;
     appendMusicString(notes, NOTES_MP, false);
-    if (notes.isEmpty())
+    // An empty staff gives a bar's rest, which is no note either.
+    if (firstSoundingNote(notes) < 0)
         return tr("The scale '%1' has no notes!").arg(name);
     if (!notesAscending(notes))
         return tr("Scales must be ascending only.  Please check this scale: %1").arg(name);

@@ -110,6 +110,7 @@ void TestScale::validate_data()
     QTest::newRow("valid") << "Major" << "CDEFGAB>C" << 0 << "";
     QTest::newRow("no name") << "" << "CDE" << 0 << "Each scale must have a name!";
     QTest::newRow("no notes") << "Empty" << "L4" << 0 << "The scale 'Empty' has no notes!";
+    QTest::newRow("rests only") << "Rests" << "L1 R" << 0 << "The scale 'Rests' has no notes!";
     QTest::newRow("one note") << "One" << "C" << 0 << "";
     QTest::newRow("two equal notes") << "Twice" << "CDD"
                                      << 0 << "Scales must be ascending only.  Please check this "
