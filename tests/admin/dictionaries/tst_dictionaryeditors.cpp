@@ -34,6 +34,7 @@ struct EditorNames
 const QList<EditorNames> editors{
     {56, "C_COMPOSER", "lwComposers", "leNameLast", "btnInsertComposer", "btnDeleteComposer"},
     {50, "C_SCALE", "lwScales", "leScaleName", "btnInsertScale", "btnDeleteScale"},
+    {51, "C_CHORD", "lwChords", "leChordName", "btnNewChord", "btnDeleteChord"},
     {52, "C_CONCEPT", "lwConcepts", "leConceptQuestion", "btnInsertConcept", "btnDeleteConcept"},
     {54, "C_TERM", "lwTerms", "leTermQuestion", "btnInsertTerm", "btnDeleteTerm"},
 };
