@@ -160,6 +160,17 @@ void TestTermBank::ratingRules_data()
     const QString concept = QStringLiteral(" for the following concept: \n\n");
     QTest::newRow("valid") << "Q" << QString() << QList<int>{1, 2, 2, 3, 3, 4, 4, 4} << QString()
                            << QString();
+    QTest::newRow("three of rating 2") << "Q" << QString() << QList<int>{1, 2, 2, 2, 3, 3, 4, 4}
+                                       << QString() << QString();
+    QTest::newRow("two right answers, every rating used")
+        << "Q" << QString() << QList<int>{1, 1, 2, 2, 3, 3, 4, 4}
+        << "You must have one, and only one, answer at rating 1" + term + "Q"
+        << "You must have one, and only one, answer at rating 1" + concept + "Q";
+    QTest::newRow("four of rating 2, no rating 4")
+        << "Q" << QString() << QList<int>{1, 2, 2, 2, 2, 3, 3, 3}
+        << "You must ensure that there is at least one answer for each rating level" + term + "Q"
+        << "You must ensure that there is at least one answer for each rating level" + concept
+               + "Q";
     QTest::newRow("blank question") << " \t " << QString() << QList<int>{1, 2, 2, 3, 3, 4, 4, 4}
                                     << "You must fill in the term question text!"
                                     << "You must fill in the concept question text!";
