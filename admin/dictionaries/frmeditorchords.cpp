@@ -63,9 +63,15 @@ TChordList &catalogueChords()
     return TChordCatalogue::instance()->chords;
 }
 
+// The notes as one chord of whole notes in voice 0 of the part, as the
+// stacked notes and voicings are drawn everywhere.
 void setPartNotes(TNotation *score, int part, const QString &notes)
 {
-    score->part(part)->setVoiceMusicString(notes, score, 0, 0, true);
+    QList<TMidiPlayNote> chord;
+    parseMusicString(chord, notes, false);
+    makeBlockChord(chord);
+    score->part(part)->setVoiceFromMusicEvents(chord, score, 0,
+                                               int(TNotationStemDirection::Either), true);
 }
 
 // The staff's notes when they differ in pitch from the stored ones (a part

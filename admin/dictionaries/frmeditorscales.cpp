@@ -14,6 +14,8 @@
 
 #include "ui_frmeditorscales.h"
 
+#include <QLayout>
+
 namespace {
 
 const QString scalesHelpPage = QStringLiteral("/editors/scales.html");
@@ -59,7 +61,8 @@ TfrmEditorScales::TfrmEditorScales(int adminKey, QObject *owner, QWidget *parent
     adjustSize();
     setUpStaff();
     startEditing();
-    setMinimumHeight(scalesMinimumHeight);
+    // The height is fixed from here; the width stays what the layout needs.
+    setMinimumSize(layout()->minimumSize().width(), scalesMinimumHeight);
 }
 
 TfrmEditorScales::~TfrmEditorScales() = default;

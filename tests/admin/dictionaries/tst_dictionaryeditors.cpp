@@ -8,12 +8,16 @@
 #include "support/dictionaryeditorfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "data/settings/programsettings.h"
 #include "widgets/listwidget.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -62,6 +66,8 @@ private slots:
     void theListTextFollowsTyping();
     void aRefusedEntryKeepsSelectionValuesAndWindow_data();
     void aRefusedEntryKeepsSelectionValuesAndWindow();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     static void addRows(bool refusing);
@@ -246,6 +252,34 @@ void TestDictionaryEditors::aRefusedEntryKeepsSelectionValuesAndWindow()
     QCOMPARE(boxes.count(), 3);
     QVERIFY(m_form->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("Unfinished"));
+}
+
+void TestDictionaryEditors::pictureOnScreen_data()
+{
+    addRows(false);
+}
+
+// Under Xvfb: each editor with a built-in entry and with a school's own
+// new entry selected, every text shown whole.
+void TestDictionaryEditors::pictureOnScreen()
+{
+    QFETCH(EditorNames, names);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TMessageBoxRecorder boxes;
+    m_form = m_fixture->open(names.key);
+    QVERIFY(m_form);
+    const QString base = names.table.toLower().mid(2);
+    clickListRow(list(names), 1);
+    QVERIFY(saveScreenshot(m_form.get(), QStringLiteral("dictionaryeditor-%1-builtin").arg(base)));
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(m_form.get())), QString());
+    QTest::mouseClick(child<QAbstractButton>(names.insertButton), Qt::LeftButton);
+    typeIntoLineEdit(child<QLineEdit>(names.nameEdit), QStringLiteral("School entry"));
+    QVERIFY(saveScreenshot(m_form.get(), QStringLiteral("dictionaryeditor-%1-school").arg(base)));
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(m_form.get())), QString());
+    QCOMPARE(boxes.texts(), QStringList());
 }
 
 KORVEL_TEST_MAIN(TestDictionaryEditors)
