@@ -15,7 +15,10 @@
 #include "support/dictionaryeditorfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "sound/midi/midioutputfluidsynth.h"
+#include "support/fluidsynthrendering.h"
 #include "support/recordingmidioutput.h"
+#include "support/renderednotes.h"
 #include "support/sounddevicelists.h"
 #include "support/staffclick.h"
 #include "support/temporaryhome.h"
@@ -38,6 +41,9 @@ namespace {
 // and two symbols, the second numbered 146.
 constexpr int ownChord = 1000001;
 constexpr int ownVoicing = 1000001;
+// Rendered after the last message, for the last chord's decay.
+constexpr int renderTailFrames = 24000;
+constexpr double audibleRms = 0.005;
 
 } // namespace
 
@@ -395,6 +401,7 @@ void TestFrmEditorChords::playSendsStackedAndVoicedNotes()
     click("btnPlayStacked");
     QTRY_VERIFY_WITH_TIMEOUT(!sound->midiPlay.isPlaying(), 20000);
     QCOMPARE(output->noteOnKeys(), (QList<int>{60, 64, 67, 60, 64, 67, 60, 64, 67}));
+    const QList<RecordingMidiOutput::ShortMessage> stackedMessages = output->shortMessages();
 
     clickStaffNote(child<TNotation>("notation_voiced"), 1, 0, TNoteNameClass::nnC, 4,
                    TClefTypeClass::ctBass);
@@ -413,6 +420,21 @@ void TestFrmEditorChords::playSendsStackedAndVoicedNotes()
     QCOMPARE(starts.size(), 4);
     QVERIFY(starts.last() - starts.first() < std::chrono::milliseconds(50));
     sound->stopAll();
+
+    // Sounded by the built-in synthesizer as the messages came: one chord.
+    if (!TMidiOutputFluidsynth::defaultSoundFontsPresent())
+        QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
+    TMidiOutputFluidsynth synth(QStringLiteral("synth"));
+    QCOMPARE(FluidsynthRendering::openWithoutDriver(synth), QString());
+    const QVector<float> voiced = FluidsynthRendering::renderMessages(
+        synth, FluidsynthRendering::timedMessages(messages), renderTailFrames);
+    QCOMPARE(renderednotes::onsets(voiced, int(FluidsynthRendering::SampleRate)).size(), 1);
+    QVERIFY(FluidsynthRendering::rms(voiced) > audibleRms);
+    synth.reset();
+    const QVector<float> stacked = FluidsynthRendering::renderMessages(
+        synth, FluidsynthRendering::timedMessages(stackedMessages), renderTailFrames);
+    // Together, three in turn, together again.
+    QCOMPARE(renderednotes::onsets(stacked, int(FluidsynthRendering::SampleRate)).size(), 5);
 }
 
 KORVEL_TEST_MAIN(TestFrmEditorChords)

@@ -12,7 +12,10 @@
 #include "support/dictionaryeditorfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "sound/midi/midioutputfluidsynth.h"
+#include "support/fluidsynthrendering.h"
 #include "support/recordingmidioutput.h"
+#include "support/renderednotes.h"
 #include "support/sounddevicelists.h"
 #include "support/staffclick.h"
 #include "support/temporaryhome.h"
@@ -27,6 +30,20 @@
 #include <QToolButton>
 
 #include <memory>
+
+namespace {
+
+// Rendered after the last message, for the last note's decay.
+constexpr int renderTailFrames = 24000;
+// A semitone is about 6 per cent.
+constexpr double pitchTolerance = 0.03;
+constexpr double audibleRms = 0.005;
+// The pitch is measured a tenth of a second after the attack, between these.
+constexpr int attackParts = 10;
+constexpr double lowestHz = 200.0;
+constexpr double highestHz = 500.0;
+
+} // namespace
 
 using Notes = QList<QPair<TNoteName, int>>;
 Q_DECLARE_METATYPE(Notes)
@@ -252,6 +269,28 @@ void TestFrmEditorScales::playSendsTheStaffInOrder()
     QTRY_VERIFY_WITH_TIMEOUT(!sound->midiPlay.isPlaying(), 10000);
     QCOMPARE(output->noteOnKeys(), (QList<int>{60, 64, 67}));
     sound->stopAll();
+
+    // Sounded by the built-in synthesizer as the messages came, the last
+    // note at the pitch entered.
+    if (!TMidiOutputFluidsynth::defaultSoundFontsPresent())
+        QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
+    TMidiOutputFluidsynth synth(QStringLiteral("synth"));
+    QCOMPARE(FluidsynthRendering::openWithoutDriver(synth), QString());
+    const QList<FluidsynthRendering::TimedMessage> timed =
+        FluidsynthRendering::timedMessages(output->shortMessages());
+    const QVector<float> sound3 =
+        FluidsynthRendering::renderMessages(synth, timed, renderTailFrames);
+    QVERIFY(FluidsynthRendering::rms(sound3) > audibleRms);
+    qint64 lastStart = -1;
+    for (const FluidsynthRendering::TimedMessage &message : timed) {
+        if ((message.message & 0xf0) == 0x90 && ((message.message >> 16) & 0x7f) > 0)
+            lastStart = message.frame;
+    }
+    const int rate = int(FluidsynthRendering::SampleRate);
+    const double last = renderednotes::fundamentalHz(sound3, int(lastStart) + rate / attackParts,
+                                                     rate, lowestHz, highestHz);
+    const double expected = renderednotes::midiNoteHz(67);
+    QVERIFY2(qAbs(last - expected) < expected * pitchTolerance, qPrintable(QString::number(last)));
 }
 
 KORVEL_TEST_MAIN(TestFrmEditorScales)
