@@ -221,6 +221,25 @@ void TfrmEditorChords::addVoicingItem(TChordVoicing *voicing)
     ui->lwVoicings->addItem(item);
 }
 
+TChordVoicing *TfrmEditorChords::appendVoicing(TChord *chord, const QString &name)
+{
+    TTaskResult result;
+    const int number = TChordCatalogue::instance()->newVoicingNumber(result, m_database);
+    if (number <= 0) {
+        showError(tr("We couldn't get a new chord voicing number."), result);
+        return nullptr;
+    }
+    auto *voicing = new TChordVoicing;
+    voicing->VOICING_NUM = number;
+    voicing->VOICING_NAME = name;
+    chord->voicings.append(voicing);
+    addVoicingItem(voicing);
+    // Made current, the change of voicing stores the one before and shows
+    // the new one.
+    ui->lwVoicings->setCurrentRow(ui->lwVoicings->count() - 1);
+    return voicing;
+}
+
 void TfrmEditorChords::showEntry(TChord *chord)
 {
     if (!chord)
@@ -590,18 +609,9 @@ void TfrmEditorChords::on_btnNewChord_clicked()
     ui->minorContexts->loadChord(chord);
     setPartNotes(ui->notation, 0, QString());
     ui->notation->relayout();
-    TTaskResult result;
-    const int number = TChordCatalogue::instance()->newVoicingNumber(result, m_database);
-    if (number <= 0) {
-        showError(tr("We couldn't get a new chord voicing number."), result);
+    TChordVoicing *voicing = appendVoicing(chord, tr("Default"));
+    if (!voicing)
         return;
-    }
-    auto *voicing = new TChordVoicing;
-    voicing->VOICING_NUM = number;
-    voicing->VOICING_NAME = tr("Default");
-    chord->voicings.append(voicing);
-    addVoicingItem(voicing);
-    ui->lwVoicings->setCurrentRow(ui->lwVoicings->count() - 1);
     showVoicing(voicing);
     ui->leChordName->selectAll();
     ui->leChordName->setFocus();
@@ -612,18 +622,8 @@ void TfrmEditorChords::on_btnNewVoicing_clicked()
     TChord *chord = currentChord();
     if (!chord || !storeVoicing(chord, voicingOf(ui->lwVoicings->currentItem())))
         return;
-    TTaskResult result;
-    const int number = TChordCatalogue::instance()->newVoicingNumber(result, m_database);
-    if (number <= 0) {
-        showError(tr("We couldn't get a new chord voicing number."), result);
+    if (!appendVoicing(chord, tr(" < NEW VOICING > ")))
         return;
-    }
-    auto *voicing = new TChordVoicing;
-    voicing->VOICING_NUM = number;
-    voicing->VOICING_NAME = tr(" < NEW VOICING > ");
-    chord->voicings.append(voicing);
-    addVoicingItem(voicing);
-    ui->lwVoicings->setCurrentRow(ui->lwVoicings->count() - 1);
     setPartNotes(ui->notation_voiced, 0, QString());
     setPartNotes(ui->notation_voiced, 1, QString());
     ui->notation_voiced->relayout();

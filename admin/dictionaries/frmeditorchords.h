@@ -85,6 +85,9 @@ private:
     // empty.
     QString storeSymbols(TChord *chord);
     void addVoicingItem(TChordVoicing *voicing);
+    // A new voicing of that name appended to the chord and made current;
+    // null, with the error shown, when no number can be had.
+    TChordVoicing *appendVoicing(TChord *chord, const QString &name);
 
     std::unique_ptr<Ui::frmEditorChords> ui;
     QList<TChordFrame *> symbolFrames;

@@ -12,6 +12,7 @@
 #include "theory/catalogues/scalelist.h"
 #include "theory/catalogues/termlist.h"
 
+#include <QListWidget>
 #include <QTest>
 
 #include <functional>
@@ -72,4 +73,13 @@ QString DictionaryEditorFixture::refuseWrites(const QString &table) const
                            "as begin exception E_REFUSE_%1; end")
                 .arg(table));
     return error;
+}
+
+int DictionaryEditorFixture::rowOf(const QListWidget *list, int number)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == number)
+            return row;
+    }
+    return -1;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QListWidget;
 class TAdminForm;
 
 // A session on fresh seed copies whose process-wide dictionaries
@@ -28,6 +29,8 @@ public:
     // Every write to the table fails from now on.
     QString refuseWrites(const QString &table) const;
     int count(const QString &sql) const { return m_seed.value(sql).toInt(); }
+    // The row of the list whose item carries the number; -1 when none.
+    static int rowOf(const QListWidget *list, int number);
     // The catalogues read again from the main copy.
     QString reload();
 

@@ -78,7 +78,6 @@ private:
         return m_form->findChild<QLineEdit *>(QStringLiteral("leChordSymbol%1").arg(n));
     }
     void click(const char *button) { QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton); }
-    int rowOf(int number) const;
     QString exec(const QString &sql) const { return m_fixture->seed().main().exec(sql); }
     int count(const QString &sql) const { return m_fixture->count(sql); }
     QString addOwnChord();
@@ -114,15 +113,6 @@ void TestFrmEditorChords::open()
 {
     m_form = m_fixture->open(TfrmEditorChords::EDITOR_CHORDS);
     QVERIFY(m_form);
-}
-
-int TestFrmEditorChords::rowOf(int number) const
-{
-    for (int row = 0; row < list()->count(); ++row) {
-        if (TListWidget::itemValue(list()->item(row), -1) == number)
-            return row;
-    }
-    return -1;
 }
 
 QString TestFrmEditorChords::addOwnChord()
@@ -239,7 +229,7 @@ void TestFrmEditorChords::symbolFieldsKeepTheirPositions()
     QCOMPARE(addOwnChord(), QString());
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     QCOMPARE(symbolEdit(1)->text(), QStringLiteral("maj"));
     QCOMPARE(symbolEdit(2)->text(), QStringLiteral("M"));
     typeIntoLineEdit(symbolEdit(1), QString());
@@ -257,7 +247,7 @@ void TestFrmEditorChords::symbolFieldsKeepTheirPositions()
     const int added = chord->symbols.at(2)->SYMBOL_NUM;
     QVERIFY(added > 0);
 
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     QCOMPARE(symbolEdit(1)->text(), QString());
     QCOMPARE(symbolEdit(3)->text(), QStringLiteral("!6"));
     QCOMPARE(symbolEdit(5)->text(), QString());
@@ -293,7 +283,7 @@ void TestFrmEditorChords::aNewSymbolIsSwitchedOnInEveryDrillOptions()
     QVERIFY(m_fixture->seed().session().reloadSyllabi(true));
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     typeIntoLineEdit(symbolEdit(3), QStringLiteral("!add9"));
     QVERIFY(m_form->close());
     QCOMPARE(boxes.texts(), QStringList());
@@ -314,7 +304,7 @@ void TestFrmEditorChords::voicingRules()
     QCOMPARE(addOwnChord(), QString());
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     QCOMPARE(voicings()->count(), 1);
     // The only voicing stays, even an editable one.
     click("btnDeleteVoicing");
@@ -366,7 +356,7 @@ void TestFrmEditorChords::aFailedSaveLeavesTheCatalogueAsTheDatabase()
     TMessageBoxRecorder boxes;
     QSignalSpy changed(&m_fixture->seed().session(), &TAppSession::chordsChanged);
     open();
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     typeIntoLineEdit(child<QLineEdit>("leChordName"), QStringLiteral("Renamed"));
     typeIntoLineEdit(child<QLineEdit>("leVoicingName"), QStringLiteral("Open"));
     QVERIFY(m_form->close());
@@ -396,7 +386,7 @@ void TestFrmEditorChords::playSendsStackedAndVoicedNotes()
     sound->openMidiOutput(nullptr);
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(ownChord));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
     output->forget();
     click("btnPlayStacked");
     QTRY_VERIFY_WITH_TIMEOUT(!sound->midiPlay.isPlaying(), 20000);

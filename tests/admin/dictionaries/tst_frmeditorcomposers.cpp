@@ -52,7 +52,6 @@ private:
     TListWidget *list() const { return child<TListWidget>("lwComposers"); }
     void insert() { QTest::mouseClick(child<QPushButton>("btnInsertComposer"), Qt::LeftButton); }
     QVariant stored(const QString &column, int number) const;
-    int rowOf(int number) const;
 
     TProgramSettings m_savedSettings;
     std::unique_ptr<DictionaryEditorFixture> m_fixture;
@@ -90,15 +89,6 @@ QVariant TestFrmEditorComposers::stored(const QString &column, int number) const
 {
     return m_fixture->seed().value(
         QStringLiteral("select %1 from C_COMPOSER where COMPOSER_NUM = %2").arg(column).arg(number));
-}
-
-int TestFrmEditorComposers::rowOf(int number) const
-{
-    for (int row = 0; row < list()->count(); ++row) {
-        if (TListWidget::itemValue(list()->item(row), -1) == number)
-            return row;
-    }
-    return -1;
 }
 
 void TestFrmEditorComposers::aNewComposerIsWrittenAtClose()
@@ -193,7 +183,7 @@ void TestFrmEditorComposers::untickingDeceasedClearsTheDeathDate()
     QCOMPARE(error, QString());
     QCOMPARE(m_fixture->reload(), QString());
     open();
-    clickListRow(list(), rowOf(1000001));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), 1000001));
     QVERIFY(child<QCheckBox>("deceased")->isChecked());
     QVERIFY(child<QDateEdit>("dateDeath")->isEnabled());
     clickIndicator(child<QCheckBox>("deceased"));
@@ -234,7 +224,7 @@ void TestFrmEditorComposers::aComposerWithoutFirstNameIsListedByLastName()
     QCOMPARE(error, QString());
     QCOMPARE(m_fixture->reload(), QString());
     open();
-    const int row = rowOf(1000002);
+    const int row = DictionaryEditorFixture::rowOf(list(), 1000002);
     QCOMPARE(list()->item(row)->text(), QStringLiteral("Perotin"));
     clickListRow(list(), row);
     typeIntoLineEdit(child<QLineEdit>("leNameLast"), QStringLiteral("Perotinus"));
@@ -255,7 +245,7 @@ void TestFrmEditorComposers::aFailedSaveLeavesTheCatalogueAsTheDatabase()
     QCOMPARE(m_fixture->refuseWrites(QStringLiteral("C_COMPOSER")), QString());
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(1000003));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), 1000003));
     typeIntoLineEdit(child<QLineEdit>("leNameFirst"), QStringLiteral("Nadia"));
     insert();
     const int added = TListWidget::itemValue(list()->currentItem(), -1);

@@ -77,7 +77,6 @@ private:
     TNotation *staff() const { return child<TNotation>("notation"); }
     // A new scale with that name and those notes, entered as a person does.
     void enterScale(const QString &name, const Notes &notes);
-    int rowOf(int number) const;
     QVariant stored(const QString &column, int number) const;
     QString exec(const QString &sql) const { return m_fixture->seed().main().exec(sql); }
 
@@ -111,15 +110,6 @@ void TestFrmEditorScales::open()
 {
     m_form = m_fixture->open(TfrmEditorScales::EDITOR_SCALES);
     QVERIFY(m_form);
-}
-
-int TestFrmEditorScales::rowOf(int number) const
-{
-    for (int row = 0; row < list()->count(); ++row) {
-        if (TListWidget::itemValue(list()->item(row), -1) == number)
-            return row;
-    }
-    return -1;
 }
 
 QVariant TestFrmEditorScales::stored(const QString &column, int number) const
@@ -228,7 +218,7 @@ void TestFrmEditorScales::anOddTonalityIsWrittenAsMajor()
     QCOMPARE(m_fixture->reload(), QString());
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(1000001));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), 1000001));
     QVERIFY(child<QRadioButton>("tonMajor")->isChecked());
     QVERIFY(m_form->close());
     QCOMPARE(boxes.texts(), QStringList());
@@ -246,7 +236,7 @@ void TestFrmEditorScales::notesStoredInAnotherFormAreNotRewritten()
     QCOMPARE(m_fixture->refuseWrites(QStringLiteral("C_SCALE")), QString());
     TMessageBoxRecorder boxes;
     open();
-    clickListRow(list(), rowOf(1000002));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), 1000002));
     QVERIFY(staff()->part(0)->voiceMusicString(0) != QStringLiteral("L4 CDEF"));
     clickListRow(list(), 0);
     QVERIFY(m_form->close());

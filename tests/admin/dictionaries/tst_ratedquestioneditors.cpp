@@ -70,7 +70,6 @@ private:
     {
         QTest::mouseClick(child<QAbstractButton>(QLatin1String(button)), Qt::LeftButton);
     }
-    int rowOf(int number) const;
     QString exec(const QString &sql) const { return m_fixture->seed().main().exec(sql); }
     QVariant value(const QString &sql) const { return m_fixture->seed().value(sql); }
 
@@ -104,15 +103,6 @@ void TestRatedQuestionEditors::open(int key)
 {
     m_form = m_fixture->open(key);
     QVERIFY(m_form);
-}
-
-int TestRatedQuestionEditors::rowOf(int number) const
-{
-    for (int row = 0; row < list()->count(); ++row) {
-        if (TListWidget::itemValue(list()->item(row), -1) == number)
-            return row;
-    }
-    return -1;
 }
 
 void TestRatedQuestionEditors::fillAnswers(const QList<int> &ratings)
@@ -278,9 +268,9 @@ void TestRatedQuestionEditors::conceptsAreSortedAndShownExpanded()
     QCollator collator;
     std::sort(sorted.begin(), sorted.end(), collator);
     QCOMPARE(shown, sorted);
-    const QString expanded = list()->item(rowOf(1000001))->text();
+    const QString expanded = list()->item(DictionaryEditorFixture::rowOf(list(), 1000001))->text();
     QVERIFY2(!expanded.contains(QStringLiteral("[[")), qPrintable(expanded));
-    clickListRow(list(), rowOf(1000001));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), 1000001));
     QCOMPARE(child<QLineEdit>("leConceptQuestion")->text(), expanded);
     clickListRow(list(), 0);
     QVERIFY(m_form->close());
@@ -302,7 +292,7 @@ void TestRatedQuestionEditors::aNewTermIsWrittenAsEnglishTempo()
     const TTerm *term = TTermList::instance()->findTerm(number);
     QCOMPARE(term->questionLanguage, 9);
     QCOMPARE(term->category, 0);
-    clickListRow(list(), rowOf(number));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), number));
     clickIndicator(child<QRadioButton>("rbLangItalian"));
     clickIndicator(child<QRadioButton>("rbCategory2"));
     QVERIFY(m_form->close());
@@ -327,7 +317,7 @@ void TestRatedQuestionEditors::unknownCodesAreWrittenBack()
     QCOMPARE(m_fixture->reload(), QString());
     TMessageBoxRecorder boxes;
     open(TfrmEditorTerms::EDITOR_TERMS);
-    clickListRow(list(), rowOf(ownTerm));
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownTerm));
     QVERIFY(child<QRadioButton>("rbLangEnglish")->isChecked());
     QVERIFY(child<QRadioButton>("rbCategory0")->isChecked());
     clickListRow(list(), 0);
