@@ -59,6 +59,7 @@ private slots:
     void aNewChordIsWrittenWithItsVoicingAndContext();
     void builtInChordsChangeOnlyTheirOtherNames();
     void symbolFieldsKeepTheirPositions();
+    void aNewSymbolIsStoredOnceWhenStoredTwice();
     void aNewSymbolIsSwitchedOnInEveryDrillOptions();
     void voicingRules();
     void aFailedSaveLeavesTheCatalogueAsTheDatabase();
@@ -266,6 +267,25 @@ void TestFrmEditorChords::symbolFieldsKeepTheirPositions()
                                   "and SYMBOL = '!6'")
                        .arg(added)),
              1);
+}
+
+// New Chord stores the chord it leaves twice (before the insert and on the
+// change of selection): the symbol typed past the last is added once and
+// the symbols before it stay.
+void TestFrmEditorChords::aNewSymbolIsStoredOnceWhenStoredTwice()
+{
+    QCOMPARE(addOwnChord(), QString());
+    TMessageBoxRecorder boxes;
+    open();
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), ownChord));
+    typeIntoLineEdit(symbolEdit(6), QStringLiteral("!sus4"));
+    click("btnNewChord");
+    QCOMPARE(boxes.texts(), QStringList());
+    const TChord *chord = TChordCatalogue::instance()->chords.findChord(ownChord);
+    QCOMPARE(chord->symbols.count(), 3);
+    for (const TChordSymbol *symbol : chord->symbols)
+        QVERIFY2(!symbol->deleted, qPrintable(symbol->SYMBOL));
+    QCOMPARE(chord->symbols.at(2)->SYMBOL, QStringLiteral("!sus4"));
 }
 
 // Syllabi may share drill options or have none: the new symbol is
