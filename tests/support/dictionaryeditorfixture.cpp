@@ -47,6 +47,8 @@ QString DictionaryEditorFixture::reload()
             errors << result.fullText();
     }
     composers().sort(true);
+    // Numbers an editor of an earlier test took and never saved.
+    TChordCatalogue::instance()->newSymbolNumbers.clear();
     return errors.join(QLatin1Char('\n'));
 }
 
