@@ -11,10 +11,10 @@
 #include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
-#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "support/seeddatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QStringList>
@@ -29,7 +29,13 @@ void startApplication()
     if (started)
         return;
     started = true;
-    startFuzzApplication();
+    // Kept to the end: the connection of the seed copy goes before it, not
+    // in its destructor's clean-up.
+    static int argc = 1;
+    static char name[] = "fuzz_importdocument";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
     IMessageRoutines::setAnswerer([](QMessageBox *) { return QMessageBox::Yes; });
     // The seed copy comes from the database bundle of this build, not from
     // one beside the program.
