@@ -38,6 +38,8 @@ public:
     static const QString syllabusRoot;
     static const QString testRoot;
     static const QString transferRoot;
+    // The COURSE_TYPE of a test.
+    static constexpr int testCourseType = 1;
     // The imported key while nothing was stored.
     static constexpr int noKey = -1;
     // From the key a row had in the file to the key it has here.

@@ -11,10 +11,9 @@
 
 namespace {
 
-const QString courseKey = QStringLiteral("COURSE_NUM");
+const QString entryCourseColumn = QStringLiteral("COURSE_NUM");
 const QString courseName = QStringLiteral("COURSE_NAME");
 const QString courseNode = QStringLiteral("G_COURSE");
-constexpr int testCourseType = 1;
 // The drill type whose entries move on by the assessment percentages.
 constexpr int assessedDrillType = 2;
 
@@ -35,12 +34,12 @@ void TXmlImport::ImportTest(const QDomNode &node)
 {
     QDomElement element = node.toElement();
     const bool isTest = element.attribute(QStringLiteral("COURSE_TYPE"), QStringLiteral("-1")).toInt()
-                        == testCourseType;
+                        == TXmlImport::testCourseType;
     const bool ownFile = m_rootName == (isTest ? testRoot : courseRoot);
-    const int fileKey = element.attribute(courseKey, QStringLiteral("0")).toInt();
+    const int fileKey = element.attribute(entryCourseColumn, QStringLiteral("0")).toInt();
 
     if (isBuiltInNumber(fileKey)) {
-        const QString storedName = KeyExists(element, courseKey, courseName, courseNode);
+        const QString storedName = KeyExists(element, entryCourseColumn, courseName, courseNode);
         if (ownFile && !storedName.isEmpty())
             throw EXmlError((isTest ? tr("A test already exists with name '%2' (id %1)")
                                     : tr("A course already exists with name '%2' (id %1)"))
@@ -51,12 +50,12 @@ void TXmlImport::ImportTest(const QDomNode &node)
     }
 
     const int newKey = GetID(courseNode);
-    MapKey(element, courseKey, m_courseMap, newKey);
+    MapKey(element, entryCourseColumn, m_courseMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
                                                             : QStringLiteral("0"));
-    int twin = FindName(element, courseKey, courseName);
+    int twin = FindName(element, entryCourseColumn, courseName);
     const QString name = element.attribute(courseName);
     FixupName(element, courseName);
     ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
@@ -134,14 +133,14 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
 {
     const QString name = element.nodeName();
     if (name == QLatin1String("G_COURSE_ENTRY")) {
-        element.setAttribute(courseKey, QString::number(courseNum));
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
         for (const QString &column : {QStringLiteral("LESSON_NUM"), QStringLiteral("TEST_NUM")}) {
             // No course stays empty; a built-in one keeps its number.
             ClearZeroAttribute(element, column);
             FixupReference(element, column, m_courseMap, true);
         }
     } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
-        element.setAttribute(courseKey, QString::number(courseNum));
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
         FixupReference(element, QStringLiteral("LEVEL_DEF_NUM"), m_levelMap, true);
         element.removeAttribute(QStringLiteral("FIXED_LEVEL_DEF_NUM"));
         element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
@@ -156,7 +155,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         }
         element.removeAttribute(QStringLiteral("DRILL_TYPE"));
     } else if (name == QLatin1String("G_COURSE_TIMESLOT")) {
-        element.setAttribute(courseKey, QString::number(courseNum));
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
     } else {
         throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString levelKey = QStringLiteral("LEVEL_DEF_NUM");
+const QString detailLevelColumn = QStringLiteral("LEVEL_DEF_NUM");
 const QString intervalTable = QStringLiteral("L_INTERVAL");
 const QString off = QStringLiteral("0");
 
@@ -58,7 +58,7 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
 {
     const QString table = element.nodeName();
     checkLevelTable(table, newLevelKey);
-    element.setAttribute(levelKey, QString::number(newLevelKey));
+    element.setAttribute(detailLevelColumn, QString::number(newLevelKey));
 
     struct TReferenceColumn
     {
@@ -103,7 +103,7 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
     }
 }
 
-void TXmlImport::checkLevelTable(const QString &table, int levelKey)
+void TXmlImport::checkLevelTable(const QString &table, int detailLevelColumn)
 {
     if (!m_topics) {
         m_topics = std::make_unique<TTopicManager>();
@@ -114,7 +114,7 @@ void TXmlImport::checkLevelTable(const QString &table, int levelKey)
     // A level keeps rows only in its topic's own table and in the detail
     // tables that topic names; a topic this program does not run has none.
     const QSharedPointer<TRegisteredTopic> topic =
-        m_topics->registeredTopic(m_levelTopics.value(levelKey, -1));
+        m_topics->registeredTopic(m_levelTopics.value(detailLevelColumn, -1));
     bool allowed = topic && !topic->databaseName.isEmpty()
                    && table.compare(topic->databaseName, Qt::CaseInsensitive) == 0;
     if (topic && !allowed) {
@@ -233,7 +233,7 @@ void TXmlImport::convertStartVariants(QDomElement &element)
 void TXmlImport::InsertIntervalGroup(const QDomElement &element, int group)
 {
     QDomElement row = m_document.createElement(intervalTable);
-    row.setAttribute(levelKey, element.attribute(levelKey));
+    row.setAttribute(detailLevelColumn, element.attribute(detailLevelColumn));
     row.setAttribute(QStringLiteral("GROUP_NUM"), QString::number(group));
     // The sibling's tables name both spellings of a tritone.
     const bool bothSpellings = element.nodeName() == QLatin1String("D_INT");

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int testCourseType = 1;
-
 // A statement text run at once; throws the failure text.
 void execText(TSqlQuery &query, TTaskResult &result, const QString &sql, const QString &failure)
 {
@@ -60,7 +58,7 @@ void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
     prepare(m_query, m_result,
             QStringLiteral("select COURSE_NUM from G_COURSE where upper(COURSE_NAME) = "
                            "upper(:NAME) and COURSE_TYPE = %1")
-                .arg(testCourseType),
+                .arg(TXmlImport::testCourseType),
             tr("Cannot select new course by name"));
     while (oldTests.next()) {
         const int testNum = oldTests.valueIntAt(0);

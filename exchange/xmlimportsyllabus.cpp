@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString syllabusKey = QStringLiteral("SYLLABUS_NUM");
+const QString syllabusKeyColumn = QStringLiteral("SYLLABUS_NUM");
 const QString syllabusName = QStringLiteral("SYLLABUS_NAME");
-const QString levelKey = QStringLiteral("LEVEL_DEF_NUM");
+const QString syllabusLevelColumn = QStringLiteral("LEVEL_DEF_NUM");
 const QString drillOptionsKey = QStringLiteral("DRILL_OPTIONS_NUM");
 const QString levelNode = QStringLiteral("G_LEVEL");
 const QString drillSolfegeNode = QStringLiteral("G_DRILL_SOLFEGE");
@@ -51,7 +51,7 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
     QDomElement element = node.toElement();
     const int childCount = node.childNodes().count();
     const bool syllabusFile = m_rootName == syllabusRoot;
-    const int fileKey = element.attribute(syllabusKey, QStringLiteral("0")).toInt();
+    const int fileKey = element.attribute(syllabusKeyColumn, QStringLiteral("0")).toInt();
 
     if (isBuiltInNumber(fileKey)) {
         skipBuiltInSyllabus(element, syllabusFile);
@@ -59,14 +59,14 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
     }
 
     const QString name = element.attribute(syllabusName);
-    int twin = FindName(element, syllabusKey, syllabusName);
+    int twin = FindName(element, syllabusKeyColumn, syllabusName);
     ReportProgress(tr("Importing syllabus %1").arg(name));
     m_existingLevels.clear();
     if (twin && !m_existingLevels.readSyllabus(m_result, m_query.database(), twin, false))
         throw EXmlError(tr("Unable to read existing syllabus levels %1.").arg(name), m_result);
 
     const int newKey = GetID(QStringLiteral("G_SYLLABUS"));
-    MapKey(element, syllabusKey, m_syllabusMap, newKey);
+    MapKey(element, syllabusKeyColumn, m_syllabusMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
@@ -131,14 +131,14 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
 
 void TXmlImport::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
 {
-    const int fileKey = element.attribute(syllabusKey, QStringLiteral("0")).toInt();
-    const QString storedName = KeyExists(element, syllabusKey, syllabusName,
+    const int fileKey = element.attribute(syllabusKeyColumn, QStringLiteral("0")).toInt();
+    const QString storedName = KeyExists(element, syllabusKeyColumn, syllabusName,
                                          QStringLiteral("G_SYLLABUS"));
     if (syllabusFile && !storedName.isEmpty())
         throw EXmlError(tr("A syllabus already exists with name '%2' (imported id %1)")
                             .arg(fileKey)
                             .arg(storedName));
-    KeepKey(element, syllabusKey, m_syllabusMap);
+    KeepKey(element, syllabusKeyColumn, m_syllabusMap);
     bool levelsMissing = false;
     int index = 0;
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling(), ++index) {
@@ -147,10 +147,10 @@ void TXmlImport::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
         QDomElement level = child.toElement();
         if (level.nodeName() != levelNode)
             continue;
-        if (KeyExists(level, levelKey, QStringLiteral("LEVEL_NAME"), levelNode).isEmpty())
+        if (KeyExists(level, syllabusLevelColumn, QStringLiteral("LEVEL_NAME"), levelNode).isEmpty())
             levelsMissing = true;
         else
-            KeepKey(level, levelKey, m_levelMap);
+            KeepKey(level, syllabusLevelColumn, m_levelMap);
     }
     const QString name = element.attribute(syllabusName);
     ReportProgress(tr("Skipping matching syllabus %1").arg(name));
@@ -192,7 +192,7 @@ void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int dri
         return;
     }
     int newLevel = 0;
-    FixupReference(element, levelKey, m_levelMap, true, &newLevel);
+    FixupReference(element, syllabusLevelColumn, m_levelMap, true, &newLevel);
     InsertSubLevel(element, newLevel);
 }
 
@@ -200,7 +200,7 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
 {
     const QString name = element.nodeName();
     if (isSolfegeNode(name)) {
-        element.removeAttribute(syllabusKey);
+        element.removeAttribute(syllabusKeyColumn);
         element.setAttribute(drillOptionsKey, QString::number(drillOptionsNum));
         InsertRow(element, true);
         if (element.hasChildNodes())
@@ -214,10 +214,10 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
     const int topicNum = element.attribute(QStringLiteral("TOPIC_NUM"), QStringLiteral("0")).toInt();
     int newLevel = 0;
     if (isBuiltInNumber(syllabusNum)) {
-        newLevel = KeepKey(element, levelKey, m_levelMap);
+        newLevel = KeepKey(element, syllabusLevelColumn, m_levelMap);
     } else {
         newLevel = GetID(levelNode);
-        MapKey(element, levelKey, m_levelMap, newLevel);
+        MapKey(element, syllabusLevelColumn, m_levelMap, newLevel);
         if (!m_existingLevels.isEmpty()) {
             const int existing = m_existingLevels.findLevelNum(
                 topicNum, element.attribute(QStringLiteral("LEVEL_NAME")));
@@ -226,7 +226,7 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
         }
     }
     m_levelTopics.insert(newLevel, topicNum);
-    element.setAttribute(syllabusKey, QString::number(syllabusNum));
+    element.setAttribute(syllabusKeyColumn, QString::number(syllabusNum));
     ClearZeroAttribute(element, QStringLiteral("USER_NUM"));
     InsertRow(element, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull();

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString courseKey = QStringLiteral("COURSE_NUM");
+const QString test35CourseColumn = QStringLiteral("COURSE_NUM");
 const QString entryKey = QStringLiteral("ENTRY_NUM");
-const QString levelKey = QStringLiteral("LEVEL_DEF_NUM");
+const QString test35LevelColumn = QStringLiteral("LEVEL_DEF_NUM");
 const QString levelDrillEntry = QStringLiteral("0");
 const QString displayEntry = QStringLiteral("3");
 
@@ -22,7 +22,7 @@ void TXmlImport::ImportTest35(const QDomNode &node)
     const int newKey = GetID(QStringLiteral("G_COURSE"));
     QDomElement course = m_document.createElement(QStringLiteral("G_COURSE"));
     const QString testName = test.attribute(QStringLiteral("TEST_NAME"));
-    course.setAttribute(courseKey, QString::number(newKey));
+    course.setAttribute(test35CourseColumn, QString::number(newKey));
     course.setAttribute(QStringLiteral("COURSE_NAME"), testName);
     course.setAttribute(QStringLiteral("COURSE_DESC"), testName);
     course.setAttribute(QStringLiteral("COURSE_TYPE"), QStringLiteral("1"));
@@ -50,7 +50,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     if (name == QLatin1String("G_TESTCLASS")) {
         FixupReference(element, QStringLiteral("CLASS_NUM"), m_classMap, true);
         QDomElement link = m_document.createElement(QStringLiteral("G_COURSE_CLASS"));
-        link.setAttribute(courseKey, QString::number(courseNum));
+        link.setAttribute(test35CourseColumn, QString::number(courseNum));
         link.setAttribute(QStringLiteral("CLASS_NUM"), element.attribute(QStringLiteral("CLASS_NUM")));
         InsertRow(link, false);
         return;
@@ -59,7 +59,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
         throw EXmlError(tr("Unexpected 3.5 test sub-node '%1'").arg(name));
 
     int level = 0;
-    FixupReference(element, levelKey, m_levelMap, false, &level);
+    FixupReference(element, test35LevelColumn, m_levelMap, false, &level);
     if (!m_query.prepare(m_result,
                          QStringLiteral("select L.level_name, T.topic_name from G_LEVEL L,  "
                                         "G_TOPICS T where L.LEVEL_DEF_NUM = :DEFNUM and "
@@ -76,7 +76,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
                               : tr("Entry ") + entryNum;
 
     QDomElement entry = m_document.createElement(QStringLiteral("G_COURSE_ENTRY"));
-    entry.setAttribute(courseKey, QString::number(courseNum));
+    entry.setAttribute(test35CourseColumn, QString::number(courseNum));
     entry.setAttribute(entryKey, entryNum);
     entry.setAttribute(QStringLiteral("ENTRY_TITLE"), title);
     if (level < 1) {
@@ -89,9 +89,9 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     if (level < 1)
         return;
     QDomElement drill = m_document.createElement(QStringLiteral("G_COURSE_ENTRY_DRILL"));
-    drill.setAttribute(courseKey, QString::number(courseNum));
+    drill.setAttribute(test35CourseColumn, QString::number(courseNum));
     drill.setAttribute(entryKey, entryNum);
-    drill.setAttribute(levelKey, QString::number(level));
+    drill.setAttribute(test35LevelColumn, QString::number(level));
     drill.setAttribute(QStringLiteral("QUESTIONS"), questions);
     // The drill row keeps the 3.5 replay counts as they are in its pair of
     // play counts.
