@@ -4,6 +4,7 @@
 #include "exchange/xmlexport.h"
 #include "exchange/xmlimport.h"
 #include "exchange/xmlimportentries.h"
+#include "support/databasescripts.h"
 #include "support/exchangefixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/seeddatabase.h"
@@ -95,18 +96,7 @@ QString importCourse(const QSqlDatabase &database, const QByteArray &text, int &
 
 QString valuesOf(const QSqlDatabase &database, const QString &sql)
 {
-    TSqlQuery query(database);
-    TTaskResult result;
-    if (!query.exec(result, sql))
-        return result.message();
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << query.valueStringAt(i);
-        rows << values.join(QLatin1Char(':'));
-    }
-    return rows.join(QLatin1Char(' '));
+    return queryRows(database, sql).join(QLatin1Char(' '));
 }
 
 QStringList captionsOf(const TMessageBoxRecorder &boxes)
@@ -213,7 +203,7 @@ void TestXmlImportCourse::everyFormOfAFileImportsAlike()
                       QStringLiteral("select COURSE_NAME, COURSE_TYPE from G_COURSE where "
                                      "COURSE_NUM = %1")
                           .arg(key)),
-             QStringLiteral("Exchange Test:1"));
+             QStringLiteral("Exchange Test|1"));
     // The Default Class question's default, Yes, linked it.
     QCOMPARE(valuesOf(b.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where "
                                                    "COURSE_NUM = %1")
@@ -256,7 +246,7 @@ void TestXmlImportCourse::builtInCoursesAreRecognised()
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select TEST_NUM, LESSON_NUM from "
                                                       "G_COURSE_ENTRY where COURSE_NUM = %1")
                                            .arg(key)),
-             QStringLiteral("900:"));
+             QStringLiteral("900|"));
     QCOMPARE(everyTableRowCount(seed.database()).value("G_COURSE"), before.value("G_COURSE") + 1);
     QCOMPARE(boxes.last().text,
              QStringLiteral("Would you like to assign the imported course to the Default Class - "
@@ -349,16 +339,16 @@ void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns_data()
     QTest::addColumn<QByteArray>("attributes");
     QTest::addColumn<QString>("stored"); // PLAYS:PLAYS_2:USE_ASSESSMENT_PERCENTAGES
 
-    QTest::newRow("replays 2") << QByteArray("REPLAYS=\"2\" REPLAYS_2=\"0\"") << "3:1:0";
-    QTest::newRow("no limit") << QByteArray("REPLAYS=\"-1\" REPLAYS_2=\"-1\"") << "-1:-1:0";
-    QTest::newRow("no replays at all") << QByteArray() << "1:1:0";
-    QTest::newRow("assessed drill type") << QByteArray("DRILL_TYPE=\"2\"") << "1:1:1";
-    QTest::newRow("drill type 1") << QByteArray("DRILL_TYPE=\"1\"") << "1:1:1";
+    QTest::newRow("replays 2") << QByteArray("REPLAYS=\"2\" REPLAYS_2=\"0\"") << "3|1|0";
+    QTest::newRow("no limit") << QByteArray("REPLAYS=\"-1\" REPLAYS_2=\"-1\"") << "-1|-1|0";
+    QTest::newRow("no replays at all") << QByteArray() << "1|1|0";
+    QTest::newRow("assessed drill type") << QByteArray("DRILL_TYPE=\"2\"") << "1|1|1";
+    QTest::newRow("drill type 1") << QByteArray("DRILL_TYPE=\"1\"") << "1|1|1";
     QTest::newRow("current columns kept")
         << QByteArray("PLAYS=\"3\" PLAYS_2=\"2\" USE_ASSESSMENT_PERCENTAGES=\"1\" REPLAYS=\"7\" "
                       "REPLAYS_2=\"7\" DRILL_TYPE=\"0\" FIXED_LEVEL_DEF_NUM=\"5\" "
                       "DRILL_OPTIONS_NUM=\"1000009\"")
-        << "3:2:1";
+        << "3|2|1";
 }
 
 void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns()
@@ -463,7 +453,7 @@ void TestXmlImportCourse::test35BecomesATest()
                                                       "COURSE_TYPE, RETAKE, TEST_TELLANSWER from "
                                                       "G_COURSE where COURSE_NUM = %1")
                                            .arg(first)),
-             QStringLiteral("Aural Test <Imported>:Aural Test:1:3:0"));
+             QStringLiteral("Aural Test <Imported>|Aural Test|1|3|0"));
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME from G_COURSE where "
                                                       "COURSE_NUM = %1")
                                            .arg(key)),
@@ -475,14 +465,14 @@ void TestXmlImportCourse::test35BecomesATest()
                                                       "DISPLAY_DESC from G_COURSE_ENTRY where "
                                                       "COURSE_NUM = %1 order by ENTRY_NUM")
                                            .arg(first)),
-             QStringLiteral("1:0:Interval Recognition: Thirds, 10: 2:3:Entry 2:Entry 2 "
-                            "3:0:%1, 4: 4:0:Entry 4:")
+             QStringLiteral("1|0|Interval Recognition: Thirds, 10| 2|3|Entry 2|Entry 2 "
+                            "3|0|%1, 4| 4|0|Entry 4|")
                  .arg(builtInTitle));
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select ENTRY_NUM, LEVEL_DEF_NUM, QUESTIONS, "
                                                       "PLAYS, PLAYS_2 from G_COURSE_ENTRY_DRILL "
                                                       "where COURSE_NUM = %1 order by ENTRY_NUM")
                                            .arg(first)),
-             QStringLiteral("1:%1:10:2:1 3:20101:4:: 4:29999:4::").arg(level));
+             QStringLiteral("1|%1|10|2|1 3|20101|4|| 4|29999|4||").arg(level));
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where "
                                                       "COURSE_NUM = %1")
                                            .arg(first)),

@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "exchange/xmlimport.h"
+#include "support/databasescripts.h"
 #include "support/release35database.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
@@ -79,18 +80,7 @@ const char *const schoolRows[] = {
 
 QString valuesOf(const QSqlDatabase &database, const QString &sql)
 {
-    TSqlQuery query(database);
-    TTaskResult result;
-    if (!query.exec(result, sql))
-        return result.message();
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << query.valueStringAt(i);
-        rows << values.join(QLatin1Char(':'));
-    }
-    return rows.join(QLatin1Char(' '));
+    return queryRows(database, sql).join(QLatin1Char(' '));
 }
 
 QDomDocument documentOf(const QByteArray &text)
@@ -125,7 +115,7 @@ void TestXmlImportResults::resultsComeOverTranslated()
     QCOMPARE(valuesOf(database, QStringLiteral("select USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM, "
                                                "LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM from "
                                                "G_COURSE_USER order by TEST_NUM")),
-             QStringLiteral("%1:800:1:3:1 %1:%2:2:1:1").arg(user).arg(oldTest));
+             QStringLiteral("%1|800|1|3|1 %1|%2|2|1|1").arg(user).arg(oldTest));
     QCOMPARE(valuesOf(database,
                       QStringLiteral("select R.COURSE_ATTEMPT_NUM, R.ENTRY_NUM, "
                                      "R.ENTRY_ATTEMPT_NUM, R.DRILL_CORRECT, R.DRILL_ATTEMPTED, "
@@ -133,7 +123,7 @@ void TestXmlImportResults::resultsComeOverTranslated()
                                      "on U.COURSE_USER_NUM = R.COURSE_USER_NUM where U.TEST_NUM "
                                      "= %1 order by 1, 2")
                           .arg(oldTest)),
-             QStringLiteral("1:1:1:4:5:0 1:2:1:3:5:0 2:1:1:5:5:0"));
+             QStringLiteral("1|1|1|4|5|0 1|2|1|3|5|0 2|1|1|5|5|0"));
     QCOMPARE(firstNumberOf(database, QStringLiteral("select count(*) from G_COURSE_RESULT")), 4);
 
     // The transferred syllabus by its key, the built-in one by its name;
@@ -142,11 +132,11 @@ void TestXmlImportResults::resultsComeOverTranslated()
     const int syllabus = importer.keyMap("SYLLABUS_NUM").value(1000010);
     QCOMPARE(valuesOf(database, QStringLiteral("select USER_NUM, TOPIC_NUM, SYLLABUS_NUM, "
                                                "LEVEL_DEF_NUM from G_PROGRESS order by TOPIC_NUM")),
-             QStringLiteral("%1:201:15:20101 %1:202:%2:%3").arg(user).arg(syllabus).arg(level));
+             QStringLiteral("%1|201|15|20101 %1|202|%2|%3").arg(user).arg(syllabus).arg(level));
     QCOMPARE(valuesOf(database, QStringLiteral("select LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
                                                "PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_MSECS "
                                                "from G_STATS order by PRAC_ATTEMPTED")),
-             QStringLiteral("20101:%1:2026-01-06:6:3:2000 %2:%1:2026-01-05:10:8:5000")
+             QStringLiteral("20101|%1|2026-01-06|6|3|2000 %2|%1|2026-01-05|10|8|5000")
                  .arg(user)
                  .arg(level));
     QStringList texts;
@@ -183,7 +173,7 @@ void TestXmlImportResults::failureKeepsTheSchoolsResults()
     QCOMPARE(valuesOf(database, QStringLiteral("select USER_NUM, TEST_NUM from G_COURSE_USER")),
              results);
     QCOMPARE(valuesOf(database, QStringLiteral("select USER_NUM, LEVEL_DEF_NUM from G_STATS")),
-             QStringLiteral("500:20101"));
+             QStringLiteral("500|20101"));
 }
 
 KORVEL_TEST_MAIN(TestXmlImportResults)

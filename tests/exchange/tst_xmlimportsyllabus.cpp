@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "exchange/xmlimportentries.h"
+#include "support/databasescripts.h"
 #include "support/messageboxrecorder.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
@@ -86,24 +87,14 @@ QByteArray syllabusDocument(int version, int topic, const QByteArray &detailRows
     return document + "</G_SYLLABUS></KorvelSyllabus>";
 }
 
-// The rows of the select on the imported level (%1), columns joined by ":",
-// rows by blanks, in the order they were written.
+// The rows of the select, values joined by "|" and rows by blanks, with
+// the number of the level imported last for %1.
 QString rowsOf(const QSqlDatabase &database, const QString &sql)
 {
-    TSqlQuery query(database);
-    TTaskResult result;
     const int levelNum = firstNumberOf(database, QStringLiteral("select max(LEVEL_DEF_NUM) from "
                                                                 "G_LEVEL"));
-    if (!query.exec(result, sql.contains(QLatin1String("%1")) ? sql.arg(levelNum) : sql))
-        return result.message();
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << query.valueStringAt(i);
-        rows << values.join(QLatin1Char(':'));
-    }
-    return rows.join(QLatin1Char(' '));
+    return queryRows(database, sql.contains(QLatin1String("%1")) ? sql.arg(levelNum) : sql)
+        .join(QLatin1Char(' '));
 }
 
 const QString intervalRows = QStringLiteral(
@@ -128,7 +119,7 @@ void TestXmlImportSyllabus::olderLevelRowsAreConverted_data()
         << 52 << 201
         << QByteArray("<V_INTCOM INT_MELODY=\"1\" INT_UP=\"1\" INT_DOWN=\"0\" INT_CHORD=\"1\" "
                       "MAJ3=\"1\" PERF5=\"1\" STARTNOTE_SAME=\"1\"/>")
-        << intervalRows << "1:24 1:44 3:24 3:44";
+        << intervalRows << "1|24 1|44 3|24 3|44";
     QTest::newRow("comparison row kept whole")
         << 52 << 201 << QByteArray("<V_INTCOM INT_MELODY=\"1\" INT_UP=\"1\" MAJ3=\"1\" STARTNOTE_SAME=\"1\"/>")
         << QStringLiteral("select STARTNOTE_SAME from V_INTCOM where LEVEL_DEF_NUM = %1") << "1";
@@ -142,45 +133,45 @@ void TestXmlImportSyllabus::olderLevelRowsAreConverted_data()
         << 52 << 202
         << QByteArray("<V_INTREC INT_MELODY=\"1\" INT_DOWN=\"1\" INT_CHORD=\"1\" TRI2=\"1\" "
                       "UNISON=\"1\"/>")
-        << intervalRows << "2:148 2:4 3:148 3:4";
+        << intervalRows << "2|148 2|4 3|148 3|4";
     QTest::newRow("imitation")
         << 52 << 208 << QByteArray("<V_INTIMI AS_MELODY_DOWN=\"1\" AS_CHORD=\"1\" TRI=\"1\"/>")
-        << intervalRows << "2:147 3:147";
+        << intervalRows << "2|147 3|147";
     QTest::newRow("singing")
         << 52 << 203 << QByteArray("<V_INTSIN INT_UP=\"1\" INT_DOWN=\"true\" OCT=\"1\"/>")
-        << intervalRows << "1:73 2:73";
+        << intervalRows << "1|73 2|73";
     QTest::newRow("sibling's start variants")
         << 52 << siblingIntervalTopic
         << QByteArray("<D_INT START_TONIC=\"1\" START_RANDOM=\"0\" INT_RND_ASC_3=\"1\" "
                       "INT_MAJ_ASC_5=\"1\" INT_MAJ_ASC_17=\"1\" INT_MIN_DESC_0=\"1\"/>")
-        << intervalRows << "6:34 6:43 6:103 6:112 9:13";
+        << intervalRows << "6|34 6|43 6|103 6|112 9|13";
     QTest::newRow("tuplets of six-eight")
         << 49 << 243
         << QByteArray("<L_RHYTHM_TIME TIME_SIG_NUM=\"5\" TRIPLET_QUAVER=\"1\" TRIPLET_CROTCHET=\"2\" "
                       "TRIPLET_MINIM=\"true\" DUPLET_QUAVER=\"1\" DUPLET_SEMIQUAVER=\"\" "
                       "NUMBER_BAR=\"3\" TEMPO=\"80\"/>")
-        << fragments << "5:67 5:57";
+        << fragments << "5|67 5|57";
     QTest::newRow("tuplets of four-four")
         << 49 << 243 << QByteArray("<L_RHYTHM_TIME TIME_SIG_NUM=\"4\" TRIPLET_QUAVER=\"1\"/>")
-        << fragments << "4:165";
+        << fragments << "4|165";
     QTest::newRow("bars and tempo ranges")
         << 49 << 243 << QByteArray("<L_RHYTHM_TIME TIME_SIG_NUM=\"4\" NUMBER_BAR=\"3\" TEMPO=\"80\"/>")
-        << rhythmTime << "3:3:80:2";
+        << rhythmTime << "3|3|80|2";
     QTest::newRow("tuplet flags of version 50 stay columns")
         << 50 << 243 << QByteArray("<L_RHYTHM_TIME TIME_SIG_NUM=\"4\" TRIPLET_QUAVER=\"1\"/>")
         << fragments << "Unknown attribute 'TRIPLET_QUAVER' of 'L_RHYTHM_TIME'";
     QTest::newRow("pulse accuracy 0")
         << 49 << 243
         << QByteArray("<V_PULTAP ACCURACY=\"0\"/><L_RHYTHM_TIME TIME_SIG_NUM=\"4\" ACCURACY=\"5\"/>")
-        << rhythmTime << "2:::0";
+        << rhythmTime << "2|||0";
     QTest::newRow("pulse accuracy 2 records nothing")
         << 49 << 243
         << QByteArray("<V_PULTAP ACCURACY=\"2\"/><L_RHYTHM_TIME TIME_SIG_NUM=\"4\" ACCURACY=\"5\"/>")
-        << rhythmTime << "2:::5";
+        << rhythmTime << "2|||5";
     QTest::newRow("pulse accuracy absent records nothing")
         << 49 << 243
         << QByteArray("<V_PULTAP/><L_RHYTHM_TIME TIME_SIG_NUM=\"4\" ACCURACY=\"5\"/>")
-        << rhythmTime << "2:::5";
+        << rhythmTime << "2|||5";
     QTest::newRow("detail rows beside the levels")
         << 66 << 204
         << QByteArray("<V_SCA LEVEL_DEF_NUM=\"1000060\" SCALE_UP=\"1\"/>"
@@ -252,18 +243,18 @@ void TestXmlImportSyllabus::version49SyllabusMovesItsDrillOptions()
                                              "METRONOME_BEAT from G_DRILL_OPTIONS where "
                                              "DRILL_OPTIONS_NUM = %1")
                                .arg(options)),
-             QStringLiteral("1:0:12::3:1:0"));
+             QStringLiteral("1|0|12||3|1|0"));
     QCOMPARE(rowsOf(database, QStringLiteral("select SYLLABLES_MOVABLE, BASE1 from G_DRILL_SOLFEGE "
                                              "where DRILL_OPTIONS_NUM = %1")
                                .arg(options)),
-             QStringLiteral("1:la"));
+             QStringLiteral("1|la"));
     QCOMPARE(rowsOf(database, QStringLiteral("select CREATED_BY, IMPORTED from G_SYLLABUS where "
                                              "SYLLABUS_NUM = %1")
                                .arg(import.key)),
-             QStringLiteral(":0"));
+             QStringLiteral("|0"));
     QCOMPARE(rowsOf(database, QStringLiteral("select SYLLABUS_NUM, USER_NUM from G_LEVEL where "
                                              "LEVEL_DEF_NUM = %1")),
-             QStringLiteral("%1:").arg(import.key));
+             QStringLiteral("%1|").arg(import.key));
 }
 
 void TestXmlImportSyllabus::builtInSyllabusIsRecognised()
@@ -436,10 +427,10 @@ void TestXmlImportSyllabus::replacementMovesResultsToTheNewLevels()
     // results; those of the unmatched level are lost with it.
     QCOMPARE(rowsOf(database, QStringLiteral("select LEVEL_DEF_NUM, PRAC_ATTEMPTED from G_STATS "
                                              "where USER_NUM = 1000001")),
-             QStringLiteral("%1:10").arg(newLevel));
+             QStringLiteral("%1|10").arg(newLevel));
     QCOMPARE(rowsOf(database, QStringLiteral("select SYLLABUS_NUM, LEVEL_DEF_NUM from G_PROGRESS "
                                              "where USER_NUM = 1000001")),
-             QStringLiteral("%1:%2").arg(import.key).arg(newLevel));
+             QStringLiteral("%1|%2").arg(import.key).arg(newLevel));
     QCOMPARE(rowsOf(database, QStringLiteral("select LEVEL_DEF_NUM from G_COURSE_ENTRY_DRILL "
                                              "where COURSE_NUM = 1000001")),
              QString::number(newLevel));
