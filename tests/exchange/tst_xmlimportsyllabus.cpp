@@ -6,6 +6,7 @@
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
+#include "support/testglobal.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -40,7 +41,7 @@ namespace {
 // The sibling product's interval level stands in here under a number of
 // its own, with its table made by the test.
 constexpr int siblingIntervalTopic = 901;
-SampleTopic siblingIntervals(siblingIntervalTopic, "D_INT");
+TTestGlobal<SampleTopic> siblingIntervals(__FILE__, siblingIntervalTopic, "D_INT");
 
 constexpr int importedLevel = 1000060;
 const QString generalMessage =
@@ -444,38 +445,53 @@ void TestXmlImportSyllabus::replacementMovesResultsToTheNewLevels()
 
 void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::addColumn<QByteArray>("rows");
-    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("message");
 
+    const QString foreign =
+        QStringLiteral("InputLevel: Invalid syllabus sub-node '%1', expected G_LEVEL");
     QTest::newRow("user under a level")
-        << 60 << QByteArray("<G_USER USER_NUM=\"1000009\" LOGIN_NAME=\"X\" USER_ACCESS=\"3\"/>")
-        << "G_USER";
+        << syllabusDocument(60, 204, "<G_USER USER_NUM=\"1000009\" LOGIN_NAME=\"X\" USER_ACCESS=\"3\"/>")
+        << foreign.arg("G_USER");
     QTest::newRow("settings under a level")
-        << 60 << QByteArray("<G_SETTINGS APP_NUM=\"1\"/>") << "G_SETTINGS";
+        << syllabusDocument(60, 204, "<G_SETTINGS APP_NUM=\"1\"/>") << foreign.arg("G_SETTINGS");
     QTest::newRow("settings beside the levels")
-        << 114 << QByteArray("<G_SETTINGS APP_NUM=\"1\" LEVEL_DEF_NUM=\"1000060\"/>")
-        << "G_SETTINGS";
+        << syllabusDocument(114, 204, "<G_SETTINGS APP_NUM=\"1\" LEVEL_DEF_NUM=\"1000060\"/>")
+        << foreign.arg("G_SETTINGS");
     QTest::newRow("another topic's level table")
-        << 60 << QByteArray("<V_INTCOM STARTNOTE_SAME=\"1\"/>") << "V_INTCOM";
+        << syllabusDocument(60, 204, "<V_INTCOM STARTNOTE_SAME=\"1\"/>") << foreign.arg("V_INTCOM");
     QTest::newRow("a detail table the topic does not name")
-        << 114 << QByteArray("<L_CHORD LEVEL_DEF_NUM=\"1000060\" CHORD_NUM=\"1\"/>") << "L_CHORD";
+        << syllabusDocument(114, 204, "<L_CHORD LEVEL_DEF_NUM=\"1000060\" CHORD_NUM=\"1\"/>")
+        << foreign.arg("L_CHORD");
+    QTest::newRow("course in an old syllabus")
+        << QByteArray("<KorvelSyllabus DBVersion=\"60\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000051\"/>"
+                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" DRILL_OPTIONS_NUM=\"1000051\">"
+                      "<G_COURSE COURSE_NUM=\"1000001\"/></G_SYLLABUS></KorvelSyllabus>")
+        << foreign.arg("G_COURSE");
+    QTest::newRow("solfege row with a sub-node")
+        << QByteArray("<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000051\"/>"
+                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" DRILL_OPTIONS_NUM=\"1000051\">"
+                      "<G_DRILL_SOLFEGE SYLLABLES_MOVABLE=\"1\"><G_USER/></G_DRILL_SOLFEGE>"
+                      "</G_SYLLABUS></KorvelSyllabus>")
+        << "InputLevel: Node 'G_DRILL_SOLFEGE' has unexpected sub-nodes";
+    QTest::newRow("one syllabus twice")
+        << QByteArray("<KorvelSyllabus DBVersion=\"49\"><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "
+                      "SYLLABUS_NAME=\"A\"/><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "
+                      "SYLLABUS_NAME=\"B\"/></KorvelSyllabus>")
+        << "Old key 1000050 already in map for field 'G_SYLLABUS.SYLLABUS_NUM' ";
 }
 
 void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused()
 {
-    QFETCH(int, version);
-    QFETCH(QByteArray, rows);
-    QFETCH(QString, table);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, message);
 
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QMap<QString, int> before = everyTableRowCount(seed.database());
-    const TImport import = importSyllabus(seed.database(), syllabusDocument(version, 204, rows));
-    QCOMPARE(import.message,
-             generalMessage
-                 + QStringLiteral("InputLevel: Invalid syllabus sub-node '%1', expected G_LEVEL")
-                       .arg(table));
+    const TImport import = importSyllabus(seed.database(), document);
+    QCOMPARE(import.message, generalMessage + message);
+    QCOMPARE(import.key, -1);
     QCOMPARE(everyTableRowCount(seed.database()), before);
 }
 
