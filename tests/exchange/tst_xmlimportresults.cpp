@@ -83,6 +83,24 @@ QString valuesOf(const QSqlDatabase &database, const QString &sql)
     return queryRows(database, sql).join(QLatin1Char(' '));
 }
 
+// The school with its own results, and the old installation.
+struct TransferSchools
+{
+    SeedDatabase seed;
+    Release35Database old{oldRows};
+
+    // Writes the school's rows; empty on success, else the error.
+    QString setUp() const
+    {
+        QString error = seed.errorText() + old.errorText();
+        for (const char *row : schoolRows) {
+            if (error.isEmpty())
+                error = seed.exec(QLatin1String(row));
+        }
+        return error;
+    }
+};
+
 QDomDocument documentOf(const QByteArray &text)
 {
     QDomDocument document;
@@ -94,12 +112,11 @@ QDomDocument documentOf(const QByteArray &text)
 
 void TestXmlImportResults::resultsComeOverTranslated()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    for (const char *row : schoolRows)
-        QCOMPARE(seed.exec(QLatin1String(row)), QString());
-    Release35Database old(oldRows);
-    QVERIFY2(old.isValid(), qPrintable(old.errorText()));
+    TransferSchools schools;
+    const QString setUpError = schools.setUp();
+    QVERIFY2(setUpError.isEmpty(), qPrintable(setUpError));
+    const SeedDatabase &seed = schools.seed;
+    Release35Database &old = schools.old;
 
     const QSqlDatabase database = seed.database();
     TXmlImport importer(database, nullptr);
@@ -149,12 +166,11 @@ void TestXmlImportResults::resultsComeOverTranslated()
 
 void TestXmlImportResults::failureKeepsTheSchoolsResults()
 {
-    SeedDatabase seed;
-    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    for (const char *row : schoolRows)
-        QCOMPARE(seed.exec(QLatin1String(row)), QString());
-    Release35Database old(oldRows);
-    QVERIFY2(old.isValid(), qPrintable(old.errorText()));
+    TransferSchools schools;
+    const QString setUpError = schools.setUp();
+    QVERIFY2(setUpError.isEmpty(), qPrintable(setUpError));
+    const SeedDatabase &seed = schools.seed;
+    Release35Database &old = schools.old;
     // The practice step fails at its last table, after the test results
     // and the progress were replaced.
     QCOMPARE(old.exec(QStringLiteral("DROP TABLE G_STATS")), QString());
