@@ -36,6 +36,7 @@ int TPrintDialog::exec()
     const bool landscape = printer()->pageLayout().orientation() == QPageLayout::Landscape;
     (landscape ? ui->orientationLandscape : ui->orientationPortrait)->setChecked(true);
     ui->collate->setChecked(printer()->collateCopies());
+    alignLabelColumns();
     adjustSize();
     const int result = QAbstractPrintDialog::exec();
     if (result == QDialog::Accepted)
@@ -72,9 +73,12 @@ void TPrintDialog::writeChoices()
     target->setPageSize(QPageSize(QPageSize::PageSizeId(ui->paperSelect->currentValue(0))));
 }
 
-void TPrintDialog::showEvent(QShowEvent *event)
+void TPrintDialog::alignLabelColumns()
 {
     // The label columns of the three groups line up at the widest label.
+    // Done before the dialog takes its size: a visible window grows only
+    // when the window system answers, after its first picture.
+    ensurePolished();
     const QList<QGridLayout *> grids{ui->printerGroupLayout, ui->rangeGroupLayout,
                                      ui->outputGroupLayout};
     int width = scaledPixels(labelColumnWidth);
@@ -86,7 +90,6 @@ void TPrintDialog::showEvent(QShowEvent *event)
     }
     for (QGridLayout *grid : grids)
         grid->setColumnMinimumWidth(0, width);
-    QAbstractPrintDialog::showEvent(event);
 }
 
 void TPrintDialog::on_printerSelect_currentIndexChangedInt(int index)

@@ -24,15 +24,13 @@ public:
 
     int exec() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void on_printerSelect_currentIndexChangedInt(int index);
     void on_printRangeFrom_valueChanged(int value);
     void on_printRangeTo_valueChanged(int value);
 
 private:
+    void alignLabelColumns();
     void fillPrinters();
     void writeChoices();
 
