@@ -1,0 +1,321 @@
+// The classes page on a fresh copy of the seed with two classes and two
+// teachers: one class's details stored only when the class is left, the
+// refused names that keep the class selected, several classes that share
+// their changes, and the row renamed while the name is typed.
+
+#include "admin/adminpagefactory.h"
+#include "admin/people/adminclassespage.h"
+#include "admin/people/adminuserspage.h"
+#include "data/session/classlist.h"
+#include "data/settings/programsettings.h"
+#include "support/messageboxrecorder.h"
+#include "support/personinput.h"
+#include "support/screenshot.h"
+#include "support/seededsession.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
+#include "widgets/combobox.h"
+#include "widgets/tablewidget.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+constexpr int classesKey = 26;
+constexpr int violinsClass = 3;
+constexpr int cellosClass = 4;
+constexpr int teacherNum = 1003;
+constexpr int otherTeacherNum = 1004;
+
+template <class T>
+T *child(const QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+TTableWidget *classList(const TAdminClassesPage &page)
+{
+    return child<TTableWidget>(&page, "classList");
+}
+
+void clickClass(const TAdminClassesPage &page, int classNum, Qt::KeyboardModifiers keys = {})
+{
+    TTableWidget *list = classList(page);
+    const int row = list->rowOfValue(classNum, 0);
+    QVERIFY2(row >= 0, qPrintable(QString::number(classNum)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                      list->visualItemRect(list->item(row, 0)).center());
+}
+
+void chooseTeacher(const TAdminClassesPage &page, int userNum)
+{
+    QVERIFY(chooseComboValue(child<TComboBox>(&page, "comboTeacher"), userNum));
+}
+
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+} // namespace
+
+class TestAdminClassesPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void registeredUnderItsKey();
+    void oneClassIsStoredWhenLeft();
+    void refusedNameKeepsTheClass_data();
+    void refusedNameKeepsTheClass();
+    void severalClassesShareAChange();
+    void typingRenamesTheRow();
+    void readOnlyNameOfAFixedClass();
+    void pictureOnScreen();
+
+private:
+    void exec(const QString &sql);
+    int value(const QString &sql) const { return m_seed->value(sql).toInt(); }
+    std::unique_ptr<TAdminClassesPage> showPage();
+
+    TProgramSettings m_savedSettings;
+    std::unique_ptr<SeededSession> m_seed;
+};
+
+void TestAdminClassesPage::initTestCase()
+{
+    m_savedSettings = *TProgramSettings::instance();
+}
+
+void TestAdminClassesPage::cleanupTestCase()
+{
+    TProgramSettings::setInstance(m_savedSettings);
+}
+
+void TestAdminClassesPage::exec(const QString &sql)
+{
+    const QString error = m_seed->main().exec(sql);
+    QVERIFY2(error.isEmpty(), qPrintable(sql + QLatin1Char('\n') + error));
+}
+
+void TestAdminClassesPage::init()
+{
+    TProgramSettings::setInstance(m_savedSettings);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->setApplication(1);
+    settings->databaseCloud = false;
+    settings->cloudHasLtiData = false;
+    settings->SECURITY_LEVEL = 2;
+    m_seed = std::make_unique<SeededSession>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    for (const auto &[number, name] :
+         {std::pair{violinsClass, "Violins"}, std::pair{cellosClass, "Cellos"}}) {
+        exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
+                            "(%1, 15, '%2')")
+                 .arg(number)
+                 .arg(QLatin1String(name)));
+        exec(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) values (%1, 15)")
+                 .arg(number));
+    }
+    for (const auto &[number, login] :
+         {std::pair{teacherNum, "TEACHER"}, std::pair{otherTeacherNum, "TUTOR"}}) {
+        exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM, "
+                            "PASS_WORD) values (%1, '%2', 1, %3, 'SECRET1')")
+                 .arg(number)
+                 .arg(QLatin1String(login))
+                 .arg(violinsClass));
+        exec(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, %2)")
+                 .arg(number)
+                 .arg(violinsClass));
+    }
+    QVERIFY(m_seed->session().reloadClasses(true));
+    QVERIFY(m_seed->session().reloadUsers(true, -1));
+    const TUser *teacher = m_seed->session().users().findUser(teacherNum);
+    QVERIFY(teacher);
+    m_seed->session().setCurrentUser(*teacher, false, true);
+}
+
+void TestAdminClassesPage::cleanup()
+{
+    m_seed.reset();
+}
+
+std::unique_ptr<TAdminClassesPage> TestAdminClassesPage::showPage()
+{
+    auto page = std::make_unique<TAdminClassesPage>(classesKey, &m_seed->session(), nullptr);
+    page->resize(1200, 720);
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
+    return page;
+}
+
+void TestAdminClassesPage::registeredUnderItsKey()
+{
+    TAdminPageFactory *factory = TAdminPageFactory::find(classesKey);
+    QVERIFY(factory);
+    std::unique_ptr<TAdminPage> page(factory->create(&m_seed->session(), nullptr));
+    auto *classes = qobject_cast<TAdminClassesPage *>(page.get());
+    QVERIFY(classes);
+    QCOMPARE(classes->helpPath(), QStringLiteral("/main/people.html"));
+    // The current user's class is shown, and the users page follows it.
+    QCOMPARE(classList(*classes)->currentValue(), violinsClass);
+    QVERIFY(classes->findChild<TAdminUsersPage *>());
+}
+
+void TestAdminClassesPage::oneClassIsStoredWhenLeft()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    chooseTeacher(*page, otherTeacherNum);
+    clickBox(child<QCheckBox>(page.get(), "hidden"));
+    QCOMPARE(value(QStringLiteral("select USER_NUM from G_CLASS where CLASS_NUM = 3")), 0);
+    QCOMPARE(value(QStringLiteral("select HIDDEN from G_CLASS where CLASS_NUM = 3")), 0);
+
+    clickClass(*page, cellosClass);
+    QCOMPARE(classList(*page)->currentValue(), cellosClass);
+    QCOMPARE(value(QStringLiteral("select USER_NUM from G_CLASS where CLASS_NUM = 3")),
+             otherTeacherNum);
+    QCOMPARE(value(QStringLiteral("select HIDDEN from G_CLASS where CLASS_NUM = 3")), 1);
+    QVERIFY(!child<QCheckBox>(page.get(), "hidden")->isChecked());
+}
+
+void TestAdminClassesPage::refusedNameKeepsTheClass_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("empty") << QString() << QStringLiteral("Each class must have a name!");
+    QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("Each class must have a name!");
+    QTest::newRow("other case")
+        << QStringLiteral("cELLOS")
+        << QStringLiteral("You cannot have two classes with the same Class Name");
+}
+
+void TestAdminClassesPage::refusedNameKeepsTheClass()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    QLineEdit *edit = child<QLineEdit>(page.get(), "class_name");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, name);
+
+    TMessageBoxRecorder boxes;
+    clickClass(*page, cellosClass);
+    QTRY_COMPARE(classList(*page)->currentValue(), violinsClass);
+    QCOMPARE(boxes.texts(), QStringList{warning});
+    QCOMPARE(edit->text(), name);
+    QCOMPARE(page->focusWidget(), edit);
+    QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 3"))
+                 .toString(),
+             QStringLiteral("Violins"));
+}
+
+void TestAdminClassesPage::severalClassesShareAChange()
+{
+    exec(QStringLiteral("update G_CLASS set USER_NUM = %1, HIDDEN = 1 where CLASS_NUM = 3")
+             .arg(teacherNum));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    const auto page = showPage();
+    QVERIFY(page);
+    TMessageBoxRecorder boxes;
+    clickClass(*page, violinsClass);
+    clickClass(*page, cellosClass, Qt::ControlModifier);
+
+    TComboBox *combo = child<TComboBox>(page.get(), "comboTeacher");
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), QString());
+    QCheckBox *hidden = child<QCheckBox>(page.get(), "hidden");
+    QCOMPARE(hidden->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!child<QLineEdit>(page.get(), "class_name")->isEnabled());
+
+    // "Not selected" is given to no class.
+    chooseTeacher(*page, 0);
+    QCOMPARE(value(QStringLiteral("select USER_NUM from G_CLASS where CLASS_NUM = 3")), teacherNum);
+
+    chooseTeacher(*page, otherTeacherNum);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM in (3, 4) and "
+                                  "USER_NUM = %1")
+                       .arg(otherTeacherNum)),
+             2);
+    QCOMPARE(combo->indexOfValue(-1), -1);
+
+    clickBox(hidden);
+    QCOMPARE(hidden->checkState(), Qt::Checked);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM in (3, 4) and "
+                                  "HIDDEN = 1")),
+             2);
+    QCOMPARE(boxes.texts(), QStringList());
+}
+
+void TestAdminClassesPage::typingRenamesTheRow()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    QLineEdit *edit = child<QLineEdit>(page.get(), "class_name");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral(" II"));
+    TTableWidget *list = classList(*page);
+    QCOMPARE(list->valueText(violinsClass, 0), QStringLiteral("Violins II"));
+    QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 3"))
+                 .toString(),
+             QStringLiteral("Violins"));
+    clickClass(*page, cellosClass);
+    QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 3"))
+                 .toString(),
+             QStringLiteral("Violins II"));
+}
+
+void TestAdminClassesPage::readOnlyNameOfAFixedClass()
+{
+    exec(QStringLiteral("update G_CLASS set CAN_DELETE = 0 where CLASS_NUM = 4"));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, cellosClass);
+    QVERIFY(!child<QLineEdit>(page.get(), "class_name")->isEnabled());
+    clickClass(*page, violinsClass);
+    QVERIFY(child<QLineEdit>(page.get(), "class_name")->isEnabled());
+}
+
+void TestAdminClassesPage::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    QList<const QWidget *> whole{child<QLabel>(page.get(), "labelClassList"), classList(*page),
+                                 child<QLabel>(page.get(), "label"),
+                                 child<QLineEdit>(page.get(), "class_name"),
+                                 child<QCheckBox>(page.get(), "hidden")};
+    for (const char *name : {"btnNewClass", "btnDeleteClass", "btnCopyClass",
+                             "btnSettingsClassMenu", "btnMiscClassMenu", "btnMiscClassDetailsMenu"})
+        whole << child<QToolButton>(page.get(), name);
+    QCOMPARE(widgetNotShownWhole(whole), QString());
+    QVERIFY(saveScreenshot(page.get(), QStringLiteral("adminclassespage-one")));
+    clickClass(*page, cellosClass, Qt::ControlModifier);
+    QCOMPARE(widgetNotShownWhole(whole), QString());
+    QVERIFY(saveScreenshot(page.get(), QStringLiteral("adminclassespage-several")));
+}
+
+KORVEL_TEST_MAIN(TestAdminClassesPage)
+#include "tst_adminclassespage.moc"
