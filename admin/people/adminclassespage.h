@@ -58,6 +58,9 @@ private slots:
     void on_classSyllabus_detailsChanged();
     void checkbox_stateChanged(int state);
     void on_classSyllabus_itemSelectionChanged();
+    void on_btnNewClass_clicked();
+    void on_btnCopyClass_clicked();
+    void on_btnDeleteClass_clicked();
     void on_actionClassMetro_triggered();
     void on_actionClassTopics_triggered();
     void on_actionClassProfessor_triggered();
@@ -79,6 +82,9 @@ private:
     void buildMenus();
     void adjustHeights();
     void openSubPage(ClassSubPage subPage);
+    // Asks before the selected classes are deleted; false when one may not
+    // be deleted or the teacher says no.
+    bool confirmDelete() const;
     bool severalSelected() const { return m_selectedClasses.count() >= 2; }
 
     std::unique_ptr<Ui::adminClassesPage> ui;

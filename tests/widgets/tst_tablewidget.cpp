@@ -173,8 +173,8 @@ void TestTableWidget::missingCellsReadAsTheDefaultValue()
     QCOMPARE(m_table->rowOfValue(4, 1), 2);
     QCOMPARE(m_table->rowOfValue(42, 1), -1);
     QCOMPARE(m_table->rowOfValueOrFirst(42, 1), 0);
-    QCOMPARE(m_table->valueText(4, 1), QStringLiteral("Only"));
-    QCOMPARE(m_table->valueText(42, 1), QString());
+    QCOMPARE(m_table->textOfValue(4, 1), QStringLiteral("Only"));
+    QCOMPARE(m_table->textOfValue(42, 1), QString());
     QCOMPARE(m_table->cellText(0, 1), QString());
 
     m_table->setCurrentCell(-1, -1);

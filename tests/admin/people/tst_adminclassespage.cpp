@@ -6,7 +6,9 @@
 #include "admin/adminpagefactory.h"
 #include "admin/people/adminclassespage.h"
 #include "admin/people/adminuserspage.h"
+#include "data/session/class.h"
 #include "data/session/classlist.h"
+#include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -82,6 +86,13 @@ private slots:
     void severalClassesShareAChange();
     void typingRenamesTheRow();
     void readOnlyNameOfAFixedClass();
+    void newClassUsesEveryOfferedSyllabus();
+    void copyHoldsTheSourcesRules();
+    void copyOfANamelessClassIsRefused();
+    void deleteRefused_data();
+    void deleteRefused();
+    void deleteMovesTheUsers();
+    void refusedDeleteKeepsUsersAndClasses();
     void pictureOnScreen();
 
 private:
@@ -273,7 +284,7 @@ void TestAdminClassesPage::typingRenamesTheRow()
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral(" II"));
     TTableWidget *list = classList(*page);
-    QCOMPARE(list->valueText(violinsClass, 0), QStringLiteral("Violins II"));
+    QCOMPARE(list->textOfValue(violinsClass, 0), QStringLiteral("Violins II"));
     QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 3"))
                  .toString(),
              QStringLiteral("Violins"));
@@ -293,6 +304,162 @@ void TestAdminClassesPage::readOnlyNameOfAFixedClass()
     QVERIFY(!child<QLineEdit>(page.get(), "class_name")->isEnabled());
     clickClass(*page, violinsClass);
     QVERIFY(child<QLineEdit>(page.get(), "class_name")->isEnabled());
+}
+
+void TestAdminClassesPage::newClassUsesEveryOfferedSyllabus()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    const auto *syllabi = child<QTableWidget>(page.get(), "classSyllabus");
+    const int offered = syllabi->rowCount();
+    QVERIFY(offered >= 1);
+    const int before = value(QStringLiteral("select count(*) from G_CLASS"));
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnNewClass"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS")), before + 1);
+    const int newNum = value(QStringLiteral("select max(CLASS_NUM) from G_CLASS"));
+    QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = %1")
+                               .arg(newNum))
+                 .toString(),
+             QStringLiteral(" < NEW CLASS > "));
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM = %1")
+                       .arg(newNum)),
+             offered);
+    QCOMPARE(value(QStringLiteral("select SYLLABUS_NUM from G_CLASS where CLASS_NUM = %1")
+                       .arg(newNum)),
+             15);
+    QCOMPARE(classList(*page)->currentValue(), newNum);
+    const auto *edit = child<QLineEdit>(page.get(), "class_name");
+    QCOMPARE(edit->selectedText(), QStringLiteral(" < NEW CLASS > "));
+    QCOMPARE(page->focusWidget(), edit);
+}
+
+void TestAdminClassesPage::copyHoldsTheSourcesRules()
+{
+    exec(QStringLiteral("insert into G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, PERC_UP, PERC_DOWN, "
+                        "MIN_ATTEMPTED, TOPIC_ACTIVE, NUMRETRIES) values (3, 1, 90, 20, 10, 1, 4)"));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnCopyClass"), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.startsWith(
+        QStringLiteral("Are you sure you wish to make a copy of this class?  Copying")));
+    const int copyNum = classList(*page)->currentValue();
+    QVERIFY(copyNum != violinsClass);
+    QCOMPARE(value(QStringLiteral("select NUMRETRIES from G_CLASSTOPIC where CLASS_NUM = %1 and "
+                                  "TOPIC_NUM = 1")
+                       .arg(copyNum)),
+             4);
+    QVERIFY(m_seed->session().classes()->findClass(copyNum));
+}
+
+void TestAdminClassesPage::copyOfANamelessClassIsRefused()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    auto *edit = child<QLineEdit>(page.get(), "class_name");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    const int before = value(QStringLiteral("select count(*) from G_CLASS"));
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnCopyClass"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Each class must have a name!")});
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS")), before);
+}
+
+void TestAdminClassesPage::deleteRefused_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("one fixed class")
+        << QList<int>{cellosClass} << QStringLiteral("You may not delete the class 'Cellos'.");
+    QTest::newRow("the second of three")
+        << QList<int>{violinsClass, cellosClass, TClass::defaultClassNum}
+        << QStringLiteral("You have selected multiple classes to delete, but you may not delete "
+                          "class 'Cellos'.\nYou can deselect that class, and try again.");
+}
+
+void TestAdminClassesPage::deleteRefused()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, warning);
+    exec(QStringLiteral("update G_CLASS set CAN_DELETE = 0 where CLASS_NUM = 4"));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    const auto page = showPage();
+    QVERIFY(page);
+    for (int i = 0; i < selected.count(); ++i)
+        clickClass(*page, selected.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    const int before = value(QStringLiteral("select count(*) from G_CLASS"));
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnDeleteClass"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{warning});
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS")), before);
+}
+
+void TestAdminClassesPage::deleteMovesTheUsers()
+{
+    // The tutor is in both classes, the teacher in the violins only.
+    exec(QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 4)")
+             .arg(otherTeacherNum));
+    QVERIFY(m_seed->session().reloadUsers(true, -1));
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnDeleteClass"), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Are you sure you wish to delete the 'Violins' class?\nAll users for "
+                            "this class will be reassigned to another class if they have "
+                            "several, or the Default Class."));
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM = 3")), 0);
+    QCOMPARE(value(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1")
+                       .arg(otherTeacherNum)),
+             cellosClass);
+    QCOMPARE(value(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1")
+                       .arg(teacherNum)),
+             TClass::defaultClassNum);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_USER_CLASS where CLASS_NUM = 3")), 0);
+    // Violins was the last row: the row above it becomes current.
+    QCOMPARE(classList(*page)->currentValue(), TClass::defaultClassNum);
+    QCOMPARE(classList(*page)->rowOfValue(violinsClass, 0), -1);
+}
+
+void TestAdminClassesPage::refusedDeleteKeepsUsersAndClasses()
+{
+    exec(QStringLiteral("create exception E_KEEP_CLASS 'Classes are kept'"));
+    exec(QStringLiteral("create trigger KEEP_CLASS for G_CLASS before delete as begin "
+                        "exception E_KEEP_CLASS; end"));
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnDeleteClass"), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("We couldn't save class details."));
+    QVERIFY(boxes.last().detail.contains(QStringLiteral("Classes are kept"))
+            || boxes.last().text.contains(QStringLiteral("Classes are kept")));
+    // The users' move was rolled back with the delete, in the database and
+    // in the session's lists.
+    QCOMPARE(value(QStringLiteral("select count(*) from G_USER_CLASS where CLASS_NUM = 3")), 2);
+    QCOMPARE(value(QStringLiteral("select CLASS_NUM from G_USER where USER_NUM = %1")
+                       .arg(teacherNum)),
+             violinsClass);
+    QCOMPARE(m_seed->session().users().findUser(teacherNum)->CLASS_NUM, violinsClass);
+    const TClass *violins = m_seed->session().classes()->findClass(violinsClass);
+    QVERIFY(violins);
+    QVERIFY(!violins->deleted);
+    QVERIFY(classList(*page)->rowOfValue(violinsClass, 0) >= 0);
 }
 
 void TestAdminClassesPage::pictureOnScreen()
