@@ -13,6 +13,8 @@ class QCheckBox;
 class QMenu;
 class TAdminUsersPage;
 class TAppSession;
+class TTaskResult;
+class QSqlDatabase;
 
 namespace Ui {
 class adminClassesPage;
@@ -61,6 +63,11 @@ private slots:
     void on_btnNewClass_clicked();
     void on_btnCopyClass_clicked();
     void on_btnDeleteClass_clicked();
+    void on_actionClassSyllabusDefault_triggered();
+    void on_actionClassSyllabusAll_triggered();
+    void on_actionResClearPractice_triggered();
+    void on_actionResClearTests_triggered();
+    void on_actionResClearCourses_triggered();
     void on_actionClassMetro_triggered();
     void on_actionClassTopics_triggered();
     void on_actionClassProfessor_triggered();
@@ -85,6 +92,17 @@ private:
     // Asks before the selected classes are deleted; false when one may not
     // be deleted or the teacher says no.
     bool confirmDelete() const;
+    // Gives every selected class the preset's syllabi, saves them and shows
+    // the current class's.
+    template <typename Preset>
+    void applySyllabusPreset(Preset preset);
+    // A clearing operation of the class record, one class at a time.
+    using ClearResults = bool (*)(TTaskResult &, int, const QSqlDatabase &);
+    // Asks, then clears the results of every selected class in turn; the
+    // first failure stops the run.
+    void clearResults(ClearResults clear, const QString &singleCaption,
+                      const QString &singleQuestion, const QString &severalCaption,
+                      const QString &severalQuestion, const QString &error);
     bool severalSelected() const { return m_selectedClasses.count() >= 2; }
 
     std::unique_ptr<Ui::adminClassesPage> ui;

@@ -9,6 +9,7 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 #include "data/session/userlist.h"
+#include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
@@ -20,7 +21,9 @@
 #include "widgets/combobox.h"
 #include "widgets/tablewidget.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -93,6 +96,10 @@ private slots:
     void deleteRefused();
     void deleteMovesTheUsers();
     void refusedDeleteKeepsUsersAndClasses();
+    void completeSyllabusOnly();
+    void allSyllabiKeepTheDefault();
+    void clearingResultsAsks_data();
+    void clearingResultsAsks();
     void pictureOnScreen();
 
 private:
@@ -460,6 +467,94 @@ void TestAdminClassesPage::refusedDeleteKeepsUsersAndClasses()
     QVERIFY(violins);
     QVERIFY(!violins->deleted);
     QVERIFY(classList(*page)->rowOfValue(violinsClass, 0) >= 0);
+}
+
+void TestAdminClassesPage::completeSyllabusOnly()
+{
+    exec(QStringLiteral("update G_CLASS set SYLLABUS_NUM = 20 where CLASS_NUM in (3, 4)"));
+    exec(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) "
+                        "select CLASS_NUM, 20 from G_CLASS where CLASS_NUM in (3, 4)"));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    clickClass(*page, cellosClass, Qt::ControlModifier);
+    TMessageBoxRecorder boxes;
+    child<QAction>(page.get(), "actionClassSyllabusDefault")->trigger();
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM in "
+                                  "(3, 4) and SYLLABUS_NUM <> 15")),
+             0);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM in "
+                                  "(3, 4)")),
+             2);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS where CLASS_NUM in (3, 4) and "
+                                  "SYLLABUS_NUM = 15")),
+             2);
+}
+
+void TestAdminClassesPage::allSyllabiKeepTheDefault()
+{
+    TAppSession &session = m_seed->session();
+    QVERIFY(session.reloadSyllabi(true));
+    const int available =
+        session.syllabi()->availableSyllabi(session.countryCode(), 0, 0, false).count();
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, cellosClass);
+    child<QAction>(page.get(), "actionClassSyllabusAll")->trigger();
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASS_SYLLABUS where CLASS_NUM = 4")),
+             available);
+    QCOMPARE(value(QStringLiteral("select SYLLABUS_NUM from G_CLASS where CLASS_NUM = 4")), 15);
+    // The table shows the class's new syllabi checked.
+    const auto *syllabi = child<TTableWidget>(page.get(), "classSyllabus");
+    QCOMPARE(syllabi->checkedValues(0).count(), syllabi->rowCount());
+}
+
+void TestAdminClassesPage::clearingResultsAsks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("practice, one class")
+        << "actionResClearPractice" << QList<int>{violinsClass}
+        << "Clear PRACTICE results for single class"
+        << "Are you sure you wish to clear all the PRACTICE results for class 'Violins'?";
+    QTest::newRow("tests, three classes")
+        << "actionResClearTests" << QList<int>{violinsClass, cellosClass, TClass::defaultClassNum}
+        << "Clear TEST results for selected classes"
+        << "Are you sure you wish to clear all of the TEST results for 3 classes?";
+    QTest::newRow("courses, one class")
+        << "actionResClearCourses" << QList<int>{cellosClass}
+        << "Clear COURSE results for single class"
+        << "Are you sure you wish to clear all the COURSE results for class 'Cellos'?";
+}
+
+void TestAdminClassesPage::clearingResultsAsks()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, caption);
+    QFETCH(QString, question);
+    const auto page = showPage();
+    QVERIFY(page);
+    for (int i = 0; i < selected.count(); ++i)
+        clickClass(*page, selected.at(i), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    QSignalSpy cleared(&m_seed->session(), &TAppSession::someResultsCleared);
+    TMessageBoxRecorder boxes;
+    QAction *clear = child<QAction>(page.get(), qPrintable(action));
+    // The default answer, No, clears nothing.
+    clear->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, caption);
+    QCOMPARE(boxes.last().text, question);
+    QCOMPARE(boxes.last().defaultButton, QMessageBox::No);
+    QCOMPARE(cleared.count(), 0);
+    boxes.setAnswers({QMessageBox::Yes});
+    clear->trigger();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(cleared.count(), 1);
 }
 
 void TestAdminClassesPage::pictureOnScreen()
