@@ -8,6 +8,7 @@
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "support/roleschool.h"
+#include "support/rolesession.h"
 #include "support/testregistry.h"
 
 #include <QSqlError>
@@ -27,9 +28,6 @@ private slots:
     void teacherAndStudentAreRefused();
 
 private:
-    std::unique_ptr<TAppSession> sessionAs(const QString &loginName, const QString &password,
-                                           int userNum);
-    static void closeConnection();
 
     RoleSchool m_school;
     TProgramSettings m_savedSettings;
@@ -48,7 +46,7 @@ void TestAdminClassesPageCloud::initTestCase()
 
 void TestAdminClassesPageCloud::cleanupTestCase()
 {
-    closeConnection();
+    closeRoleSession();
     TProgramSettings::setInstance(m_savedSettings);
     if (m_school.service().isRunning())
         QVERIFY(m_school.stop());
@@ -56,39 +54,7 @@ void TestAdminClassesPageCloud::cleanupTestCase()
 
 void TestAdminClassesPageCloud::cleanup()
 {
-    closeConnection();
-}
-
-void TestAdminClassesPageCloud::closeConnection()
-{
-    if (!QSqlDatabase::contains(mainConnectionName))
-        return;
-    QSqlDatabase::database(mainConnectionName, false).close();
-    QSqlDatabase::removeDatabase(mainConnectionName);
-}
-
-std::unique_ptr<TAppSession> TestAdminClassesPageCloud::sessionAs(const QString &loginName,
-                                                                  const QString &password,
-                                                                  int userNum)
-{
-    closeConnection();
-    QSqlDatabase database;
-    TDatabase::addCloudConnection(
-        database, mainConnectionName, RoleSchool::code, loginName, password, 1, false,
-        QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
-    if (!database.open()) {
-        qWarning("%s: %s", qPrintable(loginName), qPrintable(database.lastError().text()));
-        return nullptr;
-    }
-    auto session = std::make_unique<TAppSession>(true);
-    session->resetDatabases();
-    if (!session->reloadClasses(true) || !session->reloadUsers(true, -1))
-        return nullptr;
-    const TUser *user = session->users().findUser(userNum);
-    if (!user)
-        return nullptr;
-    session->setCurrentUser(*user, false, true);
-    return session;
+    closeRoleSession();
 }
 
 void TestAdminClassesPageCloud::teacherAndStudentAreRefused_data()
@@ -108,9 +74,9 @@ void TestAdminClassesPageCloud::teacherAndStudentAreRefused()
     QFETCH(QString, statement);
     const bool teacher = who == QLatin1String("teacher");
     const auto session =
-        teacher ? sessionAs(QStringLiteral("tess"), RoleSchool::teacherPassword,
+        teacher ? roleSession(m_school, QStringLiteral("tess"), RoleSchool::teacherPassword,
                             m_school.teacher.userNum)
-                : sessionAs(QStringLiteral("anna"), RoleSchool::studentPassword,
+                : roleSession(m_school, QStringLiteral("anna"), RoleSchool::studentPassword,
                             m_school.student.userNum);
     QVERIFY(session);
     QSqlQuery query(session->database());
