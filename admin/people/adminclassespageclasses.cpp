@@ -43,7 +43,7 @@ void TAdminClassesPage::on_btnNewClass_clicked()
         return;
     TAppSession *session = this->session();
     TTaskResult result;
-    const int classNum = TClass::nextClassNumber(result, session->database());
+    const int classNum = TClass::newClassNumber(result, session->database());
     if (classNum < 1) {
         showError(tr("We couldn't get new class number."), result);
         return;

@@ -1,19 +1,19 @@
-#ifndef ADMIN_CLASSMETROPAGE_H
-#define ADMIN_CLASSMETROPAGE_H
+#ifndef ADMIN_PEOPLE_CLASSPROFESSORPAGE_H
+#define ADMIN_PEOPLE_CLASSPROFESSORPAGE_H
 
 #include "admin/adminpage.h"
 
 class TAdminFormGeneric;
 
-// The page of the metronome and on-screen controller settings of one class. It is
+// The page of the adaptive level advice of one class. It is
 // never in the page stack: the classes page asks for it, and the main
 // window shows it in a window of its own.
-class TClassMetroPage : public TAdminPage
+class TClassProfessorPage : public TAdminPage
 {
     Q_OBJECT
 
 public:
-    TClassMetroPage(int adminKey, QObject *owner, QWidget *parent, int classNum);
+    TClassProfessorPage(int adminKey, QObject *owner, QWidget *parent, int classNum);
 
     int classNum() const { return m_classNum; }
 
@@ -27,7 +27,7 @@ private:
 
 // The page of the class in a window of its own, as the main window opens
 // it; the window is not shown yet.
-TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent,
-                                        int classNum);
+TAdminFormGeneric *createClassProfessorForm(int adminKey, QObject *owner, QWidget *parent,
+                                            int classNum);
 
-#endif // ADMIN_CLASSMETROPAGE_H
+#endif // ADMIN_PEOPLE_CLASSPROFESSORPAGE_H

@@ -1,4 +1,4 @@
-#include "admin/classprofessorpage.h"
+#include "admin/people/classprofessorpage.h"
 
 #include "admin/adminformgeneric.h"
 #include "data/session/appsession.h"

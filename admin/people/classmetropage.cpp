@@ -1,4 +1,4 @@
-#include "admin/classmetropage.h"
+#include "admin/people/classmetropage.h"
 
 #include "admin/adminformgeneric.h"
 #include "data/session/appsession.h"
