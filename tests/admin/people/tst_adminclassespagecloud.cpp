@@ -199,6 +199,10 @@ void TestAdminClassesPageCloud::teacherAndStudentAreRefused_data()
     QTest::newRow("student adds a class")
         << "student"
         << "insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values (9901, 15, 'Mine')";
+    QTest::newRow("student writes a school message")
+        << "student"
+        << "insert into G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, MESSAGE_TEXT) values "
+           "(9901, 'Mine', 'Text')";
 }
 
 void TestAdminClassesPageCloud::teacherAndStudentAreRefused()
