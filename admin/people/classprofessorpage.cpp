@@ -4,13 +4,33 @@
 #include "data/session/appsession.h"
 #include "data/session/class.h"
 #include "data/session/classlist.h"
+#include "data/topics/topiclist.h"
+#include "data/topics/topicmanager.h"
+
+#include "ui_classprofessorpage.h"
+
+namespace {
+
+constexpr int lowestThreshold = 1;
+constexpr int highestThreshold = 100;
+
+} // namespace
 
 TClassProfessorPage::TClassProfessorPage(int adminKey, QObject *owner, QWidget *parent,
                                          int classNum)
-    : TAdminPage(adminKey, owner, parent), m_classNum(classNum)
+    : TAdminPage(adminKey, owner, parent), ui(std::make_unique<Ui::classProfessorPage>())
 {
+    ui->setupUi(this);
+    const auto *session = qobject_cast<TAppSession *>(owner);
+    m_class = session && session->classes() ? session->classes()->findClass(classNum) : nullptr;
     retranslate();
+    // Without the class there is nothing to edit.
+    ui->use_professor->setEnabled(m_class);
+    ui->classProfessorSettings->setEnabled(m_class);
+    showClass();
 }
+
+TClassProfessorPage::~TClassProfessorPage() = default;
 
 QString TClassProfessorPage::helpPath() const
 {
@@ -19,16 +39,162 @@ QString TClassProfessorPage::helpPath() const
 
 void TClassProfessorPage::retranslate()
 {
-    const auto *session = qobject_cast<TAppSession *>(owner());
-    const TClass *shownClass =
-        session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
-    setWindowTitle(
-        tr("Rarozizod - %1").arg(shownClass ? shownClass->CLASS_NAME : QString()));
+    ui->retranslateUi(this);
+    setWindowTitle(tr("Rarozizod - %1").arg(m_class ? m_class->CLASS_NAME : tr("(no class)")));
     emit setFormTitle(windowTitle());
+}
+
+void TClassProfessorPage::showClass()
+{
+    m_refreshing = true;
+    m_shownTopic = -1;
+    const auto *session = qobject_cast<TAppSession *>(owner());
+    const TTopicList topics =
+        session && session->topicManager() ? session->topicManager()->topics() : TTopicList();
+    ui->professorTopic->setItems(topicIntTextList(topics, false), 0, 0);
+    ui->professorTopic->setCurrentIndex(topics.isEmpty() ? -1 : 0);
+
+    const TClass defaults;
+    const TClass &shown = m_class ? *m_class : defaults;
+    ui->use_professor->setChecked(shown.USE_PROFESSOR);
+    ui->ignoreAdvice->setChecked(shown.IGNORE_PROFESSOR);
+    ui->sameButton->setChecked(shown.USE_GENERAL);
+    ui->individualButton->setChecked(!shown.USE_GENERAL);
+    enableRuleBoxes();
+    // Wide bounds first, so that the stored values are shown as they are.
+    ui->sameUpPercent->setMinimum(lowestThreshold);
+    ui->sameDownPercent->setMaximum(highestThreshold);
+    ui->sameQuestions->setValue(shown.MIN_ATTEMPTED);
+    ui->sameDownPercent->setValue(shown.PERC_DOWN);
+    ui->sameUpPercent->setValue(shown.PERC_UP);
+    lockUpToDown(ui->sameUpPercent, ui->sameUpText, ui->sameDownPercent->value());
+    lockDownToUp(ui->sameDownPercent, ui->sameDownText, ui->sameUpPercent->value());
+    m_refreshing = false;
+    showTopic(ui->professorTopic->currentIndex());
+}
+
+void TClassProfessorPage::showTopic(int index)
+{
+    m_shownTopic = index;
+    m_refreshing = true;
+    int down = TClassTopic::defaultPercDown;
+    int up = TClassTopic::defaultPercUp;
+    int questions = TClassTopic::defaultMinAttempted;
+    if (index >= 0 && m_class) {
+        if (const TClassTopic *rule =
+                m_class->findTopicRule(ui->professorTopic->valueAt(index, 0))) {
+            down = rule->PERC_DOWN;
+            up = rule->PERC_UP;
+            questions = rule->MIN_ATTEMPTED;
+        }
+    }
+    ui->individualUpPercent->setMinimum(lowestThreshold);
+    ui->individualDownPercent->setMaximum(highestThreshold);
+    ui->individualDownPercent->setValue(down);
+    ui->individualUpPercent->setValue(up);
+    ui->individualQuestions->setValue(questions);
+    lockUpToDown(ui->individualUpPercent, ui->individualUpText, down);
+    lockDownToUp(ui->individualDownPercent, ui->individualDownText, up);
+    m_refreshing = false;
+}
+
+void TClassProfessorPage::storeShownTopic()
+{
+    if (!m_class || m_shownTopic < 0)
+        return;
+    m_class->setTopicProfessorValues(ui->professorTopic->valueAt(m_shownTopic, 0),
+                                     ui->individualUpPercent->value(),
+                                     ui->individualDownPercent->value(),
+                                     ui->individualQuestions->value());
+}
+
+void TClassProfessorPage::enableRuleBoxes()
+{
+    ui->sameBox->setEnabled(ui->sameButton->isChecked());
+    ui->individualBox->setEnabled(!ui->sameButton->isChecked());
+}
+
+void TClassProfessorPage::lockUpToDown(QSpinBox *up, QLabel *upText, int down)
+{
+    up->setMinimum(down);
+    upText->setText(tr("Level Up Threshold %1-100%").arg(down));
+}
+
+void TClassProfessorPage::lockDownToUp(QSpinBox *down, QLabel *downText, int up)
+{
+    down->setMaximum(up);
+    downText->setText(tr("Level Down Threshold 1-%1%").arg(up));
+}
+
+void TClassProfessorPage::on_sameDownPercent_valueChanged(int value)
+{
+    lockUpToDown(ui->sameUpPercent, ui->sameUpText, value);
+}
+
+void TClassProfessorPage::on_sameUpPercent_valueChanged(int value)
+{
+    lockDownToUp(ui->sameDownPercent, ui->sameDownText, value);
+}
+
+void TClassProfessorPage::on_individualDownPercent_valueChanged(int value)
+{
+    lockUpToDown(ui->individualUpPercent, ui->individualUpText, value);
+}
+
+void TClassProfessorPage::on_individualUpPercent_valueChanged(int value)
+{
+    lockDownToUp(ui->individualDownPercent, ui->individualDownText, value);
+}
+
+void TClassProfessorPage::on_sameButton_clicked()
+{
+    if (m_refreshing)
+        return;
+    enableRuleBoxes();
+    if (ui->sameButton->isChecked())
+        ui->sameDownPercent->setFocus();
+    else
+        ui->professorTopic->setFocus();
+}
+
+void TClassProfessorPage::on_individualButton_clicked()
+{
+    on_sameButton_clicked();
+}
+
+void TClassProfessorPage::on_professorTopic_currentIndexChanged(int index)
+{
+    if (m_refreshing)
+        return;
+    storeShownTopic();
+    showTopic(index);
 }
 
 bool TClassProfessorPage::saveBeforeLeaving()
 {
+    if (!m_class || m_refreshing)
+        return true;
+    const auto take = [this](auto &field, const auto &value) {
+        if (field != value) {
+            field = value;
+            m_class->modified = true;
+        }
+    };
+    take(m_class->USE_PROFESSOR, ui->use_professor->isChecked());
+    take(m_class->IGNORE_PROFESSOR, ui->ignoreAdvice->isChecked());
+    take(m_class->USE_GENERAL, ui->sameButton->isChecked());
+    if (ui->sameButton->isChecked()) {
+        take(m_class->PERC_DOWN, ui->sameDownPercent->value());
+        take(m_class->PERC_UP, ui->sameUpPercent->value());
+        take(m_class->MIN_ATTEMPTED, ui->sameQuestions->value());
+    } else {
+        storeShownTopic();
+    }
+    auto *session = qobject_cast<TAppSession *>(owner());
+    if (!session->saveClasses()) {
+        showError(tr("We couldn't save class details."), session->result());
+        return false;
+    }
     return true;
 }
 
