@@ -71,12 +71,9 @@ void chooseClass(const QWidget &page, int classNum)
 
 void clickUserMark(const QWidget &page, int userNum)
 {
-    TTableWidget *table = users(page);
     const int row = userRow(page, userNum);
     QVERIFY(row >= 0);
-    const QRect cell = table->visualItemRect(table->item(row, 0));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      QPoint(cell.left() + cell.height() / 2, cell.center().y()));
+    clickTableCheckMark(users(page), row, 0);
 }
 
 void typeMessage(const QWidget &page, const QString &name, const QString &text)

@@ -30,8 +30,6 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,18 +43,6 @@ template <class T>
 T *child(const QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
-}
-
-// Clicks the check box drawn in the table cell.
-void clickCellCheckMark(QTableWidget *table, int row, int column)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    option.rect = table->visualItemRect(table->item(row, column));
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect mark =
-        table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, mark.center());
 }
 
 } // namespace
@@ -151,7 +137,7 @@ void TestClassSettingsCloud::teacherStoresTheClassWindows()
         shown(createClassTopicsForm(classPagesKey, session.get(), nullptr, classNum));
     QVERIFY(topics);
     auto *table = child<TCheckBoxTable>(topics.get(), "topics");
-    clickCellCheckMark(table, table->rowOfValue(intervalsTopic, 0), 0);
+    clickTableCheckMark(table, table->rowOfValue(intervalsTopic, 0), 0);
     QVERIFY(topics->close());
 
     const auto metro = shown(createClassMetroForm(classPagesKey, session.get(), nullptr, classNum));
@@ -197,7 +183,7 @@ void TestClassSettingsCloud::messageReachesBothStudents()
         QTest::keyClicks(text, QStringLiteral("Friday at six."));
         auto *users = child<TTableWidget>(page.get(), "users");
         for (int userNum : {m_school.student.userNum, m_school.other.userNum})
-            clickCellCheckMark(users, users->rowOfValue(userNum, 0), 0);
+            clickTableCheckMark(users, users->rowOfValue(userNum, 0), 0);
         QVERIFY(page->saveBeforeLeaving());
         QCOMPARE(boxes.texts(), QStringList());
     }

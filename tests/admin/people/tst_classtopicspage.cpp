@@ -27,8 +27,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -60,18 +58,6 @@ int topicRow(const QWidget &page, int topicNum)
 bool cellEnabled(const QWidget &page, int row, int column)
 {
     return topics(page)->item(row, column)->flags().testFlag(Qt::ItemIsEnabled);
-}
-
-// Clicks the check box drawn in the topic's cell.
-void clickCheckMark(TCheckBoxTable *table, int row)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    option.rect = table->visualItemRect(table->item(row, 0));
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect mark =
-        table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, mark.center());
 }
 
 // Clicks the cell, which opens its editor, and answers that editor.
@@ -217,7 +203,7 @@ void TestClassTopicsPage::uncheckingATopicStoresItsRule()
     QVERIFY(table->isChecked(row));
     QCOMPARE(value("select count(*) from G_CLASSTOPIC"), 0);
 
-    clickCheckMark(table, row);
+    clickTableCheckMark(table, row, 0);
     QVERIFY(!table->isChecked(row));
     QCOMPARE(value(QStringLiteral("select count(*) from G_CLASSTOPIC where CLASS_NUM = %1 and "
                                   "TOPIC_NUM = %2 and TOPIC_ACTIVE = 0 and NUMRETRIES = 1 and "
