@@ -18,16 +18,22 @@ constexpr int highestThreshold = 100;
 
 TClassProfessorPage::TClassProfessorPage(int adminKey, QObject *owner, QWidget *parent,
                                          int classNum)
-    : TAdminPage(adminKey, owner, parent), ui(std::make_unique<Ui::classProfessorPage>())
+    : TAdminPage(adminKey, owner, parent), ui(std::make_unique<Ui::classProfessorPage>()),
+      m_classNum(classNum)
 {
     ui->setupUi(this);
-    const auto *session = qobject_cast<TAppSession *>(owner);
-    m_class = session && session->classes() ? session->classes()->findClass(classNum) : nullptr;
     retranslate();
     // Without the class there is nothing to edit.
-    ui->use_professor->setEnabled(m_class);
-    ui->classProfessorSettings->setEnabled(m_class);
+    const bool held = shownClass();
+    ui->use_professor->setEnabled(held);
+    ui->classProfessorSettings->setEnabled(held);
     showClass();
+}
+
+TClass *TClassProfessorPage::shownClass() const
+{
+    const auto *session = qobject_cast<TAppSession *>(owner());
+    return session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
 }
 
 TClassProfessorPage::~TClassProfessorPage() = default;
@@ -40,7 +46,8 @@ QString TClassProfessorPage::helpPath() const
 void TClassProfessorPage::retranslate()
 {
     ui->retranslateUi(this);
-    setWindowTitle(tr("Rarozizod - %1").arg(m_class ? m_class->CLASS_NAME : tr("(no class)")));
+    const TClass *shown = shownClass();
+    setWindowTitle(tr("Rarozizod - %1").arg(shown ? shown->CLASS_NAME : tr("(no class)")));
     emit setFormTitle(windowTitle());
 }
 
@@ -55,7 +62,8 @@ void TClassProfessorPage::showClass()
     ui->professorTopic->setCurrentIndex(topics.isEmpty() ? -1 : 0);
 
     const TClass defaults;
-    const TClass &shown = m_class ? *m_class : defaults;
+    const TClass *held = shownClass();
+    const TClass &shown = held ? *held : defaults;
     ui->use_professor->setChecked(shown.USE_PROFESSOR);
     ui->ignoreAdvice->setChecked(shown.IGNORE_PROFESSOR);
     ui->sameButton->setChecked(shown.USE_GENERAL);
@@ -80,9 +88,10 @@ void TClassProfessorPage::showTopic(int index)
     int down = TClassTopic::defaultPercDown;
     int up = TClassTopic::defaultPercUp;
     int questions = TClassTopic::defaultMinAttempted;
-    if (index >= 0 && m_class) {
+    const TClass *shown = shownClass();
+    if (index >= 0 && shown) {
         if (const TClassTopic *rule =
-                m_class->findTopicRule(ui->professorTopic->valueAt(index, 0))) {
+                shown->findTopicRule(ui->professorTopic->valueAt(index, 0))) {
             down = rule->PERC_DOWN;
             up = rule->PERC_UP;
             questions = rule->MIN_ATTEMPTED;
@@ -100,12 +109,13 @@ void TClassProfessorPage::showTopic(int index)
 
 void TClassProfessorPage::storeShownTopic()
 {
-    if (!m_class || m_shownTopic < 0)
+    TClass *shown = shownClass();
+    if (!shown || m_shownTopic < 0)
         return;
-    m_class->setTopicProfessorValues(ui->professorTopic->valueAt(m_shownTopic, 0),
-                                     ui->individualUpPercent->value(),
-                                     ui->individualDownPercent->value(),
-                                     ui->individualQuestions->value());
+    shown->setTopicProfessorValues(ui->professorTopic->valueAt(m_shownTopic, 0),
+                                   ui->individualUpPercent->value(),
+                                   ui->individualDownPercent->value(),
+                                   ui->individualQuestions->value());
 }
 
 void TClassProfessorPage::enableRuleBoxes()
@@ -172,21 +182,22 @@ void TClassProfessorPage::on_professorTopic_currentIndexChanged(int index)
 
 bool TClassProfessorPage::saveBeforeLeaving()
 {
-    if (!m_class || m_refreshing)
+    TClass *shown = shownClass();
+    if (!shown || m_refreshing)
         return true;
-    const auto take = [this](auto &field, const auto &value) {
+    const auto take = [shown](auto &field, const auto &value) {
         if (field != value) {
             field = value;
-            m_class->modified = true;
+            shown->modified = true;
         }
     };
-    take(m_class->USE_PROFESSOR, ui->use_professor->isChecked());
-    take(m_class->IGNORE_PROFESSOR, ui->ignoreAdvice->isChecked());
-    take(m_class->USE_GENERAL, ui->sameButton->isChecked());
+    take(shown->USE_PROFESSOR, ui->use_professor->isChecked());
+    take(shown->IGNORE_PROFESSOR, ui->ignoreAdvice->isChecked());
+    take(shown->USE_GENERAL, ui->sameButton->isChecked());
     if (ui->sameButton->isChecked()) {
-        take(m_class->PERC_DOWN, ui->sameDownPercent->value());
-        take(m_class->PERC_UP, ui->sameUpPercent->value());
-        take(m_class->MIN_ATTEMPTED, ui->sameQuestions->value());
+        take(shown->PERC_DOWN, ui->sameDownPercent->value());
+        take(shown->PERC_UP, ui->sameUpPercent->value());
+        take(shown->MIN_ATTEMPTED, ui->sameQuestions->value());
     } else {
         storeShownTopic();
     }

@@ -41,6 +41,9 @@ private slots:
     void on_sameUpPercent_valueChanged(int value);
 
 private:
+    // Looked up in the session's list each time, as it may be read again
+    // while the window is open; null when the session holds no such class.
+    TClass *shownClass() const;
     void showClass();
     void showTopic(int index);
     void storeShownTopic();
@@ -50,7 +53,7 @@ private:
     void lockDownToUp(QSpinBox *down, QLabel *downText, int up);
 
     std::unique_ptr<Ui::classProfessorPage> ui;
-    TClass *m_class = nullptr;
+    const int m_classNum;
     int m_shownTopic = -1;
     bool m_refreshing = false;
 };

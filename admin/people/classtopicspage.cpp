@@ -46,15 +46,13 @@ TClassTopicsPage::TClassTopicsPage(int adminKey, QObject *owner, QWidget *parent
     ui->topics->setItemDelegateForColumn(LevelColumn, new TClassLevelsDelegate(this));
     m_refreshing = false;
 
-    const TAppSession *session = this->session();
-    m_class = session && session->classes() ? session->classes()->findClass(classNum) : nullptr;
     retranslate();
     // Without the class there is nothing to edit.
     for (QWidget *control : {static_cast<QWidget *>(ui->retry_wrong),
                              static_cast<QWidget *>(ui->comboSyllabus),
                              static_cast<QWidget *>(ui->topics),
                              static_cast<QWidget *>(ui->selectClearGroup)})
-        control->setEnabled(m_class);
+        control->setEnabled(shownClass());
     loadTopics();
 }
 
@@ -63,6 +61,19 @@ TClassTopicsPage::~TClassTopicsPage() = default;
 TAppSession *TClassTopicsPage::session() const
 {
     return qobject_cast<TAppSession *>(owner());
+}
+
+TClass *TClassTopicsPage::shownClass() const
+{
+    const TAppSession *session = this->session();
+    return session && session->classes() ? session->classes()->findClass(m_classNum) : nullptr;
+}
+
+const TSyllabus *TClassTopicsPage::syllabus() const
+{
+    const TAppSession *session = this->session();
+    return session && session->syllabi() ? session->syllabi()->findSyllabus(m_syllabusNum)
+                                         : nullptr;
 }
 
 void TClassTopicsPage::fillSyllabi()
@@ -86,8 +97,8 @@ void TClassTopicsPage::retranslate()
     ui->retranslateUi(this);
     m_notSelected = tr("--- Not selected ---");
     ui->topics->setHorizontalHeaderLabels({tr("Topic"), tr("Retries"), tr("Minimum Level")});
-    setWindowTitle(
-        tr("Active Topics - %1").arg(m_class ? m_class->CLASS_NAME : tr("(no class)")));
+    const TClass *shown = shownClass();
+    setWindowTitle(tr("Active Topics - %1").arg(shown ? shown->CLASS_NAME : tr("(no class)")));
     emit setFormTitle(windowTitle());
 }
 
@@ -97,17 +108,16 @@ void TClassTopicsPage::loadTopics()
     // Filling the cells must not move the current cell row by row.
     const QScopedValueRollback<bool> filling(m_rowUpdating, true);
     const TAppSession *session = this->session();
-    ui->retry_wrong->setChecked(m_class ? m_class->RETRYWRONG : true);
-    m_syllabus = session && session->syllabi()
-                     ? session->syllabi()->findSyllabus(ui->comboSyllabus->currentValue(0))
-                     : nullptr;
+    const TClass *shown = shownClass();
+    ui->retry_wrong->setChecked(shown ? shown->RETRYWRONG : true);
+    m_syllabusNum = ui->comboSyllabus->currentValue(0);
     ui->topics->clearContents();
     const TTopicList topics =
         session && session->topicManager() ? session->topicManager()->topics() : TTopicList();
     ui->topics->setRowCount(topics.count());
     for (int row = 0; row < topics.count(); ++row) {
         const TTopic &topic = *topics.at(row);
-        const TClassTopic *rule = m_class ? m_class->findTopicRule(topic.topicNum) : nullptr;
+        const TClassTopic *rule = shown ? shown->findTopicRule(topic.topicNum) : nullptr;
         ui->topics->setCheckItem(row, TopicColumn, topic.topicName, topic.topicNum,
                                  rule ? rule->TOPIC_ACTIVE : true);
         auto *retries = new QTableWidgetItem(
@@ -126,12 +136,14 @@ void TClassTopicsPage::loadTopics()
 
 QString TClassTopicsPage::levelText(int topicNum) const
 {
-    if (!m_class || !m_syllabus)
+    const TClass *shown = shownClass();
+    const TSyllabus *chosen = syllabus();
+    if (!shown || !chosen)
         return m_notSelected;
-    const TClassLevel *level = m_class->findLevel(topicNum, m_syllabus->syllabusNum);
+    const TClassLevel *level = shown->findLevel(topicNum, chosen->syllabusNum);
     if (!level || level->LEVEL_DEF_NUM <= 0)
         return m_notSelected;
-    const TLevel *syllabusLevel = m_syllabus->findLevel(topicNum, level->LEVEL_DEF_NUM);
+    const TLevel *syllabusLevel = chosen->findLevel(topicNum, level->LEVEL_DEF_NUM);
     return syllabusLevel ? syllabusLevel->levelName : m_notSelected;
 }
 
@@ -145,7 +157,7 @@ void TClassTopicsPage::showLevelText(int row)
         cell = new QTableWidgetItem();
         ui->topics->setItem(row, LevelColumn, cell);
     }
-    if (m_syllabus) {
+    if (syllabus()) {
         cell->setText(levelText(ui->topics->cellValue(row, TopicColumn)));
         cell->setFlags(cell->flags() | Qt::ItemIsEditable);
     } else {
@@ -184,18 +196,19 @@ void TClassTopicsPage::on_topics_cellChanged(int row, int column)
 
 bool TClassTopicsPage::saveBeforeLeaving()
 {
-    if (!m_class)
+    TClass *shown = shownClass();
+    if (!shown)
         return true;
-    if (m_class->RETRYWRONG != ui->retry_wrong->isChecked()) {
-        m_class->RETRYWRONG = ui->retry_wrong->isChecked();
-        m_class->modified = true;
+    if (shown->RETRYWRONG != ui->retry_wrong->isChecked()) {
+        shown->RETRYWRONG = ui->retry_wrong->isChecked();
+        shown->modified = true;
     }
     const int row = ui->topics->currentRow();
     if (row >= 0) {
         const QTableWidgetItem *retries = ui->topics->item(row, RetriesColumn);
-        m_class->setTopicRule(ui->topics->cellValue(row, TopicColumn),
-                              ui->topics->isChecked(row, TopicColumn),
-                              retries ? retries->data(Qt::EditRole).toInt() : 0);
+        shown->setTopicRule(ui->topics->cellValue(row, TopicColumn),
+                            ui->topics->isChecked(row, TopicColumn),
+                            retries ? retries->data(Qt::EditRole).toInt() : 0);
     }
     TAppSession *session = this->session();
     if (!session->saveClasses()) {
@@ -207,17 +220,18 @@ bool TClassTopicsPage::saveBeforeLeaving()
 
 void TClassTopicsPage::setAllActive(bool active)
 {
-    if (!m_class)
+    if (!shownClass())
         return;
     saveBeforeLeaving();
+    TClass *shown = shownClass();
     m_refreshing = true;
     if (active)
         ui->topics->checkAll(TopicColumn);
     else
         ui->topics->uncheckAll(TopicColumn);
     for (int row = 0; row < ui->topics->rowCount(); ++row)
-        m_class->topics.setActive(m_class->CLASS_NUM, ui->topics->cellValue(row, TopicColumn),
-                                  active);
+        shown->topics.setActive(shown->CLASS_NUM, ui->topics->cellValue(row, TopicColumn),
+                                active);
     m_refreshing = false;
 }
 
@@ -242,7 +256,7 @@ void TClassTopicsPage::on_comboSyllabus_currentIndexChanged(int index)
     if (m_refreshing || !saveBeforeLeaving())
         return;
     m_refreshing = true;
-    m_syllabus = chosen;
+    m_syllabusNum = syllabusNum;
     for (int row = 0; row < ui->topics->rowCount(); ++row)
         showLevelText(row);
     m_refreshing = false;

@@ -31,10 +31,11 @@ public:
     ~TClassTopicsPage() override;
 
     int classNum() const { return m_classNum; }
-    // Null when the session holds no class of the number.
-    TClass *shownClass() const { return m_class; }
-    // Null when no syllabus is chosen.
-    const TSyllabus *syllabus() const { return m_syllabus; }
+    // Looked up in the session's lists each time, as they may be read
+    // again while the window is open: null when the session holds no class
+    // of the number, or no syllabus is chosen.
+    TClass *shownClass() const;
+    const TSyllabus *syllabus() const;
     const QString &notSelectedText() const { return m_notSelected; }
 
     QString helpPath() const override;
@@ -60,8 +61,7 @@ private:
 
     std::unique_ptr<Ui::classTopicsPage> ui;
     const int m_classNum;
-    TClass *m_class = nullptr;
-    const TSyllabus *m_syllabus = nullptr;
+    int m_syllabusNum = 0;
     QString m_notSelected;
     bool m_refreshing = false;
     bool m_rowUpdating = false;

@@ -87,6 +87,7 @@ private slots:
     void minimumLevelChosenAndCleared();
     void syllabusSwitchShowsItsLevels();
     void noneIsSavedWithTheNextSave();
+    void editsAfterTheClassListIsReadAgain();
     void nothingToEdit_data();
     void nothingToEdit();
     void pictureOnScreen();
@@ -355,6 +356,24 @@ void TestClassTopicsPage::noneIsSavedWithTheNextSave()
     QTest::mouseClick(child<QPushButton>(page(), "btnSelectVezAdozor"), Qt::LeftButton);
     QVERIFY(m_form->close());
     QCOMPARE(value("select count(*) from G_CLASSTOPIC where TOPIC_ACTIVE = 0"), 0);
+}
+
+// The classes page may read the session's class list again while the
+// window is open; the window goes on editing the class read anew.
+void TestClassTopicsPage::editsAfterTheClassListIsReadAgain()
+{
+    m_form = showForm();
+    QVERIFY(m_form);
+    QVERIFY(m_seed->session().reloadClasses(true));
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    TCheckBoxTable *table = topics(*page());
+    clickTableCheckMark(table, topicRow(*page(), intervalsTopic), 0);
+    QCOMPARE(value(QStringLiteral("select count(*) from G_CLASSTOPIC where CLASS_NUM = %1 and "
+                                  "TOPIC_NUM = %2 and TOPIC_ACTIVE = 0")
+                       .arg(violinsClass)
+                       .arg(intervalsTopic)),
+             1);
+    QVERIFY(!violins()->findTopicRule(intervalsTopic)->TOPIC_ACTIVE);
 }
 
 void TestClassTopicsPage::nothingToEdit_data()
