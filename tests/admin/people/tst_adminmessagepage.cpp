@@ -103,6 +103,7 @@ private slots:
     void newMessageIsSavedWithItsRecipients();
     void refusedMessageKeepsTheTeacher_data();
     void refusedMessageKeepsTheTeacher();
+    void refusedMessageKeepsNewAndTheUsers();
     void viewedUserKeepsTheRow();
     void classSwitchKeepsTheMarks();
     void deleteSelectsTheRowBelow();
@@ -314,6 +315,24 @@ void TestAdminMessagePage::refusedMessageKeepsTheTeacher()
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(page->focusWidget(), child<TTextEdit>(page.get(), "messageText"));
     QCOMPARE(value("select count(*) from G_SCHOOL_MESSAGE"), 1);
+}
+
+// A nameless new message refuses another new one, and a class chosen
+// meanwhile leaves the users of the class shown before.
+void TestAdminMessagePage::refusedMessageKeepsNewAndTheUsers()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    auto *newButton = child<QToolButton>(page.get(), "btnNewMessage");
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QCOMPARE(messageList(*page)->count(), 1);
+    chooseClass(*page, cellosClass);
+    const QString nameless = QStringLiteral("Each message must have a name and some text!");
+    QCOMPARE(boxes.texts(), QStringList({nameless, nameless}));
+    QVERIFY(!users(*page)->isRowHidden(userRow(*page, annaNum)));
+    QCOMPARE(value("select count(*) from G_SCHOOL_MESSAGE"), 0);
 }
 
 // A user who has viewed the message shows when, cannot be unchecked and
