@@ -6,10 +6,10 @@
 
 #include "admin/adminform.h"
 #include "admin/adminformgeneric.h"
-#include "admin/classmetropage.h"
-#include "admin/classprofessorpage.h"
-#include "admin/classtopicspage.h"
 #include "admin/courses/courseentriespage.h"
+#include "admin/people/classmetropage.h"
+#include "admin/people/classprofessorpage.h"
+#include "admin/people/classtopicspage.h"
 #include "admin/registeredadmin.h"
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"

@@ -9,7 +9,7 @@ TCheckBoxTable::TCheckBoxTable(QWidget *parent)
     viewport()->installEventFilter(this);
 }
 
-QTableWidgetItem *TCheckBoxTable::setCheckCell(int row, int column, const QString &text,
+QTableWidgetItem *TCheckBoxTable::setCheckItem(int row, int column, const QString &text,
                                                int value, bool checked)
 {
     QTableWidgetItem *cell = setCell(row, column, text, value, false, false);

@@ -16,7 +16,7 @@ public:
 
     // A cell of the row; in column 0 with a check box, elsewhere plain and
     // not editable.
-    QTableWidgetItem *setCheckCell(int row, int column, const QString &text, int value,
+    QTableWidgetItem *setCheckItem(int row, int column, const QString &text, int value,
                                    bool checked);
     bool isChecked(int row, int column = 0) const { return isCellChecked(row, column); }
     int firstCheckedRow(int column = 0) const;
@@ -31,8 +31,8 @@ public:
     void selectFirstChecked(int column = 0);
     void setCellEnabled(int row, int column, bool enabled);
 
-    bool checkOnClick() const { return m_checkOnClick.isEnabled(); }
-    void setCheckOnClick(bool on) { m_checkOnClick.setEnabled(on); }
+    bool clickToggles() const { return m_checkOnClick.isEnabled(); }
+    void setClickToggles(bool on) { m_checkOnClick.setEnabled(on); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSize sizeHint() const override;

@@ -12,7 +12,7 @@ void TClassSyllabusEditor::setSyllabi(const QList<TIntText> &syllabi)
     setItems(syllabi, tr("Syllabus"));
 }
 
-void TClassSyllabusEditor::loadClass(const TClass &schoolClass)
+void TClassSyllabusEditor::showClass(const TClass &schoolClass)
 {
     loadValues(schoolClass.syllabi, schoolClass.SYLLABUS_NUM);
 }
@@ -43,5 +43,5 @@ void TClassSyllabusEditor::refreshSyllabi(const QList<TIntText> &syllabi)
     TClass edited;
     storeClass(edited);
     setSyllabi(syllabi);
-    loadClass(edited);
+    showClass(edited);
 }

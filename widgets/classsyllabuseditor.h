@@ -14,13 +14,13 @@ public:
     explicit TClassSyllabusEditor(QWidget *parent = nullptr);
 
     void setSyllabi(const QList<TIntText> &syllabi);
-    void loadClass(const TClass &schoolClass);
+    void showClass(const TClass &schoolClass);
     void mergeClass(const TClass &schoolClass);
     // Without any syllabus the class falls back to the default syllabus 15.
     void storeClass(TClass &schoolClass) const;
     // Rebuilds the rows for new candidates without losing the user's marks.
     void refreshSyllabi(const QList<TIntText> &syllabi);
-    void setSyllabusName(int number, const QString &name) { setValueText(number, name); }
+    void renameSyllabus(int number, const QString &name) { setValueText(number, name); }
     int currentSyllabus() const { return currentValue(); }
 };
 

@@ -149,7 +149,7 @@ void TNameDefaultEditor::setDefaultRow(int row)
     }
 }
 
-void TNameDefaultEditor::ensureDefaultRow()
+void TNameDefaultEditor::ensureDefault()
 {
     const TBusyGuard updating(&m_updating);
     auto firstRow = [this](auto accepts) {
@@ -215,7 +215,7 @@ void TNameDefaultEditor::myItemChanged(QTableWidgetItem *item)
             if (isItemCheckable(item) && item->checkState() == Qt::Checked)
                 setDefaultRow(row);
             else
-                ensureDefaultRow();
+                ensureDefault();
         } else if (item->column() == NameColumn) {
             const Qt::CheckState state = item->checkState();
             const bool wasPartialDefault = stateAt(row, DefaultColumn) == Qt::PartiallyChecked;
@@ -227,7 +227,7 @@ void TNameDefaultEditor::myItemChanged(QTableWidgetItem *item)
                     setCellChecked(row, DefaultColumn, false);
             }
             setItemFlag(item, Tristate, false);
-            ensureDefaultRow();
+            ensureDefault();
         }
     }
     emit detailsChanged();

@@ -33,7 +33,7 @@ public:
     // Includes the row and makes it the only default.
     void setDefaultRow(int row);
     // Picks a default while any row is included.
-    void ensureDefaultRow();
+    void ensureDefault();
 
 signals:
     void detailsChanged();

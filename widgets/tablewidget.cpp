@@ -174,7 +174,7 @@ QString TTableWidget::currentText() const
     return cell ? cell->text() : QString();
 }
 
-QString TTableWidget::valueText(int value, int column) const
+QString TTableWidget::textOfValue(int value, int column) const
 {
     return cellText(rowOfValue(value, column), column);
 }

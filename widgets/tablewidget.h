@@ -51,7 +51,7 @@ public:
     int currentRowValue(int column = 0) const;
     QString cellText(int row, int column) const;
     QString currentText() const;
-    QString valueText(int value, int column = 0) const;
+    QString textOfValue(int value, int column = 0) const;
     int rowOfValue(int value, int column = 0) const;
     int rowOfValueOrFirst(int value, int column = 0) const;
     QList<int> selectedValues(int column = 0) const;

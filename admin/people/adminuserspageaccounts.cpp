@@ -94,7 +94,7 @@ void TAdminUsersPage::on_btnDeleteUser_clicked()
         count == 1
             ? question(tr("Are you sure you wish to delete user '%1', and all of the results of "
                           "this user?")
-                           .arg(ui->userList->valueText(m_selectedUsers.first(), 0)),
+                           .arg(ui->userList->textOfValue(m_selectedUsers.first(), 0)),
                        QMessageBox::No)
             : question(caption,
                        tr("Are you sure you wish to delete %1 users, and all of their results?")

@@ -90,7 +90,7 @@ void TAdminUsersPage::clearAllResults(ResultKind kind)
     const bool confirmed =
         count == 1 ? question(tr(texts.singleCaption),
                               tr(texts.singleText)
-                                  .arg(ui->userList->valueText(m_selectedUsers.first(), 0)),
+                                  .arg(ui->userList->textOfValue(m_selectedUsers.first(), 0)),
                               QMessageBox::No)
                    : question(tr(texts.multipleCaption), tr(texts.multipleText).arg(count),
                               QMessageBox::No);

@@ -21,6 +21,7 @@ class TClassList;
 class TCourse;
 class TCourseList;
 class TSyllabusList;
+class TSqlQuery;
 class TTaskResult;
 class TTopicManager;
 class TUser;
@@ -125,6 +126,11 @@ public:
 
     bool saveClasses();
     bool saveUsers();
+    // Which list a joint save could not write.
+    enum SaveOutcome { AllSaved, UsersNotSaved, ClassesNotSaved };
+    // The dirty users, then the dirty classes, in one transaction: a class
+    // deleted with its users moved elsewhere is stored whole or not at all.
+    SaveOutcome saveUsersAndClasses();
     // A new course in the cache, not yet written.
     bool createCourse(int courseType, const QString &name, int &courseNum);
     bool reloadEntryCounts(TCourse *course);
@@ -161,6 +167,14 @@ signals:
     void languageOptionsChanged();
 
 private:
+    // The writes of the saves, inside the caller's transaction, and what
+    // follows their commit; currentChanged tells whether the logged-in
+    // user's or the current class's record was written.
+    bool writeClasses(TSqlQuery &query, bool &currentChanged);
+    void classesCommitted(bool currentChanged);
+    bool writeUsers(TSqlQuery &query, bool &currentChanged);
+    void usersCommitted(bool currentChanged);
+
     bool readCurrentUser();
     bool readCurrentClass(bool force);
     // The application whose courses the session lists: the all-topics and

@@ -230,14 +230,12 @@ bool TAppSession::saveClasses()
 {
     if (!anyRecordDirty(*m_classes))
         return true;
-    const TClass *current = m_classes->findClass(m_currentClass->CLASS_NUM);
-    const bool currentChanged = current && current->isDirty();
     TDbTransaction transaction(m_database);
     TSqlQuery query(m_database);
-    if (!m_classes->save(*m_result, query) || !transaction.commit(*m_result))
+    bool currentChanged = false;
+    if (!writeClasses(query, currentChanged) || !transaction.commit(*m_result))
         return false;
-    if (currentChanged)
-        emit currentClassChanged();
+    classesCommitted(currentChanged);
     return true;
 }
 
@@ -245,25 +243,66 @@ bool TAppSession::saveUsers()
 {
     if (!anyRecordDirty(m_users))
         return true;
-    TUser *current = m_users.findUser(m_currentUser->USER_NUM);
-    const bool currentChanged = current && current->isDirty();
-    const QString newPassword = current ? current->newPassword : QString();
     TDbTransaction transaction(m_database);
     TSqlQuery query(m_database);
+    bool currentChanged = false;
+    if (!writeUsers(query, currentChanged) || !transaction.commit(*m_result))
+        return false;
+    usersCommitted(currentChanged);
+    return true;
+}
+
+TAppSession::SaveOutcome TAppSession::saveUsersAndClasses()
+{
+    TDbTransaction transaction(m_database);
+    TSqlQuery query(m_database);
+    bool currentUserChanged = false;
+    bool currentClassChanged = false;
+    if (anyRecordDirty(m_users) && !writeUsers(query, currentUserChanged))
+        return UsersNotSaved;
+    if (anyRecordDirty(*m_classes) && !writeClasses(query, currentClassChanged))
+        return ClassesNotSaved;
+    if (!transaction.commit(*m_result))
+        return ClassesNotSaved;
+    usersCommitted(currentUserChanged);
+    classesCommitted(currentClassChanged);
+    return AllSaved;
+}
+
+bool TAppSession::writeClasses(TSqlQuery &query, bool &currentChanged)
+{
+    const TClass *current = m_classes->findClass(m_currentClass->CLASS_NUM);
+    currentChanged = current && current->isDirty();
+    return m_classes->save(*m_result, query);
+}
+
+void TAppSession::classesCommitted(bool currentChanged)
+{
+    if (currentChanged)
+        emit currentClassChanged();
+}
+
+bool TAppSession::writeUsers(TSqlQuery &query, bool &currentChanged)
+{
+    TUser *current = m_users.findUser(m_currentUser->USER_NUM);
+    const bool changed = current && current->isDirty();
+    const QString newPassword = current ? current->newPassword : QString();
     if (!m_users.save(*m_result, query))
         return false;
-    const bool stillListed = currentChanged && m_users.indexOf(current) >= 0;
-    if (stillListed && !newPassword.isEmpty()
-        && !TProgramSettings::instance()->updateAutoLoginPassword(*m_result, m_database,
-                                                                  newPassword))
-        return false;
-    if (!transaction.commit(*m_result))
-        return false;
-    if (stillListed) {
+    currentChanged = changed && m_users.indexOf(current) >= 0;
+    return !currentChanged || newPassword.isEmpty()
+           || TProgramSettings::instance()->updateAutoLoginPassword(*m_result, m_database,
+                                                                    newPassword);
+}
+
+void TAppSession::usersCommitted(bool currentChanged)
+{
+    if (!currentChanged)
+        return;
+    if (const TUser *current = m_users.findUser(m_currentUser->USER_NUM)) {
         *m_currentUser = *current;
         emit currentUserChanged(false);
     }
-    return true;
 }
 
 bool TAppSession::createCourse(int courseType, const QString &name, int &courseNum)

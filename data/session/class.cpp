@@ -191,9 +191,9 @@ TClassTopic *TClass::appendTopic(int topicNum)
     return topic;
 }
 
-void TClass::setTopicActiveRetries(int topicNum, bool active, int numRetries)
+void TClass::setTopicRule(int topicNum, bool active, int numRetries)
 {
-    TClassTopic *topic = findTopic(topicNum);
+    TClassTopic *topic = findTopicRule(topicNum);
     if (!topic) {
         if (active && numRetries == TClassTopic::defaultNumRetries)
             return;
@@ -209,9 +209,9 @@ void TClass::setTopicActiveRetries(int topicNum, bool active, int numRetries)
     }
 }
 
-void TClass::setTopicPercentages(int topicNum, int percUp, int percDown, int minAttempted)
+void TClass::setTopicProfessorValues(int topicNum, int percUp, int percDown, int minAttempted)
 {
-    TClassTopic *topic = findTopic(topicNum);
+    TClassTopic *topic = findTopicRule(topicNum);
     if (!topic) {
         if (percUp == TClassTopic::defaultPercUp && percDown == TClassTopic::defaultPercDown
             && minAttempted == TClassTopic::defaultMinAttempted)
@@ -243,7 +243,7 @@ int TClass::levelFor(int topicNum, int syllabusNum) const
     return level ? level->LEVEL_DEF_NUM : 0;
 }
 
-TClassTopic *TClass::findTopic(int topicNum) const
+TClassTopic *TClass::findTopicRule(int topicNum) const
 {
     return topics.find(CLASS_NUM, topicNum);
 }
@@ -270,7 +270,7 @@ bool TClass::readByNumber(TTaskResult &result, TSqlQuery &query, int classNum)
     return list.read(result, query.database(), true, {classNum}, this);
 }
 
-int TClass::nextClassNumber(TTaskResult &result, const QSqlDatabase &database)
+int TClass::newClassNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     return query.getTableKey(result, classTable);
@@ -278,7 +278,7 @@ int TClass::nextClassNumber(TTaskResult &result, const QSqlDatabase &database)
 
 int TClass::copyClass(TTaskResult &result, int sourceClassNum, const QSqlDatabase &database)
 {
-    const int newClassNum = nextClassNumber(result, database);
+    const int newClassNum = newClassNumber(result, database);
     if (newClassNum <= 0)
         return newClassNum;
     TSqlQuery query(database);

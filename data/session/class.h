@@ -46,20 +46,20 @@ public:
     void setSyllabi(const QList<int> &numbers, int defaultSyllabus);
     // A level above 0 sets or revives the row; 0 or less deletes it.
     void setLevel(int topicNum, int syllabusNum, int levelDefNum);
-    void setTopicActiveRetries(int topicNum, bool active, int numRetries);
-    void setTopicPercentages(int topicNum, int percUp, int percDown, int minAttempted);
+    void setTopicRule(int topicNum, bool active, int numRetries);
+    void setTopicProfessorValues(int topicNum, int percUp, int percDown, int minAttempted);
 
     TClassLevel *findLevel(int topicNum, int syllabusNum) const;
     // The least level of the topic in the syllabus; 0 for none.
     int levelFor(int topicNum, int syllabusNum) const;
-    TClassTopic *findTopic(int topicNum) const;
+    TClassTopic *findTopicRule(int topicNum) const;
     QList<int> inactiveTopicNumbers() const;
     // Class 1 takes the translated name of the default class.
     void retranslateName();
 
     // Reads the class with its details into this record; true without a row.
     bool readByNumber(TTaskResult &result, TSqlQuery &query, int classNum);
-    static int nextClassNumber(TTaskResult &result, const QSqlDatabase &database);
+    static int newClassNumber(TTaskResult &result, const QSqlDatabase &database);
     // The new class's number, 0 or less when none could be taken, -1 when
     // the copy failed.
     static int copyClass(TTaskResult &result, int sourceClassNum, const QSqlDatabase &database);

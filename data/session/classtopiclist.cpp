@@ -14,7 +14,7 @@ int TClassTopicList::indexOf(int classNum, int topicNum) const
     return -1;
 }
 
-void TClassTopicList::setTopicActive(int classNum, int topicNum, bool active)
+void TClassTopicList::setActive(int classNum, int topicNum, bool active)
 {
     TClassTopic *topic = find(classNum, topicNum);
     if (topic) {

@@ -13,7 +13,7 @@ public:
     TClassTopic *find(int classNum, int topicNum) const;
     int indexOf(int classNum, int topicNum) const;
     // Sets whether the topic is offered; a row is made only to switch it off.
-    void setTopicActive(int classNum, int topicNum, bool active);
+    void setActive(int classNum, int topicNum, bool active);
     // Marks every row that holds only the defaults deleted; the number of
     // rows looked at.
     int removeDefaults();

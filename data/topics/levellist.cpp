@@ -63,16 +63,21 @@ TLevel *TLevelList::find(int levelDefNum) const
     return found == end() ? nullptr : *found;
 }
 
+void TLevelList::copyLevelsFrom(const TLevelList &source, int fromLevelDefNum)
+{
+    clear();
+    setOwns(false);
+    const TLevel *from = source.find(fromLevelDefNum);
+    const int startSeqNum = from ? from->levelSeqNum : 1;
+    for (TLevel *level : source) {
+        if (level->levelSeqNum >= startSeqNum && !level->testOnly)
+            append(level);
+    }
+}
+
 int TLevelList::levelsFrom(TLevelList &out, int fromLevelDefNum, int selectLevelDefNum) const
 {
-    out.clear();
-    out.setOwns(false);
-    const TLevel *from = find(fromLevelDefNum);
-    const int startSeqNum = from ? from->levelSeqNum : 1;
-    for (TLevel *level : *this) {
-        if (level->levelSeqNum >= startSeqNum && !level->testOnly)
-            out.append(level);
-    }
+    out.copyLevelsFrom(*this, fromLevelDefNum);
     TLevel *selected = out.find(selectLevelDefNum);
     return selected ? out.indexOf(selected) : 0;
 }

@@ -24,10 +24,12 @@ public:
 
     // Null when no level has the number.
     TLevel *find(int levelDefNum) const;
-    // Fills out, which shares this list's levels, with the levels to
-    // practise from fromLevelDefNum's position on (the first position when
-    // no level has that number), leaving out test-only levels. The index in
-    // out of selectLevelDefNum, 0 when it is not there.
+    // Makes this list share source's levels to practise from
+    // fromLevelDefNum's position on (all of them when no level has that
+    // number), leaving out test-only levels.
+    void copyLevelsFrom(const TLevelList &source, int fromLevelDefNum);
+    // Fills out as copyLevelsFrom does; the index in out of
+    // selectLevelDefNum, 0 when it is not there.
     int levelsFrom(TLevelList &out, int fromLevelDefNum, int selectLevelDefNum) const;
     // (levelDefNum, levelName) of every level, for choosers.
     QList<TIntText> toIntTextList() const;

@@ -189,11 +189,10 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-student.png")
                              << int(TMainPages::homePageKey);
-    // The people page is not part of this build.
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::practisePageKey);
+                             << int(TMainPages::peoplePageKey);
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()

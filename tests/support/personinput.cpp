@@ -66,19 +66,38 @@ void clickTableRow(QTableWidget *table, int row)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
 }
 
+namespace {
+
+// A click on the check mark the style draws in an item's rectangle.
+void clickCheckMarkIn(QAbstractItemView *view, const QRect &itemRect)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = itemRect;
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box =
+        view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+} // namespace
+
 void clickListRowCheckMark(QListWidget *list, int row)
 {
     QListWidgetItem *item = list->item(row);
     if (!item)
         return;
     list->scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(item);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    const QRect box =
-        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    clickCheckMarkIn(list, list->visualItemRect(item));
+}
+
+void clickTableCheckMark(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item)
+        return;
+    table->scrollToItem(item);
+    clickCheckMarkIn(table, table->visualItemRect(item));
 }
 
 void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item, Qt::KeyboardModifiers modifiers)

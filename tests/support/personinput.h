@@ -37,6 +37,8 @@ void clickTableRow(QTableWidget *table, int row);
 // A click on the check mark of a list's row, where the style draws it,
 // scrolled into sight first.
 void clickListRowCheckMark(QListWidget *list, int row);
+// The same on a table's cell.
+void clickTableCheckMark(QTableWidget *table, int row, int column);
 // A click, with the keys held, on the middle of a tree's item, scrolled
 // into sight first.
 void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item,

@@ -73,7 +73,7 @@ void TestClassSyllabusEditor::storingKeepsWhatDidNotChange()
 {
     SchoolClass first({1, 2}, 1);
     SchoolClass second({2, 3}, 3);
-    m_editor->loadClass(first);
+    m_editor->showClass(first);
     m_editor->mergeClass(second);
     QCOMPARE(m_editor->horizontalHeaderItem(0)->text(), QStringLiteral("Syllabus"));
 
@@ -90,7 +90,7 @@ void TestClassSyllabusEditor::storingKeepsWhatDidNotChange()
 void TestClassSyllabusEditor::storingNothingFallsBackToSyllabus15()
 {
     SchoolClass edited({2}, 2);
-    m_editor->loadClass(edited);
+    m_editor->showClass(edited);
     NameDefaultProbe::clickBox(m_editor, 1, 0);
     m_editor->storeClass(edited);
     QCOMPARE(edited.syllabi, QList<int>());
@@ -101,7 +101,7 @@ void TestClassSyllabusEditor::storingNothingFallsBackToSyllabus15()
 void TestClassSyllabusEditor::storingTheUsersChoice()
 {
     SchoolClass edited({1, 2}, 7);
-    m_editor->loadClass(edited);
+    m_editor->showClass(edited);
     QCOMPARE(m_editor->defaultRow(), -1);
     NameDefaultProbe::clickBox(m_editor, 3, 0);
     NameDefaultProbe::clickBox(m_editor, 3, 1);
@@ -112,7 +112,7 @@ void TestClassSyllabusEditor::storingTheUsersChoice()
 
 void TestClassSyllabusEditor::refreshKeepsTheUsersMarks()
 {
-    m_editor->loadClass(SchoolClass({2}, 2));
+    m_editor->showClass(SchoolClass({2}, 2));
     NameDefaultProbe::clickBox(m_editor, 2, 0);
     m_editor->refreshSyllabi(syllabusNames({3, 5, 2}));
     QCOMPARE(m_editor->cellText(1, 0), QStringLiteral("Syllabus 5"));
@@ -124,7 +124,7 @@ void TestClassSyllabusEditor::refreshKeepsPartlyMarkedMemberships()
 {
     SchoolClass first({1, 2}, 1);
     SchoolClass second({2, 3}, 3);
-    m_editor->loadClass(first);
+    m_editor->showClass(first);
     m_editor->mergeClass(second);
 
     // A syllabus was renamed and one added meanwhile.
@@ -152,7 +152,7 @@ void TestClassSyllabusEditor::refreshKeepsPartlyMarkedMemberships()
 void TestClassSyllabusEditor::namesAndCurrentSyllabus()
 {
     QSignalSpy changed(m_editor, &TNameDefaultEditor::detailsChanged);
-    m_editor->setSyllabusName(3, QStringLiteral("Jazz"));
+    m_editor->renameSyllabus(3, QStringLiteral("Jazz"));
     QCOMPARE(m_editor->cellText(2, 0), QStringLiteral("Jazz"));
     m_editor->setCurrentCell(2, 1);
     QCOMPARE(m_editor->currentSyllabus(), 3);
@@ -161,7 +161,7 @@ void TestClassSyllabusEditor::namesAndCurrentSyllabus()
 
 void TestClassSyllabusEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
 {
-    m_editor->loadClass(SchoolClass({1, 2}, 1));
+    m_editor->showClass(SchoolClass({1, 2}, 1));
     m_editor->mergeClass(SchoolClass({2, 3}, 3));
     const WidgetPicture picture(m_editor, QStringLiteral("classsyllabuseditor"));
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));

@@ -173,8 +173,8 @@ void TestTableWidget::missingCellsReadAsTheDefaultValue()
     QCOMPARE(m_table->rowOfValue(4, 1), 2);
     QCOMPARE(m_table->rowOfValue(42, 1), -1);
     QCOMPARE(m_table->rowOfValueOrFirst(42, 1), 0);
-    QCOMPARE(m_table->valueText(4, 1), QStringLiteral("Only"));
-    QCOMPARE(m_table->valueText(42, 1), QString());
+    QCOMPARE(m_table->textOfValue(4, 1), QStringLiteral("Only"));
+    QCOMPARE(m_table->textOfValue(42, 1), QString());
     QCOMPARE(m_table->cellText(0, 1), QString());
 
     m_table->setCurrentCell(-1, -1);
@@ -438,9 +438,9 @@ void TestTableWidget::longTextsShowThemselvesAsToolTip()
 void TestTableWidget::checkCellsAndColumns()
 {
     TCheckBoxTable table;
-    table.setCheckCell(0, 0, QStringLiteral("Chosen"), 5, true);
-    QTableWidgetItem *plain = table.setCheckCell(0, 1, QStringLiteral("Detail"), 6, true);
-    table.setCheckCell(1, 0, QStringLiteral("Other"), 7, false);
+    table.setCheckItem(0, 0, QStringLiteral("Chosen"), 5, true);
+    QTableWidgetItem *plain = table.setCheckItem(0, 1, QStringLiteral("Detail"), 6, true);
+    table.setCheckItem(1, 0, QStringLiteral("Other"), 7, false);
     QCOMPARE(plain->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QVERIFY(!plain->data(Qt::CheckStateRole).isValid());
     QCOMPARE(table.item(0, 0)->flags(),
@@ -505,8 +505,8 @@ void TestTableWidget::clickChecksAndSecondClickUnchecks()
 
 void TestTableWidget::clicksOnlySelectWithoutCheckOnClick()
 {
-    m_table->setCheckOnClick(false);
-    QVERIFY(!m_table->checkOnClick());
+    m_table->setClickToggles(false);
+    QVERIFY(!m_table->clickToggles());
     click(2, 0);
     click(2, 0);
     QCOMPARE(m_table->currentRow(), 2);
@@ -522,8 +522,8 @@ void TestTableWidget::pictureShowsTheCurrentAndTheBoldRow()
     const QStringList names = {QStringLiteral("First year"), QStringLiteral("Second year"),
                                QStringLiteral("Evening choir")};
     for (int row = 0; row < names.size(); ++row) {
-        m_table->setCheckCell(row, 0, names.at(row), row + 1, row != 1);
-        m_table->setCheckCell(row, 1, QStringLiteral("Teacher %1").arg(row + 1), row + 1, false);
+        m_table->setCheckItem(row, 0, names.at(row), row + 1, row != 1);
+        m_table->setCheckItem(row, 1, QStringLiteral("Teacher %1").arg(row + 1), row + 1, false);
     }
     m_table->setRowBold(2, true);
     m_table->setColumnWidth(0, 0);

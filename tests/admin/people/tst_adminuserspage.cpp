@@ -515,7 +515,7 @@ void TestAdminUsersPage::newUserIsSavedWithAHashedPassword()
     QVERIFY2(TUserPassword::isHash(stored), qPrintable(stored));
     QVERIFY(stored.startsWith(QLatin1String("$argon2i$")));
     QVERIFY(TUserPassword::create()->matches(QStringLiteral("dora-pass9"), stored));
-    QCOMPARE(list->valueText(newNum, 0), QStringLiteral("DORA"));
+    QCOMPARE(list->textOfValue(newNum, 0), QStringLiteral("DORA"));
 }
 
 void TestAdminUsersPage::invalidNewUserStaysSelected()
@@ -907,7 +907,7 @@ void TestAdminUsersPage::learningPlatformLaunch()
     QCOMPARE(menuTexts(child<QToolButton>(page.get(), "btnMiscUserMenu")->menu()),
              (QStringList{"-", "Show users in selected class", "Show users in all classes"}));
     clickUser(*page, annaNum);
-    QCOMPARE(userList(*page)->valueText(annaNum, 0), QStringLiteral("Adams, Anna"));
+    QCOMPARE(userList(*page)->textOfValue(annaNum, 0), QStringLiteral("Adams, Anna"));
 }
 
 // Saving the first System Administrator of the application while security

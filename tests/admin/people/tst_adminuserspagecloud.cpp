@@ -17,6 +17,7 @@
 #include "support/modalwidget.h"
 #include "support/personinput.h"
 #include "support/roleschool.h"
+#include "support/rolesession.h"
 #include "support/testregistry.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/tablewidget.h"
@@ -92,12 +93,8 @@ private slots:
     void administratorClearsAStudentsResults();
 
 private:
-    // The session of a login, with the users read and the user logged in.
-    std::unique_ptr<TAppSession> sessionAs(const QString &loginName, const QString &password,
-                                           int userNum);
     // The page on the session, listing the users of all classes.
     static std::unique_ptr<TAdminUsersPage> showPage(TAppSession *session);
-    static void closeConnection();
     // The first value the administrator's own connection reads.
     QString valueAsAdministrator(const QString &select) const;
 
@@ -119,7 +116,7 @@ void TestAdminUsersPageCloud::initTestCase()
 
 void TestAdminUsersPageCloud::cleanupTestCase()
 {
-    closeConnection();
+    closeRoleSession();
     TProgramSettings::setInstance(m_savedSettings);
     if (m_school.service().isRunning())
         QVERIFY(m_school.stop());
@@ -127,39 +124,7 @@ void TestAdminUsersPageCloud::cleanupTestCase()
 
 void TestAdminUsersPageCloud::cleanup()
 {
-    closeConnection();
-}
-
-void TestAdminUsersPageCloud::closeConnection()
-{
-    if (!QSqlDatabase::contains(mainConnectionName))
-        return;
-    QSqlDatabase::database(mainConnectionName, false).close();
-    QSqlDatabase::removeDatabase(mainConnectionName);
-}
-
-std::unique_ptr<TAppSession> TestAdminUsersPageCloud::sessionAs(const QString &loginName,
-                                                                const QString &password,
-                                                                int userNum)
-{
-    closeConnection();
-    QSqlDatabase database;
-    TDatabase::addCloudConnection(
-        database, mainConnectionName, RoleSchool::code, loginName, password, 1, false,
-        QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
-    if (!database.open()) {
-        qWarning("%s: %s", qPrintable(loginName), qPrintable(database.lastError().text()));
-        return nullptr;
-    }
-    auto session = std::make_unique<TAppSession>(true);
-    session->resetDatabases();
-    if (!session->reloadClasses(true) || !session->reloadUsers(true, -1))
-        return nullptr;
-    const TUser *user = session->users().findUser(userNum);
-    if (!user)
-        return nullptr;
-    session->setCurrentUser(*user, false, true);
-    return session;
+    closeRoleSession();
 }
 
 std::unique_ptr<TAdminUsersPage> TestAdminUsersPageCloud::showPage(TAppSession *session)
@@ -198,7 +163,7 @@ QString TestAdminUsersPageCloud::valueAsAdministrator(const QString &select) con
 void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()
 {
     const auto session =
-        sessionAs(QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
+        roleSession(m_school, QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
     QVERIFY(session);
     TMessageBoxRecorder boxes;
     const auto shown = showPage(session.get());
@@ -258,7 +223,7 @@ void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()
 void TestAdminUsersPageCloud::teacherIsRefusedAnAdministrator()
 {
     const auto session =
-        sessionAs(QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
+        roleSession(m_school, QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
     QVERIFY(session);
     TMessageBoxRecorder boxes;
     const auto shown = showPage(session.get());
@@ -290,7 +255,7 @@ void TestAdminUsersPageCloud::administratorClearsAStudentsResults()
 {
     const int bert = m_school.other.userNum;
     const auto session =
-        sessionAs(QStringLiteral("adam"), RoleSchool::adminPassword, m_school.admin.userNum);
+        roleSession(m_school, QStringLiteral("adam"), RoleSchool::adminPassword, m_school.admin.userNum);
     QVERIFY(session);
     QSqlQuery query(session->database());
     for (const QString &row :

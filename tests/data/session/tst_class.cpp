@@ -135,20 +135,20 @@ void TestClass::topicRulesCreateNoDefaultRows()
 {
     TClass schoolClass;
     schoolClass.CLASS_NUM = 5;
-    schoolClass.setTopicPercentages(3, 80, 30, 15);
-    schoolClass.setTopicActiveRetries(3, true, 1);
+    schoolClass.setTopicProfessorValues(3, 80, 30, 15);
+    schoolClass.setTopicRule(3, true, 1);
     schoolClass.setLevel(3, 15, 0);
-    schoolClass.topics.setTopicActive(5, 3, true);
+    schoolClass.topics.setActive(5, 3, true);
     QVERIFY(schoolClass.topics.isEmpty() && schoolClass.levels.isEmpty());
     QVERIFY(!schoolClass.isDirty());
 
-    schoolClass.setTopicActiveRetries(3, false, 1);
-    const TClassTopic *topic = schoolClass.findTopic(3);
+    schoolClass.setTopicRule(3, false, 1);
+    const TClassTopic *topic = schoolClass.findTopicRule(3);
     QVERIFY(topic && topic->isNew && !topic->TOPIC_ACTIVE && topic->PERC_UP == 80);
     QCOMPARE(schoolClass.inactiveTopicNumbers(), QList<int>{3});
-    schoolClass.setTopicPercentages(4, 90, 30, 15);
-    QCOMPARE(schoolClass.findTopic(4)->PERC_UP, 90);
-    QVERIFY(schoolClass.findTopic(4)->TOPIC_ACTIVE);
+    schoolClass.setTopicProfessorValues(4, 90, 30, 15);
+    QCOMPARE(schoolClass.findTopicRule(4)->PERC_UP, 90);
+    QVERIFY(schoolClass.findTopicRule(4)->TOPIC_ACTIVE);
     QVERIFY(schoolClass.isDirty());
 
     schoolClass.setLevel(3, 15, 700);
@@ -181,8 +181,8 @@ void TestClass::copyHoldsItsOwnLevelsAndTopics()
     source.CAN_DELETE = false;
     source.setFlag(TClass::HiddenFlag, true);
     source.setLevel(3, 16, 700);
-    source.setTopicActiveRetries(4, false, 3);
-    source.setTopicPercentages(5, 70, 20, 10);
+    source.setTopicRule(4, false, 3);
+    source.setTopicProfessorValues(5, 70, 20, 10);
 
     // What the target held before goes.
     TClass copy;
@@ -218,18 +218,18 @@ void TestClass::copyHoldsItsOwnLevelsAndTopics()
     QVERIFY(copy.levels.first()->isNew);
     QCOMPARE(copy.topics.count(), 2);
     QCOMPARE(copy.inactiveTopicNumbers(), QList<int>({4}));
-    QCOMPARE(copy.findTopic(4)->NUMRETRIES, 3);
-    const TClassTopic *topic = copy.findTopic(5);
-    QVERIFY(topic && topic != source.findTopic(5));
+    QCOMPARE(copy.findTopicRule(4)->NUMRETRIES, 3);
+    const TClassTopic *topic = copy.findTopicRule(5);
+    QVERIFY(topic && topic != source.findTopicRule(5));
     QCOMPARE(topic->PERC_UP, 70);
     QCOMPARE(topic->PERC_DOWN, 20);
     QCOMPARE(topic->MIN_ATTEMPTED, 10);
 
     // Changing the copy leaves the source as it was.
     copy.setLevel(3, 16, 900);
-    copy.setTopicPercentages(5, 60, 20, 10);
+    copy.setTopicProfessorValues(5, 60, 20, 10);
     QCOMPARE(source.levelFor(3, 16), 700);
-    QCOMPARE(source.findTopic(5)->PERC_UP, 70);
+    QCOMPARE(source.findTopicRule(5)->PERC_UP, 70);
 }
 
 void TestClass::courseCountryCode_data()
@@ -270,7 +270,7 @@ void TestClass::newClassLinksTheCoursesOfItsCountry()
 
     TTaskResult result;
     TClass schoolClass;
-    schoolClass.CLASS_NUM = TClass::nextClassNumber(result, seed.database());
+    schoolClass.CLASS_NUM = TClass::newClassNumber(result, seed.database());
     schoolClass.CLASS_NAME = QStringLiteral("Choir");
     schoolClass.isNew = true;
     schoolClass.setSyllabi({15}, 15);
@@ -323,7 +323,7 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     QVERIFY(schoolClass.readByNumber(result, query, 1));
     schoolClass.setLevel(3, 15, 700);
     schoolClass.setLevel(4, 15, 800);
-    schoolClass.setTopicActiveRetries(3, false, 2);
+    schoolClass.setTopicRule(3, false, 2);
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QVERIFY(!schoolClass.isDirty());
 
@@ -331,7 +331,7 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     schoolClass.setLevel(5, 15, 900);
     schoolClass.setLevel(5, 15, 0);
     schoolClass.setLevel(4, 15, 0);
-    schoolClass.setTopicActiveRetries(3, true, 1);
+    schoolClass.setTopicRule(3, true, 1);
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QCOMPARE(schoolClass.levels.count(), 1);
 
@@ -339,10 +339,10 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     QVERIFY(read.readByNumber(result, query, 1));
     QCOMPARE(read.levels.count(), 1);
     QCOMPARE(read.levelFor(3, 15), 700);
-    QVERIFY(read.findTopic(3));
-    QVERIFY(read.findTopic(3)->isDefault());
+    QVERIFY(read.findTopicRule(3));
+    QVERIFY(read.findTopicRule(3)->isDefault());
     QCOMPARE(read.topics.removeDefaults(), 1);
-    QVERIFY(read.findTopic(3)->deleted);
+    QVERIFY(read.findTopicRule(3)->deleted);
 }
 
 void TestClass::missingDefaultSyllabusIsRepairedOnRead()
@@ -439,7 +439,7 @@ void TestClass::copyAndClearResults()
     QVERIFY(read.CAN_DELETE);
     QCOMPARE(read.syllabi, QList<int>{15});
     QCOMPARE(read.levelFor(3, 15), 700);
-    QCOMPARE(read.findTopic(3)->NUMRETRIES, 4);
+    QCOMPARE(read.findTopicRule(3)->NUMRETRIES, 4);
 
     QVERIFY2(TClass::clearPracticeResults(result, 1, seed.database()),
              qPrintable(result.fullText()));

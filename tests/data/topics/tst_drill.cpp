@@ -214,8 +214,8 @@ void TestDrill::classRulesInForce()
     schoolClass->PERC_DOWN = 20;
     schoolClass->USE_GENERAL = useGeneral;
     if (topicRow) {
-        schoolClass->setTopicPercentages(sampleTopicNum, 90, 40, 5);
-        schoolClass->setTopicActiveRetries(sampleTopicNum, true, 3);
+        schoolClass->setTopicProfessorValues(sampleTopicNum, 90, 40, 5);
+        schoolClass->setTopicRule(sampleTopicNum, true, 3);
     }
     SampleDrill drill(m_topic.get(), nullptr);
     drill.topicRules.numRetries = 9;

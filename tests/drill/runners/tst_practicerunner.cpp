@@ -47,6 +47,7 @@ private slots:
     void retryFeedbackAndAdvice_data();
     void retryFeedbackAndAdvice();
     void declinedAdviceIsNotRepeatedAtThatLevel();
+    void topicRuleAsksForAdvice();
     void levelButtonsMoveBetweenLevels();
     void fixedLevelGivesNoAdviceAndWritesNothing();
 
@@ -435,6 +436,24 @@ void TestPracticeRunner::retryFeedbackAndAdvice()
     QCOMPARE(drill()->generated, retried ? 1 : 2);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(m_finished, 0);
+}
+
+// With per-topic rules the topic's own thresholds decide: two right answers
+// reach its level-up threshold, which the class's own rule would not ask
+// for before fifty questions.
+void TestPracticeRunner::topicRuleAsksForAdvice()
+{
+    const QSharedPointer<TClass> schoolClass = fixture().drillFixture.session.currentClass();
+    schoolClass->USE_GENERAL = false;
+    schoolClass->MIN_ATTEMPTED = 50;
+    schoolClass->setTopicProfessorValues(intervalTopic->topicNum, 90, 30, 2);
+    TMessageBoxRecorder boxes;
+    DialogAnswerer decline(true, false);
+    QVERIFY(startLevel(0));
+    QVERIFY(answer(true));
+    QCOMPARE(decline.shown.filter(QStringLiteral("advice")).size(), 0);
+    QVERIFY(answer(true));
+    QTRY_COMPARE(decline.shown.filter(QStringLiteral("advice")).size(), 1);
 }
 
 void TestPracticeRunner::declinedAdviceIsNotRepeatedAtThatLevel()

@@ -1,7 +1,7 @@
 #include "admin/adminformgeneric.h"
-#include "admin/classmetropage.h"
-#include "admin/classprofessorpage.h"
-#include "admin/classtopicspage.h"
+#include "admin/people/classmetropage.h"
+#include "admin/people/classprofessorpage.h"
+#include "admin/people/classtopicspage.h"
 #include "data/settings/programsettings.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
@@ -83,7 +83,8 @@ void TestClassPages::windowIsCaptionedWithTheClass_data()
                                   << "Rarozizod - Violins" << false
                                   << "/admin/class_professor.html";
     QTest::newRow("class gone") << FormBuilder(createClassTopicsForm) << 404
-                                << "Active Topics - " << true << "/admin/class_topics.html";
+                                << "Active Topics - (no class)" << true
+                                << "/admin/class_topics.html";
 }
 
 void TestClassPages::windowIsCaptionedWithTheClass()

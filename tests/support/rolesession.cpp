@@ -1,0 +1,40 @@
+#include "support/rolesession.h"
+
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/session/appsession.h"
+#include "data/session/userlist.h"
+#include "support/roleschool.h"
+
+#include <QSqlError>
+
+std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &loginName,
+                                         const QString &password, int userNum)
+{
+    closeRoleSession();
+    QSqlDatabase database;
+    TDatabase::addCloudConnection(
+        database, mainConnectionName, RoleSchool::code, loginName, password, 1, false,
+        QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+    if (!database.open()) {
+        qWarning("%s: %s", qPrintable(loginName), qPrintable(database.lastError().text()));
+        return nullptr;
+    }
+    auto session = std::make_unique<TAppSession>(true);
+    session->resetDatabases();
+    if (!session->reloadClasses(true) || !session->reloadUsers(true, -1))
+        return nullptr;
+    const TUser *user = session->users().findUser(userNum);
+    if (!user)
+        return nullptr;
+    session->setCurrentUser(*user, false, true);
+    return session;
+}
+
+void closeRoleSession()
+{
+    if (!QSqlDatabase::contains(mainConnectionName))
+        return;
+    QSqlDatabase::database(mainConnectionName, false).close();
+    QSqlDatabase::removeDatabase(mainConnectionName);
+}

@@ -1,0 +1,20 @@
+#ifndef TESTS_SUPPORT_ROLESESSION_H
+#define TESTS_SUPPORT_ROLESESSION_H
+
+#include <QString>
+
+#include <memory>
+
+class RoleSchool;
+class TAppSession;
+
+// The program's main connection to a role school, opened for one of its
+// users: a session with the classes and users read and that user logged
+// in; null (with a warning) when a step fails. The connection before is
+// closed first.
+std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &loginName,
+                                         const QString &password, int userNum);
+// Closes and removes the main connection, when there is one.
+void closeRoleSession();
+
+#endif // TESTS_SUPPORT_ROLESESSION_H
