@@ -5,7 +5,9 @@
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
+#include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
+#include "reports/reporttypelist.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ TReportParams::TReportParams(const QSharedPointer<TSyllabusList> &syllabi,
 void TReportParams::reset()
 {
     reportType = 0;
+    reportIndex = 0;
     dateFrom = QDate();
     dateTo = QDate();
     testQuerySwitch = false;
@@ -109,8 +112,16 @@ void TReportParams::reset()
     durationTextColumns.clear();
     hiddenColumns.clear();
     selectColumns = QStringLiteral("*");
+    yesNoColumns.clear();
+    csvIncludeParameters = false;
+    columnFormats.clear();
+    reportParameters.clear();
+    syllabusRhythmNames.clear();
     translatedColumns.clear();
+    translatedContentNums.clear();
+    translatedSyllabusNums.clear();
     sqlText.clear();
+    definitionXml.clear();
 }
 
 QString TReportParams::dateFromSql() const
@@ -128,29 +139,41 @@ bool TReportParams::prepareReport(TTaskResult &result)
     switch (reportType) {
     case TestEntriesReport:
         prepareTestEntries();
-        return true;
+        break;
     case TestEntryResultsReport:
         prepareTestEntryResults();
-        return true;
+        break;
     case CourseEntriesReport:
         prepareCourseEntries();
-        return true;
+        break;
     case CourseEntryResultsReport:
         prepareCourseEntryResults();
-        return true;
+        break;
     case PracticeTopicReport:
         preparePracticeTopic();
-        return true;
+        break;
     case PracticeDetailedReport:
         preparePracticeDetailed();
-        return true;
+        break;
     case LatestActivityReport:
         prepareActivitySummary();
-        return true;
+        break;
     default:
         return result.setError(tr("Unknown report type %1").arg(reportType),
                                TTaskResult::GeneralError, QString());
     }
+    // The latest activities are a grid of the Home page, never a report.
+    if (reportType != LatestActivityReport) {
+        const TReportType *type = reportTypeList().find(reportType);
+        definitionXml = type ? type->definitionXml(reportIndex) : QString();
+    }
+    if (m_syllabi) {
+        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
+            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
+        if (translatedSyllabusNums.isEmpty())
+            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
+    }
+    return true;
 }
 
 void TReportParams::prepareTestEntries()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
@@ -47,8 +48,10 @@ public:
 
     // Every choice and output back to its default.
     void reset();
-    // Builds sqlText for the report type; "Unknown report type %1" (code 16)
-    // for a type it cannot build, the request unchanged.
+    // Builds sqlText for the report type, takes the type's definition of
+    // reportIndex from the catalogue and the syllabi's rhythm-name styles and
+    // translated numbers; "Unknown report type %1" (code 16) for a type it
+    // cannot build, the request unchanged.
     bool prepareReport(TTaskResult &result);
 
     // "NULL" without a date, else the date in ISO form between quotes.
@@ -56,6 +59,8 @@ public:
     QString dateToSql() const;
 
     int reportType = 0;
+    // Which of the type's definitions to run.
+    int reportIndex = 0;
     QDate dateFrom;
     QDate dateTo;
     bool testQuerySwitch = false;
@@ -91,17 +96,33 @@ public:
     bool courseAttemptSingle = false;
     int courseAttemptNum = 0;
     bool hideLessons = true;
+    // Result columns of 0/1 flags that the CSV export writes as words.
+    QStringList yesNoColumns;
     QString countryCode;
+    // The CSV export begins with a line for each report parameter.
+    bool csvIncludeParameters = false;
+    // Display formats of date and date-time columns, by column name.
+    QMap<QString, QString> columnFormats;
     QString firstNamePlaceholder;
     QString lastNamePlaceholder;
+    // Named texts that the report's headings show.
+    QMap<QString, QString> reportParameters;
     bool loginNamesOnly = false;
     QStringList durationTextColumns;
     // Key and sort columns that the grids do not show.
     QStringList hiddenColumns;
     QString selectColumns;
+    // Syllabus number to its rhythm-name style (RHYTHM_US).
+    QMap<int, int> syllabusRhythmNames;
     // Column name to the content context its texts are translated under.
     QMap<QString, int> translatedColumns;
+    // Courses and tests, and syllabi, whose texts are shown translated.
+    QList<int> translatedContentNums;
+    QList<int> translatedSyllabusNums;
     QString sqlText;
+    // The report definition in the report kit's XML form; empty when the
+    // catalogue has none for the type and index.
+    QString definitionXml;
 
 private:
     void prepareTestEntries();
