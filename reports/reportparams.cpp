@@ -9,6 +9,8 @@
 #include "data/settings/programsettings.h"
 #include "reports/reporttypelist.h"
 
+#include <QLocale>
+
 namespace {
 
 const QString reportAlias = QStringLiteral("v");
@@ -81,6 +83,7 @@ void TReportParams::reset()
     classNum = 0;
     topicNum = 0;
     syllabusNum = 0;
+    listSyllabusLevels = false;
     practiceQuerySwitch = false;
     latestActivityCount = 0;
     testNum = 0;
@@ -132,6 +135,16 @@ QString TReportParams::dateFromSql() const
 QString TReportParams::dateToSql() const
 {
     return sqlDate(dateTo);
+}
+
+QString TReportParams::dateRangeText() const
+{
+    if (!dateFrom.isValid())
+        return tr("All");
+    const QLocale locale;
+    return tr("%1 to %2").arg(locale.toString(dateFrom, QLocale::ShortFormat),
+                              dateTo.isValid() ? locale.toString(dateTo, QLocale::ShortFormat)
+                                               : QString());
 }
 
 bool TReportParams::prepareReport(TTaskResult &result)
@@ -213,6 +226,7 @@ void TReportParams::prepareCourseEntries()
 
 void TReportParams::prepareTestEntryResults()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_test_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
@@ -236,6 +250,7 @@ void TReportParams::prepareTestEntryResults()
 
 void TReportParams::prepareCourseEntryResults()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_course_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11 ) "),
@@ -261,6 +276,7 @@ void TReportParams::prepareCourseEntryResults()
 
 void TReportParams::preparePracticeTopic()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_TOPIC( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14 )"),
@@ -276,6 +292,7 @@ void TReportParams::preparePracticeTopic()
 
 void TReportParams::preparePracticeDetailed()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_DETAILED( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13 ) "),

@@ -57,6 +57,9 @@ public:
     // "NULL" without a date, else the date in ISO form between quotes.
     QString dateFromSql() const;
     QString dateToSql() const;
+    // "All" without a start date, else "%1 to %2" with the dates in the
+    // locale's short format.
+    QString dateRangeText() const;
 
     int reportType = 0;
     // Which of the type's definitions to run.
@@ -69,6 +72,9 @@ public:
     int classNum = 0;
     int topicNum = 0;
     int syllabusNum = 0;
+    // The syllabus report lists the syllabi's levels (type 21), not the
+    // syllabi (type 6).
+    bool listSyllabusLevels = false;
     // Practice reports: leave out the topics without results.
     bool practiceQuerySwitch = false;
     // How many rows the latest-activity report lists; 0 lists them all.
