@@ -13,6 +13,8 @@
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
 #include "support/personinput.h"
+#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "widgets/combobox.h"
 
@@ -46,6 +48,7 @@ private slots:
     void endlessPagesCannotPrint();
     void printsThePageRange();
     void pdfFailureIsShown();
+    void pictureOnScreen();
 };
 
 namespace {
@@ -321,6 +324,41 @@ void TestReportPreviewWindow::pdfFailureIsShown()
     clickAction(window, QStringLiteral("PDF"));
     QCOMPARE(proposed.value(1), QStringLiteral("/proc/report.pdf"));
     QCOMPARE(boxes.count(), 1);
+}
+
+// A two-page report at 100 %: every tool of the bar shows whole beside the
+// page; the print dialog opens over the window.
+void TestReportPreviewWindow::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    NCReportPreviewWindowKS window(nullptr);
+    window.setWindowTitle(QStringLiteral("Velmora Report Preview"));
+    window.resize(1000, 800);
+    window.setOutput(pagesOutput(2));
+    window.setZoom(100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolBar *bar = window.findChild<QToolBar *>();
+    for (QAction *tool : bar->actions()) {
+        QWidget *widget = bar->widgetForAction(tool);
+        if (!widget || tool->isSeparator())
+            continue;
+        QVERIFY2(widget->isVisible(), qPrintable(tool->iconText()));
+        QVERIFY2(bar->rect().contains(widget->geometry()), qPrintable(tool->iconText()));
+    }
+    QSpinBox *spin = part<QSpinBox>(&window, "spinPage");
+    QVERIFY(spin->width() >= spin->sizeHint().width());
+    QVERIFY(saveScreenshot(&window, QStringLiteral("reportpreviewwindow")));
+
+    bool saved = false;
+    onNextModal<TPrintDialog>([&saved](TPrintDialog *dialog) {
+        saved = saveScreenshot(dialog, QStringLiteral("reportpreviewprintdialog"));
+        dialog->reject();
+    });
+    clickAction(window, QStringLiteral("Print"));
+    QVERIFY(saved);
 }
 
 KORVEL_TEST_MAIN(TestReportPreviewWindow)
