@@ -260,7 +260,7 @@ QVariant NCReportLayout::fieldValue(const NCReportItem &item, int index, const R
         return m_evaluator->evaluate(item.text, result) ? QVariant(result) : QVariant();
     }
     case NCReportItem::PageNumberSource:
-        return item.formatText.arg(m_page).arg(m_pageCount);
+        return item.formatText.arg(QString::number(m_page), QString::number(m_pageCount));
     }
     return QVariant();
 }
