@@ -48,6 +48,7 @@ private slots:
     void endlessPagesCannotPrint();
     void printsThePageRange();
     void pdfFailureIsShown();
+    void csvFailureIsShown();
     void pictureOnScreen();
 };
 
@@ -324,6 +325,38 @@ void TestReportPreviewWindow::pdfFailureIsShown()
     clickAction(window, QStringLiteral("PDF"));
     QCOMPARE(proposed.value(1), QStringLiteral("/proc/report.pdf"));
     QCOMPARE(boxes.count(), 1);
+}
+
+// The writer's reason shows in a warning box and the window stays open;
+// without a report the action does nothing.
+void TestReportPreviewWindow::csvFailureIsShown()
+{
+    NCReportPreviewWindowKS window(nullptr);
+    window.setOutput(pagesOutput(1));
+    window.show();
+    TMessageBoxRecorder boxes;
+    clickAction(window, QStringLiteral("CSV"));
+    QCOMPARE(boxes.count(), 0);
+
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params.sqlText = QStringLiteral("select 1 from rdb$database");
+    TReportRun run(&params, nullptr);
+    window.setReport(&run);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("rows.csv"));
+    QString proposed;
+    onNextModal<QFileDialog>([&proposed, file](QFileDialog *dialog) {
+        proposed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    clickAction(window, QStringLiteral("CSV"));
+    QCOMPARE(proposed, QStringLiteral("report.csv"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Export to CSV File"));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Unable to execute csv query.  ")),
+             qPrintable(boxes.last().text));
+    QVERIFY(window.isVisible());
 }
 
 // A two-page report at 100 %: every tool of the bar shows whole beside the

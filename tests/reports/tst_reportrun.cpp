@@ -5,6 +5,7 @@
 #include "reports/kit/ncreportdefreader.h"
 #include "reports/kit/ncreportpreviewoutput.h"
 #include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/kit/ncreportsqldatasource.h"
 #include "reports/kit/ncreporttextdatasource.h"
 #include "reports/ncreportpreviewwindowks.h"
 #include "reports/ncreportsqldatasourceks.h"
@@ -42,6 +43,7 @@ private slots:
     void practiceReportsShowTheStudentsRows();
     void cancelEndsTheRunQuietly();
     void emptyDefinitionFails();
+    void seedDefinitionsRead();
 
 private:
     std::unique_ptr<TReportParams> practiceRequest(int type) const;
@@ -354,6 +356,23 @@ void TestReportRun::emptyDefinitionFails()
     QVERIFY(!runReport(&params, result, nullptr));
     QCOMPARE(result.message(), QStringLiteral("Report definition is empty."));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
+}
+
+// The layouts the seed holds read, each with its groups and a data source
+// that the run replaces.
+void TestReportRun::seedDefinitionsRead()
+{
+    for (const int type : {9, 10, 11, 17}) {
+        const TReportType *found = reportTypeList().find(type);
+        QVERIFY(found);
+        NCReportDef definition;
+        QString errorText;
+        QVERIFY2(NCReportDefReader::read(found->definitionXml(0), &definition, errorText),
+                 qPrintable(QString::number(type) + QLatin1Char(' ') + errorText));
+        QVERIFY(!definition.groups.isEmpty());
+        QVERIFY(qobject_cast<NCReportSQLDataSource *>(definition.dataSource(definition.detailDataSource)));
+        QVERIFY(definition.parameterNames.contains(QStringLiteral("dateRange")));
+    }
 }
 
 KORVEL_TEST_MAIN(TestReportRun)
