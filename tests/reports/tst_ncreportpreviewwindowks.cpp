@@ -12,6 +12,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
+#include "support/printtopdf.h"
 #include "support/personinput.h"
 #include "support/screenshot.h"
 #include "support/stylesheetinforce.h"
@@ -260,27 +261,12 @@ void TestReportPreviewWindow::printsThePageRange()
     NCReportPreviewOutput *output = pagesOutput(6);
     window.setOutput(output);
     window.show();
-    onNextModal<TPrintDialog>([file](TPrintDialog *dialog) {
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(file);
-        clickIndicator(part<QRadioButton>(dialog, "printRange"));
-        for (const auto &[name, page] : {std::make_pair("printRangeTo", 4), std::make_pair("printRangeFrom", 2)}) {
-            QSpinBox *spin = part<QSpinBox>(dialog, name);
-            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(spin, QString::number(page));
-        }
-        QTest::mouseClick(part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    });
+    answerNextPrintDialogToPdf(file, 2, 4);
     clickAction(window, QStringLiteral("Print"));
     QCOMPARE(pdfPageCount(file), 3);
     const QVector<PdfWord> words = pdfWords(file);
     for (int page = 1; page <= 3; ++page) {
-        QStringList printed;
-        for (const PdfWord &word : words) {
-            if (word.page == page)
-                printed.append(word.text);
-        }
+        QStringList printed = pdfPageWords(words, page);
         QStringList shown;
         for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
             shown += text.text.split(QLatin1Char(' '));

@@ -56,6 +56,16 @@ QVector<PdfWord> pdfWords(const QString &fileName, QString *errorText)
     return words;
 }
 
+QStringList pdfPageWords(const QVector<PdfWord> &words, int page)
+{
+    QStringList texts;
+    for (const PdfWord &word : words) {
+        if (word.page == page)
+            texts.append(word.text);
+    }
+    return texts;
+}
+
 int pdfPageCount(const QString &fileName)
 {
     const QString facts = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {fileName}, nullptr));

@@ -3,6 +3,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The words of a PDF file as pdftotext -bbox (poppler-utils) finds them,
@@ -16,6 +17,8 @@ struct PdfWord
 
 // Empty with errorText set when the tool fails or is missing.
 QVector<PdfWord> pdfWords(const QString &fileName, QString *errorText = nullptr);
+// The words of one page, in reading order.
+QStringList pdfPageWords(const QVector<PdfWord> &words, int page);
 // The page count pdfinfo gives; -1 when it fails.
 int pdfPageCount(const QString &fileName);
 

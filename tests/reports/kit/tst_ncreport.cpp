@@ -10,6 +10,7 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
+#include "support/printtopdf.h"
 #include "support/personinput.h"
 #include "support/testregistry.h"
 
@@ -379,29 +380,13 @@ void TestNCReport::printerPrintsThePageRange()
     PreviewRun run(reportXml(230, 230));
     run.report.runReport();
     QCOMPARE(run.output.pageCount(), 6);
-    onNextModal<TPrintDialog>([file](TPrintDialog *dialog) {
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(file);
-        clickIndicator(dialog->findChild<QRadioButton *>(QStringLiteral("printRange")));
-        for (const auto &[name, page] : {std::make_pair("printRangeTo", 4), std::make_pair("printRangeFrom", 2)}) {
-            QSpinBox *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
-            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(spin, QString::number(page));
-        }
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
-                              ->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    });
+    answerNextPrintDialogToPdf(file, 2, 4);
     QVERIFY2(run.report.runReportToPrinter(1, true, nullptr, QString()),
              qPrintable(run.report.lastErrorMsg()));
     QCOMPARE(pdfPageCount(file), 3);
     const QVector<PdfWord> words = pdfWords(file);
     for (int page = 1; page <= 3; ++page) {
-        QStringList printed;
-        for (const PdfWord &word : words) {
-            if (word.page == page)
-                printed.append(word.text);
-        }
+        QStringList printed = pdfPageWords(words, page);
         QStringList shown;
         for (const QString &text : textsOf(run.output, page))
             shown += text.split(QLatin1Char(' '));
