@@ -34,6 +34,14 @@ bool startsLikeFormula(const QString &text)
             || text.at(0) == QLatin1Char('-') || text.at(0) == QLatin1Char('@'));
 }
 
+// A text with an apostrophe before a formula sign, judged as the field is
+// written, so that no blank or line feed hides the sign.
+QString guardedText(const QString &text)
+{
+    const QString written = QString(text).replace(QLatin1Char('\n'), QStringLiteral("  ")).trimmed();
+    return startsLikeFormula(written) ? QLatin1Char('\'') + written : text;
+}
+
 void writeField(QTextStream &stream, const QString &text, bool first)
 {
     QString field = text;
@@ -62,9 +70,7 @@ QString valueText(const QVariant &value, CsvColumn kind)
     const QString text = value.toString();
     if (type != QMetaType::QString && type != QMetaType::QByteArray)
         return text;
-    // Judged as the field is written, so that no blank hides the sign.
-    const QString written = QString(text).replace(QLatin1Char('\n'), QStringLiteral("  ")).trimmed();
-    return startsLikeFormula(written) ? QLatin1Char('\'') + written : text;
+    return guardedText(text);
 }
 
 } // namespace
@@ -86,7 +92,7 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
         for (auto it = params->reportParameters.constBegin();
              it != params->reportParameters.constEnd(); ++it) {
             writeField(stream, it.key(), true);
-            writeField(stream, it.value(), false);
+            writeField(stream, guardedText(it.value()), false);
             stream << '\n';
         }
     }

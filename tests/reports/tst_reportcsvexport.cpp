@@ -68,7 +68,7 @@ void TestReportCsvExport::writesRowsAsTheReportReadsThem()
     const QString fileName = m_folder.filePath(QStringLiteral("rows.csv"));
     QCOMPARE(exportReportCsv(&params, fileName), QString());
     const QByteArray expected = byteOrderMark
-        + "\"className\",\"-Blue-\"\n"
+        + "\"className\",\"'-Blue-\"\n"
           "\"dateRange\",\"All\"\n"
           "\"NAME\",\"DETAILED_PERC\",\"DETAILED_score\",\"NOTE\",\"FLAG\",\"USE_GUITAR\","
           "\"WHEN_DONE\",\"CODE\"\n"
