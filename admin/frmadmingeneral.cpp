@@ -208,7 +208,7 @@ bool TfrmAdminGeneral::save(int level, int userNum, const QString &encodedPasswo
     settings->USER_AUTO_PASSWORD_ENC = encodedPassword;
     settings->USER_SINGLE_VOICE = ui->singleUserVoiceType->currentValue(TUser::Soprano);
     settings->USER_SINGLE_SHOW_CORRECT = ui->singleUserShowCorrect->isChecked();
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
     return !administrator
            || writeSettingsRow(*this, owner(), tr("We couldn't save security details."),
                                tr("We couldn't commit security details."));

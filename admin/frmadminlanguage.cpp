@@ -168,7 +168,7 @@ void TfrmAdminLanguage::closeEvent(QCloseEvent *event)
 bool TfrmAdminLanguage::saveOnClosing()
 {
     TProgramSettings *settings = TProgramSettings::instance();
-    if (!settings->settingsModified)
+    if (!settings->databaseSettingsChanged)
         return true;
     if (!saveSettingsRow(*this, owner(), tr("We couldn't save language/terminology details."),
                          tr("We couldn't commit language/terminology details.")))

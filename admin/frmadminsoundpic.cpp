@@ -540,7 +540,7 @@ void TfrmAdminSoundPic::on_stopMIDIuponInput_clicked()
         return;
     TProgramSettings *settings = TProgramSettings::instance();
     settings->MIDI_STOP_UPON_INPUT = m_stopMIDIuponInput->isChecked();
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
     TAudioSystem::instance()->midiHub.stopPlaybackOnInput = settings->MIDI_STOP_UPON_INPUT;
 }
 

@@ -62,7 +62,7 @@ bool TScoringSystemSettings::saveBeforeLeaving()
     }
     if (!changed)
         return true;
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
     return saveSettingsRow(*this, owner());
 }
 

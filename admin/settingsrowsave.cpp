@@ -57,7 +57,7 @@ bool writeSettingsRow(const IMessageRoutines &messages, QObject *owner, const QS
     if (!transaction.commit(result)) {
         // The write cleared the flag, but the row went back with the
         // rollback: a later save must write it again.
-        TProgramSettings::instance()->settingsModified = true;
+        TProgramSettings::instance()->databaseSettingsChanged = true;
         showRowFailure(messages, caption, commitFailure, result);
         return false;
     }

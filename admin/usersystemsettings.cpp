@@ -91,7 +91,7 @@ bool TUserSystemSettings::saveBeforeLeaving()
     changed |= userSettingsTake(settings->PWS_UPPERLOWER, ui->cbPasswordUpperLower->isChecked());
     if (!changed)
         return true;
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
     return saveSettingsRow(*this, owner());
 }
 

@@ -96,7 +96,7 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
         m_settingsWaveOptions->selectDevice(settings->wave_output_device);
     } else if (defaultOutput >= 0 && defaultOutput < m_waveSystem->outputDeviceNames.size()) {
         settings->wave_output_device = m_waveSystem->outputDeviceNames.at(defaultOutput);
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
         m_settingsWaveOptions->selectDevice(settings->wave_output_device);
     }
     settings->waveOutputDeviceInUse = settings->wave_output_device;
@@ -105,7 +105,7 @@ TSetupWizard::TSetupWizard(TAppSession *session, QWidget *parent)
     if (defaultInput >= 0 && defaultInput < m_waveSystem->inputDeviceNames.size()
         && settings->defaultMicInputDevice.isEmpty()) {
         settings->defaultMicInputDevice = m_waveSystem->inputDeviceNames.at(defaultInput);
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
     settings->mic_input_device = settings->defaultMicInputDevice;
 
@@ -301,13 +301,13 @@ void TSetupWizard::accept()
             return;
         }
         settings->SECURITY_LEVEL = setupWizardLoginRequired;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     } else if (!ranBefore && securityLevel != setupWizardLoginRequired) {
         settings->SECURITY_LEVEL = setupWizardLoginRequired;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 
-    if (settings->settingsModified && !saveSettingsRow())
+    if (settings->databaseSettingsChanged && !saveSettingsRow())
         return;
     QWizard::accept();
 }

@@ -56,6 +56,12 @@ set_source_files_properties("${PROJECT_SOURCE_DIR}/sound/midi/threadpriority.cpp
   INCLUDE_DIRECTORIES "${Qt5DBus_INCLUDE_DIRS}")
 target_link_libraries(korvel PRIVATE "$<TARGET_FILE:Qt5::DBus>")
 
+# The report kit's expressions run in the toolkit's script engine. Only the
+# evaluator's source sees its headers, for the reason given above.
+set_source_files_properties("${PROJECT_SOURCE_DIR}/reports/kit/ncreportevaluator.cpp" PROPERTIES
+  INCLUDE_DIRECTORIES "${Qt5Script_INCLUDE_DIRS}")
+target_link_libraries(korvel PRIVATE "$<TARGET_FILE:Qt5::Script>")
+
 # The built-in synthesizer renders the MIDI output; the tests drive it too.
 target_link_libraries(korvel PUBLIC FluidSynth::fluidsynth)
 

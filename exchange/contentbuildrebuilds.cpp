@@ -237,7 +237,8 @@ QStringList storeReportXml(const QSqlDatabase &database, const QString &folder,
         const QString fileName = rows.value(0).toString();
         const int number = rows.value(1).toInt();
         const int index = rows.value(2).toInt();
-        if (!run.acceptsFileName(fileName))
+        // A row that names no file keeps the definition written in it.
+        if (fileName.isEmpty() || !run.acceptsFileName(fileName))
             continue;
         const QString path = folder + fileName + QStringLiteral(".xml");
         if (!QFile::exists(path)) {

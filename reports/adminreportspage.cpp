@@ -17,8 +17,8 @@ TAdminReportsPage::TAdminReportsPage(QObject *owner, QWidget *parent)
     layout->addStretch();
 
     const TProgramSettings *settings = TProgramSettings::instance();
-    m_settingsPaperSize->setPaperName(settings->reportPaperName());
-    m_settingsPaperSize->setEndlessPage(settings->reportEndlessPage());
+    m_settingsPaperSize->setPaperName(settings->paperName());
+    m_settingsPaperSize->setEndlessPage(settings->isEndlessPage());
     m_settingsPaperSize->setOnlyLoginName(settings->REPORTS_ONLY_LOGIN_NAME);
     retranslate();
 }
@@ -36,7 +36,7 @@ void TAdminReportsPage::retranslate()
 
 bool TAdminReportsPage::saveBeforeLeaving()
 {
-    if (!TProgramSettings::instance()->settingsModified)
+    if (!TProgramSettings::instance()->databaseSettingsChanged)
         return true;
     return saveSettingsRow(*this, owner());
 }

@@ -1,29 +1,26 @@
 #ifndef REPORTS_NCREPORTSQLDATASOURCEKS_H
 #define REPORTS_NCREPORTSQLDATASOURCEKS_H
 
-#include <QObject>
-#include <QPointer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QString>
-#include <QVariant>
+#include "reports/kit/ncreportsqldatasource.h"
 
-#include <memory>
+#include <QList>
+#include <QMap>
+#include <QPointer>
 
 class TReportParams;
 
-// The SQL data source of the reports: runs the prepared SQL text of a
-// report request on a connection and gives the rows' values with the
-// database texts of the request's translated columns translated and the
-// duration markup of its duration columns worded in the row's rhythm-name
-// style (RHYTHM_US). The id names the source in its error texts.
+// The reports' SQL data source: runs the prepared SQL text of a report
+// request instead of the definition's and rewrites values as they are
+// read: database texts of the request's translated columns in the user's
+// language (names always, other texts for the courses, tests and syllabi
+// the request lists), duration markup worded in the rhythm-name style of
+// the row's syllabus, or of its RHYTHM_US column, or of the setting.
 //
 // The rows are read forward, a page at a time: on a cloud connection the
 // query asks the service for pageRows() rows when it opens and for the
 // next page when the reader passes the last row held, so the first rows
-// show long before a large report is read; the local engine's cursor hands
-// rows over as the engine reads them anyway.
-class NCReportSQLDataSourceKS : public QObject
+// show long before a large report is read.
+class NCReportSQLDataSourceKS : public NCReportSQLDataSource
 {
     Q_OBJECT
 
@@ -35,33 +32,43 @@ public:
     explicit NCReportSQLDataSourceKS(QObject *parent = nullptr);
     ~NCReportSQLDataSourceKS() override;
 
-    const QString &id() const { return m_id; }
-    void setId(const QString &id) { m_id = id; }
-    // Takes the request's SQL text and the connection by name, the default
-    // connection for an empty name.
-    void setReportParams(TReportParams *params, const QString &connectionName);
+    // A source with the kit source's parent and settings, bound to params.
+    static NCReportSQLDataSourceKS *cloneFrom(NCReportSQLDataSource *kitSource,
+                                              TReportParams *params);
+    // Runs the request's SQL text on the connection of that name, the main
+    // database for an empty name.
+    void setReportParams(QObject *params, const QString &connectionName);
 
     // Rows asked for at a time, at least 1; takes effect at the next open.
     void setPageRows(int rows) { m_pageRows = qMax(1, rows); }
     int pageRows() const { return m_pageRows; }
 
-    // False with errorText() set.
-    bool open();
-    // Null until opened and after closing.
-    QSqlQuery *query() const { return m_query.get(); }
-    // Why opening failed, else the query's last error; empty for none.
-    QString errorText() const;
-    QVariant value(int column) const;
-    void close();
+    bool open() override;
+    using NCReportSQLDataSource::value;
+    QVariant value(int column, bool *ok = nullptr, int role = -1) const override;
+
+protected:
+    std::unique_ptr<QSqlQuery> makeQuery(const QSqlDatabase &database) override;
 
 private:
-    QString m_id;
+    bool translates(int column, int context) const;
+    int numberAt(int column, bool *converted) const;
+    void followRhythmStyle() const;
+
     QPointer<TReportParams> m_params;
-    QString m_sql;
-    QSqlDatabase m_database;
-    std::unique_ptr<QSqlQuery> m_query;
-    QString m_openError;
+    QList<int> m_durationColumns;
+    QMap<int, int> m_translatedContexts;
+    int m_classNameColumn = -1;
+    int m_courseNumColumn = -1;
+    int m_entryTypeDescColumn = -1;
     int m_rhythmUsColumn = -1;
+    int m_syllabusNumColumn = -1;
+    int m_syllabusNameColumn = -1;
+    int m_topicNameColumn = -1;
+    int m_levelNameColumn = -1;
+    // Read and changed while rows are read: rows that say nothing of their
+    // style keep the style of the row before.
+    mutable int m_rhythmUs = 0;
     int m_pageRows = defaultPageRows;
 };
 

@@ -5,7 +5,11 @@
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
+#include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
+#include "reports/reporttypelist.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -64,6 +68,7 @@ TReportParams::TReportParams(const QSharedPointer<TSyllabusList> &syllabi,
 void TReportParams::reset()
 {
     reportType = 0;
+    reportIndex = 0;
     dateFrom = QDate();
     dateTo = QDate();
     testQuerySwitch = false;
@@ -78,6 +83,7 @@ void TReportParams::reset()
     classNum = 0;
     topicNum = 0;
     syllabusNum = 0;
+    listSyllabusLevels = false;
     practiceQuerySwitch = false;
     latestActivityCount = 0;
     testNum = 0;
@@ -109,8 +115,16 @@ void TReportParams::reset()
     durationTextColumns.clear();
     hiddenColumns.clear();
     selectColumns = QStringLiteral("*");
+    yesNoColumns.clear();
+    csvIncludeParameters = false;
+    columnFormats.clear();
+    reportParameters.clear();
+    syllabusRhythmNames.clear();
     translatedColumns.clear();
+    translatedContentNums.clear();
+    translatedSyllabusNums.clear();
     sqlText.clear();
+    definitionXml.clear();
 }
 
 QString TReportParams::dateFromSql() const
@@ -123,34 +137,56 @@ QString TReportParams::dateToSql() const
     return sqlDate(dateTo);
 }
 
+QString TReportParams::dateRangeText() const
+{
+    if (!dateFrom.isValid())
+        return tr("All");
+    const QLocale locale;
+    return tr("%1 to %2").arg(locale.toString(dateFrom, QLocale::ShortFormat),
+                              dateTo.isValid() ? locale.toString(dateTo, QLocale::ShortFormat)
+                                               : QString());
+}
+
 bool TReportParams::prepareReport(TTaskResult &result)
 {
     switch (reportType) {
     case TestEntriesReport:
         prepareTestEntries();
-        return true;
+        break;
     case TestEntryResultsReport:
         prepareTestEntryResults();
-        return true;
+        break;
     case CourseEntriesReport:
         prepareCourseEntries();
-        return true;
+        break;
     case CourseEntryResultsReport:
         prepareCourseEntryResults();
-        return true;
+        break;
     case PracticeTopicReport:
         preparePracticeTopic();
-        return true;
+        break;
     case PracticeDetailedReport:
         preparePracticeDetailed();
-        return true;
+        break;
     case LatestActivityReport:
         prepareActivitySummary();
-        return true;
+        break;
     default:
         return result.setError(tr("Unknown report type %1").arg(reportType),
                                TTaskResult::GeneralError, QString());
     }
+    // The latest activities are a grid of the Home page, never a report.
+    if (reportType != LatestActivityReport) {
+        const TReportType *type = reportTypeList().find(reportType);
+        definitionXml = type ? type->definitionXml(reportIndex) : QString();
+    }
+    if (m_syllabi) {
+        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
+            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
+        if (translatedSyllabusNums.isEmpty())
+            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
+    }
+    return true;
 }
 
 void TReportParams::prepareTestEntries()
@@ -190,6 +226,7 @@ void TReportParams::prepareCourseEntries()
 
 void TReportParams::prepareTestEntryResults()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_test_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
@@ -213,6 +250,7 @@ void TReportParams::prepareTestEntryResults()
 
 void TReportParams::prepareCourseEntryResults()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_course_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11 ) "),
@@ -238,6 +276,7 @@ void TReportParams::prepareCourseEntryResults()
 
 void TReportParams::preparePracticeTopic()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_TOPIC( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14 )"),
@@ -253,6 +292,7 @@ void TReportParams::preparePracticeTopic()
 
 void TReportParams::preparePracticeDetailed()
 {
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_DETAILED( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13 ) "),

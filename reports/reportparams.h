@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
@@ -47,15 +48,22 @@ public:
 
     // Every choice and output back to its default.
     void reset();
-    // Builds sqlText for the report type; "Unknown report type %1" (code 16)
-    // for a type it cannot build, the request unchanged.
+    // Builds sqlText for the report type, takes the type's definition of
+    // reportIndex from the catalogue and the syllabi's rhythm-name styles and
+    // translated numbers; "Unknown report type %1" (code 16) for a type it
+    // cannot build, the request unchanged.
     bool prepareReport(TTaskResult &result);
 
     // "NULL" without a date, else the date in ISO form between quotes.
     QString dateFromSql() const;
     QString dateToSql() const;
+    // "All" without a start date, else "%1 to %2" with the dates in the
+    // locale's short format.
+    QString dateRangeText() const;
 
     int reportType = 0;
+    // Which of the type's definitions to run.
+    int reportIndex = 0;
     QDate dateFrom;
     QDate dateTo;
     bool testQuerySwitch = false;
@@ -64,6 +72,9 @@ public:
     int classNum = 0;
     int topicNum = 0;
     int syllabusNum = 0;
+    // The syllabus report lists the syllabi's levels (type 21), not the
+    // syllabi (type 6).
+    bool listSyllabusLevels = false;
     // Practice reports: leave out the topics without results.
     bool practiceQuerySwitch = false;
     // How many rows the latest-activity report lists; 0 lists them all.
@@ -91,17 +102,33 @@ public:
     bool courseAttemptSingle = false;
     int courseAttemptNum = 0;
     bool hideLessons = true;
+    // Result columns of 0/1 flags that the CSV export writes as words.
+    QStringList yesNoColumns;
     QString countryCode;
+    // The CSV export begins with a line for each report parameter.
+    bool csvIncludeParameters = false;
+    // Display formats of date and date-time columns, by column name.
+    QMap<QString, QString> columnFormats;
     QString firstNamePlaceholder;
     QString lastNamePlaceholder;
+    // Named texts that the report's headings show.
+    QMap<QString, QString> reportParameters;
     bool loginNamesOnly = false;
     QStringList durationTextColumns;
     // Key and sort columns that the grids do not show.
     QStringList hiddenColumns;
     QString selectColumns;
+    // Syllabus number to its rhythm-name style (RHYTHM_US).
+    QMap<int, int> syllabusRhythmNames;
     // Column name to the content context its texts are translated under.
     QMap<QString, int> translatedColumns;
+    // Courses and tests, and syllabi, whose texts are shown translated.
+    QList<int> translatedContentNums;
+    QList<int> translatedSyllabusNums;
     QString sqlText;
+    // The report definition in the report kit's XML form; empty when the
+    // catalogue has none for the type and index.
+    QString definitionXml;
 
 private:
     void prepareTestEntries();

@@ -2,6 +2,7 @@
 
 #include "data/courses/reportrowsource.h"
 #include "reports/ncreportsqldatasourceks.h"
+#include "reports/reportparams.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

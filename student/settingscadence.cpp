@@ -99,5 +99,5 @@ void TSettingsCadence::storeValue()
     if (settings->LANG_CADENCE == names)
         return;
     settings->LANG_CADENCE = names;
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
 }

@@ -81,5 +81,5 @@ void TSettingsHarmony::storeValue()
     if (settings->LANG_CHOPRO == letters)
         return;
     settings->LANG_CHOPRO = letters;
-    settings->settingsModified = true;
+    settings->databaseSettingsChanged = true;
 }

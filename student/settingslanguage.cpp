@@ -84,7 +84,7 @@ void TSettingsLanguage::on_comboLanguage_currentIndexChanged(int index)
     const QString oldCode = settings->LANG_CURRENT;
     settings->LANG_CURRENT = code;
     if (Ti18nSystem::instance()->setLanguage(code, true, settings->appName())) {
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
         return;
     }
     IMessageRoutines::showError(parentWidget(), tr("Language"),

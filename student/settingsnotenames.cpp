@@ -126,12 +126,12 @@ void TSettingsNoteNames::storeValue()
     const int naming = value();
     if (settings->LANG_RHYTHM != naming) {
         settings->LANG_RHYTHM = naming;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
     const bool german = germanNotationChecked();
     if (settings->LANG_GERMAN_NOTATION != german) {
         settings->LANG_GERMAN_NOTATION = german;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 }
 

@@ -115,6 +115,6 @@ void TSettingsPaperSize::scrapeSettings()
     settings->setReportEndlessPage(m_endlessPage->isChecked());
     if (settings->REPORTS_ONLY_LOGIN_NAME != m_onlyLoginName->isChecked()) {
         settings->REPORTS_ONLY_LOGIN_NAME = m_onlyLoginName->isChecked();
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 }

@@ -80,6 +80,6 @@ void TSettingsPictures::storeResultPicture(int value)
     TProgramSettings *settings = TProgramSettings::instance();
     if (settings->RESULTPICTURE != value) {
         settings->RESULTPICTURE = value;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 }

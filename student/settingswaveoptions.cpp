@@ -211,7 +211,7 @@ void TSettingsWaveOptions::on_comboWaveOut_currentIndexChanged(const QString &na
     TProgramSettings *settings = TProgramSettings::instance();
     if (settings->wave_output_device != name) {
         settings->wave_output_device = name;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
     settings->waveOutputDeviceInUse = name;
     setSliderQuietly(TAudioSystem::instance()->waveOutputVolume());
@@ -225,7 +225,7 @@ void TSettingsWaveOptions::on_cloudCanChangeSounds_clicked()
     const bool checked = m_cloudCanChangeSounds->isChecked();
     if (settings->CLOUD_CAN_CHANGE_SOUNDS != checked) {
         settings->CLOUD_CAN_CHANGE_SOUNDS = checked;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 }
 
@@ -237,7 +237,7 @@ void TSettingsWaveOptions::on_autoSwitch_clicked()
     const bool checked = m_autoSwitch->isChecked();
     if (settings->wave_auto_switch != checked) {
         settings->wave_auto_switch = checked;
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
     }
 }
 

@@ -625,7 +625,7 @@ bool TAdminUsersPage::offerFullSecurity()
     if (!transaction.commit(result)) {
         settings->SECURITY_LEVEL = storedLevel;
         // The row went back with the rollback: a later save writes it again.
-        settings->settingsModified = true;
+        settings->databaseSettingsChanged = true;
         showError(tr("We couldn't commit security level."), result);
         return false;
     }

@@ -303,7 +303,7 @@ void TProgramSettings::setSoundFlag(int index, bool value)
         return;
     if (flags.testBit(index) != value) {
         flags.setBit(index, value);
-        settingsModified = true;
+        databaseSettingsChanged = true;
     }
     if (index == SoundExtractAdjustStartZero)
         wave_extract_adjust_start_zero = value;

@@ -153,8 +153,8 @@ public:
     bool drillInformationPasswordMatches(const QString &entered) const;
 
     void setReportPaper(const QString &paper);
-    QString reportPaperName() const;
-    bool reportEndlessPage() const;
+    QString paperName() const;
+    bool isEndlessPage() const;
     void setReportEndlessPage(bool endless);
     // The toolkit's page size number: 0 for A4, 2 for Letter.
     int reportPageSize() const;
@@ -211,7 +211,7 @@ public:
     void applyProxy() const;
 
     // Run-time values
-    bool settingsModified = false;
+    bool databaseSettingsChanged = false;
     bool serverLogin = false;
     int localDatabaseVersion = 0;
     int localContentVersion = 0;

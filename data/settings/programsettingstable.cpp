@@ -103,7 +103,7 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
         return false;
     if (query.next())
         readDatabaseRow(query);
-    settingsModified = false;
+    databaseSettingsChanged = false;
 
     // A password scrambled by earlier versions becomes a hash at once.
     if (!ADMIN_PASSWORD_ENC.isEmpty() && !TUserPassword::isHash(ADMIN_PASSWORD_ENC))
@@ -111,26 +111,26 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
 
     if (LANG_CURRENT.isEmpty()) {
         LANG_CURRENT = QStringLiteral("en_US");
-        settingsModified = true;
+        databaseSettingsChanged = true;
     }
     const QStringList &allowed = currentCloudProgram.allowedLanguages;
     if (currentCloudProgram.hasAllowedLanguages()
         && !allowed.contains(LANG_CURRENT, Qt::CaseInsensitive)) {
         LANG_CURRENT = allowed.first();
-        settingsModified = true;
+        databaseSettingsChanged = true;
     }
     if (REPORT_PAPER.isEmpty()) {
         setReportPaper(usesUsConventions() ? QStringLiteral("Letter") : QStringLiteral("A4"));
-        settingsModified = true;
+        databaseSettingsChanged = true;
     }
     if (LANG_RHYTHM == -1) {
         const bool us = usesUsConventions();
         LANG_RHYTHM = us ? 1 : 0;
         LANG_CADENCE = us ? 2 : 0;
-        settingsModified = true;
+        databaseSettingsChanged = true;
     }
 
-    return settingsModified ? writeDatabaseSettings(result, database) : true;
+    return databaseSettingsChanged ? writeDatabaseSettings(result, database) : true;
 }
 
 void TProgramSettings::readDatabaseRow(const TSqlQuery &query)
@@ -178,7 +178,7 @@ bool TProgramSettings::writeDatabaseSettings(TTaskResult &result, const QSqlData
     }
     if (!query.exec(result))
         return false;
-    settingsModified = false;
+    databaseSettingsChanged = false;
     return true;
 }
 
@@ -220,7 +220,7 @@ bool TProgramSettings::setAdminPassword(const QString &password)
     if (!password.isEmpty() && stored.isEmpty())
         return false;
     ADMIN_PASSWORD_ENC = stored;
-    settingsModified = true;
+    databaseSettingsChanged = true;
     return true;
 }
 
@@ -236,36 +236,36 @@ bool TProgramSettings::drillInformationPasswordMatches(const QString &entered) c
 
 void TProgramSettings::setReportPaper(const QString &paper)
 {
-    if (reportPaperName() == paper)
+    if (paperName() == paper)
         return;
-    REPORT_PAPER = reportEndlessPage() ? paper + endlessPageMarker : paper;
-    settingsModified = true;
+    REPORT_PAPER = isEndlessPage() ? paper + endlessPageMarker : paper;
+    databaseSettingsChanged = true;
 }
 
-QString TProgramSettings::reportPaperName() const
+QString TProgramSettings::paperName() const
 {
     return QString(REPORT_PAPER).remove(endlessPageMarker);
 }
 
-bool TProgramSettings::reportEndlessPage() const
+bool TProgramSettings::isEndlessPage() const
 {
     return REPORT_PAPER.contains(endlessPageMarker);
 }
 
 void TProgramSettings::setReportEndlessPage(bool endless)
 {
-    if (endless == reportEndlessPage())
+    if (endless == isEndlessPage())
         return;
     if (endless)
         REPORT_PAPER.append(endlessPageMarker);
     else
         REPORT_PAPER.remove(endlessPageMarker);
-    settingsModified = true;
+    databaseSettingsChanged = true;
 }
 
 int TProgramSettings::reportPageSize() const
 {
-    return reportPaperName() == QLatin1String("A4") ? 0 : 2;
+    return paperName() == QLatin1String("A4") ? 0 : 2;
 }
 
 bool TProgramSettings::isGermanLanguageCode(const QString &code)

@@ -445,7 +445,7 @@ QString TSyllabusList::syllabusUsingTopic(int topicNum) const
     return QString();
 }
 
-void TSyllabusList::rhythmUsBySyllabus(QMap<int, int> &out) const
+void TSyllabusList::rhythmNamesBySyllabus(QMap<int, int> &out) const
 {
     out.clear();
     for (const TSyllabus *syllabus : *this)

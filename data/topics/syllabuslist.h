@@ -63,7 +63,7 @@ public:
     // The shown name of a syllabus with a level of the topic; empty when
     // none uses it.
     QString syllabusUsingTopic(int topicNum) const;
-    void rhythmUsBySyllabus(QMap<int, int> &out) const;
+    void rhythmNamesBySyllabus(QMap<int, int> &out) const;
     void translatedSyllabusNumbers(QList<int> &out) const;
 
     // Rewrites the terminology of the syllabi that follow the settings, in

@@ -150,7 +150,7 @@ void TestFrmAdminLanguage::init()
     settings->LANG_CHOPRO = false;
     settings->LANG_CADENCE = TSettingsCadence::UkNames;
     QVERIFY(settings->writeDatabaseSettings(result, m_seed->main().database()));
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
     QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
                                                  settings->appName()));
 }
@@ -236,7 +236,7 @@ void TestFrmAdminLanguage::openingWritesNothing()
     QCOMPARE(settings->LANG_CURRENT, before.LANG_CURRENT);
     QCOMPARE(settings->LANG_RHYTHM, before.LANG_RHYTHM);
     QCOMPARE(settings->LANG_GERMAN_NOTATION, before.LANG_GERMAN_NOTATION);
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
     QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QString("en_US"));
 
     QVERIFY(form->close());
@@ -270,7 +270,7 @@ void TestFrmAdminLanguage::germanTicksHAndIsStored()
     QVERIFY(form->close());
     QCOMPARE(boxes.texts(), QStringList{terminologyQuestion});
     QCOMPARE(stored(), QString("de_DE 1 1 0 0"));
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestFrmAdminLanguage::closingStoresTheTerms_data()
@@ -300,7 +300,7 @@ void TestFrmAdminLanguage::closingStoresTheTerms()
     QSignalSpy options(&m_seed->session(), &TAppSession::languageOptionsChanged);
     for (const QString &name : clicks)
         clickButton(form->findChild<QAbstractButton *>(name));
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
     QVERIFY(m_seed->main().exec(untouchedRow).isEmpty());
     const QString syllabusBefore = m_seed->value(syllabusTerms).toString();
 
@@ -398,7 +398,7 @@ void TestFrmAdminLanguage::failedWriteKeepsTheFormOpen()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("We couldn't save language/terminology details."));
     QCOMPARE(TProgramSettings::instance()->LANG_CADENCE, 1);
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestFrmAdminLanguage::textsFollowALanguageChange()
@@ -421,7 +421,7 @@ void TestFrmAdminLanguage::textsFollowALanguageChange()
     // The list is filled again and shows the current language.
     QCOMPARE(form->settingsLanguage()->comboLanguage()->count(), languages);
     QCOMPARE(form->settingsLanguage()->currentLanguage(), QString("en_US"));
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestFrmAdminLanguage::pictureOnScreen()

@@ -239,7 +239,7 @@ void TestFrmAdminSoundPic::init()
     settings->MIDI_STOP_UPON_INPUT = false;
     TTaskResult result;
     QVERIFY(settings->writeDatabaseSettings(result, m_seed->main().database()));
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     TTaskResult loaded;
     QVERIFY2(TTimeSigData::load(loaded, m_seed->main().database()),
              qPrintable(loaded.fullText()));
@@ -283,7 +283,7 @@ void TestFrmAdminSoundPic::openingFillsTheTabsWithoutWriting()
     settings->midi_emph_cho = -6;
     settings->midi_emph_mel = 18;
     settings->setSoundFlag(TProgramSettings::SoundClosing, true);
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     std::unique_ptr<TfrmAdminSoundPic> form = openForm();
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral(" "));
@@ -311,7 +311,7 @@ void TestFrmAdminSoundPic::openingFillsTheTabsWithoutWriting()
     for (const QSlider *slider : {form->rhythmSlider(), form->metronomeSlider(),
                                   form->melodySlider()})
         QCOMPARE(slider->maximum(), 44);
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
     QCOMPARE(storedColumn(*m_seed, "MIDI_STOP_UPON_INPUT"), QStringLiteral("0"));
 }
 

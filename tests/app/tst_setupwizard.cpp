@@ -95,7 +95,7 @@ void TestSetupWizard::init()
     TTaskResult readResult;
     QVERIFY2(settings->readDatabaseSettings(readResult, m_seed->database()),
              qPrintable(readResult.fullText()));
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     // Each case starts before the first run: no settings file yet.
     QFile::remove(settings->userIniFilePath());
 }

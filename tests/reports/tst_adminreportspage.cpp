@@ -53,7 +53,7 @@ void TestAdminReportsPage::filledFromTheSettings()
     QVERIFY(paper->endlessPageBox()->isChecked());
     QVERIFY(page.loginNamesOnly());
     // Filling wrote nothing back.
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
     QVERIFY(page.saveBeforeLeaving());
 }
 
@@ -70,10 +70,10 @@ void TestAdminReportsPage::changesReachTheSettingsRowOnLeaving()
     click(page.settingsPaperSize()->a4Button());
     click(page.settingsPaperSize()->onlyLoginNameBox()->checkBox());
     QVERIFY(page.loginNamesOnly());
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 
     QVERIFY(page.saveBeforeLeaving());
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
     QCOMPARE(seeded.value(QStringLiteral("select REPORT_PAPER from G_SETTINGS where APP_NUM = 1"))
                  .toString(),
              QStringLiteral("A4"));
@@ -92,7 +92,7 @@ void TestAdminReportsPage::failedSaveKeepsTheUserOnThePage()
     click(page.settingsPaperSize()->endlessPageBox());
     QVERIFY(!page.saveBeforeLeaving());
     QCOMPARE(boxes.count(), 1);
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 KORVEL_TEST_MAIN(TestAdminReportsPage)

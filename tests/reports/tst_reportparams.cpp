@@ -3,6 +3,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
+#include "reports/reporttypelist.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void quotedTextsKeepTheirQuotes();
     void unknownTypeKeepsTheRequest();
     void resetRestoresTheDefaults();
+    void definitionFromTheCatalogue();
     void percentageFilter_data();
     void percentageFilter();
 };
@@ -287,6 +289,51 @@ void TestReportParams::resetRestoresTheDefaults()
     QCOMPARE(request.percentageCutoff, 0);
     QVERIFY(request.percentageWarning.isEmpty());
     TProgramSettings::instance()->setApplication(1);
+}
+
+// The definition of the request's index whose XML is not empty; none for
+// an index the type lacks, which still prepares. Numbers the caller gave
+// are kept, and a reset empties every output.
+void TestReportParams::definitionFromTheCatalogue()
+{
+    auto *type = new TReportType;
+    type->number = TReportParams::CourseEntryResultsReport;
+    type->definitions = {TReportXml{17, 0, QStringLiteral("en_US"), QString()},
+                         TReportXml{17, 0, QStringLiteral("en_US"), QStringLiteral("<report/>")},
+                         TReportXml{17, 1, QStringLiteral("en_US"), QStringLiteral("<other/>")}};
+    reportTypeList().append(type);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    TTaskResult result;
+    for (const auto &[index, xml] : {std::make_pair(0, QStringLiteral("<report/>")),
+                                     std::make_pair(1, QStringLiteral("<other/>")),
+                                     std::make_pair(2, QString())}) {
+        request.reset();
+        request.reportType = TReportParams::CourseEntryResultsReport;
+        request.reportIndex = index;
+        request.translatedSyllabusNums = {42};
+        QVERIFY(request.prepareReport(result));
+        QCOMPARE(request.definitionXml, xml);
+        QCOMPARE(request.translatedSyllabusNums, QList<int>{42});
+        QVERIFY(!request.sqlText.isEmpty());
+    }
+    request.reportParameters.insert(QStringLiteral("dateRange"), QStringLiteral("All"));
+    request.columnFormats.insert(QStringLiteral("WHEN"), QStringLiteral("yyyy"));
+    request.yesNoColumns.append(QStringLiteral("USE_MIDI"));
+    request.csvIncludeParameters = true;
+    request.syllabusRhythmNames.insert(3, 1);
+    request.translatedContentNums.append(5);
+    request.reportIndex = 1;
+    request.reset();
+    QVERIFY(request.definitionXml.isEmpty());
+    QVERIFY(request.reportParameters.isEmpty());
+    QVERIFY(request.columnFormats.isEmpty());
+    QVERIFY(request.yesNoColumns.isEmpty());
+    QVERIFY(!request.csvIncludeParameters);
+    QVERIFY(request.syllabusRhythmNames.isEmpty());
+    QVERIFY(request.translatedContentNums.isEmpty());
+    QVERIFY(request.translatedSyllabusNums.isEmpty());
+    QCOMPARE(request.reportIndex, 0);
+    reportTypeList().clear();
 }
 
 void TestReportParams::percentageFilter_data()

@@ -92,7 +92,7 @@ void TestSettingsLanguage::fillingAndSelectingSwitchNothing()
     QCOMPARE(page.currentLanguage(), selected);
     QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("en_US"));
     QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("en_US"));
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
     // The German flag is told even while filling.
     QCOMPARE(!german.isEmpty() && german.last().at(0).toBool(), selected == "de_DE");
 }
@@ -106,7 +106,7 @@ void TestSettingsLanguage::choosingGermanSwitchesAndTicksH()
     choose(page, QStringLiteral("de_DE"));
     QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("de_DE"));
     QCOMPARE(Ti18nSystem::instance()->currentLanguage(), QStringLiteral("de_DE"));
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
     QCOMPARE(german.count(), 1);
     QCOMPARE(german.last().at(0).toBool(), true);
     choose(page, QStringLiteral("fr_FR"));
@@ -129,7 +129,7 @@ void TestSettingsLanguage::aLanguageWithoutTranslationIsRefused()
                                                "The language will not change."));
     QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("fr_FR"));
     QCOMPARE(page->currentLanguage(), QStringLiteral("fr_FR"));
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 KORVEL_TEST_MAIN(TestSettingsLanguage)

@@ -94,7 +94,7 @@ void TestSettingsMIDIIn::fillingWritesAndSignalsOnlyTheEnableState()
     QVERIFY(page.deviceList()->isEnabled());
     QVERIFY(chosen.isEmpty());
     QCOMPARE(settings->midi_input_device, QStringLiteral("Drum Pads"));
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
 }
 
 void TestSettingsMIDIIn::storedDeviceIsFoundIgnoringCase_data()

@@ -40,7 +40,7 @@ void TestSettingsNoteNames::init()
     settings->LANG_RHYTHM = TSettingsNoteNames::ukNames;
     settings->LANG_GERMAN_NOTATION = false;
     settings->LANG_CHOPRO = false;
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
 }
 
 void TestSettingsNoteNames::clicksStoreTheNaming_data()
@@ -63,7 +63,7 @@ void TestSettingsNoteNames::clicksStoreTheNaming()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTest::mouseClick(clickUs ? page.usButton() : page.ukButton(), Qt::LeftButton);
     QCOMPARE(TProgramSettings::instance()->LANG_RHYTHM, stored);
-    QCOMPARE(TProgramSettings::instance()->settingsModified, modified);
+    QCOMPARE(TProgramSettings::instance()->databaseSettingsChanged, modified);
 }
 
 void TestSettingsNoteNames::germanLanguageLocksUsNames()
@@ -78,7 +78,7 @@ void TestSettingsNoteNames::germanLanguageLocksUsNames()
     QVERIFY(page.ukButton()->isHidden());
     QCOMPARE(page.value(), TSettingsNoteNames::usNames);
     // Checking in code writes nothing.
-    QCOMPARE(TProgramSettings::instance()->settingsModified, false);
+    QCOMPARE(TProgramSettings::instance()->databaseSettingsChanged, false);
 }
 
 void TestSettingsNoteNames::germanNotationFromTheLanguageIsStored()
@@ -89,7 +89,7 @@ void TestSettingsNoteNames::germanNotationFromTheLanguageIsStored()
     QVERIFY(page.germanNotationChecked());
     QCOMPARE(TProgramSettings::instance()->LANG_GERMAN_NOTATION, true);
     QCOMPARE(TProgramSettings::instance()->LANG_RHYTHM, TSettingsNoteNames::usNames);
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestSettingsNoteNames::harmonyClickStoresOnlyAChange()
@@ -99,10 +99,10 @@ void TestSettingsNoteNames::harmonyClickStoresOnlyAChange()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTest::mouseClick(page.figuredButton(), Qt::LeftButton);
-    QCOMPARE(TProgramSettings::instance()->settingsModified, false);
+    QCOMPARE(TProgramSettings::instance()->databaseSettingsChanged, false);
     QTest::mouseClick(page.lettersButton(), Qt::LeftButton);
     QCOMPARE(TProgramSettings::instance()->LANG_CHOPRO, true);
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestSettingsNoteNames::loadingWritesNothing_data()
@@ -134,7 +134,7 @@ void TestSettingsNoteNames::loadingWritesNothing()
     QCOMPARE(page.germanNotationChecked(), germanNotation);
     QCOMPARE(settings->LANG_RHYTHM, naming);
     QCOMPARE(settings->LANG_GERMAN_NOTATION, germanNotation);
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
 }
 
 void TestSettingsNoteNames::cadenceShowsAndStores_data()
@@ -162,7 +162,7 @@ void TestSettingsNoteNames::cadenceShowsAndStores()
     }
     QCOMPARE(checked, checkedName);
     QCOMPARE(page.value(), read);
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 
     // A click on the shown choice changes nothing; another is stored.
     TProgramSettings::instance()->LANG_CADENCE = read;
@@ -171,13 +171,13 @@ void TestSettingsNoteNames::cadenceShowsAndStores()
     QRadioButton *same = checkedName.isEmpty() ? page.ukButton()
                                                : page.findChild<QRadioButton *>(checkedName);
     QTest::mouseClick(same, Qt::LeftButton);
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
     QRadioButton *other = read == TSettingsCadence::UsAuthentic ? page.ukButton()
                                                                 : page.usAuthenticButton();
     QTest::mouseClick(other, Qt::LeftButton);
     QCOMPARE(TProgramSettings::instance()->LANG_CADENCE, page.value());
     QVERIFY(TProgramSettings::instance()->LANG_CADENCE != read);
-    QVERIFY(TProgramSettings::instance()->settingsModified);
+    QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestSettingsNoteNames::uncheckedPagesReadTheirDefaults()
@@ -197,7 +197,7 @@ void TestSettingsNoteNames::scaleDegreesStoreNothing()
     QTest::mouseClick(page.numberButton(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, page.numberButton()->height() / 2));
     QCOMPARE(page.value(), int(TSettingsScaleDegrees::Numbers));
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 KORVEL_TEST_MAIN(TestSettingsNoteNames)

@@ -35,8 +35,8 @@ void TestSettingsPaperSize::init()
 void TestSettingsPaperSize::fill(TSettingsPaperSize &page)
 {
     const TProgramSettings *settings = TProgramSettings::instance();
-    page.setEndlessPage(settings->reportEndlessPage());
-    page.setPaperName(settings->reportPaperName());
+    page.setEndlessPage(settings->isEndlessPage());
+    page.setPaperName(settings->paperName());
     page.setOnlyLoginName(settings->REPORTS_ONLY_LOGIN_NAME);
 }
 
@@ -65,7 +65,7 @@ void TestSettingsPaperSize::loadingShowsTheStoredPaper()
     TProgramSettings *settings = TProgramSettings::instance();
     settings->REPORT_PAPER = stored;
     settings->REPORTS_ONLY_LOGIN_NAME = true;
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     TSettingsPaperSize page;
     fill(page);
     QCOMPARE(page.a4Button()->isChecked(), a4);
@@ -73,7 +73,7 @@ void TestSettingsPaperSize::loadingShowsTheStoredPaper()
     QCOMPARE(page.endlessPageBox()->isChecked(), endless);
     QVERIFY(page.isOnlyLoginName());
     QCOMPARE(settings->REPORT_PAPER, stored);
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
 }
 
 void TestSettingsPaperSize::clicksStoreThePaper_data()
@@ -97,21 +97,21 @@ void TestSettingsPaperSize::clicksStoreThePaper()
     QFETCH(bool, modified);
     TProgramSettings *settings = TProgramSettings::instance();
     settings->REPORT_PAPER = stored;
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     TSettingsPaperSize page;
     fill(page);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     click(page.findChild<QAbstractButton *>(clicked));
     QCOMPARE(settings->REPORT_PAPER, storedAfter);
-    QCOMPARE(settings->settingsModified, modified);
+    QCOMPARE(settings->databaseSettingsChanged, modified);
 }
 
 void TestSettingsPaperSize::onlyLoginNameIsStored()
 {
     TProgramSettings *settings = TProgramSettings::instance();
     settings->REPORT_PAPER = QStringLiteral("A4");
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     TSettingsPaperSize page;
     fill(page);
     page.show();
@@ -119,7 +119,7 @@ void TestSettingsPaperSize::onlyLoginNameIsStored()
     click(page.onlyLoginNameBox()->checkBox());
     QVERIFY(settings->REPORTS_ONLY_LOGIN_NAME);
     QVERIFY(page.isOnlyLoginName());
-    QVERIFY(settings->settingsModified);
+    QVERIFY(settings->databaseSettingsChanged);
     QCOMPARE(settings->REPORT_PAPER, QStringLiteral("A4"));
 }
 

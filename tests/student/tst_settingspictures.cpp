@@ -46,20 +46,20 @@ void TestSettingsPictures::clickStoresTheChoice()
     QFETCH(bool, modified);
     TProgramSettings *settings = TProgramSettings::instance();
     settings->RESULTPICTURE = stored;
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
     TSettingsPictures page;
     page.loadSettings();
     QCOMPARE(page.allButton()->isChecked(), showsAll);
     QCOMPARE(page.tickCrossButton()->isChecked(), !showsAll);
     QCOMPARE(settings->RESULTPICTURE, stored);
-    QVERIFY(!settings->settingsModified);
+    QVERIFY(!settings->databaseSettingsChanged);
 
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto *button = page.findChild<QRadioButton *>(clicked);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
     QCOMPARE(settings->RESULTPICTURE, storedAfter);
-    QCOMPARE(settings->settingsModified, modified);
+    QCOMPARE(settings->databaseSettingsChanged, modified);
 }
 
 KORVEL_TEST_MAIN(TestSettingsPictures)

@@ -185,7 +185,7 @@ void TestSettingsTappingDelay::midiTappingOptionIsStored()
     QCheckBox *box = page.useMIDITappingBox();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     QVERIFY(TProgramSettings::instance()->midi_output_for_tapping);
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestSettingsTappingDelay::metronomeStartsAndStops()

@@ -29,20 +29,20 @@ void TestSettingsWaveOptions::init()
     TProgramSettings *settings = TProgramSettings::instance();
     for (int flag = 0; flag < 4; ++flag)
         settings->setSoundFlag(flag, flag != TProgramSettings::SoundClosing);
-    settings->settingsModified = false;
+    settings->databaseSettingsChanged = false;
 }
 
 void TestSettingsWaveOptions::loadingChangesNoSetting()
 {
     TProgramSettings::instance()->setSoundFlag(TProgramSettings::SoundCorrect, false);
-    TProgramSettings::instance()->settingsModified = false;
+    TProgramSettings::instance()->databaseSettingsChanged = false;
     TSettingsWaveOptions page;
     page.loadSettings();
     QVERIFY(page.soundBox(TProgramSettings::SoundStartup)->isChecked());
     QVERIFY(!page.soundBox(TProgramSettings::SoundClosing)->isChecked());
     QVERIFY(!page.soundBox(TProgramSettings::SoundCorrect)->isChecked());
     QVERIFY(page.soundBox(TProgramSettings::SoundIncorrect)->isChecked());
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
     page.setSoundEffectsVisible(false);
     QVERIFY(page.soundsGroup()->isHidden());
 }
@@ -71,7 +71,7 @@ void TestSettingsWaveOptions::aSoundBoxWritesOnlyItsFlag()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(settings->soundFlag(i), i == flag ? !before.at(i) : before.at(i));
-    QVERIFY(settings->settingsModified);
+    QVERIFY(settings->databaseSettingsChanged);
 }
 
 void TestSettingsWaveOptions::devicesMatchWithoutCase()
@@ -82,7 +82,7 @@ void TestSettingsWaveOptions::devicesMatchWithoutCase()
     QCOMPARE(TProgramSettings::instance()->waveOutputDeviceInUse, QStringLiteral("USB Headset"));
     // Selecting by the owner does not touch the stored choice.
     QVERIFY(TProgramSettings::instance()->wave_output_device.isEmpty());
-    QVERIFY(!TProgramSettings::instance()->settingsModified);
+    QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 
 void TestSettingsWaveOptions::renamingAnUnknownDeviceChangesNothing()

@@ -225,10 +225,10 @@ void TestProgramSettings::soundFlagSets()
 
     // Setting the value an entry has changes nothing.
     settings.setSoundFlag(S::SoundClosing, false);
-    QVERIFY(!settings.settingsModified);
+    QVERIFY(!settings.databaseSettingsChanged);
 
     settings.setSoundFlag(S::SoundClosing, true);
-    QVERIFY(settings.settingsModified);
+    QVERIFY(settings.databaseSettingsChanged);
     QCOMPARE(settings.userSoundFlags.testBit(S::SoundClosing), changesUserSet);
     QCOMPARE(settings.soundFlags.testBit(S::SoundClosing), !changesUserSet);
     QCOMPARE(settings.soundFlag(S::SoundClosing), changesUserSet == readsUserSet);

@@ -127,7 +127,7 @@ void TestSettingsTable::missingRowIsCreated()
     settings.LANG_CURRENT.clear();
     TTaskResult result;
     QVERIFY2(settings.readDatabaseSettings(result, m_db), qPrintable(result.fullText()));
-    QVERIFY(!settings.settingsModified);
+    QVERIFY(!settings.databaseSettingsChanged);
     QCOMPARE(settings.REPORT_PAPER, QStringLiteral("Letter"));
     QCOMPARE(settings.LANG_RHYTHM, 1);
     QCOMPARE(settings.LANG_CADENCE, 2);
@@ -140,7 +140,7 @@ void TestSettingsTable::missingRowIsCreated()
     TProgramSettings again = settingsFor(1);
     QVERIFY(again.readDatabaseSettings(result, m_db));
     QCOMPARE(again.SCORE_DISPLAY, 1);
-    QVERIFY(!again.settingsModified);
+    QVERIFY(!again.databaseSettingsChanged);
 }
 
 void TestSettingsTable::rowRoundTrip()
@@ -183,16 +183,16 @@ void TestSettingsTable::rowRoundTrip()
     settings.SCORE_DISPLAY = 0;
     settings.SCORE_RETRY_WRONG = true;
     settings.SCORE_CONTENT_PER_NOTE = false;
-    settings.settingsModified = true;
+    settings.databaseSettingsChanged = true;
 
     TTaskResult result;
     QVERIFY2(settings.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
-    QVERIFY(!settings.settingsModified);
+    QVERIFY(!settings.databaseSettingsChanged);
 
     TProgramSettings read = settingsFor(2);
     QVERIFY2(read.readDatabaseSettings(result, m_db), qPrintable(result.fullText()));
     QCOMPARE(rowValues(read), rowValues(settings));
-    QVERIFY(!read.settingsModified);
+    QVERIFY(!read.databaseSettingsChanged);
     // The other application's row is its own.
     QVERIFY(row(1).isEmpty());
 
@@ -286,9 +286,9 @@ void TestSettingsTable::autoLoginPassword()
     QCOMPARE(unscrambleFromHex(row(1).at(6), settingsScrambleKey()), QStringLiteral("pw"));
 
     // Unchanged: the row is not written, so a pending change stays pending.
-    settings.settingsModified = true;
+    settings.databaseSettingsChanged = true;
     QVERIFY(settings.updateAutoLoginPassword(result, m_db, QStringLiteral("pw")));
-    QVERIFY(settings.settingsModified);
+    QVERIFY(settings.databaseSettingsChanged);
 }
 
 void TestSettingsTable::singleShowCorrectIsWritten()
@@ -321,7 +321,7 @@ void TestSettingsTable::adminPassword()
     TProgramSettings settings;
     QVERIFY(!settings.adminPasswordMatches(QString()));
     QVERIFY(settings.setAdminPassword(QStringLiteral("Secret 1")));
-    QVERIFY(settings.settingsModified);
+    QVERIFY(settings.databaseSettingsChanged);
     QVERIFY(settings.ADMIN_PASSWORD_ENC.startsWith(QLatin1String("$argon2i$")));
     QVERIFY(!settings.ADMIN_PASSWORD_ENC.contains(QLatin1String("Secret")));
     QVERIFY(settings.adminPasswordMatches(QStringLiteral("Secret 1")));
@@ -343,10 +343,10 @@ void TestSettingsTable::failuresKeepTheValues()
     QVERIFY(settings.REPORT_PAPER.isEmpty());
     QCOMPARE(settings.LANG_RHYTHM, -1);
 
-    settings.settingsModified = true;
+    settings.databaseSettingsChanged = true;
     result.clear();
     QVERIFY(!settings.writeDatabaseSettings(result, empty.database()));
-    QVERIFY(settings.settingsModified);
+    QVERIFY(settings.databaseSettingsChanged);
 }
 
 void TestSettingsTable::reportPaper_data()
@@ -382,9 +382,9 @@ void TestSettingsTable::reportPaper()
     if (endless >= 0)
         settings.setReportEndlessPage(endless == 1);
     QCOMPARE(settings.REPORT_PAPER, result);
-    QCOMPARE(settings.settingsModified, modified);
-    QCOMPARE(settings.reportPaperName(), paper);
-    QCOMPARE(settings.reportEndlessPage(), result.contains(QLatin1Char('~')));
+    QCOMPARE(settings.databaseSettingsChanged, modified);
+    QCOMPARE(settings.paperName(), paper);
+    QCOMPARE(settings.isEndlessPage(), result.contains(QLatin1Char('~')));
     QCOMPARE(settings.reportPageSize(), pageSize);
 }
 

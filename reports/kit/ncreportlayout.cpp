@@ -1,0 +1,331 @@
+#include "reports/kit/ncreportlayout.h"
+
+#include "reports/kit/ncreportband.h"
+#include "reports/kit/ncreportdatasource.h"
+#include "reports/kit/ncreportdef.h"
+#include "reports/kit/ncreportevaluator.h"
+#include "reports/kit/ncreportoutput.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+constexpr double reportPointsPerInch = 72.0;
+constexpr double reportMmPerInchLayout = 25.4;
+
+double units(double mm)
+{
+    return mm * NCReportOutput::unitsPerMm;
+}
+
+QRectF unitRect(const QRectF &mm)
+{
+    return QRectF(units(mm.x()), units(mm.y()), units(mm.width()), units(mm.height()));
+}
+
+} // namespace
+
+NCReportLayout::NCReportLayout(NCReportDef *definition, const NCReportPageOptions &page,
+                               NCReportEvaluator *evaluator,
+                               const QMap<QString, QVariant> &parameters, Hooks hooks)
+    : m_definition(definition), m_paper(page), m_evaluator(evaluator),
+      m_parameters(parameters), m_hooks(std::move(hooks))
+{
+}
+
+int NCReportLayout::run(NCReportOutput *output, int pageCount)
+{
+    m_output = output;
+    m_pageCount = pageCount;
+    m_page = 0;
+    m_boundRow = -1;
+    m_errorText.clear();
+    NCReportDataSource *source = m_definition->dataSource(m_definition->detailDataSource);
+    if (!source) {
+        m_errorText = tr("The detail band's data source %1 is not defined.")
+                          .arg(m_definition->detailDataSource);
+        return -1;
+    }
+    if (m_hooks.dataSourceOpening)
+        m_hooks.dataSourceOpening(source->id());
+    if (!source->open()) {
+        m_errorText = tr("Data source %1 cannot be opened: %2").arg(source->id(),
+                                                                     source->errorText());
+        return -1;
+    }
+    m_columns = source->columnNames();
+    m_columnIndex.clear();
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_columnIndex.insert(m_columns.at(i).toUpper(), i);
+    m_groupColumns.clear();
+    m_totals.clear();
+    for (const NCReportGroup &group : m_definition->groups) {
+        m_groupColumns.append(columnOf(group.column));
+        m_totals.append(QVector<Total>(group.footer.items.size()));
+    }
+    const bool read = readRows(source);
+    source->close();
+    return read ? m_page : -1;
+}
+
+bool NCReportLayout::readRows(NCReportDataSource *source)
+{
+    Row current;
+    Row previous;
+    bool haveRow = false;
+    startPage(current);
+    const int groups = m_definition->groups.size();
+    while (source->next()) {
+        if (stopped())
+            return false;
+        current.values.resize(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            current.values[i] = source->value(i);
+        ++current.serial;
+        int changed = 0;
+        if (haveRow) {
+            changed = groups;
+            for (int g = 0; g < groups; ++g) {
+                const int column = m_groupColumns.at(g);
+                if (column < 0 || current.values.at(column) != previous.values.at(column)) {
+                    changed = g;
+                    break;
+                }
+            }
+            closeGroups(changed, previous);
+        }
+        openGroups(changed, current);
+        placeBand(m_definition->detail, current);
+        addToTotals(current);
+        previous = current;
+        haveRow = true;
+    }
+    if (!source->errorText().isEmpty()) {
+        m_errorText = tr("Data source %1 stopped: %2").arg(source->id(), source->errorText());
+        return false;
+    }
+    if (haveRow)
+        closeGroups(0, previous);
+    finishPage(previous);
+    return !stopped();
+}
+
+void NCReportLayout::openGroups(int first, const Row &row)
+{
+    const double contentTop = m_paper.topMargin + m_definition->pageHeader.height;
+    for (int g = first; g < m_definition->groups.size(); ++g) {
+        const NCReportGroup &group = m_definition->groups.at(g);
+        if (group.startsOnNewPage && m_y > contentTop) {
+            finishPage(row);
+            startPage(row);
+        }
+        m_totals[g].fill(Total());
+        placeBand(group.header, row, g);
+    }
+}
+
+void NCReportLayout::closeGroups(int first, const Row &row)
+{
+    for (int g = m_definition->groups.size() - 1; g >= first; --g)
+        placeBand(m_definition->groups.at(g).footer, row, g);
+}
+
+void NCReportLayout::addToTotals(const Row &row)
+{
+    for (int g = 0; g < m_totals.size(); ++g) {
+        const QVector<NCReportItem> &items = m_definition->groups.at(g).footer.items;
+        for (int i = 0; i < items.size(); ++i) {
+            const NCReportItem &item = items.at(i);
+            if (item.aggregate == NCReportItem::NoAggregate)
+                continue;
+            const int column = columnOf(item.text);
+            if (column < 0 || row.values.at(column).isNull())
+                continue;
+            m_totals[g][i].sum += row.values.at(column).toDouble();
+            ++m_totals[g][i].count;
+        }
+    }
+}
+
+void NCReportLayout::startPage(const Row &row)
+{
+    ++m_page;
+    if (m_hooks.pageStarted)
+        m_hooks.pageStarted(m_page);
+    m_painter = m_output ? m_output->startPage(m_page) : nullptr;
+    m_evaluator->setPage(m_page, m_pageCount);
+    m_y = m_paper.topMargin;
+    drawBand(m_definition->pageHeader, m_y, row, -1);
+    m_y += m_definition->pageHeader.height;
+}
+
+void NCReportLayout::finishPage(const Row &row)
+{
+    const NCReportBand &footer = m_definition->pageFooter;
+    const double top = m_paper.endless ? m_y : contentBottom();
+    drawBand(footer, top, row, -1);
+    if (m_output)
+        m_output->endPage();
+    m_painter = nullptr;
+}
+
+void NCReportLayout::placeBand(const NCReportBand &band, const Row &row, int group)
+{
+    if (band.isEmpty())
+        return;
+    if (!m_paper.endless && m_y + band.height > contentBottom() + 1e-9) {
+        finishPage(row);
+        startPage(row);
+    }
+    drawBand(band, m_y, row, group);
+    m_y += band.height;
+}
+
+void NCReportLayout::drawBand(const NCReportBand &band, double top, const Row &row, int group)
+{
+    if (!m_painter || band.isEmpty())
+        return;
+    for (int i = 0; i < band.items.size(); ++i)
+        drawItem(band.items.at(i), i, top, row, group);
+}
+
+void NCReportLayout::drawItem(const NCReportItem &item, int index, double top, const Row &row,
+                              int group)
+{
+    const QPointF origin(m_paper.leftMargin, top);
+    if (item.kind == NCReportItem::Line) {
+        m_painter->setPen(QPen(Qt::black, units(item.lineWidth)));
+        const QLineF line = item.line.translated(origin);
+        m_painter->drawLine(QLineF(units(line.x1()), units(line.y1()), units(line.x2()),
+                                   units(line.y2())));
+        return;
+    }
+    const QString text = item.kind == NCReportItem::Label
+        ? item.text
+        : formatted(item, fieldValue(item, index, row, group));
+    if (text.isEmpty())
+        return;
+    const QRectF rectMm = item.rect.translated(origin);
+    const QRectF rect = unitRect(rectMm);
+    const QFont itemFont = font(item);
+    m_painter->setPen(Qt::black);
+    if (item.dataType == NCReportItem::RichTextType) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(itemFont);
+        document.setHtml(text);
+        document.setTextWidth(rect.width());
+        m_painter->save();
+        m_painter->translate(rect.topLeft());
+        document.drawContents(m_painter, QRectF(QPointF(0, 0), rect.size()));
+        m_painter->restore();
+        m_output->addText(document.toPlainText(), rectMm);
+        return;
+    }
+    m_painter->setFont(itemFont);
+    const QString shown = QFontMetricsF(itemFont).elidedText(text, Qt::ElideRight, rect.width());
+    m_painter->drawText(rect, int(item.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                        shown);
+    m_output->addText(shown, rectMm);
+}
+
+QVariant NCReportLayout::fieldValue(const NCReportItem &item, int index, const Row &row,
+                                    int group)
+{
+    switch (item.source) {
+    case NCReportItem::ColumnSource: {
+        if (group >= 0 && item.aggregate != NCReportItem::NoAggregate) {
+            const Total &total = m_totals.at(group).at(index);
+            if (item.aggregate == NCReportItem::CountAggregate)
+                return total.count;
+            if (item.aggregate == NCReportItem::AverageAggregate)
+                return total.count > 0 ? QVariant(total.sum / total.count) : QVariant();
+            return total.sum;
+        }
+        const int column = columnOf(item.text);
+        return column >= 0 && column < row.values.size() ? row.values.at(column) : QVariant();
+    }
+    case NCReportItem::ParameterSource:
+        return m_parameters.value(item.text);
+    case NCReportItem::ExpressionSource: {
+        if (m_boundRow != row.serial) {
+            m_evaluator->setRow(m_columns, row.values);
+            m_boundRow = row.serial;
+        }
+        QString result;
+        return m_evaluator->evaluate(item.text, result) ? QVariant(result) : QVariant();
+    }
+    case NCReportItem::PageNumberSource:
+        return item.formatText.arg(QString::number(m_page), QString::number(m_pageCount));
+    }
+    return QVariant();
+}
+
+QString NCReportLayout::formatted(const NCReportItem &item, const QVariant &value) const
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    if (item.source == NCReportItem::PageNumberSource)
+        return value.toString();
+    const QLocale locale;
+    switch (item.dataType) {
+    case NCReportItem::NumberType: {
+        bool digits = false;
+        const int decimals = item.formatText.toInt(&digits);
+        if (digits)
+            return locale.toString(value.toDouble(), 'f', qBound(0, decimals, 10));
+        return locale.toString(value.toDouble(), 'g', 15);
+    }
+    case NCReportItem::DateType:
+        return item.formatText.isEmpty() ? locale.toString(value.toDate(), QLocale::ShortFormat)
+                                         : value.toDate().toString(item.formatText);
+    case NCReportItem::DateTimeType:
+        return item.formatText.isEmpty()
+            ? locale.toString(value.toDateTime(), QLocale::ShortFormat)
+            : value.toDateTime().toString(item.formatText);
+    case NCReportItem::TextType:
+    case NCReportItem::RichTextType:
+        break;
+    }
+    return value.toString();
+}
+
+int NCReportLayout::columnOf(const QString &name) const
+{
+    return m_columnIndex.value(name.toUpper(), -1);
+}
+
+QFont NCReportLayout::font(const NCReportItem &item)
+{
+    const double points = item.fontSize > 0.0 ? item.fontSize : m_definition->fontSize;
+    const QString key = QStringLiteral("%1/%2/%3").arg(points).arg(item.bold).arg(item.italic);
+    auto found = m_fonts.constFind(key);
+    if (found != m_fonts.constEnd())
+        return found.value();
+    QFont font(m_definition->fontFamily);
+    font.setPixelSize(qMax(1, qRound(units(points * reportMmPerInchLayout / reportPointsPerInch))));
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    m_fonts.insert(key, font);
+    return font;
+}
+
+double NCReportLayout::contentBottom() const
+{
+    return m_paper.pageSizeMm().height() - m_paper.bottomMargin
+        - m_definition->pageFooter.height;
+}
+
+bool NCReportLayout::stopped()
+{
+    if (!m_cancelled && m_hooks.cancelled && m_hooks.cancelled())
+        m_cancelled = true;
+    if (m_cancelled && m_errorText.isEmpty())
+        m_errorText = tr("The report was cancelled.");
+    return m_cancelled;
+}

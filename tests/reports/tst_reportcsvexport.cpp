@@ -1,0 +1,130 @@
+#include "data/topics/syllabuslist.h"
+#include "reports/reportcsvexport.h"
+#include "reports/reportparams.h"
+#include "support/firebirdtestdatabase.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestReportCsvExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writesRowsAsTheReportReadsThem();
+    void parametersOnlyWhenAsked();
+    void failures_data();
+    void failures();
+
+private:
+    std::unique_ptr<FirebirdTestDatabase> m_database;
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
+
+// The export reads the main database, as the report does.
+void TestReportCsvExport::initTestCase()
+{
+    m_database = std::make_unique<FirebirdTestDatabase>(QStringLiteral("korvel5"));
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+}
+
+void TestReportCsvExport::writesRowsAsTheReportReadsThem()
+{
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    const QString row = QStringLiteral(
+        "select %1 as KEY_NUM, cast(%2 as varchar(40)) as NAME, -5 as COMPLEX_PERC, "
+        "cast('a' || ascii_char(10) || 'b' as varchar(9)) as \"complex_score\", "
+        "cast('  pad  ' as varchar(9)) as NOTE, %3 as FLAG, %4 as USE_GUITAR, "
+        "cast('2026-03-04 10:11:12' as timestamp) as WHEN_DONE, "
+        "cast('T-Rex' as varchar(9)) as CODE from rdb$database");
+    params.sqlText = row.arg(1).arg(QStringLiteral("'He said \"hi\"'")).arg(1).arg(1)
+        + QStringLiteral(" union all ")
+        + row.arg(2).arg(QStringLiteral("'=1+1'")).arg(0).arg(0)
+        + QStringLiteral(" union all ")
+        + row.arg(3).arg(QStringLiteral("'  @sum'")).arg(QStringLiteral("null")).arg(0);
+    params.hiddenColumns = QStringList{QStringLiteral("KEY_NUM")};
+    params.yesNoColumns = QStringList{QStringLiteral("FLAG"), QStringLiteral("USE_GUITAR"),
+                                      QStringLiteral("KEY_NUM")};
+    params.csvIncludeParameters = true;
+    params.reportParameters = {{QStringLiteral("dateRange"), QStringLiteral("All")},
+                               {QStringLiteral("className"), QStringLiteral("-Blue-")}};
+    const QString fileName = m_folder.filePath(QStringLiteral("rows.csv"));
+    QCOMPARE(exportReportCsv(&params, fileName), QString());
+    const QByteArray expected = byteOrderMark
+        + "\"className\",\"'-Blue-\"\n"
+          "\"dateRange\",\"All\"\n"
+          "\"NAME\",\"DETAILED_PERC\",\"DETAILED_score\",\"NOTE\",\"FLAG\",\"USE_GUITAR\","
+          "\"WHEN_DONE\",\"CODE\"\n"
+          "\"He said \"\"hi\"\"\",\"-5\",\"a  b\",\"pad\",\"Yes\",\"Syllabus\","
+          "\"2026-03-04 10:11:12.000\",\"T-Rex\"\n"
+          "\"'=1+1\",\"-5\",\"a  b\",\"pad\",\"No\",\"Disabled\",\"2026-03-04 10:11:12.000\","
+          "\"T-Rex\"\n"
+          "\"'@sum\",\"-5\",\"a  b\",\"pad\",\"No\",\"Disabled\",\"2026-03-04 10:11:12.000\","
+          "\"T-Rex\"\n";
+    QCOMPARE(fileBytes(fileName), expected);
+}
+
+// Parameters stay out unless asked for; no rows still give the header.
+void TestReportCsvExport::parametersOnlyWhenAsked()
+{
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params.sqlText = QStringLiteral("select 1 as A, 2 as B from rdb$database where 1 = 0");
+    params.reportParameters = {{QStringLiteral("dateRange"), QStringLiteral("All")}};
+    const QString fileName = m_folder.filePath(QStringLiteral("empty.csv"));
+    QCOMPARE(exportReportCsv(&params, fileName), QString());
+    QCOMPARE(fileBytes(fileName), byteOrderMark + "\"A\",\"B\"\n");
+}
+
+void TestReportCsvExport::failures_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("error");
+    const QString good = QStringLiteral("select 1 as A from rdb$database");
+    const QString unwritable = QStringLiteral("/proc/no-such-folder/report.csv");
+    QTest::newRow("query") << QStringLiteral("select * from NO_SUCH_TABLE")
+                           << QStringLiteral("query.csv")
+                           << QStringLiteral("Unable to execute csv query.  ");
+    QTest::newRow("file") << good << unwritable
+                          << QStringLiteral("Unable to open output file %1").arg(unwritable);
+    QTest::newRow("fetch") << QStringLiteral(
+        "select cast(v as integer) as N from (select cast('1' as varchar(3)) as v from "
+        "rdb$database union all select cast('x' as varchar(3)) from rdb$database)")
+                           << QStringLiteral("fetch.csv")
+                           << QStringLiteral("Unable to fetch on csv query.  ");
+}
+
+void TestReportCsvExport::failures()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, fileName);
+    QFETCH(QString, error);
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params.sqlText = sql;
+    const QString path = fileName.startsWith(QLatin1Char('/')) ? fileName : m_folder.filePath(fileName);
+    const QString written = exportReportCsv(&params, path);
+    QVERIFY2(written.startsWith(error), qPrintable(written));
+    QVERIFY(written.size() > error.size() || fileName.startsWith(QLatin1Char('/')));
+    if (fileName.startsWith(QLatin1Char('/')) || QTest::currentDataTag() == QByteArray("query"))
+        QVERIFY(!QFile::exists(path));
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestReportCsvExport)
+#include "tst_reportcsvexport.moc"
