@@ -3,6 +3,7 @@
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
+#include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
 
@@ -10,8 +11,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // The course entries page in the window the main window shows it in: the
 // course's name in the caption and the entry buttons in the title row.
@@ -28,8 +31,19 @@ private slots:
     void windowIsTitledWithTheCourse_data();
     void windowIsTitledWithTheCourse();
     void unknownCourseGetsABareWindow();
+    void sequenceKeepsNumbersWithoutGaps();
+    void testShowsMarkSharesAndTotals_data();
+    void testShowsMarkSharesAndTotals();
+    void storedResultsRefuseSequenceChanges();
+    void builtInCourseOpensReadOnly();
 
 private:
+    QString exec(const QString &sql) const { return m_seed->main().exec(sql); }
+    void addCourse(int courseNum, int type, const QString &name, bool canDelete = true);
+    void addEntry(int courseNum, int entryNum, int type, const QString &title);
+    void addDrill(int courseNum, int entryNum, int questions, int marksPerQuestion);
+    QStringList storedTitles(int courseNum) const;
+
     TProgramSettings m_savedSettings;
     std::unique_ptr<SeededSession> m_seed;
 };
@@ -37,6 +51,31 @@ private:
 namespace {
 
 constexpr int schoolCourseNum = 1000001;
+constexpr int schoolTestNum = 1000002;
+constexpr int builtInCourseNum = 5001;
+
+QStringList rowTexts(const QTreeWidget &tree, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        texts << tree.topLevelItem(row)->text(column);
+    return texts;
+}
+
+template <typename T>
+T *child(const QObject &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void clickRow(QTreeWidget *tree, int row)
+{
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
 
 QStringList titleRowNames(const TAdminFormGeneric &form)
 {
@@ -131,6 +170,213 @@ void TestCourseEntriesPage::unknownCourseGetsABareWindow()
                           QStringLiteral("btnHelp")}));
     QCOMPARE(form->preferredSize(), QSize(-1, -1));
     QVERIFY(form->close());
+}
+
+void TestCourseEntriesPage::addCourse(int courseNum, int type, const QString &name,
+                                      bool canDelete)
+{
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                 "COURSE_NAME, CAN_DELETE) values (%1, %2, 1, '%3', %4)")
+                      .arg(courseNum)
+                      .arg(type)
+                      .arg(name)
+                      .arg(canDelete ? 1 : 0)),
+             QString());
+}
+
+void TestCourseEntriesPage::addEntry(int courseNum, int entryNum, int type, const QString &title)
+{
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, "
+                                 "ENTRY_TITLE, ENTRY_TITLE_IS_AUTO) values (%1, %2, %3, '%4', 0)")
+                      .arg(courseNum)
+                      .arg(entryNum)
+                      .arg(type)
+                      .arg(title)),
+             QString());
+}
+
+void TestCourseEntriesPage::addDrill(int courseNum, int entryNum, int questions,
+                                     int marksPerQuestion)
+{
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "QUESTIONS, MARKS_PER_QUESTION) values (%1, %2, %3, %4)")
+                      .arg(courseNum)
+                      .arg(entryNum)
+                      .arg(questions)
+                      .arg(marksPerQuestion)),
+             QString());
+}
+
+QStringList TestCourseEntriesPage::storedTitles(int courseNum) const
+{
+    // The titles in entry-number order, each numbered as stored, so that a
+    // gap or a doubled number shows.
+    QStringList titles;
+    const int count = m_seed->value(QStringLiteral("select count(*) from G_COURSE_ENTRY where "
+                                                   "COURSE_NUM = %1")
+                                        .arg(courseNum))
+                          .toInt();
+    for (int num = 1; num <= count; ++num)
+        titles << m_seed
+                      ->value(QStringLiteral("select ENTRY_TITLE from G_COURSE_ENTRY where "
+                                             "COURSE_NUM = %1 and ENTRY_NUM = %2")
+                                  .arg(courseNum)
+                                  .arg(num))
+                      .toString();
+    return titles;
+}
+
+void TestCourseEntriesPage::sequenceKeepsNumbersWithoutGaps()
+{
+    for (int num = 1; num <= 3; ++num)
+        addEntry(schoolCourseNum, num, 3, QStringLiteral("Text %1").arg(num));
+    QSignalSpy changed(&m_seed->session(), &TAppSession::courseEntriesChanged);
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, schoolCourseNum));
+    form->show();
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    QCOMPARE(rowTexts(*tree, 0), (QStringList{"1", "2", "3"}));
+    QCOMPARE(rowTexts(*tree, 1), (QStringList{"Text 1", "Text 2", "Text 3"}));
+    QVERIFY(!child<QWidget>(*form, "entrySummary")->isVisible());
+    QVERIFY(!child<QToolButton>(*form, "btnUpEntry")->isEnabled());
+
+    QTest::mouseClick(child<QToolButton>(*form, "btnInsertEntry"), Qt::LeftButton);
+    QCOMPARE(rowTexts(*tree, 0), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("< NEW ENTRY >"));
+    // The inserted entry is written when the user leaves it.
+    clickRow(tree, 1);
+    QCOMPARE(storedTitles(schoolCourseNum),
+             (QStringList{"Text 1", "Text 2", "Text 3", "< NEW ENTRY >"}));
+    QVERIFY(!changed.isEmpty());
+
+    QVERIFY(child<QToolButton>(*form, "btnUpEntry")->isEnabled());
+    QTest::mouseClick(child<QToolButton>(*form, "btnUpEntry"), Qt::LeftButton);
+    QCOMPARE(storedTitles(schoolCourseNum),
+             (QStringList{"Text 2", "Text 1", "Text 3", "< NEW ENTRY >"}));
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("Text 2"));
+    QVERIFY(!child<QToolButton>(*form, "btnUpEntry")->isEnabled());
+    QTest::mouseClick(child<QToolButton>(*form, "btnDownEntry"), Qt::LeftButton);
+    QCOMPARE(rowTexts(*tree, 1), (QStringList{"Text 1", "Text 2", "Text 3", "< NEW ENTRY >"}));
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("Text 2"));
+
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No, QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(*form, "btnDeleteEntry"), Qt::LeftButton);
+    QCOMPARE(storedTitles(schoolCourseNum).size(), 4);
+    QCOMPARE(boxes.last().defaultButton, QMessageBox::No);
+    QTest::mouseClick(child<QToolButton>(*form, "btnDeleteEntry"), Qt::LeftButton);
+    const QString deleteQuestion = QStringLiteral(
+        "Are you sure you wish to delete entry #2?\n\nAll results that exist for this entry "
+        "will be lost if you proceed!");
+    QCOMPARE(boxes.texts(), (QStringList{deleteQuestion, deleteQuestion}));
+    QCOMPARE(storedTitles(schoolCourseNum), (QStringList{"Text 1", "Text 3", "< NEW ENTRY >"}));
+    QCOMPARE(rowTexts(*tree, 0), (QStringList{"1", "2", "3"}));
+    // The following entry took the deleted one's number.
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("Text 3"));
+
+    // Deleting the last entry selects the one before it.
+    clickRow(tree, 2);
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(*form, "btnDeleteEntry"), Qt::LeftButton);
+    QCOMPARE(rowTexts(*tree, 1), (QStringList{"Text 1", "Text 3"}));
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("Text 3"));
+    QVERIFY(form->close());
+}
+
+void TestCourseEntriesPage::testShowsMarkSharesAndTotals_data()
+{
+    QTest::addColumn<int>("secondMarks");
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("totalMarks");
+    QTest::newRow("10 and 30 marks") << 3 << QStringList{"25.00", "75.00"} << QStringLiteral("40");
+    // Stored zero marks leave nothing to divide by.
+    QTest::newRow("no marks") << 0 << QStringList{"100.00", "0.00"} << QStringLiteral("10");
+}
+
+void TestCourseEntriesPage::testShowsMarkSharesAndTotals()
+{
+    QFETCH(int, secondMarks);
+    QFETCH(QStringList, shares);
+    QFETCH(QString, totalMarks);
+    addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
+    addEntry(schoolTestNum, 1, 0, QStringLiteral("Intervals"));
+    addDrill(schoolTestNum, 1, 10, 1);
+    addEntry(schoolTestNum, 2, 4, QStringLiteral("Listening"));
+    addDrill(schoolTestNum, 2, 10, secondMarks);
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 300 where "
+                                 "COURSE_NUM = %1 and ENTRY_NUM = 2")
+                      .arg(schoolTestNum)),
+             QString());
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        24, &m_seed->session(), &parent, schoolTestNum));
+    form->show();
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    QCOMPARE(tree->columnCount(), 8);
+    QCOMPARE(tree->headerItem()->text(5), QStringLiteral("%"));
+    QCOMPARE(rowTexts(*tree, 5), shares);
+    QCOMPARE(rowTexts(*tree, 0),
+             (QStringList{"< NEW ENTRY >", "Library - Listening"}));
+    QCOMPARE(rowTexts(*tree, 7), (QStringList{"", "5"}));
+    auto *summary = child<QTreeWidget>(*form, "entrySummary");
+    QVERIFY(summary->isVisible());
+    QCOMPARE(summary->headerItem()->text(0), QStringLiteral("Totals"));
+    QCOMPARE(summary->headerItem()->text(3), QStringLiteral("20"));
+    QCOMPARE(summary->headerItem()->text(4), totalMarks);
+    QCOMPARE(summary->headerItem()->text(7), QStringLiteral("5"));
+    QCOMPARE(m_seed->session().courses()->findCourse(schoolTestNum)->totalEntryTime, 300);
+}
+
+void TestCourseEntriesPage::storedResultsRefuseSequenceChanges()
+{
+    addEntry(schoolCourseNum, 1, 3, QStringLiteral("Welcome"));
+    // Only drill and test entries keep results.
+    addEntry(schoolCourseNum, 2, 0, QStringLiteral("Goodbye"));
+    addDrill(schoolCourseNum, 2, 5, 1);
+    for (const QString &sql :
+         {QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
+          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                         "values (1, 1000010, %1)")
+              .arg(schoolCourseNum),
+          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, 2, 1)")})
+        QCOMPARE(exec(sql), QString());
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, schoolCourseNum));
+    form->show();
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    for (const char *name : {"btnInsertEntry", "btnDeleteEntry", "btnUpEntry", "btnDownEntry",
+                             "btnCopyEntry"})
+        QVERIFY2(!child<QToolButton>(*form, name)->isEnabled(), name);
+    QVERIFY(child<QToolButton>(*form, "btnRunEntry")->isEnabled());
+    QVERIFY(!child<QLabel>(*form, "entryHasResults")->isVisible());
+    clickRow(tree, 1);
+    QVERIFY(child<QLabel>(*form, "entryHasResults")->isVisible());
+
+    // A move asked for anyway is refused with the reason.
+    TMessageBoxRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(form->page(), "on_btnUpEntry_clicked"));
+    QCOMPARE(boxes.texts(),
+             QStringList{"This course already has results stored against it!\n\nYou will need "
+                         "to clear the results before you can change the sequence of entries."});
+    QCOMPARE(storedTitles(schoolCourseNum), (QStringList{"Welcome", "Goodbye"}));
+}
+
+void TestCourseEntriesPage::builtInCourseOpensReadOnly()
+{
+    addCourse(builtInCourseNum, 0, QStringLiteral("Built in"), false);
+    addEntry(builtInCourseNum, 1, 3, QStringLiteral("Welcome"));
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, builtInCourseNum));
+    QCOMPARE(rowTexts(*child<QTreeWidget>(*form, "entryTree"), 1), QStringList{"Welcome"});
+    QVERIFY(!child<QToolButton>(*form, "btnInsertEntry")->isEnabled());
+    QVERIFY(!child<QToolButton>(*form, "btnDeleteEntry")->isEnabled());
+    QVERIFY(child<QToolButton>(*form, "btnRunEntry")->isEnabled());
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
