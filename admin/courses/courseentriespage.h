@@ -14,6 +14,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class TAdminFormGeneric;
 class TAppSession;
+class TLessonViewer;
 class TCourse;
 class TTreeCourseEntries;
 class TTreeWidget;
@@ -63,6 +64,8 @@ private slots:
     void on_btnDownEntry_clicked();
     void on_btnUpEntry_clicked();
     void on_btnCopyEntry_clicked();
+    void on_btnRunEntry_clicked();
+    void entryPreviewLessonFinished();
 
 private:
     void buildWidgets();
@@ -88,6 +91,7 @@ private:
     void appendEntry(TCourseEntry *entry);
     void moveEntry(bool down);
     void announceEntriesChanged();
+    void previewEntry(TCourseEntry *entry);
 
     const int m_courseNum;
     bool readOnly = true;
@@ -98,6 +102,7 @@ private:
     QSet<int> platformTopics;
     bool updating = true;
     bool fullEditing = false;
+    TLessonViewer *lessonViewer = nullptr;
 
     QWidget *entryTreeGroup;
     TTreeCourseEntries *entryTree;

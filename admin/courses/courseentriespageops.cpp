@@ -11,7 +11,10 @@
 #include "data/session/class.h"
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
+#include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
+#include "drill/runners/courserunnerentry.h"
+#include "student/lessonviewer.h"
 
 #include <QVector>
 
@@ -19,6 +22,9 @@ namespace {
 
 // The topic of a new drill when nothing names one.
 constexpr int noTopic = -1;
+
+// The main window runs the single drill of the entry given as sub-mode.
+constexpr int singleDrillAdminKey = 48;
 
 } // namespace
 
@@ -207,4 +213,50 @@ void TCourseEntriesPage::on_btnDownEntry_clicked()
 void TCourseEntriesPage::on_btnUpEntry_clicked()
 {
     moveEntry(false);
+}
+
+void TCourseEntriesPage::on_btnRunEntry_clicked()
+{
+    TCourseEntry *entry = entryAtRow(currentRow());
+    if (entry == nullptr || !saveEntries())
+        return;
+    switch (entry->entryType()) {
+    case LessonEntry:
+    case DisplayEntry:
+        previewEntry(entry);
+        break;
+    case LevelDrillEntry:
+    case LibraryDrillEntry:
+        emit showAdmin(singleDrillAdminKey, reinterpret_cast<qulonglong>(entry), 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TCourseEntriesPage::previewEntry(TCourseEntry *entry)
+{
+    TCourseRunnerEntry runnerEntry(entry);
+    TTaskResult result;
+    if (!runnerEntry.prepareEntry(result)) {
+        showError(QStringLiteral("Unable to view lesson"), result, false);
+        return;
+    }
+    // One preview at a time: the older viewer goes first.
+    entryPreviewLessonFinished();
+    const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
+    lessonViewer = new TLessonViewer(this, this);
+    connect(lessonViewer, &TLessonViewer::finished, this,
+            &TCourseEntriesPage::entryPreviewLessonFinished);
+    lessonViewer->showSingleLesson(runnerEntry.displayTitle(durationNames),
+                                   runnerEntry.pagePath(), entry->DISPLAY_DESC, durationNames);
+}
+
+void TCourseEntriesPage::entryPreviewLessonFinished()
+{
+    if (lessonViewer == nullptr)
+        return;
+    lessonViewer->hide();
+    lessonViewer->deleteLater();
+    lessonViewer = nullptr;
 }

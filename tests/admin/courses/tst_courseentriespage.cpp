@@ -3,6 +3,7 @@
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
+#include "student/lessonviewer.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
@@ -36,6 +37,8 @@ private slots:
     void testShowsMarkSharesAndTotals();
     void storedResultsRefuseSequenceChanges();
     void builtInCourseOpensReadOnly();
+    void copyIsSavedAtOnceWithItsDrill();
+    void runPreviewsOrStartsTheEntry();
 
 private:
     QString exec(const QString &sql) const { return m_seed->main().exec(sql); }
@@ -286,22 +289,27 @@ void TestCourseEntriesPage::sequenceKeepsNumbersWithoutGaps()
 
 void TestCourseEntriesPage::testShowsMarkSharesAndTotals_data()
 {
+    QTest::addColumn<int>("firstMarks");
     QTest::addColumn<int>("secondMarks");
     QTest::addColumn<QStringList>("shares");
     QTest::addColumn<QString>("totalMarks");
-    QTest::newRow("10 and 30 marks") << 3 << QStringList{"25.00", "75.00"} << QStringLiteral("40");
+    QTest::newRow("10 and 30 marks") << 1 << 3 << QStringList{"25.00", "75.00"}
+                                     << QStringLiteral("40");
+    QTest::newRow("one without marks") << 1 << 0 << QStringList{"100.00", "0.00"}
+                                       << QStringLiteral("10");
     // Stored zero marks leave nothing to divide by.
-    QTest::newRow("no marks") << 0 << QStringList{"100.00", "0.00"} << QStringLiteral("10");
+    QTest::newRow("no marks at all") << 0 << 0 << QStringList{"-", "-"} << QStringLiteral("0");
 }
 
 void TestCourseEntriesPage::testShowsMarkSharesAndTotals()
 {
+    QFETCH(int, firstMarks);
     QFETCH(int, secondMarks);
     QFETCH(QStringList, shares);
     QFETCH(QString, totalMarks);
     addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
     addEntry(schoolTestNum, 1, 0, QStringLiteral("Intervals"));
-    addDrill(schoolTestNum, 1, 10, 1);
+    addDrill(schoolTestNum, 1, 10, firstMarks);
     addEntry(schoolTestNum, 2, 4, QStringLiteral("Listening"));
     addDrill(schoolTestNum, 2, 10, secondMarks);
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 300 where "
@@ -377,6 +385,77 @@ void TestCourseEntriesPage::builtInCourseOpensReadOnly()
     QVERIFY(!child<QToolButton>(*form, "btnInsertEntry")->isEnabled());
     QVERIFY(!child<QToolButton>(*form, "btnDeleteEntry")->isEnabled());
     QVERIFY(child<QToolButton>(*form, "btnRunEntry")->isEnabled());
+}
+
+void TestCourseEntriesPage::copyIsSavedAtOnceWithItsDrill()
+{
+    addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
+    addEntry(schoolTestNum, 1, 0, QStringLiteral("Intervals"));
+    addDrill(schoolTestNum, 1, 7, 2);
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        24, &m_seed->session(), &parent, schoolTestNum));
+    form->show();
+    QTest::mouseClick(child<QToolButton>(*form, "btnCopyEntry"), Qt::LeftButton);
+    QCOMPARE(storedTitles(schoolTestNum), (QStringList{"Intervals", "Intervals"}));
+    QCOMPARE(m_seed->value(QStringLiteral("select QUESTIONS * 10 + MARKS_PER_QUESTION from "
+                                          "G_COURSE_ENTRY_DRILL where COURSE_NUM = %1 and "
+                                          "ENTRY_NUM = 2")
+                               .arg(schoolTestNum))
+                 .toInt(),
+             72);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    QCOMPARE(tree->indexOfTopLevelItem(tree->currentItem()), 1);
+    QCOMPARE(rowTexts(*tree, 5), (QStringList{"50.00", "50.00"}));
+}
+
+void TestCourseEntriesPage::runPreviewsOrStartsTheEntry()
+{
+    addEntry(schoolCourseNum, 1, 3, QStringLiteral("Welcome"));
+    addEntry(schoolCourseNum, 2, 0, QStringLiteral("Intervals"));
+    addDrill(schoolCourseNum, 2, 5, 1);
+    addEntry(schoolCourseNum, 3, 1, QStringLiteral("Gone"));
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set LESSON_NUM = 987654 where "
+                                 "COURSE_NUM = %1 and ENTRY_NUM = 3")
+                      .arg(schoolCourseNum)),
+             QString());
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, schoolCourseNum));
+    form->show();
+    auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
+    auto *run = child<QToolButton>(*form, "btnRunEntry");
+
+    // A display text is previewed; a second preview replaces the first.
+    QTest::mouseClick(run, Qt::LeftButton);
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<TLessonViewer *> viewers = page->findChildren<TLessonViewer *>();
+    QCOMPARE(viewers.size(), 1);
+    QVERIFY(viewers.first()->isVisible());
+    viewers.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(page->findChildren<TLessonViewer *>().isEmpty());
+
+    // A drill is run by the main window.
+    QSignalSpy asked(page, &TAdminPage::showAdmin);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    clickRow(tree, 1);
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().at(0).toInt(), 48);
+    QCOMPARE(asked.first().at(1).toULongLong(),
+             reinterpret_cast<qulonglong>(page->entryList().at(1)));
+    QCOMPARE(asked.first().at(2).toInt(), 0);
+
+    // A lesson the catalogue lacks is reported.
+    TMessageBoxRecorder boxes;
+    clickRow(tree, 2);
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{"Unable to view lesson"});
+    QVERIFY(boxes.last().detail.contains("Unable to find lesson with number 987654."));
+    QVERIFY(page->findChildren<TLessonViewer *>().isEmpty());
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
