@@ -128,6 +128,9 @@ void TCourseEntriesPage::buildWidgets()
     entryTree->setItemsExpandable(false);
     entryTree->setRootIsDecorated(false);
     entryTree->setUniformRowHeights(true);
+    // Only the header row of the totals shows; it scrolls with nothing.
+    entrySummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    entrySummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     entrySummary->setFixedHeight(entrySummary->fontMetrics().lineSpacing() +
                                  totalsHeaderExtraHeight);
 

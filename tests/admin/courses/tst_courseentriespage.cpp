@@ -5,10 +5,14 @@
 #include "data/settings/programsettings.h"
 #include "student/lessonviewer.h"
 #include "support/messageboxrecorder.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -39,6 +43,8 @@ private slots:
     void builtInCourseOpensReadOnly();
     void copyIsSavedAtOnceWithItsDrill();
     void runPreviewsOrStartsTheEntry();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     QString exec(const QString &sql) const { return m_seed->main().exec(sql); }
@@ -456,6 +462,49 @@ void TestCourseEntriesPage::runPreviewsOrStartsTheEntry()
     QCOMPARE(boxes.texts(), QStringList{"Unable to view lesson"});
     QVERIFY(boxes.last().detail.contains("Unable to find lesson with number 987654."));
     QVERIFY(page->findChildren<TLessonViewer *>().isEmpty());
+}
+
+void TestCourseEntriesPage::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("adminKey");
+    QTest::addColumn<int>("courseType");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("course") << 23 << 0 << QStringLiteral("courseentriespage-course");
+    QTest::newRow("test") << 24 << 1 << QStringLiteral("courseentriespage-test");
+}
+
+void TestCourseEntriesPage::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(int, adminKey);
+    QFETCH(int, courseType);
+    QFETCH(QString, name);
+    const StyleSheetInForce style;
+    addCourse(schoolTestNum, courseType, QStringLiteral("Ear training, first term"));
+    if (courseType == 0)
+        addEntry(schoolTestNum, 1, 3, QStringLiteral("Welcome to the course"));
+    addEntry(schoolTestNum, 2 - courseType, 0, QStringLiteral("Intervals"));
+    addDrill(schoolTestNum, 2 - courseType, 10, 2);
+    addEntry(schoolTestNum, 3 - courseType, 4, QStringLiteral("Listening to cadences"));
+    addDrill(schoolTestNum, 3 - courseType, 5, 4);
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        adminKey, &m_seed->session(), &parent, schoolTestNum));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(1000, 480);
+    QCoreApplication::processEvents();
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(form.get())), QString());
+    // The totals stay under the columns they add up.
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    auto *summary = child<QTreeWidget>(*form, "entrySummary");
+    if (courseType == 1) {
+        for (int column = 0; column < tree->columnCount(); ++column)
+            QCOMPARE(summary->header()->sectionSize(column), tree->header()->sectionSize(column));
+    }
+    QVERIFY(saveScreenshot(form.get(), name));
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
