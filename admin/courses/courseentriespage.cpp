@@ -100,9 +100,14 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     entryTree->page = this;
     connect(entryTree->header(), &QHeaderView::sectionResized, this,
             &TCourseEntriesPage::entrySectionResized);
-    if (auto *session = qobject_cast<TAppSession *>(owner))
+    if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,
                 &TCourseEntriesPage::someResultsCleared);
+        connect(session, &TAppSession::questionsChanged, this,
+                &TCourseEntriesPage::contentQuestionsChanged);
+        connect(session, &TAppSession::questionRenamed, this,
+                &TCourseEntriesPage::contentQuestionRenamed);
+    }
     retranslate();
     QMetaObject::connectSlotsByName(this);
     updating = false;
@@ -574,6 +579,18 @@ void TCourseEntriesPage::someResultsCleared()
     readEntries(currentEntryNum);
     updating = false;
     showCurrentEntry();
+}
+
+void TCourseEntriesPage::contentQuestionsChanged()
+{
+    if (entries.hasSelectedQuestions())
+        someResultsCleared();
+}
+
+void TCourseEntriesPage::contentQuestionRenamed()
+{
+    if (entries.hasSelectedQuestions())
+        showCurrentEntry();
 }
 
 bool TCourseEntriesPage::saveEntries()

@@ -56,6 +56,8 @@ public:
 
 private slots:
     void someResultsCleared();
+    void contentQuestionsChanged();
+    void contentQuestionRenamed();
     void on_entryTree_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void entrySectionResized(int logicalIndex, int oldSize, int newSize);
     void reselectEntryNum();

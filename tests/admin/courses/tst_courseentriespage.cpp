@@ -1,5 +1,7 @@
 #include "admin/adminformgeneric.h"
 #include "admin/courses/courseentriespage.h"
+#include "data/content/contentquestion.h"
+#include "data/content/contentquestionlist.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +44,7 @@ private slots:
     void testShowsMarkSharesAndTotals();
     void storedResultsRefuseSequenceChanges();
     void builtInCourseOpensReadOnly();
+    void libraryChangesRereadEntriesWithQuestions();
     void copyIsSavedAtOnceWithItsDrill();
     void runPreviewsOrStartsTheEntry();
     void pictureOnScreen_data();
@@ -377,6 +381,45 @@ void TestCourseEntriesPage::storedResultsRefuseSequenceChanges()
              QStringList{"This course already has results stored against it!\n\nYou will need "
                          "to clear the results before you can change the sequence of entries."});
     QCOMPARE(storedTitles(schoolCourseNum), (QStringList{"Welcome", "Goodbye"}));
+
+    // Once the results are cleared elsewhere the sequence is free again,
+    // with the same entry selected.
+    QCOMPARE(exec(QStringLiteral("delete from G_COURSE_RESULT")), QString());
+    emit m_seed->session().someResultsCleared();
+    QVERIFY(child<QToolButton>(*form, "btnUpEntry")->isEnabled());
+    QVERIFY(!child<QLabel>(*form, "entryHasResults")->isVisible());
+    QCOMPARE(tree->currentItem()->text(1), QStringLiteral("Goodbye"));
+    QTest::mouseClick(child<QToolButton>(*form, "btnUpEntry"), Qt::LeftButton);
+    QCOMPARE(storedTitles(schoolCourseNum), (QStringList{"Goodbye", "Welcome"}));
+}
+
+void TestCourseEntriesPage::libraryChangesRereadEntriesWithQuestions()
+{
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, 5, 1);
+    // Entries keep only the questions the library holds.
+    TContentQuestionList::library()->append(new TContentQuestion(101));
+    const auto emptyLibrary = qScopeGuard([] { TContentQuestionList::library()->clear(); });
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, schoolCourseNum));
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    const QString retitle = QStringLiteral("update G_COURSE_ENTRY set ENTRY_TITLE = '%2' where "
+                                           "COURSE_NUM = %1")
+                                .arg(schoolCourseNum);
+
+    // Without library questions chosen a change of the library reads nothing.
+    QCOMPARE(exec(retitle.arg(QStringLiteral("Changed"))), QString());
+    emit m_seed->session().questionsChanged(101);
+    QCOMPARE(rowTexts(*tree, 1), QStringList{"Listening"});
+
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, 1, 1, 101)")
+                      .arg(schoolCourseNum)),
+             QString());
+    emit m_seed->session().someResultsCleared();
+    QCOMPARE(exec(retitle.arg(QStringLiteral("Changed again"))), QString());
+    emit m_seed->session().questionsChanged(101);
+    QCOMPARE(rowTexts(*tree, 1), QStringList{"Changed again"});
 }
 
 void TestCourseEntriesPage::builtInCourseOpensReadOnly()
