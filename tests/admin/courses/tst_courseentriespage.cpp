@@ -5,6 +5,9 @@
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/topic.h"
+#include "data/topics/topiclist.h"
+#include "data/topics/topicmanager.h"
 #include "student/lessonviewer.h"
 #include "support/messageboxrecorder.h"
 #include "support/screenshot.h"
@@ -45,6 +48,7 @@ private slots:
     void storedResultsRefuseSequenceChanges();
     void builtInCourseOpensReadOnly();
     void libraryChangesRereadEntriesWithQuestions();
+    void insertTakesTheCurrentDrillsTopic();
     void copyIsSavedAtOnceWithItsDrill();
     void runPreviewsOrStartsTheEntry();
     void pictureOnScreen_data();
@@ -420,6 +424,35 @@ void TestCourseEntriesPage::libraryChangesRereadEntriesWithQuestions()
     QCOMPARE(exec(retitle.arg(QStringLiteral("Changed again"))), QString());
     emit m_seed->session().questionsChanged(101);
     QCOMPARE(rowTexts(*tree, 1), QStringList{"Changed again"});
+}
+
+void TestCourseEntriesPage::insertTakesTheCurrentDrillsTopic()
+{
+    const QVariant level = m_seed->value(
+        QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 202"));
+    QVERIFY(level.isValid());
+    addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
+                      .arg(schoolCourseNum)
+                      .arg(level.toInt())),
+             QString());
+    const auto topic = findTopic(m_seed->session().topicManager()->topics(), 202);
+    QVERIFY(topic);
+    QWidget parent;
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        23, &m_seed->session(), &parent, schoolCourseNum));
+    auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
+    QTest::mouseClick(child<QToolButton>(*form, "btnInsertEntry"), Qt::LeftButton);
+    QCOMPARE(page->entryList().size(), 2);
+    const TCourseEntry *inserted = page->entryList().at(1);
+    QCOMPARE(inserted->ENTRY_NUM, 2);
+    QCOMPARE(inserted->entryType(), int(LevelDrillEntry));
+    QCOMPARE(inserted->ENTRY_TITLE, topic->topicName);
+    QCOMPARE(inserted->drill()->topicNum, 202);
+    QVERIFY(inserted->drill()->syllabusNum > 0);
+    QCOMPARE(inserted->drill()->syllabusNum, page->entryList().at(0)->drill()->syllabusNum);
+    QCOMPARE(inserted->drill()->MARKS_PER_QUESTION, topic->defaultMarks);
 }
 
 void TestCourseEntriesPage::builtInCourseOpensReadOnly()
