@@ -1,18 +1,68 @@
 #include "exchange/xmlimport.h"
 
 #include "core/base/scrambler.h"
-#include "core/base/taskresult.h"
+#include "core/messageroutines.h"
 #include "data/db/database.h"
+#include "data/db/dbschema.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/schemacache.h"
+#include "data/db/sqlfilters.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/drilloptions.h"
 #include "exchange/xmlerror.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
 
 #include <QCoreApplication>
+#include <QDomNamedNodeMap>
 #include <QFile>
+#include <QWidget>
+
+const QString TXmlImport::courseRoot = QStringLiteral("KorvelCourse");
+const QString TXmlImport::syllabusRoot = QStringLiteral("KorvelSyllabus");
+const QString TXmlImport::testRoot = QStringLiteral("KorvelTest");
+const QString TXmlImport::transferRoot = QStringLiteral("KorvelTransfer");
+
+namespace {
+
+constexpr int oldestConnectedVersion = 50;
+constexpr int oldestFileVersion = 26;
+constexpr int importAnimation = 0;
+constexpr int importShowDelayMs = 500;
+
+// The sibling products whose courses and tests carry their own topics.
+bool checksProduct(int appNum)
+{
+    return appNum == 1 || appNum == 2;
+}
+
+QString driverText(const char *text)
+{
+    return QCoreApplication::translate("TXmlImport", text);
+}
+
+} // namespace
 
 TXmlImport::TXmlImport(const QSqlDatabase &database, QObject *parent)
-    : QObject(parent)
+    : QObject(parent),
+      m_query(database),
+      m_parent(parent)
 {
-    TTaskResult versionResult;
-    m_connectedVersion = TDatabase::readDatabaseVersion(versionResult, database);
+    m_connectedVersion = TDatabase::readDatabaseVersion(m_result, database);
+    if (!parent)
+        return;
+    m_task = std::make_unique<TLongRunningTask>(true, qobject_cast<QWidget *>(parent),
+                                                tr("Importing"), true, importAnimation,
+                                                importShowDelayMs);
+}
+
+TXmlImport::~TXmlImport()
+{
+    if (!m_task)
+        return;
+    if (TProgressForm *form = TLongRunningTask::sharedProgressForm)
+        form->hideNow();
+    m_task.release()->deleteLater();
 }
 
 void TXmlImport::LoadFile(const QString &fileName)
@@ -31,4 +81,316 @@ void TXmlImport::LoadFile(const QString &fileName)
     if (!m_document.setContent(bytes, false))
         throw EXmlError(tr("LoadFile: Unable to parse XML"));
     QCoreApplication::processEvents();
+}
+
+QString TXmlImport::ImportExchangeFile(const QString &fileName, const QString &rootName)
+{
+    QStringList accepted{rootName};
+    if (rootName == courseRoot)
+        accepted << testRoot;
+    try {
+        LoadFile(fileName);
+        beginImportTransaction();
+        ImportDocument(accepted);
+        commitImportTransaction();
+    } catch (const EXmlError &error) {
+        m_transaction.reset();
+        // Nothing of a failed import stays, so no key of it either.
+        m_importedKey = noKey;
+        QString message;
+        switch (error.code()) {
+        case EXmlError::Cancelled:
+            return QStringLiteral("Import cancelled!");
+        case EXmlError::WrongRoot:
+            message = tr("The file that you are trying to import is not a valid %1 file.")
+                          .arg(rootName);
+            break;
+        case EXmlError::VersionMismatch:
+            message = tr("The file that you are trying to import was created with a different "
+                         "database version to your own.  Please ensure that you are running "
+                         "the latest version - it is available for download from %1.")
+                          .arg(TProgramSettings::instance()->download_url)
+                    + QStringLiteral("\n\n")
+                    + tr("If you continue to receive this error, ensure that the person who "
+                         "has exported the file has also updated to the latest version.");
+            break;
+        default:
+            message = tr("There was an error when importing the file.");
+            break;
+        }
+        return message + QStringLiteral("\n\n") + tr("Error: ") + error.message();
+    }
+    return QString();
+}
+
+void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
+{
+    m_importedKey = noKey;
+    if (m_connectedVersion <= 0)
+        throw EXmlError(tr("Unable to get DBVersion"));
+    if (m_connectedVersion < oldestConnectedVersion)
+        throw EXmlError(tr("Connected DBVersion %1 is too old").arg(m_connectedVersion));
+
+    const QDomElement root = m_document.documentElement();
+    m_rootName = root.nodeName();
+    if (!acceptedRoots.contains(m_rootName))
+        throw EXmlError(tr("XML has root node %1, expected %2")
+                            .arg(m_rootName, acceptedRoots.join(tr(" or "))),
+                        EXmlError::WrongRoot);
+
+    bool isNumber = false;
+    m_fileVersion = root.attribute(QStringLiteral("DBVersion"), QStringLiteral("0"))
+                        .toInt(&isNumber);
+    if (!isNumber)
+        m_fileVersion = 0;
+    if (m_fileVersion < oldestFileVersion || m_fileVersion > m_connectedVersion)
+        throw EXmlError(tr("XML has incompatible DB version %1, expected %2")
+                            .arg(m_fileVersion)
+                            .arg(m_connectedVersion),
+                        EXmlError::VersionMismatch);
+
+    ReportProgress(tr("Importing %1 version %2 into database version %3")
+                       .arg(m_rootName)
+                       .arg(m_fileVersion)
+                       .arg(m_connectedVersion));
+    checkProduct(root);
+
+    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
+        ImportTopNode(child.toElement());
+    UpdateClassSyllabus();
+    UpdatePultapAccuracy();
+    UpdateTuplets();
+}
+
+void TXmlImport::checkProduct(const QDomElement &root) const
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const int appNum = settings->appNum();
+    if (!checksProduct(appNum))
+        return;
+    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const QDomElement element = child.toElement();
+        const QString tag = element.tagName();
+        if (tag != QLatin1String("G_COURSE") && tag != QLatin1String("G_TEST"))
+            continue;
+        bool isNumber = false;
+        const int fileApp = element.attribute(QStringLiteral("APP_NUM")).toInt(&isNumber);
+        if (!isNumber || fileApp == appNum)
+            continue;
+        const bool isCourse = tag == QLatin1String("G_COURSE")
+                              && element.attribute(QStringLiteral("COURSE_TYPE")) != QLatin1String("1");
+        const char *text = isCourse
+            ? QT_TRANSLATE_NOOP("TXmlImport",
+                                "The Course that you are wanting to import uses topics from %2, "
+                                "which are not in this program %1.  Please import it using %2.")
+            : QT_TRANSLATE_NOOP("TXmlImport",
+                                "The Test that you are wanting to import uses topics from %2, "
+                                "which are not in this program %1.  Please import it using %2.");
+        throw EXmlError(driverText(text).arg(settings->appName(),
+                                             TProgramSettings::appNameOf(fileApp)));
+    }
+}
+
+void TXmlImport::ImportTopNode(const QDomElement &node)
+{
+    // The handlers of the syllabi, the courses and the tests come with
+    // their own steps.
+    QDomElement element = node;
+    const QString name = node.nodeName();
+    if (name == QLatin1String("C_CHORD"))
+        InputChord(element);
+    else if (name == QLatin1String("C_SCALE"))
+        ImportScale(element);
+    else if (name == QLatin1String("C_CONCEPT"))
+        InputConcept(element);
+    else if (name == QLatin1String("C_TERM"))
+        InputTerm(element);
+    else if (name == QLatin1String("C_CHORDSCALE_RELATION"))
+        InputChordScale(element);
+    else if (name == QLatin1String("G_DRILL_OPTIONS"))
+        InputDrillOptions(element);
+    // Users and classes, with their access levels and passwords, come only
+    // with the transfer of a whole installation.
+    else if (name == QLatin1String("CLASSES") && m_rootName == transferRoot)
+        ImportClasses(element);
+    else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
+        ImportUsers(element);
+    else
+        throw EXmlError(tr("Unknown top node '%1'").arg(name));
+}
+
+QString TXmlImport::TransferXml(const QDomDocument &document)
+{
+    setDocument(document);
+    try {
+        beginImportTransaction();
+        ClearUserData();
+        ImportDocument({transferRoot});
+        commitImportTransaction();
+    } catch (const EXmlError &error) {
+        m_transaction.reset();
+        return tr("There was an error during transfer xml:") + QStringLiteral("\n\n")
+               + tr("Error: ") + error.message();
+    }
+    return QString();
+}
+
+void TXmlImport::beginImportTransaction()
+{
+    if (m_transaction)
+        return;
+    m_transaction = std::make_unique<TDbTransaction>(m_query.database());
+    if (!m_transaction->hasBegun()) {
+        m_transaction->commit(m_result);
+        m_transaction.reset();
+        throw EXmlError(tr("Unable to begin the import"), m_result);
+    }
+}
+
+void TXmlImport::commitImportTransaction()
+{
+    const bool committed = m_transaction->commit(m_result);
+    m_transaction.reset();
+    if (!committed)
+        throw EXmlError(tr("Unable to commit the import"), m_result);
+}
+
+void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QString table = element.nodeName();
+    if (table == QLatin1String("G_SYLLABUS_SOLFEGE"))
+        table = QStringLiteral("G_DRILL_SOLFEGE");
+    const QString verb = updateOrInsert ? QStringLiteral("update or insert")
+                                        : QStringLiteral("insert");
+
+    // The statement names only the schema's own table and columns: what
+    // the file names is looked up there, never written into the SQL.
+    const TTableSchema &tableSchema = knownTable(table);
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList columns;
+    QStringList placeholders;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString name = attributes.item(i).nodeName();
+        const int position = tableSchema.columnPositions.value(name.toUpper(), -1);
+        if (position < 0)
+            throw EXmlError(tr("Unknown attribute '%1' of '%2'").arg(name, table));
+        columns << tableSchema.record.fieldName(position);
+        placeholders << QStringLiteral(":p") + columns.last();
+    }
+    const QString sql = verb + QStringLiteral(" into ") + tableSchema.name
+                        + QLatin1Char('(') + columns.join(QLatin1Char(','))
+                        + QStringLiteral(") values (") + placeholders.join(QLatin1Char(','))
+                        + QLatin1Char(')');
+    if (!m_query.prepare(m_result, sql))
+        throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), m_result);
+    for (int i = 0; i < attributes.count(); ++i)
+        m_query.bindString(placeholders.at(i), attributes.item(i).nodeValue(), true);
+    if (!m_query.exec(m_result))
+        throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), m_result);
+}
+
+const TTableSchema &TXmlImport::knownTable(const QString &table) const
+{
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_query.database());
+    const TTableSchema *tableSchema = schema ? schema->table(table) : nullptr;
+    if (!tableSchema)
+        throw EXmlError(tr("Unknown table '%1'").arg(table));
+    return *tableSchema;
+}
+
+int TXmlImport::GetID(const QString &table)
+{
+    if (table == QLatin1String("G_DRILL_OPTIONS")) {
+        int number = 0;
+        if (!TDrillOptions::newDrillOptionsNum(m_result, m_query, number))
+            throw EXmlError(tr("GetID: Unable to get new key for '%1'").arg(table), m_result);
+        return number;
+    }
+    const int key = m_query.getTableKey(m_result, table);
+    if (key > 0)
+        return key;
+    throw EXmlError(tr("GetID: Unexpected result %1 for '%2'").arg(key).arg(table), m_result);
+}
+
+void TXmlImport::ReportProgress(const QString &text)
+{
+    if (m_task)
+        m_task->setProgressMessage(text);
+    emit importMessage(text);
+}
+
+bool TXmlImport::AskQuestion(const QString &caption, const QString &text,
+                             QMessageBox::StandardButton defaultButton)
+{
+    TProgressForm *form = TLongRunningTask::sharedProgressForm;
+    if (form)
+        form->hideNow();
+    const bool yes = IMessageRoutines::question(qobject_cast<QWidget *>(m_parent.data()),
+                                                caption, text, defaultButton);
+    if (form)
+        form->show();
+    return yes;
+}
+
+void TXmlImport::ThrowCancelled() const
+{
+    throw EXmlError(tr("Cancelled by user"), EXmlError::Cancelled);
+}
+
+void TXmlImport::MoveAttribute(QDomElement &from, QDomElement &to, const QString &name)
+{
+    const QString text = from.attribute(name);
+    from.removeAttribute(name);
+    to.setAttribute(name, text);
+}
+
+void TXmlImport::ClearZeroAttribute(QDomElement &element, const QString &name)
+{
+    if (element.attribute(name) == QLatin1String("0"))
+        element.setAttribute(name, QString());
+}
+
+void TXmlImport::ClearTable(const QString &table, const QString &keyColumn)
+{
+    ReportProgress(tr("Clearing table %1").arg(table));
+    const QString sql = QStringLiteral("delete from %1 where%2")
+                            .arg(table, customNumberFilter(keyColumn));
+    if (!m_query.exec(m_result, sql))
+        throw EXmlError(tr("Unable to delete user records from %1").arg(table), m_result);
+}
+
+void TXmlImport::ClearUserData()
+{
+    ClearTable(QStringLiteral("G_USER"), QStringLiteral("USER_NUM"));
+    ClearTable(QStringLiteral("G_CLASS"), QStringLiteral("CLASS_NUM"));
+    ClearTable(QStringLiteral("G_SYLLABUS"), QStringLiteral("SYLLABUS_NUM"));
+    ClearTable(QStringLiteral("G_COURSE"), QStringLiteral("COURSE_NUM"));
+}
+
+bool TXmlImport::IsUserDataEmpty(const QSqlDatabase &database)
+{
+    TSqlQuery query(database);
+    return !CustomRowsExist(query, QStringLiteral("G_USER"), QStringLiteral("USER_NUM"))
+           && !CustomRowsExist(query, QStringLiteral("G_CLASS"), QStringLiteral("CLASS_NUM"))
+           && !CustomRowsExist(query, QStringLiteral("G_SYLLABUS"), QStringLiteral("SYLLABUS_NUM"))
+           && !CustomRowsExist(query, QStringLiteral("G_COURSE"), QStringLiteral("COURSE_NUM"))
+           && !RowsExist(query, QStringLiteral("G_COURSE_RESULT"), QStringLiteral("USER_NUM"))
+           && !RowsExist(query, QStringLiteral("G_STATS"), QStringLiteral("USER_NUM"))
+           && !RowsExist(query, QStringLiteral("G_PROGRESS"), QStringLiteral("USER_NUM"));
+}
+
+bool TXmlImport::CustomRowsExist(TSqlQuery &query, const QString &table, const QString &column)
+{
+    TTaskResult result;
+    return query.exec(result, QStringLiteral("select %1 from %2 where%3")
+                                  .arg(column, table, customNumberFilter(column)))
+           && query.next();
+}
+
+bool TXmlImport::RowsExist(TSqlQuery &query, const QString &table, const QString &column)
+{
+    TTaskResult result;
+    return query.exec(result, QStringLiteral("select %1 from %2").arg(column, table))
+           && query.next();
 }

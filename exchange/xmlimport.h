@@ -1,32 +1,183 @@
 #ifndef EXCHANGE_XMLIMPORT_H
 #define EXCHANGE_XMLIMPORT_H
 
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+
 #include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QList>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TDbTransaction;
+struct TTableSchema;
+class TLongRunningTask;
 
 // Reads an exchange file of this or another installation into the
 // database. One importer serves one import; its steps throw EXmlError.
+//
+// The whole import of a file is one transaction: it opens before the first
+// row and commits after the last fix-up, so a failure, a cancel or a
+// declined question leaves the database as it was.
 class TXmlImport : public QObject
 {
     Q_OBJECT
 
 public:
+    static const QString courseRoot;
+    static const QString syllabusRoot;
+    static const QString testRoot;
+    static const QString transferRoot;
+    // The imported key while nothing was stored.
+    static constexpr int noKey = -1;
+    // From the key a row had in the file to the key it has here.
+    using TKeyMap = QHash<int, int>;
+
     TXmlImport(const QSqlDatabase &database, QObject *parent);
+    ~TXmlImport() override;
 
     // The version of the connected database; 0 or less when unreadable.
     int connectedVersion() const { return m_connectedVersion; }
+    int fileVersion() const { return m_fileVersion; }
+    const QString &rootName() const { return m_rootName; }
+    int importedKey() const { return m_importedKey; }
 
     // Fills the document from a file in the scrambled form every export
     // writes, in either letter case and broken into lines or not, or from
     // plain XML.
     void LoadFile(const QString &fileName);
     const QDomDocument &document() const { return m_document; }
+    void setDocument(const QDomDocument &document) { m_document = document; }
+
+    // Loads and imports one file; the message to show, empty on success.
+    QString ImportExchangeFile(const QString &fileName, const QString &rootName);
+    // Imports the document held; throws EXmlError. It writes in the
+    // transaction open on the connection: the one that ImportExchangeFile
+    // and TransferXml hold, or a caller's.
+    void ImportDocument(const QStringList &acceptedRoots);
+    void ImportTopNode(const QDomElement &node);
+    // Imports a transfer document over the school's cleared rows.
+    QString TransferXml(const QDomDocument &document);
+
+    // Writes the element as one row of the table its name gives. Only a
+    // table of the schema and only its columns are taken; the values are
+    // bound.
+    void InsertRow(const QDomElement &element, bool updateOrInsert = true);
+    int GetID(const QString &table);
+    void ReportProgress(const QString &text);
+    bool AskQuestion(const QString &caption, const QString &text,
+                     QMessageBox::StandardButton defaultButton);
+    [[noreturn]] void ThrowCancelled() const;
+    static void MoveAttribute(QDomElement &from, QDomElement &to, const QString &name);
+    static void ClearZeroAttribute(QDomElement &element, const QString &name);
+
+    // Key remapping: reuse by name, unique names, key pairs and the
+    // rewriting of references.
+    int FindName(const QDomElement &element, const QString &keyColumn,
+                 const QString &nameColumn);
+    void FixupName(QDomElement &element, const QString &nameColumn);
+    QString KeyExists(const QDomElement &element, const QString &keyColumn,
+                      const QString &nameColumn, const QString &table);
+    static void AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
+                              int oldKey, int newKey);
+    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map);
+    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey);
+    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table);
+    static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
+                              bool required, int *newKey = nullptr);
+    void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
+                         const QString &keyColumn);
+
+    // The dictionary rows a file carries for its levels.
+    void InputChord(QDomElement &node);
+    void InputChordSub(QDomElement &child, int chordNum);
+    void ImportScale(QDomElement &node);
+    void InputScaleSub(QDomElement &child, int scaleNum);
+    void InputChordScale(QDomElement &node);
+    void InputConcept(QDomElement &node);
+    void InputTerm(QDomElement &node);
+    void InputDrillOptions(QDomElement &node);
+
+    // The users and classes of a transfer and the fix-ups that wait for
+    // the rows they refer to.
+    void ImportClasses(const QDomElement &node);
+    void InputClass(QDomElement &node);
+    void InputClassSyllabus(QDomElement &node);
+    void ImportUsers(const QDomElement &node);
+    void InputUser(QDomElement &node);
+    void InputUserClass(QDomElement &node);
+    void UpdateClassUser();
+    void UpdateClassSyllabus();
+    void UpdatePultapAccuracy();
+    void UpdateTuplets();
+    // The access level of the user who imports; imported users may not
+    // rank above it. The least level until a caller says otherwise.
+    void setImporterAccess(int access) { m_importerAccess = access; }
+
+    void ClearTable(const QString &table, const QString &keyColumn);
+    void ClearUserData();
+    static bool IsUserDataEmpty(const QSqlDatabase &database);
+    static bool CustomRowsExist(TSqlQuery &query, const QString &table, const QString &column);
+    static bool RowsExist(TSqlQuery &query, const QString &table, const QString &column);
+
+signals:
+    void importMessage(const QString &text);
 
 private:
+    // The schema of a table the file names, under the schema's own names;
+    // an unknown table fails.
+    const TTableSchema &knownTable(const QString &table) const;
+    void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
+                          const QString &subNodeError);
+    // Runs the statement prepared on the query once for each pending
+    // entry, binding its key and its value, this translated first when a
+    // map is given (entries the map lacks are skipped).
+    void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
+                     const QString &valueName, const QString &failure);
+    void checkProduct(const QDomElement &root) const;
+    void beginImportTransaction();
+    void commitImportTransaction();
+
     QDomDocument m_document;
-    int m_connectedVersion;
+    TSqlQuery m_query;
+    int m_connectedVersion = 0;
+    int m_fileVersion = 0;
+    QString m_rootName;
+    QPointer<QObject> m_parent;
+    std::unique_ptr<TLongRunningTask> m_task;
+    TTaskResult m_result;
+    int m_importedKey = noKey;
+    TKeyMap m_chordMap;
+    TKeyMap m_conceptMap;
+    TKeyMap m_drillOptionsMap;
+    TKeyMap m_scaleMap;
+    TKeyMap m_termMap;
+    TKeyMap m_classMap;
+    TKeyMap m_syllabusMap;
+    TKeyMap m_userMap;
+    // Pending until the rows they name are in: class to the file's
+    // syllabus or owner, and level to its pulse-tapping accuracy.
+    TKeyMap m_classSyllabusLinks;
+    TKeyMap m_classSyllabi;
+    TKeyMap m_classOwners;
+    TKeyMap m_pultapAccuracy;
+    struct TTupletRow
+    {
+        int levelNum;
+        int timeSigNum;
+        int rhythmNum;
+    };
+    QList<TTupletRow> m_tupletRows;
+    int m_importerAccess = 0;
+    std::unique_ptr<TDbTransaction> m_transaction;
 };
 
 #endif // EXCHANGE_XMLIMPORT_H

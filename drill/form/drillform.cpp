@@ -219,6 +219,33 @@ QHBoxLayout *TDrillForm::makeInstructionsRow()
     return row;
 }
 
+void TDrillForm::updatePartReplayLabels(QLabel *firstLabel, QLabel *secondLabel,
+                                        QPushButton *firstLamp, QPushButton *secondLamp)
+{
+    if (!drill->isTest)
+        return;
+    if (drill->replayLimits.at(0) <= 0) {
+        firstLabel->clear();
+        secondLabel->clear();
+        return;
+    }
+    const QList<std::pair<QLabel *, QPushButton *>> parts{{firstLabel, firstLamp},
+                                                          {secondLabel, secondLamp}};
+    int least = -1;
+    for (int i = 0; i < parts.size(); ++i) {
+        const int remaining = drill->replaysRemaining(i + 1);
+        parts.at(i).first->setText(tr("(%1 of %2 replay(s) remaining)")
+                                       .arg(remaining)
+                                       .arg(drill->replayLimits.at(size_t(i))));
+        parts.at(i).second->setEnabled(remaining > 0);
+        least = least < 0 ? remaining : qMin(least, remaining);
+    }
+    if (QPushButton *replay = replayButton()) {
+        replay->setText(least > 0 ? tr("Replay (%1)").arg(least) : tr("Replay"));
+        replay->setEnabled(least > 0);
+    }
+}
+
 QLabel *TDrillForm::makeNoSoundNotice()
 {
     noSound = new QLabel(this);

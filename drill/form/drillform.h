@@ -143,6 +143,12 @@ protected:
     // instructions, left-aligned and taking the width, and the help button
     // at their top right.
     QHBoxLayout *makeInstructionsRow();
+    // In a test whose first part has a replay limit, each part's lamp
+    // says how many of its replays remain and is enabled while some do,
+    // and Replay counts the part with fewest; without a limit the labels
+    // stay empty.
+    void updatePartReplayLabels(QLabel *firstLabel, QLabel *secondLabel, QPushButton *firstLamp,
+                                QPushButton *secondLamp);
     TDrillButtonBox *makeDrillButtons(TDrillButtonBox::DrillButtons shown);
     // Says that the question cannot be heard; hidden while there is sound.
     QLabel *makeNoSoundNotice();

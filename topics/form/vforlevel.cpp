@@ -3,6 +3,7 @@
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
 #include "data/db/sqlquery.h"
+#include "data/topics/topiclevelcolumn.h"
 #include "theory/catalogues/songformdata.h"
 
 #include <algorithm>
@@ -23,18 +24,25 @@ QString TVForLevel::check()
     return QString();
 }
 
+const QVector<TTopicLevelColumn> &TVForLevel::columns() const
+{
+    static const QVector<TTopicLevelColumn> table{
+        {"INSTR_DIFF", &TVForLevel::instrumentDiff},
+        {"INSTR_SAME", &TVForLevel::instrumentSame},
+    };
+    return table;
+}
+
 void TVForLevel::bindColumns(TSqlQuery &query)
 {
-    query.bindBool(QStringLiteral("INSTR_DIFF"), instrumentDiff);
-    query.bindBool(QStringLiteral("INSTR_SAME"), instrumentSame);
+    TTopicLevel::bindColumns(query);
     for (size_t form = 0; form < forms.size(); ++form)
         query.bindBool(QLatin1String(forFormColumns[form]), forms[form]);
 }
 
 void TVForLevel::readColumns(TSqlQuery &query)
 {
-    instrumentDiff = query.valueBool(QStringLiteral("INSTR_DIFF"));
-    instrumentSame = query.valueBool(QStringLiteral("INSTR_SAME"));
+    TTopicLevel::readColumns(query);
     for (size_t form = 0; form < forms.size(); ++form)
         forms[form] = query.valueBool(QLatin1String(forFormColumns[form]));
 }

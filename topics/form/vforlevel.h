@@ -24,6 +24,9 @@ public:
     TVForLevel() = default;
 
     QString check() override;
+    const QVector<TTopicLevelColumn> &columns() const override;
+    // The sound columns come from the column table; the form columns,
+    // one per catalogue form, are bound and read after them.
     void bindColumns(TSqlQuery &query) override;
     void readColumns(TSqlQuery &query) override;
 

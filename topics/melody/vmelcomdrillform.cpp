@@ -299,20 +299,10 @@ void TVMelComDrillForm::on_indicator2_clicked()
 
 void TVMelComDrillForm::midiPlayCallback()
 {
+    // Each file's start lights its part's lamp; a replay plays one part.
     const int count = m_callbackCount++;
-    QPushButton *lit = nullptr;
-    if (count == 0 && m_melody1Playing)
-        lit = m_indicator1;
-    else if (count == 0 && m_melody2Playing)
-        lit = m_indicator2;
-    else if (count == 1 && m_melody1Playing && m_melody2Playing)
-        lit = m_indicator2;
-    for (QPushButton *indicator : {m_indicator1, m_indicator2}) {
-        if (indicator == lit)
-            highlightIndicator(indicator);
-        else
-            clearIndicatorHighlight(indicator);
-    }
+    const int marker = !m_melody1Playing ? count + 1 : (!m_melody2Playing && count > 0 ? 2 : count);
+    followIndicatorMarker(marker, m_indicator1, m_indicator2);
 }
 
 void TVMelComDrillForm::updateReplayButton()
@@ -323,30 +313,7 @@ void TVMelComDrillForm::updateReplayButton()
 
 void TVMelComDrillForm::updateReplayLabels()
 {
-    if (!m_drill->isTest)
-        return;
-    // Only a limit for the first melody numbers the replays; without one the
-    // labels stay empty.
-    if (m_drill->replayLimits.at(0) <= 0) {
-        m_replays1->clear();
-        m_replays2->clear();
-        return;
-    }
-    const QList<std::pair<QLabel *, QPushButton *>> parts{{m_replays1, m_indicator1},
-                                                          {m_replays2, m_indicator2}};
-    int least = -1;
-    for (int i = 0; i < parts.size(); ++i) {
-        const int remaining = m_drill->replaysRemaining(i + 1);
-        parts.at(i).first->setText(tr("(%1 of %2 replay(s) remaining)")
-                                       .arg(remaining)
-                                       .arg(m_drill->replayLimits.at(size_t(i))));
-        parts.at(i).second->setEnabled(remaining > 0);
-        least = least < 0 ? remaining : qMin(least, remaining);
-    }
-    if (QPushButton *replay = replayButton()) {
-        replay->setText(least > 0 ? tr("Replay (%1)").arg(least) : tr("Replay"));
-        replay->setEnabled(least > 0);
-    }
+    updatePartReplayLabels(m_replays1, m_replays2, m_indicator1, m_indicator2);
 }
 
 QString TVMelComDrillForm::checkAnswerComplete()

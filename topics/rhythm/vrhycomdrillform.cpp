@@ -323,20 +323,10 @@ void TVRhyComDrillForm::on_indicator2_clicked()
 
 void TVRhyComDrillForm::midiPlayCallback()
 {
+    // Each file's start lights its part's lamp; a replay plays one part.
     const int count = m_callbackCount++;
-    QPushButton *lit = nullptr;
-    if (count == 0 && m_playingFirst)
-        lit = m_indicator1;
-    else if (count == 0 && m_playingSecond)
-        lit = m_indicator2;
-    else if (count == 1 && m_playingFirst && m_playingSecond)
-        lit = m_indicator2;
-    for (QPushButton *indicator : {m_indicator1, m_indicator2}) {
-        if (indicator == lit)
-            highlightIndicator(indicator);
-        else
-            clearIndicatorHighlight(indicator);
-    }
+    const int marker = !m_playingFirst ? count + 1 : (!m_playingSecond && count > 0 ? 2 : count);
+    followIndicatorMarker(marker, m_indicator1, m_indicator2);
 }
 
 void TVRhyComDrillForm::updateReplayButton()
@@ -347,30 +337,7 @@ void TVRhyComDrillForm::updateReplayButton()
 
 void TVRhyComDrillForm::updateReplayLabels()
 {
-    if (!m_drill->isTest)
-        return;
-    // Without a limit the labels stay empty.
-    const int limit = m_drill->replayLimits.at(0);
-    if (limit <= 0) {
-        m_replays1->clear();
-        m_replays2->clear();
-        return;
-    }
-    const QList<std::pair<QLabel *, QPushButton *>> parts{{m_replays1, m_indicator1},
-                                                          {m_replays2, m_indicator2}};
-    int least = -1;
-    for (int i = 0; i < parts.size(); ++i) {
-        const int remaining = m_drill->replaysRemaining(i + 1);
-        parts.at(i).first->setText(tr("(%1 of %2 replay(s) remaining)")
-                                       .arg(remaining)
-                                       .arg(m_drill->replayLimits.at(size_t(i))));
-        parts.at(i).second->setEnabled(remaining > 0);
-        least = least < 0 ? remaining : qMin(least, remaining);
-    }
-    if (QPushButton *replay = replayButton()) {
-        replay->setText(least > 0 ? tr("Replay (%1)").arg(least) : tr("Replay"));
-        replay->setEnabled(least > 0);
-    }
+    updatePartReplayLabels(m_replays1, m_replays2, m_indicator1, m_indicator2);
 }
 
 QString TVRhyComDrillForm::checkAnswerComplete()

@@ -1,0 +1,180 @@
+// The importer's key remapping: rows reused by name, names made unique,
+// the pairs of file and database keys and the references rewritten
+// through them.
+#include "exchange/xmlimport.h"
+
+#include "core/base/numberhelpers.h"
+#include "data/db/dbschema.h"
+#include "exchange/xmlerror.h"
+
+namespace {
+
+const QString levelReferenceColumn = QStringLiteral("LEVEL_DEF_NUM");
+const QString chordScaleRelation = QStringLiteral("C_CHORDSCALE_RELATION");
+// Longest part of a name kept before the suffix that makes it unique.
+constexpr int uniqueNameBaseLength = 70;
+// Files up to this version carry a sub-row's chord-scale relations.
+constexpr int lastVersionWithNestedRelations = 49;
+
+int intAttribute(const QDomElement &element, const QString &column)
+{
+    return element.attribute(column, QStringLiteral("0")).toInt();
+}
+
+} // namespace
+
+int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn,
+                         const QString &nameColumn)
+{
+    const QString table = knownTable(element.nodeName()).name;
+    const QString sql = QStringLiteral("select %1 from %2 where upper(%3) = upper(:name)")
+                            .arg(keyColumn, table, nameColumn);
+    if (!m_query.prepare(m_result, sql))
+        throw EXmlError(tr("FindName: Unable to prepare select for table '%1' key '%2' name '%3'")
+                            .arg(element.nodeName(), keyColumn, nameColumn),
+                        m_result);
+    m_query.bindString(QStringLiteral("name"), element.attribute(nameColumn, QString()));
+    if (!m_query.exec(m_result))
+        throw EXmlError(tr("FindName: Unable to execute select for table '%1'")
+                            .arg(element.nodeName()),
+                        m_result);
+    return m_query.next() ? m_query.valueIntAt(0) : 0;
+}
+
+void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
+{
+    const QString table = knownTable(element.nodeName()).name;
+    const QString sql = QStringLiteral("select %1 from %2 where upper(%1) = upper(:name)")
+                            .arg(nameColumn, table);
+    if (!m_query.prepare(m_result, sql))
+        throw EXmlError(tr("FixupName: Unable to prepare select for table '%1' name '%2'")
+                            .arg(element.nodeName(), nameColumn),
+                        m_result);
+    const QString word = tr("Imported");
+    const QString base = element.hasAttribute(nameColumn)
+                             ? element.attribute(nameColumn).left(uniqueNameBaseLength)
+                             : QString();
+    QString candidate = base;
+    for (int i = 1;; ++i) {
+        m_query.bindString(QStringLiteral("name"), candidate);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("FixupName: Unable to execute select for table '%1'")
+                                .arg(element.nodeName()),
+                            m_result);
+        if (!m_query.next())
+            break;
+        candidate = i == 1 ? QStringLiteral("%1 <%2>").arg(base, word)
+                           : QStringLiteral("%1 <%2 %3>").arg(base, word).arg(i);
+    }
+    element.setAttribute(nameColumn, candidate);
+}
+
+QString TXmlImport::KeyExists(const QDomElement &element, const QString &keyColumn,
+                              const QString &nameColumn, const QString &table)
+{
+    const QString sql = QStringLiteral("select %1 from %2 where %3 = :key_field")
+                            .arg(nameColumn, knownTable(table).name, keyColumn);
+    if (!m_query.prepare(m_result, sql))
+        throw EXmlError(tr("KeyExists: Unable to prepare select for table '%1' key '%2' name '%3'")
+                            .arg(table, keyColumn, nameColumn),
+                        m_result);
+    m_query.bindInt(QStringLiteral("key_field"), intAttribute(element, keyColumn));
+    if (!m_query.exec(m_result))
+        throw EXmlError(tr("KeyExists: Unable to execute select for table '%1'").arg(table),
+                        m_result);
+    return m_query.next() ? m_query.valueStringAt(0) : QString();
+}
+
+void TXmlImport::AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
+                               int oldKey, int newKey)
+{
+    if (map.contains(oldKey))
+        throw EXmlError(tr("Old key %1 already in map for field '%2.%3' ")
+                            .arg(oldKey)
+                            .arg(element.nodeName(), column));
+    map.insert(oldKey, newKey);
+    element.setAttribute(column, QString::number(newKey));
+}
+
+int TXmlImport::KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
+{
+    const int key = intAttribute(element, column);
+    AddKeyMapping(element, column, map, key, key);
+    return key;
+}
+
+int TXmlImport::MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
+{
+    const int oldKey = intAttribute(element, column);
+    AddKeyMapping(element, column, map, oldKey, newKey);
+    return oldKey;
+}
+
+int TXmlImport::NewKey(QDomElement &element, const QString &column, TKeyMap &map,
+                       const QString &table)
+{
+    const int newKey = GetID(table);
+    MapKey(element, column, map, newKey);
+    return newKey;
+}
+
+int TXmlImport::FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
+                               bool required, int *newKey)
+{
+    const int oldKey = intAttribute(element, column);
+    int key = oldKey;
+    // Built-in rows keep their numbers; levels are always translated, the
+    // syllabus import keeping the built-in ones it finds here.
+    if (!isBuiltInNumber(oldKey) || column == levelReferenceColumn) {
+        const auto found = map.constFind(oldKey);
+        if (found != map.constEnd())
+            key = found.value();
+        else if (required)
+            throw EXmlError(tr("FixupReference: Old key for node '%1' field '%2' value %3 not found")
+                                .arg(element.nodeName(), column)
+                                .arg(oldKey));
+        element.setAttribute(column, QString::number(key));
+    }
+    if (newKey)
+        *newKey = key;
+    return oldKey;
+}
+
+void TXmlImport::FixupChordScale(QDomElement &element, int newLevelKey,
+                                 const QString &expectedName, const QString &keyColumn)
+{
+    if (element.nodeName() != expectedName)
+        throw EXmlError(tr("FixupChordScale: Node is '%1', expected '%2'")
+                            .arg(element.nodeName(), expectedName));
+    element.setAttribute(levelReferenceColumn, QString::number(newLevelKey));
+    const bool scaleKey = keyColumn == QLatin1String("SCALE_NUM");
+    const int oldKey = FixupReference(element, keyColumn, scaleKey ? m_scaleMap : m_chordMap, true);
+    InsertRow(element, false);
+    if (m_fileVersion > lastVersionWithNestedRelations || m_rootName == transferRoot)
+        return;
+
+    QList<QDomElement> relations;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        QDomElement relation = node.toElement();
+        if (relation.nodeName() != chordScaleRelation)
+            throw EXmlError(
+                tr("FixupChordScale: Found sub-node '%1', expected C_CHORDSCALE_RELATION")
+                    .arg(relation.nodeName()));
+        FixupReference(relation, QStringLiteral("SCALE_NUM"), m_scaleMap, true);
+        FixupReference(relation, QStringLiteral("CHORD_NUM"), m_chordMap, true);
+        relations << relation;
+    }
+    // The file's relations replace those of the built-in scale or chord.
+    if (isBuiltInNumber(oldKey)) {
+        const QString sql = QStringLiteral("delete from C_CHORDSCALE_RELATION where %1 = :oldID")
+                                .arg(scaleKey ? QStringLiteral("SCALE_NUM")
+                                              : QStringLiteral("CHORD_NUM"));
+        if (!m_query.prepare(m_result, sql))
+            throw EXmlError(tr("Unable to prepare delete for C_CHORDSCALE_RELATION"), m_result);
+        m_query.bindInt(QStringLiteral("oldID"), oldKey);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute delete for C_CHORDSCALE_RELATION"), m_result);
+    }
+    for (const QDomElement &relation : relations)
+        InsertRow(relation, false);
+}

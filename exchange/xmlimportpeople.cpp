@@ -1,0 +1,217 @@
+// The classes and users of a transfer document, reused by name or added,
+// and the fix-ups that wait until the rows they refer to are in: class
+// owners, class syllabi, pulse-tapping accuracy and tuplets.
+#include "exchange/xmlimport.h"
+
+#include "core/base/numberhelpers.h"
+#include "data/db/userpassword.h"
+#include "exchange/xmlerror.h"
+
+namespace {
+
+const QString classKey = QStringLiteral("CLASS_NUM");
+const QString userKey = QStringLiteral("USER_NUM");
+const QString syllabusKey = QStringLiteral("SYLLABUS_NUM");
+const QString loginNameColumn = QStringLiteral("LOGIN_NAME");
+const QString passwordColumn = QStringLiteral("PASS_WORD");
+constexpr int standardClass = 1;
+// Files before this version carry no drill options of a user and no
+// solfege choice of a class.
+constexpr int firstVersionWithUserOptions = 50;
+
+int takeIntAttribute(QDomElement &element, const QString &name)
+{
+    const int value = element.attribute(name, QStringLiteral("0")).toInt();
+    element.removeAttribute(name);
+    return value;
+}
+
+// A number of the exporting database's own rows translated through the
+// map, 0 when the file did not carry the row; a shipped one stays.
+int translated(const QHash<int, int> &map, int number)
+{
+    return isBuiltInNumber(number) ? number : map.value(number, 0);
+}
+
+} // namespace
+
+void TXmlImport::ImportClasses(const QDomElement &node)
+{
+    ReportProgress(tr("Importing classes"));
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        QDomElement element = child.toElement();
+        if (element.nodeName() == QLatin1String("G_CLASS"))
+            InputClass(element);
+        else if (element.nodeName() == QLatin1String("G_CLASS_SYLLABUS"))
+            InputClassSyllabus(element);
+        else
+            throw EXmlError(tr("Unknown classes node '%1'").arg(element.nodeName()));
+    }
+}
+
+void TXmlImport::InputClass(QDomElement &node)
+{
+    const int syllabus = takeIntAttribute(node, syllabusKey);
+    const int owner = takeIntAttribute(node, userKey);
+    const QString name = node.attribute(QStringLiteral("CLASS_NAME"));
+    const int existing = FindName(node, classKey, QStringLiteral("CLASS_NAME"));
+    int classNum = existing;
+    if (existing) {
+        MapKey(node, classKey, m_classMap, existing);
+        if (existing != standardClass)
+            throw EXmlError(tr("Class '%1' has unexpected standard id %2").arg(name).arg(existing));
+        if (m_fileVersion < firstVersionWithUserOptions)
+            node.setAttribute(QStringLiteral("USE_SOLFEGE"), QStringLiteral("0"));
+        InsertRow(node, true);
+    } else {
+        classNum = NewKey(node, classKey, m_classMap, QStringLiteral("G_CLASS"));
+        InsertRow(node, false);
+    }
+    if (syllabus > 0)
+        m_classSyllabi.insert(classNum, syllabus);
+    if (owner > 0)
+        m_classOwners.insert(classNum, owner);
+    if (node.hasChildNodes())
+        throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(name));
+}
+
+void TXmlImport::InputClassSyllabus(QDomElement &node)
+{
+    int classNum = 0;
+    FixupReference(node, classKey, m_classMap, true, &classNum);
+    const int syllabus = node.attribute(syllabusKey, QStringLiteral("0")).toInt();
+    if (classNum > 0 && syllabus > 0)
+        m_classSyllabusLinks.insert(classNum, syllabus);
+    if (node.hasChildNodes())
+        throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(node.attribute(classKey)));
+}
+
+void TXmlImport::ImportUsers(const QDomElement &node)
+{
+    ReportProgress(tr("Importing users"));
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        QDomElement element = child.toElement();
+        if (element.nodeName() == QLatin1String("G_USER"))
+            InputUser(element);
+        else if (element.nodeName() == QLatin1String("G_USER_CLASS"))
+            InputUserClass(element);
+        else
+            throw EXmlError(tr("Unknown users node '%1'").arg(element.nodeName()));
+    }
+    UpdateClassUser();
+}
+
+void TXmlImport::InputUser(QDomElement &node)
+{
+    const QString login = node.attribute(loginNameColumn);
+    const int existing = FindName(node, userKey, loginNameColumn);
+    if (existing) {
+        MapKey(node, userKey, m_userMap, existing);
+    } else {
+        const int access = node.attribute(QStringLiteral("USER_ACCESS"), QStringLiteral("0")).toInt();
+        if (access > m_importerAccess)
+            throw EXmlError(tr("User '%1' has a higher access level than yours").arg(login));
+        // Only a hash is taken; a user whose file holds the plain text
+        // chooses a new password at the first login.
+        if (node.hasAttribute(passwordColumn)
+            && !TUserPassword::isHash(node.attribute(passwordColumn))) {
+            node.removeAttribute(passwordColumn);
+            node.setAttribute(QStringLiteral("MUST_CHANGE_PASSWORD"), QStringLiteral("1"));
+        }
+        NewKey(node, userKey, m_userMap, QStringLiteral("G_USER"));
+        const int fileClass = FixupReference(node, classKey, m_classMap, true);
+        if (isBuiltInNumber(fileClass) && fileClass != standardClass)
+            node.setAttribute(classKey, QString::number(standardClass));
+        if (m_fileVersion >= firstVersionWithUserOptions)
+            FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+        InsertRow(node, false);
+    }
+    if (node.hasChildNodes())
+        throw EXmlError(tr("User node '%1' has unexpected sub-nodes").arg(login));
+}
+
+void TXmlImport::InputUserClass(QDomElement &node)
+{
+    FixupReference(node, userKey, m_userMap, true);
+    FixupReference(node, classKey, m_classMap, true);
+    InsertRow(node, false);
+    if (node.hasChildNodes())
+        throw EXmlError(tr("UserClass node %1,%2 has unexpected sub-nodes")
+                            .arg(node.attribute(userKey), node.attribute(classKey)));
+}
+
+void TXmlImport::UpdateClassUser()
+{
+    if (m_classOwners.isEmpty())
+        return;
+    ReportProgress(tr("Updating class-user"));
+    if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set USER_NUM = :USER_NUM "
+                                                  "where CLASS_NUM = :CLASS_NUM")))
+        throw EXmlError(tr("Unable to prepare class user update"), m_result);
+    execPending(m_classOwners, &m_userMap, classKey, userKey,
+                tr("Unable to execute class user update"));
+}
+
+void TXmlImport::UpdateClassSyllabus()
+{
+    if (m_classSyllabusLinks.isEmpty() && m_classSyllabi.isEmpty())
+        return;
+    ReportProgress(tr("Updating class-syllabus"));
+    if (!m_query.prepare(m_result, QStringLiteral("insert into G_CLASS_SYLLABUS "
+                                                  "values (:CLASS_NUM, :SYLLABUS_NUM)")))
+        throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
+    execPending(m_classSyllabusLinks, &m_syllabusMap, classKey, syllabusKey,
+                tr("Unable to execute class syllabus insert"));
+    if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = "
+                                                  ":SYLLABUS_NUM where CLASS_NUM = :CLASS_NUM")))
+        throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
+    execPending(m_classSyllabi, &m_syllabusMap, classKey, syllabusKey,
+                tr("Unable to execute class syllabus update"));
+}
+
+void TXmlImport::UpdatePultapAccuracy()
+{
+    if (m_pultapAccuracy.isEmpty())
+        return;
+    ReportProgress(tr("Updating pulse tapping accuracy"));
+    if (!m_query.prepare(m_result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY "
+                                                  "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
+        throw EXmlError(tr("Unable to prepare pulse tapping accuracy update"), m_result);
+    execPending(m_pultapAccuracy, nullptr, QStringLiteral("LEVEL_DEF_NUM"),
+                QStringLiteral("ACCURACY"), tr("Unable to execute pulse tapping accuracy update"));
+}
+
+void TXmlImport::execPending(const TKeyMap &pending, const TKeyMap *translation,
+                             const QString &keyName, const QString &valueName,
+                             const QString &failure)
+{
+    for (auto entry = pending.constBegin(); entry != pending.constEnd(); ++entry) {
+        const int value = translation ? translated(*translation, entry.value()) : entry.value();
+        // A row the file did not carry is skipped without a word.
+        if (translation && value <= 0)
+            continue;
+        m_query.bindInt(keyName, entry.key());
+        m_query.bindInt(valueName, value);
+        if (!m_query.exec(m_result))
+            throw EXmlError(failure, m_result);
+    }
+}
+
+void TXmlImport::UpdateTuplets()
+{
+    if (m_tupletRows.isEmpty())
+        return;
+    ReportProgress(tr("Updating tuplets"));
+    if (!m_query.prepare(m_result,
+                         QStringLiteral("insert into L_RHYTHM_FRAGMENT(LEVEL_DEF_NUM, TIME_SIG_NUM, "
+                                        "RHYTHM_NUM) values (:LEVEL_DEF_NUM, :TIME_SIG_NUM, "
+                                        ":RHYTHM_NUM)")))
+        throw EXmlError(tr("Unable to prepare tuplet insert"), m_result);
+    for (const TTupletRow &row : qAsConst(m_tupletRows)) {
+        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), row.levelNum);
+        m_query.bindInt(QStringLiteral("TIME_SIG_NUM"), row.timeSigNum);
+        m_query.bindInt(QStringLiteral("RHYTHM_NUM"), row.rhythmNum);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute tuplet insert"), m_result);
+    }
+}
