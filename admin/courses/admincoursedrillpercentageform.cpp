@@ -215,13 +215,13 @@ void TAdminCourseDrillPercentageForm::closeEvent(QCloseEvent *event)
         for (int action = 0; action < TCourseEntryDrill::actionCount; ++action)
             shown.setAction(band, action, actionBox(band, action)->isChecked());
     }
-    const QString message = shown.checkAssessment();
+    const QString message = shown.checkPercentages();
     if (!message.isEmpty()) {
         showWarning(tr("Error"), message);
         event->ignore();
         return;
     }
-    bands->copyAssessment(shown);
+    bands->copyPercentages(shown);
     bands->modified = true;
     TKorvelForm::closeEvent(event);
 }

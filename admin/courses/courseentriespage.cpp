@@ -1,6 +1,7 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
+#include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -15,8 +16,15 @@
 #include "data/topics/topiclist.h"
 #include "data/topics/topicmanager.h"
 #include "theory/duration.h"
+#include "widgets/buttongroup.h"
+#include "widgets/combobox.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,6 +51,12 @@ constexpr int fullEditingAppNum = 3;
 
 // A refused change of row is taken back once the tree's own handling ended.
 constexpr int entryReselectDelayMs = 10;
+
+// The tree keeps room for its titles beside the details.
+constexpr int entryTreeMinWidth = 320;
+// Room beyond what each half needs goes mostly to the tree's columns.
+constexpr int treeStretch = 3;
+constexpr int detailsStretch = 2;
 
 // The totals header is one header row tall.
 constexpr int totalsHeaderExtraHeight = 15;
@@ -74,7 +88,6 @@ constexpr int playsColumnWidth = 55;
 constexpr int timeLimitColumnWidth = 80;
 constexpr int shareDecimals = 2;
 
-constexpr int limitMinuteSeconds = 60;
 
 } // namespace
 
@@ -89,6 +102,8 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       entryDetailsOuterBox(new QGroupBox(this)),
       entryHasResults(new QLabel(entryDetailsOuterBox)),
       platformTopicMissing(new QLabel(entryDetailsOuterBox)),
+      entryTypeGroup(new TButtonGroup(this)),
+      thresholdGroup(new TButtonGroup(this)),
       btnInsertEntry(new QToolButton(this)),
       btnDeleteEntry(new QToolButton(this)),
       btnUpEntry(new QToolButton(this)),
@@ -96,6 +111,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       btnCopyEntry(new QToolButton(this)),
       btnRunEntry(new QToolButton(this))
 {
+    levels.setOwns(false);
     buildWidgets();
     entryTree->page = this;
     connect(entryTree->header(), &QHeaderView::sectionResized, this,
@@ -110,6 +126,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     }
     retranslate();
     QMetaObject::connectSlotsByName(this);
+    setupDetails();
     updating = false;
     setupForCourse();
 }
@@ -150,6 +167,7 @@ void TCourseEntriesPage::buildWidgets()
     entryHasResults->hide();
     platformTopicMissing->hide();
 
+    entryTreeGroup->setMinimumWidth(entryTreeMinWidth);
     auto *treeLayout = new QVBoxLayout(entryTreeGroup);
     treeLayout->setContentsMargins(0, 0, 0, 0);
     treeLayout->setSpacing(0);
@@ -157,9 +175,8 @@ void TCourseEntriesPage::buildWidgets()
     treeLayout->addWidget(entrySummary);
 
     auto *detailsLayout = new QVBoxLayout(entryDetailsOuterBox);
-    detailsLayout->addWidget(entryHasResults);
-    detailsLayout->addWidget(platformTopicMissing);
-    detailsLayout->addStretch();
+    detailsLayout->addWidget(buildDetailsPanel());
+    detailsLayout->addWidget(entryParamsStack, 1);
 
     auto *buttonRow = new QHBoxLayout;
     const QStringList names = {QStringLiteral("btnInsertEntry"), QStringLiteral("btnDeleteEntry"),
@@ -177,8 +194,8 @@ void TCourseEntriesPage::buildWidgets()
     left->addWidget(entryTreeGroup);
     left->addLayout(buttonRow);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(entryDetailsOuterBox, 1);
+    layout->addLayout(left, treeStretch);
+    layout->addWidget(entryDetailsOuterBox, detailsStretch);
 }
 
 TAdminFormGeneric *TCourseEntriesPage::createEntriesForm(int adminKey, TAppSession *session,
@@ -239,7 +256,7 @@ void TCourseEntriesPage::retranslate()
 {
     entryDetailsOuterBox->setTitle(tr("Entry Details"));
     entryHasResults->setText(tr("This entry has results recorded against it."));
-    platformTopicMissing->setText(tr("This topic is not available on the platform."));
+    retranslateDetails();
     btnInsertEntry->setToolTip(tr("Insert entry"));
     btnDeleteEntry->setToolTip(tr("Delete entry"));
     btnUpEntry->setToolTip(tr("Move entry up"));
@@ -250,7 +267,7 @@ void TCourseEntriesPage::retranslate()
 
 bool TCourseEntriesPage::saveBeforeLeaving()
 {
-    if (!saveEntries())
+    if (!storeCurrentEntry(true) || !saveEntries())
         return false;
     if (libraryQuestionsUsed && course() != nullptr)
         showWarning(isTest() ? tr("Note that your test contains library questions with media "
@@ -282,7 +299,12 @@ void TCourseEntriesPage::setupForCourse()
             vezAdozorOnPlatform = settings->browserLibrary;
             platformTopics = settings->browserTopics();
         }
+        blankEntry.setEntryType(LevelDrillEntry);
         setupTestColumns();
+        thresholdBox->hide();
+        entryTypeTitleGroup->show();
+        for (QRadioButton *type : {entryTypeDisplay, entryTypeLesson, entryTypeTest})
+            type->hide();
     } else {
         entryTree->setColumnCount(2);
         entryTree->setHeaderLabels({tr("Entry #"), tr("Description")});
@@ -294,12 +316,23 @@ void TCourseEntriesPage::setupForCourse()
         entryTree->setColumnWidth(numberColumn, entryNumberColumnWidth);
         entryTree->fitColumnToHeader(numberColumn);
         entrySummary->hide();
+        marksLabel->hide();
+        marksPerQuestion->hide();
+        if (shown != nullptr && shown->COURSE_TYPE == TCourse::LessonsType) {
+            blankEntry.setEntryType(LessonEntry);
+            entryTypeTitleGroup->hide();
+        } else {
+            blankEntry.setEntryType(DisplayEntry);
+        }
     }
     if (shown == nullptr) {
         updating = false;
         updateEnabling();
         return;
     }
+    updating = false;
+    fillTestLookup();
+    updating = true;
     readEntries(0);
     updating = false;
     showCurrentEntry();
@@ -462,7 +495,7 @@ void TCourseEntriesPage::fillEntryItem(int row)
     item->setText(TimeLimitColumn, entry->TIME_LIMIT_SECS < 1
                                        ? QString()
                                        : QString::number(entry->TIME_LIMIT_SECS /
-                                                         limitMinuteSeconds));
+                                                         TCourseTimeLimitEditor::minuteSeconds));
     for (int column : {QuestionsColumn, MarksColumn, PlaysColumn})
         item->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
     for (int column : {PercentColumn, TimeLimitColumn})
@@ -498,7 +531,7 @@ void TCourseEntriesPage::updateTotals()
         QTreeWidgetItem *head = entrySummary->headerItem();
         head->setText(QuestionsColumn, QString::number(questions));
         head->setText(MarksColumn, QString::number(marks));
-        head->setText(TimeLimitColumn, QString::number(totalTime / limitMinuteSeconds));
+        head->setText(TimeLimitColumn, QString::number(totalTime / TCourseTimeLimitEditor::minuteSeconds));
     } else {
         totalTime = entries.totalTimeLimit();
     }
@@ -512,18 +545,6 @@ void TCourseEntriesPage::updateTotals()
         entryTree->topLevelItem(row)->setText(
             PercentColumn,
             testPercentageText(entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS));
-    }
-}
-
-void TCourseEntriesPage::showCurrentEntry()
-{
-    const int row = currentRow();
-    const TCourseEntry *entry = entryAtRow(row);
-    currentEntryNum = entry ? entry->ENTRY_NUM : 0;
-    updateEnabling();
-    if (row >= 0) {
-        fillEntryItem(row);
-        updateTotals();
     }
 }
 
@@ -548,6 +569,16 @@ void TCourseEntriesPage::updateEnabling()
     entryDetailsOuterBox->setEnabled(true);
     entryHasResults->setVisible(current->hasResults);
     btnRunEntry->setEnabled(current->entryType() != TestEntry);
+    entryTypeDrillLibrary->setEnabled(
+        editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
+    btnSelectQuestions->setEnabled(editable);
+    for (QWidget *part : {entryTypeTitleGroup, entryParamLesson, entryParamTest, entryParamText,
+                          drillQuestionsGroup, drillStackThresholdGroup})
+        part->setEnabled(editable);
+    // The browser runs no entry time limits.
+    const TCourse *shown = course();
+    drillTimeLimitGroup->setEnabled(editable &&
+                                    (shown == nullptr || shown->TARGET_PLATFORM == 0));
 }
 
 void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *current,
@@ -555,7 +586,8 @@ void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *curren
 {
     if (current == previous || updating)
         return;
-    if (itemEntryNum(previous) != currentEntryNum || saveEntries()) {
+    if (itemEntryNum(previous) != currentEntryNum ||
+        (storeCurrentEntry(true) && saveEntries())) {
         showCurrentEntry();
         return;
     }

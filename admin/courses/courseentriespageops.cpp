@@ -238,7 +238,7 @@ void TCourseEntriesPage::previewEntry(TCourseEntry *entry)
 {
     TCourseRunnerEntry runnerEntry(entry);
     TTaskResult result;
-    if (!runnerEntry.prepareEntry(result)) {
+    if (!runnerEntry.load(result)) {
         showError(QStringLiteral("Unable to view lesson"), result, false);
         return;
     }
@@ -249,7 +249,7 @@ void TCourseEntriesPage::previewEntry(TCourseEntry *entry)
     connect(lessonViewer, &TLessonViewer::finished, this,
             &TCourseEntriesPage::entryPreviewLessonFinished);
     lessonViewer->showSingleLesson(runnerEntry.displayTitle(durationNames),
-                                   runnerEntry.pagePath(), entry->DISPLAY_DESC, durationNames);
+                                   runnerEntry.htmlPath(), entry->DISPLAY_DESC, durationNames);
 }
 
 void TCourseEntriesPage::entryPreviewLessonFinished()

@@ -5,6 +5,7 @@
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
 #include "data/topics/topicmanager.h"
@@ -129,6 +130,12 @@ void TestCourseEntriesPage::init()
                           .arg(schoolCourseNum))
                 .isEmpty());
     QVERIFY(m_seed->session().reloadCourses(true));
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    // The seed leaves the built-in topics' names to the translations.
+    for (const QSharedPointer<TTopic> &topic : m_seed->session().topicManager()->topics()) {
+        if (topic->topicName.isEmpty())
+            topic->topicName = QStringLiteral("Topic %1").arg(topic->topicNum);
+    }
     QVERIFY(m_seed->session().courses()->findCourse(schoolCourseNum) != nullptr);
 }
 
