@@ -571,7 +571,8 @@ void TCourseEntriesPage::updateEnabling()
     btnRunEntry->setEnabled(current->entryType() != TestEntry);
     entryTypeDrillLibrary->setEnabled(
         editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
-    btnSelectQuestions->setEnabled(editable);
+    // An entry that may not change still shows its questions, read-only.
+    btnSelectQuestions->setEnabled(true);
     for (QWidget *part : {entryTypeTitleGroup, entryParamLesson, entryParamTest, entryParamText,
                           drillQuestionsGroup, drillStackThresholdGroup})
         part->setEnabled(editable);

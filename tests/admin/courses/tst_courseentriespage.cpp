@@ -1,5 +1,6 @@
 #include "admin/adminformgeneric.h"
 #include "admin/courses/courseentriespage.h"
+#include "admin/library/selectcontentquestionsform.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestionlist.h"
 #include "data/courses/course.h"
@@ -16,14 +17,22 @@
 #include "support/stylesheetinforce.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
+#include "widgets/combobox.h"
+#include "widgets/textedit.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -52,6 +61,16 @@ private slots:
     void insertTakesTheCurrentDrillsTopic();
     void copyIsSavedAtOnceWithItsDrill();
     void runPreviewsOrStartsTheEntry();
+    void detailsShowEachEntryType_data();
+    void detailsShowEachEntryType();
+    void detailsAreStoredWhenLeavingTheEntry();
+    void invalidEntryKeepsTheSelection();
+    void topicChangeResetsMarksLevelAndTitle();
+    void randomOrderFollowsQuestionCounts_data();
+    void randomOrderFollowsQuestionCounts();
+    void warningTimeFollowsTheLimit();
+    void pickedQuestionsAreStoredInOrder();
+    void questionsOfAnEntryWithResultsAreOnlyShown();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -61,6 +80,9 @@ private:
     void addEntry(int courseNum, int entryNum, int type, const QString &title);
     void addDrill(int courseNum, int entryNum, int questions, int marksPerQuestion);
     QStringList storedTitles(int courseNum) const;
+    void addLibraryQuestions(int count);
+    void addEntryQuestions(int courseNum, int entryNum, const QList<int> &questionNums);
+    std::unique_ptr<TAdminFormGeneric> openEntries(int adminKey, int courseNum);
 
     TProgramSettings m_savedSettings;
     std::unique_ptr<SeededSession> m_seed;
@@ -71,6 +93,7 @@ namespace {
 constexpr int schoolCourseNum = 1000001;
 constexpr int schoolTestNum = 1000002;
 constexpr int builtInCourseNum = 5001;
+constexpr int firstQuestionNum = 1000101;
 
 QStringList rowTexts(const QTreeWidget &tree, int column)
 {
@@ -141,7 +164,38 @@ void TestCourseEntriesPage::init()
 
 void TestCourseEntriesPage::cleanup()
 {
+    TContentQuestionList::library()->clear();
     m_seed.reset();
+}
+
+void TestCourseEntriesPage::addLibraryQuestions(int count)
+{
+    for (int num = firstQuestionNum; num < firstQuestionNum + count; ++num) {
+        auto *question = new TContentQuestion(num);
+        question->questionName = QStringLiteral("Question %1").arg(num);
+        question->APP_NUM = 1;
+        TContentQuestionList::library()->append(question);
+    }
+}
+
+void TestCourseEntriesPage::addEntryQuestions(int courseNum, int entryNum,
+                                              const QList<int> &questionNums)
+{
+    for (int seq = 0; seq < questionNums.size(); ++seq)
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, %2, %3, %4)")
+                          .arg(courseNum)
+                          .arg(entryNum)
+                          .arg(seq + 1)
+                          .arg(questionNums.at(seq))),
+                 QString());
+}
+
+std::unique_ptr<TAdminFormGeneric> TestCourseEntriesPage::openEntries(int adminKey, int courseNum)
+{
+    std::unique_ptr<TAdminFormGeneric> form(
+        TCourseEntriesPage::createEntriesForm(adminKey, &m_seed->session(), nullptr, courseNum));
+    form->show();
+    return form;
 }
 
 void TestCourseEntriesPage::windowIsTitledWithTheCourse_data()
@@ -588,6 +642,364 @@ void TestCourseEntriesPage::pictureOnScreen()
             QCOMPARE(summary->header()->sectionSize(column), tree->header()->sectionSize(column));
     }
     QVERIFY(saveScreenshot(form.get(), name));
+}
+
+namespace {
+
+// A level of the topic that the seed keeps levels of.
+int seededLevel(SeededSession &seed)
+{
+    return seed
+        .value(QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 202 "
+                              "order by LEVEL_SEQ_NUM"))
+        .toInt();
+}
+
+} // namespace
+
+void TestCourseEntriesPage::detailsShowEachEntryType_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("drillParams");
+    QTest::addColumn<bool>("titleEditable");
+    QTest::newRow("display text") << 0 << "entryTypeDisplay" << "entryParamText" << "" << false;
+    QTest::newRow("level drill") << 1 << "entryTypeDrillLevel" << "entryParamDrill"
+                                 << "drillParamLevel" << false;
+    QTest::newRow("library drill") << 2 << "entryTypeDrillLibrary" << "entryParamDrill"
+                                   << "drillParamLibrary" << true;
+    QTest::newRow("lesson") << 3 << "entryTypeLesson" << "entryParamLesson" << "" << false;
+    QTest::newRow("test") << 4 << "entryTypeTest" << "entryParamTest" << "" << false;
+}
+
+void TestCourseEntriesPage::detailsShowEachEntryType()
+{
+    QFETCH(int, row);
+    QFETCH(QString, radio);
+    QFETCH(QString, params);
+    QFETCH(QString, drillParams);
+    QFETCH(bool, titleEditable);
+    addEntry(schoolCourseNum, 1, 3, QStringLiteral("Welcome"));
+    addEntry(schoolCourseNum, 2, 0, QStringLiteral("Intervals"));
+    addDrill(schoolCourseNum, 2, 5, 1);
+    addEntry(schoolCourseNum, 3, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 3, 5, 1);
+    addEntry(schoolCourseNum, 4, 1, QStringLiteral("A lesson"));
+    addEntry(schoolCourseNum, 5, 2, QStringLiteral("A test"));
+    const auto form = openEntries(23, schoolCourseNum);
+    TMessageBoxRecorder boxes;
+    clickRow(child<QTreeWidget>(*form, "entryTree"), row);
+    QVERIFY(child<QRadioButton>(*form, qPrintable(radio))->isChecked());
+    QCOMPARE(child<QStackedWidget>(*form, "entryParamsStack")->currentWidget()->objectName(),
+             params);
+    if (!drillParams.isEmpty())
+        QCOMPARE(child<QStackedWidget>(*form, "drillParamStack")->currentWidget()->objectName(),
+                 drillParams);
+    QCOMPARE(child<QLineEdit>(*form, "entryTitle")->isEnabled(), titleEditable);
+    // A course offers every type and the threshold of its drills.
+    for (const char *name : {"entryTypeDisplay", "entryTypeDrillLevel", "entryTypeLesson",
+                             "entryTypeTest"})
+        QVERIFY2(child<QRadioButton>(*form, name)->isVisible(), name);
+    QVERIFY(child<QRadioButton>(*form, "entryTypeDrillLibrary")->isEnabled());
+    QVERIFY(!child<QSpinBox>(*form, "marksPerQuestion")->isVisibleTo(form.get()));
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void TestCourseEntriesPage::detailsAreStoredWhenLeavingTheEntry()
+{
+    addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
+    addCourse(schoolTestNum + 1, 1, QStringLiteral("Another test"));
+    addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
+                      .arg(schoolCourseNum)
+                      .arg(seededLevel(*m_seed))),
+             QString());
+    addEntry(schoolCourseNum, 2, 3, QStringLiteral("Hello"));
+    addEntry(schoolCourseNum, 3, 2, QStringLiteral("A test"));
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TITLE_IS_AUTO = 1 where "
+                                 "ENTRY_NUM = 3")),
+             QString());
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set DISPLAY_DESC = 'Hello' where "
+                                 "ENTRY_NUM = 2")),
+             QString());
+    QVERIFY(m_seed->session().reloadCourses(true));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    TMessageBoxRecorder boxes;
+    const QString entryValue = QStringLiteral("select %1 from G_COURSE_ENTRY%2 where "
+                                              "COURSE_NUM = %3 and ENTRY_NUM = %4");
+
+    // The drill: its questions, its time limit, alert and warning.
+    child<QSpinBox>(*form, "questions")->setValue(7);
+    auto *limit = child<TComboBox>(*form, "timeLimitEntry");
+    limit->setCurrentIndex(limit->indexOfValue(5));
+    auto *alert = child<TComboBox>(*form, "alertTypeEntry");
+    alert->setCurrentIndex(alert->indexOfValue(1));
+    auto *warning = child<TComboBox>(*form, "warningTimeEntry");
+    warning->setCurrentIndex(warning->indexOfValue(2));
+    clickRow(tree, 1);
+    QCOMPARE(m_seed->value(entryValue.arg("QUESTIONS", "_DRILL").arg(schoolCourseNum).arg(1))
+                 .toInt(),
+             7);
+    QCOMPARE(m_seed->value(entryValue.arg("TIME_LIMIT_SECS * 1000 + TIMER_ALERT_TYPE * 100 + "
+                                          "WARNING_TIME_SECS / 60",
+                                          "")
+                               .arg(schoolCourseNum)
+                               .arg(1))
+                 .toInt(),
+             300102);
+
+    // The display text, typed.
+    auto *text = child<TTextEdit>(*form, "entryDisplayText");
+    QCOMPARE(text->toPlainText(), QStringLiteral("Hello"));
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("Goodbye"));
+    clickRow(tree, 2);
+    QCOMPARE(m_seed->value(entryValue.arg("DISPLAY_DESC", "").arg(schoolCourseNum).arg(2))
+                 .toString(),
+             QStringLiteral("Goodbye"));
+
+    // The test taken inside the course, titled after the test chosen.
+    auto *tests = child<TComboBox>(*form, "entryTestLookup");
+    QCOMPARE(tests->count(), 2);
+    const int chosenRow = tests->currentIndex() == 0 ? 1 : 0;
+    const int chosenTest = tests->valueAt(chosenRow, 0);
+    const QString chosenName = tests->itemText(chosenRow);
+    tests->setCurrentIndex(chosenRow);
+    auto *passRequired = child<QCheckBox>(*form, "entryTestPassRequired");
+    QVERIFY(!child<QSpinBox>(*form, "entryTestPassPercentage")->isEnabled());
+    QTest::mouseClick(passRequired, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(4, passRequired->height() / 2));
+    QVERIFY(child<QSpinBox>(*form, "entryTestPassPercentage")->isEnabled());
+    QVERIFY(!child<QSpinBox>(*form, "entryTestMaxAttempts")->isEnabled());
+    clickRow(tree, 0);
+    QCOMPARE(m_seed->value(entryValue.arg("TEST_NUM", "").arg(schoolCourseNum).arg(3)).toInt(),
+             chosenTest);
+    QCOMPARE(m_seed->value(entryValue.arg("TEST_PASS_REQUIRED", "").arg(schoolCourseNum).arg(3))
+                 .toInt(),
+             1);
+    QCOMPARE(storedTitles(schoolCourseNum).last(), chosenName);
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void TestCourseEntriesPage::invalidEntryKeepsTheSelection()
+{
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, 1, 1);
+    addEntry(schoolCourseNum, 2, 3, QStringLiteral("Welcome"));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    TMessageBoxRecorder boxes;
+    // Without questions the entry may be edited, but not left.
+    child<QSpinBox>(*form, "questions")->setValue(2);
+    QVERIFY(boxes.texts().isEmpty());
+    clickRow(tree, 1);
+    QCOMPARE(boxes.texts(), QStringList{"You must select one or more library questions!"});
+    QTRY_COMPARE(tree->indexOfTopLevelItem(tree->currentItem()), 0);
+    QCOMPARE(child<QStackedWidget>(*form, "drillParamStack")->currentWidget()->objectName(),
+             QStringLiteral("drillParamLibrary"));
+    QCOMPARE(child<QSpinBox>(*form, "questions")->value(), 2);
+    QVERIFY(!form->close());
+}
+
+void TestCourseEntriesPage::topicChangeResetsMarksLevelAndTitle()
+{
+    addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
+    addEntry(schoolTestNum, 1, 0, QStringLiteral("Topic 202"));
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM, MARKS_PER_QUESTION) values (%1, 1, %2, 9)")
+                      .arg(schoolTestNum)
+                      .arg(seededLevel(*m_seed))),
+             QString());
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TITLE_IS_AUTO = 1")), QString());
+    QVERIFY(m_seed->session().reloadCourses(true));
+    const auto form = openEntries(24, schoolTestNum);
+    auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
+    auto *topics = child<TComboBox>(*form, "topicLookup");
+    QCOMPARE(topics->currentValue(0), 202);
+    QCOMPARE(child<QSpinBox>(*form, "marksPerQuestion")->value(), 9);
+    QVERIFY(child<QSpinBox>(*form, "marksPerQuestion")->isVisible());
+
+    const int otherRow = topics->currentIndex() == 0 ? 1 : 0;
+    const int otherTopic = topics->valueAt(otherRow, 0);
+    const auto topic = findTopic(m_seed->session().topicManager()->topics(), otherTopic);
+    topics->setCurrentIndex(otherRow);
+    const TCourseEntry *entry = page->entryList().at(0);
+    QCOMPARE(entry->drill()->topicNum, otherTopic);
+    QCOMPARE(entry->drill()->MARKS_PER_QUESTION, topic->defaultMarks);
+    QCOMPARE(child<QSpinBox>(*form, "marksPerQuestion")->value(), topic->defaultMarks);
+    QCOMPARE(child<TComboBox>(*form, "levelLookup")->currentIndex(), 0);
+    QCOMPARE(entry->drill()->LEVEL_DEF_NUM, child<TComboBox>(*form, "levelLookup")->valueAt(0, 0));
+    QCOMPARE(entry->ENTRY_TITLE, topic->topicName);
+    QCOMPARE(child<QTreeWidget>(*form, "entryTree")->topLevelItem(0)->text(1), topic->topicName);
+    // Plays follow what the topic offers.
+    QCOMPARE(child<QSpinBox>(*form, "plays")->isEnabled(), topic->replays);
+    QCOMPARE(child<QSpinBox>(*form, "plays2")->isEnabled(), topic->replays2);
+}
+
+void TestCourseEntriesPage::randomOrderFollowsQuestionCounts_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("choice");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("as many as selected") << 5 << 5 << true << QString();
+    QTest::newRow("fewer") << 5 << 3 << false
+                           << "Library questions will be selected randomly without duplicates.";
+    QTest::newRow("more") << 5 << 8 << false
+                          << "Library questions will be selected randomly, possibly with "
+                             "duplicates.";
+    QTest::newRow("one of one") << 1 << 1 << false << QString();
+}
+
+void TestCourseEntriesPage::randomOrderFollowsQuestionCounts()
+{
+    QFETCH(int, selected);
+    QFETCH(int, questions);
+    QFETCH(bool, choice);
+    QFETCH(QString, explanation);
+    addLibraryQuestions(5);
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, questions, 1);
+    QList<int> nums;
+    for (int i = 0; i < selected; ++i)
+        nums << firstQuestionNum + i;
+    addEntryQuestions(schoolCourseNum, 1, nums);
+    const auto form = openEntries(23, schoolCourseNum);
+    QCOMPARE(child<QTreeWidget>(*form, "libraryQuestions")->topLevelItemCount(), selected);
+    auto *random = child<QCheckBox>(*form, "contentQuestionsRandom");
+    auto *label = child<QLabel>(*form, "labelRandomQuestions");
+    QCOMPARE(random->isVisible(), choice);
+    QCOMPARE(label->isVisible(), !explanation.isEmpty());
+    if (!explanation.isEmpty()) {
+        QCOMPARE(label->text(), explanation);
+        QVERIFY(random->isChecked());
+    }
+}
+
+void TestCourseEntriesPage::warningTimeFollowsTheLimit()
+{
+    addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
+                      .arg(schoolCourseNum)
+                      .arg(seededLevel(*m_seed))),
+             QString());
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 300, "
+                                 "TIMER_ALERT_TYPE = 2, WARNING_TIME_SECS = 600")),
+             QString());
+    addEntry(schoolCourseNum, 2, 3, QStringLiteral("Welcome"));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *limit = child<TComboBox>(*form, "timeLimitEntry");
+    auto *alert = child<TComboBox>(*form, "alertTypeEntry");
+    auto *warning = child<TComboBox>(*form, "warningTimeEntry");
+    // A warning longer than the limit shows and stores as the limit.
+    QCOMPARE(limit->currentValue(0), 5);
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->count(), 5);
+    QCOMPARE(warning->currentValue(0), 5);
+    clickRow(child<QTreeWidget>(*form, "entryTree"), 1);
+    QCOMPARE(m_seed->value(QStringLiteral("select WARNING_TIME_SECS from G_COURSE_ENTRY where "
+                                          "ENTRY_NUM = 1"))
+                 .toInt(),
+             300);
+    clickRow(child<QTreeWidget>(*form, "entryTree"), 0);
+
+    alert->setCurrentIndex(alert->indexOfValue(0));
+    QVERIFY(alert->isVisible());
+    QVERIFY(!warning->isVisible());
+    limit->setCurrentIndex(limit->indexOfValue(0));
+    QVERIFY(!alert->isVisible());
+    QVERIFY(!warning->isVisible());
+    QCOMPARE(qobject_cast<TCourseEntriesPage *>(form->page())->entryList().at(0)->TIME_LIMIT_SECS,
+             0);
+}
+
+void TestCourseEntriesPage::pickedQuestionsAreStoredInOrder()
+{
+    addLibraryQuestions(3);
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, 2, 1);
+    addEntry(schoolCourseNum, 2, 3, QStringLiteral("Welcome"));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *page = form->page();
+    QSignalSpy shown(page, &TAdminPage::showAdminForm);
+    QTest::mouseClick(child<QPushButton>(*form, "btnSelectQuestions"), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().at(1).toBool());
+    auto *picker = qobject_cast<TSelectContentQuestionsForm *>(
+        shown.first().at(0).value<TAdminForm *>());
+    QVERIFY(picker != nullptr);
+    const std::unique_ptr<TSelectContentQuestionsForm> ownedPicker(picker);
+    picker->show();
+    QCOMPARE(child<QLabel>(*picker, "windowCaption")->text(),
+             QStringLiteral("Select Library Questions"));
+    auto *matching = child<QTreeWidget>(*picker, "matching");
+    QCOMPARE(matching->topLevelItemCount(), 3);
+    // The last question first, then the first.
+    matching->clearSelection();
+    matching->topLevelItem(2)->setSelected(true);
+    QTest::mouseClick(child<QToolButton>(*picker, "btnInclude"), Qt::LeftButton);
+    matching->clearSelection();
+    matching->topLevelItem(0)->setSelected(true);
+    QTest::mouseClick(child<QToolButton>(*picker, "btnInclude"), Qt::LeftButton);
+    QVERIFY(picker->close());
+    QCOMPARE(child<QTreeWidget>(*form, "libraryQuestions")->topLevelItemCount(), 2);
+
+    // A second click shows the same picker again.
+    QTest::mouseClick(child<QPushButton>(*form, "btnSelectQuestions"), Qt::LeftButton);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last().at(0).value<TAdminForm *>(), picker);
+    QVERIFY(!shown.last().at(1).toBool());
+    QVERIFY(picker->close());
+
+    TMessageBoxRecorder boxes;
+    clickRow(child<QTreeWidget>(*form, "entryTree"), 1);
+    QVERIFY(boxes.texts().isEmpty());
+    QList<int> stored;
+    for (int seq = 1; seq <= 2; ++seq)
+        stored << m_seed
+                      ->value(QStringLiteral("select QUESTION_NUM from G_COURSE_ENTRY_QUESTION "
+                                             "where COURSE_NUM = %1 and ENTRY_NUM = 1 and "
+                                             "QUESTION_SEQ_NUM = %2")
+                                  .arg(schoolCourseNum)
+                                  .arg(seq))
+                      .toInt();
+    QCOMPARE(stored, (QList<int>{firstQuestionNum + 2, firstQuestionNum}));
+}
+
+void TestCourseEntriesPage::questionsOfAnEntryWithResultsAreOnlyShown()
+{
+    addLibraryQuestions(2);
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, 1, 1);
+    addEntryQuestions(schoolCourseNum, 1, {firstQuestionNum});
+    for (const QString &sql :
+         {QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
+          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                         "values (1, 1000010, %1)")
+              .arg(schoolCourseNum),
+          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, 1, 1)")})
+        QCOMPARE(exec(sql), QString());
+    const auto form = openEntries(23, schoolCourseNum);
+    QSignalSpy shown(form->page(), &TAdminPage::showAdminForm);
+    QTest::mouseClick(child<QPushButton>(*form, "btnSelectQuestions"), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1);
+    const std::unique_ptr<TAdminForm> picker(shown.first().at(0).value<TAdminForm *>());
+    picker->show();
+    QCOMPARE(child<QLabel>(*picker, "windowCaption")->text(),
+             QStringLiteral("View Selected Questions"));
+    QVERIFY(!child<QWidget>(*picker, "matchingGroup")->isVisible());
+    QCOMPARE(child<QTreeWidget>(*picker, "selected")->topLevelItemCount(), 1);
+    // Whatever the picker holds when it closes, the entry keeps its questions.
+    qobject_cast<TSelectContentQuestionsForm *>(picker.get())
+        ->setSelection({firstQuestionNum + 1}, false, 1);
+    QVERIFY(picker->close());
+    const auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
+    QCOMPARE(page->entryList().at(0)->drill()->questionNums, QList<int>{firstQuestionNum});
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
