@@ -359,6 +359,7 @@ QWidget *TCourseEntriesPage::buildLibraryParams()
     btnSelectQuestions->setProperty("style", QStringLiteral("btnBlank"));
     contentQuestionsRandom = named(new QCheckBox(page), "contentQuestionsRandom");
     labelRandomQuestions = named(new QLabel(page), "labelRandomQuestions");
+    labelRandomQuestions->setWordWrap(true);
     libraryQuestions = named(new TContentQuestionsWidget(page), "libraryQuestions");
     auto *row = new QHBoxLayout;
     row->addWidget(btnSelectQuestions);

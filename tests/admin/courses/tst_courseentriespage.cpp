@@ -606,8 +606,15 @@ void TestCourseEntriesPage::pictureOnScreen_data()
     QTest::addColumn<int>("adminKey");
     QTest::addColumn<int>("courseType");
     QTest::addColumn<QString>("name");
-    QTest::newRow("course") << 23 << 0 << QStringLiteral("courseentriespage-course");
-    QTest::newRow("test") << 24 << 1 << QStringLiteral("courseentriespage-test");
+    QTest::addColumn<int>("row");
+    QTest::newRow("course") << 23 << 0 << QStringLiteral("courseentriespage-course") << 0;
+    QTest::newRow("level drill") << 23 << 0 << QStringLiteral("courseentriespage-leveldrill")
+                                 << 1;
+    QTest::newRow("library drill") << 23 << 0
+                                   << QStringLiteral("courseentriespage-librarydrill") << 2;
+    QTest::newRow("lesson") << 23 << 0 << QStringLiteral("courseentriespage-lesson") << 3;
+    QTest::newRow("test entry") << 23 << 0 << QStringLiteral("courseentriespage-testentry") << 4;
+    QTest::newRow("test") << 24 << 1 << QStringLiteral("courseentriespage-test") << 0;
 }
 
 void TestCourseEntriesPage::pictureOnScreen()
@@ -617,6 +624,7 @@ void TestCourseEntriesPage::pictureOnScreen()
     QFETCH(int, adminKey);
     QFETCH(int, courseType);
     QFETCH(QString, name);
+    QFETCH(int, row);
     const StyleSheetInForce style;
     addCourse(schoolTestNum, courseType, QStringLiteral("Ear training, first term"));
     if (courseType == 0)
@@ -625,6 +633,19 @@ void TestCourseEntriesPage::pictureOnScreen()
     addDrill(schoolTestNum, 2 - courseType, 10, 2);
     addEntry(schoolTestNum, 3 - courseType, 4, QStringLiteral("Listening to cadences"));
     addDrill(schoolTestNum, 3 - courseType, 5, 4);
+    addLibraryQuestions(3);
+    addEntryQuestions(schoolTestNum, 3 - courseType, {firstQuestionNum, firstQuestionNum + 2});
+    if (courseType == 0) {
+        addEntry(schoolTestNum, 4, 1, QStringLiteral("Hearing cadences"));
+        addCourse(schoolTestNum + 1, 1, QStringLiteral("End of term test"));
+        addEntry(schoolTestNum, 5, 2, QStringLiteral("End of term test"));
+        QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TEST_NUM = %1, DISPLAY_DESC = "
+                                     "'Welcome! This term we listen to intervals and cadences.' "
+                                     "where COURSE_NUM = %2 and ENTRY_NUM in (1, 5)")
+                          .arg(schoolTestNum + 1)
+                          .arg(schoolTestNum)),
+                 QString());
+    }
     QVERIFY(m_seed->session().reloadCourses(true));
     QWidget parent;
     std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
@@ -632,6 +653,7 @@ void TestCourseEntriesPage::pictureOnScreen()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->resize(1000, 480);
+    clickRow(child<QTreeWidget>(*form, "entryTree"), row);
     QCoreApplication::processEvents();
     QCOMPARE(widgetNotShownWhole(shownTextWidgets(form.get())), QString());
     // The totals stay under the columns they add up.
