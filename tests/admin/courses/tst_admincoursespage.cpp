@@ -794,6 +794,12 @@ void TestAdminCoursesPage::deleteOfSeveralRefusesReadOnlyFirst()
     write(secondTest, TCourse::TestType, QStringLiteral("Unit test"));
     write(builtInCourse, TCourse::TestType, QStringLiteral("Included test"),
           [](TCourse &course) { course.CAN_DELETE = false; });
+    for (const QString &sql :
+         {QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
+                         "(%1, 1, 4)"),
+          QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) values (%1, 1)"),
+          QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, 1, 1, 1000101)")})
+        QCOMPARE(exec(sql.arg(secondTest)), QString());
     const auto page = makePage(testsKey);
     auto *remove = child<QToolButton>(*page, "btnDeleteCourse");
     select(*page, ownTest);
@@ -819,6 +825,16 @@ void TestAdminCoursesPage::deleteOfSeveralRefusesReadOnlyFirst()
     QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
     QVERIFY(!stored("COURSE_NUM", ownTest).isValid());
     QVERIFY(!stored("COURSE_NUM", secondTest).isValid());
+    // What belonged to the tests went with them.
+    for (const char *table : {"G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_ENTRY_QUESTION",
+                              "G_COURSE_CLASS"})
+        QCOMPARE(m_seed->value(QStringLiteral("select count(*) from %1 where COURSE_NUM in "
+                                              "(%2, %3)")
+                                   .arg(QLatin1String(table))
+                                   .arg(ownTest)
+                                   .arg(secondTest))
+                     .toInt(),
+                 0);
     QVERIFY(m_seed->session().courses()->findCourse(ownTest) == nullptr);
     QCOMPARE(courseTree(*page)->currentValue(0), builtInCourse);
 }
