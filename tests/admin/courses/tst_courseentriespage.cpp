@@ -12,6 +12,7 @@
 #include "data/topics/topicmanager.h"
 #include "student/lessonviewer.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -71,6 +72,8 @@ private slots:
     void warningTimeFollowsTheLimit();
     void pickedQuestionsAreStoredInOrder();
     void questionsOfAnEntryWithResultsAreOnlyShown();
+    void percentageBandsAreSetAndStored();
+    void browserTestOffersWhatTheBrowserRuns();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -94,6 +97,7 @@ constexpr int schoolCourseNum = 1000001;
 constexpr int schoolTestNum = 1000002;
 constexpr int builtInCourseNum = 5001;
 constexpr int firstQuestionNum = 1000101;
+constexpr int modalWaitMs = 30000;
 
 QStringList rowTexts(const QTreeWidget &tree, int column)
 {
@@ -114,8 +118,11 @@ T *child(const QObject &parent, const char *name)
 
 void clickRow(QTreeWidget *tree, int row)
 {
+    // Wide test columns may reach past the viewport; the row is clicked in
+    // its visible part.
     const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    const QPoint point(qMin(rect.center().x(), tree->viewport()->width() / 2), rect.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 QStringList titleRowNames(const TAdminFormGeneric &form)
@@ -1022,6 +1029,84 @@ void TestCourseEntriesPage::questionsOfAnEntryWithResultsAreOnlyShown()
     QVERIFY(picker->close());
     const auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
     QCOMPARE(page->entryList().at(0)->drill()->questionNums, QList<int>{firstQuestionNum});
+}
+
+void TestCourseEntriesPage::percentageBandsAreSetAndStored()
+{
+    addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
+    addDrill(schoolCourseNum, 1, 1, 1);
+    addLibraryQuestions(1);
+    addEntryQuestions(schoolCourseNum, 1, {firstQuestionNum});
+    addEntry(schoolCourseNum, 2, 3, QStringLiteral("Welcome"));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *set = child<QPushButton>(*form, "setEntryDrillPercentageParams");
+    QVERIFY(!set->isEnabled());
+    clickIndicator(child<QRadioButton>(*form, "useAssessmentPercentagesTrue"));
+    QVERIFY(set->isEnabled());
+    onModalWindow(QStringLiteral("TAdminCourseDrillPercentageForm"), [](QWidget *percentages) {
+        percentages->findChild<QSpinBox *>(QStringLiteral("forwardPercentage"))->setValue(90);
+        percentages->findChild<QSpinBox *>(QStringLiteral("backPercentage"))->setValue(40);
+    }, modalWaitMs);
+    QTest::mouseClick(set, Qt::LeftButton);
+    TMessageBoxRecorder boxes;
+    clickRow(child<QTreeWidget>(*form, "entryTree"), 1);
+    QVERIFY(boxes.texts().isEmpty());
+    QCOMPARE(m_seed->value(QStringLiteral("select USE_ASSESSMENT_PERCENTAGES * 10000 + "
+                                          "PERC_FORWARD * 100 + PERC_BACKWARD from "
+                                          "G_COURSE_ENTRY_DRILL where COURSE_NUM = %1")
+                               .arg(schoolCourseNum))
+                 .toInt(),
+             19040);
+}
+
+void TestCourseEntriesPage::browserTestOffersWhatTheBrowserRuns()
+{
+    addCourse(schoolTestNum, 1, QStringLiteral("Browser test"));
+    QCOMPARE(exec(QStringLiteral("update G_COURSE set TARGET_PLATFORM = 1 where COURSE_NUM = %1")
+                      .arg(schoolTestNum)),
+             QString());
+    const int otherLevel =
+        m_seed
+            ->value(QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM "
+                                   "<> 202 and SYLLABUS_NUM = 15 order by TOPIC_NUM"))
+            .toInt();
+    const int otherTopic =
+        m_seed->value(QStringLiteral("select TOPIC_NUM from G_LEVEL where LEVEL_DEF_NUM = %1")
+                          .arg(otherLevel))
+            .toInt();
+    for (int entryNum : {1, 2}) {
+        addEntry(schoolTestNum, entryNum, 0, QStringLiteral("Drill %1").arg(entryNum));
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                     "LEVEL_DEF_NUM) values (%1, %2, %3)")
+                          .arg(schoolTestNum)
+                          .arg(entryNum)
+                          .arg(entryNum == 1 ? seededLevel(*m_seed) : otherLevel)),
+                 QString());
+    }
+    QVERIFY(m_seed->session().reloadCourses(true));
+    // The cloud login's browser runs topic 202 only, without library content.
+    TProgramSettings *settings = TProgramSettings::instance();
+    const TProgramSettings saved = *settings;
+    const auto restore = qScopeGuard([&saved] { TProgramSettings::setInstance(saved); });
+    settings->databaseCloud = true;
+    settings->cloudBrowserEnabled = true;
+    settings->browserTopicSet = {202};
+    settings->browserLibrary = false;
+
+    const auto form = openEntries(24, schoolTestNum);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    const auto topicName = [this](int topicNum) {
+        return findTopic(m_seed->session().topicManager()->topics(), topicNum)->topicName;
+    };
+    QCOMPARE(rowTexts(*tree, 1), (QStringList{topicName(202), "* " + topicName(otherTopic)}));
+    auto *topics = child<TComboBox>(*form, "topicLookup");
+    QCOMPARE(topics->count(), 1);
+    QCOMPARE(topics->valueAt(0, 0), 202);
+    QVERIFY(!child<QRadioButton>(*form, "entryTypeDrillLibrary")->isEnabled());
+    QVERIFY(!child<QWidget>(*form, "drillTimeLimitGroup")->isEnabled());
+    QVERIFY(!child<QLabel>(*form, "platformTopicMissing")->isVisible());
+    clickRow(tree, 1);
+    QVERIFY(child<QLabel>(*form, "platformTopicMissing")->isVisible());
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
