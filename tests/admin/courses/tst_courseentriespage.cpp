@@ -12,6 +12,7 @@
 #include "data/topics/topicmanager.h"
 #include "student/lessonviewer.h"
 #include "support/messageboxrecorder.h"
+#include "support/namedchild.h"
 #include "support/personinput.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
@@ -84,6 +85,8 @@ private:
     void addDrill(int courseNum, int entryNum, int questions, int marksPerQuestion);
     QStringList storedTitles(int courseNum) const;
     void addLibraryQuestions(int count);
+    // A student's result for the entry of the course, taken outside a test.
+    void addEntryResult(int courseNum, int entryNum);
     void addEntryQuestions(int courseNum, int entryNum, const QList<int> &questionNums);
     std::unique_ptr<TAdminFormGeneric> openEntries(int adminKey, int courseNum);
 
@@ -105,15 +108,6 @@ QStringList rowTexts(const QTreeWidget &tree, int column)
     for (int row = 0; row < tree.topLevelItemCount(); ++row)
         texts << tree.topLevelItem(row)->text(column);
     return texts;
-}
-
-template <typename T>
-T *child(const QObject &parent, const char *name)
-{
-    auto *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no child %s", name);
-    return found;
 }
 
 void clickRow(QTreeWidget *tree, int row)
@@ -183,6 +177,19 @@ void TestCourseEntriesPage::addLibraryQuestions(int count)
         question->APP_NUM = 1;
         TContentQuestionList::library()->append(question);
     }
+}
+
+void TestCourseEntriesPage::addEntryResult(int courseNum, int entryNum)
+{
+    for (const QString &sql :
+         {QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
+          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                         "values (1, 1000010, %1)")
+              .arg(courseNum),
+          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, %1, 1)")
+              .arg(entryNum)})
+        QCOMPARE(exec(sql), QString());
 }
 
 void TestCourseEntriesPage::addEntryQuestions(int courseNum, int entryNum,
@@ -425,14 +432,7 @@ void TestCourseEntriesPage::storedResultsRefuseSequenceChanges()
     // Only drill and test entries keep results.
     addEntry(schoolCourseNum, 2, 0, QStringLiteral("Goodbye"));
     addDrill(schoolCourseNum, 2, 5, 1);
-    for (const QString &sql :
-         {QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
-          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
-                         "values (1, 1000010, %1)")
-              .arg(schoolCourseNum),
-          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
-                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, 2, 1)")})
-        QCOMPARE(exec(sql), QString());
+    addEntryResult(schoolCourseNum, 2);
     QWidget parent;
     std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
         23, &m_seed->session(), &parent, schoolCourseNum));
@@ -1005,14 +1005,7 @@ void TestCourseEntriesPage::questionsOfAnEntryWithResultsAreOnlyShown()
     addEntry(schoolCourseNum, 1, 4, QStringLiteral("Listening"));
     addDrill(schoolCourseNum, 1, 1, 1);
     addEntryQuestions(schoolCourseNum, 1, {firstQuestionNum});
-    for (const QString &sql :
-         {QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
-          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
-                         "values (1, 1000010, %1)")
-              .arg(schoolCourseNum),
-          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
-                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, 1, 1)")})
-        QCOMPARE(exec(sql), QString());
+    addEntryResult(schoolCourseNum, 1);
     const auto form = openEntries(23, schoolCourseNum);
     QSignalSpy shown(form->page(), &TAdminPage::showAdminForm);
     QTest::mouseClick(child<QPushButton>(*form, "btnSelectQuestions"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestionlist.h"
 #include "data/settings/programsettings.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -45,15 +46,6 @@ constexpr int firstNum = 1000201;
 constexpr int appNum = 1;
 // A question of another application, which this one never lists.
 constexpr int foreignNum = 1000299;
-
-template <typename T>
-T *child(const QObject &parent, const char *name)
-{
-    auto *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QList<int> rowValues(const QTreeWidget &list)
 {
