@@ -177,6 +177,7 @@ void TCourseEntriesPage::buildWidgets()
     auto *detailsLayout = new QVBoxLayout(entryDetailsOuterBox);
     detailsLayout->addWidget(buildDetailsPanel());
     detailsLayout->addWidget(entryParamsStack, 1);
+    orderTabs();
 
     auto *buttonRow = new QHBoxLayout;
     const QStringList names = {QStringLiteral("btnInsertEntry"), QStringLiteral("btnDeleteEntry"),

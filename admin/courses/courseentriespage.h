@@ -117,6 +117,7 @@ private:
     QWidget *buildLevelParams();
     QWidget *buildLibraryParams();
     void retranslateDetails();
+    void orderTabs();
     void setupDetails();
     void setupForCourse();
     void setupTestColumns();

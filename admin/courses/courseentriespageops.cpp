@@ -15,7 +15,10 @@
 #include "data/topics/topicmanager.h"
 #include "drill/runners/courserunnerentry.h"
 #include "student/lessonviewer.h"
+#include "widgets/combobox.h"
 
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QVector>
 
 namespace {
@@ -59,11 +62,11 @@ void TCourseEntriesPage::appendEntry(TCourseEntry *entry)
 void TCourseEntriesPage::on_btnInsertEntry_clicked()
 {
     TCourse *shown = course();
-    if (shown == nullptr || !saveEntries())
+    if (shown == nullptr || !storeCurrentEntry(true) || !saveEntries())
         return;
     auto *session = qobject_cast<TAppSession *>(owner());
     int syllabusNum = session->currentClass() ? session->currentClass()->SYLLABUS_NUM : 0;
-    int topicNum = noTopic;
+    int topicNum = topicLookup->currentValue(noTopic);
     if (const TCourseEntry *current = entryAtRow(currentRow())) {
         if (const TCourseEntryDrill *drill = current->drill()) {
             syllabusNum = drill->syllabusNum;
@@ -99,11 +102,17 @@ void TCourseEntriesPage::on_btnInsertEntry_clicked()
         }
     }
     appendEntry(entry);
+    if (entry->entryType() == LevelDrillEntry) {
+        questions->setFocus(Qt::OtherFocusReason);
+    } else {
+        entryTitle->selectAll();
+        entryTitle->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TCourseEntriesPage::on_btnCopyEntry_clicked()
 {
-    if (!saveEntries())
+    if (!storeCurrentEntry(true) || !saveEntries())
         return;
     const TCourseEntry *current = entryAtRow(currentRow());
     if (current == nullptr)
@@ -113,6 +122,8 @@ void TCourseEntriesPage::on_btnCopyEntry_clicked()
         return;
     appendEntry(TCourseEntry::duplicate(*current, newNum));
     saveEntries();
+    entryTitle->selectAll();
+    entryTitle->setFocus(Qt::OtherFocusReason);
 }
 
 void TCourseEntriesPage::on_btnDeleteEntry_clicked()
@@ -177,7 +188,7 @@ void TCourseEntriesPage::moveEntry(bool down)
 {
     const int row = currentRow();
     const bool movable = down ? row >= 0 && row < entries.size() - 1 : row > 0;
-    if (!movable || !saveEntries() || refuseWhenResultsExist())
+    if (!movable || !storeCurrentEntry(false) || !saveEntries() || refuseWhenResultsExist())
         return;
     const int entryNum = entries.at(row)->ENTRY_NUM;
     auto *session = qobject_cast<TAppSession *>(owner());
@@ -218,7 +229,7 @@ void TCourseEntriesPage::on_btnUpEntry_clicked()
 void TCourseEntriesPage::on_btnRunEntry_clicked()
 {
     TCourseEntry *entry = entryAtRow(currentRow());
-    if (entry == nullptr || !saveEntries())
+    if (entry == nullptr || !storeCurrentEntry(true) || !saveEntries())
         return;
     switch (entry->entryType()) {
     case LessonEntry:

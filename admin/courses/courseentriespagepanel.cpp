@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -370,6 +371,22 @@ QWidget *TCourseEntriesPage::buildLibraryParams()
     layout->addLayout(row);
     layout->addWidget(libraryQuestions, 1);
     return page;
+}
+
+void TCourseEntriesPage::orderTabs()
+{
+    const QList<QWidget *> order = {
+        entryTypeDisplay, entryTypeDrillLevel, entryTypeDrillLibrary, entryTypeLesson,
+        entryTypeTest, entryTitle, entryTestLookup, entryTestPassRequired,
+        entryTestPassPercentage, entryTestUseMaxAttempts, entryTestMaxAttempts, entryDisplayText,
+        lessonLookup, lessonDescription, questions, marksPerQuestion, timeLimitEntry,
+        alertTypeEntry, warningTimeEntry, syllabusLookup, cbShowAllSyllabi, topicLookup,
+        levelLookup, levelDescription, libraryQuestions, btnSelectQuestions,
+        contentQuestionsRandom, useAssessmentPercentagesFalse, useAssessmentPercentagesTrue,
+        setEntryDrillPercentageParams, plays, plays2, btnInsertEntry, btnDeleteEntry, btnUpEntry,
+        btnDownEntry, btnCopyEntry, btnRunEntry};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void TCourseEntriesPage::retranslateDetails()

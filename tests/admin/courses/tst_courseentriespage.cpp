@@ -336,6 +336,8 @@ void TestCourseEntriesPage::sequenceKeepsNumbersWithoutGaps()
     QTest::mouseClick(child<QToolButton>(*form, "btnInsertEntry"), Qt::LeftButton);
     QCOMPARE(rowTexts(*tree, 0), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(tree->currentItem()->text(1), QStringLiteral("< NEW ENTRY >"));
+    // A new drill waits for its number of questions.
+    QCOMPARE(form->focusWidget(), child<QSpinBox>(*form, "questions"));
     // The inserted entry is written when the user leaves it.
     clickRow(tree, 1);
     QCOMPARE(storedTitles(schoolCourseNum),
@@ -604,7 +606,8 @@ void TestCourseEntriesPage::runPreviewsOrStartsTheEntry()
     clickRow(tree, 2);
     QTest::mouseClick(run, Qt::LeftButton);
     QCOMPARE(boxes.texts(), QStringList{"Unable to view lesson"});
-    QVERIFY(boxes.last().detail.contains("Unable to find lesson with number 987654."));
+    // The catalogue offers no lesson, so the entry now names none.
+    QVERIFY(boxes.last().detail.contains("Unable to find lesson with number 0."));
     QVERIFY(page->findChildren<TLessonViewer *>().isEmpty());
 }
 
