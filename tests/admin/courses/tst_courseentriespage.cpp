@@ -75,6 +75,7 @@ private slots:
     void questionsOfAnEntryWithResultsAreOnlyShown();
     void percentageBandsAreSetAndStored();
     void browserTestOffersWhatTheBrowserRuns();
+    void typeChangeKeepsOrDropsTheDrill();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -1103,6 +1104,48 @@ void TestCourseEntriesPage::browserTestOffersWhatTheBrowserRuns()
     QVERIFY(!child<QLabel>(*form, "platformTopicMissing")->isVisible());
     clickRow(tree, 1);
     QVERIFY(child<QLabel>(*form, "platformTopicMissing")->isVisible());
+}
+
+void TestCourseEntriesPage::typeChangeKeepsOrDropsTheDrill()
+{
+    addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
+    QVERIFY(m_seed->session().reloadCourses(true));
+    const auto form = openEntries(23, schoolCourseNum);
+    auto *page = qobject_cast<TCourseEntriesPage *>(form->page());
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(child<QToolButton>(*form, "btnInsertEntry"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(*form, "btnInsertEntry"), Qt::LeftButton);
+    const TCourseEntry *entry = page->entryList().at(1);
+    QCOMPARE(entry->entryType(), int(LevelDrillEntry));
+
+    // A drill becomes a library drill, titled as one, and keeps its drill part.
+    clickIndicator(child<QRadioButton>(*form, "entryTypeDrillLibrary"));
+    QCOMPARE(entry->entryType(), int(LibraryDrillEntry));
+    QCOMPARE(entry->ENTRY_TITLE, QStringLiteral("Library"));
+    QCOMPARE(child<QStackedWidget>(*form, "drillParamStack")->currentWidget()->objectName(),
+             QStringLiteral("drillParamLibrary"));
+    QVERIFY(child<QLineEdit>(*form, "entryTitle")->isEnabled());
+
+    // As a test taken inside the course it has no drill part left.
+    clickIndicator(child<QRadioButton>(*form, "entryTypeTest"));
+    QCOMPARE(entry->entryType(), int(TestEntry));
+    QCOMPARE(child<TComboBox>(*form, "entryTestLookup")->currentValue(0), schoolTestNum);
+    QCOMPARE(child<QStackedWidget>(*form, "entryParamsStack")->currentWidget()->objectName(),
+             QStringLiteral("entryParamTest"));
+    clickRow(child<QTreeWidget>(*form, "entryTree"), 0);
+    QCOMPARE(boxes.texts(), QStringList());
+    const QString stored = QStringLiteral("select %1 from %2 where COURSE_NUM = %3 and "
+                                          "ENTRY_NUM = 2");
+    QCOMPARE(m_seed->value(stored.arg("ENTRY_TYPE", "G_COURSE_ENTRY").arg(schoolCourseNum))
+                 .toInt(),
+             2);
+    QCOMPARE(m_seed->value(stored.arg("TEST_NUM", "G_COURSE_ENTRY").arg(schoolCourseNum))
+                 .toInt(),
+             schoolTestNum);
+    QCOMPARE(m_seed->value(stored.arg("count(*)", "G_COURSE_ENTRY_DRILL").arg(schoolCourseNum))
+                 .toInt(),
+             0);
+    QCOMPARE(storedTitles(schoolCourseNum).size(), 2);
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
