@@ -112,6 +112,8 @@ private slots:
     void newItemTakesTheListedKind_data();
     void newItemTakesTheListedKind();
     void copyHoldsTheSourcesEntries();
+    void singleDeleteIsRefusedOrAskedTwice_data();
+    void singleDeleteIsRefusedOrAskedTwice();
     void deleteOfSeveralRefusesReadOnlyFirst();
     void clearResultsLeavesNoResults();
     void withdrawTakesTheClassFromTestsOnly();
@@ -785,6 +787,78 @@ void TestAdminCoursesPage::copyHoldsTheSourcesEntries()
                  .toInt(),
              3);
     QVERIFY(m_seed->session().courses()->findCourse(copyNum) != nullptr);
+}
+
+void TestAdminCoursesPage::singleDeleteIsRefusedOrAskedTwice_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");
+    const QString refusedResults =
+        QStringLiteral("You are not allowed to delete 'Term test', as it has results.\nYou can "
+                       "clear the results and try again.");
+    QTest::newRow("included") << QStringLiteral("update G_COURSE set CAN_DELETE = 0")
+                              << QStringLiteral("Test Administration")
+                              << QStringList{"You are not allowed to delete the test 'Term test'"};
+    // Outside a platform launch the platform's name is empty.
+    QTest::newRow("attached to a task")
+        << QStringLiteral("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('L1', "
+                          "%1)")
+        << QStringLiteral("Test Administration")
+        << QStringList{"You are not allowed to delete 'Term test', as it is attached to another  "
+                       "task or assessment."};
+    QTest::newRow("with results")
+        << QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, "
+                          "TEST_NUM) values (1, 1, %1, %1)")
+        << QString() << QStringList{refusedResults};
+    QTest::newRow("deletable")
+        << QString() << QStringLiteral("Test Administration")
+        << QStringList{"Are you sure you wish to delete this test?\n\nTerm test",
+                       "Deleting test 'Term test' will mean that ALL the test entries will also "
+                       "be deleted!\n\nAre you REALLY SURE that you wish to delete this test?"};
+}
+
+void TestAdminCoursesPage::singleDeleteIsRefusedOrAskedTwice()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+    setSessionAccess(m_seed->session(), 2);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    if (setUp.contains(QLatin1String("G_COURSE_USER"))) {
+        QCOMPARE(exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1, "
+                                     "'ANNA')")),
+                 QString());
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TYPE) values (%1, 1, 0)")
+                          .arg(ownTest)),
+                 QString());
+    }
+    if (!setUp.isEmpty())
+        QCOMPARE(exec(setUp.contains(QLatin1String("%1")) ? setUp.arg(ownTest) : setUp),
+                 QString());
+    if (setUp.contains(QLatin1String("G_COURSE_USER")))
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, "
+                                     "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM) values "
+                                     "(1, 1, 1, 1)")),
+                 QString());
+    const auto page = makePage(testsKey);
+    select(*page, ownTest);
+    m_boxes->setAnswers({QMessageBox::Yes, QMessageBox::Yes});
+    auto *remove = child<QToolButton>(*page, "btnDeleteCourse");
+    // An included test offers no delete button; asked anyway, it says why.
+    const bool included = setUp.contains(QLatin1String("CAN_DELETE"));
+    QCOMPARE(remove->isEnabled(), !included);
+    if (included)
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnDeleteCourse_clicked"));
+    else
+        QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts(), texts);
+    QCOMPARE(m_boxes->last().caption, caption);
+    const bool deleted = texts.size() == 2;
+    QCOMPARE(!stored("COURSE_NUM", ownTest).isValid(), deleted);
+    if (deleted)
+        QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
 }
 
 void TestAdminCoursesPage::deleteOfSeveralRefusesReadOnlyFirst()
