@@ -1124,7 +1124,12 @@ void TestCourseEntriesPage::typeChangeKeepsOrDropsTheDrill()
     QCOMPARE(entry->ENTRY_TITLE, QStringLiteral("Library"));
     QCOMPARE(child<QStackedWidget>(*form, "drillParamStack")->currentWidget()->objectName(),
              QStringLiteral("drillParamLibrary"));
-    QVERIFY(child<QLineEdit>(*form, "entryTitle")->isEnabled());
+    auto *title = child<QLineEdit>(*form, "entryTitle");
+    QVERIFY(title->isEnabled());
+    // A typed title is kept through later changes.
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("My drill"));
+    QVERIFY(!entry->ENTRY_TITLE_IS_AUTO);
 
     // As a test taken inside the course it has no drill part left.
     clickIndicator(child<QRadioButton>(*form, "entryTypeTest"));
@@ -1145,7 +1150,7 @@ void TestCourseEntriesPage::typeChangeKeepsOrDropsTheDrill()
     QCOMPARE(m_seed->value(stored.arg("count(*)", "G_COURSE_ENTRY_DRILL").arg(schoolCourseNum))
                  .toInt(),
              0);
-    QCOMPARE(storedTitles(schoolCourseNum).size(), 2);
+    QCOMPARE(storedTitles(schoolCourseNum).last(), QStringLiteral("My drill"));
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)
