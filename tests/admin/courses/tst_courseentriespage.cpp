@@ -84,6 +84,7 @@ private:
     void addCourse(int courseNum, int type, const QString &name, bool canDelete = true);
     void addEntry(int courseNum, int entryNum, int type, const QString &title);
     void addDrill(int courseNum, int entryNum, int questions, int marksPerQuestion);
+    void addLevelDrill(int courseNum, int entryNum, int levelDefNum);
     QStringList storedTitles(int courseNum) const;
     void addLibraryQuestions(int count);
     // A student's result for the entry of the course, taken outside a test.
@@ -300,6 +301,16 @@ void TestCourseEntriesPage::addDrill(int courseNum, int entryNum, int questions,
              QString());
 }
 
+void TestCourseEntriesPage::addLevelDrill(int courseNum, int entryNum, int levelDefNum)
+{
+    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) values (%1, %2, %3)")
+                      .arg(courseNum)
+                      .arg(entryNum)
+                      .arg(levelDefNum)),
+             QString());
+}
+
 QStringList TestCourseEntriesPage::storedTitles(int courseNum) const
 {
     // The titles in entry-number order, each numbered as stored, so that a
@@ -503,11 +514,7 @@ void TestCourseEntriesPage::insertTakesTheCurrentDrillsTopic()
         QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = 202"));
     QVERIFY(level.isValid());
     addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
-    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
-                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
-                      .arg(schoolCourseNum)
-                      .arg(level.toInt())),
-             QString());
+    addLevelDrill(schoolCourseNum, 1, level.toInt());
     const auto topic = findTopic(m_seed->session().topicManager()->topics(), 202);
     QVERIFY(topic);
     QWidget parent;
@@ -744,11 +751,7 @@ void TestCourseEntriesPage::detailsAreStoredWhenLeavingTheEntry()
     addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
     addCourse(schoolTestNum + 1, 1, QStringLiteral("Another test"));
     addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
-    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
-                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
-                      .arg(schoolCourseNum)
-                      .arg(seededLevel(*m_seed))),
-             QString());
+    addLevelDrill(schoolCourseNum, 1, seededLevel(*m_seed));
     addEntry(schoolCourseNum, 2, 3, QStringLiteral("Hello"));
     addEntry(schoolCourseNum, 3, 2, QStringLiteral("A test"));
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TITLE_IS_AUTO = 1 where "
@@ -841,10 +844,8 @@ void TestCourseEntriesPage::topicChangeResetsMarksLevelAndTitle()
 {
     addCourse(schoolTestNum, 1, QStringLiteral("Our test"));
     addEntry(schoolTestNum, 1, 0, QStringLiteral("Topic 202"));
-    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
-                                 "LEVEL_DEF_NUM, MARKS_PER_QUESTION) values (%1, 1, %2, 9)")
-                      .arg(schoolTestNum)
-                      .arg(seededLevel(*m_seed))),
+    addLevelDrill(schoolTestNum, 1, seededLevel(*m_seed));
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set MARKS_PER_QUESTION = 9")),
              QString());
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set ENTRY_TITLE_IS_AUTO = 1")), QString());
     QVERIFY(m_seed->session().reloadCourses(true));
@@ -915,11 +916,7 @@ void TestCourseEntriesPage::randomOrderFollowsQuestionCounts()
 void TestCourseEntriesPage::warningTimeFollowsTheLimit()
 {
     addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
-    QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
-                                 "LEVEL_DEF_NUM) values (%1, 1, %2)")
-                      .arg(schoolCourseNum)
-                      .arg(seededLevel(*m_seed))),
-             QString());
+    addLevelDrill(schoolCourseNum, 1, seededLevel(*m_seed));
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 300, "
                                  "TIMER_ALERT_TYPE = 2, WARNING_TIME_SECS = 600")),
              QString());
@@ -1073,12 +1070,8 @@ void TestCourseEntriesPage::browserTestOffersWhatTheBrowserRuns()
             .toInt();
     for (int entryNum : {1, 2}) {
         addEntry(schoolTestNum, entryNum, 0, QStringLiteral("Drill %1").arg(entryNum));
-        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
-                                     "LEVEL_DEF_NUM) values (%1, %2, %3)")
-                          .arg(schoolTestNum)
-                          .arg(entryNum)
-                          .arg(entryNum == 1 ? seededLevel(*m_seed) : otherLevel)),
-                 QString());
+        addLevelDrill(schoolTestNum, entryNum,
+                      entryNum == 1 ? seededLevel(*m_seed) : otherLevel);
     }
     QVERIFY(m_seed->session().reloadCourses(true));
     // The cloud login's browser runs topic 202 only, without library content.
