@@ -356,7 +356,7 @@ bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db
             [&] {
                 if (!composers().load(result, db))
                     return false;
-                composers().sortByName(true);
+                composers().sort(true);
                 return true;
             },
             [] { return composers().count(); }))

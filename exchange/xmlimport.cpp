@@ -9,6 +9,7 @@
 #include "data/db/sqlfilters.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drilloptions.h"
+#include "data/topics/topicmanager.h"
 #include "exchange/xmlerror.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -193,8 +194,6 @@ void TXmlImport::checkProduct(const QDomElement &root) const
 
 void TXmlImport::ImportTopNode(const QDomElement &node)
 {
-    // The handlers of the syllabi, the courses and the tests come with
-    // their own steps.
     QDomElement element = node;
     const QString name = node.nodeName();
     if (name == QLatin1String("C_CHORD"))
@@ -215,6 +214,12 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
         ImportClasses(element);
     else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
         ImportUsers(element);
+    else if (name == QLatin1String("G_SYLLABUS"))
+        ImportSyllabus(element);
+    else if (name == QLatin1String("G_COURSE"))
+        ImportTest(element);
+    else if (name == QLatin1String("G_TEST"))
+        ImportTest35(element);
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }

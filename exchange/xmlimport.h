@@ -3,6 +3,7 @@
 
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "data/topics/levellist.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -20,6 +21,7 @@
 class TDbTransaction;
 struct TTableSchema;
 class TLongRunningTask;
+class TTopicManager;
 
 // Reads an exchange file of this or another installation into the
 // database. One importer serves one import; its steps throw EXmlError.
@@ -36,6 +38,8 @@ public:
     static const QString syllabusRoot;
     static const QString testRoot;
     static const QString transferRoot;
+    // The COURSE_TYPE of a test.
+    static constexpr int testCourseType = 1;
     // The imported key while nothing was stored.
     static constexpr int noKey = -1;
     // From the key a row had in the file to the key it has here.
@@ -122,6 +126,33 @@ public:
     // rank above it. The least level until a caller says otherwise.
     void setImporterAccess(int access) { m_importerAccess = access; }
 
+    // A level's detail rows, rows of older files converted.
+    void InsertSubLevel(QDomElement &element, int newLevelKey);
+    void InsertIntervalGroup(const QDomElement &element, int group);
+    void RemoveIntervalColumns(QDomElement &element, const QString &furtherNames);
+
+    // Syllabi with their levels, courses and tests with their entries, and
+    // the tests of release 3.5.
+    void ImportSyllabus(const QDomNode &node);
+    void InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum);
+    void InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum);
+    void ReplaceSyllabus(int oldKey, int newKey, const QString &name);
+    void ImportTest(const QDomNode &node);
+    void InputCourseEntry(QDomElement &element, int courseNum);
+    void ReplaceCourse(int oldKey, int newKey, const QString &name);
+    void ImportTest35(const QDomNode &node);
+    void InputTestEntry35(QDomElement &element, int courseNum);
+
+    // Copies the results of a release 3.5 database after TransferXml on
+    // this importer; all or nothing.
+    QString TransferResults(const QSqlDatabase &oldDatabase);
+    void TransferTestResults35(const QSqlDatabase &oldDatabase);
+    void TransferPracticeResults35(const QSqlDatabase &oldDatabase);
+
+    // The key map of a key column (CHORD_NUM, LEVEL_DEF_NUM, COURSE_NUM ...;
+    // TEST_NUM is the 3.5 test map); an empty map for any other column.
+    const TKeyMap &keyMap(const QString &keyColumn) const;
+
     void ClearTable(const QString &table, const QString &keyColumn);
     void ClearUserData();
     static bool IsUserDataEmpty(const QSqlDatabase &database);
@@ -143,6 +174,13 @@ private:
     void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
                      const QString &valueName, const QString &failure);
     void checkProduct(const QDomElement &root) const;
+    // Refuses a detail row of a table that the level's topic does not name.
+    void checkLevelTable(const QString &table, int levelKey);
+    void convertRhythmTime(QDomElement &element, int newLevelKey);
+    void convertLevelRow(QDomElement &element, int newLevelKey);
+    void convertStartVariants(QDomElement &element);
+    void skipBuiltInSyllabus(QDomElement &element, bool syllabusFile);
+    int importSyllabusDrillOptions(QDomElement &syllabus);
     void beginImportTransaction();
     void commitImportTransaction();
 
@@ -155,13 +193,21 @@ private:
     std::unique_ptr<TLongRunningTask> m_task;
     TTaskResult m_result;
     int m_importedKey = noKey;
+    // The levels of the syllabus of the imported one's name.
+    TLevelList m_existingLevels;
+    bool m_intervalExtended = false;
+    bool m_intervalWithUnison = false;
+    QString m_intervalPrefix;
     TKeyMap m_chordMap;
+    TKeyMap m_classMap;
     TKeyMap m_conceptMap;
+    TKeyMap m_courseMap;
     TKeyMap m_drillOptionsMap;
     TKeyMap m_scaleMap;
-    TKeyMap m_termMap;
-    TKeyMap m_classMap;
+    TKeyMap m_levelMap;
     TKeyMap m_syllabusMap;
+    TKeyMap m_termMap;
+    TKeyMap m_test35Map;
     TKeyMap m_userMap;
     // Pending until the rows they name are in: class to the file's
     // syllabus or owner, and level to its pulse-tapping accuracy.
@@ -169,6 +215,11 @@ private:
     TKeyMap m_classSyllabi;
     TKeyMap m_classOwners;
     TKeyMap m_pultapAccuracy;
+    // An existing level to the imported one that takes its place.
+    TKeyMap m_levelReplacements;
+    // Each imported level's topic, whose tables its detail rows go to.
+    TKeyMap m_levelTopics;
+    std::unique_ptr<TTopicManager> m_topics;
     struct TTupletRow
     {
         int levelNum;

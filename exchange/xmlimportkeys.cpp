@@ -23,6 +23,25 @@ int intAttribute(const QDomElement &element, const QString &column)
 
 } // namespace
 
+const TXmlImport::TKeyMap &TXmlImport::keyMap(const QString &keyColumn) const
+{
+    static const TKeyMap none;
+    const QHash<QString, const TKeyMap *> maps{
+        {QStringLiteral("CHORD_NUM"), &m_chordMap},
+        {QStringLiteral("CLASS_NUM"), &m_classMap},
+        {QStringLiteral("CONCEPT_NUM"), &m_conceptMap},
+        {QStringLiteral("COURSE_NUM"), &m_courseMap},
+        {QStringLiteral("DRILL_OPTIONS_NUM"), &m_drillOptionsMap},
+        {levelReferenceColumn, &m_levelMap},
+        {QStringLiteral("SCALE_NUM"), &m_scaleMap},
+        {QStringLiteral("SYLLABUS_NUM"), &m_syllabusMap},
+        {QStringLiteral("TERM_NUM"), &m_termMap},
+        {QStringLiteral("TEST_NUM"), &m_test35Map},
+        {QStringLiteral("USER_NUM"), &m_userMap},
+    };
+    return *maps.value(keyColumn, &none);
+}
+
 int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn,
                          const QString &nameColumn)
 {

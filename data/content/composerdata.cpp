@@ -56,12 +56,12 @@ void TComposerData::retranslate()
 {
     for (TComposerItem *composer : *this)
         composer->retranslate();
-    sortByName(true);
+    sort(true);
 }
 
-void TComposerData::sortByName(bool byLastName)
+void TComposerData::sort(bool byLastName)
 {
-    sort([byLastName](const TComposerItem *a, const TComposerItem *b) {
+    TDataRecordList<TComposerItem>::sort([byLastName](const TComposerItem *a, const TComposerItem *b) {
         const QString &aMain = byLastName ? a->lastName : a->firstName;
         const QString &bMain = byLastName ? b->lastName : b->firstName;
         int order = QString::compare(aMain, bMain, Qt::CaseInsensitive);
@@ -90,14 +90,14 @@ QString TComposerData::composerName(int number, bool lastFirst) const
     if (number <= 0)
         return QString();
     const TComposerItem *composer = findComposer(number);
-    return composer ? composer->fullName(lastFirst) : QString();
+    return composer ? composer->displayName(lastFirst) : QString();
 }
 
 TIntTextList TComposerData::composerChoices(bool lastFirst, bool withNotApplicable) const
 {
     TIntTextList choices(count() + 1);
     for (const TComposerItem *composer : *this)
-        choices.append(TIntText(composer->COMPOSER_NUM, composer->fullName(lastFirst)));
+        choices.append(TIntText(composer->COMPOSER_NUM, composer->displayName(lastFirst)));
     choices.sortByName();
     if (withNotApplicable)
         choices.insert(0, TIntText(0, tr("Not applicable")));

@@ -27,7 +27,8 @@ public:
     void retranslate();
     // By last or first name, the other name next; equal names put the
     // higher number first.
-    void sortByName(bool byLastName);
+    void sort(bool byLastName);
+    using TDataRecordList<TComposerItem>::sort;
     TComposerItem *findComposer(int number) const;
     // Empty for 0 and for an unknown number.
     QString composerName(int number, bool lastFirst) const;

@@ -34,7 +34,7 @@ void TComposerItem::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindString(QStringLiteral(":COUNTRY_BIRTH"), COUNTRY_BIRTH, true);
 }
 
-QString TComposerItem::fullName(bool lastFirst) const
+QString TComposerItem::displayName(bool lastFirst) const
 {
     if (firstName.isEmpty())
         return lastName;
@@ -44,15 +44,15 @@ QString TComposerItem::fullName(bool lastFirst) const
 
 int TComposerItem::age() const
 {
-    return ageBetween(DATE_BIRTH, DATE_DEATH);
+    return composerAge(DATE_BIRTH, DATE_DEATH);
 }
 
-int TComposerItem::ageBetween(const QDate &birth, const QDate &death)
+int composerAge(const QDate &birth, const QDate &end)
 {
     if (!birth.isValid())
         return -1;
-    const QDate end = death.isValid() ? death : QDate::currentDate();
-    return int(birth.daysTo(end) / daysPerYear);
+    const QDate until = end.isValid() ? end : QDate::currentDate();
+    return int(birth.daysTo(until) / daysPerYear);
 }
 
 void TComposerItem::retranslate()

@@ -18,11 +18,10 @@ public:
     void bindValues(TSqlQuery &query, bool keyOnly) const override;
 
     // "Last, First" or "First Last"; the last name alone without a first.
-    QString fullName(bool lastFirst) const;
+    QString displayName(bool lastFirst) const;
     // Whole years of 365 days from birth to death or today; -1 without a
     // birth date.
     int age() const;
-    static int ageBetween(const QDate &birth, const QDate &death);
     void retranslate();
     bool isReadOnly() const;
     // Empty: every composer may be accepted.
@@ -42,5 +41,9 @@ public:
     QString URL;
     QString COUNTRY_BIRTH;
 };
+
+// Whole years of 365 days from birth to end; an invalid end counts as
+// today; -1 without a birth date.
+int composerAge(const QDate &birth, const QDate &end);
 
 #endif // DATA_CONTENT_COMPOSERITEM_H

@@ -256,7 +256,7 @@ TIntTextList TContentFileList::genreChoices() const
     return choicesOf(m_genres, &TNamedReferenceItem::number, tr("Not applicable"));
 }
 
-TIntTextList TContentFileList::periodChoices() const
+TIntTextList TContentFileList::musicPeriodChoices() const
 {
     return choicesOf(m_periods, &TMusicPeriodItem::MUSIC_PERIOD_NUM, tr("Not applicable"));
 }

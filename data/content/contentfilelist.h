@@ -71,7 +71,7 @@ public:
 
     TIntTextList ensembleChoices() const;
     TIntTextList genreChoices() const;
-    TIntTextList periodChoices() const;
+    TIntTextList musicPeriodChoices() const;
     QString ensembleName(int number) const;
     QString genreName(int number) const;
     QString periodName(int number) const;

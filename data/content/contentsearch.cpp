@@ -187,7 +187,7 @@ void TContentSearch::resetVocabulary()
     TContentSearchVocabulary::instance()->reset();
 }
 
-void TContentSearch::composersChanged()
+void TContentSearch::invalidateComposers()
 {
     TContentSearchVocabulary::instance()->markComposersStale();
 }

@@ -48,7 +48,7 @@ public:
     // The vocabulary is built again by the next search.
     static void resetVocabulary();
     // The composer names of the vocabulary are renewed by the next search.
-    static void composersChanged();
+    static void invalidateComposers();
 
     bool matchFile(TContentFile *file);
     void matchExtract(TContentFile *file, TContentExtract *extract);

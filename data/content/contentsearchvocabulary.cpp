@@ -38,7 +38,7 @@ void TContentSearchVocabulary::build()
         appendChoices(TSearchCriterion::ContentKind, kinds);
         const TContentFileList &files = contentFiles();
         appendChoices(TSearchCriterion::Ensemble, files.ensembleChoices());
-        appendChoices(TSearchCriterion::Period, files.periodChoices());
+        appendChoices(TSearchCriterion::Period, files.musicPeriodChoices());
         appendChoices(TSearchCriterion::Genre, files.genreChoices());
         appendChoices(TSearchCriterion::Tonality, TTonalityData::tonalityChoices());
         appendChoices(TSearchCriterion::Key, keyChoices());

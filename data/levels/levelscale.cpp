@@ -124,10 +124,10 @@ int TLevelScale::chooseScales(TScaleList &out, int direction, int drawCount, TSc
     }
     if (include) {
         out.append(include);
-        out.sortByName();
+        out.sort();
         return out.indexOf(include);
     }
-    out.sortByName();
+    out.sort();
     return out.isEmpty() ? -1 : randomInt(out.count());
 }
 

@@ -34,7 +34,7 @@ TChordContextsEditor::TChordContextsEditor(QWidget *parent)
     connect(this, &QTreeWidget::itemClicked, this, &TChordContextsEditor::myItemClicked);
 }
 
-void TChordContextsEditor::loadContexts(int tonality)
+void TChordContextsEditor::setTonality(int tonality)
 {
     m_tonality = tonality;
     const TUpdatesBlocker blocker(this);
@@ -50,7 +50,7 @@ void TChordContextsEditor::loadContexts(int tonality)
     }
 }
 
-void TChordContextsEditor::showChord(const TChord *chord)
+void TChordContextsEditor::loadChord(const TChord *chord)
 {
     const TUpdatesBlocker blocker(this);
     const int defaultContext = m_tonality == TTonalityClass::tonMajor
@@ -86,7 +86,7 @@ void TChordContextsEditor::storeChord(TChord *chord) const
         if (isChecked(item, DefaultColumn))
             defaultContext = number;
     }
-    chord->setTonalityLinks(m_tonality, links, defaultContext);
+    chord->setContexts(m_tonality, links, defaultContext);
 }
 
 void TChordContextsEditor::ensureDefault()

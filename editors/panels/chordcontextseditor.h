@@ -23,8 +23,8 @@ public:
 
     // One row per catalogue context of the tonality (1 major, any other
     // value the minor side), none checked until a chord is shown.
-    void loadContexts(int tonality);
-    void showChord(const TChord *chord);
+    void setTonality(int tonality);
+    void loadChord(const TChord *chord);
     // Replaces the chord's links and default of the tonality with the
     // checked rows; a chord left as it was keeps its modified flag.
     void storeChord(TChord *chord) const;

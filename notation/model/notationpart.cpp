@@ -376,7 +376,7 @@ void TNotationPart::completeInstrument()
     if (playProgram > 0 && instrumentNumber == 0) {
         int instrument = 0;
         int range = 0;
-        if (data.instrumentForMidiProgram(playChannel, playProgram, instrument, range)) {
+        if (data.instrumentForMidi(playChannel, playProgram, instrument, range)) {
             instrumentNumber = instrument;
             instrumentKeyRange = range;
         }

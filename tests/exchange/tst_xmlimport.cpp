@@ -232,8 +232,9 @@ void TestXmlImport::foreignProductIsRefused()
     settings->setApplication(ownApp);
 
     if (kind.isEmpty()) {
-        // Past the check the course reaches its handler.
-        QCOMPARE(message, generalMessage + "Unknown top node 'G_COURSE'");
+        // Past the check the course reaches its handler, which passes
+        // over a course without a number of the school's as built-in.
+        QCOMPARE(message, QString());
         return;
     }
     QCOMPARE(message,

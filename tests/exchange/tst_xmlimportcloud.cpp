@@ -1,6 +1,10 @@
+#include "core/base/taskresult.h"
 #include "data/db/database.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "exchange/xmlimportentries.h"
+#include "support/messageboxrecorder.h"
 #include "support/roleschool.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
@@ -13,7 +17,11 @@
 
 // A dictionary document imported by a teacher through the loopback cloud
 // service: the school's database receives the rows a local import writes,
-// and a document that fails leaves it as it was.
+// and a document that fails leaves it as it was. A syllabus replacement
+// under the service's rights: an administrator's moves a student's
+// results to the new levels; a teacher may not touch another user's
+// results, so a teacher's replacement is refused and leaves the school as
+// it was.
 class TestXmlImportCloud : public QObject
 {
     Q_OBJECT
@@ -22,6 +30,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void teacherImportsAsLocally();
+    void replacementUnderTheRoles_data();
+    void replacementUnderTheRoles();
 
 private:
     RoleSchool m_school;
@@ -66,6 +76,19 @@ QStringList importedRows(const QSqlDatabase &database)
          << QString::number(rowCountOf(database, {"C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE",
                                                   "C_SCALE_HOMEKEYS", "C_CHORDSCALE_RELATION"}));
     return rows;
+}
+
+// Runs the statements in one transaction; empty on success, else the error.
+QString execAll(const QSqlDatabase &database, const QStringList &statements)
+{
+    TTaskResult result;
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    for (const QString &statement : statements) {
+        if (!query.exec(result, statement))
+            return result.fullText();
+    }
+    return transaction.commit(result) ? QString() : result.fullText();
 }
 
 QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
@@ -134,6 +157,105 @@ void TestXmlImportCloud::teacherImportsAsLocally()
     QCOMPARE(importedKey, -1);
     QCOMPARE(importedRows(cloud), after);
     QCOMPARE(firstNumberOf(cloud, "SELECT COUNT(*) FROM C_SCALE WHERE SCALE_NAME = 'Lost Scale'"), 0);
+}
+
+void TestXmlImportCloud::replacementUnderTheRoles_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("syllabus");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::addColumn<QString>("date");
+
+    QTest::newRow("administrator") << "adam" << RoleSchool::adminPassword << 1000500 << true
+                                   << "2026-02-02";
+    QTest::newRow("teacher") << "tess" << RoleSchool::teacherPassword << 1000600 << false
+                             << "2026-02-03";
+}
+
+void TestXmlImportCloud::replacementUnderTheRoles()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(int, syllabus);
+    QFETCH(bool, replaced);
+    QFETCH(QString, date);
+
+    const QString adminConnection = QStringLiteral("xmlImportCloudAdmin");
+    const QString roleConnection = QStringLiteral("xmlImportCloudRole");
+    for (const QString &name : {adminConnection, roleConnection}) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    const QString server = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port());
+    QSqlDatabase admin;
+    TDatabase::addCloudConnection(admin, adminConnection, RoleSchool::code, QStringLiteral("adam"),
+                                  RoleSchool::adminPassword, 1, false, server);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    const int student = firstNumberOf(admin, "SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'");
+    QVERIFY(student > 0);
+    const QString name = QStringLiteral("Cloud Syllabus %1").arg(login);
+    const int level = syllabus + 1;
+    QCOMPARE(execAll(admin,
+                     {QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES "
+                                     "(%1, '%2')")
+                          .arg(syllabus)
+                          .arg(name),
+                      QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                                     "LEVEL_SEQ_NUM, LEVEL_NAME) VALUES (%1, %2, 204, 1, 'One')")
+                          .arg(level)
+                          .arg(syllabus),
+                      QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                                     "PRAC_ATTEMPTED) VALUES (%1, %2, '%3', 9)")
+                          .arg(level)
+                          .arg(student)
+                          .arg(date)}),
+             QString());
+
+    QSqlDatabase role;
+    TDatabase::addCloudConnection(role, roleConnection, RoleSchool::code, login, password, 1,
+                                  false, server);
+    QVERIFY2(role.open(), qPrintable(role.lastError().text()));
+    QTemporaryDir folder;
+    const QString path = writeFile(
+        folder, "syllabus.xml",
+        "<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000050\"/>"
+        "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"" + name.toUtf8()
+            + "\" DRILL_OPTIONS_NUM=\"1000050\"><G_LEVEL LEVEL_DEF_NUM=\"1000060\" "
+              "TOPIC_NUM=\"204\" LEVEL_SEQ_NUM=\"1\" LEVEL_NAME=\"one\"/>"
+              "<V_SCA LEVEL_DEF_NUM=\"1000060\" SCALE_UP=\"1\"/></G_SYLLABUS></KorvelSyllabus>");
+    const QString syllabi = QStringLiteral("SELECT COUNT(*) FROM G_SYLLABUS WHERE "
+                                           "upper(SYLLABUS_NAME) STARTING WITH upper('%1')")
+                                .arg(name);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    int importedKey = 0;
+    const QString message = ImportSyllabusFile(role, path, importedKey, nullptr);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Replace existing syllabus?"));
+    const QString statsLevel = QStringLiteral("SELECT LEVEL_DEF_NUM FROM G_STATS WHERE USER_NUM = "
+                                              "%1 AND STATS_DATE = '%2'")
+                                   .arg(student)
+                                   .arg(date);
+    if (replaced) {
+        QCOMPARE(message, QString());
+        QCOMPARE(firstNumberOf(admin, statsLevel),
+                 firstNumberOf(admin, QStringLiteral("SELECT LEVEL_DEF_NUM FROM G_LEVEL WHERE "
+                                                     "SYLLABUS_NUM = %1")
+                                          .arg(importedKey)));
+        QCOMPARE(firstNumberOf(admin, syllabi), 1);
+        return;
+    }
+    // The service runs the import's statements at its commit.
+    QVERIFY2(message.startsWith(QStringLiteral("There was an error when importing the file."))
+                 && message.contains("This session may not write rows of another user.")
+                 && message.contains("PROC_REPLACE_SYLLABUS"),
+             qPrintable(message));
+    QCOMPARE(importedKey, -1);
+    QCOMPARE(firstNumberOf(admin, statsLevel), level);
+    QCOMPARE(firstNumberOf(admin, syllabi), 1);
 }
 
 KORVEL_TEST_MAIN(TestXmlImportCloud)

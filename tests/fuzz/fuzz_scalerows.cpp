@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     scale.NOTES_MP = fields.at(1);
     scale.SOLFEGE_BASE_DEGREE = fields.at(2).trimmed().toInt();
     scale.solfegeDegree();
-    scale.validate(QSqlDatabase());
+    scale.check(QSqlDatabase());
 
     QList<TMidiPlayNote> up;
     scale.noteList(up, TScale::Ascending);

@@ -29,7 +29,7 @@ bool fill()
     addScale(catalogue, 6, "Dorian", "CDE-FGAB->C", 7, T::tonDorian);
     addScale(catalogue, 19, "Chromatic", "CC#DD#EFF#GG#AA#B>C", 1, T::tonMajor);
     addScale(catalogue, 40, "Long", "CC#DD#EFF#GG#AA#B>CC#", 1, T::tonMajor);
-    catalogue.sortByName();
+    catalogue.sort();
     return true;
 }
 

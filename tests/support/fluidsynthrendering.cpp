@@ -69,9 +69,26 @@ QList<FluidsynthRendering::TimedMessage> FluidsynthRendering::timedMessages(cons
 QVector<float> FluidsynthRendering::renderFile(TMidiOutputFluidsynth &output, const TSMF &file,
                                                int tailFrames)
 {
+    return renderMessages(output, timedMessages(file), tailFrames);
+}
+
+QList<FluidsynthRendering::TimedMessage>
+FluidsynthRendering::timedMessages(const QList<RecordingMidiOutput::ShortMessage> &sent)
+{
+    QList<TimedMessage> messages;
+    for (const RecordingMidiOutput::ShortMessage &message : sent) {
+        const std::chrono::duration<double> since = message.time - sent.first().time;
+        messages.append({qRound64(since.count() * SampleRate), message.word});
+    }
+    return messages;
+}
+
+QVector<float> FluidsynthRendering::renderMessages(TMidiOutputFluidsynth &output,
+                                                   const QList<TimedMessage> &messages,
+                                                   int tailFrames)
+{
     QVector<float> samples;
     qint64 frame = 0;
-    const QList<TimedMessage> messages = timedMessages(file);
     for (const TimedMessage &timed : messages) {
         if (timed.frame > frame) {
             samples += render(output, int(timed.frame - frame));

@@ -3,6 +3,8 @@
 
 #include <fluidsynth/types.h>
 
+#include "support/recordingmidioutput.h"
+
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -32,6 +34,13 @@ public:
     // tailFrames rendered after the last: the left channel.
     static QVector<float> renderFile(TMidiOutputFluidsynth &output, const TSMF &file,
                                      int tailFrames);
+    // The messages a recording output was sent, each at its frame from the
+    // first one on, as a device would have played them.
+    static QList<TimedMessage> timedMessages(const QList<RecordingMidiOutput::ShortMessage> &sent);
+    // The messages sent each at its frame, with tailFrames rendered after the
+    // last: the left channel.
+    static QVector<float> renderMessages(TMidiOutputFluidsynth &output,
+                                         const QList<TimedMessage> &messages, int tailFrames);
 
     // Empty on success, else the loading error.
     static QString openWithoutDriver(TMidiOutputFluidsynth &output);

@@ -118,3 +118,14 @@ void onModalWindow(const QString &objectName, const std::function<void(QWidget *
         },
         timeoutMs);
 }
+
+void clickTreeItemCheckMark(QTreeWidget *tree, int row, int column)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.rect = tree->visualRect(tree->model()->index(row, column));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box =
+        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+}

@@ -41,6 +41,9 @@ void clickListRowCheckMark(QListWidget *list, int row);
 // into sight first.
 void clickTreeItem(QTreeWidget *tree, QTreeWidgetItem *item,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A click on the check box of a tree row's column, where the style draws
+// it.
+void clickTreeItemCheckMark(QTreeWidget *tree, int row, int column);
 // Runs act on the application's modal window of that object name once it
 // shows, then closes the window as its close button does; gives up after
 // timeoutMs.

@@ -61,13 +61,13 @@ TChord::TChord(const TChord &other)
         voicings.append(new TChordVoicing(*voicing));
 }
 
-QString TChord::validate(const QSqlDatabase &database) const
+QString TChord::check(const QSqlDatabase &database) const
 {
     if (name.isEmpty())
         return tr("Each chord must have a name!");
     QList<TMidiPlayNote> notes;
     appendMusicString(notes, NOTES_MP, false);
-    if (firstPitchedIndex(notes) < 0)
+    if (firstSoundingNote(notes) < 0)
         return tr("The chord '%1' has no notes!").arg(name);
     if (voicings.isEmpty())
         return tr("The chord '%1' has no voicings!").arg(name);
@@ -77,7 +77,7 @@ QString TChord::validate(const QSqlDatabase &database) const
         return tr("The chord %1 has no enabled voicings!").arg(name);
     if (links.isEmpty())
         return tr("The chord '%1' must have at least one context selected!").arg(name);
-    const int maxLength = descriptionMaxLength(database);
+    const int maxLength = descriptionLength(database);
     if (maxLength > 0 && description.size() > maxLength)
         return tr("The chord '%1' description is too long - you have %2 characters too many.")
             .arg(name)
@@ -97,7 +97,7 @@ QList<TMidiPlayNote> TChord::noteList(bool fromVoicing, bool broken, bool ascend
         if (!enabled.isEmpty()) {
             const TChordVoicing *voicing = enabled.at(randomInt(enabled.count()));
             parseMusicString(notes, voicing->NOTES_MP_B, sharps);
-            if (firstPitchedIndex(notes) >= 0)
+            if (firstSoundingNote(notes) >= 0)
                 parseMusicString(notes, voicing->NOTES_MP_B + voicing->NOTES_MP_T, sharps);
             else
                 parseMusicString(notes, voicing->NOTES_MP_T, sharps);
@@ -221,7 +221,7 @@ int TChord::defaultContextOf(int tonality) const
     return tonality == TTonalityClass::tonMajor ? DEFAULT_CONTEXT_MAJOR : DEFAULT_CONTEXT_MINOR;
 }
 
-void TChord::setTonalityLinks(int tonality, const QList<TChordContextLink> &newLinks,
+void TChord::setContexts(int tonality, const QList<TChordContextLink> &newLinks,
                               int defaultContextNum)
 {
     const QList<TChordContextLink> current = linksOfTonality(tonality);
@@ -267,12 +267,12 @@ void TChord::sortLinks(QList<TChordContextLink> &list)
     std::stable_sort(list.begin(), list.end(), linkLessThan);
 }
 
-int TChord::nameMaxLength(const QSqlDatabase &database)
+int TChord::nameLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CHORD"), QStringLiteral("CHORD_NAME"));
 }
 
-int TChord::descriptionMaxLength(const QSqlDatabase &database)
+int TChord::descriptionLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CHORD"), QStringLiteral("CHORD_DESC"));
 }

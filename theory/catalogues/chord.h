@@ -37,7 +37,7 @@ public:
     TChord &operator=(const TChord &) = delete;
 
     // The first broken rule as a message, empty when the chord may be saved.
-    QString validate(const QSqlDatabase &database) const;
+    QString check(const QSqlDatabase &database) const;
     // The chord ready to play: its notes, or one of its enabled voicings
     // chosen at random; broken plays them one after the other.
     QList<TMidiPlayNote> noteList(bool fromVoicing, bool broken, bool ascending) const;
@@ -59,14 +59,14 @@ public:
 
     // Context links.
     QList<TChordContextLink> linksOfTonality(int tonality) const;
-    void setTonalityLinks(int tonality, const QList<TChordContextLink> &newLinks,
+    void setContexts(int tonality, const QList<TChordContextLink> &newLinks,
                           int defaultContextNum);
     static int indexOfLink(const QList<TChordContextLink> &list, int contextNum);
     TScaDeg defaultContextDegree(int tonality) const;
     static void sortLinks(QList<TChordContextLink> &list);
 
-    static int nameMaxLength(const QSqlDatabase &database);
-    static int descriptionMaxLength(const QSqlDatabase &database);
+    static int nameLength(const QSqlDatabase &database);
+    static int descriptionLength(const QSqlDatabase &database);
 
     bool isDirty() const override;
     bool save(TTaskResult &result, TSqlQuery &query) override;

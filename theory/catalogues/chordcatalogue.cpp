@@ -308,10 +308,13 @@ bool TChordCatalogue::save(TTaskResult &result, TSqlQuery &query,
 bool TChordCatalogue::addNewSymbolsToDrillOptions(TTaskResult &result, TSqlQuery &query,
                                                   const QList<int> &numbers)
 {
+    // Syllabi may share drill options or have none: one row per distinct
+    // set of options, or the key refuses the insert.
     for (const int number : numbers) {
         if (!query.exec(result, QStringLiteral("insert into g_drill_chord_symbol ( "
                                                "drill_options_num, symbol_num, enabled ) select "
-                                               "drill_options_num, %1, 1 from g_syllabus")
+                                               "distinct drill_options_num, %1, 1 from g_syllabus "
+                                               "where drill_options_num is not null")
                                     .arg(number)))
             return false;
     }

@@ -65,7 +65,7 @@ TChord *TChordList::findJazzChord(int jazzTonality, int jazzExtension) const
     return nullptr;
 }
 
-int TChordList::indexOfName(int position) const
+int TChordList::findDuplicateName(int position) const
 {
     const TChord *chord = value(position);
     if (!chord)

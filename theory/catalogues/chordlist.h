@@ -40,7 +40,7 @@ public:
     TChord *findJazzChord(int jazzTonality, int jazzExtension) const;
     // The first other chord, not marked deleted, with the same shown name
     // (case-insensitive) as the chord at position; -1 when none.
-    int indexOfName(int position) const;
+    int findDuplicateName(int position) const;
     QList<int> chordNumbers() const;
     void sortByName();
 

@@ -3,7 +3,7 @@
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
 
-int TChordSymbol::symbolMaxLength(const QSqlDatabase &database)
+int TChordSymbol::symbolLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CHORD_SYMBOL"), QStringLiteral("SYMBOL"));
 }

@@ -11,7 +11,7 @@
 class TChordSymbol : public TDataRecord
 {
 public:
-    static int symbolMaxLength(const QSqlDatabase &database);
+    static int symbolLength(const QSqlDatabase &database);
 
     QString keyText() const override;
     QString tableName() const override;

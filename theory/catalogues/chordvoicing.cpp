@@ -2,7 +2,7 @@
 
 #include "data/db/schemacache.h"
 
-int TChordVoicing::nameMaxLength(const QSqlDatabase &database)
+int TChordVoicing::nameLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CHORD_VOICING"),
                               QStringLiteral("VOICING_NAME"));

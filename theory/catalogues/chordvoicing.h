@@ -10,7 +10,7 @@
 class TChordVoicing
 {
 public:
-    static int nameMaxLength(const QSqlDatabase &database);
+    static int nameLength(const QSqlDatabase &database);
 
     int VOICING_NUM = 0;
     QString VOICING_NAME;

@@ -36,7 +36,7 @@ void TConcept::bindValues(TSqlQuery &query, bool keyOnly) const
     }
 }
 
-QString TConcept::validate() const
+QString TConcept::check() const
 {
     if (question.trimmed().isEmpty())
         return tr("You must fill in the concept question text!");
@@ -61,12 +61,12 @@ QString TConcept::validate() const
     return QString();
 }
 
-int TConcept::questionMaxLength(const QSqlDatabase &database)
+int TConcept::questionLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CONCEPT"), QStringLiteral("QUESTION"));
 }
 
-int TConcept::answerMaxLength(const QSqlDatabase &database)
+int TConcept::answerLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_CONCEPT"), QStringLiteral("ANSWER_1"));
 }

@@ -19,10 +19,10 @@ public:
     void bindValues(TSqlQuery &query, bool keyOnly) const override;
 
     // The first failed rule as a message; empty when the concept is valid.
-    QString validate() const;
+    QString check() const;
 
-    static int questionMaxLength(const QSqlDatabase &database);
-    static int answerMaxLength(const QSqlDatabase &database);
+    static int questionLength(const QSqlDatabase &database);
+    static int answerLength(const QSqlDatabase &database);
 
     QString question;
     QString untranslatedQuestion;

@@ -271,7 +271,7 @@ const TInstrumentKeyRange *TInstrumentData::keyRange(int number) const
     return found == keyRangesByNumber.constEnd() ? &defaultKeyRange : found.value();
 }
 
-bool TInstrumentData::instrumentForMidiProgram(int channel, int program, int &instrument,
+bool TInstrumentData::instrumentForMidi(int channel, int program, int &instrument,
                                                int &keyRange) const
 {
     if (program == kPianoProgram) {
@@ -353,7 +353,7 @@ TIntTextList TInstrumentData::keyRangeChoices(bool withNone) const
     return choices;
 }
 
-TIntTextList TInstrumentData::unpitchedInstrumentChoices() const
+TIntTextList TInstrumentData::unpitchedChoices() const
 {
     TIntTextList choices;
     for (const TInstrument *instrument : instruments) {

@@ -35,12 +35,12 @@ public:
 
     // Never null: a number without a range gives defaultKeyRange.
     const TInstrumentKeyRange *keyRange(int number) const;
-    bool instrumentForMidiProgram(int channel, int program, int &instrument, int &keyRange) const;
+    bool instrumentForMidi(int channel, int program, int &instrument, int &keyRange) const;
     bool instrumentForName(const QString &name, int &instrument, int &keyRange, int &channel,
                            int &program) const;
     void instrumentsByNumbers(TInstrumentList &out, const QList<int> &numbers) const;
     TIntTextList keyRangeChoices(bool withNone) const;
-    TIntTextList unpitchedInstrumentChoices() const;
+    TIntTextList unpitchedChoices() const;
 
     TInstrumentKeyRange defaultKeyRange;
     QHash<int, TInstrumentKeyRange *> keyRangesByNumber;

@@ -26,7 +26,7 @@ public:
 
     // The first other question, not deleted, whose text equals the one at
     // position ignoring case; -1 when none.
-    int indexOfQuestion(int position) const
+    int findDuplicateQuestion(int position) const
     {
         const T *item = this->value(position);
         if (!item)

@@ -18,13 +18,14 @@ const char *const kMelodicMinorDescent = "GFEDC<BA";
 
 TScale::TScale() = default;
 
-QString TScale::validate(const QSqlDatabase &database) const
+QString TScale::check(const QSqlDatabase &database) const
 {
     if (name.isEmpty())
         return tr("Each scale must have a name!");
     QList<TMidiPlayNote> notes;
     appendMusicString(notes, NOTES_MP, false);
-    if (notes.isEmpty())
+    // An empty staff gives a bar's rest, which is no note either.
+    if (firstSoundingNote(notes) < 0)
         return tr("The scale '%1' has no notes!").arg(name);
     if (!notesAscending(notes))
         return tr("Scales must be ascending only.  Please check this scale: %1").arg(name);

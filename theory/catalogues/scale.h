@@ -28,7 +28,7 @@ public:
     TScale();
 
     // The first broken rule as a message, empty when the scale may be saved.
-    QString validate(const QSqlDatabase &database) const;
+    QString check(const QSqlDatabase &database) const;
     static int nameMaxLength(const QSqlDatabase &database);
     static int descriptionMaxLength(const QSqlDatabase &database);
 

@@ -73,7 +73,7 @@ void TScaleList::retranslate()
         scale->name = translateContentText(ccScaleName, scale->untranslatedName);
         scale->description = translateContentText(ccScaleDesc, scale->untranslatedDescription);
     }
-    sortByName();
+    sort();
 }
 
 TScale *TScaleList::findScale(int number) const
@@ -85,7 +85,7 @@ TScale *TScaleList::findScale(int number) const
     return nullptr;
 }
 
-int TScaleList::indexOfName(int position) const
+int TScaleList::duplicateNameIndex(int position) const
 {
     const TScale *scale = value(position);
     if (!scale)
@@ -98,9 +98,9 @@ int TScaleList::indexOfName(int position) const
     return -1;
 }
 
-void TScaleList::sortByName()
+void TScaleList::sort()
 {
-    sort([](const TScale *a, const TScale *b) {
+    TDataRecordList<TScale>::sort([](const TScale *a, const TScale *b) {
         return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
     });
 }

@@ -33,8 +33,10 @@ public:
     TScale *findScale(int number) const;
     // The first other scale, not marked deleted, with the same shown name
     // (case-insensitive) as the scale at position; -1 when none.
-    int indexOfName(int position) const;
-    void sortByName();
+    int duplicateNameIndex(int position) const;
+    // By shown name, ignoring case.
+    void sort();
+    using TDataRecordList<TScale>::sort;
     QList<int> scaleNumbers() const;
     // Empties the list, makes it borrow its scales and fills it with the
     // catalogue's scales of those numbers, in their order; numbers the

@@ -35,7 +35,7 @@ void TTerm::bindValues(TSqlQuery &query, bool keyOnly) const
     }
 }
 
-QString TTerm::validate() const
+QString TTerm::check() const
 {
     if (question.trimmed().isEmpty())
         return tr("You must fill in the term question text!");
@@ -62,12 +62,12 @@ QString TTerm::validate() const
     return QString();
 }
 
-int TTerm::questionMaxLength(const QSqlDatabase &database)
+int TTerm::questionLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_TERM"), QStringLiteral("QUESTION"));
 }
 
-int TTerm::answerMaxLength(const QSqlDatabase &database)
+int TTerm::answerLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, QStringLiteral("C_TERM"), QStringLiteral("ANSWER_1"));
 }

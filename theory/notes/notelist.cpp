@@ -203,7 +203,7 @@ QList<TMidiPlayNote> firstEntryList(const QList<TMidiPlayNote> &notes)
     return {notes.first()};
 }
 
-int firstPitchedIndex(const QList<TMidiPlayNote> &notes)
+int firstSoundingNote(const QList<TMidiPlayNote> &notes)
 {
     for (int i = 0; i < notes.size(); ++i) {
         if (notes.at(i).isPitched())
@@ -475,7 +475,7 @@ int fitNotesToMidiRange(QList<TMidiPlayNote> &notes, int low, int high)
         // Everything outside whichever way: the first sounding note tells
         // the way, as a rest or marker before it has no pitch to go by.
         if (up == out && out == down)
-            upward = notes.at(firstPitchedIndex(notes)).noteNum < low;
+            upward = notes.at(firstSoundingNote(notes)).noteNum < low;
         else
             upward = up < out && up < down;
         refused = upward ? !shiftNotesUpOctave(notes) : !shiftNotesDownOctave(notes);
@@ -582,7 +582,7 @@ void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
 
 TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start)
 {
-    const int first = firstPitchedIndex(notes);
+    const int first = firstSoundingNote(notes);
     if (start.midiNumber() == 0 || first < 0)
         return TNoteNameClass::nnC;
     const int startMidi = start.midiNumber();
@@ -605,7 +605,7 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
 {
     Q_UNUSED(flags)
     const TKeySignature cMajor = TKey::cMajor().keySignature;
-    int first = firstPitchedIndex(notes);
+    int first = firstSoundingNote(notes);
     if (first < 0)
         return cMajor;
     const TPitch firstPitch = notes.at(first).pitch();
@@ -620,7 +620,7 @@ TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &s
         transposeNotesToKey(notes, cMajor, key.keySignature, TTonalityClass::tonMajor);
         if (mode.scaleDegree > 1)
             transposeNotesByInterval(notes, key.intervalFromTonic(mode), TDirectionClass::dirUp);
-        first = firstPitchedIndex(notes);
+        first = firstSoundingNote(notes);
         referenceOctave = notes.at(first).octave;
         answer = key.keySignature;
     }

@@ -93,7 +93,7 @@ QString notesToPitchText(const QList<TMidiPlayNote> &notes);
 
 // Queries
 // Position of the first sounding note; -1 when there is none.
-int firstPitchedIndex(const QList<TMidiPlayNote> &notes);
+int firstSoundingNote(const QList<TMidiPlayNote> &notes);
 // The highest minus the lowest MIDI number of the sounding notes; 0 when
 // they hold fewer than two different notes.
 int noteSpanSemitones(const QList<TMidiPlayNote> &notes);

@@ -274,7 +274,7 @@ QString TVIntRecDrill::buildMelodyQuestion(const TVIntRecLevel &level)
     questionKey = melody.outputKey;
 
     melody.noteList(questionNotesPlay);
-    const int firstIndex = start ? firstPitchedIndex(questionNotesPlay)
+    const int firstIndex = start ? firstSoundingNote(questionNotesPlay)
                                  : intRecPreviousSounding(questionNotesPlay, questionNotesPlay.size());
     const int secondIndex = start ? intRecNextSounding(questionNotesPlay, firstIndex)
                                   : intRecPreviousSounding(questionNotesPlay, questionNotesPlay.size());

@@ -71,13 +71,13 @@ QString TVScaDrill::generateQuestion()
     scaleDisplayName = scale->displayName();
 
     parseMusicString(questionNotes, scale->NOTES_MP, true);
-    if (firstPitchedIndex(questionNotes) < 0)
+    if (firstSoundingNote(questionNotes) < 0)
         return tr("The scale %1 has no notes to play.").arg(scaleDisplayName);
     const bool upward = direction != TLevelScale::Descending;
     const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
                                                              upward, randomBool(), false);
     questionKey = placeScale(*scale, start, questionNotes);
-    startNote = questionNotes.at(firstPitchedIndex(questionNotes));
+    startNote = questionNotes.at(firstSoundingNote(questionNotes));
     startNoteName = noteNameDisplayText(startNote.noteName);
     questionNoteCount = questionNotes.size();
     solfegeDegree = scale->solfegeDegree();
@@ -155,7 +155,7 @@ QWidget *TVScaDrill::createResultWidget(QWidget *parent)
             if (TNotationPart *part = score->part(0))
                 part->solfege = options.syllables;
         }
-        const int first = firstPitchedIndex(answerNotes);
+        const int first = firstSoundingNote(answerNotes);
         if (TNotationPart *part = bottom->part(0); part && first >= 0)
             part->solfege.setKey(answerKey, answerNotes.at(first).pitch(),
                                  direction != TLevelScale::Descending, 1, 1, solfegeDegree);

@@ -66,7 +66,7 @@ QString TVScaSinDrill::generateQuestion()
     questionText = scaleDisplayName + QStringLiteral(": ") + directionText(direction);
 
     parseMusicString(questionNotes, scale->NOTES_MP, true);
-    if (firstPitchedIndex(questionNotes) < 0)
+    if (firstSoundingNote(questionNotes) < 0)
         return tr("The scale %1 has no notes to sing.").arg(scaleDisplayName);
     const bool upward = direction != TLevelScale::Descending;
     const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
@@ -75,7 +75,7 @@ QString TVScaSinDrill::generateQuestion()
     questionKey =
         TKey(TTonalityClass::Type(scale->TONALITY), transposeScaleToStart(questionNotes, start));
     questionNoteCount = questionNotes.size();
-    startNote = questionNotes.at(firstPitchedIndex(questionNotes));
+    startNote = questionNotes.at(firstSoundingNote(questionNotes));
     startNote.duration = Music::HalfNote;
 
     controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);

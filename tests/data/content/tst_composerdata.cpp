@@ -19,8 +19,8 @@ private slots:
     void cleanup();
 
     void seedComposersByLastName();
-    void fullName_data();
-    void fullName();
+    void displayName_data();
+    void displayName();
     void age_data();
     void age();
     void equalNames();
@@ -58,7 +58,7 @@ void TestComposerData::seedComposersByLastName()
         const int last = QString::compare(a->lastName, b->lastName, Qt::CaseInsensitive);
         QVERIFY2(last < 0 || (last == 0 && QString::compare(a->firstName, b->firstName,
                                                             Qt::CaseInsensitive) <= 0),
-                 qPrintable(a->fullName(true) + " / " + b->fullName(true)));
+                 qPrintable(a->displayName(true) + " / " + b->displayName(true)));
     }
     for (const TComposerItem *composer : catalogue) {
         QVERIFY(!composer->EDITABLE);
@@ -67,9 +67,9 @@ void TestComposerData::seedComposersByLastName()
         QVERIFY(!composer->COUNTRY_BIRTH.isEmpty());
         QVERIFY(!composer->isDirty());
     }
-    QCOMPARE(catalogue.first()->fullName(true), QStringLiteral("Bach, Carl Philipp Emanuel"));
+    QCOMPARE(catalogue.first()->displayName(true), QStringLiteral("Bach, Carl Philipp Emanuel"));
     const TComposerItem *bach = catalogue.findComposer(1);
-    QCOMPARE(bach->fullName(false), QStringLiteral("Johann Sebastian Bach"));
+    QCOMPARE(bach->displayName(false), QStringLiteral("Johann Sebastian Bach"));
     QCOMPARE(bach->DATE_DEATH, QDate(1750, 7, 28));
     QCOMPARE(bach->age(), 65);
     QCOMPARE(catalogue.composerName(1, true), QStringLiteral("Bach, Johann Sebastian"));
@@ -82,7 +82,7 @@ void TestComposerData::seedComposersByLastName()
     QCOMPARE(catalogue.composerChoices(true, false).first().text, QStringLiteral("Bach, Carl Philipp Emanuel"));
 }
 
-void TestComposerData::fullName_data()
+void TestComposerData::displayName_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -92,7 +92,7 @@ void TestComposerData::fullName_data()
     QTest::newRow("no first name") << "" << "Anonymous" << "Anonymous" << "Anonymous";
 }
 
-void TestComposerData::fullName()
+void TestComposerData::displayName()
 {
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -101,8 +101,8 @@ void TestComposerData::fullName()
     TComposerItem composer;
     composer.firstName = first;
     composer.lastName = last;
-    QCOMPARE(composer.fullName(true), lastFirst);
-    QCOMPARE(composer.fullName(false), firstLast);
+    QCOMPARE(composer.displayName(true), lastFirst);
+    QCOMPARE(composer.displayName(false), firstLast);
 }
 
 void TestComposerData::age_data()
@@ -122,7 +122,7 @@ void TestComposerData::age()
     QFETCH(QDate, birth);
     QFETCH(QDate, death);
     QFETCH(int, age);
-    QCOMPARE(TComposerItem::ageBetween(birth, death), age);
+    QCOMPARE(composerAge(birth, death), age);
     TComposerItem composer;
     composer.DATE_BIRTH = birth;
     composer.DATE_DEATH = death;

@@ -95,7 +95,7 @@ void TestContentFileList::seedReferenceListsAsChoices()
     QVERIFY(contentFiles().isEmpty());
     for (const TIntTextList &choices : {contentFiles().ensembleChoices(),
                                         contentFiles().genreChoices(),
-                                        contentFiles().periodChoices()}) {
+                                        contentFiles().musicPeriodChoices()}) {
         QVERIFY(choices.count() >= 8);
         QCOMPARE(choices.first(), TIntText(0, QStringLiteral("Not applicable")));
         QStringList names = choiceTexts(choices).mid(1);
@@ -111,7 +111,7 @@ void TestContentFileList::seedReferenceListsAsChoices()
     QCOMPARE(contentFiles().periodName(3), QStringLiteral("Baroque"));
     QCOMPARE(contentFiles().periodName(99), QString());
     const TMusicPeriodItem *baroque = contentFiles().periods().at(
-        choiceTexts(contentFiles().periodChoices()).indexOf(QStringLiteral("Baroque")) - 1);
+        choiceTexts(contentFiles().musicPeriodChoices()).indexOf(QStringLiteral("Baroque")) - 1);
     QCOMPARE(baroque->START_YEAR, 1600);
     QCOMPARE(baroque->END_YEAR, 1750);
 }

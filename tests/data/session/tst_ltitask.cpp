@@ -300,7 +300,9 @@ void TestLtiTask::failedReadLeavesListEmpty()
     QVERIFY(list.read(result, seed.database(), QString()));
     QCOMPARE(list.count(), 1);
 
-    QCOMPARE(seed.exec("drop table G_LTI_TASK"), QString());
+    for (const char *sql : {"drop procedure PROC_REPLACE_SYLLABUS",
+                            "drop procedure PROC_REPLACE_COURSE", "drop table G_LTI_TASK"})
+        QCOMPARE(seed.exec(sql), QString());
     QVERIFY(!list.read(result, seed.database(), QString()));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(list.isEmpty());

@@ -189,7 +189,8 @@ void TestPracticeDayStats::failuresAreReturned()
 
     for (const char *sql :
          {"drop procedure CLEARRES_PRAC_CLASS", "drop procedure CLEARRES_PRAC_USER",
-          "drop procedure CLEARRES_PRAC", "drop table G_STATS_QUESTION"})
+          "drop procedure CLEARRES_PRAC", "drop procedure PROC_REPLACE_SYLLABUS",
+          "drop table G_STATS_QUESTION"})
         QCOMPARE(m_seed->exec(QLatin1String(sql)), QString());
     TTaskResult writeResult;
     TPracticeDayStats stats(levelNum, pupilNum, m_day);

@@ -271,6 +271,7 @@ void TestPracticeRunner::resultsOfAPractice()
     if (dropQuestionTable) {
         for (const char *sql : {"drop procedure CLEARRES_PRAC_CLASS",
                                 "drop procedure CLEARRES_PRAC_USER", "drop procedure CLEARRES_PRAC",
+                                "drop procedure PROC_REPLACE_SYLLABUS",
                                 "drop table G_STATS_QUESTION"})
             QCOMPARE(fixture().seed.exec(QLatin1String(sql)), QString());
     }

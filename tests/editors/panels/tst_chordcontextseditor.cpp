@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "editors/panels/chordcontextseditor.h"
+#include "support/personinput.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -36,8 +37,8 @@ public:
         auto *layout = new QHBoxLayout(this);
         layout->addWidget(major);
         layout->addWidget(minor);
-        major->loadContexts(TTonalityClass::tonMajor);
-        minor->loadContexts(TTonalityClass::tonHarmonicMinor);
+        major->setTonality(TTonalityClass::tonMajor);
+        minor->setTonality(TTonalityClass::tonHarmonicMinor);
         resize(520, 360);
     }
 
@@ -47,8 +48,8 @@ public:
     }
     void showChord(const TChord *chord)
     {
-        major->showChord(chord);
-        minor->showChord(chord);
+        major->loadChord(chord);
+        minor->loadChord(chord);
     }
     void storeChord(TChord *chord) const
     {
@@ -104,18 +105,6 @@ QString brokenRule(const QTreeWidget *tree)
     if (defaults != (contexts > 0 ? 1 : 0))
         return QStringLiteral("%1 defaults among %2 contexts").arg(defaults).arg(contexts);
     return QString();
-}
-
-// A click on the check box of a row's column, where the style draws it.
-void clickCheck(QTreeWidget *tree, int row, int column)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(tree);
-    option.rect = tree->visualRect(tree->model()->index(row, column));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    const QRect box =
-        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 } // namespace
@@ -195,8 +184,8 @@ void TestChordContextsEditor::listsTheContextsOfTheTonality()
 
     TChordContextsEditor tree;
     QCOMPARE(tree.topLevelItemCount(), 0);
-    tree.loadContexts(tonality);
-    tree.loadContexts(tonality);
+    tree.setTonality(tonality);
+    tree.setTonality(tonality);
     QCOMPARE(tree.tonality(), tonality);
     QCOMPARE(tree.columnCount(), 3);
     const QTreeWidgetItem *header = tree.headerItem();
@@ -250,7 +239,7 @@ void TestChordContextsEditor::showsTheChordsLinks()
     const std::unique_ptr<TChord> chord = catalogueCopy(chordNum);
     QVERIFY(chord);
     if (withoutMinorLinks)
-        chord->setTonalityLinks(TTonalityClass::tonHarmonicMinor, {}, 0);
+        chord->setContexts(TTonalityClass::tonHarmonicMinor, {}, 0);
     // Another chord shown before changes nothing of what this one shows.
     const std::unique_ptr<TChord> before = catalogueCopy(kAugmentedChord + 1);
     m_host->showChord(before.get());
@@ -320,7 +309,7 @@ void TestChordContextsEditor::clicksKeepOneDefault()
     TChordContextsEditor *tree = m_host->tree(tonality);
     tree->setEnabled(enabled);
     for (const int click : clicks) {
-        clickCheck(tree, click / 10, click % 10);
+        clickTreeItemCheckMark(tree, click / 10, click % 10);
         if (enabled) {
             const QString broken = brokenRule(tree);
             QVERIFY2(broken.isEmpty(), qPrintable(broken));
@@ -340,7 +329,7 @@ void TestChordContextsEditor::storesTheCheckedContexts()
     // Context 1 unchecked, so 2 b the default; 4 # added as non-standard,
     // 5 made non-standard.
     for (const int click : {0, 60, 62, 72})
-        clickCheck(m_host->major, click / 10, click % 10);
+        clickTreeItemCheckMark(m_host->major, click / 10, click % 10);
     m_host->storeChord(chord.get());
 
     QVERIFY(chord->modified);
@@ -371,7 +360,7 @@ void TestChordContextsEditor::storingNoContextClearsTheTonality()
     const int majorLinks = chord->linksOfTonality(1).size();
     m_host->showChord(chord.get());
     for (const int row : {3, 6, 9})
-        clickCheck(m_host->minor, row, 0);
+        clickTreeItemCheckMark(m_host->minor, row, 0);
     m_host->storeChord(chord.get());
     QVERIFY(chord->modified);
     QVERIFY(chord->linksOfTonality(2).isEmpty());

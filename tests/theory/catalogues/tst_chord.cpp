@@ -100,8 +100,8 @@ void TestChord::validate()
         m_chord->links.clear();
     else if (change == QLatin1String("description"))
         m_chord->description =
-            QString(TChord::descriptionMaxLength(m_seed.database()) + 3, QLatin1Char('x'));
-    QCOMPARE(m_chord->validate(m_seed.database()), message);
+            QString(TChord::descriptionLength(m_seed.database()) + 3, QLatin1Char('x'));
+    QCOMPARE(m_chord->check(m_seed.database()), message);
 }
 
 void TestChord::notesFromVoicings_data()
@@ -142,11 +142,11 @@ void TestChord::settingTonalityLinks()
 {
     m_chord->DEFAULT_CONTEXT_MAJOR = 1;
     // The same major links in another order with the same default: nothing.
-    m_chord->setTonalityLinks(1, {{context(12), true}, {context(5), false}, {context(1), false}},
+    m_chord->setContexts(1, {{context(12), true}, {context(5), false}, {context(1), false}},
                               1);
     QVERIFY(!m_chord->modified);
     // The default alone changes: the same links, sorted, and the flag.
-    m_chord->setTonalityLinks(1, {{context(12), true}, {context(5), false}, {context(1), false}},
+    m_chord->setContexts(1, {{context(12), true}, {context(5), false}, {context(1), false}},
                               5);
     QVERIFY(m_chord->modified);
     QCOMPARE(m_chord->DEFAULT_CONTEXT_MAJOR, 5);
@@ -161,7 +161,7 @@ void TestChord::settingTonalityLinks()
     QCOMPARE(m_chord->defaultContextDegree(2).accidental, 0);
     // A flag change of one link is a change too.
     m_chord->modified = false;
-    m_chord->setTonalityLinks(1, {{context(12), false}, {context(5), false}, {context(1), false}},
+    m_chord->setContexts(1, {{context(12), false}, {context(5), false}, {context(1), false}},
                               5);
     QVERIFY(m_chord->modified);
 }

@@ -192,7 +192,7 @@ void TestChordCatalogue::seedChordIsMusicallyRight()
     QVERIFY(chord);
     QCOMPARE(chord->JAZZ_TONALITY, jazzTonality);
     QCOMPARE(chord->JAZZ_EXTENSION, jazzExtension);
-    QCOMPARE(chord->validate(m_seed.database()), QString());
+    QCOMPARE(chord->check(m_seed.database()), QString());
 
     // Written from middle C (or the inversion's bass above it), ascending,
     // spelled as the formula spells it over C.

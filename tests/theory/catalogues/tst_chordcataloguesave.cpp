@@ -115,7 +115,7 @@ void TestChordCatalogueSave::saveRetriedAfterRollbackWritesAgain()
     const QList<TChordContextLink> majorLinks = minor->linksOfTonality(1);
     QVERIFY(majorLinks.size() > 1);
     const int droppedContext = majorLinks.last().context->CHORD_CONTEXT_NUM;
-    minor->setTonalityLinks(1, majorLinks.mid(0, majorLinks.size() - 1),
+    minor->setContexts(1, majorLinks.mid(0, majorLinks.size() - 1),
                             majorLinks.first().context->CHORD_CONTEXT_NUM);
     QVERIFY(minor->modified);
     const int number = addSymbol(minor, QStringLiteral("mi!7"))->SYMBOL_NUM;

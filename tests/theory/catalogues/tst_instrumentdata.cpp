@@ -162,7 +162,7 @@ void TestInstrumentData::midiDefaults()
     QFETCH(int, program);
     int instrument = 0;
     int keyRange = -1;
-    QVERIFY(m_data.instrumentForMidiProgram(channel, program, instrument, keyRange));
+    QVERIFY(m_data.instrumentForMidi(channel, program, instrument, keyRange));
     QCOMPARE(instrument, number);
     QCOMPARE(keyRange, m_data.instruments.findInstrument(number)->commonKeyRangeNumber());
     // Every program and drum note in use has exactly one default instrument.
@@ -178,7 +178,7 @@ void TestInstrumentData::pianoAndSnareDrum()
 {
     int instrument = 0;
     int keyRange = 0;
-    QVERIFY(m_data.instrumentForMidiProgram(10, 1, instrument, keyRange));
+    QVERIFY(m_data.instrumentForMidi(10, 1, instrument, keyRange));
     QCOMPARE(instrument, 33);
     QCOMPARE(keyRange, 35);
     const TInstrument *piano = m_data.instruments.findInstrument(33);
@@ -198,11 +198,11 @@ void TestInstrumentData::pianoAndSnareDrum()
     QVERIFY(snare->UNPITCHED);
     QCOMPARE(snare->MIDI_DRUM_NUMBER, 38);
     QVERIFY(snare->keyRanges.isEmpty());
-    QVERIFY(m_data.instrumentForMidiProgram(10, 38, instrument, keyRange));
+    QVERIFY(m_data.instrumentForMidi(10, 38, instrument, keyRange));
     QCOMPARE(instrument, 59);
     QCOMPARE(keyRange, 0);
-    QVERIFY(m_data.unpitchedInstrumentChoices().numbers().contains(59));
-    QVERIFY(!m_data.instrumentForMidiProgram(10, 127, instrument, keyRange));
+    QVERIFY(m_data.unpitchedChoices().numbers().contains(59));
+    QVERIFY(!m_data.instrumentForMidi(10, 127, instrument, keyRange));
     QCOMPARE(instrument, 59);
 }
 

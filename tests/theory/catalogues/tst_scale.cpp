@@ -110,6 +110,7 @@ void TestScale::validate_data()
     QTest::newRow("valid") << "Major" << "CDEFGAB>C" << 0 << "";
     QTest::newRow("no name") << "" << "CDE" << 0 << "Each scale must have a name!";
     QTest::newRow("no notes") << "Empty" << "L4" << 0 << "The scale 'Empty' has no notes!";
+    QTest::newRow("rests only") << "Rests" << "L1 R" << 0 << "The scale 'Rests' has no notes!";
     QTest::newRow("one note") << "One" << "C" << 0 << "";
     QTest::newRow("two equal notes") << "Twice" << "CDD"
                                      << 0 << "Scales must be ascending only.  Please check this "
@@ -136,7 +137,7 @@ void TestScale::validate()
     scale.NOTES_MP = notes;
     // A description as long as the column allows, plus the extra.
     scale.description = QString(maxLength + extraDescription, QLatin1Char('x'));
-    QCOMPARE(scale.validate(m_seed->database()), message);
+    QCOMPARE(scale.check(m_seed->database()), message);
 }
 
 void TestScale::unknownDescriptionLengthRefusesAnyDescription()
@@ -146,11 +147,11 @@ void TestScale::unknownDescriptionLengthRefusesAnyDescription()
     scale.NOTES_MP = QStringLiteral("CDE");
     scale.description = QStringLiteral("abc");
     const QSqlDatabase noDatabase;
-    QCOMPARE(scale.validate(noDatabase),
+    QCOMPARE(scale.check(noDatabase),
              QStringLiteral("The scale 'Major' description is too long - you have 3 characters "
                             "too many."));
     scale.description.clear();
-    QCOMPARE(scale.validate(noDatabase), QString());
+    QCOMPARE(scale.check(noDatabase), QString());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestScale)

@@ -209,7 +209,7 @@ void TestScaleList::seedScales()
     QCOMPARE(numbers.first(), number == TScale::MelodicMinorNumber ? 57 : 60);
     QCOMPARE(scale->TONALITY, int(expected->tonality));
     QCOMPARE(scale->SOLFEGE_BASE_DEGREE, expected->solfegeBaseDegree);
-    QCOMPARE(scale->validate(m_seed->database()), QString());
+    QCOMPARE(scale->check(m_seed->database()), QString());
     QVERIFY(isBuiltInNumber(number));
     QVERIFY(!scale->EDITABLE);
     QVERIFY(!scale->description.isEmpty());
@@ -353,20 +353,20 @@ void TestScaleList::lookUps()
     newScale(list, 2, QStringLiteral("Dorian"));
     TScale *deleted = newScale(list, 5, QStringLiteral("LYDIAN"));
     newScale(list, 9, QStringLiteral("Lydian"));
-    list.sortByName();
+    list.sort();
     QCOMPARE(list.first()->SCALE_NUM, 2);
     QCOMPARE(list.findScale(5), deleted);
     QVERIFY(!list.findScale(4));
 
     const int dorian = list.indexOf(list.findScale(2));
-    QCOMPARE(list.indexOfName(dorian), -1);
+    QCOMPARE(list.duplicateNameIndex(dorian), -1);
     const int lydian = list.indexOf(list.findScale(9));
-    const int other = list.indexOfName(lydian);
+    const int other = list.duplicateNameIndex(lydian);
     QVERIFY(other >= 0 && other != lydian);
     deleted->deleted = true;
     list.findScale(7)->deleted = true;
-    QCOMPARE(list.indexOfName(lydian), -1);
-    QCOMPARE(list.indexOfName(list.count()), -1);
+    QCOMPARE(list.duplicateNameIndex(lydian), -1);
+    QCOMPARE(list.duplicateNameIndex(list.count()), -1);
 
     // The list owned a scale of its own: it goes, and the list borrows the
     // catalogue's scales of the numbers it has, in their order.

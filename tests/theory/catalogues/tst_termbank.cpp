@@ -108,7 +108,7 @@ void TestTermBank::seedTermsAreValid()
 {
     QFETCH(int, number);
     const TTerm *term = m_terms.findTerm(number);
-    QCOMPARE(term->validate(), QString());
+    QCOMPARE(term->check(), QString());
     QVERIFY(isBuiltInNumber(term->number));
     QVERIFY(!term->editable);
     QCOMPARE(QSet<QString>(term->answers.cbegin(), term->answers.cend()).size(),
@@ -126,7 +126,7 @@ void TestTermBank::seedConceptsAreValid()
 {
     QFETCH(int, number);
     const TConcept *item = m_concepts.findConcept(number);
-    QCOMPARE(item->validate(), QString());
+    QCOMPARE(item->check(), QString());
     QCOMPARE(item->untranslatedQuestion, item->question);
     QCOMPARE(QSet<QString>(item->answers.cbegin(), item->answers.cend()).size(),
              TRatedAnswers::AnswerCount);
@@ -160,6 +160,17 @@ void TestTermBank::ratingRules_data()
     const QString concept = QStringLiteral(" for the following concept: \n\n");
     QTest::newRow("valid") << "Q" << QString() << QList<int>{1, 2, 2, 3, 3, 4, 4, 4} << QString()
                            << QString();
+    QTest::newRow("three of rating 2") << "Q" << QString() << QList<int>{1, 2, 2, 2, 3, 3, 4, 4}
+                                       << QString() << QString();
+    QTest::newRow("two right answers, every rating used")
+        << "Q" << QString() << QList<int>{1, 1, 2, 2, 3, 3, 4, 4}
+        << "You must have one, and only one, answer at rating 1" + term + "Q"
+        << "You must have one, and only one, answer at rating 1" + concept + "Q";
+    QTest::newRow("four of rating 2, no rating 4")
+        << "Q" << QString() << QList<int>{1, 2, 2, 2, 2, 3, 3, 3}
+        << "You must ensure that there is at least one answer for each rating level" + term + "Q"
+        << "You must ensure that there is at least one answer for each rating level" + concept
+               + "Q";
     QTest::newRow("blank question") << " \t " << QString() << QList<int>{1, 2, 2, 3, 3, 4, 4, 4}
                                     << "You must fill in the term question text!"
                                     << "You must fill in the concept question text!";
@@ -201,28 +212,28 @@ void TestTermBank::ratingRules()
         term.answers[5] = blankAnswer;
     for (int i = 0; i < TRatedAnswers::AnswerCount; ++i)
         term.ratings[size_t(i)] = ratings.at(i);
-    QCOMPARE(term.validate(), termMessage);
+    QCOMPARE(term.check(), termMessage);
 
     TConcept item;
     item.question = term.question;
     item.answers = term.answers;
     item.ratings = term.ratings;
-    QCOMPARE(item.validate(), conceptMessage);
+    QCOMPARE(item.check(), conceptMessage);
 }
 
 void TestTermBank::termNeedsLanguageAndCategory()
 {
     TTerm term = validTerm();
     term.questionLanguage = 0;
-    QCOMPARE(term.validate(),
+    QCOMPARE(term.check(),
              QStringLiteral("You must select the original language for the following term: \n\nAllegro"));
     term.questionLanguage = 7;
     term.category = -1;
-    QCOMPARE(term.validate(),
+    QCOMPARE(term.check(),
              QStringLiteral("You must select a category for the following term: \n\nAllegro"));
     // A new term's category 0 counts as chosen.
     term.category = 0;
-    QCOMPARE(term.validate(), QString());
+    QCOMPARE(term.check(), QString());
 }
 
 void TestTermBank::answersByRating()
@@ -299,10 +310,10 @@ void TestTermBank::listLookUps()
         term->number = terms.count() + 1;
         terms.append(term);
     }
-    QCOMPARE(terms.indexOfQuestion(0), 2);
-    QCOMPARE(terms.indexOfQuestion(1), -1);
+    QCOMPARE(terms.findDuplicateQuestion(0), 2);
+    QCOMPARE(terms.findDuplicateQuestion(1), -1);
     terms.at(2)->deleted = true;
-    QCOMPARE(terms.indexOfQuestion(0), -1);
+    QCOMPARE(terms.findDuplicateQuestion(0), -1);
 
     TTermList chosen;
     terms.termsByNumbers(chosen, {3, 9, 1});

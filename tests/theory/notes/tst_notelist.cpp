@@ -224,10 +224,10 @@ void TestNoteList::arranging()
 
 void TestNoteList::firstSounding()
 {
-    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("RZRE"))), 3);
-    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("C"))), 0);
-    QCOMPARE(firstPitchedIndex(notesOf(QStringLiteral("RZR"))), -1);
-    QCOMPARE(firstPitchedIndex({}), -1);
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZRE"))), 3);
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("C"))), 0);
+    QCOMPARE(firstSoundingNote(notesOf(QStringLiteral("RZR"))), -1);
+    QCOMPARE(firstSoundingNote({}), -1);
 }
 
 void TestNoteList::extremes_data()

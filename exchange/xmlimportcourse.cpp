@@ -1,0 +1,179 @@
+// A course or test of an exchange file: a built-in one recognised, any
+// other written under a new key with its entries, drill rows and
+// timeslots, a copy over one of the same name made or, when the teacher
+// says so, put in its place; a copy that replaces nothing may be given to
+// the Default Class.
+#include "exchange/xmlimport.h"
+
+#include "core/base/numberhelpers.h"
+#include "data/courses/course.h"
+#include "exchange/xmlerror.h"
+
+namespace {
+
+const QString entryCourseColumn = QStringLiteral("COURSE_NUM");
+const QString courseName = QStringLiteral("COURSE_NAME");
+const QString courseNode = QStringLiteral("G_COURSE");
+// The drill type whose entries move on by the assessment percentages.
+constexpr int assessedDrillType = 2;
+
+// PLAYS from the older REPLAYS: one play more than replays; a negative
+// count (no limit) stays.
+void convertReplays(QDomElement &drill, const QString &plays, const QString &replays)
+{
+    if (!drill.hasAttribute(plays)) {
+        const int count = drill.attribute(replays, QStringLiteral("0")).toInt();
+        drill.setAttribute(plays, QString::number(count >= 0 ? count + 1 : count));
+    }
+    drill.removeAttribute(replays);
+}
+
+} // namespace
+
+void TXmlImport::ImportTest(const QDomNode &node)
+{
+    QDomElement element = node.toElement();
+    const bool isTest = element.attribute(QStringLiteral("COURSE_TYPE"), QStringLiteral("-1")).toInt()
+                        == TXmlImport::testCourseType;
+    const bool ownFile = m_rootName == (isTest ? testRoot : courseRoot);
+    const int fileKey = element.attribute(entryCourseColumn, QStringLiteral("0")).toInt();
+
+    if (isBuiltInNumber(fileKey)) {
+        const QString storedName = KeyExists(element, entryCourseColumn, courseName, courseNode);
+        if (ownFile && !storedName.isEmpty())
+            throw EXmlError((isTest ? tr("A test already exists with name '%2' (id %1)")
+                                    : tr("A course already exists with name '%2' (id %1)"))
+                                .arg(fileKey)
+                                .arg(storedName));
+        ReportProgress(tr("Skipping matching course %1").arg(element.attribute(courseName)));
+        return;
+    }
+
+    const int newKey = GetID(courseNode);
+    MapKey(element, entryCourseColumn, m_courseMap, newKey);
+    const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
+                        == QLatin1String("1");
+    element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
+                                                            : QStringLiteral("0"));
+    int twin = FindName(element, entryCourseColumn, courseName);
+    const QString name = element.attribute(courseName);
+    FixupName(element, courseName);
+    ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
+    ClearZeroAttribute(element, QStringLiteral("LESSON_TOPIC_NUM"));
+    // The course's drill options came before it under a key of their own.
+    FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+    if (twin) {
+        const QString sql = QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1")
+                                .arg(twin);
+        if (!m_query.exec(m_result, sql) || !m_query.next())
+            throw EXmlError(tr("Unable to read existing course imported flag %1.").arg(name),
+                            m_result);
+        if (locked && !m_query.valueBoolAt(0)) {
+            const QString question =
+                isTest ? tr("You already have the original version of the test '%1' on your "
+                            "system.  The version that you are importing would be locked.  You "
+                            "can continue to import this test but you will import a copy, it "
+                            "won't overwrite your original.\n\nDo you wish to continue the "
+                            "import?")
+                       : tr("You already have the original version of the course '%1' on your "
+                            "system.  The version that you are importing would be locked.  You "
+                            "can continue to import this course but you will import a copy, it "
+                            "won't overwrite your original.\n\nDo you wish to continue the "
+                            "import?");
+            if (!AskQuestion(isTest ? tr("Import locked test?") : tr("Import locked course?"),
+                             question.arg(name), QMessageBox::No))
+                ThrowCancelled();
+            twin = 0;
+        }
+    }
+    ReportProgress((isTest ? tr("Importing test %1") : tr("Importing course %1"))
+                       .arg(element.attribute(courseName)));
+
+    // The course's rows are written in the import's transaction.
+    InsertRow(element, false);
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        QDomElement entry = child.toElement();
+        InputCourseEntry(entry, newKey);
+    }
+
+    const QString replaceText =
+        isTest ? tr("The test you are importing, '%1' is already present in your system.  If you "
+                    "choose to replace it then we will transfer any existing results that are "
+                    "linked to the new version of the test, where possible.  Any results that we "
+                    "can't match will be LOST.\n\nThis process may take some time, depending on "
+                    "the volume of results.\n\nDo you wish to replace your current '%1' test?")
+               : tr("The course you are importing, '%1' is already present in your system.  If "
+                    "you choose to replace it then we will transfer any existing results that "
+                    "are linked to the new version of the course, where possible.  Any results "
+                    "that we can't match will be LOST.\n\nThis process may take some time, "
+                    "depending on the volume of results.\n\nDo you wish to replace your current "
+                    "'%1' course?");
+    if (twin
+        && AskQuestion(isTest ? tr("Replace existing test?") : tr("Replace existing course?"),
+                       replaceText.arg(name), QMessageBox::No)) {
+        ReportProgress((isTest ? tr("Replacing test %1") : tr("Replacing course %1")).arg(name));
+        ReplaceCourse(twin, newKey, name);
+    } else {
+        const QString assignText =
+            isTest ? tr("Would you like to assign the imported test to the Default Class - "
+                        "highly recommended!\n\n(if the test is not assigned to any classes, "
+                        "then you won't be able to use it)")
+                   : tr("Would you like to assign the imported course to the Default Class - "
+                        "highly recommended!\n\n(if the course is not assigned to any classes, "
+                        "then you won't be able to use it)");
+        if (AskQuestion(tr("Assign Default Class"), assignText, QMessageBox::Yes)
+            && !TCourse::assignDefaultClass(m_result, newKey, m_query.database()))
+            throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), m_result);
+    }
+    if (ownFile)
+        m_importedKey = newKey;
+}
+
+void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
+{
+    const QString name = element.nodeName();
+    if (name == QLatin1String("G_COURSE_ENTRY")) {
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
+        for (const QString &column : {QStringLiteral("LESSON_NUM"), QStringLiteral("TEST_NUM")}) {
+            // No course stays empty; a built-in one keeps its number.
+            ClearZeroAttribute(element, column);
+            FixupReference(element, column, m_courseMap, true);
+        }
+    } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
+        FixupReference(element, QStringLiteral("LEVEL_DEF_NUM"), m_levelMap, true);
+        element.removeAttribute(QStringLiteral("FIXED_LEVEL_DEF_NUM"));
+        element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
+        convertReplays(element, QStringLiteral("PLAYS"), QStringLiteral("REPLAYS"));
+        convertReplays(element, QStringLiteral("PLAYS_2"), QStringLiteral("REPLAYS_2"));
+        const QString assessed = QStringLiteral("USE_ASSESSMENT_PERCENTAGES");
+        if (!element.hasAttribute(assessed)) {
+            const int drillType =
+                element.attribute(QStringLiteral("DRILL_TYPE"), QStringLiteral("0")).toInt();
+            element.setAttribute(assessed,
+                                 QString::number(drillType == assessedDrillType ? 1 : drillType));
+        }
+        element.removeAttribute(QStringLiteral("DRILL_TYPE"));
+    } else if (name == QLatin1String("G_COURSE_TIMESLOT")) {
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
+    } else {
+        throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
+    }
+    InsertRow(element, false);
+    if (element.hasChildNodes())
+        throw EXmlError(tr("InputCourseEntry: Node '%1' has unexpected sub-nodes").arg(name));
+}
+
+void TXmlImport::ReplaceCourse(int oldKey, int newKey, const QString &name)
+{
+    // Part of the import's transaction, like every other write.
+    TSqlQuery query(m_query.database());
+    if (!query.prepare(m_result,
+                       QStringLiteral("execute procedure PROC_REPLACE_COURSE(:oldID,:newID,:name)")))
+        throw EXmlError(tr("ReplaceCourse: Unable to prepare replace course"), m_result);
+    query.bindInt(QStringLiteral("oldID"), oldKey);
+    query.bindInt(QStringLiteral("newID"), newKey);
+    query.bindString(QStringLiteral("name"), name);
+    if (!query.exec(m_result))
+        throw EXmlError(tr("ReplaceCourse: Unable to execute replace course"), m_result);
+}

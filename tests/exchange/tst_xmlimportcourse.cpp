@@ -1,0 +1,483 @@
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
+#include "data/topics/topicmanager.h"
+#include "exchange/xmlexport.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportentries.h"
+#include "support/databasescripts.h"
+#include "support/exchangefixture.h"
+#include "support/messageboxrecorder.h"
+#include "support/seeddatabase.h"
+#include "support/tablerows.h"
+#include "support/testregistry.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Courses and tests brought in from exchange files: the export-import round
+// trip of the fixture's syllabus, test and course, the files' forms, the
+// recognition of built-in courses, unique names, the replacement and
+// Default Class questions, the conversion of drill entries, the tests of
+// release 3.5, and a file failing late that leaves nothing behind.
+class TestXmlImportCourse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripGivesTheSameFile();
+    void everyFormOfAFileImportsAlike_data();
+    void everyFormOfAFileImportsAlike();
+    void builtInCoursesAreRecognised();
+    void twinsAndTheDefaultClass_data();
+    void twinsAndTheDefaultClass();
+    void drillEntriesTakeTheCurrentColumns_data();
+    void drillEntriesTakeTheCurrentColumns();
+    void failureInTheLastEntryLeavesNothing();
+    void test35BecomesATest();
+};
+
+Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
+
+namespace {
+
+const QString generalMessage =
+    QStringLiteral("There was an error when importing the file.\n\nError: ");
+
+// The columns whose values are keys of the school's rows, with the key map
+// each goes through.
+const QHash<QString, QString> keyColumns{
+    {"CHORD_NUM", "CHORD_NUM"},     {"SCALE_NUM", "SCALE_NUM"},
+    {"CONCEPT_NUM", "CONCEPT_NUM"}, {"TERM_NUM", "TERM_NUM"},
+    {"DRILL_OPTIONS_NUM", "DRILL_OPTIONS_NUM"}, {"SYLLABUS_NUM", "SYLLABUS_NUM"},
+    {"LEVEL_DEF_NUM", "LEVEL_DEF_NUM"}, {"COURSE_NUM", "COURSE_NUM"},
+    {"TEST_NUM", "COURSE_NUM"},     {"LESSON_NUM", "COURSE_NUM"}};
+
+// Renames the school's keys of the element and its descendants to the keys
+// the import gave them.
+void renameKeys(QDomElement element, const TXmlImport &importer)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        QDomAttr attribute = attributes.item(i).toAttr();
+        const QString map = keyColumns.value(attribute.name());
+        const int key = attribute.value().toInt();
+        if (!map.isEmpty() && key >= 1000000)
+            attribute.setValue(QString::number(importer.keyMap(map).value(key, -key)));
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        renameKeys(child, importer);
+}
+
+QDomElement rootOf(const QByteArray &text)
+{
+    QDomDocument document;
+    document.setContent(text);
+    return document.documentElement();
+}
+
+QString writeText(const QTemporaryDir &folder, const QString &name, const QByteArray &text)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return path;
+}
+
+QString importCourse(const QSqlDatabase &database, const QByteArray &text, int &key)
+{
+    QTemporaryDir folder;
+    return ImportCourseFile(database, writeText(folder, "course.xml", text), key, nullptr);
+}
+
+QString valuesOf(const QSqlDatabase &database, const QString &sql)
+{
+    return queryRows(database, sql).join(QLatin1Char(' '));
+}
+
+QStringList captionsOf(const TMessageBoxRecorder &boxes)
+{
+    QStringList captions;
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        captions << box.caption;
+    return captions;
+}
+
+} // namespace
+
+void TestXmlImportCourse::roundTripGivesTheSameFile()
+{
+    ExchangeFixture a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QTemporaryDir folder;
+    const QString fromA = folder.filePath(QStringLiteral("a.xml"));
+    QCOMPARE(TXmlExport::exportCourse(a.seed.database(), ExchangeFixture::courseNum, fromA,
+                                      a.topics, nullptr),
+             QString());
+
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No, QMessageBox::No});
+    TXmlImport importer(b.database(), nullptr);
+    QCOMPARE(importer.ImportExchangeFile(fromA, TXmlImport::courseRoot), QString());
+    // The test and the course each offered the Default Class.
+    QCOMPARE(captionsOf(boxes), (QStringList{"Assign Default Class", "Assign Default Class"}));
+    const int courseInB = importer.importedKey();
+    QCOMPARE(courseInB, importer.keyMap("COURSE_NUM").value(ExchangeFixture::courseNum));
+
+    QSharedPointer<TTopicManager> topicsOfB = QSharedPointer<TTopicManager>::create();
+    TTaskResult result;
+    QVERIFY(topicsOfB->load(result, b.database(), 0, false));
+    const QString fromB = folder.filePath(QStringLiteral("b.xml"));
+    QCOMPARE(TXmlExport::exportCourse(b.database(), courseInB, fromB, topicsOfB, nullptr),
+             QString());
+
+    QDomElement expected = rootOf(unscrambledFile(fromA));
+    renameKeys(expected, importer);
+    // A names its concept and term only in level tables of the sibling
+    // product, which no topic here names: B's levels need neither.
+    for (const QString &name : {QStringLiteral("C_CONCEPT"), QStringLiteral("C_TERM")})
+        expected.removeChild(expected.firstChildElement(name));
+    QCOMPARE(canonicalXml(rootOf(unscrambledFile(fromB))), canonicalXml(expected));
+
+    // The syllabus file alone brings the same syllabus again, beside the
+    // first under a name of its own.
+    const QString syllabusFromA = folder.filePath(QStringLiteral("syllabus.xml"));
+    QCOMPARE(TXmlExport::exportSyllabus(a.seed.database(), ExchangeFixture::syllabusNum,
+                                        syllabusFromA, a.topics, nullptr),
+             QString());
+    boxes.setAnswers({QMessageBox::No});
+    int syllabusInB = 0;
+    QCOMPARE(ImportSyllabusFile(b.database(), syllabusFromA, syllabusInB, nullptr), QString());
+    QCOMPARE(captionsOf(boxes).last(), QStringLiteral("Replace existing syllabus?"));
+    QCOMPARE(valuesOf(b.database(),
+                      QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where SYLLABUS_NUM = %1")
+                          .arg(syllabusInB)),
+             QStringLiteral("Exchange Syllabus <Imported>"));
+}
+
+void TestXmlImportCourse::everyFormOfAFileImportsAlike_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("scrambled") << 0;
+    QTest::newRow("plain") << 1;
+    QTest::newRow("upper case") << 2;
+    QTest::newRow("broken into lines") << 3;
+}
+
+void TestXmlImportCourse::everyFormOfAFileImportsAlike()
+{
+    QFETCH(int, form);
+    ExchangeFixture a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("test.xml"));
+    QCOMPARE(TXmlExport::exportTest(a.seed.database(), ExchangeFixture::testNum, path, a.topics,
+                                    nullptr),
+             QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    if (form == 1)
+        text = unscrambledFile(path);
+    else if (form == 2)
+        text = text.toUpper();
+    else if (form == 3)
+        for (int at = 76; at < text.size(); at += 77)
+            text.insert(at, '\n');
+    const QString changed = writeText(folder, QStringLiteral("changed.xml"), text);
+
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(b.database());
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QCOMPARE(ImportTestFile(b.database(), changed, key, nullptr), QString());
+    QCOMPARE(valuesOf(b.database(),
+                      QStringLiteral("select COURSE_NAME, COURSE_TYPE from G_COURSE where "
+                                     "COURSE_NUM = %1")
+                          .arg(key)),
+             QStringLiteral("Exchange Test|1"));
+    // The Default Class question's default, Yes, linked it.
+    QCOMPARE(valuesOf(b.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where "
+                                                   "COURSE_NUM = %1")
+                                        .arg(key)),
+             QStringLiteral("1"));
+    QMap<QString, int> after = everyTableRowCount(b.database());
+    QCOMPARE(after.value("G_COURSE") - before.value("G_COURSE"), 1);
+    QCOMPARE(after.value("G_COURSE_ENTRY_DRILL") - before.value("G_COURSE_ENTRY_DRILL"), 1);
+    QCOMPARE(after.value("G_COURSE_ENTRY") - before.value("G_COURSE_ENTRY"), 1);
+}
+
+void TestXmlImportCourse::builtInCoursesAreRecognised()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME) VALUES "
+                       "(900, 1, 'Shipped Test')"),
+             QString());
+    const QByteArray test = "<G_COURSE COURSE_NUM=\"900\" COURSE_TYPE=\"1\" COURSE_NAME=\"Other\"/>";
+    QTemporaryDir folder;
+    int key = 0;
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    QCOMPARE(ImportTestFile(seed.database(),
+                            writeText(folder, "t.xml", "<KorvelTest DBVersion=\"114\">" + test
+                                                            + "</KorvelTest>"),
+                            key, nullptr),
+             generalMessage + "A test already exists with name 'Shipped Test' (id 900)");
+
+    // In a course file it is passed over, and the course's entry keeps
+    // its number without a mapping.
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
+    QCOMPARE(importCourse(seed.database(),
+                          "<KorvelCourse DBVersion=\"114\">" + test
+                              + "<G_COURSE COURSE_NUM=\"1000040\" COURSE_NAME=\"Runs it\">"
+                                "<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"2\" TEST_NUM=\"900\" "
+                                "LESSON_NUM=\"0\"/></G_COURSE></KorvelCourse>",
+                          key),
+             QString());
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select TEST_NUM, LESSON_NUM from "
+                                                      "G_COURSE_ENTRY where COURSE_NUM = %1")
+                                           .arg(key)),
+             QStringLiteral("900|"));
+    QCOMPARE(everyTableRowCount(seed.database()).value("G_COURSE"), before.value("G_COURSE") + 1);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Would you like to assign the imported course to the Default Class - "
+                            "highly recommended!\n\n(if the course is not assigned to any "
+                            "classes, then you won't be able to use it)"));
+}
+
+void TestXmlImportCourse::twinsAndTheDefaultClass_data()
+{
+    QTest::addColumn<QByteArray>("course");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("courses"); // names afterwards, by name
+    QTest::addColumn<QString>("classes"); // classes of the imported one
+
+    using Buttons = QList<QMessageBox::StandardButton>;
+    const QByteArray test = "COURSE_TYPE=\"1\" COURSE_NAME=\"OWN COURSE\"";
+    QTest::newRow("test over a course, replacing")
+        << test << Buttons{QMessageBox::Yes} << QStringList{"Replace existing test?"} << QString()
+        << "OWN COURSE" << "1";
+    QTest::newRow("course without a type, kept beside")
+        << QByteArray("COURSE_NAME=\"own course\"") << Buttons{QMessageBox::No, QMessageBox::Yes}
+        << QStringList{"Replace existing course?", "Assign Default Class"} << QString()
+        << "Own Course own course <Imported>" << "1";
+    QTest::newRow("locked, copy without a class")
+        << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
+        << Buttons{QMessageBox::Yes, QMessageBox::No}
+        << QStringList{"Import locked course?", "Assign Default Class"} << QString()
+        << "Own Course Own Course <Imported>" << "";
+    QTest::newRow("locked, cancelled")
+        << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
+        << Buttons{QMessageBox::No} << QStringList{"Import locked course?"}
+        << "Import cancelled!" << "Own Course" << "";
+}
+
+void TestXmlImportCourse::twinsAndTheDefaultClass()
+{
+    QFETCH(QByteArray, course);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, message);
+    QFETCH(QString, courses);
+    QFETCH(QString, classes);
+
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    for (const char *row : {
+             "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS) VALUES (1000001, 'PUPIL', 0)",
+             "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME) VALUES (1000001, 0, "
+             "'Own Course')",
+             "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1000001, 1)",
+             "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) VALUES (1000001, "
+             "1000001, 1000001)",
+         })
+        QCOMPARE(seed.exec(QLatin1String(row)), QString());
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers(answers);
+    int key = 0;
+    const QByteArray root = course.contains("COURSE_TYPE=\"1\"") ? "KorvelTest" : "KorvelCourse";
+    QCOMPARE(importCourse(seed.database(),
+                          "<" + root + " DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
+                              + course
+                              + "><G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" DAY_OF_WEEK=\"2\"/>"
+                                "</G_COURSE></"
+                              + root + ">",
+                          key),
+             message);
+    QCOMPARE(captionsOf(boxes), questions);
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME from G_COURSE where "
+                                                      "COURSE_NUM >= 1000000 order by "
+                                                      "upper(COURSE_NAME)")),
+             courses);
+    if (!message.isEmpty()) {
+        QCOMPARE(key, -1);
+        QCOMPARE(everyTableRowCount(seed.database()), before);
+        return;
+    }
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS "
+                                                      "where COURSE_NUM = %1")
+                                           .arg(key)),
+             classes);
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NUM from G_COURSE_USER")),
+             QString::number(courses.contains("<") ? 1000001 : key));
+}
+
+void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<QString>("stored"); // PLAYS:PLAYS_2:USE_ASSESSMENT_PERCENTAGES
+
+    QTest::newRow("replays 2") << QByteArray("REPLAYS=\"2\" REPLAYS_2=\"0\"") << "3|1|0";
+    QTest::newRow("no limit") << QByteArray("REPLAYS=\"-1\" REPLAYS_2=\"-1\"") << "-1|-1|0";
+    QTest::newRow("no replays at all") << QByteArray() << "1|1|0";
+    QTest::newRow("assessed drill type") << QByteArray("DRILL_TYPE=\"2\"") << "1|1|1";
+    QTest::newRow("drill type 1") << QByteArray("DRILL_TYPE=\"1\"") << "1|1|1";
+    QTest::newRow("current columns kept")
+        << QByteArray("PLAYS=\"3\" PLAYS_2=\"2\" USE_ASSESSMENT_PERCENTAGES=\"1\" REPLAYS=\"7\" "
+                      "REPLAYS_2=\"7\" DRILL_TYPE=\"0\" FIXED_LEVEL_DEF_NUM=\"5\" "
+                      "DRILL_OPTIONS_NUM=\"1000009\"")
+        << "3|2|1";
+}
+
+void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(QString, stored);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QCOMPARE(importCourse(seed.database(),
+                          "<KorvelCourse DBVersion=\"114\"><G_SYLLABUS SYLLABUS_NUM=\"15\">"
+                          "<G_LEVEL LEVEL_DEF_NUM=\"20101\"/></G_SYLLABUS>"
+                          "<G_COURSE COURSE_NUM=\"1000050\" COURSE_NAME=\"Drills\">"
+                          "<G_COURSE_ENTRY_DRILL ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"20101\" "
+                              + attributes + "/></G_COURSE></KorvelCourse>",
+                          key),
+             QString());
+    QCOMPARE(valuesOf(seed.database(),
+                      QStringLiteral("select PLAYS, PLAYS_2, USE_ASSESSMENT_PERCENTAGES from "
+                                     "G_COURSE_ENTRY_DRILL where COURSE_NUM = %1")
+                          .arg(key)),
+             stored);
+}
+
+void TestXmlImportCourse::failureInTheLastEntryLeavesNothing()
+{
+    ExchangeFixture a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.xml"));
+    QCOMPARE(TXmlExport::exportCourse(a.seed.database(), ExchangeFixture::courseNum, path,
+                                      a.topics, nullptr),
+             QString());
+    QDomDocument document;
+    QVERIFY(document.setContent(unscrambledFile(path)));
+    // The last child of the course names a user test the file lacks.
+    QDomElement course = document.documentElement().lastChildElement(QStringLiteral("G_COURSE"));
+    QDomElement entry = document.createElement(QStringLiteral("G_COURSE_ENTRY"));
+    entry.setAttribute(QStringLiteral("ENTRY_NUM"), QStringLiteral("9"));
+    entry.setAttribute(QStringLiteral("TEST_NUM"), QStringLiteral("1000077"));
+    course.appendChild(entry);
+
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(b.database());
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QCOMPARE(importCourse(b.database(), document.toByteArray(), key),
+             generalMessage
+                 + "FixupReference: Old key for node 'G_COURSE_ENTRY' field 'TEST_NUM' value "
+                   "1000077 not found");
+    QCOMPARE(key, -1);
+    QCOMPARE(everyTableRowCount(b.database()), before);
+
+    // A sub-node of another table fails before it is written.
+    QDomElement other = document.createElement(QStringLiteral("G_COURSE_CLASS"));
+    course.replaceChild(other, entry);
+    QCOMPARE(importCourse(b.database(), document.toByteArray(), key),
+             generalMessage + "Unexpected course sub-node 'G_COURSE_CLASS'");
+    QCOMPARE(everyTableRowCount(b.database()), before);
+}
+
+void TestXmlImportCourse::test35BecomesATest()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME) VALUES "
+                       "(1000090, 0, 'Aural Test')"),
+             QString());
+    const QString builtInTitle = valuesOf(
+        seed.database(), QStringLiteral("select T.TOPIC_NAME || ': ' || L.LEVEL_NAME from G_LEVEL "
+                                        "L, G_TOPICS T where L.LEVEL_DEF_NUM = 20101 and "
+                                        "T.TOPIC_NUM = L.TOPIC_NUM"));
+    QVERIFY(!builtInTitle.isEmpty());
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    const QByteArray entries =
+        "<G_TESTENTRIES ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"1000060\" QUESTIONS=\"10\" REPLAYS=\"2\" "
+        "REPLAYS2=\"1\"/>"
+        "<G_TESTENTRIES ENTRY_NUM=\"2\" QUESTIONS=\"5\"/>"
+        "<G_TESTENTRIES ENTRY_NUM=\"3\" LEVEL_DEF_NUM=\"20101\" QUESTIONS=\"4\"/>"
+        "<G_TESTENTRIES ENTRY_NUM=\"4\" LEVEL_DEF_NUM=\"29999\" QUESTIONS=\"4\"/>"
+        "<G_TESTCLASS CLASS_NUM=\"1\"/>";
+    QTemporaryDir folder;
+    const QString path = writeText(
+        folder, "test35.xml",
+        "<KorvelTest DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000050\"/>"
+        "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"Old\" DRILL_OPTIONS_NUM=\"1000050\">"
+        "<G_LEVEL LEVEL_DEF_NUM=\"1000060\" TOPIC_NUM=\"202\" LEVEL_SEQ_NUM=\"1\" "
+        "LEVEL_NAME=\"Thirds\"/></G_SYLLABUS>"
+        "<G_TEST TEST_NUM=\"7\" TEST_NAME=\"Aural Test\" RETAKE=\"3\" TELLANSWER=\"0\">"
+            + entries + "</G_TEST><G_TEST TEST_NUM=\"8\" TEST_NAME=\"Aural Test\"/></KorvelTest>");
+    boxes.setAnswers({QMessageBox::No});
+    QCOMPARE(ImportTestFile(seed.database(), path, key, nullptr), QString());
+    // No question but the syllabus's; the second test is the imported key.
+    QCOMPARE(captionsOf(boxes), QStringList());
+    const QString first = valuesOf(seed.database(),
+                                   QStringLiteral("select COURSE_NUM from G_COURSE where "
+                                                  "COURSE_NAME = 'Aural Test <Imported>'"));
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME, COURSE_DESC, "
+                                                      "COURSE_TYPE, RETAKE, TEST_TELLANSWER from "
+                                                      "G_COURSE where COURSE_NUM = %1")
+                                           .arg(first)),
+             QStringLiteral("Aural Test <Imported>|Aural Test|1|3|0"));
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME from G_COURSE where "
+                                                      "COURSE_NUM = %1")
+                                           .arg(key)),
+             QStringLiteral("Aural Test <Imported 2>"));
+    const int level = firstNumberOf(seed.database(),
+                                    QStringLiteral("select LEVEL_DEF_NUM from G_LEVEL where "
+                                                   "LEVEL_NAME = 'Thirds'"));
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, "
+                                                      "DISPLAY_DESC from G_COURSE_ENTRY where "
+                                                      "COURSE_NUM = %1 order by ENTRY_NUM")
+                                           .arg(first)),
+             QStringLiteral("1|0|Interval Recognition: Thirds, 10| 2|3|Entry 2|Entry 2 "
+                            "3|0|%1, 4| 4|0|Entry 4|")
+                 .arg(builtInTitle));
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select ENTRY_NUM, LEVEL_DEF_NUM, QUESTIONS, "
+                                                      "PLAYS, PLAYS_2 from G_COURSE_ENTRY_DRILL "
+                                                      "where COURSE_NUM = %1 order by ENTRY_NUM")
+                                           .arg(first)),
+             QStringLiteral("1|%1|10|2|1 3|20101|4|| 4|29999|4||").arg(level));
+    QCOMPARE(valuesOf(seed.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where "
+                                                      "COURSE_NUM = %1")
+                                           .arg(first)),
+             QStringLiteral("1"));
+}
+
+KORVEL_TEST_MAIN(TestXmlImportCourse)
+#include "tst_xmlimportcourse.moc"
