@@ -48,7 +48,7 @@ TContentQuestionsWidget::TContentQuestionsWidget(QWidget *parent)
             &TContentQuestionsWidget::sectionResized);
 }
 
-void TContentQuestionsWidget::setHeaders(bool showLockColumn)
+void TContentQuestionsWidget::setupColumns(bool showLockColumn)
 {
     setColumnHidden(LockColumn, !showLockColumn);
     retranslateHeaders();

@@ -26,7 +26,7 @@ public:
 
     // Shows or hides the lock column and sets the header texts and the
     // column widths.
-    void setHeaders(bool showLockColumn);
+    void setupColumns(bool showLockColumn);
     // The header texts in the current language; the lock column stays as
     // it is.
     void retranslateHeaders();

@@ -253,7 +253,14 @@ void TAdminCoursesPage::setModeTexts()
         setWindowTitle(tr("Test Administration"));
         break;
     }
+    ui->btnEditEntries->setToolTip(tr("Edit Entries"));
     if (!isTestMode()) {
+        ui->btnCopyCourse->setToolTip(tr("Copy Course"));
+        ui->btnInsertCourse->setToolTip(tr("New Course"));
+        ui->btnDeleteCourse->setToolTip(tr("Delete Course"));
+        ui->btnRunCourse->setToolTip(tr("Preview Course"));
+        ui->actionDisableClassCourses->setText(tr("Disable all courses for selected class"));
+        ui->actionResClearCourseAll->setText(tr("Clear Course Results"));
         ui->btnSettingsCourse->setToolTip(tr("Course Settings"));
         ui->btnMiscCourseMenu->setToolTip(tr("Open Course Menu"));
         ui->labelCourseDetails->setText(tr("Course Details"));
@@ -261,6 +268,12 @@ void TAdminCoursesPage::setModeTexts()
         ui->labelCourseType->setText(tr("Course type:"));
         return;
     }
+    ui->btnCopyCourse->setToolTip(tr("Copy Test"));
+    ui->btnInsertCourse->setToolTip(tr("New Test"));
+    ui->btnDeleteCourse->setToolTip(tr("Delete Test"));
+    ui->btnRunCourse->setToolTip(tr("Preview Test"));
+    ui->actionDisableClassCourses->setText(tr("Disable all tests for selected class"));
+    ui->actionResClearCourseAll->setText(tr("Clear Test Results"));
     ui->btnSettingsCourse->setToolTip(tr("Test Settings"));
     ui->btnMiscCourseMenu->setToolTip(tr("Open Test Menu"));
     ui->labelCourseDetails->setText(tr("Test Details"));
@@ -274,6 +287,8 @@ void TAdminCoursesPage::setModeTexts()
 void TAdminCoursesPage::buildMenus()
 {
     courseMenu->clear();
+    courseMenu->addAction(ui->actionResClearCourseAll);
+    courseMenu->addSeparator();
     courseMenu->addAction(ui->actionShowKorvelCourses);
     courseMenu->addAction(ui->actionShowCustomCourses);
     courseMenu->addAction(ui->actionShowAllCountries);
@@ -282,6 +297,8 @@ void TAdminCoursesPage::buildMenus()
     classesMenu->clear();
     classesMenu->addAction(ui->actionSelectAllClasses);
     classesMenu->addAction(ui->actionSelectNoClasses);
+    classesMenu->addSeparator();
+    classesMenu->addAction(ui->actionDisableClassCourses);
     ui->btnMiscCourseClassesMenu->setMenu(classesMenu);
     ui->btnMiscCourseClassesMenu->setPopupMode(QToolButton::InstantPopup);
 }

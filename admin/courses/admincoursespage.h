@@ -16,6 +16,7 @@ class QMenu;
 class TAppSession;
 class TButtonGroup;
 class TLtiTask;
+class TLtiTaskCheck;
 
 namespace Ui {
 class TAdminCoursesPage;
@@ -60,6 +61,13 @@ private slots:
     void on_btnTimeslots_clicked();
     void on_btnSettingsCourse_clicked();
     void on_courseNumAttempts_valueChanged(int value);
+    void on_actionResClearCourseAll_triggered();
+    void on_btnCopyCourse_clicked();
+    void on_btnDeleteCourse_clicked();
+    void on_btnInsertCourse_clicked();
+    void on_btnEditEntries_clicked();
+    void on_btnRunCourse_clicked();
+    void on_actionDisableClassCourses_triggered();
 
 private:
     TAppSession *session() const;
@@ -82,6 +90,11 @@ private:
     // Asks whether the course has stored results; a failed question is
     // said and counts as results.
     bool courseHasResults(TCourse *course);
+
+    // Deleting: the first reason a course may not go, said to the user;
+    // true when there is one.
+    bool refuseDeletion(TLtiTaskCheck &ltiCheck, TCourse *course, bool several);
+    QString deleteCaption() const;
 
     // The tree and the page.
     void readSelection();

@@ -31,6 +31,9 @@ enum CourseScoreDisplay { ScoreQuestionDetailed = 1, ScoreQuestionCount = 2, Sco
 // save is through.
 constexpr int coursesPageSignalDelayMs = 10;
 
+// Deleting courses and clearing their results are an administrator's.
+constexpr int deletingAccess = 2;
+
 
 } // namespace
 
@@ -204,8 +207,17 @@ void TAdminCoursesPage::applyDetailsEnabling(TCourse *course, bool &hasResults)
 
     ui->courseDetails->setEnabled(course != nullptr);
     ui->btnSettingsCourse->setEnabled(course != nullptr);
+    const bool administrator = session()->currentUserHasAccess(deletingAccess);
+    ui->actionResClearCourseAll->setEnabled(course != nullptr && administrator);
+    ui->btnInsertCourse->setEnabled(single);
+    ui->btnDeleteCourse->setEnabled((!single || ownText) && administrator);
+    ui->btnDeleteCourse->setToolTip(
+        testTexts ? (single ? tr("Delete Test") : tr("Delete Tests"))
+                  : (single ? tr("Delete Course") : tr("Delete Courses")));
     for (QWidget *widget : {static_cast<QWidget *>(ui->btnTimeslots),
-                            static_cast<QWidget *>(ui->labelTimeslotStatus)})
+                            static_cast<QWidget *>(ui->labelTimeslotStatus),
+                            static_cast<QWidget *>(ui->btnCopyCourse),
+                            static_cast<QWidget *>(ui->btnEditEntries)})
         widget->setEnabled(editable && single);
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->courseName), static_cast<QWidget *>(ui->courseDesc),
@@ -236,7 +248,8 @@ void TAdminCoursesPage::applyDetailsEnabling(TCourse *course, bool &hasResults)
                             static_cast<QWidget *>(ui->comboLessonTopic),
                             static_cast<QWidget *>(ui->classList)})
         widget->setEnabled(single);
-    for (QAction *action : {ui->actionSelectAllClasses, ui->actionSelectNoClasses})
+    for (QAction *action : {ui->actionSelectAllClasses, ui->actionSelectNoClasses,
+                            ui->actionDisableClassCourses})
         action->setEnabled(single);
 }
 

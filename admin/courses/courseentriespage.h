@@ -2,17 +2,49 @@
 #define ADMIN_COURSES_COURSEENTRIESPAGE_H
 
 #include "admin/adminpage.h"
+#include "data/courses/courseentrylist.h"
+
+#include "data/topics/levellist.h"
 
 #include <QList>
+#include <QPointer>
+#include <QSet>
 
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTextBrowser;
 class QToolButton;
+class QTreeWidgetItem;
 class TAdminFormGeneric;
 class TAppSession;
+class TButtonGroup;
+class TComboBox;
+class TContentQuestionsWidget;
+class TLessonViewer;
 class TCourse;
+class TSelectContentQuestionsForm;
+class TSyllabus;
+class TTextEdit;
+class TTreeCourseEntries;
+class TTreeWidget;
 
 // The page on which a teacher edits the entries of one course, test or
 // lesson set. It is never in the page stack: the courses page asks for it,
 // and the main window shows it in a window of its own.
+//
+// The entries live in `entries`, row i of the tree showing entry i. Inserted
+// entries reach the database with the next save; delete and the moves go
+// through the database procedures at once and read the list again, so that
+// the entry numbers stay 1 to n.
 class TCourseEntriesPage : public TAdminPage
 {
     Q_OBJECT
@@ -30,6 +62,9 @@ public:
     // The course of the session's list, looked up each time so that a
     // reload of the list leaves nothing dangling; null when there is none.
     TCourse *course() const;
+    // The entry shown in a row of the tree; null outside the list.
+    TCourseEntry *entryAtRow(int row) const;
+    const TCourseEntryList &entryList() const { return entries; }
     // The entry buttons in the order the window's title row shows them.
     QList<QToolButton *> entryButtons() const;
 
@@ -37,8 +72,200 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
+private slots:
+    void refreshSyllabusList();
+    void someResultsCleared();
+    void on_entryTitle_textEdited();
+    void on_entryTestLookup_currentIndexChanged(int index);
+    void on_entryTestPassRequired_clicked();
+    void on_entryTestUseMaxAttempts_clicked();
+    void on_levelLookup_currentIndexChanged(int row);
+    void on_syllabusLookup_currentIndexChanged(int index);
+    void on_topicLookup_currentIndexChanged(int index);
+    void on_lessonLookup_currentIndexChanged(int index);
+    void on_setEntryDrillPercentageParams_clicked();
+    void on_questions_valueChanged(int value);
+    void on_marksPerQuestion_valueChanged(int value);
+    void on_plays_valueChanged(int value);
+    void on_cbShowAllSyllabi_clicked();
+    void on_timeLimitEntry_currentIndexChanged(int index);
+    void on_alertTypeEntry_currentIndexChanged(int index);
+    void entryTypeClicked();
+    void useAssessmentPercentagesClicked();
+    void contentQuestionsChanged();
+    void contentQuestionRenamed();
+    void on_entryTree_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void entrySectionResized(int logicalIndex, int oldSize, int newSize);
+    void reselectEntryNum();
+    void on_btnDeleteEntry_clicked();
+    void on_btnInsertEntry_clicked();
+    void on_btnDownEntry_clicked();
+    void on_btnUpEntry_clicked();
+    void on_btnCopyEntry_clicked();
+    void on_btnRunEntry_clicked();
+    void entryPreviewLessonFinished();
+    void on_btnSelectQuestions_clicked();
+    void selectQuestionsFinished();
+
 private:
+    void buildWidgets();
+    QWidget *buildDetailsPanel();
+    QWidget *buildTestParams();
+    QWidget *buildTextParams();
+    QWidget *buildLessonParams();
+    QWidget *buildDrillParams();
+    QWidget *buildLevelParams();
+    QWidget *buildLibraryParams();
+    void retranslateDetails();
+    void orderTabs();
+    void setupDetails();
+    void setupForCourse();
+    void setupTestColumns();
+    void setupTreeColumns(QHeaderView *header);
+    bool isTest() const;
+
+    void readEntries(int selectNum);
+    bool saveEntries();
+    void checkLibraryQuestions(TSqlQuery &query);
+    void selectEntryRow(int row);
+    void fillEntryItem(int row);
+    QString testPercentageText(int marks) const;
+    void updateTotals();
+    void updateEnabling();
+    bool refuseWhenResultsExist() const;
+    int currentRow() const;
+    TCourseEntry *currentEntry() const;
+    TSyllabus *currentSyllabus() const;
+    TAppSession *session() const;
+
+    // The details panel.
+    void showCurrentEntry();
+    void showParamsPage(QWidget *params);
+    void showTestEntry(const TCourseEntry &entry);
+    void showDrillEntry(const TCourseEntry &entry, const TCourseEntryDrill &drill);
+    void showLevelLookups(const TCourseEntryDrill &drill);
+    bool storeCurrentEntry(bool strict);
+    void storeControls(TCourseEntry *entry);
+    void storeDrillControls(TCourseEntry *entry, TCourseEntryDrill *drill);
+    void storeEntryType(TCourseEntry *entry);
+    void updateAutoTitle();
+    void updatePlays(const TCourseEntry *entry, int topicNum);
+    void updateRandomOrder(const TCourseEntryDrill *drill);
+    void updateWarningTime(int warningSecs, bool store);
+    void applyTopicDefaultMarks();
+    void clearCopyright();
+    void fillTestLookup();
+    void fillTopicLookup();
+    void fillLevelLookup();
+    void selectLevelRowZero();
+    void topicChangedWhileFilling();
+    static int itemEntryNum(const QTreeWidgetItem *item);
+    // The number an inserted or copied entry takes; 0 when it is taken.
+    int nextEntryNum() const;
+    void appendEntry(TCourseEntry *entry);
+    void moveEntry(bool down);
+    void announceEntriesChanged();
+    void previewEntry(TCourseEntry *entry);
+
     const int m_courseNum;
+    bool readOnly = true;
+    int currentEntryNum = 0;
+    TCourseEntryList entries;
+    bool libraryQuestionsUsed = false;
+    bool vezAdozorOnPlatform = true;
+    QSet<int> platformTopics;
+    bool updating = true;
+    bool fullEditing = false;
+    bool playsAllowed = false;
+    bool secondaryPlaysAllowed = false;
+    TLessonViewer *lessonViewer = nullptr;
+    QPointer<TSelectContentQuestionsForm> questionPicker;
+    QString syllabusCopyright;
+    QString testCopyright;
+    // Shown when there is no current entry; never saved.
+    TCourseEntry blankEntry;
+    TCourseEntryDrill blankDrill;
+    // The levels behind the level lookup, owned by the syllabus.
+    TLevelList levels;
+
+    QWidget *entryTreeGroup;
+    TTreeCourseEntries *entryTree;
+    TTreeWidget *entrySummary;
+    QGroupBox *entryDetailsOuterBox;
+    QLabel *entryHasResults;
+    QLabel *platformTopicMissing;
+
+    TButtonGroup *entryTypeGroup;
+    TButtonGroup *thresholdGroup;
+    QWidget *entryTypeTitleGroup;
+    QRadioButton *entryTypeDisplay;
+    QRadioButton *entryTypeDrillLevel;
+    QRadioButton *entryTypeDrillLibrary;
+    QRadioButton *entryTypeLesson;
+    QRadioButton *entryTypeTest;
+    QLabel *entryTitleLabel;
+    QLineEdit *entryTitle;
+    QStackedWidget *entryParamsStack;
+    QWidget *entryParamTest;
+    QWidget *entryParamText;
+    QWidget *entryParamLesson;
+    QWidget *entryParamDrill;
+
+    QLabel *entryTestLabel;
+    TComboBox *entryTestLookup;
+    QLabel *labelTestTimeLimit;
+    QCheckBox *entryTestPassRequired;
+    QLabel *entryTestPassPercentageLabel;
+    QSpinBox *entryTestPassPercentage;
+    QCheckBox *entryTestUseMaxAttempts;
+    QLabel *entryTestMaxAttemptsLabel;
+    QSpinBox *entryTestMaxAttempts;
+
+    QLabel *labelDisplayText;
+    TTextEdit *entryDisplayText;
+    QLabel *lessonLabel;
+    TComboBox *lessonLookup;
+    QLabel *lessonDescriptionLabel;
+    QTextBrowser *lessonDescription;
+
+    QGroupBox *playBox;
+    QLabel *playsLabel;
+    QSpinBox *plays;
+    QLabel *plays2Label;
+    QSpinBox *plays2;
+    QWidget *drillQuestionsGroup;
+    QLabel *questionsLabel;
+    QSpinBox *questions;
+    QLabel *marksLabel;
+    QSpinBox *marksPerQuestion;
+    QWidget *drillTimeLimitGroup;
+    QLabel *labelTimeLimitEntry;
+    TComboBox *timeLimitEntry;
+    QLabel *labelAlertTypeEntry;
+    TComboBox *alertTypeEntry;
+    QLabel *labelWarningTimeEntry;
+    TComboBox *warningTimeEntry;
+    QWidget *drillStackThresholdGroup;
+    QGroupBox *thresholdBox;
+    QRadioButton *useAssessmentPercentagesFalse;
+    QRadioButton *useAssessmentPercentagesTrue;
+    QPushButton *setEntryDrillPercentageParams;
+    QStackedWidget *drillParamStack;
+    QWidget *drillParamLevel;
+    QWidget *drillParamLibrary;
+    QLabel *syllabusLabel;
+    TComboBox *syllabusLookup;
+    QCheckBox *cbShowAllSyllabi;
+    QLabel *topicLabel;
+    TComboBox *topicLookup;
+    QLabel *levelLabel;
+    TComboBox *levelLookup;
+    QLabel *labelLevelDescription;
+    QPlainTextEdit *levelDescription;
+    QPushButton *btnSelectQuestions;
+    QCheckBox *contentQuestionsRandom;
+    QLabel *labelRandomQuestions;
+    TContentQuestionsWidget *libraryQuestions;
     QToolButton *btnInsertEntry;
     QToolButton *btnDeleteEntry;
     QToolButton *btnUpEntry;

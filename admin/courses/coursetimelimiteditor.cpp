@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int minuteSeconds = 60;
 // The longest limit the combos offer.
 constexpr int maxLimitMinutes = 180;
 // A test inside a course takes its limits from the test itself.
@@ -44,7 +43,7 @@ constexpr int minutesPrecision = 4;
 // value the offered range lacks.
 int itemSeconds(int value)
 {
-    return value >= 0 ? value * minuteSeconds : -value;
+    return value >= 0 ? value * TCourseTimeLimitEditor::minuteSeconds : -value;
 }
 
 int comboSeconds(const TComboBox *combo)
@@ -54,9 +53,9 @@ int comboSeconds(const TComboBox *combo)
 
 QString minutesText(int seconds)
 {
-    if (seconds % minuteSeconds == 0)
-        return QString::number(seconds / minuteSeconds);
-    return QLocale().toString(double(seconds) / minuteSeconds, 'g', minutesPrecision);
+    if (seconds % TCourseTimeLimitEditor::minuteSeconds == 0)
+        return QString::number(seconds / TCourseTimeLimitEditor::minuteSeconds);
+    return QLocale().toString(double(seconds) / TCourseTimeLimitEditor::minuteSeconds, 'g', minutesPrecision);
 }
 
 // Adds the item of a stored value that the combo does not offer, in order
@@ -81,9 +80,9 @@ void showKeptSeconds(TComboBox *combo, int seconds)
 // its item, or an item of its own when it is not whole minutes in range.
 void showLimit(TComboBox *combo, int first, int last, int seconds, bool withUnlimited)
 {
-    const int minutes = seconds / minuteSeconds;
+    const int minutes = seconds / TCourseTimeLimitEditor::minuteSeconds;
     const bool offered = seconds <= 0
-        || (seconds % minuteSeconds == 0 && minutes >= first && minutes <= last);
+        || (seconds % TCourseTimeLimitEditor::minuteSeconds == 0 && minutes >= first && minutes <= last);
     TCourseTimeLimitEditor::fillTimeLimitCombo(combo, first, last, offered ? minutes : 0,
                                                withUnlimited);
     if (seconds <= 0)
@@ -99,8 +98,8 @@ void showLimit(TComboBox *combo, int first, int last, int seconds, bool withUnli
 void showWarningTime(TComboBox *combo, int limitSeconds, int seconds)
 {
     TCourseTimeLimitEditor::fillTimeLimitCombo(
-        combo, 1, qMax(1, limitSeconds / minuteSeconds), seconds / minuteSeconds, false);
-    if (seconds > 0 && seconds % minuteSeconds != 0 && seconds <= limitSeconds)
+        combo, 1, qMax(1, limitSeconds / TCourseTimeLimitEditor::minuteSeconds), seconds / TCourseTimeLimitEditor::minuteSeconds, false);
+    if (seconds > 0 && seconds % TCourseTimeLimitEditor::minuteSeconds != 0 && seconds <= limitSeconds)
         showKeptSeconds(combo, seconds);
 }
 
@@ -255,7 +254,7 @@ void TCourseTimeLimitEditor::load(TCourse *course, TCourseEntryList *entries)
     if (limit > 0 && limit < total)
         limit = total;
     m_updating = true;
-    showLimit(ui->timeLimitWhole, qMax(1, total / minuteSeconds), maxLimitMinutes, limit,
+    showLimit(ui->timeLimitWhole, qMax(1, total / TCourseTimeLimitEditor::minuteSeconds), maxLimitMinutes, limit,
               true);
     showAlertType(ui->alertTypeWhole, course->TIMER_ALERT_TYPE);
     showWarningTime(ui->warningTimeWhole, limit, course->WARNING_TIME_SECS);
@@ -315,14 +314,14 @@ void TCourseTimeLimitEditor::updateControls(TCourseEntry *entry)
 
     const int total = totalEntryLimit();
     ui->timerSummary->headerItem()->setText(LimitColumn,
-                                            QString::number(total / minuteSeconds));
+                                            QString::number(total / TCourseTimeLimitEditor::minuteSeconds));
     int whole = comboSeconds(ui->timeLimitWhole);
     if (whole > 0 && whole < total)
         whole = total;
     int warning = comboSeconds(ui->warningTimeWhole);
     if (whole > 0)
         warning = qMin(warning, whole);
-    showLimit(ui->timeLimitWhole, qMax(1, total / minuteSeconds), maxLimitMinutes, whole,
+    showLimit(ui->timeLimitWhole, qMax(1, total / TCourseTimeLimitEditor::minuteSeconds), maxLimitMinutes, whole,
               true);
     showWarningTime(ui->warningTimeWhole, whole, warning);
     m_updating = false;

@@ -32,6 +32,9 @@ class TCourseTimeLimitEditor : public TKorvelForm
     Q_OBJECT
 
 public:
+    // Limits are stored in seconds and edited in whole minutes.
+    static constexpr int minuteSeconds = 60;
+
     TCourseTimeLimitEditor(TAppSession *session, QWidget *parent);
     ~TCourseTimeLimitEditor() override;
 

@@ -44,10 +44,10 @@ QString TCourseEntryDrill::check(int entryType, bool requireQuestions) const
     }
     if (QUESTIONS <= 0)
         return tr("The number of questions must be 1 or greater");
-    return USE_ASSESSMENT_PERCENTAGES ? checkAssessment() : QString();
+    return USE_ASSESSMENT_PERCENTAGES ? checkPercentages() : QString();
 }
 
-QString TCourseEntryDrill::checkAssessment() const
+QString TCourseEntryDrill::checkPercentages() const
 {
     if (PERC_BACKWARD >= PERC_FORWARD)
         return tr("Your backwards percentage must be smaller than your forward pecentage!");
@@ -63,7 +63,7 @@ QString TCourseEntryDrill::checkAssessment() const
     return QString();
 }
 
-void TCourseEntryDrill::copyAssessment(const TCourseEntryDrill &other)
+void TCourseEntryDrill::copyPercentages(const TCourseEntryDrill &other)
 {
     PERC_FORWARD = other.PERC_FORWARD;
     PERC_BACKWARD = other.PERC_BACKWARD;

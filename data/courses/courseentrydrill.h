@@ -33,9 +33,9 @@ public:
     // Empty when the drill part of an entry of that type may be stored,
     // else what is wrong.
     QString check(int entryType, bool requireQuestions) const;
-    QString checkAssessment() const;
+    QString checkPercentages() const;
     // The two percentages and the nine actions, not whether they are used.
-    void copyAssessment(const TCourseEntryDrill &other);
+    void copyPercentages(const TCourseEntryDrill &other);
 
     bool action(int result, int action) const { return actions[result][action]; }
     void setAction(int result, int action, bool value) { actions[result][action] = value; }

@@ -351,6 +351,27 @@ QString TCourseList::copyrightMessage(int courseNum) const
     return course ? course->COPYRIGHT_MESSAGE : QString();
 }
 
+void TCourseList::removeClass(int classNum, int courseType, int appNum)
+{
+    for (TCourse *course : *this) {
+        if (course->COURSE_TYPE == courseType && course->APP_NUM == appNum)
+            course->classNums.removeAll(classNum);
+    }
+}
+
+bool TCourseList::withdrawClass(TTaskResult &result, const QSqlDatabase &database,
+                                int classNum, int courseType, int appNum)
+{
+    TSqlQuery query(database);
+    return query.exec(result,
+                      QStringLiteral("DELETE FROM G_COURSE_CLASS c WHERE c.CLASS_NUM = %1 and "
+                                     "c.course_num in (select g.course_num\tfrom g_course "
+                                     "g\twhere g.course_type = %2\tand g.app_num = %3\t)")
+                          .arg(classNum)
+                          .arg(courseType)
+                          .arg(appNum));
+}
+
 int TCourseList::countOfType(int courseType) const
 {
     return static_cast<int>(std::count_if(begin(), end(), [courseType](const TCourse *course) {

@@ -71,6 +71,14 @@ public:
     TCourse *findCourse(int courseNum) const;
     int indexOfCourse(int courseNum) const;
     QString copyrightMessage(int courseNum) const;
+    // Takes the class out of every course of the type made for the
+    // application; the records stay unchanged for saving, as the database
+    // agrees already (withdrawClass).
+    void removeClass(int classNum, int courseType, int appNum);
+    // Deletes the class's links to every course of the type made for the
+    // application.
+    static bool withdrawClass(TTaskResult &result, const QSqlDatabase &database, int classNum,
+                              int courseType, int appNum);
     int countOfType(int courseType) const;
     // Another course of the same type, not deleted, with the name in any
     // case; -1 when none.

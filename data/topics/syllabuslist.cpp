@@ -334,6 +334,12 @@ QString TSyllabusList::syllabusName(int syllabusNum) const
     return syllabus ? syllabus->syllabusName : QString();
 }
 
+QString TSyllabusList::copyrightMessage(int syllabusNum) const
+{
+    const TSyllabus *syllabus = findSyllabus(syllabusNum);
+    return syllabus ? syllabus->copyrightMessage : QString();
+}
+
 void TSyllabusList::sortByName()
 {
     QList<TSyllabus *> syllabi;
@@ -417,7 +423,7 @@ QList<TIntText> TSyllabusList::availableSyllabi(const QString &country, int whic
     return offered(&country, which, topicNum, skipUntranslated);
 }
 
-QList<TIntText> TSyllabusList::availableSyllabiAnyCountry(int which, bool skipUntranslated) const
+QList<TIntText> TSyllabusList::allSyllabusChoices(int which, bool skipUntranslated) const
 {
     return offered(nullptr, which, 0, skipUntranslated);
 }

@@ -50,6 +50,8 @@ public:
     void translate();
     TSyllabus *findSyllabus(int syllabusNum) const;
     QString syllabusName(int syllabusNum) const;
+    // The shown notice; empty when the syllabus is not in the list.
+    QString copyrightMessage(int syllabusNum) const;
     void sortByName();
     int findOtherByName(int syllabusNum, const QString &name) const;
     // The number of the new copy; 0 on failure.
@@ -58,7 +60,7 @@ public:
 
     QList<TIntText> availableSyllabi(const QString &country, int which, int topicNum,
                                      bool skipUntranslated) const;
-    QList<TIntText> availableSyllabiAnyCountry(int which, bool skipUntranslated) const;
+    QList<TIntText> allSyllabusChoices(int which, bool skipUntranslated) const;
     QList<TIntText> ownSyllabiExcept(int syllabusNum) const;
     // The shown name of a syllabus with a level of the topic; empty when
     // none uses it.

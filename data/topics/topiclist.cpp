@@ -48,7 +48,7 @@ QList<TIntText> topicIntTextList(const TTopicList &topics, bool tablePrefix)
     return items;
 }
 
-QList<TIntText> topicIntTextListOf(const TTopicList &topics, const QList<int> &topicNums,
+QList<TIntText> topicIntTextListFor(const TTopicList &topics, const QList<int> &topicNums,
                                    bool tablePrefix)
 {
     const int appNum = TProgramSettings::instance()->appNum();

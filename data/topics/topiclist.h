@@ -21,7 +21,7 @@ int indexOfTopic(const TTopicList &topics, int topicNum);
 // two letters of the level table come before the name ("V_Intervals").
 QList<TIntText> topicIntTextList(const TTopicList &topics, bool tablePrefix);
 // The same for the topics whose numbers are listed, in the order of topics.
-QList<TIntText> topicIntTextListOf(const TTopicList &topics, const QList<int> &topicNums,
+QList<TIntText> topicIntTextListFor(const TTopicList &topics, const QList<int> &topicNums,
                                    bool tablePrefix);
 // (number, label form as shown) for every topic, unfiltered.
 QList<TIntText> topicNameList(const TTopicList &topics);

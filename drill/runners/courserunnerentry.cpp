@@ -63,7 +63,7 @@ void TCourseRunnerEntry::setFreshStart(bool value)
         questionNumbers = storedQuestionNumbers;
 }
 
-bool TCourseRunnerEntry::prepareEntry(TTaskResult &result)
+bool TCourseRunnerEntry::load(TTaskResult &result)
 {
     resetScore();
     switch (entryType()) {
@@ -279,7 +279,7 @@ QString TCourseRunnerEntry::displayTitle(int rhythmLanguage) const
     return expandDurationMarkup(title, rhythmLanguage);
 }
 
-QString TCourseRunnerEntry::pagePath() const
+QString TCourseRunnerEntry::htmlPath() const
 {
     const QString root = Ti18nSystem::instance()->lessonRootUrl();
     if (entryType() == LessonEntry && lesson && !lesson->LESSON_FILENAME.isEmpty())

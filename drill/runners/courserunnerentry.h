@@ -55,7 +55,7 @@ public:
     void setFreshStart(bool value);
 
     // Set-up of lesson, test and display entries.
-    bool prepareEntry(TTaskResult &result);
+    bool load(TTaskResult &result);
     // Set-up of drill entries: the level drill's topic, syllabus and level
     // (added to the batch), the library drill's questions; singing is set
     // for a singing topic and never cleared.
@@ -78,7 +78,7 @@ public:
     int entryState() const;
 
     QString displayTitle(int rhythmLanguage) const;
-    QString pagePath() const;
+    QString htmlPath() const;
     QString testSummary() const;
 
     bool hasLesson() const;

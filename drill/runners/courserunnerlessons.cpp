@@ -56,7 +56,7 @@ void TCourseRunner::showLessonViewer(const QString &title)
             connect(lessonViewer, &TLessonViewer::previousLesson, this,
                     &TCourseRunner::lessonPrevious, Qt::QueuedConnection);
     }
-    lessonViewer->showCourseLesson(title, currentEntry->pagePath(),
+    lessonViewer->showCourseLesson(title, currentEntry->htmlPath(),
                                    currentEntry->entry->DISPLAY_DESC,
                                    entryNum >= entryCount ? tr("&Finish Course") : tr("&Next"),
                                    entryNum > 1, TProgramSettings::instance()->LANG_RHYTHM);

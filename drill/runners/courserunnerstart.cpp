@@ -122,7 +122,7 @@ bool TCourseRunner::prepareEntries(const TTopicList &topics, QSharedPointer<TSyl
         const bool ok = isDrillEntryType(runnerEntry->entryType())
             ? runnerEntry->setUpDrill(taskResult, batch, topics, syllabi, session->topicManager(),
                                       singing)
-            : runnerEntry->prepareEntry(taskResult);
+            : runnerEntry->load(taskResult);
         if (!ok) {
             taskResult.wrap(tr("Course %1 uses a level that has a problem.").arg(name));
             return false;

@@ -120,7 +120,7 @@ bool TLessonRunner::readLessonsCourse(int courseNum)
     for (int index = 0; index < course->entries.size(); ++index) {
         auto *runnerEntry = new TCourseRunnerEntry(course->entries.at(index));
         entries.append(runnerEntry);
-        if (!runnerEntry->prepareEntry(taskResult)) {
+        if (!runnerEntry->load(taskResult)) {
             const QString invalid = tr("Lessons %1 has invalid entries.").arg(name);
             // An entry of no known type fails without a reason of its own.
             if (taskResult.isOk())
@@ -158,7 +158,7 @@ void TLessonRunner::showLesson(int index)
     lessonNum = courseEntry->entryType() == LessonEntry ? courseEntry->LESSON_NUM : 0;
     currentTitle = currentEntry->displayTitle(rhythmLanguage);
     if (viewer)
-        viewer->showLesson(currentTitle, currentEntry->pagePath(), courseEntry->DISPLAY_DESC,
+        viewer->showLesson(currentTitle, currentEntry->htmlPath(), courseEntry->DISPLAY_DESC,
                            index < entryCount, index > 1, index - 1, rhythmLanguage);
     updateToolBar();
 }

@@ -67,6 +67,9 @@ void TestHelpCollection::pages_data()
     QTest::newRow("tests page") << "main/tests.html";
     QTest::newRow("course syllabus options") << "admin/course_syllabus_options.html";
     QTest::newRow("test syllabus options") << "admin/test_syllabus_options.html";
+    QTest::newRow("course entries") << "admin/course_entries.html";
+    QTest::newRow("test entries") << "admin/test_entries.html";
+    QTest::newRow("course progress parameters") << "admin/course_drill_perc.html";
     QTest::newRow("drill without a topic") << "topics/generic_d.html";
     const char *topics[] = {
         "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",

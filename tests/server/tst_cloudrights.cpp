@@ -356,6 +356,45 @@ void TestCloudRights::statementsOfEachRole_data()
     }
     QTest::newRow("administrator lists the connections")
         << "admin" << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 0 << "";
+
+    // Teachers build courses and tests with their entries; deleting them and
+    // clearing their results is the administrators'.
+    QTest::newRow("teacher inserts a test")
+        << "teacher"
+        << "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES "
+           "(1000901, 1, 1, 'Rights test')"
+        << 0 << "";
+    QTest::newRow("teacher inserts an entry")
+        << "teacher"
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 1, 0)"
+        << 0 << "";
+    QTest::newRow("teacher inserts the entry's drill part")
+        << "teacher"
+        << "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES "
+           "(1000901, 1, 10)"
+        << 0 << "";
+    QTest::newRow("teacher inserts a second entry")
+        << "teacher"
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 2, 4)"
+        << 0 << "";
+    QTest::newRow("teacher moves an entry up")
+        << "teacher" << "EXECUTE PROCEDURE COURSE_ENTRY_MOVEUP(1000901, 2)" << 0 << "";
+    QTest::newRow("teacher deletes an entry")
+        << "teacher" << "EXECUTE PROCEDURE COURSE_ENTRY_DELETE(1000901, 2)" << 0 << "";
+    QTest::newRow("student inserts an entry")
+        << "student"
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 3, 3)"
+        << 19 << "no permission for INSERT";
+    QTest::newRow("teacher deletes the test")
+        << "teacher" << "DELETE FROM G_COURSE WHERE COURSE_NUM = 1000901" << 19
+        << "no permission for DELETE";
+    QTest::newRow("teacher clears the test's results")
+        << "teacher" << "EXECUTE PROCEDURE CLEARRES_COURSE(1000901)" << 19
+        << "no permission for EXECUTE";
+    QTest::newRow("administrator clears the test's results")
+        << "admin" << "EXECUTE PROCEDURE CLEARRES_COURSE(1000901)" << 0 << "";
+    QTest::newRow("administrator deletes the test")
+        << "admin" << "DELETE FROM G_COURSE WHERE COURSE_NUM = 1000901" << 0 << "";
 }
 
 void TestCloudRights::statementsOfEachRole()

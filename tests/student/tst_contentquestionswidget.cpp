@@ -234,7 +234,7 @@ void TestContentQuestionsWidget::rowsShowTheLibraryQuestions()
     QFETCH(QString, ratingsTip);
 
     TContentQuestionsWidget tree;
-    tree.setHeaders(true);
+    tree.setupColumns(true);
     tree.setQuestions(pairs(allNumbers()));
     QCOMPARE(tree.topLevelItemCount(), fixtureQuestions().count());
     QTreeWidgetItem *item = rowOf(tree, number);
@@ -253,7 +253,7 @@ void TestContentQuestionsWidget::rowsShowTheLibraryQuestions()
 void TestContentQuestionsWidget::hiddenLockColumnSetsNoLocks()
 {
     TContentQuestionsWidget tree;
-    tree.setHeaders(false);
+    tree.setupColumns(false);
     tree.setQuestions(pairs(allNumbers()));
     QVERIFY(tree.isColumnHidden(Column::LockColumn));
     for (int number : {lockedTextNum, answeredNum}) {
@@ -265,7 +265,7 @@ void TestContentQuestionsWidget::hiddenLockColumnSetsNoLocks()
     }
 
     // The owner shows the column later: the next fill sets the locks.
-    tree.setHeaders(true);
+    tree.setupColumns(true);
     QVERIFY(!tree.isColumnHidden(Column::LockColumn));
     tree.setQuestions(pairs(allNumbers()));
     QCOMPARE(rowOf(tree, lockedTextNum)->toolTip(Column::LockColumn), lockedTip);
@@ -282,7 +282,7 @@ void TestContentQuestionsWidget::headersAndViewSettings()
 {
     QFETCH(bool, showLock);
     TContentQuestionsWidget tree;
-    tree.setHeaders(showLock);
+    tree.setupColumns(showLock);
     QCOMPARE(tree.columnCount(), 4);
     QCOMPARE(tree.isColumnHidden(Column::LockColumn), !showLock);
 
@@ -317,7 +317,7 @@ void TestContentQuestionsWidget::headersAndViewSettings()
 void TestContentQuestionsWidget::refillKeepsTheCurrentQuestionAndNoStaleCells()
 {
     TContentQuestionsWidget tree;
-    tree.setHeaders(true);
+    tree.setupColumns(true);
     tree.setQuestions(pairs({lockedTextNum, highlightNum, tappingNum}));
     tree.setCurrentItem(rowOf(tree, tappingNum));
 
@@ -351,7 +351,7 @@ void TestContentQuestionsWidget::refillKeepsTheCurrentQuestionAndNoStaleCells()
 void TestContentQuestionsWidget::controlAndShiftClicksSelectSeveralRows()
 {
     TContentQuestionsWidget tree;
-    tree.setHeaders(false);
+    tree.setupColumns(false);
     tree.resize(600, 500);
     tree.setQuestions(pairs({multipleChoiceNum, lockedTextNum, tappingNum, answeredNum}));
     tree.show();
@@ -383,7 +383,7 @@ void TestContentQuestionsWidget::narrowingRewrapsTheQuestionTexts()
     auto *layout = new QVBoxLayout(&host);
     auto *tree = new TContentQuestionsWidget(&host);
     layout->addWidget(tree);
-    tree->setHeaders(true);
+    tree->setupColumns(true);
     tree->setQuestions(pairs({jazzChordsNum, tappingNum}));
     host.resize(900, 400);
     host.show();
@@ -413,7 +413,7 @@ void TestContentQuestionsWidget::narrowingRewrapsTheQuestionTexts()
 void TestContentQuestionsWidget::languageChangeTranslatesTheHeaders()
 {
     TContentQuestionsWidget tree;
-    tree.setHeaders(false);
+    tree.setupColumns(false);
     tree.setQuestions(pairs({lockedTextNum}));
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
@@ -450,7 +450,7 @@ void TestContentQuestionsWidget::pictureOnScreen()
 {
     StyleSheetInForce style;
     TContentQuestionsWidget tree;
-    tree.setHeaders(true);
+    tree.setupColumns(true);
     tree.setQuestions(pairs(allNumbers()));
     tree.resize(520, 640);
     tree.show();

@@ -109,6 +109,15 @@ private slots:
     void renamedClassKeepsItsMark();
     void emptyListShowsTheBlankCourse();
     void formsReachTheDatabaseThroughThePage();
+    void newItemTakesTheListedKind_data();
+    void newItemTakesTheListedKind();
+    void copyHoldsTheSourcesEntries();
+    void singleDeleteIsRefusedOrAskedTwice_data();
+    void singleDeleteIsRefusedOrAskedTwice();
+    void deleteOfSeveralRefusesReadOnlyFirst();
+    void clearResultsLeavesNoResults();
+    void withdrawTakesTheClassFromTestsOnly();
+    void previewAndEntriesAskTheMainWindow();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -721,6 +730,278 @@ void TestAdminCoursesPage::formsReachTheDatabaseThroughThePage()
                  .arg(QDate::currentDate().toString(Qt::ISODate))
                  .arg(firstZone)
                  .arg(secondZone));
+}
+
+void TestAdminCoursesPage::newItemTakesTheListedKind_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("courses") << coursesKey << 0 << " < NEW COURSE > ";
+    QTest::newRow("tests") << testsKey << 1 << " < NEW TEST > ";
+    // The internal editor starts with every kind ticked, tests first.
+    QTest::newRow("internal") << fullKey << 1 << " < NEW TEST > ";
+}
+
+void TestAdminCoursesPage::newItemTakesTheListedKind()
+{
+    QFETCH(int, key);
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    const auto page = makePage(key);
+    QVERIFY(page);
+    QTest::mouseClick(child<QToolButton>(*page, "btnInsertCourse"), Qt::LeftButton);
+    const int newNum =
+        m_seed->value(QStringLiteral("select max(COURSE_NUM) from G_COURSE")).toInt();
+    QCOMPARE(stored("COURSE_NAME", newNum).toString(), name);
+    QCOMPARE(stored("COURSE_TYPE", newNum).toInt(), type);
+    QCOMPARE(courseTree(*page)->currentValue(0), newNum);
+    auto *courseName = child<QLineEdit>(*page, "courseName");
+    QCOMPARE(page->focusWidget(), courseName);
+    QCOMPARE(courseName->selectedText(), name);
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+void TestAdminCoursesPage::copyHoldsTheSourcesEntries()
+{
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    for (int entryNum = 1; entryNum <= 3; ++entryNum)
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TYPE, ENTRY_TITLE) values (%1, %2, 3, 'Step %2')")
+                          .arg(ownTest)
+                          .arg(entryNum)),
+                 QString());
+    const auto page = makePage(testsKey);
+    select(*page, ownTest);
+    QTest::mouseClick(child<QToolButton>(*page, "btnCopyCourse"), Qt::LeftButton);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{"Are you sure you wish to make a copy of this test?  Copying may take "
+                         "some time, depending on your system performance and how complex the "
+                         "test is."});
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::Yes);
+    const int copyNum = courseTree(*page)->currentValue(0);
+    QVERIFY(copyNum != ownTest);
+    QCOMPARE(m_seed->value(QStringLiteral("select count(*) from G_COURSE_ENTRY where "
+                                          "COURSE_NUM = %1")
+                               .arg(copyNum))
+                 .toInt(),
+             3);
+    QVERIFY(m_seed->session().courses()->findCourse(copyNum) != nullptr);
+}
+
+void TestAdminCoursesPage::singleDeleteIsRefusedOrAskedTwice_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");
+    const QString refusedResults =
+        QStringLiteral("You are not allowed to delete 'Term test', as it has results.\nYou can "
+                       "clear the results and try again.");
+    QTest::newRow("included") << QStringLiteral("update G_COURSE set CAN_DELETE = 0")
+                              << QStringLiteral("Test Administration")
+                              << QStringList{"You are not allowed to delete the test 'Term test'"};
+    // Outside a platform launch the platform's name is empty.
+    QTest::newRow("attached to a task")
+        << QStringLiteral("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('L1', "
+                          "%1)")
+        << QStringLiteral("Test Administration")
+        << QStringList{"You are not allowed to delete 'Term test', as it is attached to another  "
+                       "task or assessment."};
+    QTest::newRow("with results")
+        << QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, "
+                          "TEST_NUM) values (1, 1, %1, %1)")
+        << QString() << QStringList{refusedResults};
+    QTest::newRow("deletable")
+        << QString() << QStringLiteral("Test Administration")
+        << QStringList{"Are you sure you wish to delete this test?\n\nTerm test",
+                       "Deleting test 'Term test' will mean that ALL the test entries will also "
+                       "be deleted!\n\nAre you REALLY SURE that you wish to delete this test?"};
+}
+
+void TestAdminCoursesPage::singleDeleteIsRefusedOrAskedTwice()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+    setSessionAccess(m_seed->session(), 2);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    if (setUp.contains(QLatin1String("G_COURSE_USER"))) {
+        QCOMPARE(exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1, "
+                                     "'ANNA')")),
+                 QString());
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TYPE) values (%1, 1, 0)")
+                          .arg(ownTest)),
+                 QString());
+    }
+    if (!setUp.isEmpty())
+        QCOMPARE(exec(setUp.contains(QLatin1String("%1")) ? setUp.arg(ownTest) : setUp),
+                 QString());
+    if (setUp.contains(QLatin1String("G_COURSE_USER")))
+        QCOMPARE(exec(QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, "
+                                     "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM) values "
+                                     "(1, 1, 1, 1)")),
+                 QString());
+    const auto page = makePage(testsKey);
+    select(*page, ownTest);
+    m_boxes->setAnswers({QMessageBox::Yes, QMessageBox::Yes});
+    auto *remove = child<QToolButton>(*page, "btnDeleteCourse");
+    // An included test offers no delete button; asked anyway, it says why.
+    const bool included = setUp.contains(QLatin1String("CAN_DELETE"));
+    QCOMPARE(remove->isEnabled(), !included);
+    if (included)
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnDeleteCourse_clicked"));
+    else
+        QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts(), texts);
+    QCOMPARE(m_boxes->last().caption, caption);
+    const bool deleted = texts.size() == 2;
+    QCOMPARE(!stored("COURSE_NUM", ownTest).isValid(), deleted);
+    if (deleted)
+        QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+}
+
+void TestAdminCoursesPage::deleteOfSeveralRefusesReadOnlyFirst()
+{
+    setSessionAccess(m_seed->session(), 2);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    write(secondTest, TCourse::TestType, QStringLiteral("Unit test"));
+    write(builtInCourse, TCourse::TestType, QStringLiteral("Included test"),
+          [](TCourse &course) { course.CAN_DELETE = false; });
+    for (const QString &sql :
+         {QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
+                         "(%1, 1, 4)"),
+          QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) values (%1, 1)"),
+          QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, 1, 1, 1000101)")})
+        QCOMPARE(exec(sql.arg(secondTest)), QString());
+    const auto page = makePage(testsKey);
+    auto *remove = child<QToolButton>(*page, "btnDeleteCourse");
+    select(*page, ownTest);
+    select(*page, builtInCourse, Qt::ControlModifier);
+    QVERIFY(remove->isEnabled());
+    QCOMPARE(remove->toolTip(), QStringLiteral("Delete Tests"));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{"You have selected multiple tests to delete, but you may not delete "
+                         "test 'Included test'.\nYou can deselect that test, and try again."});
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("Delete multiple tests"));
+    QVERIFY(stored("COURSE_NUM", ownTest).isValid());
+
+    select(*page, ownTest);
+    select(*page, secondTest, Qt::ControlModifier);
+    m_boxes->setAnswers({QMessageBox::Yes, QMessageBox::Yes});
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(m_boxes->texts().mid(1),
+             (QStringList{"Are you sure you wish to delete 2 tests?\nAll entries for these tests "
+                          "will be deleted as well!",
+                          "Are you REALLY sure you wish to delete them?\nAll entries for these "
+                          "tests will be deleted as well!"}));
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+    QVERIFY(!stored("COURSE_NUM", ownTest).isValid());
+    QVERIFY(!stored("COURSE_NUM", secondTest).isValid());
+    // What belonged to the tests went with them.
+    for (const char *table : {"G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_ENTRY_QUESTION",
+                              "G_COURSE_CLASS"})
+        QCOMPARE(m_seed->value(QStringLiteral("select count(*) from %1 where COURSE_NUM in "
+                                              "(%2, %3)")
+                                   .arg(QLatin1String(table))
+                                   .arg(ownTest)
+                                   .arg(secondTest))
+                     .toInt(),
+                 0);
+    QVERIFY(m_seed->session().courses()->findCourse(ownTest) == nullptr);
+    QCOMPARE(courseTree(*page)->currentValue(0), builtInCourse);
+}
+
+void TestAdminCoursesPage::clearResultsLeavesNoResults()
+{
+    setSessionAccess(m_seed->session(), 2);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    for (const QString &sql :
+         {QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
+                         "(%1, 1, 0)")
+              .arg(ownTest),
+          QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000010, 'ANNA')"),
+          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, "
+                         "TEST_NUM) values (1, 1000010, %1, %1)")
+              .arg(ownTest),
+          QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) values (1, 1, 1, 1)")})
+        QCOMPARE(exec(sql), QString());
+    const auto page = makePage(testsKey);
+    select(*page, ownTest);
+    TCourse *course = m_seed->session().courses()->findCourse(ownTest);
+    TTaskResult result;
+    bool results = false;
+    QVERIFY(course->hasResults(result, m_seed->main().database(), results, true));
+    QVERIFY(results);
+    auto *clear = page->findChild<QAction *>(QStringLiteral("actionResClearCourseAll"));
+    QVERIFY(clear->isEnabled());
+    QSignalSpy cleared(&m_seed->session(), &TAppSession::someResultsCleared);
+    m_boxes->setAnswers({QMessageBox::Yes});
+    clear->trigger();
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("Clearing test results"));
+    QVERIFY(m_boxes->last().text.startsWith(
+        "Are you sure you wish to clear all the results for this test?\n\nTerm test\n\n"));
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+    QCOMPARE(cleared.size(), 1);
+    course = m_seed->session().courses()->findCourse(ownTest);
+    QVERIFY(course->hasResults(result, m_seed->main().database(), results, true));
+    QVERIFY(!results);
+}
+
+void TestAdminCoursesPage::withdrawTakesTheClassFromTestsOnly()
+{
+    const auto linked = [](TCourse &course) { course.classNums = {1, secondClass}; };
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"), linked);
+    write(secondTest, TCourse::TestType, QStringLiteral("Unit test"), linked);
+    write(ownCourse, TCourse::CourseType, QStringLiteral("Our course"), linked);
+    const auto page = makePage(testsKey);
+    select(*page, ownTest);
+    auto *classes = child<TListWidget>(*page, "classList");
+    auto *withdraw = page->findChild<QAction *>(QStringLiteral("actionDisableClassCourses"));
+
+    classes->setCurrentRow(-1);
+    withdraw->trigger();
+    QCOMPARE(m_boxes->texts(), QStringList{"You need to select a class first."});
+
+    classes->setCurrentRow(classes->rowOfValue(secondClass));
+    m_boxes->setAnswers({QMessageBox::Yes});
+    withdraw->trigger();
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("If you continue, there will be no tests available for the 'Class 2' "
+                            "class - you will have to enable them all again.\n\nAre you sure?"));
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+    const QString links = QStringLiteral("select count(*) from G_COURSE_CLASS where CLASS_NUM = "
+                                         "%1 and COURSE_NUM = %2");
+    QCOMPARE(m_seed->value(links.arg(secondClass).arg(ownTest)).toInt(), 0);
+    QCOMPARE(m_seed->value(links.arg(secondClass).arg(secondTest)).toInt(), 0);
+    QCOMPARE(m_seed->value(links.arg(secondClass).arg(ownCourse)).toInt(), 1);
+    QCOMPARE(m_seed->value(links.arg(1).arg(ownTest)).toInt(), 1);
+    const TCourseList &courses = *m_seed->session().courses();
+    QCOMPARE(courses.findCourse(ownTest)->classNums, QList<int>{1});
+    QCOMPARE(courses.findCourse(ownCourse)->classNums, (QList<int>{1, secondClass}));
+    QVERIFY(!courses.findCourse(ownTest)->isDirty());
+    QVERIFY(!classes->isValueChecked(secondClass));
+}
+
+void TestAdminCoursesPage::previewAndEntriesAskTheMainWindow()
+{
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    write(ownLessons, TCourse::LessonsType, QStringLiteral("Lessons"));
+    const auto page = makePage(fullKey);
+    QSignalSpy asked(page.get(), &TAdminPage::showAdmin);
+    select(*page, ownTest);
+    QTest::mouseClick(child<QToolButton>(*page, "btnRunCourse"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*page, "btnEditEntries"), Qt::LeftButton);
+    // A lesson set has nothing to preview, but entries to edit.
+    select(*page, ownLessons);
+    QTest::mouseClick(child<QToolButton>(*page, "btnRunCourse"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*page, "btnEditEntries"), Qt::LeftButton);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked.at(0), (QVariantList{80, qulonglong(0), ownTest}));
+    QCOMPARE(asked.at(1), (QVariantList{fullKey, qulonglong(1), ownTest}));
+    QCOMPARE(asked.at(2), (QVariantList{fullKey, qulonglong(1), ownLessons}));
 }
 
 void TestAdminCoursesPage::pictureOnScreen_data()

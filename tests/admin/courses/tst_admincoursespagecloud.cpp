@@ -6,7 +6,9 @@
 // write no test or timeslot.
 
 #include "admin/adminpagefactory.h"
+#include "admin/adminformgeneric.h"
 #include "admin/courses/admincoursespage.h"
+#include "admin/courses/courseentriespage.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
@@ -29,7 +31,9 @@
 #include "widgets/textedit.h"
 #include "widgets/treewidget.h"
 
+#include <QAction>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,6 +47,7 @@ namespace {
 const QString school = QStringLiteral("TESTS");
 const QString teacherLogin = QStringLiteral("tess");
 const QString studentLogin = QStringLiteral("anna");
+const QString adminLogin = QStringLiteral("adam");
 const QString password = QStringLiteral("Lute+Strings7");
 constexpr int application = 1;
 constexpr int testsKey = 24;
@@ -63,12 +68,17 @@ private slots:
     void cleanupTestCase();
     void teacherMakesATestTheStudentSees();
     void studentWritesNoTest();
+    void teacherBuildsAndCopiesAdministratorDeletes();
 
 private:
     // The session's main connection as a login in cloud mode makes it.
     void connectAs(const QString &login);
     void disconnect();
     int userNum(TAppSession &session, const QString &login) const;
+    // A session of the login with its classes, courses, syllabi and topics.
+    void startSession(TAppSession &session, const QString &login, int access);
+    std::unique_ptr<TAdminCoursesPage> testsPage(TAppSession &session);
+    int storedCount(const QString &sql) const;
 
     TemporaryHome m_home;
     CloudServiceProcess m_service;
@@ -84,6 +94,7 @@ void TestAdminCoursesPageCloud::initTestCase()
     QVERIFY(m_service.initSchool(school));
     QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
     QVERIFY(m_service.addUser(school, studentLogin, TUser::Student, password));
+    QVERIFY(m_service.addUser(school, adminLogin, TUser::Administrator, password));
     const CloudSchoolFile file(school);
     QCOMPARE(file.exec({QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
                                        "CLASS_NAME) VALUES (%1, 15, 'Second class')")
@@ -244,6 +255,133 @@ void TestAdminCoursesPageCloud::studentWritesNoTest()
     QVERIFY(!query.exec(QStringLiteral("UPDATE G_COURSE SET COURSE_NAME = 'Renamed' WHERE "
                                        "COURSE_NUM = %1")
                             .arg(m_testNum > 0 ? m_testNum : 1000001)));
+}
+
+void TestAdminCoursesPageCloud::startSession(TAppSession &session, const QString &login,
+                                             int access)
+{
+    connectAs(login);
+    session.resetDatabases();
+    TUser user;
+    user.USER_NUM = userNum(session, login);
+    user.USER_ACCESS = access;
+    QVERIFY(user.USER_NUM > 0);
+    session.setCurrentUser(user, false, false);
+    TTaskResult result;
+    QVERIFY2(session.topicManager()->load(result, session.database(), application, false),
+             qPrintable(result.fullText()));
+    QVERIFY(session.reloadClasses(true));
+    QVERIFY2(session.reloadSyllabi(true), qPrintable(session.result().fullText()));
+    QVERIFY(session.reloadCourses(true));
+}
+
+std::unique_ptr<TAdminCoursesPage> TestAdminCoursesPageCloud::testsPage(TAppSession &session)
+{
+    std::unique_ptr<TAdminCoursesPage> page(qobject_cast<TAdminCoursesPage *>(
+        TAdminPageFactory::find(testsKey)->create(&session, nullptr)));
+    page->resize(1300, 800);
+    page->show();
+    return page;
+}
+
+int TestAdminCoursesPageCloud::storedCount(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(mainConnectionName));
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
+void TestAdminCoursesPageCloud::teacherBuildsAndCopiesAdministratorDeletes()
+{
+    // The entries' syllabi come from the service, not from a local copy.
+    TProgramSettings *settings = TProgramSettings::instance();
+    const bool stockFromCloud = settings->load_korvel_data_from_cloud;
+    settings->load_korvel_data_from_cloud = true;
+    const auto restore = qScopeGuard(
+        [settings, stockFromCloud] { settings->load_korvel_data_from_cloud = stockFromCloud; });
+    TMessageBoxRecorder boxes;
+    int testNum = 0;
+    int copyNum = 0;
+    {
+        TAppSession session(true);
+        startSession(session, teacherLogin, TUser::Teacher);
+        const auto page = testsPage(session);
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnInsertCourse")),
+                          Qt::LeftButton);
+        testNum = tree->currentValue(0);
+        QVERIFY(testNum > 0);
+        auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
+        QTest::mouseClick(description->viewport(), Qt::LeftButton);
+        QTest::keyClicks(description->viewport(), QStringLiteral("Three drills"));
+        QVERIFY(page->saveBeforeLeaving());
+
+        // Three level drills, written when the window closes.
+        std::unique_ptr<TAdminFormGeneric> entries(
+            TCourseEntriesPage::createEntriesForm(testsKey, &session, nullptr, testNum));
+        entries->show();
+        auto *insert = entries->findChild<QToolButton *>(QStringLiteral("btnInsertEntry"));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(insert, Qt::LeftButton);
+        QVERIFY(entries->close());
+        QCOMPARE(boxes.texts(), QStringList());
+
+        clickTreeItem(tree, tree->findItem(testNum, 0));
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnCopyCourse")),
+                          Qt::LeftButton);
+        copyNum = tree->currentValue(0);
+        QVERIFY2(copyNum > 0 && copyNum != testNum,
+                 qPrintable(boxes.texts().join('|') + (boxes.count() ? boxes.last().detail
+                                                                     : QString())));
+
+        // Both tests leave the student's class.
+        auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
+        classes->setCurrentRow(classes->rowOfValue(studentClass));
+        boxes.setAnswers({QMessageBox::Yes});
+        page->findChild<QAction *>(QStringLiteral("actionDisableClassCourses"))->trigger();
+    }
+    const QString entryCount =
+        QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY e JOIN G_COURSE_ENTRY_DRILL d ON "
+                       "d.COURSE_NUM = e.COURSE_NUM AND d.ENTRY_NUM = e.ENTRY_NUM WHERE "
+                       "e.COURSE_NUM = %1");
+    QCOMPARE(storedCount(entryCount.arg(testNum)), 3);
+    QCOMPARE(storedCount(entryCount.arg(copyNum)), 3);
+    QCOMPARE(storedCount(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_CLASS WHERE CLASS_NUM = "
+                                        "%1 AND COURSE_NUM IN (%2, %3)")
+                             .arg(studentClass)
+                             .arg(testNum)
+                             .arg(copyNum)),
+             0);
+
+    {
+        TAppSession session(true);
+        startSession(session, adminLogin, TUser::Administrator);
+        const auto page = testsPage(session);
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        clickTreeItem(tree, tree->findItem(copyNum, 0));
+        boxes.setAnswers({QMessageBox::Yes, QMessageBox::Yes});
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnDeleteCourse")),
+                          Qt::LeftButton);
+        clickTreeItem(tree, tree->findItem(testNum, 0));
+        boxes.setAnswers({QMessageBox::Yes});
+        page->findChild<QAction *>(QStringLiteral("actionResClearCourseAll"))->trigger();
+        TTaskResult result;
+        bool results = true;
+        QVERIFY(session.courses()->findCourse(testNum)->hasResults(result, session.database(),
+                                                                    results, true));
+        QVERIFY(!results);
+    }
+    QCOMPARE(storedCount(QStringLiteral("SELECT COUNT(*) FROM G_COURSE WHERE COURSE_NUM = %1")
+                             .arg(copyNum)),
+             0);
+    QCOMPARE(storedCount(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE COURSE_NUM "
+                                        "= %1")
+                             .arg(copyNum)),
+             0);
+    QCOMPARE(storedCount(entryCount.arg(testNum)), 3);
+    // Only the questions were asked; nothing was refused or failed.
+    QCOMPARE(boxes.count(), 5);
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        QVERIFY2(box.buttons.testFlag(QMessageBox::No), qPrintable(box.text));
 }
 
 KORVEL_TEST_MAIN(TestAdminCoursesPageCloud)

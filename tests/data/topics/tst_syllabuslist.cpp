@@ -363,7 +363,7 @@ void TestSyllabusList::ownSyllabiAsCopyTargets()
     TSyllabusList list;
     QVERIFY(reload(list));
     QCOMPARE(numbersOf(list.ownSyllabiExcept(1000001)), QList<int>{1000002});
-    QCOMPARE(numbersOf(list.availableSyllabiAnyCountry(0, false)), QList<int>({15, 1000001, 1000002}));
+    QCOMPARE(numbersOf(list.allSyllabusChoices(0, false)), QList<int>({15, 1000001, 1000002}));
     TProgramSettings::instance()->currentCloudProgram.custom_syllabi = false;
     QVERIFY(list.ownSyllabiExcept(1000001).isEmpty());
     QCOMPARE(list.findOtherByName(1000001, "brass"), 2);

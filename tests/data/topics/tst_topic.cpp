@@ -273,7 +273,7 @@ void TestTopic::intTextListsFollowTheApplication()
 
     // The chosen numbers keep the order of the topics.
     shown.clear();
-    for (const TIntText &item : topicIntTextListOf(topics, {1000002, 1000001, 201}, false))
+    for (const TIntText &item : topicIntTextListFor(topics, {1000002, 1000001, 201}, false))
         shown << item.value;
     QCOMPARE(shown, numbers);
 }

@@ -434,7 +434,7 @@ void TestCourseRunnerEntry::setUpFailures()
     bool singing = false;
     TTopicLevelBatch batch{QSqlDatabase()};
     const bool ok = type == LessonEntry
-                        ? runnerEntry.prepareEntry(result)
+                        ? runnerEntry.load(result)
                         : runnerEntry.setUpDrill(result, batch, {topic}, syllabi, {}, singing);
     QVERIFY(!ok);
     QCOMPARE(result.message(), message);
@@ -689,7 +689,7 @@ void TestCourseRunnerEntry::displayPages()
     entry.DISPLAY_DESC = description;
     entry.ENTRY_TITLE = QStringLiteral("Before you start");
     TCourseRunnerEntry runnerEntry(&entry);
-    const QString path = runnerEntry.pagePath();
+    const QString path = runnerEntry.htmlPath();
     QCOMPARE(path.endsWith(QStringLiteral("html-display/") + description), page);
     QCOMPARE(path.isEmpty(), !page);
     QCOMPARE(runnerEntry.displayTitle(0), QString("Before you start"));

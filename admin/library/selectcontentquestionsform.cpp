@@ -1,0 +1,270 @@
+#include "admin/library/selectcontentquestionsform.h"
+
+#include "data/content/contentquestionlist.h"
+#include "data/content/contentsearch.h"
+#include "student/contentquestionswidget.h"
+#include "widgets/lineedit.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int questionPickerAdminKey = 81;
+constexpr int pickerPreferredSize = 10000;
+constexpr int pickerMinWidth = 700;
+constexpr int pickerMinHeight = 400;
+constexpr int includeExcludeMaxHeight = 200;
+
+constexpr Qt::WindowFlags pickerWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                              Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                                              Qt::WindowCloseButtonHint;
+
+QToolButton *toolButton(QWidget *parent, const char *name)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("style", QStringLiteral("btnTool"));
+    return button;
+}
+
+QLabel *heading(QWidget *parent, const char *name, const char *style)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("style", QString::fromLatin1(style));
+    return label;
+}
+
+TContentQuestionsWidget *questionList(QWidget *parent, const char *name)
+{
+    auto *list = new TContentQuestionsWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setupColumns(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return list;
+}
+
+QList<int> rowValues(const TContentQuestionsWidget &list)
+{
+    QList<int> values;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        values << list.itemValue(list.topLevelItem(row));
+    return values;
+}
+
+} // namespace
+
+TSelectContentQuestionsForm::TSelectContentQuestionsForm(QObject *owner, QWidget *parent)
+    : TAdminForm(questionPickerAdminKey, owner, parent, pickerWindowFlags)
+{
+    buildWidgets();
+    connect(matching, &QTreeWidget::doubleClicked, this,
+            &TSelectContentQuestionsForm::on_btnInclude_clicked);
+    connect(selected, &QTreeWidget::doubleClicked, this,
+            &TSelectContentQuestionsForm::on_btnExclude_clicked);
+    for (QTreeWidget *list : {static_cast<QTreeWidget *>(matching),
+                              static_cast<QTreeWidget *>(selected)})
+        connect(list, &QTreeWidget::itemSelectionChanged, this,
+                &TSelectContentQuestionsForm::updateButtons);
+    QMetaObject::connectSlotsByName(this);
+    setWindowTitle(QStringLiteral(" "));
+    setMinimumSize(pickerMinWidth, pickerMinHeight);
+    setPreferredSize(pickerPreferredSize, pickerPreferredSize);
+    retranslate();
+    setSelection({}, true, 0);
+}
+
+void TSelectContentQuestionsForm::buildWidgets()
+{
+    windowCaption = heading(this, "windowCaption", "heading1");
+
+    searchGroup = new QWidget(this);
+    searchGroup->setObjectName(QStringLiteral("searchGroup"));
+    labelSearch = new QLabel(searchGroup);
+    labelSearch->setObjectName(QStringLiteral("labelSearch"));
+    search = new TLineEdit(searchGroup);
+    search->setObjectName(QStringLiteral("search"));
+    search->setDelayedEditedSignal(true);
+    auto *searchRow = new QHBoxLayout(searchGroup);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(labelSearch);
+    searchRow->addWidget(search, 1);
+
+    matchingGroup = new QWidget(this);
+    matchingGroup->setObjectName(QStringLiteral("matchingGroup"));
+    labelMatching = heading(matchingGroup, "labelMatching", "heading2");
+    matching = questionList(matchingGroup, "matching");
+    auto *matchingLayout = new QVBoxLayout(matchingGroup);
+    matchingLayout->setContentsMargins(0, 0, 0, 0);
+    matchingLayout->addWidget(labelMatching);
+    matchingLayout->addWidget(matching, 1);
+
+    includeExcludeGroup = new QWidget(this);
+    includeExcludeGroup->setObjectName(QStringLiteral("includeExcludeGroup"));
+    includeExcludeGroup->setMaximumHeight(includeExcludeMaxHeight);
+    btnInclude = toolButton(includeExcludeGroup, "btnInclude");
+    btnExclude = toolButton(includeExcludeGroup, "btnExclude");
+    auto *buttonColumn = new QVBoxLayout(includeExcludeGroup);
+    buttonColumn->addStretch();
+    buttonColumn->addWidget(btnInclude);
+    buttonColumn->addWidget(btnExclude);
+    buttonColumn->addStretch();
+
+    auto *groupSelected = new QWidget(this);
+    groupSelected->setObjectName(QStringLiteral("groupSelected"));
+    selectedCaptionGroup = new QWidget(groupSelected);
+    selectedCaptionGroup->setObjectName(QStringLiteral("selectedCaptionGroup"));
+    labelSelected = heading(selectedCaptionGroup, "labelSelected", "heading2");
+    btnUp = toolButton(selectedCaptionGroup, "btnUp");
+    btnDown = toolButton(selectedCaptionGroup, "btnDown");
+    auto *captionRow = new QHBoxLayout(selectedCaptionGroup);
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->addWidget(labelSelected, 1);
+    captionRow->addWidget(btnUp);
+    captionRow->addWidget(btnDown);
+    selected = questionList(groupSelected, "selected");
+    auto *selectedLayout = new QVBoxLayout(groupSelected);
+    selectedLayout->setContentsMargins(0, 0, 0, 0);
+    selectedLayout->addWidget(selectedCaptionGroup);
+    selectedLayout->addWidget(selected, 1);
+
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(matchingGroup, 1);
+    panels->addWidget(includeExcludeGroup);
+    panels->addWidget(groupSelected, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(windowCaption);
+    layout->addWidget(searchGroup);
+    layout->addLayout(panels, 1);
+}
+
+void TSelectContentQuestionsForm::retranslate()
+{
+    windowCaption->setText(m_readOnly ? tr("View Selected Questions")
+                                      : tr("Select Library Questions"));
+    labelSearch->setText(tr("Search:"));
+    labelMatching->setText(tr("Search Results"));
+    labelSelected->setText(tr("Selected Questions"));
+    btnInclude->setToolTip(tr("Include"));
+    btnExclude->setToolTip(tr("Exclude"));
+    btnUp->setToolTip(tr("Move up"));
+    btnDown->setToolTip(tr("Move down"));
+    matching->retranslateHeaders();
+    selected->retranslateHeaders();
+}
+
+void TSelectContentQuestionsForm::setSelection(const QList<int> &questionNums, bool readOnly,
+                                               int appNum)
+{
+    m_readOnly = readOnly;
+    m_appNum = appNum;
+    m_selection = questionNums;
+    refresh();
+}
+
+void TSelectContentQuestionsForm::refresh()
+{
+    m_updating = true;
+    for (QWidget *editing : {searchGroup, matchingGroup, includeExcludeGroup,
+                             selectedCaptionGroup})
+        editing->setVisible(!m_readOnly);
+    windowCaption->setText(m_readOnly ? tr("View Selected Questions")
+                                      : tr("Select Library Questions"));
+    if (!m_readOnly) {
+        TContentSearch finder;
+        matching->setQuestions(finder.findQuestions(search->text(), m_selection, {}, false,
+                                                    m_appNum));
+    }
+    selected->setQuestions(
+        TContentQuestionList::library()->questionChoices(m_selection, m_appNum, true));
+    m_updating = false;
+    updateButtons();
+}
+
+void TSelectContentQuestionsForm::updateButtons()
+{
+    if (m_updating)
+        return;
+    const bool editing = !m_readOnly;
+    btnInclude->setEnabled(editing && !matching->selectedItems().isEmpty());
+    const int selectedRows = selected->selectedItems().size();
+    btnExclude->setEnabled(editing && selectedRows > 0);
+    const int rows = selected->topLevelItemCount();
+    const int current = selected->indexOfTopLevelItem(selected->currentItem());
+    const bool movable = editing && selectedRows == 1 && rows > 1;
+    btnUp->setEnabled(movable && current > 0);
+    btnDown->setEnabled(movable && current >= 0 && current < rows - 1);
+}
+
+void TSelectContentQuestionsForm::on_btnInclude_clicked()
+{
+    if (m_readOnly)
+        return;
+    m_updating = true;
+    const QList<QTreeWidgetItem *> taken = matching->takeSelectedItems();
+    for (QTreeWidgetItem *item : taken) {
+        m_selection << matching->itemValue(item);
+        selected->addTopLevelItem(item);
+    }
+    if (!taken.isEmpty()) {
+        selected->clearSelection();
+        selected->setCurrentItem(taken.last());
+    }
+    m_updating = false;
+    updateButtons();
+}
+
+void TSelectContentQuestionsForm::on_btnExclude_clicked()
+{
+    if (m_readOnly)
+        return;
+    m_updating = true;
+    const QList<QTreeWidgetItem *> taken = selected->takeSelectedItems();
+    for (QTreeWidgetItem *item : taken) {
+        m_selection.removeOne(selected->itemValue(item));
+        delete item;
+    }
+    m_updating = false;
+    refresh();
+}
+
+void TSelectContentQuestionsForm::move(int step)
+{
+    const QModelIndexList indexes = selected->selectionModel()->selectedRows();
+    if (m_readOnly || indexes.isEmpty())
+        return;
+    const int row = indexes.first().row();
+    const int target = row + step;
+    if (target < 0 || target >= selected->topLevelItemCount())
+        return;
+    // The rows shown are the selection's numbers that have a question, so
+    // the numbers of the two rows trade places in the selection.
+    const QList<int> shown = rowValues(*selected);
+    m_selection.swapItemsAt(m_selection.indexOf(shown.at(row)),
+                            m_selection.indexOf(shown.at(target)));
+    m_updating = true;
+    QTreeWidgetItem *item = selected->takeTopLevelItem(row);
+    selected->insertTopLevelItem(target, item);
+    selected->clearSelection();
+    selected->setCurrentItem(item);
+    m_updating = false;
+    updateButtons();
+}
+
+void TSelectContentQuestionsForm::on_btnUp_clicked()
+{
+    move(-1);
+}
+
+void TSelectContentQuestionsForm::on_btnDown_clicked()
+{
+    move(1);
+}
+
+void TSelectContentQuestionsForm::on_search_textEditedDelayed()
+{
+    refresh();
+}

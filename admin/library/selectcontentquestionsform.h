@@ -1,0 +1,68 @@
+#ifndef ADMIN_LIBRARY_SELECTCONTENTQUESTIONSFORM_H
+#define ADMIN_LIBRARY_SELECTCONTENTQUESTIONSFORM_H
+
+#include "admin/adminform.h"
+
+#include <QList>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+class TContentQuestionsWidget;
+class TLineEdit;
+
+// The window in which a teacher picks the library questions an entry asks,
+// in order: the questions matching a search on one side, the chosen ones
+// on the other. It saves nothing; the opener reads the selection back when
+// the window finishes. Opened read-only it only shows the chosen questions.
+class TSelectContentQuestionsForm : public TAdminForm
+{
+    Q_OBJECT
+
+public:
+    TSelectContentQuestionsForm(QObject *owner, QWidget *parent);
+
+    // Shows a selection, in edit mode or read-only, with the questions the
+    // application may see; called each time the window is shown.
+    void setSelection(const QList<int> &questionNums, bool readOnly, int appNum);
+    void selection(QList<int> &out) const { out = m_selection; }
+
+private slots:
+    void on_btnInclude_clicked();
+    void on_btnExclude_clicked();
+    void on_btnUp_clicked();
+    void on_btnDown_clicked();
+    void on_search_textEditedDelayed();
+    void updateButtons();
+
+protected:
+    void retranslate() override;
+
+private:
+    void buildWidgets();
+    void refresh();
+    void move(int step);
+
+    QList<int> m_selection;
+    bool m_readOnly = true;
+    bool m_updating = false;
+    int m_appNum = 0;
+
+    QLabel *windowCaption;
+    QWidget *searchGroup;
+    QLabel *labelSearch;
+    TLineEdit *search;
+    QWidget *matchingGroup;
+    QLabel *labelMatching;
+    TContentQuestionsWidget *matching;
+    QWidget *includeExcludeGroup;
+    QToolButton *btnInclude;
+    QToolButton *btnExclude;
+    QWidget *selectedCaptionGroup;
+    QLabel *labelSelected;
+    QToolButton *btnUp;
+    QToolButton *btnDown;
+    TContentQuestionsWidget *selected;
+};
+
+#endif // ADMIN_LIBRARY_SELECTCONTENTQUESTIONSFORM_H
