@@ -210,12 +210,7 @@ void TNotationEditor::loadFile(const QString &path)
     fitNumberList(ui->PartNumber, score->partCount());
     fitNumberList(ui->BarNumber, score->barCount());
     m_refreshing = false;
-    loadOptionsFromScore();
-
-    m_refreshing = true;
-    ui->MouseMode->setCurrentIndex(static_cast<int>(score->mouseMode));
-    m_refreshing = false;
-    applyMouseMode(static_cast<int>(score->mouseMode), false);
+    refreshFromScore();
 }
 
 void TNotationEditor::fitNumberList(QComboBox *list, int count)
@@ -338,9 +333,15 @@ void TNotationEditor::retranslate()
     ui->MouseInfo->clear();
     setFileName(m_fileName);
     m_refreshing = false;
+    refreshFromScore();
+}
+
+void TNotationEditor::refreshFromScore()
+{
     loadOptionsFromScore();
+    const int mode = static_cast<int>(ui->Notation->mouseMode);
     m_refreshing = true;
-    ui->MouseMode->setCurrentIndex(static_cast<int>(score->mouseMode));
+    ui->MouseMode->setCurrentIndex(mode);
     m_refreshing = false;
-    applyMouseMode(static_cast<int>(score->mouseMode), false);
+    applyMouseMode(mode, false);
 }

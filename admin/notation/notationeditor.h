@@ -153,6 +153,8 @@ private:
     static void fitNumberList(QComboBox *list, int count);
     // After a removal: the later items renumbered and the item removed.
     static void removeNumberItem(QComboBox *list, int index);
+    // The options and panels, then the mouse mode, from the score.
+    void refreshFromScore();
     void setupPlayModes();
     void fillInstruments(bool drums);
     void editMeasureLabels(bool above);
