@@ -44,7 +44,7 @@ bool TNotationSource::open(TTaskResult &result)
         return result.setError(error, TTaskResult::GeneralError, QString());
     score.extractBars(startPos, endPos, startBeat, endAfterBeat);
     barCount = score.playableBarCount();
-    blob = TNotationScore::isCompressedData(bytes) ? bytes : score.saveToBlob();
+    blob = TNotationScore::isCompressedData(bytes) ? bytes : score.toBlob();
 
     TMidiPlayScore song;
     song.key = TKey::cMajor();

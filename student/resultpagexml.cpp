@@ -119,7 +119,7 @@ void writeContentWidget(QXmlStreamWriter &writer, QWidget *widget, ContentKind k
     if (!hidden) {
         if (kind == ContentKind::Notation)
             writer.writeCharacters(
-                QString::fromLatin1(static_cast<TNotation *>(widget)->saveToBlob().toHex()));
+                QString::fromLatin1(static_cast<TNotation *>(widget)->toBlob().toHex()));
         else
             writeText(writer, static_cast<QLabel *>(widget)->text());
     }

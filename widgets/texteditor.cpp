@@ -288,7 +288,7 @@ void TTextEditor::setAlignment(Qt::Alignment alignment)
     alignmentChanged(alignment);
 }
 
-void TTextEditor::selectAllText()
+void TTextEditor::selectAllAndFocus()
 {
     m_textEdit->selectAll();
     m_textEdit->setFocus(Qt::OtherFocusReason);

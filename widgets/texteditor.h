@@ -32,7 +32,7 @@ public:
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment alignment);
 
-    void selectAllText();
+    void selectAllAndFocus();
     void setEditorEnabled(bool enabled);
     void setModified(bool modified);
     bool isModified() const;

@@ -117,8 +117,8 @@ void TChordGridNotation::setupQuestion(const THar_Generator &generator, bool fir
         TNotationPart *bass = addPart(-1);
         bass->setClefType(TClefTypeClass::ctBass);
         for (TNotationPart *part : {treble, bass}) {
-            part->setEventColour(0, Qt::black);
-            part->setEventColour(1, Qt::black);
+            part->setVoiceColour(0, Qt::black);
+            part->setVoiceColour(1, Qt::black);
         }
         TNotePaletteOptions options =
             palette ? palette->enabledOptions() : TNotePaletteOptions(noPaletteOptionsMask);
@@ -140,7 +140,7 @@ void TChordGridNotation::setupQuestion(const THar_Generator &generator, bool fir
             } else {
                 part->editable = true;
                 (place.voice == 0 ? part->voice1Flag : part->voice2Flag) = true;
-                part->setEventColour(place.voice, place.askedColour);
+                part->setVoiceColour(place.voice, place.askedColour);
                 part->setVoiceStemDirection(place.voice, place.stemDirection);
                 fillAskedVoice(generator, voice, firstNotesGiven);
                 options.setVoiceEnabled(place.voice + 1, true);

@@ -4,7 +4,7 @@
 #include "notation/model/notationclef.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/model/notationkeysig.h"
-#include "notation/model/notationlabellist.h"
+#include "notation/model/notationlabels.h"
 #include "notation/model/notationrepeat.h"
 #include "notation/model/notationtimesig.h"
 #include "notation/model/notationvoice.h"
@@ -186,8 +186,8 @@ public:
     int keyCount = 0;
     // TNotationKeySig::Kind.
     int keyType = TNotationKeySig::Free;
-    TNotationLabelList labelsAbove;
-    TNotationLabelList labelsBelow;
+    TNotationLabels labelsAbove;
+    TNotationLabels labelsBelow;
     int extraBottomMargin = 0;
     int extraTopMargin = 0;
     int minimumAbove = 0;
@@ -213,14 +213,14 @@ private:
     void copySettingsFrom(const TNotationMeasure &source);
     void fillWithBarRests(TNotationVoice &target) const;
     void writeSyllables(const TSolfegeSyllables &solfege);
-    void attachLabels(TNotationLabelList &group);
+    void attachLabels(TNotationLabels &group);
     void appendChild(TNotationSymbol *symbol, TNotationBarDivisionList *columns, int kind);
     QColor barRestColour() const;
     QString readAttribute(const QString &name, const QString &value, QString &timeSigType,
                           int &meterCount, int &meterUnit, int &count, bool &sharps);
     QString readLabels(INotationReader *reader);
     QString readLabel(INotationReader *reader, TNotationLabel &label);
-    void writeLabels(INotationWriter *writer, const TNotationLabelList &group) const;
+    void writeLabels(INotationWriter *writer, const TNotationLabels &group) const;
     int divisionIndexOf(int time) const;
 };
 

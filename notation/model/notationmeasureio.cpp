@@ -95,7 +95,7 @@ void TNotationMeasure::write(INotationWriter *writer, int index, bool voiceFlag,
     writer->writeEndElement(true);
 }
 
-void TNotationMeasure::writeLabels(INotationWriter *writer, const TNotationLabelList &group) const
+void TNotationMeasure::writeLabels(INotationWriter *writer, const TNotationLabels &group) const
 {
     if (group.count() == 0)
         return;
@@ -288,7 +288,7 @@ QString TNotationMeasure::readLabels(INotationReader *reader)
             return tr("Unrecognised measure labels attribute name=%1 value=%2").arg(name, value);
         }
     }
-    TNotationLabelList &group = above ? labelsAbove : labelsBelow;
+    TNotationLabels &group = above ? labelsAbove : labelsBelow;
     group.between = between;
     QString child;
     while (reader->readNextStartElement(child)) {

@@ -127,7 +127,7 @@ void TNotationMeasure::writeSyllables(const TSolfegeSyllables &solfege)
     }
 }
 
-void TNotationMeasure::attachLabels(TNotationLabelList &group)
+void TNotationMeasure::attachLabels(TNotationLabels &group)
 {
     const int divisionCount = eventDivisions.count();
     for (int k = 1; k <= group.count(); ++k) {

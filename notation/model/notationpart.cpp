@@ -270,12 +270,12 @@ void TNotationPart::setVoiceStemDirection(int v, int direction)
         measureAt(i)->setVoiceStemDirection(v, direction);
 }
 
-QColor TNotationPart::eventColour(int i) const
+QColor TNotationPart::voiceColour(int i) const
 {
     return eventColours.isEmpty() ? QColor(Qt::black) : eventColours.at(i % eventColours.size());
 }
 
-void TNotationPart::setEventColour(int i, const QColor &colour)
+void TNotationPart::setVoiceColour(int i, const QColor &colour)
 {
     while (eventColours.size() < i)
         eventColours.append(Qt::black);

@@ -75,8 +75,8 @@ public:
     void setStaffLines(int lines, int m);
     bool isSingleLine() const { return staffLines == 1; }
     void setVoiceStemDirection(int v, int direction);
-    QColor eventColour(int i) const;
-    void setEventColour(int i, const QColor &colour);
+    QColor voiceColour(int i) const;
+    void setVoiceColour(int i, const QColor &colour);
 
     // Over all measures.
     void clearRestOnlyVoices();

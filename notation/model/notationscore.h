@@ -118,7 +118,7 @@ public:
     // a click playing it when its play mode allows; a document that does not
     // load leaves one part holding a whole-note C.
     void loadScoreData(const QByteArray &data);
-    QString loadFromFile(const QString &path, QString *topElementName = nullptr);
+    QString loadFile(const QString &path, QString *topElementName = nullptr);
     // A notation document in XML.
     QString readXml(const QByteArray &xml);
     // The document's top element through any reader; the score is reset
@@ -129,10 +129,12 @@ public:
     // else the error text.
     QString saveToDevice(QIODevice *device) const;
     // "KSML" and the compressed XML document; empty when writing failed.
-    QByteArray saveToBlob() const;
-    // Replaces the file only when the whole document was written; empty on
-    // success, else the error text.
-    QString saveToFile(const QString &path) const;
+    QByteArray toBlob() const;
+    // Each replaces the file only when the whole document was written;
+    // empty on success, else the error text. The XML document as text:
+    QString saveXmlFile(const QString &path) const;
+    // the bytes of toBlob:
+    QString saveCompressedFile(const QString &path) const;
     static bool isCompressedData(const QByteArray &data);
     // The XML document of a blob, the data itself otherwise; empty for a
     // damaged or oversized blob.
@@ -149,9 +151,9 @@ public:
     QString readMusicXmlData(const QByteArray &data, const TKey &key);
     QString readCompressedMusicXmlData(const QByteArray &data, const TKey &key);
     QString readMusicXmlFile(const QString &path);
-    QString readCompressedMusicXmlFile(const QString &path, const TKey &key);
+    QString loadCompressedMusicXmlFile(const QString &path, const TKey &key);
     // Writes a MusicXML 2.0 file; empty on success, else the error text.
-    QString writeMusicXmlFile(const QString &path);
+    QString saveMusicXmlFile(const QString &path);
     // The end of every load, the MusicXML reader's too: bars and measures
     // in step, the defaults taken from the first bar and part, the
     // anacrusis found; then the layout.
@@ -259,7 +261,7 @@ public:
     int keyAccidentalCount() const;
     bool setKeyAccidentalCount(int n);
     void moveKeyToJazzKey();
-    bool hasEditOption(int bit) const { return (editOptions & bit) != 0; }
+    bool editOption(int bit) const { return (editOptions & bit) != 0; }
     void setEditOption(int bit, bool on);
     bool isModified() const { return modified; }
     virtual void setModified(bool on) { modified = on; }
@@ -342,7 +344,7 @@ public:
     // Bars from 1, or 0 for a pickup bar; false outside the bars.
     bool playPositionToBeat(int position, int &bar, int &beat, int &tick) const;
     // Replaces the content by the playback score's parts (a MIDI import).
-    void fromPlaybackScore(const TMidiPlayScore &playback);
+    void setFromMusicTracks(const TMidiPlayScore &playback);
     // Ticks from the score's start to the bar's start.
     qint64 barsStartTick(int bar) const;
 

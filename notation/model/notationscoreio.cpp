@@ -163,7 +163,7 @@ void TNotationScore::loadScoreData(const QByteArray &data)
     updateView();
 }
 
-QString TNotationScore::loadFromFile(const QString &path, QString *topElementName)
+QString TNotationScore::loadFile(const QString &path, QString *topElementName)
 {
     const QByteArray bytes = readFileBytes(path);
     if (bytes.isEmpty())
@@ -469,7 +469,7 @@ void TNotationScore::writeNotationAttributes(INotationWriter *writer) const
     for (const BoolAttribute &item : drawAttributes)
         writer->writeBoolAttribute(QLatin1String(item.name), this->*item.field, item.defaultValue);
     for (const EditOptionAttribute &item : editOptionAttributes)
-        writer->writeBoolAttribute(QLatin1String(item.name), hasEditOption(item.bit),
+        writer->writeBoolAttribute(QLatin1String(item.name), editOption(item.bit),
             (defaultEditOptions & item.bit) != 0);
     if (highlightColour != QColor(Qt::red))
         writer->writeAttribute(QStringLiteral("highlight-color"), highlightColour.name());
@@ -507,7 +507,7 @@ QString TNotationScore::saveToDevice(QIODevice *device) const
     return QString();
 }
 
-QByteArray TNotationScore::saveToBlob() const
+QByteArray TNotationScore::toBlob() const
 {
     QBuffer buffer;
     if (!buffer.open(QIODevice::WriteOnly) || !saveToDevice(&buffer).isEmpty())
@@ -515,7 +515,7 @@ QByteArray TNotationScore::saveToBlob() const
     return blobMagic + qCompress(buffer.data());
 }
 
-QString TNotationScore::saveToFile(const QString &path) const
+QString TNotationScore::saveXmlFile(const QString &path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -526,6 +526,17 @@ QString TNotationScore::saveToFile(const QString &path) const
         return error;
     }
     if (!file.commit())
+        return tr("Unable to save file %1: %2").arg(path, file.errorString());
+    return QString();
+}
+
+QString TNotationScore::saveCompressedFile(const QString &path) const
+{
+    const QByteArray blob = toBlob();
+    if (blob.isEmpty())
+        return tr("Unable to save file %1: the notation could not be written.").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(blob) != blob.size() || !file.commit())
         return tr("Unable to save file %1: %2").arg(path, file.errorString());
     return QString();
 }

@@ -47,13 +47,13 @@ QString TNotationScore::readMusicXmlFile(const QString &path)
     return readMusicXml(&file, TKey(TTonalityClass::tonNone, TKeySignature()));
 }
 
-QString TNotationScore::readCompressedMusicXmlFile(const QString &path, const TKey &key)
+QString TNotationScore::loadCompressedMusicXmlFile(const QString &path, const TKey &key)
 {
     QFile file(path);
     return readCompressedMusicXml(&file, key);
 }
 
-QString TNotationScore::writeMusicXmlFile(const QString &path)
+QString TNotationScore::saveMusicXmlFile(const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

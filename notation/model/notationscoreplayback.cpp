@@ -293,7 +293,7 @@ bool TNotationScore::playPositionToBeat(int position, int &bar, int &beat, int &
     return false;
 }
 
-void TNotationScore::fromPlaybackScore(const TMidiPlayScore &playback)
+void TNotationScore::setFromMusicTracks(const TMidiPlayScore &playback)
 {
     clear();
     keyTonality = playback.key.getKeyTonality();

@@ -171,7 +171,7 @@ void TMidiPlay::playSmfLocked(const TSMF &smf, bool fileTempo, bool withTrack10,
 void TMidiPlay::playSmfFile(const QString &path, bool fileTempo, int flags)
 {
     TSMF smf;
-    smf.readFile(path, flags);
+    smf.loadFile(path, flags);
     playSmf(smf, fileTempo, true, 0);
 }
 

@@ -64,7 +64,7 @@ QByteArray notationBlob(int parts)
         }
     }
     score.relayout();
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 QByteArray imageBytes()

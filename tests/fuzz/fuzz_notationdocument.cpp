@@ -35,7 +35,7 @@ void checkSavesAreStable(TNotationScore &score)
     show(again);
     fuzzCheck(xmlOf(again) == saved, "a saved document saves to the same bytes");
 
-    const QByteArray blob = again.saveToBlob();
+    const QByteArray blob = again.toBlob();
     fuzzCheck(!blob.isEmpty(), "a laid-out score saves to a blob");
     TNotationScore fromBlob;
     fuzzCheck(fromBlob.loadFromData(blob).isEmpty(), "a saved blob loads");

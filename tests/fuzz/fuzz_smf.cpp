@@ -61,7 +61,7 @@ void check(const QByteArray &bytes)
     for (int track : file.trackNumbers())
         file.toMusicString(false, {track}, false, 1);
     TMidiPlayScore score;
-    file.toScore(score);
+    file.toPlayScore(score);
     for (int i = 0; i < file.eventCount(); ++i)
         fuzzCheck(!TSMFEvent::debugLine(file.event(i)).isEmpty(), "every event has a text");
     if (message.isEmpty())

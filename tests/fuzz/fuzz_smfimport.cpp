@@ -26,9 +26,9 @@ void check(const QByteArray &bytes)
     if (!file.readBlob(bytes).isEmpty())
         return;
     TMidiPlayScore imported;
-    file.toScore(imported);
+    file.toPlayScore(imported);
     TNotationScore score;
-    score.fromPlaybackScore(imported);
+    score.setFromMusicTracks(imported);
     fuzzCheck(score.parts().count() == imported.parts.count(), "every played part becomes a part");
     for (int p = 0; p < score.parts().count(); ++p)
         fuzzCheck(score.parts().part(p)->measureCount() <= score.barCount(),

@@ -73,7 +73,7 @@ QByteArray blobOf(int parts, int bars, bool pickup)
 {
     TNotationScore score;
     buildScore(score, parts, bars, pickup);
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 // The MIDI file of the document opened as a source, or the error.
@@ -163,9 +163,9 @@ void TestNotationSource::xmlEncodesToItsBlob()
     QVERIFY(source.encode(&out, result));
     QVERIFY(TNotationScore::isCompressedData(out.data()));
     QCOMPARE(TNotationScore::uncompressedData(out.data()), xml);
-    QCOMPARE(out.data(), score.saveToBlob());
+    QCOMPARE(out.data(), score.toBlob());
     // The same music as from the blob.
-    QCOMPARE(midiOf(xml), midiOf(score.saveToBlob()));
+    QCOMPARE(midiOf(xml), midiOf(score.toBlob()));
 }
 
 void TestNotationSource::barCountLeavesOutThePickup_data()

@@ -128,7 +128,7 @@ QByteArray threePartScore()
 {
     TNotationScore score;
     fillNamedParts(score, 3, 1, QStringLiteral("L4C D E F"));
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 } // namespace

@@ -132,7 +132,7 @@ QString TSMF::readBlob(const QByteArray &bytes, int maxBar)
     return read(&buffer, maxBar);
 }
 
-QString TSMF::readFile(const QString &path, int maxBar)
+QString TSMF::loadFile(const QString &path, int maxBar)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -145,7 +145,7 @@ QString TSMF::readFile(const QString &path, int maxBar)
 
 QString TSMF::readResource(const QString &name, int maxBar)
 {
-    return readFile(QStringLiteral(":/midi/") + name, maxBar);
+    return loadFile(QStringLiteral(":/midi/") + name, maxBar);
 }
 
 bool TSMF::write(QIODevice *out) const
@@ -160,7 +160,7 @@ QByteArray TSMF::writeBlob() const
     return write(&buffer) ? buffer.data() : QByteArray();
 }
 
-bool TSMF::writeFile(const QString &path) const
+bool TSMF::saveFile(const QString &path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -290,7 +290,7 @@ QString TSMF::toMusicString(bool allTracks, const QList<int> &tracks, bool allBa
     return text;
 }
 
-void TSMF::toScore(TMidiPlayScore &score) const
+void TSMF::toPlayScore(TMidiPlayScore &score) const
 {
     score.key = m_key;
     score.timeSig = m_timeSig;

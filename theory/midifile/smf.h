@@ -52,7 +52,7 @@ public:
     // maxBar AllBars keeps every event, otherwise those of bars up to maxBar.
     QString read(QIODevice *in, int maxBar = AllBars);
     QString readBlob(const QByteArray &bytes, int maxBar = AllBars);
-    QString readFile(const QString &path, int maxBar = AllBars);
+    QString loadFile(const QString &path, int maxBar = AllBars);
     // Reads ":/midi/" followed by the name.
     QString readResource(const QString &name, int maxBar = AllBars);
 
@@ -61,7 +61,7 @@ public:
     bool write(QIODevice *out) const;
     // The written file's bytes; empty when it could not be written.
     QByteArray writeBlob() const;
-    bool writeFile(const QString &path) const;
+    bool saveFile(const QString &path) const;
 
     // Building from notes and scores. Notes go on track 1, the metronome on
     // track 10 and the count-in on track 11.
@@ -162,7 +162,7 @@ public:
     QString toMusicString() const { return toMusicString(true, QList<int>(), true, 0); }
     // One part per track with note-ons, with the file's key, tempo and
     // time signature.
-    void toScore(TMidiPlayScore &score) const;
+    void toPlayScore(TMidiPlayScore &score) const;
     // The note value (0 outside the windows) and dot of a length in ticks.
     static void classifyLength(int ticks, int &noteValue, bool &dotted);
 

@@ -377,8 +377,8 @@ void TestChordAnswerGrid::askedAltoInGreenPicture()
     TChordGridNotation &view = grid.view;
     view.setupQuestion(generator, false, true, false, {shown, shown, asked, shown, asked},
                        nullptr);
-    QCOMPARE(view.part(0)->eventColour(1), askedLowerColour);
-    QCOMPARE(view.part(0)->eventColour(0), QColor(Qt::black));
+    QCOMPARE(view.part(0)->voiceColour(1), askedLowerColour);
+    QCOMPARE(view.part(0)->voiceColour(0), QColor(Qt::black));
     WidgetPicture picture(&view, QStringLiteral("chordgrid-asked-alto"));
     QVERIFY(WidgetPicture::shows(picture.part(view.viewport()), askedLowerColour));
     QVERIFY(!WidgetPicture::shows(picture.part(view.viewport()), Qt::blue));

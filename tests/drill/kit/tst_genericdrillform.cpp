@@ -94,14 +94,14 @@ QByteArray formNotationBlob(int parts, int bars,
     fillNamedParts(score, parts, bars, QStringLiteral("L4 CDEF"));
     score.justified = lines;
     score.relayout();
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 QByteArray formChordBlob()
 {
     TNotationScore score;
     buildThreeParts(score, 2);
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 // A question row with the given columns set; the rest keep the table's

@@ -52,7 +52,7 @@ QByteArray notationBlob(int parts, int bars)
     TNotationScore score;
     fillNamedParts(score, parts, bars, quarters);
     score.relayout();
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 // The three-part notation with its first part open for entry in both bars.
@@ -71,7 +71,7 @@ QByteArray chordBlob(int bars)
 {
     TNotationScore score;
     buildThreeParts(score, bars);
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 // The media of the library questions: notations of one and three parts,
@@ -474,7 +474,7 @@ void TestGenericDrillInfo::emptyOptionsGetTheDefault()
     loadExtractNotation(error, extract, &second, row, question, false);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(row->OPTIONS, options);
-    QCOMPARE(second.saveToBlob(), first.saveToBlob());
+    QCOMPARE(second.toBlob(), first.toBlob());
 }
 
 void TestGenericDrillInfo::playNotationLosesUnplayedParts()

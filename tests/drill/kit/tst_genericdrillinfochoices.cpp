@@ -74,7 +74,7 @@ QByteArray notationDocument(int c)
 {
     TNotationScore score;
     fillScore(score, {{QStringLiteral("L4 ") + QString(c, QLatin1Char('C'))}});
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 void addChoiceMedia(TContentQuestion &question, SampleContentLibrary &library,

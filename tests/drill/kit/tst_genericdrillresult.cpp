@@ -68,7 +68,7 @@ QByteArray resultNotationBlob(int parts, const QString &music)
     TNotationScore score;
     fillNamedParts(score, parts, 2, music);
     score.relayout();
-    return score.saveToBlob();
+    return score.toBlob();
 }
 
 QString resultScreenshotPath(const QString &name)
@@ -102,7 +102,7 @@ public:
                 solidPng(120, 60, Qt::darkCyan), 4);
         TNotationScore chords;
         buildThreeParts(chords, 2);
-        addFile(5, Notation, QStringLiteral("Chords"), chordsExtract, chords.saveToBlob(), 2);
+        addFile(5, Notation, QStringLiteral("Chords"), chordsExtract, chords.toBlob(), 2);
         // Its bytes are in no store.
         library.addFile(6, Image, QStringLiteral("Lost picture"), lostPictureExtract, 4)->UUID
             = QUuid::createUuid();
@@ -111,7 +111,7 @@ public:
             fillScore(score, {{QStringLiteral("L4 ") + QString(c + 1, QLatin1Char('C'))
                                + QString(3 - c, QLatin1Char('R'))}});
             addFile(10 + c, Notation, QStringLiteral("Score %1").arg(c + 1),
-                    firstChoiceScoreExtract + c, score.saveToBlob(), 1);
+                    firstChoiceScoreExtract + c, score.toBlob(), 1);
         }
     }
     ~ResultLibrary() { TContentQuestionList::library()->clear(); }

@@ -284,8 +284,8 @@ void TestSelectNoteWidget::chordsTakeSeveralNotes()
     QVERIFY(picker.setProperty("allowChords", true));
     QVERIFY(picker.allowChords());
     QCOMPARE(picker.notation()->mouseMode, TNotationMouseMode::EditingChords);
-    QVERIFY(picker.notation()->hasEditOption(TNotationScore::eoAllowDelete));
-    QVERIFY(picker.notation()->hasEditOption(TNotationScore::eoChordBaseNotes));
+    QVERIFY(picker.notation()->editOption(TNotationScore::eoAllowDelete));
+    QVERIFY(picker.notation()->editOption(TNotationScore::eoChordBaseNotes));
     pickNoteOnStaff(&picker, N::nnC, 5);
     pickNoteOnStaff(&picker, N::nnG, 5);
     QStringList chord = notesOf(picker);
@@ -293,8 +293,8 @@ void TestSelectNoteWidget::chordsTakeSeveralNotes()
     QCOMPARE(chord, (QStringList{noteText(N::nnC, 5, 0), noteText(N::nnG, 5, 1)}));
     picker.setAllowChords(false);
     QCOMPARE(picker.notation()->mouseMode, TNotationMouseMode::EditingNotes);
-    QVERIFY(!picker.notation()->hasEditOption(TNotationScore::eoAllowDelete));
-    QVERIFY(!picker.notation()->hasEditOption(TNotationScore::eoChordBaseNotes));
+    QVERIFY(!picker.notation()->editOption(TNotationScore::eoAllowDelete));
+    QVERIFY(!picker.notation()->editOption(TNotationScore::eoChordBaseNotes));
 }
 
 void TestSelectNoteWidget::addAndClearNotes()

@@ -95,7 +95,7 @@ void TestMusicMxlReader::notAnArchive()
     TNotationScore target;
     QVERIFY(target.readCompressedMusicXmlData(score, noKey)
                 .startsWith(QStringLiteral("Unable to open compressed MusicXml. Zip error ")));
-    QCOMPARE(target.readCompressedMusicXmlFile(QStringLiteral("/no/such/file.mxl"), noKey).left(37),
+    QCOMPARE(target.loadCompressedMusicXmlFile(QStringLiteral("/no/such/file.mxl"), noKey).left(37),
              QStringLiteral("Unable to open compressed MusicXml. Z"));
 }
 

@@ -108,7 +108,7 @@ void TestMusicXmlDemos::demos()
     TNotationScore score;
     QCOMPARE(score.readMusicXmlFile(plain), QString());
     TNotationScore packed;
-    QCOMPARE(packed.readCompressedMusicXmlFile(compressed, noKey), QString());
+    QCOMPARE(packed.loadCompressedMusicXmlFile(compressed, noKey), QString());
     for (const TNotationScore *read : {&score, &packed}) {
         QCOMPARE(read->partCount(), partNames.size());
         for (int p = 0; p < partNames.size(); ++p) {
@@ -162,7 +162,7 @@ void TestMusicXmlDemos::demos()
     // musicxml2ly; musescore3's re-export reads back the same again and
     // keeps our ties and time symbols.
     const QString ours = m_folder.filePath(name + QStringLiteral(".ours.musicxml"));
-    QCOMPARE(score.writeMusicXmlFile(ours), QString());
+    QCOMPARE(score.saveMusicXmlFile(ours), QString());
     TNotationScore again;
     QCOMPARE(again.readMusicXmlFile(ours), QString());
     QCOMPARE(firstDifference(soundingNotes(score), soundingNotes(again)), QString());

@@ -250,13 +250,13 @@ void TestMusicXmlWriter::fileErrorsAreReported()
     TNotationScore score;
     QCOMPARE(score.readMusicXmlData(measures({}, {QString()}), noKey), QString());
     const QString path = folder.filePath(QStringLiteral("out.musicxml"));
-    QCOMPARE(score.writeMusicXmlFile(path), QString());
+    QCOMPARE(score.saveMusicXmlFile(path), QString());
     TNotationScore back;
     QCOMPARE(back.readMusicXmlFile(path), QString());
     QCOMPARE(back.partCount(), 1);
 
     const QString missing = folder.filePath(QStringLiteral("no/such/folder/out.musicxml"));
-    QVERIFY(score.writeMusicXmlFile(missing).startsWith(
+    QVERIFY(score.saveMusicXmlFile(missing).startsWith(
         QStringLiteral("Unable to write the MusicXML file %1").arg(missing)));
     QCOMPARE(back.readMusicXmlFile(missing), QStringLiteral("Unable to open XML file %1").arg(missing));
 }

@@ -32,12 +32,12 @@ void buildScore(TNotationScore &score)
     score.relayout();
 }
 
-void saveToBlob(benchmark::State &state)
+void toBlob(benchmark::State &state)
 {
     TNotationScore score;
     buildScore(score);
     for (auto _ : state)
-        benchmark::DoNotOptimize(score.saveToBlob());
+        benchmark::DoNotOptimize(score.toBlob());
     state.counters["bars"] = score.barCount();
 }
 
@@ -45,7 +45,7 @@ void loadFromData(benchmark::State &state)
 {
     TNotationScore built;
     buildScore(built);
-    const QByteArray blob = built.saveToBlob();
+    const QByteArray blob = built.toBlob();
     for (auto _ : state) {
         TNotationScore score;
         if (!score.loadFromData(blob).isEmpty()) {
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("saveToBlob", saveToBlob)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("toBlob", toBlob)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("loadFromData", loadFromData)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

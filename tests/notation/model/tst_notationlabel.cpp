@@ -2,7 +2,7 @@
 #include "notation/layout/notationtextstyles.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationlabel.h"
-#include "notation/model/notationlabellist.h"
+#include "notation/model/notationlabels.h"
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
@@ -153,10 +153,10 @@ void TestNotationLabel::plainAndHtmlDrawing()
 
 void TestNotationLabel::groupCopiesAreDeep()
 {
-    TNotationLabelList group;
+    TNotationLabels group;
     group.position = TNotationLabel::Above;
     group.addLabel()->content = QStringLiteral("a");
-    TNotationLabelList copy(group);
+    TNotationLabels copy(group);
     QCOMPARE(copy.count(), 1);
     QCOMPARE(copy.position, int(TNotationLabel::Above));
     QVERIFY(copy.at(0) != group.at(0));

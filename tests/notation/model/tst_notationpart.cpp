@@ -254,7 +254,7 @@ void TestNotationPart::insertMeasureStartsFromThePart()
     part.clefType = TClefTypeClass::ctAlto;
     part.setKeySignatureNumber(-2);
     part.partGroup = 3;
-    part.setEventColour(1, Qt::red);
+    part.setVoiceColour(1, Qt::red);
     part.setVoiceStemDirection(0, int(TNotationStemDirection::Up));
     TNotationMeasure *measure = part.measure(0);
     QCOMPARE(part.measureCount(), 1);

@@ -181,7 +181,7 @@ void TestNotationScoreIo::roundTrips()
     QCOMPARE(load(fromXml, xml), QString());
     QCOMPARE(lines(xmlOf(fromXml)), lines(xml));
 
-    const QByteArray blob = fromXml.saveToBlob();
+    const QByteArray blob = fromXml.toBlob();
     QVERIFY(TNotationScore::isCompressedData(blob));
     TNotationScore fromBlob;
     QCOMPARE(load(fromBlob, blob), QString());
@@ -214,7 +214,7 @@ void TestNotationScoreIo::loadScoreDataReadiesTheScore()
     stored.playMode = playMode;
     stored.zoom = 150;
     stored.relayout();
-    QByteArray blob = stored.saveToBlob();
+    QByteArray blob = stored.toBlob();
     if (!valid)
         blob.chop(blob.size() / 2);
 
@@ -580,17 +580,17 @@ void TestNotationScoreIo::savesReportErrors()
     QVERIFY(folder.isValid());
 
     const QString missing = folder.filePath(QStringLiteral("gone/score.korml"));
-    const QString error = score.saveToFile(missing);
+    const QString error = score.saveXmlFile(missing);
     QVERIFY2(error.startsWith(QStringLiteral("Unable to save file %1: ").arg(missing)),
         qPrintable(error));
     QVERIFY(!QFile::exists(missing));
 
     const QString path = folder.filePath(QStringLiteral("score.korml"));
-    QCOMPARE(score.saveToFile(path), QString());
+    QCOMPARE(score.saveXmlFile(path), QString());
     TNotationScore reloaded;
-    QCOMPARE(reloaded.loadFromFile(path), QString());
+    QCOMPARE(reloaded.loadFile(path), QString());
     QCOMPARE(xmlOf(reloaded), xmlOf(score));
-    QCOMPARE(reloaded.loadFromFile(folder.filePath(QStringLiteral("none.korml"))),
+    QCOMPARE(reloaded.loadFile(folder.filePath(QStringLiteral("none.korml"))),
         QStringLiteral("Unable to open file %1.").arg(folder.filePath("none.korml")));
 
     // A device that refuses the document reports it and leaves no blob.

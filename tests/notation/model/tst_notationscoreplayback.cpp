@@ -265,7 +265,7 @@ void TestNotationScorePlayback::fromPlaybackScoreRebuildsPartsClefsAndBars()
     playback.parts << bass << percussion;
 
     TNotationScore score;
-    score.fromPlaybackScore(playback);
+    score.setFromMusicTracks(playback);
     QCOMPARE(score.partCount(), 2);
     QCOMPARE(score.barCount(), 2);
     QCOMPARE(score.playTempo, 120);

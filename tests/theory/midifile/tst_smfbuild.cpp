@@ -335,13 +335,13 @@ void TestSMFBuild::trimMs()
 void TestSMFBuild::readFileMessages()
 {
     TSMF file;
-    QCOMPARE(file.readFile(QStringLiteral("/nonexistent/file.mid")),
+    QCOMPARE(file.loadFile(QStringLiteral("/nonexistent/file.mid")),
              QStringLiteral("Unable to open MIDI file /nonexistent/file.mid"));
     QTemporaryFile broken;
     QVERIFY(broken.open());
     broken.write("MThd");
     broken.close();
-    QCOMPARE(file.readFile(broken.fileName()),
+    QCOMPARE(file.loadFile(broken.fileName()),
              QStringLiteral("Unable to load MIDI file %1\nUnable to read MIDI header chunk.")
                  .arg(broken.fileName()));
     QVERIFY(!file.readResource(QStringLiteral("missing.mid")).isEmpty());

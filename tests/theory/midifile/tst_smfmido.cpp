@@ -200,7 +200,7 @@ void TestSMFMido::filesWrittenByMido()
     expected = expected.filter(QRegularExpression(QStringLiteral("^\\d")));
 
     TSMF file(true);
-    QCOMPARE(file.readFile(path), QString());
+    QCOMPARE(file.loadFile(path), QString());
     QCOMPARE(sorted(eventLines(file)), sorted(expected));
     QCOMPARE(file.timeSig(), timeSig);
     QCOMPARE(file.tempo(), tempo);
@@ -227,7 +227,7 @@ void TestSMFMido::filesHoldingLessThanTheyClaim()
     QFETCH(QString, name);
     QFETCH(QString, message);
     TSMF file;
-    QCOMPARE(file.readFile(m_folder.filePath(name)), QStringLiteral("Unable to load MIDI file %1\n%2")
+    QCOMPARE(file.loadFile(m_folder.filePath(name)), QStringLiteral("Unable to load MIDI file %1\n%2")
                                                          .arg(m_folder.filePath(name), message));
 }
 
@@ -254,7 +254,7 @@ void TestSMFMido::shortKeyAndTimeSignatures()
     QFETCH(int, timeSig);
     QFETCH(TKey, key);
     TSMF file;
-    QCOMPARE(file.readFile(m_folder.filePath(name)), QString());
+    QCOMPARE(file.loadFile(m_folder.filePath(name)), QString());
     QCOMPARE(eventLines(file), events);
     QCOMPARE(file.timeSig(), timeSig);
     QCOMPARE(file.key(), key);
@@ -303,7 +303,7 @@ void TestSMFMido::readAndWrittenTwice()
     QFETCH(int, format);
     const QString path = m_folder.filePath(name);
     TSMF original(true);
-    QCOMPARE(original.readFile(path), QString());
+    QCOMPARE(original.loadFile(path), QString());
     const QByteArray first = written(original);
     TSMF once(true);
     QCOMPARE(once.readBlob(first), QString());
@@ -340,7 +340,7 @@ void TestSMFMido::writtenFilesReadBackThroughMido()
     QCOMPARE(source.readBlob(bytes), QString());
     QVERIFY(source.hasTempoMapTrack());
     const QString path = m_folder.filePath(QStringLiteral("written.mid"));
-    QVERIFY(source.writeFile(path));
+    QVERIFY(source.saveFile(path));
 
     QStringList seen = mido({QStringLiteral("dump"), path});
     QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^end"))),
@@ -349,7 +349,7 @@ void TestSMFMido::writtenFilesReadBackThroughMido()
     QCOMPARE(sorted(seen), sorted(eventLines(source)));
 
     TSMF readBack(true);
-    QCOMPARE(readBack.readFile(path), QString());
+    QCOMPARE(readBack.loadFile(path), QString());
     QCOMPARE(eventLines(readBack), eventLines(source));
     QCOMPARE(readBack.timeSig(), source.timeSig());
     QCOMPARE(readBack.tempo(), source.tempo());
@@ -372,7 +372,7 @@ void TestSMFMido::fileValuesGoToTheTempoTrack()
     TSMF file;
     file.setParts(score);
     const QString path = m_folder.filePath(QStringLiteral("values.mid"));
-    QVERIFY(file.writeFile(path));
+    QVERIFY(file.saveFile(path));
 
     // 90 crotchets a minute: 666667 microseconds; D major is 1 × 256 + 2 + 7.
     // The tempo track holds them in the order the events sort at one tick.

@@ -130,7 +130,7 @@ void TestSMFText::toScoreGivesOnePartPerTrackWithNotes()
                   midiTrackChunk("00 93 24 40 81 40 83 24 00")})),
              QString());
     TMidiPlayScore score;
-    file.toScore(score);
+    file.toPlayScore(score);
     QCOMPARE(score.timeSig, int(TTimeSigClass::ts34));
     // 600000 microseconds: 100 crotchets a minute.
     QCOMPARE(score.tempo, 100);

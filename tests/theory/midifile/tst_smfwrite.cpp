@@ -234,7 +234,7 @@ void TestSMFWrite::failedWrites()
 void TestSMFWrite::writeFileAndCopy()
 {
     TSMF file;
-    QVERIFY(!file.writeFile(QStringLiteral("/nonexistent/folder/file.mid")));
+    QVERIFY(!file.saveFile(QStringLiteral("/nonexistent/folder/file.mid")));
 
     // A track of 111112 crotchets takes 9 bytes a note: a chunk over
     // 1,000,000 bytes, written whole and read back.
@@ -258,9 +258,9 @@ void TestSMFWrite::writeFileAndCopy()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("copy.mid"));
-    QVERIFY(copy.writeFile(path));
+    QVERIFY(copy.saveFile(path));
     TSMF readBack;
-    QCOMPARE(readBack.readFile(path), QString());
+    QCOMPARE(readBack.loadFile(path), QString());
     QCOMPARE(readBack.timeSig(), int(TTimeSigClass::ts24));
     QCOMPARE(readBack.tempo(), 72);
     // The tempo track comes back as track 0.
