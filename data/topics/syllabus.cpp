@@ -156,7 +156,7 @@ int TSyllabus::collectTopicLists(QList<TSyllabusTopic *> &out, int topicNum) con
     return levelCount;
 }
 
-bool TSyllabus::anyLevelDirty() const
+bool TSyllabus::levelsDirty() const
 {
     for (const TSyllabusTopic *topic : topics)
         for (const TLevel *level : *topic)
@@ -173,13 +173,7 @@ bool TSyllabus::saveLevels(TTaskResult &result, TSqlQuery &query)
     return true;
 }
 
-int TSyllabus::newSyllabusNum(TTaskResult &result, const QSqlDatabase &database)
-{
-    TSqlQuery query(database);
-    return query.getTableKey(result, syllabusTable);
-}
-
-int TSyllabus::maxNameLength(const QSqlDatabase &database)
+int TSyllabus::nameMaxLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, syllabusTable, QStringLiteral("SYLLABUS_NAME"));
 }

@@ -352,7 +352,7 @@ void TSyllabusList::sortByName()
         append(syllabus);
 }
 
-int TSyllabusList::findOtherByName(int syllabusNum, const QString &name) const
+int TSyllabusList::indexOfName(int syllabusNum, const QString &name) const
 {
     for (int i = 0; i < count(); ++i) {
         const TSyllabus *syllabus = at(i);
@@ -363,10 +363,16 @@ int TSyllabusList::findOtherByName(int syllabusNum, const QString &name) const
     return -1;
 }
 
+int TSyllabusList::newSyllabusNumber(TTaskResult &result, const QSqlDatabase &database)
+{
+    TSqlQuery query(database);
+    return query.getTableKey(result, QStringLiteral("G_SYLLABUS"));
+}
+
 int TSyllabusList::copySyllabus(TTaskResult &result, const QSqlDatabase &database,
                                 const QSharedPointer<TTopicManager> &manager, int syllabusNum)
 {
-    const int newNum = TSyllabus::newSyllabusNum(result, database);
+    const int newNum = newSyllabusNumber(result, database);
     if (newNum <= 0)
         return newNum;
     if (!runSyllabusCopy(result, database, syllabusNum, newNum))

@@ -53,7 +53,11 @@ public:
     // The shown notice; empty when the syllabus is not in the list.
     QString copyrightMessage(int syllabusNum) const;
     void sortByName();
-    int findOtherByName(int syllabusNum, const QString &name) const;
+    // The row of another syllabus, not marked deleted, with that name in any
+    // letter case; -1 when there is none.
+    int indexOfName(int syllabusNum, const QString &name) const;
+    // The next key of G_SYLLABUS; below 1 on failure.
+    static int newSyllabusNumber(TTaskResult &result, const QSqlDatabase &database);
     // The number of the new copy; 0 on failure.
     int copySyllabus(TTaskResult &result, const QSqlDatabase &database,
                      const QSharedPointer<TTopicManager> &manager, int syllabusNum);

@@ -366,8 +366,8 @@ void TestSyllabusList::ownSyllabiAsCopyTargets()
     QCOMPARE(numbersOf(list.allSyllabusChoices(0, false)), QList<int>({15, 1000001, 1000002}));
     TProgramSettings::instance()->currentCloudProgram.custom_syllabi = false;
     QVERIFY(list.ownSyllabiExcept(1000001).isEmpty());
-    QCOMPARE(list.findOtherByName(1000001, "brass"), 2);
-    QCOMPARE(list.findOtherByName(1000002, "brass"), -1);
+    QCOMPARE(list.indexOfName(1000001, "brass"), 2);
+    QCOMPARE(list.indexOfName(1000002, "brass"), -1);
 }
 
 // A built-in syllabus that the current language does not translate is
