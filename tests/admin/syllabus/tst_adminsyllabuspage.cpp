@@ -19,7 +19,10 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
+#include "support/screenshot.h"
 #include "support/seededsession.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "widgets/combobox.h"
 #include "widgets/listwidget.h"
@@ -29,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +93,7 @@ private slots:
     void deleteIsRefusedOrAskedTwice();
     void exportedSyllabusImportsAsACopy();
     void builtInSyllabusIsNotExported();
+    void pictureOnScreen();
 
 private:
     void write(int number, const QString &name,
@@ -475,6 +480,25 @@ void TestAdminSyllabusPage::builtInSyllabusIsNotExported()
     QCOMPARE(m_boxes->last().text,
              QStringLiteral("You cannot export any of the syllabuses that are provided with the "
                             "software, or by Korvel Software via an update."));
+}
+
+void TestAdminSyllabusPage::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const auto page = makePage();
+    QVERIFY(page);
+    select(*page, ownSyllabus);
+    child<TTextEdit>(*page, "memoSyllabusDescription")
+        ->setPlainText(QStringLiteral("Levels for the brass band's weekly aural class."));
+    QCoreApplication::processEvents();
+    QList<const QWidget *> shownParts{child<QWidget>(*page, "labelSyllabusList"),
+                                      child<QWidget>(*page, "labelSyllabusDetails")};
+    shownParts << shownTextWidgets(page.get());
+    QCOMPARE(widgetNotShownWhole(shownParts), QString());
+    QVERIFY(saveScreenshot(page.get(), QStringLiteral("adminsyllabuspage")));
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 KORVEL_TEST_MAIN(TestAdminSyllabusPage)
