@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int reselectDelayMs = 10;
-constexpr int syllabusKey = 15;
+constexpr int syllabusReselectDelayMs = 10;
+constexpr int syllabusPageKey = 15;
 
 class TAdminSyllabusPageADMIN_SYLLABUS : public TAdminPageFactory
 {
 public:
     TAdminSyllabusPageADMIN_SYLLABUS()
-        : TAdminPageFactory(syllabusKey, QStringLiteral("syllabus"), "Syllabus")
+        : TAdminPageFactory(syllabusPageKey, QStringLiteral("syllabus"), "Syllabus")
     {
     }
 
@@ -187,7 +187,7 @@ void TAdminSyllabusPage::on_syllabusList_currentItemChanged(QListWidgetItem *cur
     if (previousNum != currentSyllabusNum || storeSyllabusDetails())
         showSyllabusDetails();
     else
-        QTimer::singleShot(reselectDelayMs, this, &TAdminSyllabusPage::reselectSyllabus);
+        QTimer::singleShot(syllabusReselectDelayMs, this, &TAdminSyllabusPage::reselectSyllabus);
 }
 
 void TAdminSyllabusPage::reselectSyllabus()
