@@ -84,6 +84,7 @@ private slots:
     void detailsFollowTheSyllabusKind();
     void leavingStoresAndSavesTheEdits();
     void typedNameRenamesTheRowAtOnce();
+    void countryOutsideTheListIsKept();
     void refusedDetailsKeepTheSyllabus_data();
     void refusedDetailsKeepTheSyllabus();
     void filterKeepsOneOriginListed();
@@ -284,6 +285,34 @@ void TestAdminSyllabusPage::typedNameRenamesTheRowAtOnce()
     QCOMPARE(syllabusList(*page)->valueText(ownSyllabus), QStringLiteral("Brass 2"));
     QCOMPARE(m_seed->session().syllabi()->findSyllabus(ownSyllabus)->syllabusName,
              QStringLiteral("Brass"));
+}
+
+void TestAdminSyllabusPage::countryOutsideTheListIsKept()
+{
+    QCOMPARE(m_seed->main().exec(QStringLiteral("update G_SYLLABUS set SYLLABUS_COUNTRY = 'XQ' "
+                                                "where SYLLABUS_NUM = %1")
+                                     .arg(fixedSyllabus)),
+             QString());
+    QCOMPARE(m_seed->main().exec(QStringLiteral("update G_SYLLABUS set EDITABLE = 1 "
+                                                "where SYLLABUS_NUM = %1")
+                                     .arg(fixedSyllabus)),
+             QString());
+    const auto page = makePage();
+    QVERIFY(page);
+    select(*page, fixedSyllabus);
+    auto *country = child<TComboBox>(*page, "comboCountry");
+    QCOMPARE(country->count(), TCountryList::count() + 1);
+    QCOMPARE(country->currentText(), QStringLiteral("XQ"));
+    auto *name = child<QLineEdit>(*page, "edtSyllabusName");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Choir"));
+    // The extra item goes with the syllabus that had it.
+    select(*page, ownSyllabus);
+    QCOMPARE(country->count(), TCountryList::count());
+    QCOMPARE(country->currentText(), TCountryList::findByIso(QStringLiteral("GB"))->printableName);
+    QVERIFY(page->saveBeforeLeaving());
+    QCOMPARE(stored("SYLLABUS_NAME", fixedSyllabus).toString(), QStringLiteral("Choir"));
+    QCOMPARE(stored("SYLLABUS_COUNTRY", fixedSyllabus).toString(), QStringLiteral("XQ"));
 }
 
 void TestAdminSyllabusPage::refusedDetailsKeepTheSyllabus_data()
