@@ -20,7 +20,7 @@ int excessLength(const QString &text, int limit)
 
 } // namespace
 
-bool TSyllabus::isTranslated() const
+bool TSyllabus::translatesTexts() const
 {
     return isBuiltInNumber(syllabusNum) || translateTexts;
 }
@@ -98,7 +98,7 @@ QString TSyllabus::check(const QSqlDatabase &database) const
 
 void TSyllabus::translate()
 {
-    if (!isTranslated())
+    if (!translatesTexts())
         return;
     syllabusName = translateContentText(ccSyllabusName, syllabusNameStored);
     syllabusDesc = translateContentText(ccSyllabusDesc, syllabusDescStored);

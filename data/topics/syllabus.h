@@ -29,7 +29,7 @@ class TSyllabus : public TDataRecord
 public:
     TSyllabus() = default;
 
-    bool isTranslated() const;
+    bool translatesTexts() const;
     bool isLocked() const { return lockWhenImported && imported; }
 
     // Dirty as well while the drill options need writing.

@@ -434,7 +434,7 @@ QList<TIntText> TSyllabusList::allSyllabusChoices(int which, bool skipUntranslat
     return offered(nullptr, which, 0, skipUntranslated);
 }
 
-QList<TIntText> TSyllabusList::ownSyllabiExcept(int syllabusNum) const
+QList<TIntText> TSyllabusList::copyTargets(int syllabusNum) const
 {
     QList<TIntText> out;
     if (!TProgramSettings::instance()->currentCloudProgram.custom_syllabi)
@@ -468,6 +468,6 @@ void TSyllabusList::translatedSyllabusNumbers(QList<int> &out) const
 {
     out.clear();
     for (const TSyllabus *syllabus : *this)
-        if (syllabus->isTranslated())
+        if (syllabus->translatesTexts())
             out.append(syllabus->syllabusNum);
 }

@@ -65,7 +65,7 @@ public:
     QList<TIntText> availableSyllabi(const QString &country, int which, int topicNum,
                                      bool skipUntranslated) const;
     QList<TIntText> allSyllabusChoices(int which, bool skipUntranslated) const;
-    QList<TIntText> ownSyllabiExcept(int syllabusNum) const;
+    QList<TIntText> copyTargets(int syllabusNum) const;
     // The shown name of a syllabus with a level of the topic; empty when
     // none uses it.
     QString syllabusUsingTopic(int topicNum) const;

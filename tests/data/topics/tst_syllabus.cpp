@@ -216,7 +216,7 @@ void TestSyllabus::storedTexts()
     syllabus.copyrightMessage = QStringLiteral("shown note");
     syllabus.copyrightMessageStored = QStringLiteral("stored note");
     syllabus.createdBy = syllabusNum == 15 ? 0 : 7;
-    QVERIFY(syllabus.isTranslated());
+    QVERIFY(syllabus.translatesTexts());
 
     TTaskResult result;
     TSqlQuery query(m_seed->database());
