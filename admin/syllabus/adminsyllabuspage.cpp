@@ -5,6 +5,7 @@
 #include "ui_adminsyllabuspage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/syllabus/syllabusentriespage.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int syllabusReselectDelayMs = 10;
 constexpr int syllabusPageKey = 15;
+// The levels page takes twice the width of the list and details.
+constexpr int listDetailsStretch = 1;
+constexpr int levelsPageStretch = 2;
 
 class TAdminSyllabusPageADMIN_SYLLABUS : public TAdminPageFactory
 {
@@ -67,6 +71,13 @@ TAdminSyllabusPage::TAdminSyllabusPage(int adminKey, QObject *owner, QWidget *pa
     }
     buildMenus();
     ui->syllabusOptionsMain->loadSoundLists();
+
+    levelsPage = new TSyllabusEntriesPage(adminKey, owner, nullptr);
+    levelsPage->setSyllabusPage(this);
+    ui->pageLayout->addWidget(levelsPage, levelsPageStretch);
+    ui->pageLayout->setStretchFactor(ui->syllabusListDetailsGroup, listDetailsStretch);
+    connect(levelsPage, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
+    connect(levelsPage, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
 
     addButtonImages(this);
     TCountryList::fillComboBox(ui->comboCountry);
@@ -125,12 +136,15 @@ void TAdminSyllabusPage::retranslate()
 {
     ui->retranslateUi(this);
     ui->syllabusOptionsMain->retranslate();
+    if (levelsPage)
+        levelsPage->retranslate();
     reselectSyllabus();
 }
 
 bool TAdminSyllabusPage::saveBeforeLeaving()
 {
-    return storeSyllabusDetails() && saveSyllabusDetails();
+    return storeSyllabusDetails() && (levelsPage == nullptr || levelsPage->saveBeforeLeaving())
+        && saveSyllabusDetails();
 }
 
 void TAdminSyllabusPage::filterChanged()
@@ -246,6 +260,8 @@ void TAdminSyllabusPage::showSyllabusDetails()
                             ui->actionTimeSigGroupingOptions})
         action->setEnabled(listed);
 
+    if (levelsPage)
+        levelsPage->setSyllabus(found ? currentSyllabusNum : 0);
     loading = false;
     emit syllabusSelected(currentSyllabusNum);
 }
@@ -312,8 +328,10 @@ bool TAdminSyllabusPage::saveSyllabusDetails()
     TAppSession *appSession = session();
     TSyllabusList &syllabi = *appSession->syllabi();
     if (std::none_of(syllabi.begin(), syllabi.end(),
-                     [](const TSyllabus *syllabus) { return syllabus->isDirty(); }))
+                     [](const TSyllabus *syllabus) { return syllabus->isDirty(); })) {
+        syllabi.sortByName();
         return true;
+    }
     TDbTransaction transaction(appSession->database());
     TSqlQuery query(appSession->database());
     TTaskResult result;
@@ -325,6 +343,7 @@ bool TAdminSyllabusPage::saveSyllabusDetails()
         showError(tr("We couldn't commit syllabus details."), result, false);
         return false;
     }
+    syllabi.sortByName();
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "admin/syllabus/adminsyllabuspage.h"
 #include "ui_adminsyllabuspage.h"
 
+#include "admin/adminformgeneric.h"
+#include "admin/syllabus/syllabusoptionspage.h"
 #include "core/base/filehelpers.h"
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
@@ -200,4 +202,48 @@ void TAdminSyllabusPage::showAvailabilityHint()
                 + tr("Note that you can multi-select classes and edit the available syllabi in "
                      "bulk by holding down SHIFT and clicking for consecutive classes in a list, "
                      "or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes."));
+}
+
+void TAdminSyllabusPage::on_actionDrillOptions_triggered()
+{
+    showOptionsPage(TSyllabusOptionsPage::DrillOptions);
+}
+
+void TAdminSyllabusPage::on_actionChordSymbolOptions_triggered()
+{
+    showOptionsPage(TSyllabusOptionsPage::ChordSymbols);
+}
+
+void TAdminSyllabusPage::on_actionTimeSigGroupingOptions_triggered()
+{
+    showOptionsPage(TSyllabusOptionsPage::Beaming);
+}
+
+// One window serves the three option pages for the page's lifetime; each
+// use loads it for the selected syllabus.
+void TAdminSyllabusPage::showOptionsPage(int kind)
+{
+    if (!saveBeforeLeaving())
+        return;
+    const bool created = optionsForm == nullptr;
+    if (created) {
+        optionsPage = new TSyllabusOptionsPage(adminKey(), owner(), nullptr);
+        QWidget *parent = session()->dialogParent ? session()->dialogParent.data() : this;
+        optionsForm = new TAdminFormGeneric(optionsPage, parent,
+                                            TAdminFormGeneric::fixedWindowFlags);
+    }
+    optionsForm->setWindowCaption(optionsPage->loadSyllabus(currentSyllabusNum, kind));
+    emit showAdminForm(optionsForm, created);
+    if (created)
+        connect(optionsForm, &TAdminFormGeneric::finished, this,
+                &TAdminSyllabusPage::optionsFormFinished);
+}
+
+void TAdminSyllabusPage::optionsFormFinished()
+{
+    if (optionsForm == nullptr)
+        return;
+    if (optionsPage->loadedKind() == TSyllabusOptionsPage::ChordSymbols)
+        session()->notifyChordsChanged();
+    reselectSyllabus();
 }

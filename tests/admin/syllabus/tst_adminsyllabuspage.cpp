@@ -15,6 +15,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "data/topics/topicmanager.h"
 #include "support/listwidgetrows.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -173,7 +174,7 @@ std::unique_ptr<TAdminSyllabusPage> TestAdminSyllabusPage::makePage()
         return nullptr;
     std::unique_ptr<TAdminSyllabusPage> page(
         qobject_cast<TAdminSyllabusPage *>(factory->create(&m_seed->session(), nullptr)));
-    page->resize(700, 800);
+    page->resize(1280, 800);
     page->show();
     if (!QTest::qWaitForWindowExposed(page.get()))
         return nullptr;
@@ -516,6 +517,11 @@ void TestAdminSyllabusPage::pictureOnScreen()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
+    // The levels half names the topics of the session's manager.
+    TTaskResult result;
+    QVERIFY2(m_seed->session().topicManager()->load(result, m_seed->main().database(), 3, false),
+             qPrintable(result.fullText()));
+    m_seed->session().topicManager()->refreshNames();
     const auto page = makePage();
     QVERIFY(page);
     select(*page, ownSyllabus);
