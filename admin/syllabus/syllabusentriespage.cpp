@@ -105,9 +105,16 @@ void TSyllabusEntriesPage::setSyllabus(int syllabusNum)
     topicEditFinish();
 }
 
+// A topic that no class of the program runs keeps its levels as they are:
+// nothing could edit their settings.
 bool TSyllabusEntriesPage::modifiable() const
 {
-    return syllabus && syllabus->editable && !syllabus->isLocked();
+    return syllabus && syllabus->editable && !syllabus->isLocked() && topicRegistered();
+}
+
+bool TSyllabusEntriesPage::topicRegistered() const
+{
+    return currentTopic <= 0 || session()->topicManager()->registeredTopic(currentTopic);
 }
 
 bool TSyllabusEntriesPage::leaveFirst()
@@ -241,7 +248,9 @@ void TSyllabusEntriesPage::showLevelDetails()
 
 void TSyllabusEntriesPage::on_useContentPercentage_valueChanged(int value)
 {
-    if (value == 0)
+    if (!topicRegistered())
+        ui->useContentValueLabel->setText(tr("Topic has not been registered - cannot edit it."));
+    else if (value == 0)
         ui->useContentValueLabel->setText(tr("Generated questions only"));
     else if (value == allLibraryQuestions)
         ui->useContentValueLabel->setText(tr("Library questions only"));

@@ -69,7 +69,10 @@ private:
 
     TAppSession *session() const;
     void buildMenus();
+    // The syllabus may be changed and the shown topic is one the program
+    // runs.
     bool modifiable() const;
+    bool topicRegistered() const;
     // The host page's leave check, or this page's own without a host.
     bool leaveFirst();
     TLevel *currentLevel() const;

@@ -81,6 +81,7 @@ private slots:
     void unchangedDescriptionKeepsItsMarkup();
     void readOnlySyllabusShowsItsLevels_data();
     void readOnlySyllabusShowsItsLevels();
+    void unregisteredTopicIsReadOnly();
     void pictureOnScreen();
 
 private:
@@ -464,6 +465,47 @@ void TestSyllabusEntriesPage::readOnlySyllabusShowsItsLevels()
                              "on_btnDeleteLevel_clicked"})
         QVERIFY(QMetaObject::invokeMethod(page->entriesPage(), slot));
     QCOMPARE(value(count).toInt(), before);
+    QCOMPARE(m_boxes->count(), 0);
+}
+
+void TestSyllabusEntriesPage::unregisteredTopicIsReadOnly()
+{
+    // A topic row that no topic class of the program runs.
+    constexpr int oldTopic = 9901;
+    QCOMPARE(m_seed->main().exec(QStringLiteral("insert into G_TOPICS (TOPIC_NUM, TOPIC_NAME, "
+                                                "CUSTOM_TOPIC) values (%1, 'Old topic', 0)")
+                                     .arg(oldTopic)),
+             QString());
+    // Listed in a group of the administration, as every topic is.
+    const int group =
+        value(QStringLiteral("select min(GROUP_NUM) from G_GROUPS where APP_NUM = 0")).toInt();
+    QCOMPARE(m_seed->main().exec(QStringLiteral("insert into G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, "
+                                                "TOPIC_NUM, TOPIC_INDEX) values (0, %1, %2, 999)")
+                                     .arg(group)
+                                     .arg(oldTopic)),
+             QString());
+    writeLevel(ownSyllabus, oldTopic, 1, QStringLiteral("Kept"));
+    TTaskResult result;
+    QVERIFY2(m_seed->session().topicManager()->load(result, m_seed->main().database(), 3, false),
+             qPrintable(result.fullText()));
+    QVERIFY(!m_seed->session().topicManager()->registeredTopic(oldTopic));
+    const auto page = makePage(ownSyllabus);
+    QVERIFY(page);
+    selectTopic(*page, oldTopic);
+    QCOMPARE(child<TListWidget>(*page, "levelList")->currentText(), QStringLiteral("Kept"));
+    QCOMPARE(child<QLabel>(*page, "useContentValueLabel")->text(),
+             QStringLiteral("Topic has not been registered - cannot edit it."));
+    for (const char *name : {"edtLevelName", "levelMemo", "btnInsertLevel", "btnDeleteLevel",
+                             "btnCopyLevel"})
+        QVERIFY2(!child<QWidget>(*page, name)->isEnabled(), name);
+    QVERIFY(QMetaObject::invokeMethod(page->entriesPage(), "on_btnInsertLevel_clicked"));
+    QCOMPARE(storedNames(ownSyllabus, oldTopic), QStringList{QStringLiteral("Kept")});
+
+    // The registered topics stay editable.
+    selectTopic(*page, m_topic);
+    QVERIFY(child<QWidget>(*page, "btnInsertLevel")->isEnabled());
+    QCOMPARE(child<QLabel>(*page, "useContentValueLabel")->text(),
+             QStringLiteral("Generated questions only"));
     QCOMPARE(m_boxes->count(), 0);
 }
 
