@@ -9,8 +9,6 @@
 #include "admin/syllabus/adminsyllabuspage.h"
 #include "admin/syllabus/syllabusentriespage.h"
 #include "core/base/taskresult.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
@@ -22,6 +20,7 @@
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/writtensyllabus.h"
 #include "widgets/combobox.h"
 #include "widgets/listwidget.h"
 
@@ -118,35 +117,16 @@ void TestAdminCopyLevelSyllabusForm::cleanup()
 
 void TestAdminCopyLevelSyllabusForm::writeSyllabus(int number, const QString &name)
 {
-    TSyllabus syllabus;
-    syllabus.syllabusNum = number;
-    syllabus.syllabusName = name;
-    syllabus.sortKey = name;
-    syllabus.syllabusCountry = QStringLiteral("US");
-    syllabus.isNew = true;
-    const QSqlDatabase database = m_seed->main().database();
     TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(syllabus.save(result, query) && transaction.commit(result),
+    QVERIFY2(WrittenSyllabus::write(result, m_seed->main().database(), number, name),
              qPrintable(result.fullText()));
 }
 
 void TestAdminCopyLevelSyllabusForm::writeLevel(int syllabusNum, int seqNum, const QString &name)
 {
-    TLevel level;
-    level.levelDefNum = m_nextLevelNum++;
-    level.syllabusNum = syllabusNum;
-    level.topicNum = m_topic;
-    level.levelSeqNum = seqNum;
-    level.levelName = name;
-    level.levelNameStored = name;
-    level.isNew = true;
-    const QSqlDatabase database = m_seed->main().database();
     TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(level.save(result, query) && transaction.commit(result),
+    QVERIFY2(WrittenSyllabus::writeLevel(result, m_seed->main().database(), m_nextLevelNum++,
+                                         syllabusNum, m_topic, seqNum, name),
              qPrintable(result.fullText()));
 }
 

@@ -8,8 +8,6 @@
 #include "admin/adminpagefactory.h"
 #include "admin/syllabus/adminsyllabuspage.h"
 #include "core/base/taskresult.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
 #include "data/session/countrylist.h"
 #include "data/session/user.h"
@@ -25,6 +23,7 @@
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/writtensyllabus.h"
 #include "widgets/combobox.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
@@ -151,19 +150,8 @@ void TestAdminSyllabusPage::cleanup()
 void TestAdminSyllabusPage::write(int number, const QString &name,
                                   const std::function<void(TSyllabus &)> &adjust)
 {
-    TSyllabus syllabus;
-    syllabus.syllabusNum = number;
-    syllabus.syllabusName = name;
-    syllabus.sortKey = name;
-    syllabus.syllabusCountry = QStringLiteral("US");
-    syllabus.isNew = true;
-    if (adjust)
-        adjust(syllabus);
-    const QSqlDatabase database = m_seed->main().database();
     TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(syllabus.save(result, query) && transaction.commit(result),
+    QVERIFY2(WrittenSyllabus::write(result, m_seed->main().database(), number, name, adjust),
              qPrintable(result.fullText()));
 }
 

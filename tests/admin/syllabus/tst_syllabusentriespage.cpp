@@ -10,8 +10,6 @@
 #include "admin/syllabus/adminsyllabuspage.h"
 #include "admin/syllabus/syllabusentriespage.h"
 #include "core/base/taskresult.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -25,6 +23,7 @@
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/writtensyllabus.h"
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
 
@@ -152,40 +151,21 @@ void TestSyllabusEntriesPage::cleanup()
 
 void TestSyllabusEntriesPage::writeSyllabus(int number, const QString &name, bool locked)
 {
-    TSyllabus syllabus;
-    syllabus.syllabusNum = number;
-    syllabus.syllabusName = name;
-    syllabus.sortKey = name;
-    syllabus.syllabusCountry = QStringLiteral("US");
-    syllabus.imported = locked;
-    syllabus.lockWhenImported = locked;
-    syllabus.isNew = true;
-    const QSqlDatabase database = m_seed->main().database();
     TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(syllabus.save(result, query) && transaction.commit(result),
+    QVERIFY2(WrittenSyllabus::write(result, m_seed->main().database(), number, name,
+                                    [locked](TSyllabus &syllabus) {
+                                        syllabus.imported = locked;
+                                        syllabus.lockWhenImported = locked;
+                                    }),
              qPrintable(result.fullText()));
 }
 
 void TestSyllabusEntriesPage::writeLevel(int syllabusNum, int topicNum, int seqNum,
                                          const QString &name, const QString &description)
 {
-    TLevel level;
-    level.levelDefNum = m_nextLevelNum++;
-    level.syllabusNum = syllabusNum;
-    level.topicNum = topicNum;
-    level.levelSeqNum = seqNum;
-    level.levelName = name;
-    level.levelNameStored = name;
-    level.levelDesc = description;
-    level.levelDescStored = description;
-    level.isNew = true;
-    const QSqlDatabase database = m_seed->main().database();
     TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(level.save(result, query) && transaction.commit(result),
+    QVERIFY2(WrittenSyllabus::writeLevel(result, m_seed->main().database(), m_nextLevelNum++,
+                                         syllabusNum, topicNum, seqNum, name, description),
              qPrintable(result.fullText()));
 }
 

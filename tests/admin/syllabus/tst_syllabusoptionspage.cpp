@@ -11,8 +11,6 @@
 #include "admin/syllabus/adminsyllabuspage.h"
 #include "admin/syllabus/syllabusoptionspage.h"
 #include "core/base/taskresult.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
@@ -26,6 +24,7 @@
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/writtensyllabus.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/midiinstrument.h"
@@ -110,24 +109,20 @@ void TestSyllabusOptionsPage::init()
     QVERIFY2(loadMidiDrums(midiDrums(), result, database), qPrintable(result.fullText()));
     QVERIFY2(loadMidiInstruments(midiInstruments(), result, database),
              qPrintable(result.fullText()));
-    TSyllabus syllabus;
-    syllabus.syllabusNum = ownSyllabus;
-    syllabus.syllabusName = QStringLiteral("Brass");
-    syllabus.sortKey = syllabus.syllabusName;
-    syllabus.syllabusCountry = QStringLiteral("US");
-    syllabus.isNew = true;
     // Its chord symbols and groupings are those of the default syllabus, as
     // a new syllabus of the page starts with.
     QVERIFY(m_seed->session().reloadSyllabi(false));
     const TSyllabus *standard = m_seed->session().syllabi()->findSyllabus(standardSyllabus);
     QVERIFY(standard);
-    syllabus.drillOptions.chordSymbolsEnabled = standard->drillOptions.chordSymbolsEnabled;
-    syllabus.drillOptions.timeSigGroupings = standard->drillOptions.timeSigGroupings;
-    syllabus.drillOptions.chordSymbolsModified = true;
-    syllabus.drillOptions.groupingsModified = true;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    QVERIFY2(syllabus.save(result, query) && transaction.commit(result),
+    const TDrillOptions &defaults = standard->drillOptions;
+    QVERIFY2(WrittenSyllabus::write(result, database, ownSyllabus, QStringLiteral("Brass"),
+                                    [&defaults](TSyllabus &syllabus) {
+                                        TDrillOptions &options = syllabus.drillOptions;
+                                        options.chordSymbolsEnabled = defaults.chordSymbolsEnabled;
+                                        options.timeSigGroupings = defaults.timeSigGroupings;
+                                        options.chordSymbolsModified = true;
+                                        options.groupingsModified = true;
+                                    }),
              qPrintable(result.fullText()));
     QVERIFY(m_seed->session().reloadSyllabi(true));
     m_boxes = std::make_unique<TMessageBoxRecorder>();
