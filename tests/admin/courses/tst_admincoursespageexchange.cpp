@@ -2,7 +2,8 @@
 // a course and a test exported to files and imported into a fresh database
 // with their entries, the refusals of export, the tests page that takes
 // test files only, and a test made fit for the browser version, which
-// loses the entries the browser cannot run and every time limit. Real
+// loses its library drills, the drills of topics the browser does not run
+// and every time limit. Real
 // clicks, offscreen.
 
 #include "admin/adminpagefactory.h"
@@ -332,7 +333,14 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
     settings->cloudBrowserEnabled = true;
     settings->browserLibrary = false;
     settings->browserTopicSet = {browserTopic};
-    write(ownTest, TCourse::TestType, QStringLiteral("Term"), {{0, 0}, {3, 90}, {0, 0}}, 600);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term"), {{0, 0}, {3, 90}, {0, 0}, {3, 0}},
+          600);
+    // The last entry asks library questions.
+    QCOMPARE(m_seed->main().exec(QStringLiteral("insert into G_COURSE_ENTRY_QUESTION (COURSE_NUM, "
+                                                "ENTRY_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+                                                "values (%1, 4, 1, 1)")
+                                     .arg(ownTest)),
+             QString());
     const QStringList before = entriesOf(ownTest);
     const auto page = makePage(testsKey);
     QVERIFY(page);
