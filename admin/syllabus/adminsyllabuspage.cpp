@@ -194,14 +194,24 @@ void TAdminSyllabusPage::refreshSyllabusList()
 void TAdminSyllabusPage::on_syllabusList_currentItemChanged(QListWidgetItem *current,
                                                             QListWidgetItem *previous)
 {
-    Q_UNUSED(current)
     if (loading)
         return;
+    // Back on the syllabus whose details or levels were refused: the
+    // controls still hold what the user typed.
+    if (returningToRefused && current && current->data(Qt::UserRole).toInt() == currentSyllabusNum)
+        return;
     const int previousNum = previous ? previous->data(Qt::UserRole).toInt() : 0;
-    if (previousNum != currentSyllabusNum || storeSyllabusDetails())
+    // The levels shown belong to the syllabus being left: their edits are
+    // stored and written before the levels page moves on.
+    if (previousNum != currentSyllabusNum
+        || (storeSyllabusDetails() && (levelsPage == nullptr || levelsPage->saveBeforeLeaving())))
         showSyllabusDetails();
     else
-        QTimer::singleShot(syllabusReselectDelayMs, this, &TAdminSyllabusPage::reselectSyllabus);
+        QTimer::singleShot(syllabusReselectDelayMs, this, [this] {
+            returningToRefused = true;
+            reselectSyllabus();
+            returningToRefused = false;
+        });
 }
 
 void TAdminSyllabusPage::reselectSyllabus()

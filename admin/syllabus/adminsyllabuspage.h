@@ -88,6 +88,9 @@ private:
     TSyllabusOptionsPage *optionsPage = nullptr;
     int currentSyllabusNum = 0;
     bool loading = true;
+    // Raised while the selection returns to a syllabus whose edits were
+    // refused.
+    bool returningToRefused = false;
     bool showCountries = false;
     std::unique_ptr<Ui::adminSyllabusPage> ui;
 };

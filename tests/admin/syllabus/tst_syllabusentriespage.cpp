@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,7 @@ private slots:
     void refusedDetailsKeepTheLevel_data();
     void refusedDetailsKeepTheLevel();
     void unchangedDescriptionKeepsItsMarkup();
+    void anotherSyllabusWritesTheLevelsLeft();
     void readOnlySyllabusShowsItsLevels_data();
     void readOnlySyllabusShowsItsLevels();
     void unregisteredTopicIsReadOnly();
@@ -413,6 +415,33 @@ void TestSyllabusEntriesPage::unchangedDescriptionKeepsItsMarkup()
     clickListRow(levels, 1);
     QCOMPARE(value(descriptionOf).toString(), edited);
     QCOMPARE(m_boxes->count(), 0);
+}
+
+void TestSyllabusEntriesPage::anotherSyllabusWritesTheLevelsLeft()
+{
+    const auto page = makePage(ownSyllabus);
+    QVERIFY(page);
+    selectTopic(*page, m_topic);
+    typeIntoLineEdit(child<QLineEdit>(*page, "edtLevelName"), QStringLiteral("Prelude"));
+    auto *syllabi = child<TListWidget>(*page, "syllabusList");
+    QSignalSpy saved(&m_seed->session(), &TAppSession::syllabiReloaded);
+    clickListRow(syllabi, syllabi->rowOfValue(standardSyllabus));
+    QCOMPARE(syllabi->currentValue(0), standardSyllabus);
+    QCOMPARE(storedNames(ownSyllabus, m_topic).value(0), QStringLiteral("Prelude"));
+    // The pages that list syllabi hear of the save once the click is done.
+    QVERIFY(saved.wait());
+
+    // A refused name keeps the syllabus and the level.
+    clickListRow(syllabi, syllabi->rowOfValue(ownSyllabus));
+    selectTopic(*page, m_topic);
+    typeIntoLineEdit(child<QLineEdit>(*page, "edtLevelName"), QStringLiteral("FINAL"));
+    clickListRow(syllabi, syllabi->rowOfValue(standardSyllabus));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("You cannot have two levels with the same Name in the "
+                                        "same topic of a syllabus")});
+    QTRY_COMPARE(syllabi->currentValue(0), ownSyllabus);
+    QCOMPARE(child<QLineEdit>(*page, "edtLevelName")->text(), QStringLiteral("FINAL"));
+    QCOMPARE(storedNames(ownSyllabus, m_topic).value(0), QStringLiteral("Prelude"));
 }
 
 void TestSyllabusEntriesPage::readOnlySyllabusShowsItsLevels_data()
