@@ -3,8 +3,9 @@
 // their captions and help pages, a close that stores into the syllabus
 // record for the page's next save to write, a beaming choice refused with
 // the window kept open, an unchanged chord page that raises no change
-// flag, and a syllabus number the list does not hold. Real clicks,
-// offscreen.
+// flag, a syllabus number the list does not hold, and a drill of the
+// syllabus set up from the stored record running with the options chosen.
+// Real clicks, offscreen.
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminpagefactory.h"
@@ -13,7 +14,9 @@
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/drill.h"
 #include "data/topics/syllabuslist.h"
+#include "data/topics/topicmanager.h"
 #include "student/syllabusoptionschordwidget.h"
 #include "student/syllabusoptionstimesigwidget.h"
 #include "student/syllabusoptionswidget.h"
@@ -26,6 +29,7 @@
 #include "support/testregistry.h"
 #include "support/writtensyllabus.h"
 #include "theory/catalogues/chordcatalogue.h"
+#include "theory/duration.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/midiinstrument.h"
 #include "theory/timesig.h"
@@ -72,6 +76,7 @@ private slots:
     void refusedBeamingKeepsTheWindowOpen();
     void unchangedChordPageRaisesNoFlag();
     void unknownSyllabusShowsTheDefaults();
+    void drillOfTheSyllabusUsesTheStoredOptions();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -307,6 +312,50 @@ void TestSyllabusOptionsPage::unknownSyllabusShowsTheDefaults()
     QCOMPARE(page.helpPath(), QString());
     QVERIFY(page.saveBeforeLeaving());
     QVERIFY(!record()->isDirty());
+}
+
+void TestSyllabusOptionsPage::drillOfTheSyllabusUsesTheStoredOptions()
+{
+    constexpr int intervalsTopic = 201;
+    const QString description = QStringLiteral("Clap each [[duration=4]] you hear.");
+    TTaskResult result;
+    QVERIFY2(WrittenSyllabus::writeLevel(result, m_seed->main().database(), 9000001, ownSyllabus,
+                                         intervalsTopic, 1, QStringLiteral("Claps"), description),
+             qPrintable(result.fullText()));
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    const auto page = makePage();
+    QVERIFY(page);
+    TAdminFormGeneric *form = open(*page, "actionDrillOptions");
+    QVERIFY(form);
+    // Only the UK rhythm names.
+    auto *us = child<QCheckBox>(*form, "cbRhythmUS");
+    auto *uk = child<QCheckBox>(*form, "cbRhythmUK");
+    if (!uk->isChecked())
+        clickIndicator(uk);
+    if (us->isChecked())
+        clickIndicator(us);
+    QVERIFY(form->close());
+    QVERIFY(page->saveBeforeLeaving());
+
+    // A drill of the syllabus, as a practice sets one up from the stored
+    // syllabus, names the durations the UK way.
+    auto manager = QSharedPointer<TTopicManager>::create();
+    QVERIFY2(manager->load(result, m_seed->main().database(), 1, false),
+             qPrintable(result.fullText()));
+    TSyllabusList stored;
+    QVERIFY2(stored.read(result, m_seed->main().database(), manager, false,
+                         TSyllabusList::AllSyllabi, ownSyllabus),
+             qPrintable(result.fullText()));
+    const TSyllabus *syllabus = stored.findSyllabus(ownSyllabus);
+    QVERIFY(syllabus && syllabus->findTopic(intervalsTopic));
+    std::unique_ptr<TDrill> drill(manager->createDrill(intervalsTopic, nullptr));
+    QVERIFY(drill);
+    drill->setSyllabus(*syllabus);
+    drill->setLevels(*syllabus->findTopic(intervalsTopic));
+    const QString british = expandDurationMarkup(description, TDuration::British);
+    QVERIFY(british != expandDurationMarkup(description, TDuration::American));
+    QCOMPARE(drill->levelDescription(0), british);
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 void TestSyllabusOptionsPage::pictureOnScreen_data()
