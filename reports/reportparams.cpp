@@ -5,6 +5,7 @@
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
+#include "data/session/user.h"
 #include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
 #include "reports/reporttypelist.h"
@@ -69,12 +70,15 @@ void TReportParams::reset()
 {
     reportType = 0;
     reportIndex = 0;
+    latestActivityCount = 0;
     dateFrom = QDate();
     dateTo = QDate();
+    practiceQuerySwitch = false;
+    userAccess = TUser::SystemAdministrator;
     testQuerySwitch = false;
-    percentageDetailed = true;
-    percentageCutoff = 0;
-    percentageWarning.clear();
+    percentage = 0;
+    detailed = true;
+    inactiveKind = NoInactiveFilter;
     appNum = TProgramSettings::instance()->appNum();
     if (appNum == TApplicationIdentity::allTopicsApplication
         || appNum == TApplicationIdentity::webApplication)
@@ -84,8 +88,6 @@ void TReportParams::reset()
     topicNum = 0;
     syllabusNum = 0;
     listSyllabusLevels = false;
-    practiceQuerySwitch = false;
-    latestActivityCount = 0;
     testNum = 0;
     includeRegular = true;
     completedOnly = false;
@@ -108,6 +110,14 @@ void TReportParams::reset()
     courseAttemptSingle = false;
     courseAttemptNum = 0;
     hideLessons = true;
+    const QString all = tr("All");
+    userText = all;
+    classText = all;
+    topicText = all;
+    syllabusText = all;
+    testText = all;
+    courseText = all;
+    percentageWarning.clear();
     countryCode = m_baseCountryCode;
     firstNamePlaceholder = tr("< First Name >");
     lastNamePlaceholder = tr("< Last Name >");
@@ -125,6 +135,27 @@ void TReportParams::reset()
     translatedSyllabusNums.clear();
     sqlText.clear();
     definitionXml.clear();
+}
+
+void TReportParams::setTestAttempt(int kind, int attemptNum, bool detailed)
+{
+    testAttemptLatest = kind == LatestAttempt;
+    testAttemptAll = kind == AllAttempts;
+    testAttemptCombined = kind == CombinedAttempts;
+    testAttemptSingle = kind == SingleAttempt;
+    testAttemptBest = kind == BestAttempt;
+    testAttemptWorst = kind == WorstAttempt;
+    this->detailed = detailed;
+    testAttemptNum = testAttemptSingle ? attemptNum : 0;
+}
+
+void TReportParams::setCourseAttempt(int kind, int attemptNum)
+{
+    courseAttemptLatest = kind == LatestAttempt;
+    courseAttemptAll = kind == AllAttempts;
+    courseAttemptCombined = kind == CombinedAttempts;
+    courseAttemptSingle = kind == SingleAttempt;
+    courseAttemptNum = courseAttemptSingle ? attemptNum : 0;
 }
 
 QString TReportParams::dateFromSql() const
@@ -145,6 +176,87 @@ QString TReportParams::dateRangeText() const
     return tr("%1 to %2").arg(locale.toString(dateFrom, QLocale::ShortFormat),
                               dateTo.isValid() ? locale.toString(dateTo, QLocale::ShortFormat)
                                                : QString());
+}
+
+QString TReportParams::nameOrderColumns(const QString &prefix) const
+{
+    if (loginNamesOnly)
+        return prefix + QStringLiteral("login_name");
+    return QStringLiteral("%1last_name, %1first_name, %1login_name").arg(prefix);
+}
+
+QString TReportParams::percentageText() const
+{
+    if (percentage > 0)
+        return detailed ? tr("Detailed above %1%").arg(percentage)
+                        : tr("Questions above %1%").arg(percentage);
+    if (percentage < 0)
+        return detailed ? tr("Detailed below %1%").arg(-percentage)
+                        : tr("Questions below %1%").arg(-percentage);
+    return tr("All");
+}
+
+QString TReportParams::testAttemptText() const
+{
+    if (testAttemptSingle)
+        return tr("#%1").arg(testAttemptNum);
+    if (testAttemptAll)
+        return completedOnly ? tr("All Completed") : tr("All");
+    if (testAttemptCombined)
+        return completedOnly ? tr("Combined Completed") : tr("Combined");
+    if (testAttemptLatest)
+        return completedOnly ? tr("Latest Completed") : tr("Latest");
+    if (testAttemptBest) {
+        if (completedOnly)
+            return detailed ? tr("Best Completed Detailed Score") : tr("Best Completed Score");
+        return detailed ? tr("Best Detailed Score") : tr("Best Score");
+    }
+    if (testAttemptWorst) {
+        if (completedOnly)
+            return detailed ? tr("Worst Completed Detailed Score") : tr("Worst Completed Score");
+        return detailed ? tr("Worst Detailed Score") : tr("Worst Score");
+    }
+    return tr("Unknown");
+}
+
+QString TReportParams::courseAttemptText() const
+{
+    if (courseAttemptSingle)
+        return tr("#%1").arg(courseAttemptNum);
+    if (courseAttemptAll)
+        return tr("All");
+    if (courseAttemptCombined)
+        return tr("Combined");
+    if (courseAttemptLatest)
+        return tr("Latest");
+    return tr("Unknown");
+}
+
+QString TReportParams::testResultsText() const
+{
+    if (includeRegular && includeCourse)
+        return tr("Regular and Course");
+    if (includeRegular)
+        return tr("Regular only");
+    if (includeCourse)
+        return tr("Course only");
+    return tr("Unknown");
+}
+
+QString TReportParams::inactiveText() const
+{
+    switch (inactiveKind) {
+    case NoPracticeResults:
+        return tr("Students with no practice results");
+    case NoTestResults:
+        return tr("Students with no test results");
+    case NoCourseResults:
+        return tr("Students with no course results");
+    case NeverLoggedIn:
+        return tr("Students that have not logged in");
+    default:
+        return QString();
+    }
 }
 
 bool TReportParams::prepareReport(TTaskResult &result)
@@ -237,8 +349,8 @@ void TReportParams::prepareTestEntryResults()
          sqlFlag(includeCourse), QString::number(appNum), QString::number(courseNum),
          QString::number(courseEntryNum), dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(percentageDetailed),
-         QString::number(percentageCutoff), sqlFlag(testAttemptWorst),
+         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttemptWorst),
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
     translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
@@ -284,7 +396,7 @@ void TReportParams::preparePracticeTopic()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(practiceQuerySwitch), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
+         QString::number(percentage), sqlFlag(detailed)});
     hiddenColumns.append(QStringLiteral("TOPIC_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
@@ -300,7 +412,7 @@ void TReportParams::preparePracticeDetailed()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
+         QString::number(percentage), sqlFlag(detailed)});
     hiddenColumns.append(QStringLiteral("SYLLABUS_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);

@@ -202,8 +202,8 @@ void TestPracticeReports::topics()
     params->dateTo = to;
     params->userNum = userNum;
     params->classNum = classNum;
-    params->percentageCutoff = percentage;
-    params->percentageDetailed = detailed;
+    params->percentage = percentage;
+    params->detailed = detailed;
     params->practiceQuerySwitch = true;
     QCOMPARE(run(*params, true), expected);
 }

@@ -6,6 +6,7 @@
 #include "reports/reporttypelist.h"
 #include "support/testregistry.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TestReportParams : public QObject
@@ -27,6 +28,17 @@ private slots:
     void definitionFromTheCatalogue();
     void percentageFilter_data();
     void percentageFilter();
+    void testAttemptChoice_data();
+    void testAttemptChoice();
+    void courseAttemptChoice_data();
+    void courseAttemptChoice();
+    void applicationOfTheRequest_data();
+    void applicationOfTheRequest();
+    void headingTextsAfterReset();
+    void choiceTexts();
+    void nameOrderColumns_data();
+    void nameOrderColumns();
+    void dateRangeWithoutEnd();
 };
 
 void TestReportParams::initTestCase()
@@ -194,7 +206,7 @@ void TestReportParams::practiceStatements()
     request.topicNum = topicNum;
     request.syllabusNum = syllabusNum;
     request.practiceQuerySwitch = hideNoResults;
-    request.percentageCutoff = percentage;
+    request.percentage = percentage;
     request.lastNamePlaceholder = lastName;
     TTaskResult result;
     QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
@@ -267,9 +279,15 @@ void TestReportParams::resetRestoresTheDefaults()
     request.syllabusNum = 15;
     request.practiceQuerySwitch = true;
     request.latestActivityCount = 20;
-    request.percentageDetailed = false;
-    request.percentageCutoff = -30;
+    request.detailed = false;
+    request.percentage = -30;
     request.percentageWarning = QStringLiteral("w");
+    request.userAccess = 1;
+    request.inactiveKind = TReportParams::NeverLoggedIn;
+    request.listSyllabusLevels = true;
+    request.userText = QStringLiteral("O'Neil, Zoë");
+    request.classText = request.topicText = request.syllabusText = request.testText =
+        request.courseText = request.userText;
     request.reportType = TReportParams::PracticeTopicReport;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
@@ -285,9 +303,15 @@ void TestReportParams::resetRestoresTheDefaults()
     QVERIFY(!request.practiceQuerySwitch);
     QCOMPARE(request.latestActivityCount, 0);
     QVERIFY(request.hiddenColumns.isEmpty());
-    QVERIFY(request.percentageDetailed);
-    QCOMPARE(request.percentageCutoff, 0);
+    QVERIFY(request.detailed);
+    QCOMPARE(request.percentage, 0);
     QVERIFY(request.percentageWarning.isEmpty());
+    QCOMPARE(request.userAccess, 3);
+    QCOMPARE(request.inactiveKind, 0);
+    QVERIFY(!request.listSyllabusLevels);
+    for (const QString *text : {&request.userText, &request.classText, &request.topicText,
+                                &request.syllabusText, &request.testText, &request.courseText})
+        QCOMPARE(*text, QStringLiteral("All"));
     TProgramSettings::instance()->setApplication(1);
 }
 
@@ -358,13 +382,206 @@ void TestReportParams::percentageFilter()
     QFETCH(int, cutoff);
     QFETCH(QString, arguments);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
-    request.percentageDetailed = detailed;
-    request.percentageCutoff = cutoff;
-    QTEST(request.percentageHeading(), "heading");
+    request.detailed = detailed;
+    request.percentage = cutoff;
+    QTEST(request.percentageText(), "heading");
     request.reportType = TReportParams::PracticeTopicReport;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
     QVERIFY2(request.sqlText.endsWith(arguments), qPrintable(request.sqlText));
+}
+
+namespace {
+
+// The attempt flags as letters, in the order latest, all, combined,
+// single, best, worst; '-' for a cleared flag.
+QString testAttemptFlags(const TReportParams &request)
+{
+    QString flags;
+    const bool set[] = {request.testAttemptLatest, request.testAttemptAll,
+                        request.testAttemptCombined, request.testAttemptSingle,
+                        request.testAttemptBest, request.testAttemptWorst};
+    const QString letters = QStringLiteral("LACSBW");
+    for (int i = 0; i < letters.size(); ++i)
+        flags += set[i] ? letters.at(i) : QLatin1Char('-');
+    return flags;
+}
+
+} // namespace
+
+void TestReportParams::testAttemptChoice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("attemptNum");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latest") << 0 << 5 << true << false << "L-----" << 0 << "Latest";
+    QTest::newRow("latest completed") << 0 << 0 << true << true << "L-----" << 0
+                                      << "Latest Completed";
+    QTest::newRow("all") << 1 << 0 << true << false << "-A----" << 0 << "All";
+    QTest::newRow("all completed") << 1 << 0 << true << true << "-A----" << 0
+                                   << "All Completed";
+    QTest::newRow("combined completed") << 2 << 0 << false << true << "--C---" << 0
+                                        << "Combined Completed";
+    QTest::newRow("single 5") << 3 << 5 << true << false << "---S--" << 5 << "#5";
+    QTest::newRow("single 2 completed") << 3 << 2 << false << true << "---S--" << 2 << "#2";
+    QTest::newRow("best keeps no number") << 4 << 5 << false << false << "----B-" << 0
+                                          << "Best Score";
+    QTest::newRow("best completed detailed") << 4 << 0 << true << true << "----B-" << 0
+                                             << "Best Completed Detailed Score";
+    QTest::newRow("best detailed") << 4 << 0 << true << false << "----B-" << 0
+                                   << "Best Detailed Score";
+    QTest::newRow("worst completed") << 5 << 0 << false << true << "-----W" << 0
+                                     << "Worst Completed Score";
+    QTest::newRow("worst detailed") << 5 << 0 << true << false << "-----W" << 0
+                                    << "Worst Detailed Score";
+    QTest::newRow("kind 6") << 6 << 5 << true << false << "------" << 0 << "Unknown";
+    QTest::newRow("kind -1") << -1 << 5 << false << false << "------" << 0 << "Unknown";
+}
+
+// Each choice sets its flag alone; the heading names it.
+void TestReportParams::testAttemptChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(int, attempt);
+    QFETCH(bool, detailed);
+    QFETCH(bool, completed);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.detailed = !detailed;
+    request.testAttemptNum = 9;
+    request.completedOnly = completed;
+    request.setTestAttempt(kind, attempt, detailed);
+    QTEST(testAttemptFlags(request), "flags");
+    QTEST(request.testAttemptNum, "attemptNum");
+    QCOMPARE(request.detailed, detailed);
+    QTEST(request.testAttemptText(), "text");
+}
+
+void TestReportParams::courseAttemptChoice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("attemptNum");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latest") << 0 << 4 << "L---" << 0 << "Latest";
+    QTest::newRow("all, as the home page asks") << 1 << -1 << "-A--" << 0 << "All";
+    QTest::newRow("combined") << 2 << 0 << "--C-" << 0 << "Combined";
+    QTest::newRow("single 4") << 3 << 4 << "---S" << 4 << "#4";
+    QTest::newRow("best is no course choice") << 4 << 4 << "----" << 0 << "Unknown";
+    QTest::newRow("kind -1") << -1 << 4 << "----" << 0 << "Unknown";
+}
+
+void TestReportParams::courseAttemptChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(int, attempt);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.courseAttemptNum = 9;
+    request.setCourseAttempt(kind, attempt);
+    QString flags;
+    const bool set[] = {request.courseAttemptLatest, request.courseAttemptAll,
+                        request.courseAttemptCombined, request.courseAttemptSingle};
+    const QString letters = QStringLiteral("LACS");
+    for (int i = 0; i < letters.size(); ++i)
+        flags += set[i] ? letters.at(i) : QLatin1Char('-');
+    QTEST(flags, "flags");
+    QTEST(request.courseAttemptNum, "attemptNum");
+    QTEST(request.courseAttemptText(), "text");
+}
+
+void TestReportParams::applicationOfTheRequest_data()
+{
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("appNum");
+    QTest::newRow("aural product") << 1 << 1;
+    QTest::newRow("sibling product") << 2 << 2;
+    QTest::newRow("all topics") << 3 << 0;
+    QTest::newRow("web app") << 4 << 0;
+}
+
+void TestReportParams::applicationOfTheRequest()
+{
+    QFETCH(int, application);
+    TProgramSettings::instance()->setApplication(application);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    TProgramSettings::instance()->setApplication(1);
+    QTEST(request.appNum, "appNum");
+}
+
+void TestReportParams::headingTextsAfterReset()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.setTestAttempt(TReportParams::BestAttempt, 0, false);
+    request.setCourseAttempt(TReportParams::SingleAttempt, 2);
+    request.includeCourse = true;
+    request.inactiveKind = TReportParams::NoTestResults;
+    request.percentage = 10;
+    request.dateFrom = QDate(2026, 1, 2);
+    request.reset();
+    QCOMPARE(request.dateFromSql(), QStringLiteral("NULL"));
+    QCOMPARE(request.dateToSql(), QStringLiteral("NULL"));
+    QCOMPARE(request.dateRangeText(), QStringLiteral("All"));
+    QCOMPARE(request.percentageText(), QStringLiteral("All"));
+    QCOMPARE(request.testAttemptText(), QStringLiteral("Latest"));
+    QCOMPARE(request.courseAttemptText(), QStringLiteral("Latest"));
+    QCOMPARE(request.testResultsText(), QStringLiteral("Regular only"));
+    QCOMPARE(request.inactiveText(), QString());
+}
+
+// The result kinds and the inactive students as the headings name them.
+void TestReportParams::choiceTexts()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    const QStringList results = {QStringLiteral("Unknown"), QStringLiteral("Regular only"),
+                                 QStringLiteral("Course only"),
+                                 QStringLiteral("Regular and Course")};
+    for (int i = 0; i < results.size(); ++i) {
+        request.includeRegular = i & 1;
+        request.includeCourse = i & 2;
+        QCOMPARE(request.testResultsText(), results.at(i));
+    }
+    const QStringList inactive = {QString(), QStringLiteral("Students with no practice results"),
+                                  QStringLiteral("Students with no test results"),
+                                  QStringLiteral("Students with no course results"),
+                                  QStringLiteral("Students that have not logged in"), QString()};
+    for (int kind = 0; kind < inactive.size(); ++kind) {
+        request.inactiveKind = kind;
+        QCOMPARE(request.inactiveText(), inactive.at(kind));
+    }
+}
+
+void TestReportParams::nameOrderColumns_data()
+{
+    QTest::addColumn<bool>("loginNamesOnly");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("names") << false << "" << "last_name, first_name, login_name";
+    QTest::newRow("login names") << true << "" << "login_name";
+    QTest::newRow("names of u") << false << "u." << "u.last_name, u.first_name, u.login_name";
+    QTest::newRow("login names of u") << true << "u." << "u.login_name";
+}
+
+void TestReportParams::nameOrderColumns()
+{
+    QFETCH(bool, loginNamesOnly);
+    QFETCH(QString, prefix);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.loginNamesOnly = loginNamesOnly;
+    QTEST(request.nameOrderColumns(prefix), "columns");
+}
+
+void TestReportParams::dateRangeWithoutEnd()
+{
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.dateFrom = QDate(2026, 3, 4);
+    QCOMPARE(request.dateRangeText(),
+             QLocale().toString(request.dateFrom, QLocale::ShortFormat) + QStringLiteral(" to "));
+    QCOMPARE(request.dateFromSql(), QStringLiteral("'2026-03-04'"));
+    QCOMPARE(request.dateToSql(), QStringLiteral("NULL"));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)
