@@ -261,6 +261,30 @@ QString TReportParams::inactiveText() const
 
 bool TReportParams::prepareReport(TTaskResult &result)
 {
+    // The latest activities are a grid of the Home page, never a report.
+    if (reportType == LatestActivityReport) {
+        prepareActivitySummary();
+    } else {
+        const TReportType *type = reportTypeList().find(reportType);
+        if (!type)
+            return result.setError(tr("Unknown report type %1").arg(reportType),
+                                   TTaskResult::GeneralError, QString());
+        definitionXml = type->definitionXml(reportIndex);
+        prepareQuery();
+    }
+    if (m_syllabi) {
+        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
+            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
+        if (translatedSyllabusNums.isEmpty())
+            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
+    }
+    return true;
+}
+
+// The query builder of the report type; a catalogue type without one
+// builds nothing.
+void TReportParams::prepareQuery()
+{
     switch (reportType) {
     case TestEntriesReport:
         prepareTestEntries();
@@ -280,25 +304,9 @@ bool TReportParams::prepareReport(TTaskResult &result)
     case PracticeDetailedReport:
         preparePracticeDetailed();
         break;
-    case LatestActivityReport:
-        prepareActivitySummary();
-        break;
     default:
-        return result.setError(tr("Unknown report type %1").arg(reportType),
-                               TTaskResult::GeneralError, QString());
+        break;
     }
-    // The latest activities are a grid of the Home page, never a report.
-    if (reportType != LatestActivityReport) {
-        const TReportType *type = reportTypeList().find(reportType);
-        definitionXml = type ? type->definitionXml(reportIndex) : QString();
-    }
-    if (m_syllabi) {
-        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
-            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
-        if (translatedSyllabusNums.isEmpty())
-            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
-    }
-    return true;
 }
 
 void TReportParams::prepareTestEntries()

@@ -69,10 +69,11 @@ public:
 
     // Every choice and output back to its default.
     void reset();
-    // Builds sqlText for the report type, takes the type's definition of
-    // reportIndex from the catalogue and the syllabi's rhythm-name styles and
-    // translated numbers; "Unknown report type %1" (code 16) for a type it
-    // cannot build, the request unchanged.
+    // Takes the type's definition of reportIndex from the catalogue, builds
+    // sqlText and the lists and parameters of the type, then the syllabi's
+    // rhythm-name styles and translated numbers. "Unknown report type %1"
+    // (code 16), the request unchanged, for a type the catalogue lacks; the
+    // latest activities (25) need no catalogue.
     bool prepareReport(TTaskResult &result);
 
     // One AttemptKind; the single attempt is the one numbered attemptNum.
@@ -180,6 +181,7 @@ public:
     QString definitionXml;
 
 private:
+    void prepareQuery();
     void prepareTestEntries();
     void prepareTestEntryResults();
     void prepareCourseEntries();

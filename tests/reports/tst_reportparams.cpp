@@ -1,6 +1,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
@@ -15,6 +16,8 @@ class TestReportParams : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void statements_data();
     void statements();
     void attemptChoices_data();
@@ -39,11 +42,30 @@ private slots:
     void nameOrderColumns_data();
     void nameOrderColumns();
     void dateRangeWithoutEnd();
+    void syllabusMapsFilledOnce();
 };
 
 void TestReportParams::initTestCase()
 {
     TProgramSettings::instance()->setApplication(1);
+}
+
+// The catalogue holds the types whose builders the tests run, each with one
+// definition.
+void TestReportParams::init()
+{
+    for (const int number : {5, 9, 10, 11, 16, 17}) {
+        auto *type = new TReportType;
+        type->number = number;
+        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
+                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
+        reportTypeList().append(type);
+    }
+}
+
+void TestReportParams::cleanup()
+{
+    reportTypeList().clear();
 }
 
 void TestReportParams::statements_data()
@@ -223,6 +245,7 @@ void TestReportParams::practiceStatements()
 // count, and works without a report catalogue.
 void TestReportParams::latestActivityStatement()
 {
+    reportTypeList().clear();
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     request.reportType = TReportParams::LatestActivityReport;
     request.userNum = 12;
@@ -258,12 +281,18 @@ void TestReportParams::unknownTypeKeepsTheRequest()
 {
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     request.sqlText = QStringLiteral("select 1 from rdb$database");
+    request.definitionXml = QStringLiteral("<earlier/>");
     request.reportType = 7;
     TTaskResult result;
     QVERIFY(!request.prepareReport(result));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QCOMPARE(result.message(), QStringLiteral("Unknown report type 7"));
     QCOMPARE(request.sqlText, QStringLiteral("select 1 from rdb$database"));
+    QCOMPARE(request.definitionXml, QStringLiteral("<earlier/>"));
+    reportTypeList().clear();
+    request.reportType = TReportParams::TestEntriesReport;
+    QVERIFY(!request.prepareReport(result));
+    QCOMPARE(result.message(), QStringLiteral("Unknown report type 5"));
 }
 
 void TestReportParams::resetRestoresTheDefaults()
@@ -316,15 +345,17 @@ void TestReportParams::resetRestoresTheDefaults()
 }
 
 // The definition of the request's index whose XML is not empty; none for
-// an index the type lacks, which still prepares. Numbers the caller gave
+// an index the type lacks, which still prepares. A type without a builder
+// keeps the statement it had. Numbers the caller gave
 // are kept, and a reset empties every output.
 void TestReportParams::definitionFromTheCatalogue()
 {
+    const int typeWithoutBuilder = 30;
     auto *type = new TReportType;
-    type->number = TReportParams::CourseEntryResultsReport;
-    type->definitions = {TReportXml{17, 0, QStringLiteral("en_US"), QString()},
-                         TReportXml{17, 0, QStringLiteral("en_US"), QStringLiteral("<report/>")},
-                         TReportXml{17, 1, QStringLiteral("en_US"), QStringLiteral("<other/>")}};
+    type->number = typeWithoutBuilder;
+    type->definitions = {TReportXml{30, 0, QStringLiteral("en_US"), QString()},
+                         TReportXml{30, 0, QStringLiteral("en_US"), QStringLiteral("<report/>")},
+                         TReportXml{30, 1, QStringLiteral("en_US"), QStringLiteral("<other/>")}};
     reportTypeList().append(type);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     TTaskResult result;
@@ -332,13 +363,14 @@ void TestReportParams::definitionFromTheCatalogue()
                                      std::make_pair(1, QStringLiteral("<other/>")),
                                      std::make_pair(2, QString())}) {
         request.reset();
-        request.reportType = TReportParams::CourseEntryResultsReport;
+        request.reportType = typeWithoutBuilder;
         request.reportIndex = index;
         request.translatedSyllabusNums = {42};
+        request.sqlText = QStringLiteral("kept");
         QVERIFY(request.prepareReport(result));
         QCOMPARE(request.definitionXml, xml);
         QCOMPARE(request.translatedSyllabusNums, QList<int>{42});
-        QVERIFY(!request.sqlText.isEmpty());
+        QCOMPARE(request.sqlText, QStringLiteral("kept"));
     }
     request.reportParameters.insert(QStringLiteral("dateRange"), QStringLiteral("All"));
     request.columnFormats.insert(QStringLiteral("WHEN"), QStringLiteral("yyyy"));
@@ -357,7 +389,6 @@ void TestReportParams::definitionFromTheCatalogue()
     QVERIFY(request.translatedContentNums.isEmpty());
     QVERIFY(request.translatedSyllabusNums.isEmpty());
     QCOMPARE(request.reportIndex, 0);
-    reportTypeList().clear();
 }
 
 void TestReportParams::percentageFilter_data()
@@ -582,6 +613,37 @@ void TestReportParams::dateRangeWithoutEnd()
              QLocale().toString(request.dateFrom, QLocale::ShortFormat) + QStringLiteral(" to "));
     QCOMPARE(request.dateFromSql(), QStringLiteral("'2026-03-04'"));
     QCOMPARE(request.dateToSql(), QStringLiteral("NULL"));
+}
+
+// The rhythm-name styles only for a report with duration texts, and
+// neither map refilled once it holds numbers.
+void TestReportParams::syllabusMapsFilledOnce()
+{
+    auto syllabi = QSharedPointer<TSyllabusList>::create();
+    for (const int number : {1, 5}) {
+        auto *syllabus = new TSyllabus;
+        syllabus->syllabusNum = number;
+        syllabi->append(syllabus);
+    }
+    QList<int> translated;
+    syllabi->translatedSyllabusNumbers(translated);
+    QVERIFY(!translated.isEmpty());
+    TReportParams request(syllabi, QStringLiteral("US"));
+    request.reportType = TReportParams::PracticeTopicReport;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QVERIFY(request.syllabusRhythmNames.isEmpty());
+    QCOMPARE(request.translatedSyllabusNums, translated);
+
+    request.reset();
+    request.reportType = TReportParams::CourseEntriesReport;
+    QVERIFY(request.prepareReport(result));
+    QCOMPARE(request.syllabusRhythmNames.keys(), (QList<int>{1, 5}));
+    request.syllabusRhythmNames = {{7, 1}};
+    request.translatedSyllabusNums = {7};
+    QVERIFY(request.prepareReport(result));
+    QCOMPARE(request.syllabusRhythmNames, (QMap<int, int>{{7, 1}}));
+    QCOMPARE(request.translatedSyllabusNums, QList<int>{7});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)
