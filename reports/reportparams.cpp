@@ -29,6 +29,14 @@ QString sqlQuotedText(const QString &text)
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
 }
 
+// The 0/1 options of a test that its listings write as words.
+QStringList testFlagColumns()
+{
+    return {QStringLiteral("RESUME"),           QStringLiteral("TELLANSWER"),
+            QStringLiteral("TEMPO_CHANGE"),     QStringLiteral("RESULTS_USER_VIEW"),
+            QStringLiteral("RESULTS_SHOW_END"), QStringLiteral("HIDDEN")};
+}
+
 QString sqlDate(const QDate &date)
 {
     return date.isValid() ? QLatin1Char('\'') + date.toString(Qt::ISODate) + QLatin1Char('\'')
@@ -318,6 +326,11 @@ void TReportParams::prepareTestEntries()
     sqlText += TCourseList::testFilterClause(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
                               "v.entry_num");
+    yesNoColumns << testFlagColumns();
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("LEVEL_DEF_NUM") << QStringLiteral("TEST_SORT_KEY")
+                  << QStringLiteral("HIDDEN");
     translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
                          {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
@@ -334,7 +347,13 @@ void TReportParams::prepareCourseEntries()
     sqlText += TCourseList::courseFilterClause(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
                               "v.entry_num");
-    durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    durationTextColumns.append(QStringLiteral("ENTRY_TITLE"));
+    yesNoColumns << testFlagColumns();
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("ENTRY_TYPE") << QStringLiteral("TEST_NUM")
+                  << QStringLiteral("COURSE_SORT_KEY") << QStringLiteral("HIDDEN")
+                  << QStringLiteral("SYLLABUS_NUM");
     translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
                          {QStringLiteral("COURSE_NAME"), ccCourseName},
                          {QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle},

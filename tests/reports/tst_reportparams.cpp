@@ -43,6 +43,8 @@ private slots:
     void nameOrderColumns();
     void dateRangeWithoutEnd();
     void syllabusMapsFilledOnce();
+    void entryListingColumns_data();
+    void entryListingColumns();
 };
 
 void TestReportParams::initTestCase()
@@ -644,6 +646,40 @@ void TestReportParams::syllabusMapsFilledOnce()
     QVERIFY(request.prepareReport(result));
     QCOMPARE(request.syllabusRhythmNames, (QMap<int, int>{{7, 1}}));
     QCOMPARE(request.translatedSyllabusNums, QList<int>{7});
+}
+
+void TestReportParams::entryListingColumns_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("parameter");
+    QTest::newRow("test entries")
+        << 5 << QStringList{"TEST_NUM", "APP_NUM", "LEVEL_DEF_NUM", "TEST_SORT_KEY", "HIDDEN"}
+        << "testName";
+    QTest::newRow("course entries")
+        << 16
+        << QStringList{"COURSE_NUM",      "APP_NUM", "ENTRY_TYPE",  "TEST_NUM",
+                       "COURSE_SORT_KEY", "HIDDEN",  "SYLLABUS_NUM"}
+        << "courseName";
+}
+
+// The entry listings hide their keys, word the test's options and head the
+// report with the chosen test or course.
+void TestReportParams::entryListingColumns()
+{
+    QFETCH(int, reportType);
+    QFETCH(QString, parameter);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = reportType;
+    request.testText = QStringLiteral("Quiz d'été");
+    request.courseText = request.testText;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QTEST(request.hiddenColumns, "hidden");
+    QCOMPARE(request.yesNoColumns,
+             (QStringList{"RESUME", "TELLANSWER", "TEMPO_CHANGE", "RESULTS_USER_VIEW",
+                          "RESULTS_SHOW_END", "HIDDEN"}));
+    QCOMPARE(request.reportParameters, (QMap<QString, QString>{{parameter, request.testText}}));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)
