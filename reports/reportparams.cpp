@@ -294,6 +294,22 @@ bool TReportParams::prepareReport(TTaskResult &result)
 void TReportParams::prepareQuery()
 {
     switch (reportType) {
+    case ClassUsersReport:
+        prepareClassUsers();
+        break;
+    case ClassSyllabiReport:
+        prepareClassSyllabi();
+        break;
+    case ClassLevelsReport:
+        prepareClassLevels();
+        break;
+    case ClassTopicsReport:
+        prepareClassTopics();
+        break;
+    case SyllabiReport:
+    case SyllabusLevelsReport:
+        prepareSyllabi();
+        break;
     case TestEntriesReport:
         prepareTestEntries();
         break;
@@ -315,6 +331,125 @@ void TReportParams::prepareQuery()
     default:
         break;
     }
+}
+
+// The users of each class; the password column shows five asterisks, never
+// a password.
+void TReportParams::prepareClassUsers()
+{
+    sqlText = fillStatement(
+        QStringLiteral("SELECT v.USER_NUM, v.LOGIN_NAME, v.FIRST_NAME, v.LAST_NAME, v.EMAIL, "
+                       "v.USER_ACCESS, v.CLASS_NAME, v.ACCESS_NAME, v.VOICE_NAME, "
+                       "v.EXTERNAL_ID, (select full_name from format_name( '%1', v.first_name, "
+                       "v.last_name, v.login_name, %2, %3 )) as user_report_name,   "
+                       "trim('*****') as PASS_WORD "),
+        {sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+         sqlQuotedText(lastNamePlaceholder)});
+    sqlText += QStringLiteral(" FROM VIEW_USERS_CLASSES v");
+    if (classNum > 0)
+        sqlText += QStringLiteral(" WHERE v.class_num = %1").arg(classNum);
+    sqlText += QStringLiteral(" ORDER BY UPPER(class_name), v.access_name, ")
+               + nameOrderColumns(QString());
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("LOGIN_ACCESS"), QString::number(userAccess));
+    hiddenColumns << QStringLiteral("USER_NUM") << QStringLiteral("USER_ACCESS")
+                  << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("ACCESS_NAME"), ccAccessName);
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("VOICE_NAME"), ccVoiceName);
+}
+
+// The other class listings: a view of the classes, the chosen class only
+// when there is one.
+void TReportParams::prepareClassListing(const QString &viewPart, const QString &sort)
+{
+    sqlText = QStringLiteral("select ") + selectColumns + viewPart;
+    if (classNum > 0)
+        sqlText += QStringLiteral(" where (v.class_num = %1) ").arg(classNum);
+    sqlText += sort;
+    reportParameters.insert(QStringLiteral("className"), classText);
+}
+
+void TReportParams::prepareClassSyllabi()
+{
+    prepareClassListing(QStringLiteral(" from view_class_syllabi v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(SYLLABUS_NAME_LIST) "));
+    for (const char *column : {"RETRYWRONG", "USE_PROFESSOR", "USE_GENERAL", "IGNORE_PROFESSOR",
+                               "SYLLABUS_CHANGE", "USE_METRO", "USER_CHG_METRO", "USE_KEYBOARD",
+                               "USE_MIDI_KEYBOARD", "USE_GUITAR", "USE_SOLFEGE"})
+        yesNoColumns << QLatin1String(column);
+    hiddenColumns << QStringLiteral("CLASS_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("SYLLABUS_NUM_LIST");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+}
+
+void TReportParams::prepareClassLevels()
+{
+    prepareClassListing(QStringLiteral(" from view_class_levels v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) "));
+    hiddenColumns << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+void TReportParams::prepareClassTopics()
+{
+    prepareClassListing(QStringLiteral(" from view_class_topics v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) "));
+    yesNoColumns << QStringLiteral("TOPIC_ACTIVE");
+    hiddenColumns << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+// The syllabi (type 6) or their levels (type 21), visible ones only.
+// Syllabus 3 is left out when every syllabus is listed.
+void TReportParams::prepareSyllabi()
+{
+    const QString filter = syllabusListFilter(QStringLiteral("and"), false, 0, 0);
+    const QString visible = QStringLiteral(" and s.hidden = 0 ");
+    if (listSyllabusLevels) {
+        sqlText = syllabusNum > 0
+                      ? fillStatement(QStringLiteral("SELECT %1 FROM LIST_SYLLABUSLEVELS( %2, "
+                                                     "%3) s where (1 = 1)"),
+                                      {selectColumns, QString::number(syllabusNum),
+                                       QString::number(appNum)})
+                      : fillStatement(QStringLiteral("SELECT %1 from LIST_SYLLABUSLEVELS_ALL( "
+                                                     "%2) s where (1 = 1) %3"),
+                                      {selectColumns, QString::number(appNum), filter});
+        sqlText += visible + QStringLiteral(" ORDER BY UPPER(s.syllabus_name), "
+                                            "UPPER(s.topic_name), s.level_seq_num");
+        durationTextColumns << QStringLiteral("LEVEL_DESC");
+        translatedColumns.insert(QStringLiteral("LEVEL_DESC"), ccLevelDesc);
+        translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+        translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+    } else {
+        sqlText = syllabusNum > 0
+                      ? fillStatement(QStringLiteral("SELECT %1 FROM VIEW_SYLLABUS s WHERE "
+                                                     "s.SYLLABUS_NUM = %2"),
+                                      {selectColumns, QString::number(syllabusNum)})
+                      : fillStatement(QStringLiteral("SELECT %1 from VIEW_SYLLABUS s where (1 = "
+                                                     "1) %2"),
+                                      {selectColumns, filter});
+        sqlText += visible + QStringLiteral(" ORDER BY UPPER(s.syllabus_name) ");
+    }
+    yesNoColumns << QStringLiteral("RHYTHM_US") << QStringLiteral("RHYTHM_UK")
+                 << QStringLiteral("RANDOM_INSTRUMENT") << QStringLiteral("HIDDEN");
+    reportParameters.insert(QStringLiteral("syllabusName"), syllabusText);
+    hiddenColumns << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("DRUM_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("INSTRUMENT_NAME"), ccMidiName);
+    translatedColumns.insert(QStringLiteral("METRONOME_BEAT_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("METRONOME_START_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COUNTRY"), ccCountryName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_DESC"), ccSyllabusDesc);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
 }
 
 void TReportParams::prepareTestEntries()

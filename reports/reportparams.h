@@ -31,12 +31,18 @@ class TReportParams : public QObject, public TReportPercentage
 
 public:
     enum ReportType {
+        ClassUsersReport = 1,
+        ClassSyllabiReport = 2,
+        ClassLevelsReport = 3,
         TestEntriesReport = 5,
+        SyllabiReport = 6,
         PracticeTopicReport = 9,
         PracticeDetailedReport = 10,
         TestEntryResultsReport = 11,
+        ClassTopicsReport = 14,
         CourseEntriesReport = 16,
         CourseEntryResultsReport = 17,
+        SyllabusLevelsReport = 21,
         LatestActivityReport = 25
     };
 
@@ -182,6 +188,12 @@ public:
 
 private:
     void prepareQuery();
+    void prepareClassUsers();
+    void prepareClassSyllabi();
+    void prepareClassLevels();
+    void prepareClassTopics();
+    void prepareClassListing(const QString &viewPart, const QString &sort);
+    void prepareSyllabi();
     void prepareTestEntries();
     void prepareTestEntryResults();
     void prepareCourseEntries();

@@ -4,6 +4,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
+#include "data/db/sqlfilters.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drilloptionscolumns.h"
@@ -464,4 +465,33 @@ void TSyllabusList::translatedSyllabusNumbers(QList<int> &out) const
     for (const TSyllabus *syllabus : *this)
         if (syllabus->isTranslated())
             out.append(syllabus->syllabusNum);
+}
+
+namespace {
+
+// The syllabus that the all-syllabi listings leave out unless asked.
+constexpr int listedOnRequestSyllabus = 3;
+constexpr int builtInSyllabi = 1;
+constexpr int ownSyllabi = 2;
+
+} // namespace
+
+QString syllabusListFilter(const QString &joiner, bool includeSyllabus3, int kind,
+                           int syllabusNum)
+{
+    const QString column = QStringLiteral("s.SYLLABUS_NUM");
+    QStringList conditions;
+    if (syllabusNum != 0)
+        conditions << QStringLiteral("(%1 = %2)").arg(column).arg(syllabusNum);
+    if (!includeSyllabus3)
+        conditions << QStringLiteral("(%1 <> %2)").arg(column).arg(listedOnRequestSyllabus);
+    if (kind == builtInSyllabi)
+        conditions << builtInNumberFilter(column).trimmed();
+    else if (kind == ownSyllabi)
+        conditions << customNumberFilter(column).trimmed();
+    if (conditions.isEmpty())
+        return QString();
+    const QString lead = joiner.isEmpty() ? QStringLiteral(" ") : QLatin1Char(' ') + joiner
+                                                                      + QLatin1Char(' ');
+    return lead + conditions.join(QStringLiteral(" and ")) + QLatin1Char(' ');
 }

@@ -93,4 +93,12 @@ private:
     bool readCountries(TTaskResult &result, const QSqlDatabase &database, const QString &where);
 };
 
+// The conditions on a syllabus list's alias s, joined by " and ", after a
+// blank, the joiner and a blank (the joiner left out when empty), with a
+// final blank; empty without a condition. The conditions: that syllabus
+// when syllabusNum is not 0; not syllabus 3 unless includeSyllabus3; the
+// built-in syllabi for kind 1, the school's own for kind 2.
+QString syllabusListFilter(const QString &joiner, bool includeSyllabus3, int kind,
+                           int syllabusNum);
+
 #endif // DATA_TOPICS_SYLLABUSLIST_H

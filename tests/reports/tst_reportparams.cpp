@@ -45,6 +45,8 @@ private slots:
     void syllabusMapsFilledOnce();
     void entryListingColumns_data();
     void entryListingColumns();
+    void classAndSyllabusStatements_data();
+    void classAndSyllabusStatements();
 };
 
 void TestReportParams::initTestCase()
@@ -56,7 +58,7 @@ void TestReportParams::initTestCase()
 // definition.
 void TestReportParams::init()
 {
-    for (const int number : {5, 9, 10, 11, 16, 17}) {
+    for (const int number : {1, 2, 3, 5, 6, 9, 10, 11, 14, 16, 17, 21}) {
         auto *type = new TReportType;
         type->number = number;
         type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
@@ -680,6 +682,103 @@ void TestReportParams::entryListingColumns()
              (QStringList{"RESUME", "TELLANSWER", "TEMPO_CHANGE", "RESULTS_USER_VIEW",
                           "RESULTS_SHOW_END", "HIDDEN"}));
     QCOMPARE(request.reportParameters, (QMap<QString, QString>{{parameter, request.testText}}));
+}
+
+void TestReportParams::classAndSyllabusStatements_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("loginNamesOnly");
+    QTest::addColumn<QString>("expected");
+    const QString users = QStringLiteral(
+        "SELECT v.USER_NUM, v.LOGIN_NAME, v.FIRST_NAME, v.LAST_NAME, v.EMAIL, v.USER_ACCESS, "
+        "v.CLASS_NAME, v.ACCESS_NAME, v.VOICE_NAME, v.EXTERNAL_ID, (select full_name from "
+        "format_name( '%1', v.first_name, v.last_name, v.login_name, '< First Name >', '< Last "
+        "Name >' )) as user_report_name,   trim('*****') as PASS_WORD  FROM VIEW_USERS_CLASSES "
+        "v");
+    QTest::newRow("users of every class")
+        << 1 << 0 << false
+        << users.arg(0)
+               + " ORDER BY UPPER(class_name), v.access_name, last_name, first_name, login_name";
+    QTest::newRow("users of a class by login name")
+        << 1 << 4 << true
+        << users.arg(1) + " WHERE v.class_num = 4 ORDER BY UPPER(class_name), v.access_name, "
+                          "login_name";
+    QTest::newRow("syllabi of class 12")
+        << 2 << 12 << false
+        << "select * from view_class_syllabi v  where (v.class_num = 12)  ORDER BY "
+           "UPPER(class_name), UPPER(SYLLABUS_NAME_LIST) ";
+    QTest::newRow("syllabi of every class")
+        << 2 << 0 << false
+        << "select * from view_class_syllabi v  ORDER BY UPPER(class_name), "
+           "UPPER(SYLLABUS_NAME_LIST) ";
+    QTest::newRow("syllabi, class below 1")
+        << 2 << -1 << false
+        << "select * from view_class_syllabi v  ORDER BY UPPER(class_name), "
+           "UPPER(SYLLABUS_NAME_LIST) ";
+    QTest::newRow("levels of every class")
+        << 3 << 0 << false
+        << "select * from view_class_levels v  ORDER BY UPPER(class_name), UPPER(topic_name) ";
+    QTest::newRow("topics of class 5")
+        << 14 << 5 << false
+        << "select * from view_class_topics v  where (v.class_num = 5)  ORDER BY "
+           "UPPER(class_name), UPPER(topic_name) ";
+    QTest::newRow("syllabus 3 when chosen")
+        << 6 << 3 << false
+        << "SELECT * FROM VIEW_SYLLABUS s WHERE s.SYLLABUS_NUM = 3 and s.hidden = 0  ORDER BY "
+           "UPPER(s.syllabus_name) ";
+    QTest::newRow("every syllabus but 3")
+        << 6 << 0 << false
+        << "SELECT * from VIEW_SYLLABUS s where (1 = 1)  and (s.SYLLABUS_NUM <> 3)  and "
+           "s.hidden = 0  ORDER BY UPPER(s.syllabus_name) ";
+    QTest::newRow("levels of every syllabus")
+        << 21 << 0 << false
+        << "SELECT * from LIST_SYLLABUSLEVELS_ALL( 1) s where (1 = 1)  and (s.SYLLABUS_NUM <> "
+           "3)  and s.hidden = 0  ORDER BY UPPER(s.syllabus_name), UPPER(s.topic_name), "
+           "s.level_seq_num";
+    QTest::newRow("levels of syllabus 7")
+        << 21 << 7 << false
+        << "SELECT * FROM LIST_SYLLABUSLEVELS( 7, 1) s where (1 = 1) and s.hidden = 0  ORDER BY "
+           "UPPER(s.syllabus_name), UPPER(s.topic_name), s.level_seq_num";
+}
+
+// The number chosen is the class for types 1, 2, 3 and 14 and the
+// syllabus for 6 and 21.
+void TestReportParams::classAndSyllabusStatements()
+{
+    QFETCH(int, reportType);
+    QFETCH(int, number);
+    QFETCH(bool, loginNamesOnly);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = reportType;
+    request.listSyllabusLevels = reportType == TReportParams::SyllabusLevelsReport;
+    request.classNum = number;
+    request.syllabusNum = number;
+    request.loginNamesOnly = loginNamesOnly;
+    request.classText = QStringLiteral("Chœur d'été");
+    request.syllabusText = request.classText;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QTEST(request.sqlText, "expected");
+    const bool syllabi = reportType == TReportParams::SyllabiReport
+                         || reportType == TReportParams::SyllabusLevelsReport;
+    QCOMPARE(request.reportParameters.value(syllabi ? QStringLiteral("syllabusName")
+                                                    : QStringLiteral("className")),
+             request.classText);
+    QCOMPARE(request.durationTextColumns.contains(QStringLiteral("LEVEL_DESC")),
+             reportType == TReportParams::SyllabusLevelsReport);
+    if (reportType == TReportParams::ClassUsersReport) {
+        QCOMPARE(request.reportParameters.value(QStringLiteral("LOGIN_ACCESS")),
+                 QStringLiteral("3"));
+        QCOMPARE(request.hiddenColumns,
+                 (QStringList{"USER_NUM", "USER_ACCESS", "CLASS_NUM"}));
+        QCOMPARE(request.translatedColumns.value(QStringLiteral("VOICE_NAME")), 72);
+    }
+    if (syllabi) {
+        QCOMPARE(request.yesNoColumns,
+                 (QStringList{"RHYTHM_US", "RHYTHM_UK", "RANDOM_INSTRUMENT", "HIDDEN"}));
+        QCOMPARE(request.translatedColumns.value(QStringLiteral("SYLLABUS_COUNTRY")), 47);
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)

@@ -26,6 +26,8 @@ class TestSyllabusList : public QObject
     Q_OBJECT
 
 private slots:
+    void listFilter_data();
+    void listFilter();
     void init();
     void cleanup();
 
@@ -551,6 +553,32 @@ void TestSyllabusList::reloadBenchmark()
     QCOMPARE(list.count(), 11);
     QCOMPARE(list.findSyllabus(1000010)->topics.count(), 43);
     QCOMPARE(list.findSyllabus(1000010)->findTopic(249)->count(), 6);
+}
+
+void TestSyllabusList::listFilter_data()
+{
+    QTest::addColumn<QString>("joiner");
+    QTest::addColumn<bool>("includeSyllabus3");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("syllabusNum");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("all but 3") << "and" << false << 0 << 0 << " and (s.SYLLABUS_NUM <> 3) ";
+    QTest::newRow("nothing") << "and" << true << 0 << 0 << "";
+    QTest::newRow("one, built-in")
+        << "and" << true << 1 << 15
+        << " and (s.SYLLABUS_NUM = 15) and (s.SYLLABUS_NUM < 1000000) ";
+    QTest::newRow("own, no joiner")
+        << "" << false << 2 << 0 << " (s.SYLLABUS_NUM <> 3) and (s.SYLLABUS_NUM >= 1000000) ";
+    QTest::newRow("other kind") << "where" << true << 5 << 0 << "";
+}
+
+void TestSyllabusList::listFilter()
+{
+    QFETCH(QString, joiner);
+    QFETCH(bool, includeSyllabus3);
+    QFETCH(int, kind);
+    QFETCH(int, syllabusNum);
+    QTEST(syllabusListFilter(joiner, includeSyllabus3, kind, syllabusNum), "filter");
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestSyllabusList)
