@@ -2,6 +2,7 @@
 
 #include "core/base/applicationidentity.h"
 #include "core/base/contenttranslation.h"
+#include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
@@ -310,6 +311,12 @@ void TReportParams::prepareQuery()
     case SyllabusLevelsReport:
         prepareSyllabi();
         break;
+    case TestsReport:
+        prepareTests();
+        break;
+    case CoursesReport:
+        prepareCourses();
+        break;
     case TestEntriesReport:
         prepareTestEntries();
         break;
@@ -452,13 +459,67 @@ void TReportParams::prepareSyllabi()
     translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
 }
 
+// The tests with a row for each class and timeslot they are given in.
+void TReportParams::prepareTests()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (testNum > 0)
+        sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
+    sqlText += TCourseList::testListFilter(reportAlias, countryCode, appNum, 0);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
+                              "v.sub_record_type, UPPER(v.class_name), v.timeslot_seq");
+    yesNoColumns << testFlagColumns();
+    setTimeslotColumnFormats();
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("TEST_SORT_KEY")
+                  << QStringLiteral("SUB_RECORD_TYPE") << QStringLiteral("TIMESLOT_SEQ")
+                  << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+}
+
+// The courses with a row for each class and timeslot they are given in.
+void TReportParams::prepareCourses()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM PROC_COURSE_VIEW(1) v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (courseNum > 0)
+        sqlText += QStringLiteral(" AND (v.course_num = %1)").arg(courseNum);
+    sqlText += TCourseList::courseListFilter(reportAlias, countryCode, appNum, 0);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
+                              "v.sub_record_type, UPPER(v.class_name), v.timeslot_seq");
+    yesNoColumns << QStringLiteral("RESUME") << QStringLiteral("RESULTS_USER_VIEW")
+                 << QStringLiteral("RESULTS_SHOW_END") << QStringLiteral("HIDDEN");
+    setTimeslotColumnFormats();
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("COURSE_SORT_KEY")
+                  << QStringLiteral("SUB_RECORD_TYPE") << QStringLiteral("TIMESLOT_SEQ")
+                  << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+}
+
+// The days and start times of the timeslots.
+void TReportParams::setTimeslotColumnFormats()
+{
+    columnFormats.insert(QStringLiteral("START_DATE"), dateFormatWithWeekday());
+    columnFormats.insert(QStringLiteral("END_DATE"), dateFormatWithWeekday());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), timeFormatWithoutSeconds());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), timeFormatWithoutSeconds());
+}
+
 void TReportParams::prepareTestEntries()
 {
     sqlText = QStringLiteral("SELECT %1 FROM PROC_TEST_ENTRIES_VIEW v WHERE (1 = 1)")
                   .arg(selectColumns);
     if (testNum > 0)
         sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
-    sqlText += TCourseList::testFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += TCourseList::testListFilter(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
                               "v.entry_num");
     yesNoColumns << testFlagColumns();
@@ -479,7 +540,7 @@ void TReportParams::prepareCourseEntries()
                   .arg(selectColumns);
     if (courseNum > 0)
         sqlText += QStringLiteral(" AND (v.course_num = %1)").arg(courseNum);
-    sqlText += TCourseList::courseFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += TCourseList::courseListFilter(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
                               "v.entry_num");
     durationTextColumns.append(QStringLiteral("ENTRY_TITLE"));

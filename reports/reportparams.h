@@ -34,12 +34,14 @@ public:
         ClassUsersReport = 1,
         ClassSyllabiReport = 2,
         ClassLevelsReport = 3,
+        TestsReport = 4,
         TestEntriesReport = 5,
         SyllabiReport = 6,
         PracticeTopicReport = 9,
         PracticeDetailedReport = 10,
         TestEntryResultsReport = 11,
         ClassTopicsReport = 14,
+        CoursesReport = 15,
         CourseEntriesReport = 16,
         CourseEntryResultsReport = 17,
         SyllabusLevelsReport = 21,
@@ -194,6 +196,9 @@ private:
     void prepareClassTopics();
     void prepareClassListing(const QString &viewPart, const QString &sort);
     void prepareSyllabi();
+    void prepareTests();
+    void prepareCourses();
+    void setTimeslotColumnFormats();
     void prepareTestEntries();
     void prepareTestEntryResults();
     void prepareCourseEntries();

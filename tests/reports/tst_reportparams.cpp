@@ -1,4 +1,5 @@
 #include "core/base/contenttranslation.h"
+#include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabus.h"
@@ -47,6 +48,8 @@ private slots:
     void entryListingColumns();
     void classAndSyllabusStatements_data();
     void classAndSyllabusStatements();
+    void testAndCourseListings_data();
+    void testAndCourseListings();
 };
 
 void TestReportParams::initTestCase()
@@ -58,7 +61,7 @@ void TestReportParams::initTestCase()
 // definition.
 void TestReportParams::init()
 {
-    for (const int number : {1, 2, 3, 5, 6, 9, 10, 11, 14, 16, 17, 21}) {
+    for (const int number : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 21}) {
         auto *type = new TReportType;
         type->number = number;
         type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
@@ -779,6 +782,69 @@ void TestReportParams::classAndSyllabusStatements()
                  (QStringList{"RHYTHM_US", "RHYTHM_UK", "RANDOM_INSTRUMENT", "HIDDEN"}));
         QCOMPARE(request.translatedColumns.value(QStringLiteral("SYLLABUS_COUNTRY")), 47);
     }
+}
+
+void TestReportParams::testAndCourseListings_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("parameter");
+    const QString filter = QStringLiteral(
+        " and (v.%1_num not between 900000 and 999999) and (v.%1_num not in (select distinct "
+        "gcc.course_num from g_course_country gcc)      or v.%1_num in (select gcc.course_num "
+        "from g_course_country gcc where gcc.country = 'US')) and (v.hidden = 0) and v.APP_NUM "
+        "= 1");
+    const QString sort = QStringLiteral(" ORDER BY UPPER(v.%1_sort_key), UPPER(v.%1_name), "
+                                        "v.sub_record_type, UPPER(v.class_name), "
+                                        "v.timeslot_seq");
+    QTest::newRow("every test")
+        << 4 << 0
+        << "SELECT * FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)" + filter.arg("test")
+               + sort.arg("test")
+        << "testName";
+    QTest::newRow("a reserved test, still filtered")
+        << 4 << 900001
+        << "SELECT * FROM PROC_TEST_VIEW(1) v WHERE (1 = 1) AND (v.test_num = 900001)"
+               + filter.arg("test") + sort.arg("test")
+        << "testName";
+    QTest::newRow("one course")
+        << 15 << 8
+        << "SELECT * FROM PROC_COURSE_VIEW(1) v WHERE (1 = 1) AND (v.course_num = 8)"
+               + filter.arg("course") + sort.arg("course")
+        << "courseName";
+}
+
+// The user is never part of the test and course lists.
+void TestReportParams::testAndCourseListings()
+{
+    QFETCH(int, reportType);
+    QFETCH(int, number);
+    QFETCH(QString, parameter);
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    request.reportType = reportType;
+    request.testNum = number;
+    request.courseNum = number;
+    request.userNum = 12;
+    request.testText = QStringLiteral("Quiz d'été");
+    request.courseText = request.testText;
+    TTaskResult result;
+    QVERIFY(request.prepareReport(result));
+    QTEST(request.sqlText, "expected");
+    QCOMPARE(request.reportParameters.value(parameter), request.testText);
+    QCOMPARE(request.columnFormats.value(QStringLiteral("START_DATE")), dateFormatWithWeekday());
+    QCOMPARE(request.columnFormats.value(QStringLiteral("START_TIME_TO")),
+             timeFormatWithoutSeconds());
+    QVERIFY(request.hiddenColumns.contains(QStringLiteral("SUB_RECORD_TYPE")));
+    QVERIFY(request.hiddenColumns.contains(QStringLiteral("TIMESLOT_SEQ")));
+    QCOMPARE(request.yesNoColumns.contains(QStringLiteral("TELLANSWER")),
+             reportType == TReportParams::TestsReport);
+    QCOMPARE(request.translatedColumns.value(reportType == TReportParams::TestsReport
+                                                 ? QStringLiteral("TEST_NAME")
+                                                 : QStringLiteral("COURSE_NAME")),
+             int(ccCourseName));
+    QCOMPARE(request.translatedColumns.value(QStringLiteral("COPYRIGHT_MESSAGE")),
+             int(ccCourseCopyright));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportParams)
