@@ -19,12 +19,12 @@ class TTaskResult;
 // prepared, the SQL text of that type's query with the columns whose texts
 // the SQL data source translates or words in a rhythm-name style.
 //
-// So far it prepares the queries that the student pages read: course
-// entries (16), test entries (5), course results (17), test results (11),
-// practice results per topic (9) and per level (10) and the student's
-// latest activities (25). The percentage filter (percentage, detailed and
-// percentageWarning) is the TReportPercentage that the results selector
-// writes.
+// So far it prepares the school's listings (classes 1, 2, 3, 14; tests
+// and courses 4, 5, 15, 16; syllabi 6 and their levels 21), the course and
+// test results per entry (17, 11), practice results per topic (9) and per
+// level (10) and the student's latest activities (25). The percentage
+// filter (percentage, detailed and percentageWarning) is the
+// TReportPercentage that the results selector writes.
 class TReportParams : public QObject, public TReportPercentage
 {
     Q_OBJECT
