@@ -198,7 +198,7 @@ void TestListingReportOutput::printedListingsShowTheSchool_data()
         << 1 << 0
         << QStringList{"Brass d'Or", "Chœur Ærø", "Old Strings", "O'Brien, Tess",
                        "Ångström, Björn", "<Last Name>, Dev", "Finnegan, <First Name>",
-                       "tess@school.test", "*****"}
+                       "obrien@school.test", "*****"}
         << QStringList{"stored-hash"};
     QTest::newRow("syllabus list")
         << 6 << 0

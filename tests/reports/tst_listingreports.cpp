@@ -372,7 +372,7 @@ void TestListingReports::classUsersNeverShowAPassword()
         const int user = query.value(QStringLiteral("USER_NUM")).toInt();
         if (user == School::teacher) {
             QCOMPARE(query.value(QStringLiteral("EMAIL")).toString(),
-                     QStringLiteral("tess@school.test"));
+                     QStringLiteral("obrien@school.test"));
             QCOMPARE(query.value(QStringLiteral("USER_REPORT_NAME")).toString(),
                      QStringLiteral("O'Brien, Tess"));
         }

@@ -56,7 +56,7 @@ QStringList schoolUsers()
         int classNum;
         int voice;
     };
-    const User users[] = {{"tess", "Tess", "O''Brien", 1, ReportSeedSchool::brassClass, 2},
+    const User users[] = {{"obrien", "Tess", "O''Brien", 1, ReportSeedSchool::brassClass, 2},
                           {"ann", "Ann", "Lee", 0, ReportSeedSchool::brassClass, 3},
                           {"bjorn", "Björn", "Ångström", 0, ReportSeedSchool::brassClass, 0},
                           {"cara", "Cara", "O''Neil", 0, ReportSeedSchool::brassClass, 2},

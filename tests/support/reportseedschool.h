@@ -20,7 +20,7 @@ public:
     static constexpr int brassClass = 1000101;   // "Brass d'Or"
     static constexpr int choirClass = 1000102;   // "Chœur Ærø"
     static constexpr int hiddenClass = 1000103;  // "Old Strings", hidden
-    static constexpr int teacher = 1000301;      // tess, Tess O'Brien
+    static constexpr int teacher = 1000301;      // obrien, Tess O'Brien
     static constexpr int firstStudent = 1000311; // ann ... hana, eight in a row
     static constexpr int students = 8;
     static constexpr int twoClassStudent = 1000312; // bjorn, in both classes
