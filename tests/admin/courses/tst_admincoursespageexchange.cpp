@@ -3,7 +3,8 @@
 // with their entries, the refusals of export, the tests page that takes
 // test files only, and a test made fit for the browser version, which
 // loses its library drills, the drills of topics the browser does not run
-// and every time limit. Real
+// and every time limit; the details as a learning-platform launch shapes
+// them. Real
 // clicks, offscreen.
 
 #include "admin/adminpagefactory.h"
@@ -22,6 +23,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -66,6 +69,8 @@ private slots:
     void browserConversionRemovesWhatItCannotRun_data();
     void browserConversionRemovesWhatItCannotRun();
     void platformInformationListsTheOffer();
+    void launchFitsTheDetails_data();
+    void launchFitsTheDetails();
 
 private:
     void startSeed();
@@ -398,6 +403,62 @@ void TestAdminCoursesPageExchange::platformInformationListsTheOffer()
                             "interface:\n    %1\n\nThe library questions have not been "
                             "implemented in the Browser interface.")
                  .arg(topicName));
+}
+
+void TestAdminCoursesPageExchange::launchFitsTheDetails_data()
+{
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<bool>("attachShown");
+    QTest::addColumn<QString>("attemptsText");
+    const QString start = QStringLiteral("<lti resource_link_id=\"L\" resource_link_title=\"Week 3\" "
+                                         "custom_lms_name=\"Campus\" ");
+    QTest::newRow("task") << start + "custom_resource_global=\"0\" custom_attempt_limits=\"1\"/>"
+                          << true << "";
+    QTest::newRow("global") << start + "custom_resource_global=\"1\" custom_attempt_limits=\"1\"/>"
+                            << false << "";
+    QTest::newRow("platform's attempts")
+        << start + "custom_resource_global=\"0\" custom_attempt_limits=\"0\"/>" << true
+        << "Attempts are limited by Campus.";
+}
+
+void TestAdminCoursesPageExchange::launchFitsTheDetails()
+{
+    QFETCH(QString, launch);
+    QFETCH(bool, attachShown);
+    QFETCH(QString, attemptsText);
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->cloudHasLtiData = true;
+    settings->cloudLtiLaunch.readXml(launch);
+    write(ownTest, TCourse::TestType, QStringLiteral("Term"), {{3, 0}});
+    write(ownCourse, TCourse::TestType, QStringLiteral("Other term"), {{3, 0}});
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    select(*page, ownTest);
+    // The launch decides the classes.
+    QVERIFY(!child<QWidget>(*page, "classList")->isVisible());
+    QVERIFY(!child<QWidget>(*page, "groupTimeslots")->isVisible());
+    auto *attach = child<QPushButton>(*page, "btnAttachLti");
+    QCOMPARE(attach->isVisible(), attachShown);
+    if (attachShown) {
+        QVERIFY(attach->isEnabled());
+        QCOMPARE(attach->toolTip(), QStringLiteral("Attach the selected test to Week 3"));
+    }
+    auto *attempts = child<QLabel>(*page, "labelAttemptsLti");
+    QCOMPARE(attempts->isVisible(), !attemptsText.isEmpty());
+    if (!attemptsText.isEmpty()) {
+        QCOMPARE(attempts->text(), attemptsText);
+        QVERIFY(!child<QWidget>(*page, "courseNumAttempts")->isVisible());
+    }
+
+    // Two tests selected cannot go to one task.
+    auto *tree = child<TTreeWidget>(*page, "courseList");
+    clickTreeItem(tree, tree->findItem(ownCourse, 0), Qt::ControlModifier);
+    QCOMPARE(tree->selectedItems().count(), 2);
+    if (attachShown)
+        QVERIFY(!attach->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "on_btnAttachLti_clicked"));
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(m_seed->value(QStringLiteral("select count(*) from G_LTI_TASK")).toInt(), 0);
 }
 
 KORVEL_TEST_MAIN(TestAdminCoursesPageExchange)
