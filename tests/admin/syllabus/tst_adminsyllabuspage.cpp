@@ -2,7 +2,8 @@
 // the syllabus records: the details of built-in, locked and school
 // syllabi, storing and saving the edits when the teacher leaves a
 // syllabus, the checks that keep a syllabus selected, and the operations
-// new, copy, delete, export and import. Driven by real clicks and typing,
+// new, copy, delete, export and import (also into a fresh database, with
+// the levels). Driven by real clicks and typing,
 // offscreen.
 
 #include "admin/adminpagefactory.h"
@@ -93,6 +94,7 @@ private slots:
     void deleteIsRefusedOrAskedTwice_data();
     void deleteIsRefusedOrAskedTwice();
     void exportedSyllabusImportsAsACopy();
+    void exportedSyllabusImportsIntoAFreshDatabase();
     void builtInSyllabusIsNotExported();
     void pictureOnScreen();
 
@@ -485,6 +487,64 @@ void TestAdminSyllabusPage::exportedSyllabusImportsAsACopy()
     QCOMPARE(stored("SYLLABUS_NAME", importedNum).toString(), QStringLiteral("Brass"));
     QCOMPARE(syllabusList(*page)->valueText(importedNum), QStringLiteral("Brass"));
     QCOMPARE(m_seed->session().lastFolder(), QFileInfo(path).absolutePath());
+}
+
+void TestAdminSyllabusPage::exportedSyllabusImportsIntoAFreshDatabase()
+{
+    const int topic = value(QStringLiteral("select min(TOPIC_NUM) from G_LEVEL where SYLLABUS_NUM "
+                                           "= %1")
+                                .arg(standardSyllabus))
+                          .toInt();
+    const QString levels = QStringLiteral("select list(LEVEL_SEQ_NUM || ':' || LEVEL_NAME, ',') "
+                                          "from (select LEVEL_SEQ_NUM, LEVEL_NAME from G_LEVEL "
+                                          "where SYLLABUS_NUM = %1 order by LEVEL_SEQ_NUM)");
+    TTaskResult result;
+    for (int seq : {1, 2})
+        QVERIFY2(WrittenSyllabus::writeLevel(result, m_seed->main().database(), 9000000 + seq,
+                                             ownSyllabus, topic, seq,
+                                             QStringLiteral("Step %1").arg(seq)),
+                 qPrintable(result.fullText()));
+    const QString written = value(levels.arg(ownSyllabus)).toString();
+    QCOMPARE(written, QStringLiteral("1:Step 1,2:Step 2"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("brass.xml"));
+    {
+        const auto page = makePage();
+        QVERIFY(page);
+        select(*page, ownSyllabus);
+        onNextModal<QFileDialog>([path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        child<QAction>(*page, "actionExportSyllabus")->trigger();
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    // Another installation holds none of the school's syllabi.
+    m_boxes.reset();
+    m_seed.reset();
+    m_seed = std::make_unique<SeededSession>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    TTaskResult countries;
+    QVERIFY2(TCountryList::read(countries, m_seed->main().database()),
+             qPrintable(countries.fullText()));
+    m_seed->setCurrentAccess(TUser::Administrator);
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+    const auto page = makePage();
+    QVERIFY(page);
+    onNextModal<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    child<QAction>(*page, "actionImportSyllabus")->trigger();
+    const int importedNum = syllabusList(*page)->currentValue(0);
+    QVERIFY(isNewSchoolNumber(importedNum));
+    QCOMPARE(stored("SYLLABUS_NAME", importedNum).toString(), QStringLiteral("Brass"));
+    QCOMPARE(stored("SYLLABUS_COUNTRY", importedNum).toString(), QStringLiteral("GB"));
+    QCOMPARE(stored("COPYRIGHT_MESSAGE", importedNum).toString(), QStringLiteral("Our school"));
+    QCOMPARE(value(levels.arg(importedNum)).toString(), written);
+    QCOMPARE(m_boxes->count(), 1);
 }
 
 void TestAdminSyllabusPage::builtInSyllabusIsNotExported()
