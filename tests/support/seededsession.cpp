@@ -50,3 +50,11 @@ QVariant SeededSession::value(const QString &sql) const
         return QVariant();
     return query.value(0);
 }
+
+QString seedClassInsert(int number, const QString &name)
+{
+    return QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
+                          "(%1, 15, '%2')")
+        .arg(number)
+        .arg(name);
+}

@@ -48,4 +48,8 @@ void setSessionAccess(TAppSession &session, int access);
 int addSeedUser(const QSqlDatabase &database, const QString &login, int access,
                 const QString &password);
 
+// The statement that adds a class of the standard syllabus with that number
+// and name.
+QString seedClassInsert(int number, const QString &name);
+
 #endif // TESTS_SUPPORT_SEEDEDSESSION_H

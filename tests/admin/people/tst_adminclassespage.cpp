@@ -139,10 +139,7 @@ void TestAdminClassesPage::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     for (const auto &[number, name] :
          {std::pair{violinsClass, "Violins"}, std::pair{cellosClass, "Cellos"}}) {
-        exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
-                            "(%1, 15, '%2')")
-                 .arg(number)
-                 .arg(QLatin1String(name)));
+        exec(seedClassInsert(number, QLatin1String(name)));
         exec(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) values (%1, 15)")
                  .arg(number));
     }

@@ -148,10 +148,7 @@ void TestAdminMessagePage::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     for (const auto &[number, name] :
          {std::pair{violinsClass, "Violins"}, std::pair{cellosClass, "Cellos"}})
-        exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
-                            "(%1, 15, '%2')")
-                 .arg(number)
-                 .arg(QLatin1String(name)));
+        exec(seedClassInsert(number, QLatin1String(name)));
     for (const auto &[number, login, access, classNum] :
          {std::tuple{teacherNum, "TEACHER", 1, violinsClass},
           std::tuple{annaNum, "ANNA", 0, violinsClass},

@@ -77,10 +77,7 @@ void TestClassMetroPage::init()
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     for (const auto &[number, name] :
          {std::pair{violinsClass, "Violins"}, std::pair{cellosClass, "Cellos"}})
-        exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
-                            "(%1, 15, '%2')")
-                 .arg(number)
-                 .arg(QLatin1String(name)));
+        exec(seedClassInsert(number, QLatin1String(name)));
     QVERIFY(m_seed->session().reloadClasses(true));
 }
 

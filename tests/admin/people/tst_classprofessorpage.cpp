@@ -104,9 +104,7 @@ void TestClassProfessorPage::init()
     TProgramSettings::instance()->setApplication(1);
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
-                        "(%1, 15, 'Violins')")
-             .arg(violinsClass));
+    exec(seedClassInsert(violinsClass, QStringLiteral("Violins")));
     TTaskResult result;
     QVERIFY2(m_seed->session().topicManager()->load(result, m_seed->main().database(), 1, false),
              qPrintable(result.fullText()));

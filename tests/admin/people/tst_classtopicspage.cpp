@@ -128,9 +128,7 @@ void TestClassTopicsPage::init()
     settings->databaseCloud = false;
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values "
-                        "(%1, 15, 'Violins')")
-             .arg(violinsClass));
+    exec(seedClassInsert(violinsClass, QStringLiteral("Violins")));
     exec(QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
                         "LEVEL_SEQ_NUM, LEVEL_NAME, TEST_ONLY) values (%1, 15, %2, 90, "
                         "'Examination', 1)")
