@@ -1,11 +1,11 @@
-#include "theory/anacrusisdurations.h"
+#include "theory/duration.h"
 
 #include "theory/timesigdata.h"
 
 #include <QtGlobal>
 
-void anacrusisDurations(QList<TDuration> &out, int timeSig, bool withRests, bool withLonger,
-                        int dots)
+void TDuration::anacrusisDurations(QList<TDuration> &out, int timeSig, bool withRests,
+                                   bool withLonger, int dots)
 {
     // Shorter pick-ups than a sixteenth are not offered.
     static constexpr int codes[] = {1, 2, 4, 8, 16};

@@ -7,7 +7,6 @@
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/catalogues/mididrum.h"
 #include "theory/catalogues/midiinstrument.h"
-#include "theory/anacrusisdurations.h"
 #include "theory/duration.h"
 #include "theory/key.h"
 #include "theory/timesigdata.h"
@@ -63,7 +62,7 @@ TNotationEditorSettings::TNotationEditorSettings(QObject *notationWidget, QWidge
 
     ui->TimeSig->setItems(TTimeSigData::timeSigChoices(), TTimeSigClass::ts44, noChoice);
     ui->tonality->setItems(TTonalityData::tonalityChoices(), 0, noChoice);
-    ui->KeySig->setItems(keySignatureChoices(), 0, noChoice);
+    ui->KeySig->setItems(TKey::keySignatureChoices(), 0, noChoice);
     retranslate();
     updating = false;
 }
@@ -135,8 +134,8 @@ void TNotationEditorSettings::fillPartControls()
 void TNotationEditorSettings::fillAnacrusis(int timeSig, int selectLength)
 {
     QList<TDuration> durations;
-    anacrusisDurations(durations, timeSig, false, true, 1);
-    sortDurations(durations);
+    TDuration::anacrusisDurations(durations, timeSig, false, true, 1);
+    TDuration::sortByLength(durations);
     TIntTextList items{{0, tr("none")}};
     const int nameStyle = TDuration::settingsNameStyle();
     for (const TDuration &d : durations)

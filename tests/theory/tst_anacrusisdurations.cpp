@@ -3,7 +3,7 @@
 #include "core/base/taskresult.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
-#include "theory/anacrusisdurations.h"
+#include "theory/duration.h"
 #include "theory/timesigdata.h"
 
 #include <QTest>
@@ -65,7 +65,7 @@ void TestAnacrusisDurations::valuesFitTheBar()
     QFETCH(int, dots);
     QFETCH(QString, expected);
     QList<TDuration> out{TDuration(1)};
-    anacrusisDurations(out, timeSig, withRests, withLonger, dots);
+    TDuration::anacrusisDurations(out, timeSig, withRests, withLonger, dots);
     QCOMPARE(codes(out), expected);
 }
 
