@@ -94,17 +94,8 @@ void TNotationEditorUser::on_jazzPalette_detailsChanged()
         score->barAt(selectedBar)->findChord(selectedChordPosition, true, firstLine);
     if (chord == nullptr)
         return;
-    const int chordNum = answer.chord ? answer.chord->CHORD_NUM : 0;
-    if (chordNum != chord->chordNumber || answer.root.scaleDegree != chord->jazzRootDegree
-        || answer.root.accidental != chord->jazzRootAccidental
-        || answer.slash.scaleDegree != chord->jazzSlashDegree
-        || answer.slash.accidental != chord->jazzSlashAccidental)
+    if (chord->assignJazzAnswer(answer))
         score->setModified(true);
-    chord->chordNumber = chordNum;
-    chord->jazzRootDegree = answer.root.scaleDegree;
-    chord->jazzRootAccidental = answer.root.accidental;
-    chord->jazzSlashDegree = answer.slash.scaleDegree;
-    chord->jazzSlashAccidental = answer.slash.accidental;
     chord->setText(answer.symbolText(key, score->jazzSymbolMap, false));
     score->relayout();
 }

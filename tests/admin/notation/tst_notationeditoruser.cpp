@@ -28,9 +28,11 @@
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "student/playcontrols.h"
+#include "support/filedialoganswer.h"
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/namedchild.h"
 #include "support/samplecontentlibrary.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
@@ -71,15 +73,6 @@ using Mode = TNotationEditorUser::EditMode;
 constexpr int quarterPickup = 2400;
 constexpr int minorSeventh = 14;
 constexpr int notationPlayModeOfNewScore = 2;
-
-template <class T>
-T *child(const QWidget &page, const char *name)
-{
-    T *found = page.findChild<T *>(QLatin1String(name));
-    if (found == nullptr)
-        qWarning("No %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
 
 void clickButton(const QWidget &page, const char *name)
 {
@@ -188,25 +181,6 @@ QByteArray documentOf(const TNotationScore &score)
     return buffer.data();
 }
 
-// The next file dialog gets path typed in and accepted, or is cancelled
-// when path is empty; proposed receives the file it offered.
-void answerFileDialog(const QString &path, QString *proposed = nullptr)
-{
-    onNextModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
-        if (proposed) {
-            const QStringList chosen = dialog->selectedFiles();
-            *proposed = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
-        }
-        if (path.isEmpty()) {
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 // The score settings dialog, next time it opens, closed by its window.
 void closeNextSettings()
 {
@@ -256,6 +230,7 @@ private slots:
 
     void figuredChoiceWritesTheBarChord();
     void jazzChordShownWithoutModifyingAndReadInTheJazzKey();
+    void sessionChordChangesReachTheJazzSymbols();
     void clearAllClearsOnlyItsRow_data();
     void clearAllClearsOnlyItsRow();
     void chordsSurviveASaveAndOpen();
@@ -595,6 +570,25 @@ void TestNotationEditorUser::jazzChordShownWithoutModifyingAndReadInTheJazzKey()
     QVERIFY(score->isModified());
 }
 
+void TestNotationEditorUser::sessionChordChangesReachTheJazzSymbols()
+{
+    Page p(owner());
+    TNotation *score = p.score();
+    QCOMPARE(score->jazzSymbolMap, m_session->session().chordSymbols());
+    auto *chord = new TNotationBarChord;
+    chord->isJazz = true;
+    chord->chordNumber = minorSeventh;
+    score->addBarChord(0, chord);
+    score->jazzSymbolMap[minorSeventh] = QStringLiteral("zzz");
+    score->updateBarChordTexts();
+    QVERIFY2(chord->text().contains(QLatin1String("zzz")), qPrintable(chord->text()));
+    // The chord editor closed: the map is rebuilt and the texts follow.
+    m_session->session().notifyChordsChanged();
+    QCOMPARE(score->jazzSymbolMap, m_session->session().chordSymbols());
+    QVERIFY2(!chord->text().contains(QLatin1String("zzz")), qPrintable(chord->text()));
+    QVERIFY(!chord->text().isEmpty());
+}
+
 void TestNotationEditorUser::clearAllClearsOnlyItsRow_data()
 {
     QTest::addColumn<bool>("jazz");
@@ -637,12 +631,12 @@ void TestNotationEditorUser::chordsSurviveASaveAndOpen()
     clickAt(score, columnPoint(*score, 0, 2));
     QTest::mouseClick(figuredButton(*p.page, 5), Qt::LeftButton);
     const QString file = path(QStringLiteral("chords.korml"));
-    answerFileDialog(file);
+    answerNextFileDialog(file);
     p.action("actionSaveAsXML")->trigger();
     QVERIFY(QFile::exists(file));
 
     Page reopened(owner());
-    answerFileDialog(file);
+    answerNextFileDialog(file);
     reopened.action("actionOpenXML")->trigger();
     QCOMPARE(chordsInRow(*reopened.score(), false), 1);
     const TNotationBarChord *chord = reopened.score()->barAt(0)->chord(0);
@@ -671,7 +665,7 @@ void TestNotationEditorUser::saveOpensSaveAsUnlessTheFileIsOwnFormat()
     if (!current.isEmpty()) {
         // The current file, written once through the dialog.
         const bool readable = current.endsWith(QLatin1String(".xml"));
-        answerFileDialog(path(current));
+        answerNextFileDialog(path(current));
         p.action(readable ? "actionSaveAsXMLReadable" : "actionSaveAsXML")->trigger();
     }
     p.score()->setModified(true);
@@ -684,7 +678,7 @@ void TestNotationEditorUser::saveOpensSaveAsUnlessTheFileIsOwnFormat()
         return;
     }
     QString proposed = QStringLiteral("none");
-    answerFileDialog(QString(), &proposed);
+    answerNextFileDialog(QString(), &proposed);
     p.action("actionSaveXML")->trigger();
     QVERIFY(proposed != QLatin1String("none"));
     QVERIFY(p.score()->isModified());
@@ -703,13 +697,13 @@ void TestNotationEditorUser::filesKeepLoadedPlayModeAndLockedParts()
     const QString readable = path(QStringLiteral("tune.xml"));
     const QString exported = path(QStringLiteral("export.xml"));
     QSignalSpy titles(p.page.get(), &TAdminPage::setFormTitle);
-    answerFileDialog(own);
+    answerNextFileDialog(own);
     p.action("actionSaveAsXML")->trigger();
     QString proposed;
-    answerFileDialog(readable, &proposed);
+    answerNextFileDialog(readable, &proposed);
     p.action("actionSaveAsXMLReadable")->trigger();
     QCOMPARE(proposed, QStringLiteral("tune.xml"));
-    answerFileDialog(exported, &proposed);
+    answerNextFileDialog(exported, &proposed);
     p.action("actionExportMusicXML")->trigger();
     QCOMPARE(proposed, QStringLiteral("tune.xml"));
     // The export never becomes the current file.
@@ -747,14 +741,14 @@ void TestNotationEditorUser::unwritableTargetKeepsModifiedAndFileName()
     QFETCH(QByteArray, action);
     Page p(owner());
     const QString first = path(QStringLiteral("first.korml"));
-    answerFileDialog(first);
+    answerNextFileDialog(first);
     p.action("actionSaveAsXML")->trigger();
     p.score()->setModified(true);
     QSignalSpy titles(p.page.get(), &TAdminPage::setFormTitle);
 
     TMessageBoxRecorder boxes;
     // A folder that is not there cannot take the file.
-    answerFileDialog(path(QStringLiteral("missing/second.xml")));
+    answerNextFileDialog(path(QStringLiteral("missing/second.xml")));
     p.action(action.constData())->trigger();
     QCOMPARE(boxes.count(), 1);
     QVERIFY(!boxes.last().text.isEmpty());
@@ -772,7 +766,7 @@ void TestNotationEditorUser::unreadableImportKeepsThePreviousFile()
 {
     Page p(owner());
     const QString good = path(QStringLiteral("good.korml"));
-    answerFileDialog(good);
+    answerNextFileDialog(good);
     p.action("actionSaveAsXML")->trigger();
     const QString damaged = path(QStringLiteral("damaged.korml"));
     QFile file(damaged);
@@ -781,7 +775,7 @@ void TestNotationEditorUser::unreadableImportKeepsThePreviousFile()
     file.close();
 
     TMessageBoxRecorder boxes;
-    answerFileDialog(damaged);
+    answerNextFileDialog(damaged);
     p.action("actionOpenXML")->trigger();
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Import"));
@@ -822,7 +816,7 @@ void TestNotationEditorUser::importReadsByContent()
     }
     Page reader(owner());
     TMessageBoxRecorder boxes;
-    answerFileDialog(file);
+    answerNextFileDialog(file);
     reader.action("actionOpenXML")->trigger();
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(reader.score()->barCount(), 3);
@@ -972,7 +966,7 @@ void TestNotationEditorUser::saveToLibraryStoresANewContentFile()
     fillBars(p.score(), 2, 0, false);
     p.score()->part(0)->partName = QStringLiteral("Cello");
     const QString own = path(QStringLiteral("kept.korml"));
-    answerFileDialog(own);
+    answerNextFileDialog(own);
     p.action("actionSaveAsXML")->trigger();
     p.score()->setModified(true);
     QSignalSpy changed(&m_session->session(), &TAppSession::contentFilesChanged);

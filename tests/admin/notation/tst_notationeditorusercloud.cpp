@@ -6,7 +6,6 @@
 #include "admin/notation/notationeditoruser.h"
 #include "data/content/cloudcontentfilestore.h"
 #include "data/content/contentfilestore.h"
-#include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "notation/model/notationpart.h"
@@ -17,8 +16,6 @@
 #include "support/testregistry.h"
 
 #include <QAction>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QVariant>
 
@@ -95,24 +92,7 @@ std::unique_ptr<TNotationEditorUser> TestNotationEditorUserCloud::showPage(TAppS
 
 QVariant TestNotationEditorUserCloud::valueAsAdministrator(const QString &select) const
 {
-    const QString name = QStringLiteral("notationEditorCloudAdmin");
-    QVariant value;
-    {
-        QSqlDatabase database;
-        TDatabase::addCloudConnection(
-            database, name, RoleSchool::code, QStringLiteral("adam"), RoleSchool::adminPassword,
-            1, false, QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
-        if (database.open()) {
-            QSqlQuery query(database);
-            if (query.exec(select) && query.next())
-                value = query.value(0);
-            else
-                qWarning("%s: %s", qPrintable(select), qPrintable(query.lastError().text()));
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return roleUserValue(m_school, QStringLiteral("adam"), RoleSchool::adminPassword, select);
 }
 
 void TestNotationEditorUserCloud::teacherSavesANotationToTheLibrary()
