@@ -206,6 +206,17 @@ QList<const QWidget *> textsOutsidePalettes(const TNotationEditorUser &page)
     return texts;
 }
 
+// A store whose every write fails, as a full disk or a lost network would.
+class RefusingContentStore : public MemoryContentStore
+{
+public:
+    bool store(QUuid &, QIODevice *, const QString &, TTaskResult &result) override
+    {
+        return result.setError(QStringLiteral("No room for media."), TTaskResult::GeneralError,
+                               QString());
+    }
+};
+
 } // namespace
 
 class TestNotationEditorUser : public QObject
@@ -250,6 +261,7 @@ private slots:
     void hostedPageShowsLibraryNotation();
     void hostedEmptyLoadIsANewNotation();
     void saveToLibraryStoresANewContentFile();
+    void failedLibrarySaveKeepsTheNotationModified_data();
     void failedLibrarySaveKeepsTheNotationModified();
 
     void pictureOnScreen();
@@ -1004,9 +1016,20 @@ void TestNotationEditorUser::saveToLibraryStoresANewContentFile()
     QCOMPARE(reopened.playMode, notationPlayModeOfNewScore);
 }
 
+void TestNotationEditorUser::failedLibrarySaveKeepsTheNotationModified_data()
+{
+    QTest::addColumn<bool>("withStore");
+    QTest::newRow("no content store") << false;
+    // The record is written first; it goes again with the bytes refused.
+    QTest::newRow("store refuses the bytes") << true;
+}
+
 void TestNotationEditorUser::failedLibrarySaveKeepsTheNotationModified()
 {
-    // No content store is open: the bytes have nowhere to go.
+    QFETCH(bool, withStore);
+    std::unique_ptr<RefusingContentStore> store;
+    if (withStore)
+        store = std::make_unique<RefusingContentStore>();
     SampleContentLibrary library;
     Page p(owner());
     p.score()->setModified(true);
