@@ -16,7 +16,6 @@
 
 #include "ui_notationeditoruser.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
@@ -120,7 +119,6 @@ void TNotationEditorUser::retranslate()
     for (QToolButton *button : {ui->btnInsertBar, ui->btnDeleteBar, ui->btnSettings,
                                 ui->btnMiscFile, ui->btnHelp})
         button->setText(QString());
-    setTitle(m_fileName.isEmpty() ? QString() : QFileInfo(m_fileName).fileName());
 }
 
 // ---- Edit modes ----

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class QMenu;
 class TAdminFormGeneric;
 class TButtonGroup;
 class TContentExtract;
@@ -123,7 +122,6 @@ private:
 
     std::unique_ptr<Ui::NotationEditorUser> ui;
     TfrmNotePalette *notePalette = nullptr;
-    QMenu *fileMenu = nullptr;
     TButtonGroup *deleteGroup = nullptr;
     QPointer<TAdminFormGeneric> m_hostForm;
     int selectedBar = -1;

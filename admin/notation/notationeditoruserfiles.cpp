@@ -154,7 +154,7 @@ QByteArray TNotationEditorUser::notationData() const { return ui->Notation->toBl
 
 void TNotationEditorUser::buildFileMenu()
 {
-    fileMenu = new QMenu(this);
+    auto *fileMenu = new QMenu(this);
     fileMenu->addAction(ui->actionNew);
     fileMenu->addAction(ui->actionOpenXML);
     fileMenu->addSeparator();
@@ -262,8 +262,10 @@ bool TNotationEditorUser::saveNotation(const QString &path, int kind)
     if (!saved)
         return false;
     score->setModified(false);
+    // An export never becomes the current file; a library save passes the
+    // current one.
     if (kind != MusicXmlFile)
-        setFileName(kind == Library ? m_fileName : path);
+        setFileName(path);
     return true;
 }
 
