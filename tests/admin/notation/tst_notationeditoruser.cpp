@@ -580,6 +580,18 @@ void TestNotationEditorUser::jazzChordShownWithoutModifyingAndReadInTheJazzKey()
     QCOMPARE(given->jazzSlashDegree, 0);
     QVERIFY(given->text().startsWith(QLatin1Char('E')));
     QVERIFY(score->isModified());
+
+    // A root without a chord: number 0 with the root, G being degree 2 of F.
+    TNotationBarChord *next = nullptr;
+    connect(score, &TNotation::BarChordSelected, this,
+            [&next](int, TNotationBarChord *selected) { next = selected; });
+    clickAt(score, columnPoint(*score, 1, 0));
+    QVERIFY(next && next != given && next->isJazz);
+    palette->setFocus();
+    QTest::keyClick(palette, Qt::Key_G);
+    QCOMPARE(next->chordNumber, 0);
+    QCOMPARE(next->jazzRootDegree, 2);
+    QCOMPARE(next->jazzSlashDegree, 0);
 }
 
 void TestNotationEditorUser::sessionChordChangesReachTheJazzSymbols()
