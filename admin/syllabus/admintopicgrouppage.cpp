@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr int topicGroupPageKey = 41;
 constexpr int groupReselectDelayMs = 10;
 
 class TAdminTopicGroupPageADMIN_TOPIC_GROUP : public TAdminPageFactory
 {
 public:
     TAdminTopicGroupPageADMIN_TOPIC_GROUP()
-        : TAdminPageFactory(topicGroupPageKey, QStringLiteral("topic_group"), "Topic Groups")
+        : TAdminPageFactory(TAdminTopicGroupPage::adminKeyTopicGroup,
+                            QStringLiteral("topic_group"), "Topic Groups")
     {
     }
 

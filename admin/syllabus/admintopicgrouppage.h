@@ -25,6 +25,8 @@ class TAdminTopicGroupPage : public TAdminPage
     Q_OBJECT
 
 public:
+    static constexpr int adminKeyTopicGroup = 41;
+
     // owner is the application session.
     TAdminTopicGroupPage(int adminKey, QObject *owner, QWidget *parent);
     ~TAdminTopicGroupPage() override;

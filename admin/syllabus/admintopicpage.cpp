@@ -26,7 +26,8 @@ constexpr int topicReselectDelayMs = 10;
 class TAdminTopicPageADMIN_TOPIC : public TAdminPageFactory
 {
 public:
-    TAdminTopicPageADMIN_TOPIC() : TAdminPageFactory(topicPageKey, QStringLiteral("topic"), "Topics")
+    TAdminTopicPageADMIN_TOPIC()
+        : TAdminPageFactory(topicPageKey, QStringLiteral("topic"), "Topics")
     {
     }
 
@@ -280,8 +281,8 @@ void TAdminTopicPage::on_btnDelete_clicked()
     }
     const QString syllabusName = session()->syllabi()->syllabusUsingTopic(topicNum);
     if (!syllabusName.isEmpty()) {
-        showWarning(
-            tr("You cannot delete topic '%1' as it is used by syllabus '%2'.").arg(name, syllabusName));
+        showWarning(tr("You cannot delete topic '%1' as it is used by syllabus '%2'.")
+                        .arg(name, syllabusName));
         return;
     }
     if (!question(tr("Are you sure you wish to delete the '%1' topic?").arg(name),

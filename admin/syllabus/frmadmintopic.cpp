@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int topicFormRegistration = 1;
-constexpr int topicGroupPageKey = 41;
 constexpr int topicFormWidth = 600;
 constexpr int topicFormHeight = 72;
 // Extra width goes to the groups and the topics as 3 : 4.
@@ -56,7 +55,8 @@ TfrmAdminTopic::TfrmAdminTopic(int adminKey, QObject *owner, QWidget *parent)
     retranslate();
     setWindowTitle(QStringLiteral(" "));
 
-    m_groupPage = new TAdminTopicGroupPage(topicGroupPageKey, owner, this);
+    m_groupPage =
+        new TAdminTopicGroupPage(TAdminTopicGroupPage::adminKeyTopicGroup, owner, this);
     m_topicPage = new TAdminTopicPage(adminKeyTopic, owner, this);
     auto *note = new QLabel(tr("Use ^ to indicate where the label can wrap if needed."), this);
     note->setObjectName(QStringLiteral("labelNote"));

@@ -112,7 +112,8 @@ void TSyllabusEntriesPage::on_actionEditLibraryQuestions_triggered()
     }
     const bool created = questionPicker.isNull();
     if (created)
-        questionPicker = new TSelectContentQuestionsForm(appSession, appSession->dialogParent.data());
+        questionPicker =
+            new TSelectContentQuestionsForm(appSession, appSession->dialogParent.data());
     questionPicker->setSelection(levelQuestions, !modifiable(),
                                  TProgramSettings::instance()->appNum());
     emit showAdminForm(questionPicker, created);

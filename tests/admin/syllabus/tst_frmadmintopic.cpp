@@ -138,8 +138,8 @@ void TestFrmAdminTopic::exec(const QString &sql) const
 
 std::unique_ptr<TfrmAdminTopic> TestFrmAdminTopic::makeForm()
 {
-    std::unique_ptr<TfrmAdminTopic> form(
-        qobject_cast<TfrmAdminTopic *>(createAdminForm(topicKey, 0, 0, &m_seed->session(), nullptr)));
+    std::unique_ptr<TfrmAdminTopic> form(qobject_cast<TfrmAdminTopic *>(
+        createAdminForm(topicKey, 0, 0, &m_seed->session(), nullptr)));
     if (!form)
         return nullptr;
     form->deleteWhenFinished = false;
