@@ -5,6 +5,7 @@
 #include "ui_admintopicgrouppage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/syllabus/topiceditorlist.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "data/db/dbtransaction.h"
@@ -97,7 +98,7 @@ void TAdminTopicGroupPage::refreshList()
     updating = true;
     const int row = ui->list->setItems(groups.formattedNameList(), currentGroupNum, 0, false);
     updating = false;
-    if (row == ui->list->currentRow() || row < 0 || row >= ui->list->count())
+    if (TopicEditorList::showsDirectly(*ui->list, row))
         showDetails();
     else
         ui->list->selectRow(row);
@@ -105,10 +106,7 @@ void TAdminTopicGroupPage::refreshList()
 
 void TAdminTopicGroupPage::updateSelection()
 {
-    selection = ui->list->selectedValues(0);
-    const int current = ui->list->currentValue(0);
-    if (current > 0 && !selection.isEmpty() && !selection.contains(current))
-        selection = {current};
+    selection = TopicEditorList::selection(*ui->list);
 }
 
 void TAdminTopicGroupPage::showDetails()
@@ -144,18 +142,12 @@ void TAdminTopicGroupPage::on_list_itemSelectionChanged()
 
 void TAdminTopicGroupPage::reselectShown()
 {
-    ui->list->selectionModel()->reset();
-    const int row = ui->list->rowOfValueOrFirst(currentGroupNum);
-    if (row == ui->list->currentRow() || row < 0 || row >= ui->list->count()) {
-        updating = false;
+    const bool showNow = TopicEditorList::reselect(*ui->list, currentGroupNum);
+    updating = false;
+    if (showNow)
         showDetails();
-    } else {
-        // The controls keep the refused edits: the row comes back without
-        // showing the record again.
-        ui->list->selectRow(row);
-        updating = false;
+    else
         updateSelection();
-    }
     ui->list->clearHover();
 }
 

@@ -5,6 +5,7 @@
 #include "ui_admintopicpage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/syllabus/topiceditorlist.h"
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
@@ -117,7 +118,7 @@ void TAdminTopicPage::refreshList()
     const TTopicGroup *group = currentGroup();
     groupRenamed(appNum, groupNum, group ? group->groupName : QString());
     updating = false;
-    if (row == ui->list->currentRow() || row < 0 || row >= ui->list->count())
+    if (TopicEditorList::showsDirectly(*ui->list, row))
         showDetails();
     else
         ui->list->selectRow(row);
@@ -125,10 +126,7 @@ void TAdminTopicPage::refreshList()
 
 void TAdminTopicPage::updateSelection()
 {
-    selection = ui->list->selectedValues(0);
-    const int current = ui->list->currentValue(0);
-    if (current > 0 && !selection.isEmpty() && !selection.contains(current))
-        selection = {current};
+    selection = TopicEditorList::selection(*ui->list);
 }
 
 void TAdminTopicPage::showDetails()
@@ -171,18 +169,12 @@ void TAdminTopicPage::on_list_itemSelectionChanged()
 
 void TAdminTopicPage::reselectShown()
 {
-    ui->list->selectionModel()->reset();
-    const int row = ui->list->rowOfValueOrFirst(currentTopicNum);
-    if (row == ui->list->currentRow() || row < 0 || row >= ui->list->count()) {
-        updating = false;
+    const bool showNow = TopicEditorList::reselect(*ui->list, currentTopicNum);
+    updating = false;
+    if (showNow)
         showDetails();
-    } else {
-        // The controls keep the refused edits: the row comes back without
-        // showing the record again.
-        ui->list->selectRow(row);
-        updating = false;
+    else
         updateSelection();
-    }
     ui->list->clearHover();
 }
 
