@@ -269,6 +269,21 @@ void TestSyllabusLevelForms::builtInLevelIsViewedOnly()
     QVERIFY(form->close());
     QCOMPARE(storedNatural(standardFirstLevel), 1);
     QTRY_VERIFY(form.isNull());
+
+    // Its library questions are only shown, and closing writes none.
+    exec(QStringLiteral("insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, "
+                        "QUESTION_NUM) values (%1, 1, %2)")
+             .arg(standardFirstLevel)
+             .arg(firstQuestion + 1));
+    QPointer<TAdminForm> picker = formOf(
+        *page, [&] { child<QAction>(*page, "actionEditLibraryQuestions")->trigger(); });
+    QVERIFY(picker);
+    QCOMPARE(rowValues(*child<QTreeWidget>(*picker, "selected")), QList<int>{firstQuestion + 1});
+    QVERIFY(!child<QWidget>(*picker, "btnInclude")->isVisible());
+    QVERIFY(picker->close());
+    QCOMPARE(storedQuestions(standardFirstLevel), QList<int>{firstQuestion + 1});
+    QCOMPARE(m_boxes->count(), 1);
+    delete picker.data();
 }
 
 void TestSyllabusLevelForms::libraryQuestionsAreStoredInOrder()
