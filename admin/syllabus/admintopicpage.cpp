@@ -91,11 +91,16 @@ TTopicGroup *TAdminTopicPage::currentGroup() const
     return session()->topicManager()->groups().findGroup(appNum, groupNum);
 }
 
+TTopicList *TAdminTopicPage::groupTopics() const
+{
+    TTopicGroup *group = currentGroup();
+    return group ? &group->topics : nullptr;
+}
+
 TIntTextList TAdminTopicPage::topicItems() const
 {
-    if (!groupTopics)
-        return TIntTextList();
-    return topicNameList(*groupTopics);
+    const TTopicList *topics = groupTopics();
+    return topics ? TIntTextList(topicNameList(*topics)) : TIntTextList();
 }
 
 void TAdminTopicPage::groupSelected(int newAppNum, int newGroupNum)
@@ -106,8 +111,6 @@ void TAdminTopicPage::groupSelected(int newAppNum, int newGroupNum)
     ui->comboGroup->setItems(session()->topicManager()->groups().formattedNameList(), groupNum,
                              0);
     updating = false;
-    TTopicGroup *group = currentGroup();
-    groupTopics = group ? &group->topics : nullptr;
     refreshList();
 }
 
@@ -135,8 +138,9 @@ void TAdminTopicPage::showDetails()
     const int row = ui->list->currentRow();
     currentTopicNum = ui->list->currentValue(0);
     updating = true;
+    const TTopicList *topics = groupTopics();
     const QSharedPointer<TTopic> found =
-        groupTopics ? findTopic(*groupTopics, currentTopicNum) : QSharedPointer<TTopic>();
+        topics ? findTopic(*topics, currentTopicNum) : QSharedPointer<TTopic>();
     const TTopic blank;
     const TTopic &topic = found ? *found : blank;
     ui->edtName->setText(topic.topicNameFormatted);
@@ -148,7 +152,7 @@ void TAdminTopicPage::showDetails()
     const bool nameable = row >= 0 && selected < 2 && ownTopic;
     ui->edtName->setEnabled(nameable);
     ui->comboGroup->setEnabled(nameable);
-    ui->btnNew->setEnabled(groupTopics && groupTopics->size() < maxTopicsForNew);
+    ui->btnNew->setEnabled(topics && topics->size() < maxTopicsForNew);
     ui->btnDelete->setEnabled(row >= 0 && ownTopic);
     ui->btnUp->setEnabled(selected < 2 && row > 0);
     ui->btnDown->setEnabled(selected < 2 && row >= 0 && row < count - 1);
@@ -193,9 +197,10 @@ void TAdminTopicPage::groupRenamed(int, int renamedGroupNum, const QString &name
 
 bool TAdminTopicPage::saveBeforeLeaving()
 {
-    if (currentTopicNum == 0 || selection.size() != 1 || updating || !groupTopics)
+    const TTopicList *topics = groupTopics();
+    if (currentTopicNum == 0 || selection.size() != 1 || updating || !topics)
         return true;
-    const QSharedPointer<TTopic> topic = findTopic(*groupTopics, currentTopicNum);
+    const QSharedPointer<TTopic> topic = findTopic(*topics, currentTopicNum);
     if (!topic)
         return true;
     const QString text = ui->edtName->text();
@@ -209,7 +214,7 @@ bool TAdminTopicPage::saveBeforeLeaving()
         topic->modified = true;
     }
     QString problem = topic->check();
-    if (problem.isEmpty() && indexOfTopicName(*groupTopics, topic->topicNum, topic->topicName) >= 0)
+    if (problem.isEmpty() && indexOfTopicName(*topics, topic->topicNum, topic->topicName) >= 0)
         problem = QStringLiteral("You cannot have two or more topics with the same Name");
     if (!problem.isEmpty()) {
         showWarning(problem);
@@ -257,11 +262,12 @@ void TAdminTopicPage::on_btnNew_clicked()
 
 void TAdminTopicPage::on_btnDelete_clicked()
 {
-    if (selection.isEmpty() || !groupTopics)
+    const TTopicList *topics = groupTopics();
+    if (selection.isEmpty() || !topics)
         return;
     const int topicNum = selection.first();
     const int neighbour = ui->list->neighbourValue(topicNum, 0);
-    const QSharedPointer<TTopic> topic = findTopic(*groupTopics, topicNum);
+    const QSharedPointer<TTopic> topic = findTopic(*topics, topicNum);
     if (!topic) {
         selection.removeAll(topicNum);
         return;
@@ -295,8 +301,8 @@ void TAdminTopicPage::on_btnDelete_clicked()
 
 void TAdminTopicPage::moveTopic(int direction)
 {
-    if (currentTopicNum == 0 || !saveBeforeLeaving() || !groupTopics
-        || !findTopic(*groupTopics, currentTopicNum))
+    if (currentTopicNum == 0 || !saveBeforeLeaving() || !groupTopics()
+        || !findTopic(*groupTopics(), currentTopicNum))
         return;
     if (session()->swapTopics(appNum, groupNum, currentTopicNum, direction)) {
         refreshList();

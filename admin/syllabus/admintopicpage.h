@@ -59,12 +59,14 @@ private:
     void updateSelection();
     bool saveTopics();
     TTopicGroup *currentGroup() const;
+    // The shown group's topics, looked up each time: a reload of the topic
+    // manager replaces its groups.
+    TTopicList *groupTopics() const;
     TIntTextList topicItems() const;
     void moveTopic(int direction);
 
     int appNum = 0;
     int groupNum = 0;
-    TTopicList *groupTopics = nullptr;
     QList<int> selection;
     int currentTopicNum = 0;
     bool updating = true;

@@ -67,6 +67,7 @@ private slots:
     void refusals();
     void newTopicLeftUnnamedKeepsItsPlaceholder();
     void twelveTopicsTakeNoMore();
+    void keepsWorkingAfterTheTopicsAreReadAgain();
 
 private:
     void exec(const QString &sql) const;
@@ -412,6 +413,19 @@ void TestAdminTopicPage::twelveTopicsTakeNoMore()
     selectTopic(*page, folkTopic + 10);
     QVERIFY(chooseComboValue(child<TComboBox>(*page, "comboGroup"), intervalsGroup));
     QCOMPARE(storedMembers(intervalsGroup).size(), 13);
+    QCOMPARE(m_boxes->count(), 0);
+}
+
+void TestAdminTopicPage::keepsWorkingAfterTheTopicsAreReadAgain()
+{
+    const auto page = makePage(intervalsGroup);
+    QVERIFY(page);
+    // A new read replaces the manager's groups and topics.
+    TTaskResult result;
+    QVERIFY(m_seed->session().topicManager()->load(result, m_seed->main().database(), 1, false));
+    selectTopic(*page, folkTopic);
+    QTest::mouseClick(button(*page, "btnUp"), Qt::LeftButton);
+    QCOMPARE(storedMembers(intervalsGroup).mid(4), QList<int>({folkTopic, hymnTopic}));
     QCOMPARE(m_boxes->count(), 0);
 }
 
