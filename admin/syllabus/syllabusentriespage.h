@@ -5,12 +5,18 @@
 #include "data/topics/level.h"
 #include "data/topics/syllabus.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QListWidgetItem;
 class QMenu;
 class TAdminSyllabusPage;
 class TAppSession;
+class TDrill;
+class TLevelEditForm;
+class TSelectContentQuestionsForm;
+class TfrmAdminTopic;
 
 namespace Ui {
 class SyllabusEntriesPage;
@@ -47,7 +53,16 @@ public:
 private slots:
     void topicEditFinish();
     void reloadLevelList();
+    void on_actionEditLevel_triggered();
+    void levelsEditFinished();
+    void on_actionEditLibraryQuestions_triggered();
+    void selectQuestionsFinished();
     void on_actionCopyToSyllabus_triggered();
+    void on_btnEditTopics_clicked();
+    void on_actionEditChords_triggered();
+    void on_actionEditConcepts_triggered();
+    void on_actionEditScales_triggered();
+    void on_actionEditTerms_triggered();
     void on_actionFilterTopics_toggled(bool checked);
     void on_btnCopyLevel_clicked();
     void on_btnDeleteLevel_clicked();
@@ -93,6 +108,16 @@ private:
     TSyllabus *syllabus = nullptr;
     TSyllabusTopic *topicLevels = nullptr;
     int currentTopic = 0;
+    // Created on first use and shown again later.
+    QPointer<TSelectContentQuestionsForm> questionPicker;
+    QPointer<TfrmAdminTopic> topicsForm;
+    // Alive while a level is being edited.
+    QPointer<TDrill> editDrill;
+    QPointer<TLevelEditForm> levelEditForm;
+    // The library questions of the level questionsLevel, as last read or
+    // written.
+    QList<int> levelQuestions;
+    int questionsLevel = 0;
     std::unique_ptr<Ui::SyllabusEntriesPage> ui;
 };
 

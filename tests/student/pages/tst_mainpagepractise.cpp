@@ -1,5 +1,7 @@
 #include "student/pages/mainpagepractise.h"
 
+#include "admin/adminpage.h"
+#include "admin/adminpagefactory.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
@@ -13,10 +15,12 @@
 #include "student/pages/scorebarwidget.h"
 #include "student/pages/topicgrouplabels.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "widgets/labelwidget.h"
+#include "widgets/listwidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -54,6 +59,7 @@ private slots:
     void groupsFillRowsOfFourUnderTheButton_data();
     void groupsFillRowsOfFourUnderTheButton();
     void topicsWithoutARunningTopicGetNoLabel();
+    void topicOrderFollowsTheTopicsPage();
     void buttonOffersAMenuOnlyForSeveralSyllabi_data();
     void buttonOffersAMenuOnlyForSeveralSyllabi();
     void classSyllabusOrItsFallback_data();
@@ -353,6 +359,33 @@ void TestMainPagePractise::topicsWithoutARunningTopicGetNoLabel()
         QCOMPARE(position, inOrder.size());
     }
     QVERIFY(labelled > 0);
+}
+
+void TestMainPagePractise::topicOrderFollowsTheTopicsPage()
+{
+    loadSession();
+    TMainPagePractise page(practiseKey, &session(), nullptr);
+    // As the main pages pass the session's signal on.
+    connect(&session(), &TAppSession::topicsReloaded, &page, &TMainPagePractise::refreshTopics);
+    const auto layoutIndex = [&page](int topicNum) {
+        TLabelWidget *label = labelOf(page, topicNum);
+        return label ? label->parentWidget()->layout()->indexOf(label) : -1;
+    };
+    QVERIFY(layoutIndex(201) >= 0 && layoutIndex(202) >= 0);
+    QVERIFY(layoutIndex(201) < layoutIndex(202));
+
+    // The teacher moves the second interval topic up on the topics page.
+    std::unique_ptr<TAdminPage> topics(
+        TAdminPageFactory::find(38)->create(&session(), nullptr));
+    topics->show();
+    QVERIFY(QTest::qWaitForWindowExposed(topics.get()));
+    QMetaObject::invokeMethod(topics.get(), "groupSelected", Q_ARG(int, 1), Q_ARG(int, 1));
+    auto *list = topics->findChild<TListWidget *>(QStringLiteral("list"));
+    clickListRow(list, list->rowOfValue(202));
+    QTest::mouseClick(topics->findChild<QToolButton *>(QStringLiteral("btnUp")), Qt::LeftButton);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(layoutIndex(202) < layoutIndex(201));
+    QCOMPARE(m_boxes->count(), 0);
 }
 
 void TestMainPagePractise::buttonOffersAMenuOnlyForSeveralSyllabi_data()
