@@ -445,7 +445,7 @@ void TReportParams::prepareClassTopics()
 // Syllabus 3 is left out when every syllabus is listed.
 void TReportParams::prepareSyllabi()
 {
-    const QString filter = syllabusListFilter(QStringLiteral("and"), false, 0, 0);
+    const QString filter = TSyllabusList::syllabusListFilter(QStringLiteral("and"), false, 0, 0);
     const QString visible = QStringLiteral(" and s.hidden = 0 ");
     if (listSyllabusLevels) {
         sqlText = syllabusNum > 0
