@@ -13,7 +13,10 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 
+#include <QMap>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -85,29 +88,52 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
-// Drops the table after the views and procedures that read it, which would
-// keep it.
+// Drops the table after the views and procedures that read it, directly or
+// through one another, which would keep it: each one once none of the
+// others depends on it any more.
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
-    const QStringList views = queryColumn(
-        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
-                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
-                                        "RDB$DEPENDENT_TYPE = 1")
-                             .arg(table));
-    for (const QString &view : views) {
-        const QString error = seed.exec(QStringLiteral("drop view %1").arg(view));
-        if (!error.isEmpty())
-            return error;
+    const auto dependentsOf = [&seed](const QString &name, int kind) {
+        return queryColumn(seed.database(),
+                           QStringLiteral("SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME) FROM "
+                                          "RDB$DEPENDENCIES WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
+                                          "RDB$DEPENDENT_TYPE = %2")
+                               .arg(name)
+                               .arg(kind));
+    };
+    constexpr int view = 1;
+    constexpr int procedure = 5;
+    // Each reader with the readers that read it.
+    QMap<QString, QString> kinds;
+    QMap<QString, QStringList> readers;
+    QStringList pending{table};
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        for (const int kind : {view, procedure}) {
+            for (const QString &dependent : dependentsOf(name, kind)) {
+                if (name != table)
+                    readers[name] << dependent;
+                if (!kinds.contains(dependent)) {
+                    kinds.insert(dependent, kind == view ? QStringLiteral("view")
+                                                         : QStringLiteral("procedure"));
+                    pending << dependent;
+                }
+            }
+        }
     }
-    const QStringList procedures = queryColumn(
-        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
-                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
-                                        "RDB$DEPENDENT_TYPE = 5")
-                             .arg(table));
-    for (const QString &procedure : procedures) {
-        const QString error = seed.exec(QStringLiteral("drop procedure %1").arg(procedure));
+    while (!kinds.isEmpty()) {
+        const auto unread = std::find_if(kinds.keyBegin(), kinds.keyEnd(), [&](const QString &name) {
+            const QStringList &of = readers.value(name);
+            return std::none_of(of.cbegin(), of.cend(),
+                                [&](const QString &reader) { return kinds.contains(reader); });
+        });
+        if (unread == kinds.keyEnd())
+            return QStringLiteral("the readers of %1 read one another").arg(table);
+        const QString name = *unread;
+        const QString error = seed.exec(QStringLiteral("drop %1 %2").arg(kinds.value(name), name));
         if (!error.isEmpty())
             return error;
+        kinds.remove(name);
     }
     return seed.exec(QStringLiteral("drop table %1").arg(table));
 }
