@@ -1,10 +1,16 @@
 #include "core/base/taskresult.h"
+#include "data/db/databaseconstants.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/ncreportpreviewwindowks.h"
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
+#include "reports/reportrun.h"
 #include "reports/reporttypelist.h"
 #include "support/loadedreportcatalogue.h"
+#include "support/modalwidget.h"
 #include "support/reportseedschool.h"
 #include "support/resultreportrequest.h"
 #include "support/seeddatabase.h"
@@ -40,7 +46,8 @@ private:
 
 namespace {
 
-const QString connectionName = QStringLiteral("resultReports");
+// The report run reads the main connection.
+const QString connectionName = mainConnectionName;
 
 QString num(int value)
 {
@@ -445,7 +452,7 @@ void TestResultReports::everyResultTypeHasADefinition_data()
 }
 
 // Each result type has its en_US definition in the seed, whose headings
-// the request names, and its statement runs on the school.
+// the request names, and the kit lays it out on the school's rows.
 void TestResultReports::everyResultTypeHasADefinition()
 {
     QFETCH(int, type);
@@ -460,7 +467,7 @@ void TestResultReports::everyResultTypeHasADefinition()
                       && !definition.xml.isEmpty());
     QVERIFY(english);
     const std::unique_ptr<TReportParams> params = resultReportRequest(
-        QStringLiteral("type=%1 index=%2 class=%3 test=%4")
+        QStringLiteral("type=%1 index=%2 class=%3 test=%4 notattempted=1 coursetests=1")
             .arg(type)
             .arg(index)
             .arg(ReportSeedSchool::choirClass)
@@ -468,8 +475,21 @@ void TestResultReports::everyResultTypeHasADefinition()
     TTaskResult result;
     QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
     QVERIFY(!params->definitionXml.isEmpty());
-    QSqlQuery query(m_seed->database());
-    QVERIFY2(query.exec(params->sqlText), qPrintable(query.lastError().text()));
+    QStringList shown;
+    onNextModal<NCReportPreviewWindowKS>([&shown](NCReportPreviewWindowKS *window) {
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        window->close();
+    });
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY2(shown.contains(found->title), qPrintable(shown.join('|')));
+    QVERIFY2(shown.contains(QStringLiteral("Page 1 of 1")), qPrintable(shown.join('|')));
+    // The choir's students are on it.
+    QVERIFY2(shown.contains(QStringLiteral("Dupré, Ève")), qPrintable(shown.join('|')));
 }
 
 KORVEL_TEST_MAIN(TestResultReports)
