@@ -11,13 +11,18 @@
 #include "reports/reporttypelist.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/modalwidget.h"
+#include "support/pdfwords.h"
+#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
 #include "support/reportseedschool.h"
 #include "support/resultreportrequest.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
+#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +43,9 @@ private slots:
     void figures();
     void everyResultTypeHasADefinition_data();
     void everyResultTypeHasADefinition();
+    void printedFigures_data();
+    void printedFigures();
+    void previewOnScreen();
 
 private:
     std::unique_ptr<SeedDatabase> m_seed;
@@ -490,6 +498,88 @@ void TestResultReports::everyResultTypeHasADefinition()
     QVERIFY2(shown.contains(QStringLiteral("Page 1 of 1")), qPrintable(shown.join('|')));
     // The choir's students are on it.
     QVERIFY2(shown.contains(QStringLiteral("Dupré, Ève")), qPrintable(shown.join('|')));
+}
+
+void TestResultReports::printedFigures_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QStringList>("words");
+    const QString winter = num(ReportSeedSchool::winterTest);
+    // Brass: ann's topic 201 (20 asked, 13 right, 65%, detailed 63%), bjorn's
+    // 201 (5/1) and 202 (4/4), cara's 201 (20/18, 90%, 85%).
+    QTest::newRow("9 brass class")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass)
+        << QStringList{"Lee,", "Ann", "65%", "63%", "Ångström,", "Björn", "O'Neil,", "Cara",
+                       "90%", "85%"};
+    // The single test: ann's three attempts and their marks.
+    QTest::newRow("13 single test")
+        << "type=13 index=1 user=" + num(ReportSeedSchool::ann) + " test=" + winter + " attempt=1"
+        << QStringList{"1", "COMPLETED", "11", "73.33%", "60.00%", "INCOMPLETE", "26.67%",
+                       "TIMED", "OUT", "66.67%"};
+    // eve's two attempts at the ear course: 3 and 5 of 5 entries.
+    QTest::newRow("19 ear course")
+        << "type=19 course=" + num(ReportSeedSchool::earCourse) + " attempt=1"
+        << QStringList{"Ear", "Course", "Dupré,", "Ève", "3", "60%", "100%", "No", "Yes"};
+}
+
+// The reports saved as PDF files hold the school's figures, as pdftotext
+// reads them.
+void TestResultReports::printedFigures()
+{
+    QFETCH(QString, choices);
+    QFETCH(QStringList, words);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    TTaskResult result;
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    TReportRun run(params.get(), nullptr);
+    run.setReportDefinition(params->definitionXml);
+    QVERIFY2(run.runReportToPDF(file) && !run.hasError(), qPrintable(run.lastErrorMsg()));
+    QString errorText;
+    const QVector<PdfWord> found = pdfWords(file, &errorText);
+    QVERIFY2(!found.isEmpty(), qPrintable(errorText));
+    QStringList printed;
+    for (int page = 1; page <= pdfPageCount(file); ++page)
+        printed += pdfPageWords(found, page);
+    for (const QString &word : qAsConst(words))
+        QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" in ") + printed.join(' ')));
+}
+
+// The overall test results of the choir in the preview window, in real
+// fonts, with the students' rows on the page.
+void TestResultReports::previewOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params = resultReportRequest(
+        QStringLiteral("type=13 class=%1 test=%2 notattempted=1")
+            .arg(ReportSeedSchool::choirClass)
+            .arg(ReportSeedSchool::winterTest));
+    params->classText = QStringLiteral("Chœur Ærø");
+    params->testText = QStringLiteral("Test d'Hiver");
+    QStringList shown;
+    bool saved = false;
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        window->resize(1100, 900);
+        window->setZoom(100);
+        QCoreApplication::sendPostedEvents();
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        saved = saveScreenshot(window, QStringLiteral("resultreport13"));
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY(saved);
+    for (const QString &text : {QStringLiteral("Chœur Ærø"), QStringLiteral("Dupré, Ève"),
+                                QStringLiteral("NOT ATTEMPTED"), QStringLiteral("93.33%")})
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
 }
 
 KORVEL_TEST_MAIN(TestResultReports)

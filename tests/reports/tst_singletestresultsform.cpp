@@ -14,10 +14,13 @@
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 #include "support/seeddatabase.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +53,8 @@ private slots:
     void entryGridOfTheAttempt();
     void viewReportPreviewsTheAttempt();
     void viewReportFailureKeepsTheForm();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     // The texts of the form as it shows them, read while it is open.
@@ -145,8 +150,11 @@ void TestSingleTestResultsForm::init()
                             "ENTRY_TITLE) values (%1, %2, 0, 'Part %2')")
                  .arg(testNum)
                  .arg(entry.first));
+        // The first two levels of the seed's interval comparison.
         exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, "
-                            "MARKS_PER_QUESTION) values (%1, %2, %3, %4)")
+                            "MARKS_PER_QUESTION, LEVEL_DEF_NUM) select %1, %2, %3, %4, "
+                            "LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = 15 and TOPIC_NUM = "
+                            "201 order by LEVEL_SEQ_NUM, LEVEL_DEF_NUM rows %2 to %2")
                  .arg(testNum)
                  .arg(entry.first)
                  .arg(entry.second)
@@ -369,6 +377,7 @@ void TestSingleTestResultsForm::entryGridOfTheAttempt()
     QFETCH(bool, translate);
     const Shown shown = showResults(testNum, scoreDisplay, course, course ? 2 : 0, translate);
     QCOMPARE(shown.entries.size(), 2);
+    QCOMPARE(shown.entries.at(0), QStringLiteral("Interval Comparison\nStandard Syllabus"));
     QTEST(shown.totals, "totals");
     QCOMPARE(shown.translatedCourses, translate ? QList<int>{testNum} : QList<int>());
 }
@@ -428,6 +437,48 @@ void TestSingleTestResultsForm::viewReportFailureKeepsTheForm()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Report Error"));
     QCOMPARE(boxes.last().detail, QStringLiteral("Report definition is empty."));
+}
+
+void TestSingleTestResultsForm::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("scoreDisplay");
+    QTest::newRow("both scores") << 1;
+    QTest::newRow("detailed score") << 2;
+}
+
+// The form in real fonts: the big percentages, their titles and the
+// caption are shown whole, the grid's rows below them and the button at
+// the top right.
+void TestSingleTestResultsForm::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(int, scoreDisplay);
+    const StyleSheetInForce style;
+    bool checked = false;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        const auto whole = [form](const char *name) {
+            const auto *label = form->findChild<QLabel *>(QLatin1String(name));
+            return !label->isVisible()
+                   || (label->width() >= label->sizeHint().width()
+                       && label->height() >= label->sizeHint().height());
+        };
+        const auto *button = form->findChild<QPushButton *>(QStringLiteral("btnViewReport"));
+        const auto *grid = form->findChild<TTestEntryGrid *>(QStringLiteral("testEntries"));
+        checked = whole("windowCaption") && whole("lblPercQuestions") && whole("lblPercDetailed")
+                  && whole("lblQuestionTitle") && whole("lblDetailedTitle")
+                  && button->isVisible() && form->rect().contains(button->geometry())
+                  && grid->body()->rowCount() == 2
+                  && grid->body()->visualItemRect(grid->body()->item(1, 0)).bottom()
+                         < grid->body()->viewport()->height()
+                  && saveScreenshot(form, QStringLiteral("singletestresults-%1").arg(scoreDisplay));
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                        QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
+                                        false, 0, 0, QString(), scoreDisplay, &parent);
+    QVERIFY(checked);
 }
 
 KORVEL_TEST_MAIN(TestSingleTestResultsForm)
