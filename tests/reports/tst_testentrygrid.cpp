@@ -23,6 +23,8 @@ private slots:
     void rowsAndTotals();
     void emptyResult();
     void libraryDrillSpansEntryAndLevel();
+    void longLevelNameTooltip_data();
+    void longLevelNameTooltip();
     void timeTaken_data();
     void timeTaken();
     void translatedOnlyForListedTests();
@@ -272,6 +274,26 @@ void TestTestEntryGrid::libraryDrillSpansEntryAndLevel()
     QVERIFY(!grid.body()->item(0, 1));
     QCOMPARE(grid.body()->columnSpan(1, 0), 1);
     QCOMPARE(grid.body()->item(1, 1)->text(), QStringLiteral("Seconds"));
+}
+
+void TestTestEntryGrid::longLevelNameTooltip_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("tooltip");
+    QTest::newRow("20 characters") << 20 << false;
+    QTest::newRow("21 characters") << 21 << true;
+}
+
+void TestTestEntryGrid::longLevelNameTooltip()
+{
+    QFETCH(int, length);
+    QFETCH(bool, tooltip);
+    EntryRow row;
+    row.level = QString(length, QLatin1Char('x'));
+    TTestEntryGrid grid;
+    fill(grid, {entrySelect(row)}, 2);
+    QCOMPARE(grid.body()->item(0, 1)->text(), row.level);
+    QCOMPARE(grid.body()->item(0, 1)->toolTip(), tooltip ? row.level : QString());
 }
 
 void TestTestEntryGrid::timeTaken_data()
