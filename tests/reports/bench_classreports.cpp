@@ -106,12 +106,8 @@ void BenchClassReports::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
-    {
-        const SeedDatabase seed;
-        QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-        m_catalogue = std::make_unique<LoadedReportCatalogue>(seed.database());
-        QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
-    }
+    m_catalogue = std::make_unique<LoadedReportCatalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
 }
 
 void BenchClassReports::embedded()

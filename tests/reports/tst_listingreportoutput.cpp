@@ -40,8 +40,10 @@ private slots:
 
 private:
     std::unique_ptr<TReportParams> request(int type, int number) const;
-    // The words of the PDF the request's report prints, in reading order
-    // over all pages; empty with a failure when the run fails.
+    // The words of the PDF the request's report prints; empty with a
+    // failure when the run fails.
+    QVector<PdfWord> printedWords(TReportParams &params);
+    // Those words in reading order over all pages.
     QString printedText(TReportParams &params);
 
     std::unique_ptr<SeedDatabase> m_seed;
@@ -124,28 +126,32 @@ std::unique_ptr<TReportParams> TestListingReportOutput::request(int type, int nu
     return params;
 }
 
-QString TestListingReportOutput::printedText(TReportParams &params)
+QVector<PdfWord> TestListingReportOutput::printedWords(TReportParams &params)
 {
     TTaskResult result;
     if (!params.prepareReport(result)) {
         QTest::qFail(qPrintable(result.fullText()), __FILE__, __LINE__);
-        return QString();
+        return {};
     }
     const QString file = m_folder.filePath(QStringLiteral("%1.pdf").arg(params.reportType));
     TReportRun run(&params, nullptr);
     run.setReportDefinition(params.definitionXml);
     if (!run.runReportToPDF(file) || run.hasError()) {
         QTest::qFail(qPrintable(run.lastErrorMsg()), __FILE__, __LINE__);
-        return QString();
+        return {};
     }
     QString errorText;
     const QVector<PdfWord> words = pdfWords(file, &errorText);
-    if (words.isEmpty()) {
+    if (words.isEmpty())
         QTest::qFail(qPrintable(errorText), __FILE__, __LINE__);
-        return QString();
-    }
+    return words;
+}
+
+QString TestListingReportOutput::printedText(TReportParams &params)
+{
+    const QVector<PdfWord> words = printedWords(params);
     QStringList text;
-    for (int page = 1; page <= pdfPageCount(file); ++page)
+    for (int page = 1; !words.isEmpty() && page <= words.last().page; ++page)
         text += pdfPageWords(words, page);
     return text.join(QLatin1Char(' '));
 }
@@ -155,25 +161,36 @@ void TestListingReportOutput::everyListingRunsOnItsDefinition_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << 1 << 0 << "Class List";
-    QTest::newRow("2") << 2 << 0 << "Class Details";
-    QTest::newRow("3") << 3 << 0 << "Class Levels";
-    QTest::newRow("4") << 4 << 0 << "Test List";
-    QTest::newRow("5") << 5 << 0 << "Test Entries";
-    QTest::newRow("6") << 6 << 0 << "Syllabus List";
-    QTest::newRow("14") << 14 << 0 << "Class Topics";
-    QTest::newRow("15") << 15 << 0 << "Course List";
-    QTest::newRow("16") << 16 << 0 << "Course Entries";
-    QTest::newRow("21") << 21 << School::brassSyllabus << "Syllabus Levels";
+    QTest::addColumn<QString>("paper");
+    // The printable width of each paper within the 10 mm margins.
+    QTest::addColumn<double>("rightEdgeMm");
+    const struct
+    {
+        int type;
+        int number;
+        const char *title;
+    } listings[] = {{1, 0, "Class List"},     {2, 0, "Class Details"},  {3, 0, "Class Levels"},
+                    {4, 0, "Test List"},      {5, 0, "Test Entries"},   {6, 0, "Syllabus List"},
+                    {14, 0, "Class Topics"},  {15, 0, "Course List"},   {16, 0, "Course Entries"},
+                    {21, School::brassSyllabus, "Syllabus Levels"}};
+    for (const auto &listing : listings) {
+        for (const auto &[paper, rightEdge] : {std::pair{"A4", 200.0}, std::pair{"Letter", 205.9}})
+            QTest::addRow("%d on %s", listing.type, paper)
+                << listing.type << listing.number << QString::fromLatin1(listing.title)
+                << QString::fromLatin1(paper) << rightEdge;
+    }
 }
 
 // Each listing is in the catalogue with an English definition that reads
-// and runs, under its title, into a PDF.
+// and runs, under its title, into a PDF on either paper, within the
+// margins.
 void TestListingReportOutput::everyListingRunsOnItsDefinition()
 {
     QFETCH(int, type);
     QFETCH(int, number);
     QFETCH(QString, title);
+    QFETCH(QString, paper);
+    QFETCH(double, rightEdgeMm);
     const TReportType *found = reportTypeList().find(type);
     QVERIFY(found);
     QVERIFY(!found->definitions.isEmpty());
@@ -182,10 +199,17 @@ void TestListingReportOutput::everyListingRunsOnItsDefinition()
     QString errorText;
     QVERIFY2(NCReportDefReader::read(found->definitionXml(0), &definition, errorText),
              qPrintable(errorText));
+    TProgramSettings::instance()->REPORT_PAPER = paper;
     const std::unique_ptr<TReportParams> params = request(type, number);
-    const QString text = printedText(*params);
+    const QVector<PdfWord> words = printedWords(*params);
+    TProgramSettings::instance()->REPORT_PAPER = m_savedSettings.REPORT_PAPER;
+    QVERIFY(!words.isEmpty());
+    const QString text = pdfPageWords(words, 1).join(QLatin1Char(' '));
     QVERIFY2(text.startsWith(title), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("Page 1 of")), qPrintable(text));
+    for (const PdfWord &word : words)
+        QVERIFY2(word.rectMm.right() <= rightEdgeMm + 0.5,
+                 qPrintable(QStringLiteral("%1 ends at %2 mm").arg(word.text).arg(word.rectMm.right())));
 }
 
 void TestListingReportOutput::printedListingsShowTheSchool_data()

@@ -263,6 +263,10 @@ void TestListingReports::listings_data()
         << int(TReportParams::TestsReport) << 0 << 0 << 0 << false
         << assignmentColumns.arg(QStringLiteral("TEST")) << assignmentsSql(1, visibleCourses())
         << 0;
+    QTest::newRow("tests ignore the student")
+        << int(TReportParams::TestsReport) << 0 << 0 << School::firstStudent << false
+        << assignmentColumns.arg(QStringLiteral("TEST")) << assignmentsSql(1, visibleCourses())
+        << 0;
     QTest::newRow("tests of application 1")
         << int(TReportParams::TestsReport) << 0 << 1 << 0 << false
         << assignmentColumns.arg(QStringLiteral("TEST"))
@@ -292,9 +296,14 @@ void TestListingReports::listings_data()
         "left join G_COURSE_ENTRY_DRILL d on d.COURSE_NUM = e.COURSE_NUM and d.ENTRY_NUM = "
         "e.ENTRY_NUM left join G_LEVEL l on l.LEVEL_DEF_NUM = d.LEVEL_DEF_NUM where %1 %2 order "
         "by upper(c.SORT_KEY), upper(c.COURSE_NAME), 3");
+    const QString testEntryColumns =
+        QStringLiteral("TEST_SORT_KEY, TEST_NAME, ENTRY_NUM, ENTRY_TITLE, QUESTIONS, LEVEL_NAME");
+    QTest::newRow("entries of every test")
+        << int(TReportParams::TestEntriesReport) << 0 << 0 << 0 << false << testEntryColumns
+        << entries.arg(QStringLiteral("c.COURSE_TYPE = 1"), visibleCourses()) << 0;
     QTest::newRow("entries of a student's tests")
         << int(TReportParams::TestEntriesReport) << 0 << 0 << School::firstStudent << false
-        << QStringLiteral("TEST_SORT_KEY, TEST_NAME, ENTRY_NUM, ENTRY_TITLE, QUESTIONS, LEVEL_NAME")
+        << testEntryColumns
         << entries.arg(QStringLiteral("c.COURSE_TYPE = 1"),
                        visibleCourses(QStringLiteral(
                            "and c.COURSE_NUM in (select cc.COURSE_NUM from G_COURSE_CLASS cc "

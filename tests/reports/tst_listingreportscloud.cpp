@@ -17,7 +17,6 @@
 #include "support/loadedreportcatalogue.h"
 #include "support/queryrows.h"
 #include "support/reportseedschool.h"
-#include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -157,12 +156,8 @@ void TestListingReportsCloud::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
-    {
-        const SeedDatabase seed;
-        QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-        m_catalogue = std::make_unique<LoadedReportCatalogue>(seed.database());
-        QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
-    }
+    m_catalogue = std::make_unique<LoadedReportCatalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     QVERIFY(m_service.initSchool(listingSchool));
     QVERIFY(m_service.addUser(listingSchool, teacherLogin, teacherAccess, teacherPassword));
     QVERIFY(m_service.addUser(listingSchool, studentLogin, studentAccess, studentPassword));

@@ -12,7 +12,6 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/loadedreportcatalogue.h"
-#include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -60,12 +59,8 @@ void TestCloudReportStatements::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
-    {
-        const SeedDatabase seed;
-        QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-        m_catalogue = std::make_unique<LoadedReportCatalogue>(seed.database());
-        QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
-    }
+    m_catalogue = std::make_unique<LoadedReportCatalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     QVERIFY(m_service.initSchool(reportSchool));
     QVERIFY(m_service.addUser(reportSchool, QStringLiteral("anna"), 0, reportPassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));

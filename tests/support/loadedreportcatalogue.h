@@ -13,6 +13,8 @@ class LoadedReportCatalogue
 
 public:
     explicit LoadedReportCatalogue(const QSqlDatabase &database);
+    // The seed's catalogue, read from a seed copy of its own.
+    LoadedReportCatalogue();
     ~LoadedReportCatalogue();
 
     bool isValid() const { return m_errorText.isEmpty(); }
