@@ -303,6 +303,10 @@ GRANT UPDATE ON V_USER_PERSONAL TO ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, R
 GRANT SELECT, UPDATE ON G_USER_PERSONAL TO VIEW V_USER_PERSONAL;
 /* Deleting a course or test is the administrators', as clearing its results is. */
 REVOKE DELETE ON G_COURSE FROM ROLE VELMORA_TEACHER;
+/* So is deleting a syllabus; a teacher's import that replaces a syllabus
+   of the same name removes the old one through its procedure. */
+REVOKE DELETE ON G_SYLLABUS FROM ROLE VELMORA_TEACHER;
+GRANT DELETE ON G_SYLLABUS TO PROCEDURE PROC_REPLACE_SYLLABUS;
 
 SET TERM ^ ;
 
