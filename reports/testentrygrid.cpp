@@ -179,7 +179,7 @@ void TTestEntryGrid::fill(int scoreDisplay)
         QTableWidgetItem *questionCount = entryGridTextItem(QString::number(questions));
         questionCount->setTextAlignment(int(entryGridCentred));
         table->setItem(row, 2, questionCount);
-        table->setItem(row, 3, durationLimitItem(timeSpent, timeLimit, false));
+        table->setItem(row, 3, marksItem(timeSpent, timeLimit, false));
         if (m_questionScoreColumn >= 0)
             table->setItem(row, m_questionScoreColumn, fractionItem(correct, attempted, false));
         if (m_questionMarksColumn >= 0)
@@ -218,7 +218,7 @@ void TTestEntryGrid::fill(int scoreDisplay)
     QTableWidgetItem *questionTotal = entryGridTextItem(totalQuestionsText);
     questionTotal->setTextAlignment(int(entryGridCentred));
     setTotal(2, questionTotal);
-    setTotal(3, durationItem(totals.timeSpent, false));
+    setTotal(3, numberItem(totals.timeSpent, false));
     setTotal(m_questionScoreColumn, fractionItem(totals.correct, totals.attempted, false));
     setTotal(m_questionMarksColumn, fractionItem(totals.correctMarks, totals.marks, false));
     questionPercentText = setTotal(m_questionPercentColumn,

@@ -246,13 +246,13 @@ QString TReportGrid::totalText(int column) const
     return total ? total->text() : QString();
 }
 
-QTableWidgetItem *TReportGrid::durationItem(int seconds, bool blank)
+QTableWidgetItem *TReportGrid::numberItem(int seconds, bool blank)
 {
     return reportGridCell(blank ? reportGridBlankText() : secondsToText(seconds),
                           reportGridCentred);
 }
 
-QTableWidgetItem *TReportGrid::durationLimitItem(int seconds, int limitSeconds, bool blank)
+QTableWidgetItem *TReportGrid::marksItem(int seconds, int limitSeconds, bool blank)
 {
     if (blank)
         return reportGridCell(reportGridBlankText(), reportGridCentred);

@@ -70,8 +70,8 @@ public:
 
     // New cells; blank ones read "-". A duration is m:ss, empty for 0 and
     // "******" past 60000 seconds; a limit above 0 follows after " / ".
-    static QTableWidgetItem *durationItem(int seconds, bool blank);
-    static QTableWidgetItem *durationLimitItem(int seconds, int limitSeconds, bool blank);
+    static QTableWidgetItem *numberItem(int seconds, bool blank);
+    static QTableWidgetItem *marksItem(int seconds, int limitSeconds, bool blank);
     static QTableWidgetItem *fractionItem(int a, int b, bool blank);
     static QTableWidgetItem *percentItem(int part, int whole, bool blank);
 

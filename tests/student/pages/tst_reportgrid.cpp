@@ -88,9 +88,9 @@ void TestReportGrid::cells()
 
     std::unique_ptr<QTableWidgetItem> item;
     if (kind == QLatin1String("duration"))
-        item.reset(TReportGrid::durationItem(a, blank));
+        item.reset(TReportGrid::numberItem(a, blank));
     else if (kind == QLatin1String("durationLimit"))
-        item.reset(TReportGrid::durationLimitItem(a, b, blank));
+        item.reset(TReportGrid::marksItem(a, b, blank));
     else if (kind == QLatin1String("fraction"))
         item.reset(TReportGrid::fractionItem(a, b, blank));
     else
@@ -417,9 +417,9 @@ void TestReportGrid::pictureOnScreen()
         grid.body()->setItem(row, 0,
                              new QTableWidgetItem(QStringLiteral("%1 - Intervals").arg(row + 1)));
         grid.body()->setItem(row, 1, TReportGrid::fractionItem(values[0], values[1], false));
-        grid.body()->setItem(row, 2, TReportGrid::durationLimitItem(values[2], 0, row == 2));
+        grid.body()->setItem(row, 2, TReportGrid::marksItem(values[2], 0, row == 2));
         grid.body()->setItem(row, 3, TReportGrid::fractionItem(values[0], values[1], false));
-        grid.body()->setItem(row, 4, TReportGrid::durationItem(values[2], row == 2));
+        grid.body()->setItem(row, 4, TReportGrid::numberItem(values[2], row == 2));
         grid.body()->setItem(row, 5, TReportGrid::percentItem(values[0], values[1], false));
     }
     grid.setTotalText(1, QStringLiteral("10 / 19"));
