@@ -1,5 +1,6 @@
 #include "admin/library/selectcontentquestionsform.h"
 
+#include "admin/library/librarytoolbutton.h"
 #include "data/content/contentquestionlist.h"
 #include "data/content/contentsearch.h"
 #include "student/contentquestionswidget.h"
@@ -21,14 +22,6 @@ constexpr int includeExcludeMaxHeight = 200;
 constexpr Qt::WindowFlags pickerWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                               Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                               Qt::WindowCloseButtonHint;
-
-QToolButton *toolButton(QWidget *parent, const char *name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("style", QStringLiteral("btnTool"));
-    return button;
-}
 
 QLabel *heading(QWidget *parent, const char *name, const char *style)
 {
@@ -105,8 +98,8 @@ void TSelectContentQuestionsForm::buildWidgets()
     includeExcludeGroup = new QWidget(this);
     includeExcludeGroup->setObjectName(QStringLiteral("includeExcludeGroup"));
     includeExcludeGroup->setMaximumHeight(includeExcludeMaxHeight);
-    btnInclude = toolButton(includeExcludeGroup, "btnInclude");
-    btnExclude = toolButton(includeExcludeGroup, "btnExclude");
+    btnInclude = newLibraryToolButton(includeExcludeGroup, "btnInclude");
+    btnExclude = newLibraryToolButton(includeExcludeGroup, "btnExclude");
     auto *buttonColumn = new QVBoxLayout(includeExcludeGroup);
     buttonColumn->addStretch();
     buttonColumn->addWidget(btnInclude);
@@ -118,8 +111,8 @@ void TSelectContentQuestionsForm::buildWidgets()
     selectedCaptionGroup = new QWidget(groupSelected);
     selectedCaptionGroup->setObjectName(QStringLiteral("selectedCaptionGroup"));
     labelSelected = heading(selectedCaptionGroup, "labelSelected", "heading2");
-    btnUp = toolButton(selectedCaptionGroup, "btnUp");
-    btnDown = toolButton(selectedCaptionGroup, "btnDown");
+    btnUp = newLibraryToolButton(selectedCaptionGroup, "btnUp");
+    btnDown = newLibraryToolButton(selectedCaptionGroup, "btnDown");
     auto *captionRow = new QHBoxLayout(selectedCaptionGroup);
     captionRow->setContentsMargins(0, 0, 0, 0);
     captionRow->addWidget(labelSelected, 1);
