@@ -39,11 +39,11 @@ constexpr qulonglong everyEditorPart = std::numeric_limits<qulonglong>::max();
 // being handled ends first.
 constexpr int questionReselectDelayMs = 10;
 
-const char *const controlsContext = "adminContentQuestionListPage";
+const char *const questionListControlsContext = "adminContentQuestionListPage";
 
 QString controlText(const char *text)
 {
-    return QCoreApplication::translate(controlsContext, text);
+    return QCoreApplication::translate(questionListControlsContext, text);
 }
 
 TContentQuestionList *library()
