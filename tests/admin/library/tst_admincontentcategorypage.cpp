@@ -216,26 +216,26 @@ void TestAdminContentCategoryPage::refusedNamesBringTheCategoryBack()
 void TestAdminContentCategoryPage::acceptedNamesAreStoredAsTyped_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("deleteMelody");
+    QTest::addColumn<bool>("deleteOther");
     QTest::newRow("leading and trailing spaces") << " Melody " << false;
-    QTest::newRow("name of a deleted category") << "Melody" << true;
+    QTest::newRow("name of a deleted category") << "Ear training" << true;
 }
 
 void TestAdminContentCategoryPage::acceptedNamesAreStoredAsTyped()
 {
     QFETCH(QString, name);
-    QFETCH(bool, deleteMelody);
+    QFETCH(bool, deleteOther);
     const auto page = showPage();
     QVERIFY(page);
+    TMessageBoxRecorder boxes;
     const int number = insertCategory(*page, QStringLiteral("Aural tests"));
-    if (deleteMelody) {
+    if (deleteOther) {
         // A category of the school, marked deleted and not yet saved.
-        const int melody = insertCategory(*page, QStringLiteral("Melody"));
+        const int other = insertCategory(*page, QStringLiteral("Ear training"));
         chooseCategory(*page, number);
-        TContentQuestionData::instance()->categories.findCategory(melody)->deleted = true;
+        TContentQuestionData::instance()->categories.findCategory(other)->deleted = true;
     }
     typeName(*page, name);
-    TMessageBoxRecorder boxes;
     chooseCategory(*page, intervals);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(storedName(number), name);
@@ -270,11 +270,17 @@ void TestAdminContentCategoryPage::deleteShowsTheNeighbour()
 {
     QFETCH(int, deleted);
     QFETCH(int, shownAfter);
+    const QList<int> numbers = {1000101, 1000102, 1000103};
+    const QStringList names = {"Zither", "Zoom", "Zulu"};
+    for (int i = 0; i < numbers.size(); ++i)
+        QVERIFY(m_seed->exec(QStringLiteral("INSERT INTO C_CONTENT_CATEGORY (CATEGORY_NUM, "
+                                            "CATEGORY_NAME) VALUES (%1, '%2')")
+                                 .arg(numbers.at(i))
+                                 .arg(names.at(i)))
+                    .isEmpty());
+    QVERIFY(m_seed->readQuestions());
     const auto page = showPage();
     QVERIFY(page);
-    QList<int> numbers;
-    for (const char *name : {"Zither", "Zoom", "Zulu"})
-        numbers << insertCategory(*page, QString::fromLatin1(name));
     chooseCategory(*page, numbers.at(deleted));
     // An unsaved edit is what the question names.
     typeName(*page, QStringLiteral("Zz edited"));
