@@ -3,6 +3,7 @@
 #include "admin/library/admincontentcategorypage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/library/libraryadminkeys.h"
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int categoryPageKey = 32;
 constexpr int noCategory = 0;
 constexpr int categoryListMinimumSize = 300;
 constexpr int detailsMaximumWidth = 300;
@@ -44,7 +44,7 @@ class TAdminContentCategoryPageADMIN_CONTENT_CATEGORY : public TAdminPageFactory
 {
 public:
     TAdminContentCategoryPageADMIN_CONTENT_CATEGORY()
-        : TAdminPageFactory(categoryPageKey, QStringLiteral("content_category"),
+        : TAdminPageFactory(LibraryAdminKey::categoryPage, QStringLiteral("content_category"),
                             QT_TRANSLATE_NOOP("TAdminPage", "Content Category"))
     {
     }

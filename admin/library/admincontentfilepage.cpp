@@ -6,6 +6,7 @@
 
 #include "admin/adminpagefactory.h"
 #include "admin/library/admincontentquestionlistpage.h"
+#include "admin/library/libraryadminkeys.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr int libraryPageKey = 30;
-constexpr int questionListPageKey = 46;
 constexpr int treeIndentation = 22;
 constexpr int fileTreeStretch = 3;
 constexpr int questionsStretch = 1;
@@ -54,7 +53,7 @@ class TAdminContentFilePageADMIN_CONTENT_FILE : public TAdminPageFactory
 {
 public:
     TAdminContentFilePageADMIN_CONTENT_FILE()
-        : TAdminPageFactory(libraryPageKey, QStringLiteral("library"),
+        : TAdminPageFactory(LibraryAdminKey::libraryPage, QStringLiteral("library"),
                             QT_TRANSLATE_NOOP("TAdminPage", "Library"))
     {
     }
@@ -112,7 +111,7 @@ TAdminContentFilePage::TAdminContentFilePage(int adminKey, QObject *owner, QWidg
 
     auto *questionLayout = new QHBoxLayout(fileQuestionGroup);
     questionLayout->setContentsMargins(0, 0, 0, 0);
-    questionListPage = new TAdminContentQuestionListPage(questionListPageKey, owner,
+    questionListPage = new TAdminContentQuestionListPage(LibraryAdminKey::questionListPage, owner,
                                                          fileQuestionGroup);
     questionListPage->setObjectName(QStringLiteral("questionListPage"));
     questionLayout->addWidget(questionListPage);

@@ -2,6 +2,7 @@
 
 #include "admin/library/admincontentquestionlistpage.h"
 
+#include "admin/library/libraryadminkeys.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr int questionEditorForm = 31;
-constexpr int singleDrillForm = 48;
 constexpr qulonglong everyEditorPart = std::numeric_limits<qulonglong>::max();
 // The pause before a refused row change is undone, so that the event
 // being handled ends first.
@@ -280,7 +279,7 @@ void TAdminContentQuestionListPage::on_btnNew_clicked()
     }
     showQuestionNumber(questionNum);
     refreshList();
-    emit showAdmin(questionEditorForm, everyEditorPart, questionNum);
+    emit showAdmin(LibraryAdminKey::questionEditor, everyEditorPart, questionNum);
 }
 
 void TAdminContentQuestionListPage::on_btnCopy_clicked()
@@ -389,11 +388,11 @@ void TAdminContentQuestionListPage::on_btnDelete_clicked()
 void TAdminContentQuestionListPage::on_btnEdit_clicked()
 {
     if (m_shownQuestion > 0 && saveBeforeLeaving())
-        emit showAdmin(questionEditorForm, 0, m_shownQuestion);
+        emit showAdmin(LibraryAdminKey::questionEditor, 0, m_shownQuestion);
 }
 
 void TAdminContentQuestionListPage::on_btnRunDrill_clicked()
 {
     if (saveBeforeLeaving())
-        emit showAdmin(singleDrillForm, 0, m_shownQuestion);
+        emit showAdmin(LibraryAdminKey::singleDrill, 0, m_shownQuestion);
 }
