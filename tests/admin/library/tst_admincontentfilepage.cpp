@@ -12,9 +12,12 @@
 #include "student/contentquestionswidget.h"
 #include "student/playcontrols.h"
 #include "support/libraryseed.h"
+#include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
+#include "support/solidpng.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "widgets/lineedit.h"
@@ -22,6 +25,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,11 +124,17 @@ private slots:
     void selectionSetsTheControls_data();
     void selectionSetsTheControls();
     void questionListFollowsTheRow();
+    void imagePreviewShowsTheImage();
     void registeredAsTheLibraryPage();
     void pictureOnScreen();
+    void previewOnScreen();
 
 private:
     std::unique_ptr<TAdminPage> showPage();
+    // Gives the cover image the bytes of a solid picture of that size.
+    void storeCover(MemoryContentStore &store, const QSize &size);
+    // Previews the chosen image; runs act on the viewer while it shows.
+    static void preview(const QWidget &page, const std::function<void(QWidget *)> &act);
 
     TProgramSettings m_savedSettings;
     std::unique_ptr<LibrarySeed> m_seed;
@@ -373,6 +383,42 @@ void TestAdminContentFilePage::questionListFollowsTheRow()
     QCOMPARE(questions->topLevelItemCount(), 2);
 }
 
+void TestAdminContentFilePage::storeCover(MemoryContentStore &store, const QSize &size)
+{
+    const QUuid uuid = store.add(solidPng(size.width(), size.height(), QColor(40, 120, 200)));
+    QCOMPARE(m_seed->exec(QStringLiteral("UPDATE C_CONTENT_FILE SET UUID = '%1' WHERE FILE_NUM "
+                                         "= %2")
+                              .arg(uuid.toString())
+                              .arg(LibrarySeed::coverFile)),
+             QString());
+}
+
+void TestAdminContentFilePage::preview(const QWidget &page,
+                                       const std::function<void(QWidget *)> &act)
+{
+    clickRows(page, {{Page::FileRow, LibrarySeed::coverFile}});
+    auto *button = child<QToolButton>(&page, "btnEyeImagePreview");
+    QVERIFY(button->isVisible());
+    onModalWindow(QStringLiteral("ImageViewerForm"), act, 5000);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestAdminContentFilePage::imagePreviewShowsTheImage()
+{
+    MemoryContentStore store;
+    storeCover(store, QSize(320, 200));
+    const auto page = showPage();
+    QVERIFY(page);
+    QSize shown;
+    preview(*page, [&shown](QWidget *viewer) {
+        if (const auto *label = viewer->findChild<QLabel *>(QStringLiteral("imageLabel")))
+            shown = label->pixmap(Qt::ReturnByValue).size();
+        QVERIFY(viewer->isModal());
+    });
+    QCOMPARE(store.fetched.size(), 1);
+    QVERIFY(!shown.isEmpty());
+}
+
 void TestAdminContentFilePage::registeredAsTheLibraryPage()
 {
     TAdminPageFactory *factory = TAdminPageFactory::find(libraryKey);
@@ -397,6 +443,24 @@ void TestAdminContentFilePage::pictureOnScreen()
                       {Page::ExtractRow, LibrarySeed::openingExtract}});
     QCOMPARE(widgetNotShownWhole(shownTextWidgets(page.get())), QString());
     QVERIFY(saveScreenshot(page.get(), QStringLiteral("admincontentfilepage")));
+}
+
+void TestAdminContentFilePage::previewOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    MemoryContentStore store;
+    storeCover(store, QSize(480, 300));
+    const auto page = showPage();
+    QVERIFY(page);
+    bool saved = false;
+    preview(*page, [&saved](QWidget *viewer) {
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        saved = saveScreenshot(viewer, QStringLiteral("admincontentfilepage-preview"));
+    });
+    QVERIFY(saved);
+    QVERIFY(saveScreenshot(page.get(), QStringLiteral("admincontentfilepage-image")));
 }
 
 KORVEL_TEST_MAIN(TestAdminContentFilePage)
