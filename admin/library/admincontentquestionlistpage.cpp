@@ -147,6 +147,11 @@ void TAdminContentQuestionListPage::refreshList()
     questions->setQuestions(library()->questionChoices(
         m_questionNumbers, TProgramSettings::instance()->appNum(), true));
     m_updating = false;
+    selectShownQuestion();
+}
+
+void TAdminContentQuestionListPage::selectShownQuestion()
+{
     QTreeWidgetItem *shown = m_shownQuestion > 0
                                  ? questions->findItem(m_shownQuestion, QTreeWidgetItem::Type)
                                  : nullptr;
@@ -177,14 +182,8 @@ void TAdminContentQuestionListPage::on_questions_itemSelectionChanged()
 void TAdminContentQuestionListPage::reselectShown()
 {
     questions->selectionModel()->reset();
-    QTreeWidgetItem *shown = m_shownQuestion > 0
-                                 ? questions->findItem(m_shownQuestion, QTreeWidgetItem::Type)
-                                 : nullptr;
     // The selection handler still sees the guard while the row comes back.
-    if (shown && shown != questions->currentItem())
-        questions->setCurrentItem(shown);
-    else
-        updateControls();
+    selectShownQuestion();
     m_updating = false;
     questions->clearHover();
 }

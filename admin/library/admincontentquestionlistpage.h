@@ -49,6 +49,8 @@ private:
     void buildControls();
     void updateSelection();
     void updateControls();
+    // Makes the shown question's row current, or else refreshes the buttons.
+    void selectShownQuestion();
     // Lists and shows a question added by New or Copy; with reload the
     // question is read from the database first.
     bool showAddedQuestion(int questionNum, bool reload);

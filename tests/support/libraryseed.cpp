@@ -9,16 +9,31 @@
 #include "data/content/questionextract.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "data/session/user.h"
 
 namespace {
 
 // The notation a student works on, which a notation question uses.
 constexpr int questionNotationUsage = 24;
+// Users log in through the login dialog, so access levels count.
+constexpr int loginDialogSecurity = 2;
+
+// The settings the library's tests run under; the copy taken before.
+TProgramSettings librarySettings()
+{
+    const TProgramSettings saved = *TProgramSettings::instance();
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->setApplication(LibrarySeed::appNum);
+    settings->databaseCloud = false;
+    settings->SECURITY_LEVEL = loginDialogSecurity;
+    return saved;
+}
 
 } // namespace
 
-LibrarySeed::LibrarySeed()
+LibrarySeed::LibrarySeed() : m_savedSettings(librarySettings())
 {
+    setSessionAccess(m_seed.session(), TUser::Administrator);
     if (!m_seed.isValid()) {
         m_errorText = m_seed.errorText();
         return;
@@ -46,6 +61,7 @@ LibrarySeed::~LibrarySeed()
 {
     TContentQuestionData::instance()->questions.clear();
     TContentQuestionData::instance()->categories.clear();
+    TProgramSettings::setInstance(m_savedSettings);
 }
 
 void LibrarySeed::addMedia()

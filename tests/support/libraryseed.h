@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_LIBRARYSEED_H
 #define TESTS_SUPPORT_LIBRARYSEED_H
 
+#include "data/settings/programsettings.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seededsession.h"
 
@@ -20,7 +21,10 @@ class TContentQuestion;
 //   a notation file without a default extract, which the library never shows
 //
 // and the questions "Name the composer" (uses "Opening"), "Spell a chord"
-// and "Count the beats" (both without media).
+// and "Count the beats" (both without media). The program runs as
+// application 1 on the embedded engine, with users logging in, and an
+// administrator is the session's user; the settings before come back when
+// the seed goes.
 class LibrarySeed
 {
     Q_DISABLE_COPY(LibrarySeed)
@@ -65,6 +69,7 @@ private:
     void addQuestions();
     static TContentQuestion *newQuestion(int number, const QString &name);
 
+    TProgramSettings m_savedSettings;
     SeededSession m_seed;
     SampleContentLibrary m_library;
     QString m_errorText;

@@ -9,7 +9,6 @@
 #include "data/content/contentcategory.h"
 #include "data/content/contentquestiondata.h"
 #include "data/session/user.h"
-#include "data/settings/programsettings.h"
 #include "support/libraryseed.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
@@ -71,8 +70,6 @@ class TestAdminContentCategoryPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -99,25 +96,11 @@ private:
             .toString();
     }
 
-    TProgramSettings m_savedSettings;
     std::unique_ptr<LibrarySeed> m_seed;
 };
 
-void TestAdminContentCategoryPage::initTestCase()
-{
-    m_savedSettings = *TProgramSettings::instance();
-}
-
-void TestAdminContentCategoryPage::cleanupTestCase()
-{
-    TProgramSettings::setInstance(m_savedSettings);
-}
-
 void TestAdminContentCategoryPage::init()
 {
-    TProgramSettings::setInstance(m_savedSettings);
-    TProgramSettings::instance()->setApplication(LibrarySeed::appNum);
-    TProgramSettings::instance()->databaseCloud = false;
     m_seed = std::make_unique<LibrarySeed>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
 }

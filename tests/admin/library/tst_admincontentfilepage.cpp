@@ -8,7 +8,6 @@
 #include "admin/library/admincontentquestionlistpage.h"
 #include "data/content/contentfilelist.h"
 #include "data/session/user.h"
-#include "data/settings/programsettings.h"
 #include "student/contentquestionswidget.h"
 #include "student/playcontrols.h"
 #include "support/libraryseed.h"
@@ -111,8 +110,6 @@ class TestAdminContentFilePage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -136,30 +133,13 @@ private:
     // Previews the chosen image; runs act on the viewer while it shows.
     static void preview(const QWidget &page, const std::function<void(QWidget *)> &act);
 
-    TProgramSettings m_savedSettings;
     std::unique_ptr<LibrarySeed> m_seed;
 };
 
-void TestAdminContentFilePage::initTestCase()
-{
-    m_savedSettings = *TProgramSettings::instance();
-}
-
-void TestAdminContentFilePage::cleanupTestCase()
-{
-    TProgramSettings::setInstance(m_savedSettings);
-}
-
 void TestAdminContentFilePage::init()
 {
-    TProgramSettings::setInstance(m_savedSettings);
-    TProgramSettings *settings = TProgramSettings::instance();
-    settings->setApplication(LibrarySeed::appNum);
-    settings->databaseCloud = false;
-    settings->SECURITY_LEVEL = 2;
     m_seed = std::make_unique<LibrarySeed>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    setSessionAccess(m_seed->session(), TUser::Administrator);
 }
 
 void TestAdminContentFilePage::cleanup()

@@ -8,7 +8,6 @@
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
 #include "data/session/user.h"
-#include "data/settings/programsettings.h"
 #include "student/contentquestionswidget.h"
 #include "support/libraryseed.h"
 #include "support/messageboxrecorder.h"
@@ -79,8 +78,6 @@ class TestAdminContentQuestionListPage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -97,30 +94,13 @@ private slots:
 private:
     std::unique_ptr<TAdminContentQuestionListPage> showPage(const QList<int> &numbers);
 
-    TProgramSettings m_savedSettings;
     std::unique_ptr<LibrarySeed> m_seed;
 };
 
-void TestAdminContentQuestionListPage::initTestCase()
-{
-    m_savedSettings = *TProgramSettings::instance();
-}
-
-void TestAdminContentQuestionListPage::cleanupTestCase()
-{
-    TProgramSettings::setInstance(m_savedSettings);
-}
-
 void TestAdminContentQuestionListPage::init()
 {
-    TProgramSettings::setInstance(m_savedSettings);
-    TProgramSettings *settings = TProgramSettings::instance();
-    settings->setApplication(LibrarySeed::appNum);
-    settings->databaseCloud = false;
-    settings->SECURITY_LEVEL = 2;
     m_seed = std::make_unique<LibrarySeed>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    setSessionAccess(m_seed->session(), TUser::Administrator);
 }
 
 void TestAdminContentQuestionListPage::cleanup()
