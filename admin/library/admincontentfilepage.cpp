@@ -273,6 +273,8 @@ void TAdminContentFilePage::retranslate()
         if (entry.toolTip)
             entry.action->setToolTip(designerText(entry.toolTip));
     }
+    if (fileTree->columnCount() == ColumnCount)
+        setUpColumns();
     if (questionListPage)
         questionListPage->retranslate();
 }

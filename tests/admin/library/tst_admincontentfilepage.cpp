@@ -6,6 +6,8 @@
 #include "admin/adminpagefactory.h"
 #include "admin/library/admincontentfilepage.h"
 #include "admin/library/admincontentquestionlistpage.h"
+#include "core/base/taskresult.h"
+#include "data/content/composerdata.h"
 #include "data/content/contentfilelist.h"
 #include "data/session/user.h"
 #include "student/contentquestionswidget.h"
@@ -121,6 +123,8 @@ private slots:
     void selectionSetsTheControls_data();
     void selectionSetsTheControls();
     void questionListFollowsTheRow();
+    void changedQuestionSelectsItsItem();
+    void composerWithoutANameGoesToNoComposerSet();
     void imagePreviewShowsTheImage();
     void registeredAsTheLibraryPage();
     void pictureOnScreen();
@@ -361,6 +365,41 @@ void TestAdminContentFilePage::questionListFollowsTheRow()
              (QSet<int>{LibrarySeed::chordQuestion, LibrarySeed::beatsQuestion}));
     auto *questions = child<TContentQuestionsWidget>(list, "questions");
     QCOMPARE(questions->topLevelItemCount(), 2);
+}
+
+void TestAdminContentFilePage::changedQuestionSelectsItsItem()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickRows(*page, {{Page::FileRow, LibrarySeed::folkFile}});
+    m_seed->session().notifyQuestionsChanged(LibrarySeed::composerQuestion);
+    QCOMPARE(tree(*page)->currentKey(), Key(Page::ExtractRow, LibrarySeed::openingExtract));
+    m_seed->session().notifyQuestionsChanged(LibrarySeed::chordQuestion);
+    QCOMPARE(tree(*page)->currentKey(), Key(Page::TextQuestionsRow, 0));
+    // Without a question the current row stays.
+    clickRows(*page, {{Page::FileRow, LibrarySeed::folkFile}});
+    m_seed->session().notifyQuestionsChanged(0);
+    QCOMPARE(tree(*page)->currentKey(), Key(Page::FileRow, LibrarySeed::folkFile));
+}
+
+void TestAdminContentFilePage::composerWithoutANameGoesToNoComposerSet()
+{
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO C_COMPOSER (COMPOSER_NUM, NAME_FIRST, "
+                                         "NAME_LAST, EDITABLE) VALUES (1000001, '', '', 1)")),
+             QString());
+    QCOMPARE(m_seed->exec(QStringLiteral("UPDATE C_CONTENT_FILE SET COMPOSER_NUM = 1000001 WHERE "
+                                         "FILE_NUM IN (%1, %2)")
+                              .arg(LibrarySeed::coverFile)
+                              .arg(LibrarySeed::toccataFile)),
+             QString());
+    TTaskResult result;
+    QVERIFY(composers().load(result, m_seed->session().database()));
+    const auto page = showPage();
+    QVERIFY(page);
+    QCOMPARE(childRows(row(*page, {Page::GroupRow, LibrarySeed::coverFile})),
+             QStringList{"Cover"});
+    QCOMPARE(row(*page, {Page::FileRow, LibrarySeed::toccataFile})->parent()->text(0),
+             QStringLiteral("No composer set"));
 }
 
 void TestAdminContentFilePage::storeCover(MemoryContentStore &store, const QSize &size)
