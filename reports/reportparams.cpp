@@ -2,9 +2,11 @@
 
 #include "core/base/applicationidentity.h"
 #include "core/base/contenttranslation.h"
+#include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
+#include "data/session/user.h"
 #include "data/topics/syllabuslist.h"
 #include "data/settings/programsettings.h"
 #include "reports/reporttypelist.h"
@@ -26,6 +28,14 @@ QString sqlQuotedText(const QString &text)
     QString doubled = text;
     doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+// The 0/1 options of a test that its listings write as words.
+QStringList testFlagColumns()
+{
+    return {QStringLiteral("RESUME"),           QStringLiteral("TELLANSWER"),
+            QStringLiteral("TEMPO_CHANGE"),     QStringLiteral("RESULTS_USER_VIEW"),
+            QStringLiteral("RESULTS_SHOW_END"), QStringLiteral("HIDDEN")};
 }
 
 QString sqlDate(const QDate &date)
@@ -69,12 +79,15 @@ void TReportParams::reset()
 {
     reportType = 0;
     reportIndex = 0;
+    latestActivityCount = 0;
     dateFrom = QDate();
     dateTo = QDate();
+    practiceQuerySwitch = false;
+    userAccess = TUser::SystemAdministrator;
     testQuerySwitch = false;
-    percentageDetailed = true;
-    percentageCutoff = 0;
-    percentageWarning.clear();
+    percentage = 0;
+    detailed = true;
+    inactiveKind = NoInactiveFilter;
     appNum = TProgramSettings::instance()->appNum();
     if (appNum == TApplicationIdentity::allTopicsApplication
         || appNum == TApplicationIdentity::webApplication)
@@ -84,8 +97,6 @@ void TReportParams::reset()
     topicNum = 0;
     syllabusNum = 0;
     listSyllabusLevels = false;
-    practiceQuerySwitch = false;
-    latestActivityCount = 0;
     testNum = 0;
     includeRegular = true;
     completedOnly = false;
@@ -108,6 +119,14 @@ void TReportParams::reset()
     courseAttemptSingle = false;
     courseAttemptNum = 0;
     hideLessons = true;
+    const QString all = tr("All");
+    userText = all;
+    classText = all;
+    topicText = all;
+    syllabusText = all;
+    testText = all;
+    courseText = all;
+    percentageWarning.clear();
     countryCode = m_baseCountryCode;
     firstNamePlaceholder = tr("< First Name >");
     lastNamePlaceholder = tr("< Last Name >");
@@ -125,6 +144,27 @@ void TReportParams::reset()
     translatedSyllabusNums.clear();
     sqlText.clear();
     definitionXml.clear();
+}
+
+void TReportParams::setTestAttempt(int kind, int attemptNum, bool detailed)
+{
+    testAttemptLatest = kind == LatestAttempt;
+    testAttemptAll = kind == AllAttempts;
+    testAttemptCombined = kind == CombinedAttempts;
+    testAttemptSingle = kind == SingleAttempt;
+    testAttemptBest = kind == BestAttempt;
+    testAttemptWorst = kind == WorstAttempt;
+    this->detailed = detailed;
+    testAttemptNum = testAttemptSingle ? attemptNum : 0;
+}
+
+void TReportParams::setCourseAttempt(int kind, int attemptNum)
+{
+    courseAttemptLatest = kind == LatestAttempt;
+    courseAttemptAll = kind == AllAttempts;
+    courseAttemptCombined = kind == CombinedAttempts;
+    courseAttemptSingle = kind == SingleAttempt;
+    courseAttemptNum = courseAttemptSingle ? attemptNum : 0;
 }
 
 QString TReportParams::dateFromSql() const
@@ -147,9 +187,136 @@ QString TReportParams::dateRangeText() const
                                                : QString());
 }
 
+QString TReportParams::nameOrderColumns(const QString &prefix) const
+{
+    if (loginNamesOnly)
+        return prefix + QStringLiteral("login_name");
+    return QStringLiteral("%1last_name, %1first_name, %1login_name").arg(prefix);
+}
+
+QString TReportParams::percentageText() const
+{
+    if (percentage > 0)
+        return detailed ? tr("Detailed above %1%").arg(percentage)
+                        : tr("Questions above %1%").arg(percentage);
+    if (percentage < 0)
+        return detailed ? tr("Detailed below %1%").arg(-percentage)
+                        : tr("Questions below %1%").arg(-percentage);
+    return tr("All");
+}
+
+QString TReportParams::testAttemptText() const
+{
+    if (testAttemptSingle)
+        return tr("#%1").arg(testAttemptNum);
+    if (testAttemptAll)
+        return completedOnly ? tr("All Completed") : tr("All");
+    if (testAttemptCombined)
+        return completedOnly ? tr("Combined Completed") : tr("Combined");
+    if (testAttemptLatest)
+        return completedOnly ? tr("Latest Completed") : tr("Latest");
+    if (testAttemptBest) {
+        if (completedOnly)
+            return detailed ? tr("Best Completed Detailed Score") : tr("Best Completed Score");
+        return detailed ? tr("Best Detailed Score") : tr("Best Score");
+    }
+    if (testAttemptWorst) {
+        if (completedOnly)
+            return detailed ? tr("Worst Completed Detailed Score") : tr("Worst Completed Score");
+        return detailed ? tr("Worst Detailed Score") : tr("Worst Score");
+    }
+    return tr("Unknown");
+}
+
+QString TReportParams::courseAttemptText() const
+{
+    if (courseAttemptSingle)
+        return tr("#%1").arg(courseAttemptNum);
+    if (courseAttemptAll)
+        return tr("All");
+    if (courseAttemptCombined)
+        return tr("Combined");
+    if (courseAttemptLatest)
+        return tr("Latest");
+    return tr("Unknown");
+}
+
+QString TReportParams::testResultsText() const
+{
+    if (includeRegular && includeCourse)
+        return tr("Regular and Course");
+    if (includeRegular)
+        return tr("Regular only");
+    if (includeCourse)
+        return tr("Course only");
+    return tr("Unknown");
+}
+
+QString TReportParams::inactiveText() const
+{
+    switch (inactiveKind) {
+    case NoPracticeResults:
+        return tr("Students with no practice results");
+    case NoTestResults:
+        return tr("Students with no test results");
+    case NoCourseResults:
+        return tr("Students with no course results");
+    case NeverLoggedIn:
+        return tr("Students that have not logged in");
+    default:
+        return QString();
+    }
+}
+
 bool TReportParams::prepareReport(TTaskResult &result)
 {
+    // The latest activities are a grid of the Home page, never a report.
+    if (reportType == LatestActivityReport) {
+        prepareActivitySummary();
+    } else {
+        const TReportType *type = reportTypeList().find(reportType);
+        if (!type)
+            return result.setError(tr("Unknown report type %1").arg(reportType),
+                                   TTaskResult::GeneralError, QString());
+        definitionXml = type->definitionXml(reportIndex);
+        prepareQuery();
+    }
+    if (m_syllabi) {
+        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
+            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
+        if (translatedSyllabusNums.isEmpty())
+            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
+    }
+    return true;
+}
+
+// The query builder of the report type; a catalogue type without one
+// builds nothing.
+void TReportParams::prepareQuery()
+{
     switch (reportType) {
+    case ClassUsersReport:
+        prepareClassUsers();
+        break;
+    case ClassSyllabiReport:
+        prepareClassSyllabi();
+        break;
+    case ClassLevelsReport:
+        prepareClassLevels();
+        break;
+    case ClassTopicsReport:
+        prepareClassTopics();
+        break;
+    case SyllabiReport:
+    case SyllabusLevelsReport:
+        prepareSyllabi();
+        break;
+    case TestsReport:
+        prepareTests();
+        break;
+    case CoursesReport:
+        prepareCourses();
+        break;
     case TestEntriesReport:
         prepareTestEntries();
         break;
@@ -168,25 +335,182 @@ bool TReportParams::prepareReport(TTaskResult &result)
     case PracticeDetailedReport:
         preparePracticeDetailed();
         break;
-    case LatestActivityReport:
-        prepareActivitySummary();
-        break;
     default:
-        return result.setError(tr("Unknown report type %1").arg(reportType),
-                               TTaskResult::GeneralError, QString());
+        break;
     }
-    // The latest activities are a grid of the Home page, never a report.
-    if (reportType != LatestActivityReport) {
-        const TReportType *type = reportTypeList().find(reportType);
-        definitionXml = type ? type->definitionXml(reportIndex) : QString();
+}
+
+// The users of each class; the password column shows five asterisks, never
+// a password.
+void TReportParams::prepareClassUsers()
+{
+    sqlText = fillStatement(
+        QStringLiteral("SELECT v.USER_NUM, v.LOGIN_NAME, v.FIRST_NAME, v.LAST_NAME, v.EMAIL, "
+                       "v.USER_ACCESS, v.CLASS_NAME, v.ACCESS_NAME, v.VOICE_NAME, "
+                       "v.EXTERNAL_ID, (select full_name from format_name( '%1', v.first_name, "
+                       "v.last_name, v.login_name, %2, %3 )) as user_report_name,   "
+                       "trim('*****') as PASS_WORD "),
+        {sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+         sqlQuotedText(lastNamePlaceholder)});
+    sqlText += QStringLiteral(" FROM VIEW_USERS_CLASSES v");
+    if (classNum > 0)
+        sqlText += QStringLiteral(" WHERE v.class_num = %1").arg(classNum);
+    sqlText += QStringLiteral(" ORDER BY UPPER(class_name), v.access_name, ")
+               + nameOrderColumns(QString());
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("LOGIN_ACCESS"), QString::number(userAccess));
+    hiddenColumns << QStringLiteral("USER_NUM") << QStringLiteral("USER_ACCESS")
+                  << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("ACCESS_NAME"), ccAccessName);
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("VOICE_NAME"), ccVoiceName);
+}
+
+// The other class listings: a view of the classes, the chosen class only
+// when there is one.
+void TReportParams::prepareClassListing(const QString &viewPart, const QString &sort)
+{
+    sqlText = QStringLiteral("select ") + selectColumns + viewPart;
+    if (classNum > 0)
+        sqlText += QStringLiteral(" where (v.class_num = %1) ").arg(classNum);
+    sqlText += sort;
+    reportParameters.insert(QStringLiteral("className"), classText);
+}
+
+void TReportParams::prepareClassSyllabi()
+{
+    prepareClassListing(QStringLiteral(" from view_class_syllabi v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(SYLLABUS_NAME_LIST) "));
+    for (const char *column : {"RETRYWRONG", "USE_PROFESSOR", "USE_GENERAL", "IGNORE_PROFESSOR",
+                               "SYLLABUS_CHANGE", "USE_METRO", "USER_CHG_METRO", "USE_KEYBOARD",
+                               "USE_MIDI_KEYBOARD", "USE_GUITAR", "USE_SOLFEGE"})
+        yesNoColumns << QLatin1String(column);
+    hiddenColumns << QStringLiteral("CLASS_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("SYLLABUS_NUM_LIST");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+}
+
+void TReportParams::prepareClassLevels()
+{
+    prepareClassListing(QStringLiteral(" from view_class_levels v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) "));
+    hiddenColumns << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+void TReportParams::prepareClassTopics()
+{
+    prepareClassListing(QStringLiteral(" from view_class_topics v "),
+                        QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) "));
+    yesNoColumns << QStringLiteral("TOPIC_ACTIVE");
+    hiddenColumns << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+// The syllabi (type 6) or their levels (type 21), visible ones only.
+// Syllabus 3 is left out when every syllabus is listed.
+void TReportParams::prepareSyllabi()
+{
+    const QString filter = TSyllabusList::syllabusListFilter(QStringLiteral("and"), false, 0, 0);
+    const QString visible = QStringLiteral(" and s.hidden = 0 ");
+    if (listSyllabusLevels) {
+        sqlText = syllabusNum > 0
+                      ? fillStatement(QStringLiteral("SELECT %1 FROM LIST_SYLLABUSLEVELS( %2, "
+                                                     "%3) s where (1 = 1)"),
+                                      {selectColumns, QString::number(syllabusNum),
+                                       QString::number(appNum)})
+                      : fillStatement(QStringLiteral("SELECT %1 from LIST_SYLLABUSLEVELS_ALL( "
+                                                     "%2) s where (1 = 1) %3"),
+                                      {selectColumns, QString::number(appNum), filter});
+        sqlText += visible + QStringLiteral(" ORDER BY UPPER(s.syllabus_name), "
+                                            "UPPER(s.topic_name), s.level_seq_num");
+        durationTextColumns << QStringLiteral("LEVEL_DESC");
+        translatedColumns.insert(QStringLiteral("LEVEL_DESC"), ccLevelDesc);
+        translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+        translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+    } else {
+        sqlText = syllabusNum > 0
+                      ? fillStatement(QStringLiteral("SELECT %1 FROM VIEW_SYLLABUS s WHERE "
+                                                     "s.SYLLABUS_NUM = %2"),
+                                      {selectColumns, QString::number(syllabusNum)})
+                      : fillStatement(QStringLiteral("SELECT %1 from VIEW_SYLLABUS s where (1 = "
+                                                     "1) %2"),
+                                      {selectColumns, filter});
+        sqlText += visible + QStringLiteral(" ORDER BY UPPER(s.syllabus_name) ");
     }
-    if (m_syllabi) {
-        if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
-            m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
-        if (translatedSyllabusNums.isEmpty())
-            m_syllabi->translatedSyllabusNumbers(translatedSyllabusNums);
-    }
-    return true;
+    yesNoColumns << QStringLiteral("RHYTHM_US") << QStringLiteral("RHYTHM_UK")
+                 << QStringLiteral("RANDOM_INSTRUMENT") << QStringLiteral("HIDDEN");
+    reportParameters.insert(QStringLiteral("syllabusName"), syllabusText);
+    hiddenColumns << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("DRUM_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("INSTRUMENT_NAME"), ccMidiName);
+    translatedColumns.insert(QStringLiteral("METRONOME_BEAT_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("METRONOME_START_NAME"), ccMidiDrumName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COUNTRY"), ccCountryName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_DESC"), ccSyllabusDesc);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+}
+
+// The tests with a row for each class and timeslot they are given in.
+void TReportParams::prepareTests()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (testNum > 0)
+        sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
+    sqlText += TCourseList::testListFilter(reportAlias, countryCode, appNum, 0);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
+                              "v.sub_record_type, UPPER(v.class_name), v.timeslot_seq");
+    yesNoColumns << testFlagColumns();
+    setTimeslotColumnFormats();
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("TEST_SORT_KEY")
+                  << QStringLiteral("SUB_RECORD_TYPE") << QStringLiteral("TIMESLOT_SEQ")
+                  << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+}
+
+// The courses with a row for each class and timeslot they are given in.
+void TReportParams::prepareCourses()
+{
+    sqlText = QStringLiteral("SELECT %1 FROM PROC_COURSE_VIEW(1) v WHERE (1 = 1)")
+                  .arg(selectColumns);
+    if (courseNum > 0)
+        sqlText += QStringLiteral(" AND (v.course_num = %1)").arg(courseNum);
+    sqlText += TCourseList::courseListFilter(reportAlias, countryCode, appNum, 0);
+    sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
+                              "v.sub_record_type, UPPER(v.class_name), v.timeslot_seq");
+    yesNoColumns << QStringLiteral("RESUME") << QStringLiteral("RESULTS_USER_VIEW")
+                 << QStringLiteral("RESULTS_SHOW_END") << QStringLiteral("HIDDEN");
+    setTimeslotColumnFormats();
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("COURSE_SORT_KEY")
+                  << QStringLiteral("SUB_RECORD_TYPE") << QStringLiteral("TIMESLOT_SEQ")
+                  << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+}
+
+// The days and start times of the timeslots.
+void TReportParams::setTimeslotColumnFormats()
+{
+    columnFormats.insert(QStringLiteral("START_DATE"), dateFormatWithWeekday());
+    columnFormats.insert(QStringLiteral("END_DATE"), dateFormatWithWeekday());
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), timeFormatWithoutSeconds());
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), timeFormatWithoutSeconds());
 }
 
 void TReportParams::prepareTestEntries()
@@ -195,9 +519,14 @@ void TReportParams::prepareTestEntries()
                   .arg(selectColumns);
     if (testNum > 0)
         sqlText += QStringLiteral(" AND (v.test_num = %1)").arg(testNum);
-    sqlText += TCourseList::testFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += TCourseList::testListFilter(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
                               "v.entry_num");
+    yesNoColumns << testFlagColumns();
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("LEVEL_DEF_NUM") << QStringLiteral("TEST_SORT_KEY")
+                  << QStringLiteral("HIDDEN");
     translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
                          {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
@@ -211,10 +540,16 @@ void TReportParams::prepareCourseEntries()
                   .arg(selectColumns);
     if (courseNum > 0)
         sqlText += QStringLiteral(" AND (v.course_num = %1)").arg(courseNum);
-    sqlText += TCourseList::courseFilterClause(reportAlias, countryCode, appNum, userNum);
+    sqlText += TCourseList::courseListFilter(reportAlias, countryCode, appNum, userNum);
     sqlText += QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
                               "v.entry_num");
-    durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    durationTextColumns.append(QStringLiteral("ENTRY_TITLE"));
+    yesNoColumns << testFlagColumns();
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("APP_NUM")
+                  << QStringLiteral("ENTRY_TYPE") << QStringLiteral("TEST_NUM")
+                  << QStringLiteral("COURSE_SORT_KEY") << QStringLiteral("HIDDEN")
+                  << QStringLiteral("SYLLABUS_NUM");
     translatedColumns = {{QStringLiteral("COPYRIGHT_MESSAGE"), ccCourseCopyright},
                          {QStringLiteral("COURSE_NAME"), ccCourseName},
                          {QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle},
@@ -237,8 +572,8 @@ void TReportParams::prepareTestEntryResults()
          sqlFlag(includeCourse), QString::number(appNum), QString::number(courseNum),
          QString::number(courseEntryNum), dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(percentageDetailed),
-         QString::number(percentageCutoff), sqlFlag(testAttemptWorst),
+         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttemptWorst),
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
     translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
                          {QStringLiteral("LEVEL_NAME"), ccLevelName},
@@ -284,7 +619,7 @@ void TReportParams::preparePracticeTopic()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(practiceQuerySwitch), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
+         QString::number(percentage), sqlFlag(detailed)});
     hiddenColumns.append(QStringLiteral("TOPIC_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
@@ -300,7 +635,7 @@ void TReportParams::preparePracticeDetailed()
          QString::number(userNum), QString::number(classNum), QString::number(topicNum),
          QString::number(syllabusNum), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         QString::number(percentageCutoff), sqlFlag(percentageDetailed)});
+         QString::number(percentage), sqlFlag(detailed)});
     hiddenColumns.append(QStringLiteral("SYLLABUS_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);

@@ -19,24 +19,53 @@ class TTaskResult;
 // prepared, the SQL text of that type's query with the columns whose texts
 // the SQL data source translates or words in a rhythm-name style.
 //
-// So far it prepares the queries that the student pages read: course
-// entries (16), test entries (5), course results (17), test results (11),
-// practice results per topic (9) and per level (10) and the student's
-// latest activities (25). The percentage filter and its heading are those
-// of TReportPercentage.
+// So far it prepares the school's listings (classes 1, 2, 3, 14; tests
+// and courses 4, 5, 15, 16; syllabi 6 and their levels 21), the course and
+// test results per entry (17, 11), practice results per topic (9) and per
+// level (10) and the student's latest activities (25). The percentage
+// filter (percentage, detailed and percentageWarning) is the
+// TReportPercentage that the results selector writes.
 class TReportParams : public QObject, public TReportPercentage
 {
     Q_OBJECT
 
 public:
     enum ReportType {
+        ClassUsersReport = 1,
+        ClassSyllabiReport = 2,
+        ClassLevelsReport = 3,
+        TestsReport = 4,
         TestEntriesReport = 5,
+        SyllabiReport = 6,
         PracticeTopicReport = 9,
         PracticeDetailedReport = 10,
         TestEntryResultsReport = 11,
+        ClassTopicsReport = 14,
+        CoursesReport = 15,
         CourseEntriesReport = 16,
         CourseEntryResultsReport = 17,
+        SyllabusLevelsReport = 21,
         LatestActivityReport = 25
+    };
+
+    // The attempt choices of setTestAttempt and setCourseAttempt (the
+    // courses know the first four).
+    enum AttemptKind {
+        LatestAttempt = 0,
+        AllAttempts = 1,
+        CombinedAttempts = 2,
+        SingleAttempt = 3,
+        BestAttempt = 4,
+        WorstAttempt = 5
+    };
+
+    // The students that inactiveKind lists.
+    enum InactiveKind {
+        NoInactiveFilter = 0,
+        NoPracticeResults = 1,
+        NoTestResults = 2,
+        NoCourseResults = 3,
+        NeverLoggedIn = 4
     };
 
     // The topic number that asks the practice reports for the topics
@@ -48,25 +77,51 @@ public:
 
     // Every choice and output back to its default.
     void reset();
-    // Builds sqlText for the report type, takes the type's definition of
-    // reportIndex from the catalogue and the syllabi's rhythm-name styles and
-    // translated numbers; "Unknown report type %1" (code 16) for a type it
-    // cannot build, the request unchanged.
+    // Takes the type's definition of reportIndex from the catalogue, builds
+    // sqlText and the lists and parameters of the type, then the syllabi's
+    // rhythm-name styles and translated numbers. "Unknown report type %1"
+    // (code 16), the request unchanged, for a type the catalogue lacks; the
+    // latest activities (25) need no catalogue.
     bool prepareReport(TTaskResult &result);
 
-    // "NULL" without a date, else the date in ISO form between quotes.
+    // One AttemptKind; the single attempt is the one numbered attemptNum.
+    // Any other kind clears every choice.
+    void setTestAttempt(int kind, int attemptNum, bool detailed);
+    // The same for courses, which know no best or worst attempt.
+    void setCourseAttempt(int kind, int attemptNum);
+
+    // SQL literals: "NULL" without a date, else the date in ISO form
+    // between quotes.
     QString dateFromSql() const;
     QString dateToSql() const;
-    // "All" without a start date, else "%1 to %2" with the dates in the
-    // locale's short format.
+    // The ORDER BY columns of the students: by login name only, or by last,
+    // first and login name; prefix qualifies each column.
+    QString nameOrderColumns(const QString &prefix) const;
+
+    // Heading texts. "All" without a start date, else "%1 to %2" with the
+    // dates in the locale's short format.
     QString dateRangeText() const;
+    // "Detailed above 80%", "Questions below 30%" ... or "All".
+    QString percentageText() const;
+    QString testAttemptText() const;
+    QString courseAttemptText() const;
+    QString testResultsText() const;
+    QString inactiveText() const;
 
     int reportType = 0;
     // Which of the type's definitions to run.
     int reportIndex = 0;
+    // How many rows the latest-activity report lists; 0 lists them all.
+    int latestActivityCount = 0;
     QDate dateFrom;
     QDate dateTo;
+    // Practice reports: leave out the topics without results.
+    bool practiceQuerySwitch = false;
+    // USER_ACCESS of the user who runs the report (LOGIN_ACCESS).
+    int userAccess = 3;
     bool testQuerySwitch = false;
+    // An InactiveKind.
+    int inactiveKind = 0;
     int appNum = 0;
     int userNum = 0;
     int classNum = 0;
@@ -75,10 +130,6 @@ public:
     // The syllabus report lists the syllabi's levels (type 21), not the
     // syllabi (type 6).
     bool listSyllabusLevels = false;
-    // Practice reports: leave out the topics without results.
-    bool practiceQuerySwitch = false;
-    // How many rows the latest-activity report lists; 0 lists them all.
-    int latestActivityCount = 0;
     int testNum = 0;
     bool includeRegular = true;
     bool completedOnly = false;
@@ -102,6 +153,13 @@ public:
     bool courseAttemptSingle = false;
     int courseAttemptNum = 0;
     bool hideLessons = true;
+    // The choices as the report headings name them; "All" by default.
+    QString userText;
+    QString classText;
+    QString topicText;
+    QString syllabusText;
+    QString testText;
+    QString courseText;
     // Result columns of 0/1 flags that the CSV export writes as words.
     QStringList yesNoColumns;
     QString countryCode;
@@ -113,10 +171,10 @@ public:
     QString lastNamePlaceholder;
     // Named texts that the report's headings show.
     QMap<QString, QString> reportParameters;
+    // Key and sort columns that the grids and the CSV export leave out.
+    QStringList hiddenColumns;
     bool loginNamesOnly = false;
     QStringList durationTextColumns;
-    // Key and sort columns that the grids do not show.
-    QStringList hiddenColumns;
     QString selectColumns;
     // Syllabus number to its rhythm-name style (RHYTHM_US).
     QMap<int, int> syllabusRhythmNames;
@@ -131,6 +189,16 @@ public:
     QString definitionXml;
 
 private:
+    void prepareQuery();
+    void prepareClassUsers();
+    void prepareClassSyllabi();
+    void prepareClassLevels();
+    void prepareClassTopics();
+    void prepareClassListing(const QString &viewPart, const QString &sort);
+    void prepareSyllabi();
+    void prepareTests();
+    void prepareCourses();
+    void setTimeslotColumnFormats();
     void prepareTestEntries();
     void prepareTestEntryResults();
     void prepareCourseEntries();

@@ -51,6 +51,7 @@ enum TContentContext : int {
     ccAdminMenuCaption = 44,
     ccClassName = 45,
     ccContentOptionDescription = 46,
+    ccCountryName = 47,
     ccCourseName = 48,
     ccCourseDesc = 49,
     ccCourseCopyright = 50,
@@ -74,6 +75,7 @@ enum TContentContext : int {
     ccTimeZoneName = 69,
     ccTopicName = 70,
     ccTopicNameFormatted = 71,
+    ccVoiceName = 72,
     ccContentContextCount = 74
 };
 

@@ -142,8 +142,8 @@ bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int ap
         const QString alias = QStringLiteral("c");
         where = QStringLiteral(" where c.COURSE_TYPE = ") + QString::number(courseType)
             + (courseType == TCourse::TestType
-                   ? testFilterClause(alias, countryCode, appNum, userNum)
-                   : courseFilterClause(alias, countryCode, appNum, userNum));
+                   ? testListFilter(alias, countryCode, appNum, userNum)
+                   : courseListFilter(alias, countryCode, appNum, userNum));
     } else if (!isAllApplications(appNum)) {
         where = QStringLiteral(" where (c.app_num = %1)").arg(appNum)
             + QStringLiteral(" and (c.course_num not between %1 and %2)")

@@ -91,10 +91,10 @@ public:
     // flag and application as the application number says; for a user above
     // 0 only the user's courses. A country code other than two letters
     // counts as none.
-    static QString courseFilterClause(const QString &alias, const QString &countryCode,
-                                      int appNum, int userNum);
-    static QString testFilterClause(const QString &alias, const QString &countryCode, int appNum,
-                                    int userNum);
+    static QString courseListFilter(const QString &alias, const QString &countryCode,
+                                    int appNum, int userNum);
+    static QString testListFilter(const QString &alias, const QString &countryCode, int appNum,
+                                  int userNum);
     // The courses and tests in which the user has results, by sort key and
     // name, with their stored names; of the built-in ones only those the
     // cloud login's program entry allows.

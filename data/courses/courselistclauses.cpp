@@ -76,14 +76,14 @@ bool readCoursesWithResults(TTaskResult &result, const QSqlDatabase &database,
 
 } // namespace
 
-QString TCourseList::courseFilterClause(const QString &alias, const QString &countryCode,
+QString TCourseList::courseListFilter(const QString &alias, const QString &countryCode,
                                         int appNum, int userNum)
 {
     return visibilityClause(alias, alias + QStringLiteral(".course_num"), countryCode, appNum,
                             userNum);
 }
 
-QString TCourseList::testFilterClause(const QString &alias, const QString &countryCode,
+QString TCourseList::testListFilter(const QString &alias, const QString &countryCode,
                                       int appNum, int userNum)
 {
     // The report views of tests name their key test_num.

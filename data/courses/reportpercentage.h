@@ -1,7 +1,6 @@
 #ifndef DATA_COURSES_REPORTPERCENTAGE_H
 #define DATA_COURSES_REPORTPERCENTAGE_H
 
-#include <QCoreApplication>
 #include <QString>
 
 // The percentage filter of a report request, which the results selectors
@@ -10,14 +9,9 @@
 // least N %, -N those below N %).
 class TReportPercentage
 {
-    Q_DECLARE_TR_FUNCTIONS(TReportPercentage)
-
 public:
-    // "Detailed above 80%", "Questions below 30%" ... or "All".
-    QString percentageHeading() const;
-
-    bool percentageDetailed = true;
-    int percentageCutoff = 0;
+    int percentage = 0;
+    bool detailed = true;
     // Shown with the report; set for a non-zero cut-off only.
     QString percentageWarning;
 };

@@ -4,6 +4,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
+#include "data/db/sqlfilters.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drilloptionscolumns.h"
@@ -75,24 +76,24 @@ bool runSyllabusCopy(TTaskResult &result, const QSqlDatabase &database, int syll
 
 } // namespace
 
-QString TSyllabusList::syllabusWhereClause(const QString &prefix, bool includeSyllabus3,
-                                           int which, int syllabusNum)
+QString TSyllabusList::syllabusListFilter(const QString &joiner, bool includeSyllabus3, int kind,
+                                          int syllabusNum)
 {
+    const QString column = QStringLiteral("s.SYLLABUS_NUM");
     QStringList conditions;
     if (syllabusNum != 0)
-        conditions.append(QStringLiteral("(s.SYLLABUS_NUM = %1)").arg(syllabusNum));
+        conditions << QStringLiteral("(%1 = %2)").arg(column).arg(syllabusNum);
     if (!includeSyllabus3)
-        conditions.append(QStringLiteral("(s.SYLLABUS_NUM <> %1)").arg(ExcludedSyllabusNum));
-    if (which == BuiltInSyllabi)
-        conditions.append(QStringLiteral(" (s.SYLLABUS_NUM < %1)").arg(firstCustomNumber));
-    else if (which == OwnSyllabi)
-        conditions.append(QStringLiteral(" (s.SYLLABUS_NUM >= %1)").arg(firstCustomNumber));
+        conditions << QStringLiteral("(%1 <> %2)").arg(column).arg(ExcludedSyllabusNum);
+    if (kind == BuiltInSyllabi)
+        conditions << builtInNumberFilter(column).trimmed();
+    else if (kind == OwnSyllabi)
+        conditions << customNumberFilter(column).trimmed();
     if (conditions.isEmpty())
         return QString();
-    QString text = conditions.join(QStringLiteral(" and "));
-    if (!prefix.isEmpty())
-        text = prefix + QLatin1Char(' ') + text;
-    return QLatin1Char(' ') + text + QLatin1Char(' ');
+    const QString lead = joiner.isEmpty() ? QStringLiteral(" ")
+                                          : QLatin1Char(' ') + joiner + QLatin1Char(' ');
+    return lead + conditions.join(QStringLiteral(" and ")) + QLatin1Char(' ');
 }
 
 bool TSyllabusList::reload(TTaskResult &result, const QSqlDatabase &database,
@@ -119,17 +120,17 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
                          int which, int syllabusNum)
 {
     const QString anyRange =
-        syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
+        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
     // The reads share one transaction, as the engine writes the end of every
     // transaction to disk; inside a transaction the caller opened, they run
     // in that one.
     TDbTransaction transaction(database);
     const bool ok = readSyllabusRows(result, database,
-                            syllabusWhereClause(QStringLiteral("where"), includeSyllabus3, which,
+                            syllabusListFilter(QStringLiteral("where"), includeSyllabus3, which,
                                                 syllabusNum))
         && (which == BuiltInSyllabi || readDrillOptions(result, database, anyRange))
         && readLevels(result, database, manager,
-                      syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, which,
+                      syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which,
                                           syllabusNum))
         && (which == OwnSyllabi || readCountries(result, database, anyRange));
     return ok && (!transaction.hasBegun() || transaction.commit(result));
@@ -146,13 +147,13 @@ QStringList TSyllabusList::reloadStatements(bool includeSyllabus3)
 QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int syllabusNum)
 {
     const QString anyRange =
-        syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
-    QStringList statements{syllabusRowsStatement(syllabusWhereClause(
+        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
+    QStringList statements{syllabusRowsStatement(syllabusListFilter(
         QStringLiteral("where"), includeSyllabus3, which, syllabusNum))};
     if (which != BuiltInSyllabi)
         statements << drillOptionStatements(anyRange);
     statements << levelsStatement(
-        syllabusWhereClause(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
+        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
     if (which != OwnSyllabi)
         statements << countriesStatement(anyRange);
     return statements;

@@ -42,8 +42,14 @@ public:
     bool read(TTaskResult &result, const QSqlDatabase &database,
               const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3, int which,
               int syllabusNum);
-    static QString syllabusWhereClause(const QString &prefix, bool includeSyllabus3, int which,
-                                       int syllabusNum);
+    // The conditions on a syllabus list's alias s, joined by " and ", after a
+    // blank, the joiner and a blank (the joiner left out when empty), with a
+    // final blank; empty without a condition. The conditions: that syllabus
+    // when syllabusNum is not 0; not syllabus 3 unless includeSyllabus3; the
+    // built-in syllabi for kind BuiltInSyllabi, the school's own for
+    // OwnSyllabi.
+    static QString syllabusListFilter(const QString &joiner, bool includeSyllabus3, int kind,
+                                      int syllabusNum);
     // The selects read runs, in its order.
     static QStringList readStatements(bool includeSyllabus3, int which, int syllabusNum);
 

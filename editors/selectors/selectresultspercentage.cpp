@@ -30,13 +30,13 @@ void TSelectResultsPercentage::showAllResults()
 
 void TSelectResultsPercentage::storeReportParams(TReportPercentage &params) const
 {
-    params.percentageDetailed = ui->percentageUseDetailed->isChecked();
+    params.detailed = ui->percentageUseDetailed->isChecked();
     int cutoff = 0;
     if (ui->percentageAbove->isChecked())
         cutoff = ui->percentageCutoffAbove->value();
     else if (ui->percentageBelow->isChecked())
         cutoff = -ui->percentageCutoffBelow->value();
-    params.percentageCutoff = cutoff;
+    params.percentage = cutoff;
     if (cutoff == 0)
         return;
     params.percentageWarning =

@@ -22,6 +22,7 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/generatedschool.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 
@@ -32,6 +33,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -95,6 +97,7 @@ private slots:
 
 private:
     TemporaryHome m_home;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
 
 void BenchClassReports::initTestCase()
@@ -103,6 +106,8 @@ void BenchClassReports::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
+    m_catalogue = std::make_unique<LoadedReportCatalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
 }
 
 void BenchClassReports::embedded()

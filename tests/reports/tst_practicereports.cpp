@@ -4,6 +4,7 @@
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
 #include "support/generatedschool.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/queryrows.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -45,6 +46,7 @@ private:
                     const QString &connectionName = QStringLiteral("practiceReports"));
 
     std::unique_ptr<SeedDatabase> m_seed;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
 
 namespace {
@@ -71,6 +73,8 @@ void TestPracticeReports::initTestCase()
     TProgramSettings::instance()->setApplication(1);
     m_seed = std::make_unique<SeedDatabase>(QStringLiteral("practiceReports"));
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seed->database());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     const QString level = QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, "
                                          "TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME) values (%1, %2, "
                                          "%3, %4, '%5')");
@@ -122,6 +126,7 @@ void TestPracticeReports::initTestCase()
 
 void TestPracticeReports::cleanupTestCase()
 {
+    m_catalogue.reset();
     m_seed.reset();
 }
 
@@ -202,8 +207,8 @@ void TestPracticeReports::topics()
     params->dateTo = to;
     params->userNum = userNum;
     params->classNum = classNum;
-    params->percentageCutoff = percentage;
-    params->percentageDetailed = detailed;
+    params->percentage = percentage;
+    params->detailed = detailed;
     params->practiceQuerySwitch = true;
     QCOMPARE(run(*params, true), expected);
 }

@@ -14,6 +14,7 @@
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/generatedschool.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/queryrows.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -21,6 +22,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +53,7 @@ private slots:
 private:
     TemporaryHome m_home;
     CloudServiceProcess m_service;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
 
 void TestReportPages::initTestCase()
@@ -72,10 +76,13 @@ void TestReportPages::initTestCase()
     database.setPassword(pagesPassword);
     database.setPort(1);
     QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(database);
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
 }
 
 void TestReportPages::cleanupTestCase()
 {
+    m_catalogue.reset();
     QSqlDatabase::database(pagesConnection, false).close();
     QSqlDatabase::removeDatabase(pagesConnection);
     QVERIFY(m_service.stop());

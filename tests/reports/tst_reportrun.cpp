@@ -352,6 +352,7 @@ void TestReportRun::emptyDefinitionFails()
 {
     TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     params.reportType = TReportParams::TestEntriesReport;
+    params.reportIndex = 1;
     TTaskResult result;
     QVERIFY(!runReport(&params, result, nullptr));
     QCOMPARE(result.message(), QStringLiteral("Report definition is empty."));

@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "reports/reportdata.h"
 #include "reports/reporttypelist.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -22,6 +23,8 @@ private slots:
     void retranslateShowsTitlesInTheCurrentLanguage();
     void emptyTablesLoadAnEmptyCatalogue();
     void failedStatementLeavesTheCatalogueEmpty();
+    void groupNames_data();
+    void groupNames();
 };
 
 namespace {
@@ -227,6 +230,24 @@ void TestReportTypeList::failedStatementLeavesTheCatalogueEmpty()
     QVERIFY(!types.load(result, seed.database()));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(types.isEmpty());
+}
+
+void TestReportTypeList::groupNames_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first") << 0 << "Student Information";
+    QTest::newRow("practise, with an s") << 1 << "Practise Results";
+    QTest::newRow("practise settings") << 7 << "Practise Settings";
+    QTest::newRow("last") << 8 << "Miscellaneous";
+    QTest::newRow("after the last") << 9 << "";
+    QTest::newRow("negative") << -1 << "";
+}
+
+void TestReportTypeList::groupNames()
+{
+    QFETCH(int, group);
+    QTEST(TReportData::groupName(group), "name");
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportTypeList)

@@ -5,6 +5,7 @@
 #include "data/topics/syllabuslist.h"
 #include "drill/runners/testresultshook.h"
 #include "reports/singletestresultsform.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/seeddatabase.h"
@@ -64,6 +65,7 @@ private:
                        int complexCorrect);
 
     std::unique_ptr<SeedDatabase> m_seed;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
     TUser m_user;
     TClass m_class;
 };
@@ -109,6 +111,8 @@ void TestSingleTestResultsForm::init()
 {
     m_seed = std::make_unique<SeedDatabase>(mainConnectionName);
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seed->database());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
                         "values (%1, 1, 1, 'Quiz')")
              .arg(testNum));
@@ -154,6 +158,7 @@ void TestSingleTestResultsForm::init()
 
 void TestSingleTestResultsForm::cleanup()
 {
+    m_catalogue.reset();
     m_seed.reset();
 }
 

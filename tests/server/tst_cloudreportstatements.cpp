@@ -11,11 +11,14 @@
 #include "reports/reportparams.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -47,6 +50,7 @@ private:
     CloudServiceProcess m_service;
     int m_userNum = 0;
     QString m_sessionId;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
 
 void TestCloudReportStatements::initTestCase()
@@ -55,6 +59,8 @@ void TestCloudReportStatements::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(1);
+    m_catalogue = std::make_unique<LoadedReportCatalogue>();
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     QVERIFY(m_service.initSchool(reportSchool));
     QVERIFY(m_service.addUser(reportSchool, QStringLiteral("anna"), 0, reportPassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));

@@ -74,7 +74,8 @@ QString TVRhyEleDicDrill::generateQuestion()
     const TTimeSigItem &item = TTimeSigData::timeSigItem(timeSig);
     simpleTime = !item.compound;
     beatsPerBar = item.pulseCount;
-    barCount = level->numberOfBars;
+    // A stored row may hold no bars; the level editor shows it as one.
+    barCount = qMax(1, level->numberOfBars);
     totalBeats = beatsPerBar * barCount;
 
     const QList<int> candidates = level->selectedElements(simpleTime);

@@ -22,6 +22,7 @@
 #include "student/pages/mainpagestudenthome.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
@@ -232,6 +233,10 @@ void TestAdminCoursesPageCloud::teacherMakesATestTheStudentSees()
     TTaskResult result;
     QVERIFY2(session.topicManager()->load(result, session.database(), application, false),
              qPrintable(result.fullText()));
+    // The Home page's grids take their reports from the catalogue, which the
+    // program reads at start.
+    const LoadedReportCatalogue catalogue(session.database());
+    QVERIFY2(catalogue.isValid(), qPrintable(catalogue.errorText()));
     std::unique_ptr<TMainPageStudentHome> home(qobject_cast<TMainPageStudentHome *>(
         TAdminPageFactory::find(homeKey)->create(&session, nullptr)));
     QVERIFY(home);

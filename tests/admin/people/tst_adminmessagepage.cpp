@@ -10,6 +10,7 @@
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
 #include "student/pages/mainpagestudenthome.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
 #include "support/screenshot.h"
@@ -424,6 +425,10 @@ void TestAdminMessagePage::deleteSelectsTheRowBelow()
 // page in this product.
 void TestAdminMessagePage::savedMessagePopsUpOnHome()
 {
+    // The Home page's grids take their reports from the catalogue, which the
+    // program reads at start.
+    const LoadedReportCatalogue catalogue(m_seed->main().database());
+    QVERIFY2(catalogue.isValid(), qPrintable(catalogue.errorText()));
     {
         const auto page = showPage();
         QVERIFY(page);

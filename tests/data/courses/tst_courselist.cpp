@@ -308,8 +308,8 @@ void TestCourseList::filterClauses()
     QFETCH(int, userNum);
     QFETCH(QString, expected);
     const QString clause =
-        tests ? TCourseList::testFilterClause(alias, QStringLiteral("US"), appNum, userNum)
-              : TCourseList::courseFilterClause(alias, QStringLiteral("US"), appNum, userNum);
+        tests ? TCourseList::testListFilter(alias, QStringLiteral("US"), appNum, userNum)
+              : TCourseList::courseListFilter(alias, QStringLiteral("US"), appNum, userNum);
     QCOMPARE(clause, expected);
 }
 
@@ -331,7 +331,7 @@ void TestCourseList::countryCodeOfClauses()
 {
     QFETCH(QString, code);
     QFETCH(QString, quoted);
-    const QString clause = TCourseList::courseFilterClause(QStringLiteral("c"), code, 0, 0);
+    const QString clause = TCourseList::courseListFilter(QStringLiteral("c"), code, 0, 0);
     QVERIFY2(clause.contains(QStringLiteral("gcc.country = ") + quoted + QLatin1Char(')')),
              qPrintable(clause));
     // The clause still runs.

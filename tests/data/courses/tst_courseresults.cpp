@@ -4,6 +4,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
@@ -38,6 +39,7 @@ private:
     void readStudentList(TCourseList &list, int courseType) const;
 
     std::unique_ptr<SeedDatabase> m_seed;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
 
 namespace {
@@ -90,6 +92,8 @@ void TestCourseResults::initTestCase()
     TProgramSettings::instance()->setApplication(1);
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seed->database());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     QStringList rows{
         QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, "
                        "RETAKE) values (%1, 0, 1, 'Ears', 3)")
@@ -153,6 +157,7 @@ void TestCourseResults::initTestCase()
 
 void TestCourseResults::cleanupTestCase()
 {
+    m_catalogue.reset();
     m_seed.reset();
 }
 

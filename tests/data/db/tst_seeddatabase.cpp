@@ -187,8 +187,9 @@ void TestSeedDatabase::tablesAndProcedures()
     QCOMPARE(column(QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
                                    "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NOT NULL "
                                    "ORDER BY 1")),
-             QStringList({"VIEW_COURSE_ENTRIES", "VIEW_USERS_DISTINCT_COURSES",
-                          "V_USER_PERSONAL"}));
+             QStringList({"VIEW_CLASS_LEVELS", "VIEW_CLASS_SYLLABI", "VIEW_CLASS_TOPICS",
+                          "VIEW_COURSE_ENTRIES", "VIEW_SYLLABUS", "VIEW_USERS_CLASSES",
+                          "VIEW_USERS_DISTINCT_COURSES", "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
              QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_RESULT_ROW",
@@ -197,22 +198,24 @@ void TestSeedDatabase::tablesAndProcedures()
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
                           "CLEARRES_TEST_ALL", "CLEARRES_TEST_CLASS", "CLEARRES_TEST_USER",
-                          "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
-                          "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_COMPOSER",
+                          "COURSE_ASSIGNMENT_ROWS", "COURSE_ENTRY_DELETE", "COURSE_ENTRY_MOVEDOWN", "COURSE_ENTRY_MOVEUP",
+                          "FORMAT_NAME", "ID_C_CHORD", "ID_C_CHORD_SYMBOL", "ID_C_CHORD_VOICING", "ID_C_COMPOSER",
                           "ID_C_CONCEPT", "ID_C_CONTENT_CATEGORY", "ID_C_CONTENT_EXTRACT",
                           "ID_C_CONTENT_FILE", "ID_C_CONTENT_QUESTION", "ID_C_SCALE", "ID_C_TERM",
                           "ID_G_CLASS", "ID_G_COURSE", "ID_G_COURSE_USER",
                           "ID_G_DATE_RANGE", "ID_G_LEVEL", "ID_G_SCHOOL_MESSAGE",
                           "ID_G_SYLLABUS", "ID_G_TOPICS",
-                          "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "PROC_CLASS_COPY",
+                          "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP",
+                          "LIST_SYLLABUSLEVELS", "LIST_SYLLABUSLEVELS_ALL", "PROC_CLASS_COPY",
                           "PROC_CONTENT_QUESTION_COPY", "PROC_COURSE_COPY",
                           "PROC_COURSE_ENTRY_RENUMBER",
-                          "PROC_COURSE_ENTRY_SWAP", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
+                          "PROC_COURSE_ENTRY_SWAP", "PROC_COURSE_VIEW", "PROC_DRILL_OPTIONS_COPY", "PROC_LEVEL_COPY",
                           "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_LEVEL_TABLE_DELETE",
                           "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
                           "PROC_REPLACE_COURSE", "PROC_REPLACE_SYLLABUS", "PROC_SYLLABUS_COPY", "PROC_TEST_ENTRIES_VIEW",
+                          "PROC_TEST_VIEW",
                           "PROC_TOPIC_LEVEL_COPY", "RES_COURSE_ENTRY", "RES_PRAC_DETAILED",
                           "RES_PRAC_TOPIC", "RES_TEST_ENTRY", "RES_USER_LATEST_ACTIVITY",
                           "USER_NUMBER"}));

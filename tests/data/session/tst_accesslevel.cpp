@@ -51,6 +51,8 @@ void TestAccessLevel::readFromTheTable()
     QCOMPARE(levels.count(), 4);
     QCOMPARE(levels.at(3)->name, QStringLiteral("System Administrator"));
 
+    // The class user list reads the table.
+    QVERIFY(seed.exec(QStringLiteral("DROP VIEW VIEW_USERS_CLASSES")).isEmpty());
     QVERIFY(seed.exec(QStringLiteral("DROP TABLE G_ACCESS")).isEmpty());
     QVERIFY(!levels.read(result, seed.database()));
     QVERIFY(levels.isEmpty());

@@ -26,11 +26,11 @@ class TestSyllabusList : public QObject
     Q_OBJECT
 
 private slots:
+    void listFilter_data();
+    void listFilter();
     void init();
     void cleanup();
 
-    void whereClause_data();
-    void whereClause();
     void reloadReadsTheDefaultSyllabus();
     void syllabus3OnlyWhenAsked();
     void localStockTakesBuiltInRowsFromTheLocalFile();
@@ -173,33 +173,6 @@ QStringList TestSyllabusList::cadenceNames(int levelDefNum) const
                      QStringLiteral("select NAME_INDEX from L_CAD_NAME where LEVEL_DEF_NUM = %1 "
                                     "order by NAME_INDEX")
                          .arg(levelDefNum));
-}
-
-void TestSyllabusList::whereClause_data()
-{
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<bool>("includeSyllabus3");
-    QTest::addColumn<int>("which");
-    QTest::addColumn<int>("syllabusNum");
-    QTest::addColumn<QString>("clause");
-    QTest::newRow("nothing") << "where" << true << 0 << 0 << "";
-    QTest::newRow("without 3") << "where" << false << 0 << 0 << " where (s.SYLLABUS_NUM <> 3) ";
-    QTest::newRow("one own syllabus")
-        << "and" << false << 2 << 1000001
-        << " and (s.SYLLABUS_NUM = 1000001) and (s.SYLLABUS_NUM <> 3) and  (s.SYLLABUS_NUM >= "
-           "1000000) ";
-    QTest::newRow("built-in, no prefix") << "" << true << 1 << 0 << "  (s.SYLLABUS_NUM < 1000000) ";
-}
-
-void TestSyllabusList::whereClause()
-{
-    QFETCH(QString, prefix);
-    QFETCH(bool, includeSyllabus3);
-    QFETCH(int, which);
-    QFETCH(int, syllabusNum);
-    QFETCH(QString, clause);
-    QCOMPARE(TSyllabusList::syllabusWhereClause(prefix, includeSyllabus3, which, syllabusNum),
-             clause);
 }
 
 void TestSyllabusList::reloadReadsTheDefaultSyllabus()
@@ -551,6 +524,38 @@ void TestSyllabusList::reloadBenchmark()
     QCOMPARE(list.count(), 11);
     QCOMPARE(list.findSyllabus(1000010)->topics.count(), 43);
     QCOMPARE(list.findSyllabus(1000010)->findTopic(249)->count(), 6);
+}
+
+void TestSyllabusList::listFilter_data()
+{
+    QTest::addColumn<QString>("joiner");
+    QTest::addColumn<bool>("includeSyllabus3");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("syllabusNum");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("all but 3") << "and" << false << 0 << 0 << " and (s.SYLLABUS_NUM <> 3) ";
+    QTest::newRow("nothing") << "and" << true << 0 << 0 << "";
+    QTest::newRow("one, built-in")
+        << "and" << true << 1 << 15
+        << " and (s.SYLLABUS_NUM = 15) and (s.SYLLABUS_NUM < 1000000) ";
+    QTest::newRow("own, no joiner")
+        << "" << false << 2 << 0 << " (s.SYLLABUS_NUM <> 3) and (s.SYLLABUS_NUM >= 1000000) ";
+    QTest::newRow("other kind") << "where" << true << 5 << 0 << "";
+    QTest::newRow("where, without 3") << "where" << false << 0 << 0 << " where (s.SYLLABUS_NUM <> 3) ";
+    QTest::newRow("one own syllabus")
+        << "and" << false << 2 << 1000001
+        << " and (s.SYLLABUS_NUM = 1000001) and (s.SYLLABUS_NUM <> 3) and (s.SYLLABUS_NUM >= "
+           "1000000) ";
+    QTest::newRow("built-in, no joiner") << "" << true << 1 << 0 << " (s.SYLLABUS_NUM < 1000000) ";
+}
+
+void TestSyllabusList::listFilter()
+{
+    QFETCH(QString, joiner);
+    QFETCH(bool, includeSyllabus3);
+    QFETCH(int, kind);
+    QFETCH(int, syllabusNum);
+    QTEST(TSyllabusList::syllabusListFilter(joiner, includeSyllabus3, kind, syllabusNum), "filter");
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestSyllabusList)

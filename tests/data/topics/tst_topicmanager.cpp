@@ -87,29 +87,33 @@ QList<int> numbersOf(const TTopicList &topics)
 
 // Drops the table after the views and procedures that read it, which would
 // keep it.
+// Drops the views and procedures that read the object, and those that
+// read them, before the object itself (kind 0 a table, 1 a view, 5 a
+// procedure).
+QString dropWithDependents(const SeedDatabase &seed, const QString &name, int kind)
+{
+    for (const int dependentKind : {1, 5}) {
+        const QStringList dependents = queryColumn(
+            seed.database(),
+            QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES WHERE "
+                           "RDB$DEPENDED_ON_NAME = '%1' AND RDB$DEPENDENT_TYPE = %2")
+                .arg(name)
+                .arg(dependentKind));
+        for (const QString &dependent : dependents) {
+            const QString error = dropWithDependents(seed, dependent.trimmed(), dependentKind);
+            if (!error.isEmpty())
+                return error;
+        }
+    }
+    const QString what = kind == 1   ? QStringLiteral("view")
+                         : kind == 5 ? QStringLiteral("procedure")
+                                     : QStringLiteral("table");
+    return seed.exec(QStringLiteral("drop %1 %2").arg(what, name));
+}
+
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
-    const QStringList views = queryColumn(
-        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
-                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
-                                        "RDB$DEPENDENT_TYPE = 1")
-                             .arg(table));
-    for (const QString &view : views) {
-        const QString error = seed.exec(QStringLiteral("drop view %1").arg(view));
-        if (!error.isEmpty())
-            return error;
-    }
-    const QStringList procedures = queryColumn(
-        seed.database(), QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES "
-                                        "WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
-                                        "RDB$DEPENDENT_TYPE = 5")
-                             .arg(table));
-    for (const QString &procedure : procedures) {
-        const QString error = seed.exec(QStringLiteral("drop procedure %1").arg(procedure));
-        if (!error.isEmpty())
-            return error;
-    }
-    return seed.exec(QStringLiteral("drop table %1").arg(table));
+    return dropWithDependents(seed, table, 0);
 }
 
 } // namespace

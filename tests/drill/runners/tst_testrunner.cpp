@@ -10,6 +10,7 @@
 #include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
 #include "support/courserunnerfixture.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/sampledrill.h"
@@ -934,6 +935,10 @@ void TestTestRunner::resultsFormAtTheEnd()
         QVERIFY2(main.open(), qPrintable(main.lastError().text()));
     }
     const auto closeMain = qScopeGuard([] { QSqlDatabase::removeDatabase(mainConnectionName); });
+    // The form takes its report from the catalogue, which the program reads
+    // at start.
+    const LoadedReportCatalogue catalogue(fixture().database());
+    QVERIFY2(catalogue.isValid(), qPrintable(catalogue.errorText()));
     TMessageBoxRecorder boxes;
     QStringList shown;
     if (form)

@@ -110,7 +110,7 @@ void TestChoiceSelectorHost::placedFromADesignerForm()
     QCOMPARE(host.ui.courseAttempts->attemptNumber(), 2);
     TReportPercentage percentage;
     host.ui.percentage->storeReportParams(percentage);
-    QCOMPARE(percentage.percentageCutoff, 0);
+    QCOMPARE(percentage.percentage, 0);
 }
 
 void TestChoiceSelectorHost::pictureOnScreen()

@@ -52,11 +52,11 @@ void TestSelectResultsPercentage::startsWithAllResults()
     QVERIFY(!child<QSpinBox>(selector, "percentageCutoffBelow")->isEnabled());
     QCOMPARE(child<QSpinBox>(selector, "percentageCutoffAbove")->value(), 50);
     TReportPercentage params;
-    params.percentageDetailed = false;
-    params.percentageCutoff = 12;
+    params.detailed = false;
+    params.percentage = 12;
     selector.storeReportParams(params);
-    QVERIFY(params.percentageDetailed);
-    QCOMPARE(params.percentageCutoff, 0);
+    QVERIFY(params.detailed);
+    QCOMPARE(params.percentage, 0);
 }
 
 void TestSelectResultsPercentage::clickedChoiceEnablesItsCutoff()
@@ -118,8 +118,8 @@ void TestSelectResultsPercentage::storedChoice()
     TReportPercentage params;
     params.percentageWarning = QStringLiteral("kept");
     selector.storeReportParams(params);
-    QTEST(params.percentageDetailed, "detailed");
-    QTEST(params.percentageCutoff, "cutoff");
+    QTEST(params.detailed, "detailed");
+    QTEST(params.percentage, "cutoff");
     QTEST(params.percentageWarning, "storedWarning");
 }
 

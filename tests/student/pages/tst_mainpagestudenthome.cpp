@@ -11,6 +11,7 @@
 #include "student/pages/mainpagestudenthome.h"
 #include "student/pages/schoolmessagewidget.h"
 #include "student/pages/studenthomegrid.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<TMainPageStudentHome> makePage();
 
     std::unique_ptr<SeededSession> m_seed;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
 };
 
@@ -159,6 +161,8 @@ void TestMainPageStudentHome::init()
     settings->currentCloudProgram = TCloudProgramEntry();
     m_seed = std::make_unique<SeededSession>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seed->main().database());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
     QCOMPARE(exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) values "
                                  "(%1, 'pat', %2)")
                       .arg(student)
@@ -180,6 +184,7 @@ void TestMainPageStudentHome::init()
 void TestMainPageStudentHome::cleanup()
 {
     m_boxes.reset();
+    m_catalogue.reset();
     m_seed.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "reports/reportparams.h"
 #include "student/pages/reportgrid.h"
+#include "support/loadedreportcatalogue.h"
 #include "support/personinput.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -370,6 +371,8 @@ void TestReportGrid::openReport()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const LoadedReportCatalogue catalogue(seed.database());
+    QVERIFY2(catalogue.isValid(), qPrintable(catalogue.errorText()));
     TReportParams params(QSharedPointer<TSyllabusList>(), QStringLiteral("US"));
     params.reset();
     params.reportType = TReportParams::CourseEntriesReport;

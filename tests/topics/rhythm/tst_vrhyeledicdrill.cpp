@@ -187,10 +187,14 @@ void TestVRhyEleDicDrill::questionLength_data()
     QTest::newRow("9/8, one bar") << int(T::ts98) << 1 << false << 3;
     QTest::newRow("12/8, four bars") << int(T::ts128) << 4 << false << 16;
     QTest::newRow("5/4, three bars") << int(T::ts54) << 3 << true << 15;
+    // A stored row may hold a bar count the editor never writes.
+    QTest::newRow("2/4, no bars stored") << int(T::ts24) << 0 << true << 2;
+    QTest::newRow("6/8, minus one bar stored") << int(T::ts68) << -1 << false << 2;
 }
 
 // A question has one element per beat, a dotted-crotchet beat in compound
-// time, all of the time's kind though the level selects both kinds.
+// time, all of the time's kind though the level selects both kinds; a
+// stored bar count below one asks one bar, as the level editor shows it.
 void TestVRhyEleDicDrill::questionLength()
 {
     QFETCH(int, timeSig);
@@ -200,6 +204,7 @@ void TestVRhyEleDicDrill::questionLength()
     ask(T::Type(timeSig), bars, {0, 3, 26, 33, 10, 25, 34, 50});
     QCOMPARE(m_drill->simpleTime, simple);
     QCOMPARE(m_drill->questionElements.count(), elements);
+    QCOMPARE(m_drill->totalBeats, elements);
     for (int element : qAsConst(m_drill->questionElements))
         QCOMPARE(rhythmElementIsSimple(element), simple);
 }
