@@ -363,7 +363,7 @@ void TAdminContentQuestionListPage::on_btnDelete_clicked()
     TAudioSystem::instance()->stopAll();
     if (m_selectedQuestions.isEmpty())
         return;
-    const int nextShown = qMax(0, questions->unselectedNeighbourValue());
+    const int nextShown = qMax(0, questions->valueAfterRemoval());
     if (!confirmDelete())
         return;
     for (int questionNum : qAsConst(m_selectedQuestions))
