@@ -146,11 +146,11 @@ void TDInsKeyInfoWidget::showSoundingAndWritten(const TInstrumentKeyRange &range
     parseMusicString(notes, range.LESSON_SOUNDS_NOTE, false);
     setTimedNoteDurations(notes, Music::WholeNote);
     const TKey concert = TKey::cMajor();
-    addNotesPart(ui->notationSoundsGeneral, range.primaryClef(), concert.keySignature, notes);
+    addNotesPart(ui->notationSoundsGeneral, range.defaultClef(), concert.keySignature, notes);
 
     transposeNotesByInterval(notes, range.transposition, TDirectionClass::dirUp);
     shiftNotesByOctaves(notes, range.OCTAVE);
-    addNotesPart(ui->notationWrittenPro, range.primaryClef(),
+    addNotesPart(ui->notationWrittenPro, range.defaultClef(),
                  range.writtenKey(concert).keySignature, notes);
 }
 

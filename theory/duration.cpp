@@ -282,7 +282,7 @@ QByteArray expandDurationMarkupUtf8(const QByteArray &text, int nameStyle)
     return expandMarkup(text, nameStyle);
 }
 
-void sortDurations(QList<TDuration> &durations)
+void TDuration::sortByLength(QList<TDuration> &durations)
 {
     std::stable_sort(durations.begin(), durations.end(),
                      [](const TDuration &a, const TDuration &b) {

@@ -29,6 +29,15 @@ public:
 
     // Kinds 0..28 of the duration choosers; any other kind is a whole note.
     static TDuration fromKind(int kind);
+    // Shortest first; at equal length notes before rests.
+    static void sortByLength(QList<TDuration> &durations);
+    // Replaces out by the note values a pick-up bar of the time signature
+    // (a TTimeSigClass code) may last: whole note to sixteenth, undotted
+    // values up to half the bar, withLonger up to just under a full bar,
+    // each also with up to dots dots where it still fits; with withRests a
+    // rest of every value follows its note.
+    static void anacrusisDurations(QList<TDuration> &out, int timeSig, bool withRests,
+                                   bool withLonger, int dots);
 
     // Tuplet bases of 0 or less all mean "not in a tuplet" here; the
     // position and the companion are not part of the value.
@@ -89,8 +98,6 @@ QString durationMarkupItemText(const QString &item, int nameStyle);
 QString expandDurationMarkup(const QString &text, int nameStyle);
 QByteArray expandDurationMarkupUtf8(const QByteArray &text, int nameStyle);
 
-// Shortest first; at equal length notes before rests.
-void sortDurations(QList<TDuration> &durations);
 // The durations of from, other than d itself, that fit into d a whole
 // number of times.
 void exactDivisors(const QList<TDuration> &from, QList<TDuration> &out, const TDuration &d);

@@ -407,7 +407,7 @@ bool TKey::useSharps() const
     return true;
 }
 
-TIntTextList keySignatureChoices()
+TIntTextList TKey::keySignatureChoices()
 {
     TIntTextList choices(15);
     for (int count = 7; count >= -7; --count) {

@@ -38,6 +38,9 @@ public:
     static TKey fromCode(int code);
     static TKey fromTonic(TTonalityClass::Type tonality, TNoteName tonic);
     static TKey randomKey();
+    // The fifteen signed key signatures from seven sharps down to seven
+    // flats, worded for a choice list.
+    static TIntTextList keySignatureChoices();
 
     const TKeySignature &getKeySignature() const { return keySignature; }
     void setKeySignature(const TKeySignature &value)
@@ -108,7 +111,6 @@ private:
 
 Q_DECLARE_METATYPE(TKey)
 
-TIntTextList keySignatureChoices();
 TIntTextList noteNameChoices();
 TIntTextList keyChoices();
 

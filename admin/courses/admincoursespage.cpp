@@ -86,6 +86,8 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
 {
     const TProgramSettings *settings = TProgramSettings::instance();
     fullEditing = settings->appNum() == TApplicationIdentity::allTopicsApplication;
+    browserLibrary = settings->libraryAvailable();
+    browserTopicNums = settings->browserTopics();
     classesMenu = new QMenu(this);
     courseMenu = new QMenu(this);
     filterGroup = new TButtonGroup(this);
@@ -117,6 +119,8 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     typeGroup->addButton(ui->rbTypeLessons, TCourse::LessonsType);
     platformGroup->addButton(ui->platformDesktop, 0);
     platformGroup->addButton(ui->platformBrowser, 1);
+    connect(platformGroup, &QButtonGroup::idClicked, this,
+            &TAdminCoursesPage::platformTopicsClicked);
 
     connect(ui->courseName, &TLineEdit::textEditedDelayed, this,
             &TAdminCoursesPage::nameGroupEditingTimeout);
@@ -148,8 +152,13 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
 
     // What the page shows of a learning-platform launch; the combo reaches
     // the record only where the launch's controls enable it.
+    ui->btnAttachLti->hide();
     ui->groupLtiResultAttemptType->hide();
     ui->comboLtiResultAttemptType->setEnabled(false);
+    if (settings->ltiLaunched() && settings->ltiLaunchInfo().partnerLaunch()) {
+        ui->btnAttachLti->setText(QString());
+        ui->btnAttachLti->setProperty("style", QStringLiteral("btnAttachLti"));
+    }
     const bool attemptLimits =
         !settings->ltiLaunched() || settings->ltiLaunchInfo().attemptLimits();
     ui->labelAttemptsLti->setVisible(!attemptLimits);
@@ -238,6 +247,7 @@ void TAdminCoursesPage::applyModeTexts(int adminKey)
                          static_cast<QWidget *>(ui->groupTimeslots)})
         row->setVisible(rowsOfTests);
     buildMenus();
+    updateLti(nullptr);
 }
 
 void TAdminCoursesPage::setModeTexts()
@@ -261,6 +271,8 @@ void TAdminCoursesPage::setModeTexts()
         ui->btnRunCourse->setToolTip(tr("Preview Course"));
         ui->actionDisableClassCourses->setText(tr("Disable all courses for selected class"));
         ui->actionResClearCourseAll->setText(tr("Clear Course Results"));
+        ui->actionExportCourse->setText(tr("Export Course..."));
+        ui->actionImportCourse->setText(tr("Import Course..."));
         ui->btnSettingsCourse->setToolTip(tr("Course Settings"));
         ui->btnMiscCourseMenu->setToolTip(tr("Open Course Menu"));
         ui->labelCourseDetails->setText(tr("Course Details"));
@@ -274,6 +286,8 @@ void TAdminCoursesPage::setModeTexts()
     ui->btnRunCourse->setToolTip(tr("Preview Test"));
     ui->actionDisableClassCourses->setText(tr("Disable all tests for selected class"));
     ui->actionResClearCourseAll->setText(tr("Clear Test Results"));
+    ui->actionExportCourse->setText(tr("Export Test..."));
+    ui->actionImportCourse->setText(tr("Import Test..."));
     ui->btnSettingsCourse->setToolTip(tr("Test Settings"));
     ui->btnMiscCourseMenu->setToolTip(tr("Open Test Menu"));
     ui->labelCourseDetails->setText(tr("Test Details"));
@@ -287,6 +301,9 @@ void TAdminCoursesPage::setModeTexts()
 void TAdminCoursesPage::buildMenus()
 {
     courseMenu->clear();
+    courseMenu->addAction(ui->actionImportCourse);
+    courseMenu->addAction(ui->actionExportCourse);
+    courseMenu->addSeparator();
     courseMenu->addAction(ui->actionResClearCourseAll);
     courseMenu->addSeparator();
     courseMenu->addAction(ui->actionShowKorvelCourses);

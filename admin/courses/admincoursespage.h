@@ -6,7 +6,9 @@
 #include "data/courses/coursefilter.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -68,6 +70,13 @@ private slots:
     void on_btnEditEntries_clicked();
     void on_btnRunCourse_clicked();
     void on_actionDisableClassCourses_triggered();
+    void on_actionExportCourse_triggered();
+    void on_actionImportCourse_triggered();
+    // Fits the details to a learning-platform launch; nothing without one.
+    void updateLti(const TCourse *course);
+    void on_btnAttachLti_clicked();
+    void platformTopicsClicked();
+    void on_btnInfoPlatform_clicked();
 
 private:
     TAppSession *session() const;
@@ -96,6 +105,12 @@ private:
     bool refuseDeletion(TLtiTaskCheck &ltiCheck, TCourse *course, bool several);
     QString deleteCaption() const;
 
+    // The browser version: whether it may hold the current test, and the
+    // conversion that removes what it cannot run.
+    void storePlatformChoice();
+    void checkDesktopPlatform();
+    void convertToBrowser(TCourse *course, const QVector<int> &entryNums, bool timeLimits);
+
     // The tree and the page.
     void readSelection();
     void findLtiCourse();
@@ -117,6 +132,12 @@ private:
     QMenu *courseMenu = nullptr;
     bool nameEditBusy = false;
     TButtonGroup *platformGroup = nullptr;
+    // What the browser version offers: library questions, and the topics
+    // it runs (every topic when empty).
+    bool browserLibrary = true;
+    QSet<int> browserTopicNums;
+    // Raised while the page sets the platform buttons itself.
+    bool platformBusy = false;
     int reselectNum = 0;
     QList<int> selectedNums;
     int currentNum = 0;

@@ -210,6 +210,7 @@ void TAdminCoursesPage::applyDetailsEnabling(TCourse *course, bool &hasResults)
     const bool administrator = session()->currentUserHasAccess(deletingAccess);
     ui->actionResClearCourseAll->setEnabled(course != nullptr && administrator);
     ui->btnInsertCourse->setEnabled(single);
+    ui->actionImportCourse->setEnabled(single);
     ui->btnDeleteCourse->setEnabled((!single || ownText) && administrator);
     ui->btnDeleteCourse->setToolTip(
         testTexts ? (single ? tr("Delete Test") : tr("Delete Tests"))
@@ -219,6 +220,7 @@ void TAdminCoursesPage::applyDetailsEnabling(TCourse *course, bool &hasResults)
                             static_cast<QWidget *>(ui->btnCopyCourse),
                             static_cast<QWidget *>(ui->btnEditEntries)})
         widget->setEnabled(editable && single);
+    ui->actionExportCourse->setEnabled(editable && single);
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->courseName), static_cast<QWidget *>(ui->courseDesc),
           static_cast<QWidget *>(ui->groupName), static_cast<QWidget *>(ui->courseCopyright),
@@ -251,6 +253,7 @@ void TAdminCoursesPage::applyDetailsEnabling(TCourse *course, bool &hasResults)
     for (QAction *action : {ui->actionSelectAllClasses, ui->actionSelectNoClasses,
                             ui->actionDisableClassCourses})
         action->setEnabled(single);
+    updateLti(course);
 }
 
 void TAdminCoursesPage::updateEntriesSummary()

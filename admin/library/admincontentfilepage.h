@@ -90,8 +90,6 @@ private:
     QMenu *newMenu;
     QSet<int> m_keptExtractNumbers;
     QSet<int> m_keptFileNumbers;
-    int editingFileNumber = 0;
-    bool editingNewNotation = false;
     TAdminContentQuestionListPage *questionListPage = nullptr;
     bool updatingFilters = true;
     TContentSearch contentSearch;

@@ -148,7 +148,7 @@ void TNotationEditor::on_BarRemove_clicked()
     const int index = m_currentBarIndex;
     if (index < 0 || index >= score->barCount() || score->barCount() <= 1)
         return;
-    score->deleteBarAt(index);
+    score->deleteBar(index);
     score->relayout();
     removeNumberItem(ui->BarNumber, index);
     if (index < ui->BarNumber->count())

@@ -196,6 +196,11 @@ bool TAppSession::isStudentLoggedIn() const
         && m_currentUser->USER_NUM >= 1 && m_currentUser->USER_ACCESS == TUser::Student;
 }
 
+int TAppSession::currentClassSyllabusNum() const
+{
+    return m_currentClass ? m_currentClass->SYLLABUS_NUM : 0;
+}
+
 bool TAppSession::currentUserHasAccess(int minimumAccess) const
 {
     // Access levels are compared only where users log in through the login

@@ -122,6 +122,8 @@ public:
     // The current class's syllabus once user and class are read; the
     // practice page changes it when the student picks another.
     int practiseSyllabus() const { return m_practiseSyllabus; }
+    // The syllabus of the current class; 0 without one.
+    int currentClassSyllabusNum() const;
     void setPractiseSyllabus(int syllabusNum) { m_practiseSyllabus = syllabusNum; }
 
     bool saveClasses();

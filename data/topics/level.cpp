@@ -119,7 +119,7 @@ void TLevel::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral("IS_DEPRECATED"), isDeprecated);
 }
 
-int TLevel::newLevelNum(TTaskResult &result, const QSqlDatabase &database)
+int TLevel::newLevelNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     return query.getTableKey(result, levelTable);
@@ -128,7 +128,7 @@ int TLevel::newLevelNum(TTaskResult &result, const QSqlDatabase &database)
 int TLevel::copyLevel(TTaskResult &result, int levelDefNum, int newSeqNum,
                       const QSqlDatabase &database)
 {
-    const int newNum = newLevelNum(result, database);
+    const int newNum = newLevelNumber(result, database);
     if (newNum <= 0)
         return newNum;
     TSqlQuery query(database);
@@ -142,7 +142,7 @@ int TLevel::copyLevelToSyllabus(TTaskResult &result, int levelDefNum, int newSeq
                                 int newSyllabusNum, const QString &newLevelName,
                                 const QSqlDatabase &database)
 {
-    const int newNum = newLevelNum(result, database);
+    const int newNum = newLevelNumber(result, database);
     if (newNum <= 0)
         return newNum;
     TSqlQuery query(database);
@@ -174,7 +174,7 @@ int TLevel::maxDescLength(const QSqlDatabase &database)
     return schemaColumnLength(database, levelTable, QStringLiteral("LEVEL_DESC"));
 }
 
-int TLevel::maxNameLength(const QSqlDatabase &database)
+int TLevel::nameMaxLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, levelTable, QStringLiteral("LEVEL_NAME"));
 }

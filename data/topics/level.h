@@ -39,7 +39,7 @@ public:
     void bindValues(TSqlQuery &query, bool keyOnly) const override;
 
     // The next key of G_LEVEL; -1 with the reason in the result.
-    static int newLevelNum(TTaskResult &result, const QSqlDatabase &database);
+    static int newLevelNumber(TTaskResult &result, const QSqlDatabase &database);
     // A copy of the level and its settings at position newSeqNum of its
     // syllabus and topic: the new level's number, or -1 when the copy
     // failed (or the failed key when no key could be taken). The caller
@@ -59,7 +59,7 @@ public:
                          const QSqlDatabase &database);
     // The characters LEVEL_DESC and LEVEL_NAME hold; 0 when no limit is known.
     static int maxDescLength(const QSqlDatabase &database);
-    static int maxNameLength(const QSqlDatabase &database);
+    static int nameMaxLength(const QSqlDatabase &database);
 
     int levelDefNum = -1;
     // 0 for none (stored as NULL).

@@ -98,7 +98,7 @@ int TLevelList::maxSeqNum() const
     return maximum;
 }
 
-void TLevelList::deleteLevelAt(int index)
+void TLevelList::markDeleted(int index)
 {
     if (index < 0 || index >= count())
         return;
@@ -107,7 +107,7 @@ void TLevelList::deleteLevelAt(int index)
         --at(i)->levelSeqNum;
 }
 
-int TLevelList::duplicateNameIndex(int index) const
+int TLevelList::findDuplicateName(int index) const
 {
     const TLevel *level = value(index);
     if (!level)

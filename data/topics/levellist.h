@@ -37,10 +37,10 @@ public:
     int maxSeqNum() const;
     // Marks the level deleted and moves the later ones up one place, in
     // memory only; an index outside the list does nothing.
-    void deleteLevelAt(int index);
+    void markDeleted(int index);
     // Another level not marked deleted whose name equals that of the level
     // at index, ignoring case; -1 when none.
-    int duplicateNameIndex(int index) const;
+    int findDuplicateName(int index) const;
     // The first level not marked deleted with that name, ignoring case; -1
     // when none.
     int indexOfName(const QString &name) const;

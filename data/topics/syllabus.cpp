@@ -20,7 +20,7 @@ int excessLength(const QString &text, int limit)
 
 } // namespace
 
-bool TSyllabus::isTranslated() const
+bool TSyllabus::translatesTexts() const
 {
     return isBuiltInNumber(syllabusNum) || translateTexts;
 }
@@ -98,7 +98,7 @@ QString TSyllabus::check(const QSqlDatabase &database) const
 
 void TSyllabus::translate()
 {
-    if (!isTranslated())
+    if (!translatesTexts())
         return;
     syllabusName = translateContentText(ccSyllabusName, syllabusNameStored);
     syllabusDesc = translateContentText(ccSyllabusDesc, syllabusDescStored);
@@ -156,7 +156,7 @@ int TSyllabus::collectTopicLists(QList<TSyllabusTopic *> &out, int topicNum) con
     return levelCount;
 }
 
-bool TSyllabus::anyLevelDirty() const
+bool TSyllabus::levelsDirty() const
 {
     for (const TSyllabusTopic *topic : topics)
         for (const TLevel *level : *topic)
@@ -173,13 +173,7 @@ bool TSyllabus::saveLevels(TTaskResult &result, TSqlQuery &query)
     return true;
 }
 
-int TSyllabus::newSyllabusNum(TTaskResult &result, const QSqlDatabase &database)
-{
-    TSqlQuery query(database);
-    return query.getTableKey(result, syllabusTable);
-}
-
-int TSyllabus::maxNameLength(const QSqlDatabase &database)
+int TSyllabus::nameMaxLength(const QSqlDatabase &database)
 {
     return schemaColumnLength(database, syllabusTable, QStringLiteral("SYLLABUS_NAME"));
 }

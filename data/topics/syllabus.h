@@ -29,7 +29,7 @@ class TSyllabus : public TDataRecord
 public:
     TSyllabus() = default;
 
-    bool isTranslated() const;
+    bool translatesTexts() const;
     bool isLocked() const { return lockWhenImported && imported; }
 
     // Dirty as well while the drill options need writing.
@@ -54,12 +54,11 @@ public:
     // Appends the topic's list, or every list when topicNum is 0 or less;
     // returns the number of levels appended.
     int collectTopicLists(QList<TSyllabusTopic *> &out, int topicNum) const;
-    bool anyLevelDirty() const;
+    bool levelsDirty() const;
     bool saveLevels(TTaskResult &result, TSqlQuery &query);
 
-    static int newSyllabusNum(TTaskResult &result, const QSqlDatabase &database);
     // The column lengths of the schema; 0 when it reports none.
-    static int maxNameLength(const QSqlDatabase &database);
+    static int nameMaxLength(const QSqlDatabase &database);
     static int maxDescLength(const QSqlDatabase &database);
     static int maxCopyrightLength(const QSqlDatabase &database);
 

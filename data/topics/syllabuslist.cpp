@@ -353,7 +353,7 @@ void TSyllabusList::sortByName()
         append(syllabus);
 }
 
-int TSyllabusList::findOtherByName(int syllabusNum, const QString &name) const
+int TSyllabusList::indexOfName(int syllabusNum, const QString &name) const
 {
     for (int i = 0; i < count(); ++i) {
         const TSyllabus *syllabus = at(i);
@@ -364,10 +364,16 @@ int TSyllabusList::findOtherByName(int syllabusNum, const QString &name) const
     return -1;
 }
 
+int TSyllabusList::newSyllabusNumber(TTaskResult &result, const QSqlDatabase &database)
+{
+    TSqlQuery query(database);
+    return query.getTableKey(result, QStringLiteral("G_SYLLABUS"));
+}
+
 int TSyllabusList::copySyllabus(TTaskResult &result, const QSqlDatabase &database,
                                 const QSharedPointer<TTopicManager> &manager, int syllabusNum)
 {
-    const int newNum = TSyllabus::newSyllabusNum(result, database);
+    const int newNum = newSyllabusNumber(result, database);
     if (newNum <= 0)
         return newNum;
     if (!runSyllabusCopy(result, database, syllabusNum, newNum))
@@ -429,7 +435,7 @@ QList<TIntText> TSyllabusList::allSyllabusChoices(int which, bool skipUntranslat
     return offered(nullptr, which, 0, skipUntranslated);
 }
 
-QList<TIntText> TSyllabusList::ownSyllabiExcept(int syllabusNum) const
+QList<TIntText> TSyllabusList::copyTargets(int syllabusNum) const
 {
     QList<TIntText> out;
     if (!TProgramSettings::instance()->currentCloudProgram.custom_syllabi)
@@ -463,6 +469,6 @@ void TSyllabusList::translatedSyllabusNumbers(QList<int> &out) const
 {
     out.clear();
     for (const TSyllabus *syllabus : *this)
-        if (syllabus->isTranslated())
+        if (syllabus->translatesTexts())
             out.append(syllabus->syllabusNum);
 }

@@ -59,7 +59,11 @@ public:
     // The shown notice; empty when the syllabus is not in the list.
     QString copyrightMessage(int syllabusNum) const;
     void sortByName();
-    int findOtherByName(int syllabusNum, const QString &name) const;
+    // The row of another syllabus, not marked deleted, with that name in any
+    // letter case; -1 when there is none.
+    int indexOfName(int syllabusNum, const QString &name) const;
+    // The next key of G_SYLLABUS; below 1 on failure.
+    static int newSyllabusNumber(TTaskResult &result, const QSqlDatabase &database);
     // The number of the new copy; 0 on failure.
     int copySyllabus(TTaskResult &result, const QSqlDatabase &database,
                      const QSharedPointer<TTopicManager> &manager, int syllabusNum);
@@ -67,7 +71,7 @@ public:
     QList<TIntText> availableSyllabi(const QString &country, int which, int topicNum,
                                      bool skipUntranslated) const;
     QList<TIntText> allSyllabusChoices(int which, bool skipUntranslated) const;
-    QList<TIntText> ownSyllabiExcept(int syllabusNum) const;
+    QList<TIntText> copyTargets(int syllabusNum) const;
     // The shown name of a syllabus with a level of the topic; empty when
     // none uses it.
     QString syllabusUsingTopic(int topicNum) const;

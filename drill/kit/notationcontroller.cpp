@@ -138,17 +138,8 @@ void TNotationController::jazzPalette_detailsChanged()
     // A root without a quality, or a quality without a root, is no symbol yet.
     if (text.isEmpty())
         return;
-    const int chordNum = answer.chord ? answer.chord->CHORD_NUM : 0;
-    if (chordNum != chord->chordNumber || answer.root.scaleDegree != chord->jazzRootDegree
-        || answer.root.accidental != chord->jazzRootAccidental
-        || answer.slash.scaleDegree != chord->jazzSlashDegree
-        || answer.slash.accidental != chord->jazzSlashAccidental)
+    if (chord->assignJazzAnswer(answer))
         m_notation->setModified(true);
-    chord->chordNumber = chordNum;
-    chord->jazzRootDegree = answer.root.scaleDegree;
-    chord->jazzRootAccidental = answer.root.accidental;
-    chord->jazzSlashDegree = answer.slash.scaleDegree;
-    chord->jazzSlashAccidental = answer.slash.accidental;
     chord->setText(text);
     m_notation->relayout();
     selectNextBarChord();

@@ -119,7 +119,7 @@ void TMusicXmlWriter::writeScorePart(int i)
         TInstrumentList found;
         instrumentData().instrumentsByNumbers(found, {part->instrumentNumber});
         if (!found.isEmpty())
-            name = found.first()->keyedName(instrumentData().keyRange(part->instrumentKeyRange));
+            name = found.first()->partName(instrumentData().keyRange(part->instrumentKeyRange));
         else if (midi)
             name = midi->name;
         else

@@ -4,6 +4,8 @@
 #include "notation/io/notationvalues.h"
 #include "notation/io/notationwriter.h"
 #include "notation/model/notationchordwidget.h"
+#include "theory/catalogues/chord.h"
+#include "theory/catalogues/jazzchord.h"
 
 #include <QFrame>
 #include <QStyle>
@@ -167,4 +169,19 @@ QString TNotationBarChord::readAttribute(const QString &name, const QString &val
         return tr("Unrecognised chord attribute name=%1 value=%2").arg(name, value);
     }
     return QString();
+}
+
+bool TNotationBarChord::assignJazzAnswer(const TJazzChord &answer)
+{
+    const int number = answer.chord ? answer.chord->CHORD_NUM : 0;
+    const bool changed = number != chordNumber || answer.root.scaleDegree != jazzRootDegree
+        || answer.root.accidental != jazzRootAccidental
+        || answer.slash.scaleDegree != jazzSlashDegree
+        || answer.slash.accidental != jazzSlashAccidental;
+    chordNumber = number;
+    jazzRootDegree = answer.root.scaleDegree;
+    jazzRootAccidental = answer.root.accidental;
+    jazzSlashDegree = answer.slash.scaleDegree;
+    jazzSlashAccidental = answer.slash.accidental;
+    return changed;
 }

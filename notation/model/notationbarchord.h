@@ -10,6 +10,7 @@ class INotationChordWidget;
 class INotationReader;
 class INotationWriter;
 class QFrame;
+class TJazzChord;
 
 // A chord symbol at a time of a bar, figured or jazz, in one row of chord
 // symbols. It draws nothing itself: its widget, made by the score and
@@ -46,6 +47,10 @@ public:
     bool isSelected() const;
     void setSelected(bool selected);
     void setWidgetHeight(int height);
+
+    // Takes the catalogue chord (0 without one), root and slash of a jazz
+    // answer; true when any of them differs from what the chord held.
+    bool assignJazzAnswer(const TJazzChord &answer);
 
     // The attributes of a "chord" element.
     void write(INotationWriter *writer) const;

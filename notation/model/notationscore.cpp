@@ -440,7 +440,7 @@ TNotationBar *TNotationScore::takeBar(int i)
     return taken;
 }
 
-void TNotationScore::deleteBarAt(int i) { delete takeBar(i); }
+void TNotationScore::deleteBar(int i) { delete takeBar(i); }
 
 void TNotationScore::joinBars(int i)
 {
@@ -497,9 +497,9 @@ void TNotationScore::removeLastBarEdit()
     if (barCount() - pickup < 2)
         return;
     if (anacrusisCompensating && barCount() > 1 && lastBar()->irregularLength > 0)
-        deleteBarAt(barCount() - 2);
+        deleteBar(barCount() - 2);
     else
-        deleteBarAt(barCount() - 1);
+        deleteBar(barCount() - 1);
     setModified(true);
     relayout();
 }
@@ -535,6 +535,30 @@ void TNotationScore::setKeySignature(const TKeySignature &signature)
     defaultKeySignature.count = signature.getAccidentals();
     defaultKeySignature.type = signature.getSharps() ? TNotationKeyCount::sharps
                                                      : TNotationKeyCount::flats;
+}
+
+int TNotationScore::keySignatureValue() const
+{
+    if (defaultKeySignature.type == TNotationKeyCount::none)
+        return 0;
+    return defaultKeySignature.type == TNotationKeyCount::flats ? -defaultKeySignature.count
+                                                                : defaultKeySignature.count;
+}
+
+void TNotationScore::setKeySignatureValue(int value)
+{
+    static constexpr int mostAccidentals = 7;
+    if (value < -mostAccidentals || value > mostAccidentals)
+        return;
+    defaultKeySignature.count = qAbs(value);
+    defaultKeySignature.type = value > 0   ? TNotationKeyCount::sharps
+                               : value < 0 ? TNotationKeyCount::flats
+                                           : TNotationKeyCount::none;
+}
+
+int TNotationScore::barCountWithoutPickup() const
+{
+    return barCount() >= 2 && anacrusisLength > 0 ? barCount() - 1 : barCount();
 }
 
 TKey TNotationScore::key() const { return TKey(keyTonality, keySignature()); }

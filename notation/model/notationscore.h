@@ -218,6 +218,8 @@ public:
 
     // Bars: the columns across the parts.
     int barCount() const { return m_bars.count(); }
+    // Without the pick-up bar, when there is one beside other bars.
+    int barCountWithoutPickup() const;
     TNotationBar *barAt(int i) const;
     const TNotationSymbolList &bars() const { return m_bars; }
     // At the bar count, a copy of the last bar (or a new bar) is appended.
@@ -229,13 +231,13 @@ public:
     // measure at index, appended bars get theirs at the next layout.
     TNotationBar *insertBar(int index);
     TNotationBar *takeBar(int i);
-    void deleteBarAt(int i);
+    void deleteBar(int i);
     void joinBars(int i);
     void splitBar(int i, int tick);
     void appendBarEdit();
     void removeLastBarEdit();
     // Applies bar settings the caller has stored.
-    void setBarStructure(int barCount, int previousAnacrusis);
+    void applyBarSettings(int barCount, int previousAnacrusis);
     // Cuts the score down to bars firstBar..lastBar (from 1, the pickup
     // being 0) and beats firstBeat..lastBeat of the outer bars.
     void extractBars(int firstBar, int lastBar, int firstBeat, int lastBeat);
@@ -254,6 +256,10 @@ public:
     // Key and view settings.
     TKeySignature keySignature() const;
     void setKeySignature(const TKeySignature &signature);
+    // Signed counts: sharps above 0, flats below, 0 none; a count outside
+    // -7..7 changes nothing.
+    int keySignatureValue() const;
+    void setKeySignatureValue(int value);
     TKey key() const;
     void setKey(const TKey &newKey);
     // The key jazz chord symbols are spelled in.

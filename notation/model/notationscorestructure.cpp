@@ -64,14 +64,14 @@ void cutChordsFromStart(TNotationBar *bar, int cut)
 
 } // namespace
 
-void TNotationScore::setBarStructure(int newBarCount, int previousAnacrusis)
+void TNotationScore::applyBarSettings(int newBarCount, int previousAnacrusis)
 {
     const int pickup = anacrusisLength;
     if (previousAnacrusis != pickup) {
         if (previousAnacrusis == 0)
             insertBar(0);
         else if (pickup == 0 && barCount() > 0)
-            deleteBarAt(0);
+            deleteBar(0);
         else
             clearMeasureVoices(*this, 0);
     }
@@ -79,7 +79,7 @@ void TNotationScore::setBarStructure(int newBarCount, int previousAnacrusis)
     while (barCount() < wanted)
         insertBar(-1);
     while (barCount() > wanted)
-        deleteBarAt(barCount() - 1);
+        deleteBar(barCount() - 1);
 
     if (barCount() > 0) {
         const int last = barCount() - 1;
@@ -147,20 +147,20 @@ void TNotationScore::extractBars(int first, int last, int firstBeat, int lastBea
         // An extract keeps at least one bar whatever its numbers.
         const int keep = qMax(1, anacrusisLength > 0 ? last + 1 : last);
         while (barCount() > keep)
-            deleteBarAt(barCount() - 1);
+            deleteBar(barCount() - 1);
         if (last > 0 && lastBeat > 0)
             cutBar(lastBeat, false);
     }
     if (first > 0) {
         if (anacrusisLength > 0 && barCount() > 1) {
             extractStartOffset += barAt(0)->length;
-            deleteBarAt(0);
+            deleteBar(0);
             anacrusisLength = 0;
             anacrusisCompensating = false;
         }
         for (int k = 1; k < first && barCount() > 1; ++k) {
             extractStartOffset += barAt(0)->length;
-            deleteBarAt(0);
+            deleteBar(0);
         }
         if (firstBeat > 1)
             cutBar(firstBeat, true);

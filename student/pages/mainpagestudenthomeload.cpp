@@ -229,7 +229,7 @@ void TMainPageStudentHome::setupPractisePage()
     const TSyllabusList &syllabi = *appSession->syllabi();
     QList<int> translated;
     for (const TSyllabus *syllabus : syllabi) {
-        if (syllabus->isTranslated())
+        if (syllabus->translatesTexts())
             translated.append(syllabus->syllabusNum);
     }
     ui->pracLevels->translatedSyllabi = translated;

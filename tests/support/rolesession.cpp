@@ -7,6 +7,7 @@
 #include "support/roleschool.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &loginName,
                                          const QString &password, int userNum)
@@ -37,4 +38,27 @@ void closeRoleSession()
         return;
     QSqlDatabase::database(mainConnectionName, false).close();
     QSqlDatabase::removeDatabase(mainConnectionName);
+}
+
+QVariant roleUserValue(const RoleSchool &school, const QString &loginName,
+                       const QString &password, const QString &select)
+{
+    const QString name = QStringLiteral("roleUserValue");
+    QVariant value;
+    {
+        QSqlDatabase database;
+        TDatabase::addCloudConnection(database, name, RoleSchool::code, loginName, password, 1,
+                                      false,
+                                      QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(select) && query.next())
+                value = query.value(0);
+            else
+                qWarning("%s: %s", qPrintable(select), qPrintable(query.lastError().text()));
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
 }

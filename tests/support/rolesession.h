@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_ROLESESSION_H
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -16,5 +17,10 @@ std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString
                                          const QString &password, int userNum);
 // Closes and removes the main connection, when there is one.
 void closeRoleSession();
+// The first value of the first row the select answers on a connection of
+// its own for that user of the school; invalid, with a warning, when it
+// answers none or fails.
+QVariant roleUserValue(const RoleSchool &school, const QString &loginName,
+                       const QString &password, const QString &select);
 
 #endif // TESTS_SUPPORT_ROLESESSION_H

@@ -265,7 +265,7 @@ void TestDuration::sortShortestFirstNotesBeforeRests()
 {
     QList<TDuration> durations{TDuration(4, 0, true), TDuration(8), TDuration(4),
                                TDuration(8, 1, true), TDuration(4, 0, true)};
-    sortDurations(durations);
+    TDuration::sortByLength(durations);
     QCOMPARE(durations, QList<TDuration>({TDuration(8), TDuration(8, 1, true), TDuration(4),
                                           TDuration(4, 0, true), TDuration(4, 0, true)}));
 }

@@ -421,7 +421,7 @@ void TestKey::names()
 
 void TestKey::choiceLists()
 {
-    const TIntTextList signatures = keySignatureChoices();
+    const TIntTextList signatures = TKey::keySignatureChoices();
     QCOMPARE(signatures.size(), 15);
     QCOMPARE(signatures.first(), TIntText(7, QStringLiteral("7 Sharps")));
     QCOMPARE(signatures.at(5), TIntText(2, QStringLiteral("2 Sharps")));

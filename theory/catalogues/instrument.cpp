@@ -37,7 +37,7 @@ QString TInstrument::displayName(const TInstrumentKeyRange *range) const
     return tr("%1 in %2", "instrument in keyname").arg(name, range->key.tonicDisplayText());
 }
 
-QString TInstrument::keyedName(const TInstrumentKeyRange *range) const
+QString TInstrument::partName(const TInstrumentKeyRange *range) const
 {
     if (!range || !range->ADD_KEY_TO_NAME)
         return name;

@@ -27,7 +27,7 @@ public:
     // The shown name, with the key of a range named with its key:
     // "Clarinet in B flat" and "B flat Clarinet".
     QString displayName(const TInstrumentKeyRange *range) const;
-    QString keyedName(const TInstrumentKeyRange *range) const;
+    QString partName(const TInstrumentKeyRange *range) const;
 
     int randomSampleNumber() const;
     // The bytes of sample n (1 .. NUMBER_WAVE_FILES) from the instruments

@@ -307,7 +307,7 @@ bool TInstrumentData::instrumentForName(const QString &name, int &instrument, in
         }
         for (const TInstrumentKeyRange *range : candidate->keyRanges) {
             if (range->ADD_KEY_TO_NAME
-                && (same(candidate->keyedName(range)) || same(candidate->displayName(range)))) {
+                && (same(candidate->partName(range)) || same(candidate->displayName(range)))) {
                 found = candidate;
                 foundRange = range->INSTRUMENT_KEY_RANGE_NUM;
                 break;

@@ -56,7 +56,7 @@ bool TInstrumentKeyRange::sameRanges() const
     return RANGE_PRO_START == RANGE_REG_START && RANGE_PRO_FINISH == RANGE_REG_FINISH;
 }
 
-TClefTypeClass::Type TInstrumentKeyRange::primaryClef() const
+TClefTypeClass::Type TInstrumentKeyRange::defaultClef() const
 {
     if (CLEF_TREBLE)
         return TClefTypeClass::ctTreble;

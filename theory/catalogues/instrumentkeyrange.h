@@ -30,7 +30,7 @@ public:
     bool hasAllRanges() const;
     bool sameRanges() const;
 
-    TClefTypeClass::Type primaryClef() const;
+    TClefTypeClass::Type defaultClef() const;
     TClefTypeClass::Type upperClef() const;
     TClefTypeClass::Type lowerClef() const;
     // Upper and lower clef, both treble when either is missing; answers

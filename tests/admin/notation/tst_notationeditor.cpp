@@ -13,6 +13,7 @@
 #include "notation/view/notepalette.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "support/filedialoganswer.h"
 #include "support/fluidsynthrendering.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -87,30 +88,15 @@ struct Page
     std::unique_ptr<TNotationEditor> page;
 };
 
-// The next file dialog gets path typed in and accepted; an empty path
-// cancels it.
-void answerFileDialog(const QString &path)
-{
-    onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        if (path.isEmpty()) {
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-}
-
 void openThroughDialog(const Page &page, const QString &path)
 {
-    answerFileDialog(path);
+    answerNextFileDialog(path);
     action(*page.page, "actionOpenXML")->trigger();
 }
 
 void triggerWithDialog(const Page &page, const char *name, const QString &path)
 {
-    answerFileDialog(path);
+    answerNextFileDialog(path);
     action(*page.page, name)->trigger();
 }
 

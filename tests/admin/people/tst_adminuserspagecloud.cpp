@@ -7,7 +7,6 @@
 #include "admin/frmmustchangepassword.h"
 #include "admin/people/adminuserspage.h"
 #include "core/base/taskresult.h"
-#include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/session/appsession.h"
 #include "data/session/userlist.h"
@@ -140,24 +139,8 @@ std::unique_ptr<TAdminUsersPage> TestAdminUsersPageCloud::showPage(TAppSession *
 
 QString TestAdminUsersPageCloud::valueAsAdministrator(const QString &select) const
 {
-    const QString name = QStringLiteral("usersPageCloudAdmin");
-    QString value;
-    {
-        QSqlDatabase database;
-        TDatabase::addCloudConnection(
-            database, name, RoleSchool::code, QStringLiteral("adam"), RoleSchool::adminPassword,
-            1, false, QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
-        if (database.open()) {
-            QSqlQuery query(database);
-            if (query.exec(select) && query.next())
-                value = query.value(0).toString();
-            else
-                qWarning("%s: %s", qPrintable(select), qPrintable(query.lastError().text()));
-        }
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
+    return roleUserValue(m_school, QStringLiteral("adam"), RoleSchool::adminPassword, select)
+        .toString();
 }
 
 void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()

@@ -52,7 +52,7 @@ private slots:
     void readSyllabus();
     void practiceSequence_data();
     void practiceSequence();
-    void deleteLevelAt();
+    void markDeleted();
     void names();
 
 private:
@@ -156,7 +156,7 @@ void TestLevel::savesAndReadsBack()
     TTaskResult result;
     TLevel level;
     QCOMPARE(level.levelDefNum, -1);
-    level.levelDefNum = TLevel::newLevelNum(result, db);
+    level.levelDefNum = TLevel::newLevelNumber(result, db);
     QVERIFY2(level.levelDefNum >= schoolSyllabus, qPrintable(result.fullText()));
     level.isNew = true;
     level.syllabusNum = syllabusNum;
@@ -322,19 +322,19 @@ void TestLevel::practiceSequence()
     QCOMPARE(numbers, levels);
 }
 
-void TestLevel::deleteLevelAt()
+void TestLevel::markDeleted()
 {
     TLevelList list;
     for (int i = 1; i <= 3; ++i)
         list.append(levelOf(i, i, QString::number(i)));
-    list.deleteLevelAt(0);
+    list.markDeleted(0);
     QVERIFY(list.at(0)->deleted);
     QCOMPARE(list.at(1)->levelSeqNum, 1);
     QCOMPARE(list.at(2)->levelSeqNum, 2);
     QVERIFY(!list.at(1)->modified);
-    list.deleteLevelAt(2);
+    list.markDeleted(2);
     QCOMPARE(list.at(1)->levelSeqNum, 1);
-    list.deleteLevelAt(3);
+    list.markDeleted(3);
     QCOMPARE(list.count(), 3);
 }
 
@@ -344,13 +344,13 @@ void TestLevel::names()
     list.append(levelOf(1, 1, QStringLiteral("Thirds")));
     list.append(levelOf(2, 2, QStringLiteral("thirds")));
     list.append(levelOf(3, 3, QStringLiteral("Fifths")));
-    QCOMPARE(list.duplicateNameIndex(0), 1);
-    QCOMPARE(list.duplicateNameIndex(2), -1);
+    QCOMPARE(list.findDuplicateName(0), 1);
+    QCOMPARE(list.findDuplicateName(2), -1);
     QCOMPARE(list.indexOfName(QStringLiteral("THIRDS")), 0);
     QCOMPARE(list.findLevelNum(intervalTopic, QStringLiteral("fifths")), 3);
     QCOMPARE(list.findLevelNum(202, QStringLiteral("fifths")), -1);
     list.at(1)->deleted = true;
-    QCOMPARE(list.duplicateNameIndex(0), -1);
+    QCOMPARE(list.findDuplicateName(0), -1);
     list.at(0)->deleted = true;
     QCOMPARE(list.indexOfName(QStringLiteral("Thirds")), -1);
     QCOMPARE(list.findLevelNum(intervalTopic, QStringLiteral("Thirds")), 1);

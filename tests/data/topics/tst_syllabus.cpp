@@ -3,6 +3,7 @@
 #include "data/db/sqlquery.h"
 #include "data/topics/level.h"
 #include "data/topics/syllabus.h"
+#include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
 #include "support/databasescripts.h"
 #include "support/firebirdtestdatabase.h"
@@ -131,7 +132,7 @@ void TestSyllabus::newSyllabusWritesItsOptionsFirst()
     const QSqlDatabase database = m_seed->database();
     TTaskResult result;
     TSyllabus syllabus;
-    syllabus.syllabusNum = TSyllabus::newSyllabusNum(result, database);
+    syllabus.syllabusNum = TSyllabusList::newSyllabusNumber(result, database);
     QVERIFY(syllabus.syllabusNum >= 1000000);
     syllabus.isNew = true;
     syllabus.syllabusName = QStringLiteral("Choir");
@@ -163,7 +164,7 @@ void TestSyllabus::rolledBackSaveWritesEverythingNextTime()
     const QSqlDatabase database = m_seed->database();
     TTaskResult result;
     TSyllabus syllabus;
-    syllabus.syllabusNum = TSyllabus::newSyllabusNum(result, database);
+    syllabus.syllabusNum = TSyllabusList::newSyllabusNumber(result, database);
     syllabus.isNew = true;
     syllabus.syllabusName = QStringLiteral("Strings");
     {
@@ -215,7 +216,7 @@ void TestSyllabus::storedTexts()
     syllabus.copyrightMessage = QStringLiteral("shown note");
     syllabus.copyrightMessageStored = QStringLiteral("stored note");
     syllabus.createdBy = syllabusNum == 15 ? 0 : 7;
-    QVERIFY(syllabus.isTranslated());
+    QVERIFY(syllabus.translatesTexts());
 
     TTaskResult result;
     TSqlQuery query(m_seed->database());
@@ -252,9 +253,9 @@ void TestSyllabus::topicLists()
     QCOMPARE(syllabus.collectTopicLists(lists, 211), 0);
     QCOMPARE(lists.count(), 1);
 
-    QVERIFY(!syllabus.anyLevelDirty());
+    QVERIFY(!syllabus.levelsDirty());
     intervals->at(1)->modified = true;
-    QVERIFY(syllabus.anyLevelDirty());
+    QVERIFY(syllabus.levelsDirty());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestSyllabus)

@@ -183,7 +183,7 @@ void TestSyllabusList::reloadReadsTheDefaultSyllabus()
     QVERIFY(standard);
     QCOMPARE(list.syllabusName(15), QStringLiteral("Standard Syllabus"));
     QVERIFY(standard->allowTerminologyChange);
-    QVERIFY(standard->isTranslated());
+    QVERIFY(standard->translatesTexts());
     QVERIFY(!standard->nameUntranslated);
     QCOMPARE(standard->drillOptions.number, 15);
     QVERIFY(standard->drillOptions.rhythmUS());
@@ -335,12 +335,12 @@ void TestSyllabusList::ownSyllabiAsCopyTargets()
     addSyllabus(1000002, "Brass", "F", false, {});
     TSyllabusList list;
     QVERIFY(reload(list));
-    QCOMPARE(numbersOf(list.ownSyllabiExcept(1000001)), QList<int>{1000002});
+    QCOMPARE(numbersOf(list.copyTargets(1000001)), QList<int>{1000002});
     QCOMPARE(numbersOf(list.allSyllabusChoices(0, false)), QList<int>({15, 1000001, 1000002}));
     TProgramSettings::instance()->currentCloudProgram.custom_syllabi = false;
-    QVERIFY(list.ownSyllabiExcept(1000001).isEmpty());
-    QCOMPARE(list.findOtherByName(1000001, "brass"), 2);
-    QCOMPARE(list.findOtherByName(1000002, "brass"), -1);
+    QVERIFY(list.copyTargets(1000001).isEmpty());
+    QCOMPARE(list.indexOfName(1000001, "brass"), 2);
+    QCOMPARE(list.indexOfName(1000002, "brass"), -1);
 }
 
 // A built-in syllabus that the current language does not translate is

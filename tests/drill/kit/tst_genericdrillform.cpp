@@ -691,7 +691,7 @@ void TestGenericDrillForm::clearMyAnswerBringsBackTheQuestion()
     QPushButton *clear = run.button("btnDrillClearAnswer");
     QVERIFY(clear->isVisible());
 
-    entry->deleteBarAt(0);
+    entry->deleteBar(0);
     entry->relayout();
     QCOMPARE(entry->barCount(), bars - 1);
     QTest::mouseClick(clear, Qt::LeftButton);

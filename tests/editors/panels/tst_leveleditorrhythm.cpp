@@ -189,7 +189,7 @@ TLevelRhythm expectedAfterStore(const TLevelRhythm &read, const HostSettings &ho
 
 QList<TDuration> sorted(QList<TDuration> values)
 {
-    sortDurations(values);
+    TDuration::sortByLength(values);
     return values;
 }
 

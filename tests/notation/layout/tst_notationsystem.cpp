@@ -166,7 +166,7 @@ void TestNotationSystem::barsLeaveTheirSystem()
     QCOMPARE(last->system(), &other);
     QCOMPARE(system->barCount(), 2);
     QCOMPARE(other.barCount(), 1);
-    score.deleteBarAt(2);
+    score.deleteBar(2);
     QCOMPARE(other.barCount(), 0);
     system->clearBars();
     QVERIFY(!score.barAt(0)->system());

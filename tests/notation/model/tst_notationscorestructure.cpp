@@ -17,8 +17,8 @@ class TestNotationScoreStructure : public QObject
 
 private slots:
     void initTestCase();
-    void setBarStructure_data();
-    void setBarStructure();
+    void applyBarSettings_data();
+    void applyBarSettings();
     void extractBars_data();
     void extractBars();
     void cutBarRefusesBeatsOutsideBar_data();
@@ -42,7 +42,7 @@ const QStringList fourBars{QStringLiteral("L4 CDEF"), QStringLiteral("L4 GABA"),
 
 void TestNotationScoreStructure::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QString()); }
 
-void TestNotationScoreStructure::setBarStructure_data()
+void TestNotationScoreStructure::applyBarSettings_data()
 {
     QTest::addColumn<int>("previousPickup");
     QTest::addColumn<int>("pickup");
@@ -59,7 +59,7 @@ void TestNotationScoreStructure::setBarStructure_data()
     QTest::newRow("pickup removed") << 2400 << 0 << false << 3 << 3 << 0 << 0 << true;
 }
 
-void TestNotationScoreStructure::setBarStructure()
+void TestNotationScoreStructure::applyBarSettings()
 {
     QFETCH(int, previousPickup);
     QFETCH(int, pickup);
@@ -75,7 +75,7 @@ void TestNotationScoreStructure::setBarStructure()
     score.setKeyAccidentalCount(-2);
     score.anacrusisLength = pickup;
     score.anacrusisCompensating = compensating;
-    score.setBarStructure(bars, previousPickup);
+    score.applyBarSettings(bars, previousPickup);
 
     QCOMPARE(score.barCount(), barCount);
     QCOMPARE(score.part(0)->measureCount(), barCount);
@@ -209,7 +209,7 @@ void TestNotationScoreStructure::beatListCountsPickup()
     TNotationScore score;
     fillScore(score, {{QStringLiteral("L4 CDEF")}});
     score.anacrusisLength = 2400;
-    score.setBarStructure(2, 0);
+    score.applyBarSettings(2, 0);
     QVector<TNotationBeat> beats;
     score.beatList(beats);
     QCOMPARE(beats.size(), 9);

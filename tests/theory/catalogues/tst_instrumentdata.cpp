@@ -231,7 +231,7 @@ void TestInstrumentData::knowledgeAgreesWithTheInstrument()
     if (instrument->USES_GRAND_STAFF)
         clef = GrandStaff;
     else if (common)
-        clef = QList<int>{Treble, Bass, Alto, Tenor}.at(int(common->primaryClef()));
+        clef = QList<int>{Treble, Bass, Alto, Tenor}.at(int(common->defaultClef()));
     QCOMPARE(instrument->knowledge.at(2), clef);
     if (!common)
         QVERIFY(instrument->UNPITCHED);
@@ -304,7 +304,7 @@ void TestInstrumentData::namesWithKeysMatchOnlyKeyedRanges()
     QCOMPARE(clarinet->keyRanges.count(), 2);
     for (const TInstrumentKeyRange *range : clarinet->keyRanges) {
         QVERIFY(range->ADD_KEY_TO_NAME);
-        for (const QString &name : {clarinet->displayName(range), clarinet->keyedName(range)}) {
+        for (const QString &name : {clarinet->displayName(range), clarinet->partName(range)}) {
             int instrument = 0;
             int keyRange = 0;
             int channel = 0;

@@ -109,7 +109,7 @@ void TestInstrumentKeyRange::clefs()
     range.CLEF_ALTO = flags.contains(QLatin1Char('A'));
     range.CLEF_TENOR = flags.contains(QLatin1Char('E'));
     range.CLEF_BASS = flags.contains(QLatin1Char('B'));
-    QCOMPARE(int(range.primaryClef()), primary);
+    QCOMPARE(int(range.defaultClef()), primary);
     TClefTypeClass::Type upperClef = TClefTypeClass::ctNone;
     TClefTypeClass::Type lowerClef = TClefTypeClass::ctNone;
     QCOMPARE(range.clefPair(upperClef, lowerClef), readsTreble);

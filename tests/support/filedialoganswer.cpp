@@ -1,0 +1,25 @@
+#include "support/filedialoganswer.h"
+
+#include "support/modalwidget.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+void answerNextFileDialog(const QString &path, QString *proposed)
+{
+    onNextModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
+        if (proposed) {
+            const QStringList offered = dialog->selectedFiles();
+            *proposed = offered.isEmpty() ? QString() : QFileInfo(offered.first()).fileName();
+        }
+        if (path.isEmpty()) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
