@@ -314,12 +314,12 @@ QTreeWidgetItem *TTreeWidget::unselectedNeighbour() const
     return itemFromIndex(found);
 }
 
-TTreeWidget::Key TTreeWidget::unselectedNeighbourKey(int column) const
+TTreeWidget::Key TTreeWidget::keyAfterRemoval(int column) const
 {
     return itemKey(unselectedNeighbour(), column);
 }
 
-int TTreeWidget::unselectedNeighbourValue(int column) const
+int TTreeWidget::valueAfterRemoval(int column) const
 {
     return itemValue(unselectedNeighbour(), column);
 }

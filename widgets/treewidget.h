@@ -75,8 +75,8 @@ public:
     void setCurrentItemOrNotify(QTreeWidgetItem *item);
     // The item to make current once the selected rows are deleted.
     QTreeWidgetItem *unselectedNeighbour() const;
-    Key unselectedNeighbourKey(int column = -1) const;
-    int unselectedNeighbourValue(int column = 0) const;
+    Key keyAfterRemoval(int column = -1) const;
+    int valueAfterRemoval(int column = 0) const;
 
     QSize sizeHint() const override;
     void keyboardSearch(const QString &search) override;

@@ -173,7 +173,7 @@ void TAdminCoursesPage::on_btnDeleteCourse_clicked()
         return;
     const QList<int> numbers = selectedNums;
     const int lastNum = numbers.last();
-    const int selectAfter = ui->courseList->unselectedNeighbourValue(0);
+    const int selectAfter = ui->courseList->valueAfterRemoval(0);
     TCourseList &courses = *session()->courses();
     TLtiTaskCheck ltiCheck(session()->database());
     TTaskResult result;

@@ -1,10 +1,15 @@
 #include "admin/library/selectcontentquestionsform.h"
 
+#include "admin/admincaptionrow.h"
+#include "admin/library/libraryadminkeys.h"
+#include "admin/library/librarytoolbutton.h"
+#include "core/formutilities.h"
+#include "core/helpsystem.h"
 #include "data/content/contentquestionlist.h"
-#include "data/content/contentsearch.h"
 #include "student/contentquestionswidget.h"
 #include "widgets/lineedit.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -12,23 +17,16 @@
 
 namespace {
 
-constexpr int questionPickerAdminKey = 81;
 constexpr int pickerPreferredSize = 10000;
 constexpr int pickerMinWidth = 700;
 constexpr int pickerMinHeight = 400;
 constexpr int includeExcludeMaxHeight = 200;
+constexpr int pickerScreenMargin = 20;
+const QString pickerHelpPage = QStringLiteral("/admin/question_select.html");
 
 constexpr Qt::WindowFlags pickerWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                               Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                               Qt::WindowCloseButtonHint;
-
-QToolButton *toolButton(QWidget *parent, const char *name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("style", QStringLiteral("btnTool"));
-    return button;
-}
 
 QLabel *heading(QWidget *parent, const char *name, const char *style)
 {
@@ -58,18 +56,18 @@ QList<int> rowValues(const TContentQuestionsWidget &list)
 } // namespace
 
 TSelectContentQuestionsForm::TSelectContentQuestionsForm(QObject *owner, QWidget *parent)
-    : TAdminForm(questionPickerAdminKey, owner, parent, pickerWindowFlags)
+    : TAdminForm(LibraryAdminKey::questionPicker, owner, parent, pickerWindowFlags)
 {
     buildWidgets();
     connect(matching, &QTreeWidget::doubleClicked, this,
             &TSelectContentQuestionsForm::on_btnInclude_clicked);
     connect(selected, &QTreeWidget::doubleClicked, this,
             &TSelectContentQuestionsForm::on_btnExclude_clicked);
-    for (QTreeWidget *list : {static_cast<QTreeWidget *>(matching),
-                              static_cast<QTreeWidget *>(selected)})
-        connect(list, &QTreeWidget::itemSelectionChanged, this,
-                &TSelectContentQuestionsForm::updateButtons);
+    // The selected list's changes reach its slot by name.
+    connect(matching, &QTreeWidget::itemSelectionChanged, this,
+            &TSelectContentQuestionsForm::updateButtons);
     QMetaObject::connectSlotsByName(this);
+    addButtonImages(this);
     setWindowTitle(QStringLiteral(" "));
     setMinimumSize(pickerMinWidth, pickerMinHeight);
     setPreferredSize(pickerPreferredSize, pickerPreferredSize);
@@ -79,7 +77,10 @@ TSelectContentQuestionsForm::TSelectContentQuestionsForm(QObject *owner, QWidget
 
 void TSelectContentQuestionsForm::buildWidgets()
 {
-    windowCaption = heading(this, "windowCaption", "heading1");
+    const TAdminCaptionRow caption(this, "captionRow");
+    captionRow = caption.layout();
+    windowCaption = caption.caption();
+    btnHelp = caption.helpButton();
 
     searchGroup = new QWidget(this);
     searchGroup->setObjectName(QStringLiteral("searchGroup"));
@@ -96,21 +97,27 @@ void TSelectContentQuestionsForm::buildWidgets()
     matchingGroup = new QWidget(this);
     matchingGroup->setObjectName(QStringLiteral("matchingGroup"));
     labelMatching = heading(matchingGroup, "labelMatching", "heading2");
+    btnRunDrillMatching = newLibraryToolButton(matchingGroup, "btnRunDrillMatching");
     matching = questionList(matchingGroup, "matching");
+    auto *matchingCaption = new QHBoxLayout;
+    matchingCaption->addWidget(labelMatching, 1);
+    matchingCaption->addWidget(btnRunDrillMatching);
     auto *matchingLayout = new QVBoxLayout(matchingGroup);
     matchingLayout->setContentsMargins(0, 0, 0, 0);
-    matchingLayout->addWidget(labelMatching);
+    matchingLayout->addLayout(matchingCaption);
     matchingLayout->addWidget(matching, 1);
 
     includeExcludeGroup = new QWidget(this);
     includeExcludeGroup->setObjectName(QStringLiteral("includeExcludeGroup"));
     includeExcludeGroup->setMaximumHeight(includeExcludeMaxHeight);
-    btnInclude = toolButton(includeExcludeGroup, "btnInclude");
-    btnExclude = toolButton(includeExcludeGroup, "btnExclude");
+    btnInclude = newLibraryToolButton(includeExcludeGroup, "btnInclude");
+    btnExclude = newLibraryToolButton(includeExcludeGroup, "btnExclude");
+    btnAllExclude = newLibraryToolButton(includeExcludeGroup, "btnAllExclude");
     auto *buttonColumn = new QVBoxLayout(includeExcludeGroup);
     buttonColumn->addStretch();
     buttonColumn->addWidget(btnInclude);
     buttonColumn->addWidget(btnExclude);
+    buttonColumn->addWidget(btnAllExclude);
     buttonColumn->addStretch();
 
     auto *groupSelected = new QWidget(this);
@@ -118,13 +125,15 @@ void TSelectContentQuestionsForm::buildWidgets()
     selectedCaptionGroup = new QWidget(groupSelected);
     selectedCaptionGroup->setObjectName(QStringLiteral("selectedCaptionGroup"));
     labelSelected = heading(selectedCaptionGroup, "labelSelected", "heading2");
-    btnUp = toolButton(selectedCaptionGroup, "btnUp");
-    btnDown = toolButton(selectedCaptionGroup, "btnDown");
-    auto *captionRow = new QHBoxLayout(selectedCaptionGroup);
-    captionRow->setContentsMargins(0, 0, 0, 0);
-    captionRow->addWidget(labelSelected, 1);
-    captionRow->addWidget(btnUp);
-    captionRow->addWidget(btnDown);
+    btnUp = newLibraryToolButton(selectedCaptionGroup, "btnUp");
+    btnDown = newLibraryToolButton(selectedCaptionGroup, "btnDown");
+    btnRunDrillSelected = newLibraryToolButton(selectedCaptionGroup, "btnRunDrillSelected");
+    selectedCaptionRow = new QHBoxLayout(selectedCaptionGroup);
+    selectedCaptionRow->setContentsMargins(0, 0, 0, 0);
+    selectedCaptionRow->addWidget(labelSelected, 1);
+    selectedCaptionRow->addWidget(btnUp);
+    selectedCaptionRow->addWidget(btnDown);
+    selectedCaptionRow->addWidget(btnRunDrillSelected);
     selected = questionList(groupSelected, "selected");
     auto *selectedLayout = new QVBoxLayout(groupSelected);
     selectedLayout->setContentsMargins(0, 0, 0, 0);
@@ -136,9 +145,15 @@ void TSelectContentQuestionsForm::buildWidgets()
     panels->addWidget(includeExcludeGroup);
     panels->addWidget(groupSelected, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(windowCaption);
+    layout->addLayout(captionRow);
     layout->addWidget(searchGroup);
     layout->addLayout(panels, 1);
+    setTabOrder(search, matching);
+    setTabOrder(matching, btnInclude);
+    setTabOrder(btnInclude, btnExclude);
+    setTabOrder(btnExclude, btnAllExclude);
+    setTabOrder(btnAllExclude, selected);
+    setTabOrder(selected, btnHelp);
 }
 
 void TSelectContentQuestionsForm::retranslate()
@@ -148,10 +163,14 @@ void TSelectContentQuestionsForm::retranslate()
     labelSearch->setText(tr("Search:"));
     labelMatching->setText(tr("Search Results"));
     labelSelected->setText(tr("Selected Questions"));
+    btnHelp->setToolTip(tr("Help"));
     btnInclude->setToolTip(tr("Include"));
     btnExclude->setToolTip(tr("Exclude"));
+    btnAllExclude->setToolTip(tr("Exclude all"));
     btnUp->setToolTip(tr("Move up"));
     btnDown->setToolTip(tr("Move down"));
+    btnRunDrillMatching->setToolTip(tr("Run Drill"));
+    btnRunDrillSelected->setToolTip(tr("Run Drill"));
     matching->retranslateHeaders();
     selected->retranslateHeaders();
 }
@@ -168,16 +187,25 @@ void TSelectContentQuestionsForm::setSelection(const QList<int> &questionNums, b
 void TSelectContentQuestionsForm::refresh()
 {
     m_updating = true;
-    for (QWidget *editing : {searchGroup, matchingGroup, includeExcludeGroup,
-                             selectedCaptionGroup})
+    for (QWidget *editing : {static_cast<QWidget *>(searchGroup), matchingGroup,
+                             includeExcludeGroup, selectedCaptionGroup,
+                             static_cast<QWidget *>(btnUp), static_cast<QWidget *>(btnDown)})
         editing->setVisible(!m_readOnly);
     windowCaption->setText(m_readOnly ? tr("View Selected Questions")
                                       : tr("Select Library Questions"));
-    if (!m_readOnly) {
-        TContentSearch finder;
-        matching->setQuestions(finder.findQuestions(search->text(), m_selection, {}, false,
-                                                    m_appNum));
+    // The selected list's drill button stays in reach while its caption
+    // row is hidden: in view mode it stands before the help button.
+    if (m_readOnly && captionRow->indexOf(btnRunDrillSelected) < 0) {
+        btnRunDrillSelected->setParent(this);
+        captionRow->insertWidget(captionRow->count() - 1, btnRunDrillSelected);
+    } else if (!m_readOnly && selectedCaptionRow->indexOf(btnRunDrillSelected) < 0) {
+        btnRunDrillSelected->setParent(selectedCaptionGroup);
+        selectedCaptionRow->addWidget(btnRunDrillSelected);
     }
+    btnRunDrillSelected->show();
+    if (!m_readOnly)
+        matching->setQuestions(m_search.findQuestions(search->text(), m_selection, {}, false,
+                                                      m_appNum));
     selected->setQuestions(
         TContentQuestionList::library()->questionChoices(m_selection, m_appNum, true));
     m_updating = false;
@@ -189,9 +217,13 @@ void TSelectContentQuestionsForm::updateButtons()
     if (m_updating)
         return;
     const bool editing = !m_readOnly;
-    btnInclude->setEnabled(editing && !matching->selectedItems().isEmpty());
+    const bool matchingChosen = !matching->selectedItems().isEmpty();
+    btnInclude->setEnabled(editing && matchingChosen);
+    btnRunDrillMatching->setEnabled(matchingChosen);
     const int selectedRows = selected->selectedItems().size();
     btnExclude->setEnabled(editing && selectedRows > 0);
+    btnAllExclude->setEnabled(editing && selectedRows > 0);
+    btnRunDrillSelected->setEnabled(selectedRows > 0);
     const int rows = selected->topLevelItemCount();
     const int current = selected->indexOfTopLevelItem(selected->currentItem());
     const bool movable = editing && selectedRows == 1 && rows > 1;
@@ -267,4 +299,55 @@ void TSelectContentQuestionsForm::on_btnDown_clicked()
 void TSelectContentQuestionsForm::on_search_textEditedDelayed()
 {
     refresh();
+}
+
+void TSelectContentQuestionsForm::on_btnAllExclude_clicked()
+{
+    if (m_readOnly)
+        return;
+    m_selection.clear();
+    refresh();
+}
+
+void TSelectContentQuestionsForm::on_selected_itemSelectionChanged()
+{
+    updateButtons();
+}
+
+void TSelectContentQuestionsForm::runDrill(const TContentQuestionsWidget *list)
+{
+    if (list->topLevelItemCount() > 0 && list->currentItem())
+        emit showAdmin(LibraryAdminKey::singleDrill, 0, list->currentValue());
+}
+
+void TSelectContentQuestionsForm::on_btnRunDrillMatching_clicked()
+{
+    runDrill(matching);
+}
+
+void TSelectContentQuestionsForm::on_btnRunDrillSelected_clicked()
+{
+    runDrill(selected);
+}
+
+void TSelectContentQuestionsForm::on_btnHelp_clicked()
+{
+    THelpSystem::instance()->showPage(pickerHelpPage);
+}
+
+void TSelectContentQuestionsForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_readOnly && m_selection.isEmpty()
+        && (matching->topLevelItemCount() > 0 || !search->text().isEmpty())) {
+        showError(tr("You must select at least one question for this entry."));
+        event->ignore();
+        return;
+    }
+    TAdminForm::closeEvent(event);
+}
+
+void TSelectContentQuestionsForm::showEvent(QShowEvent *event)
+{
+    fitAndCentreOver(this, nullptr, preferredSize(), pickerScreenMargin);
+    TAdminForm::showEvent(event);
 }

@@ -2,9 +2,11 @@
 #define ADMIN_LIBRARY_SELECTCONTENTQUESTIONSFORM_H
 
 #include "admin/adminform.h"
+#include "data/content/contentsearch.h"
 
 #include <QList>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -28,40 +30,57 @@ public:
     void selection(QList<int> &out) const { out = m_selection; }
 
 private slots:
+    void on_btnAllExclude_clicked();
     void on_btnInclude_clicked();
     void on_btnExclude_clicked();
     void on_btnUp_clicked();
     void on_btnDown_clicked();
     void on_search_textEditedDelayed();
-    void updateButtons();
+    void on_selected_itemSelectionChanged();
+    void on_btnRunDrillMatching_clicked();
+    void on_btnRunDrillSelected_clicked();
+    void on_btnHelp_clicked();
 
 protected:
+    // An empty selection keeps the window open in edit mode, unless there
+    // was nothing to choose.
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private:
     void buildWidgets();
     void refresh();
     void move(int step);
+    void updateButtons();
+    void runDrill(const TContentQuestionsWidget *list);
 
     QList<int> m_selection;
     bool m_readOnly = true;
     bool m_updating = false;
     int m_appNum = 0;
+    TContentSearch m_search;
 
+    QHBoxLayout *captionRow;
     QLabel *windowCaption;
+    QToolButton *btnHelp;
     QWidget *searchGroup;
     QLabel *labelSearch;
     TLineEdit *search;
     QWidget *matchingGroup;
     QLabel *labelMatching;
+    QToolButton *btnRunDrillMatching;
     TContentQuestionsWidget *matching;
     QWidget *includeExcludeGroup;
     QToolButton *btnInclude;
     QToolButton *btnExclude;
+    QToolButton *btnAllExclude;
     QWidget *selectedCaptionGroup;
+    QHBoxLayout *selectedCaptionRow;
     QLabel *labelSelected;
     QToolButton *btnUp;
     QToolButton *btnDown;
+    QToolButton *btnRunDrillSelected;
     TContentQuestionsWidget *selected;
 };
 

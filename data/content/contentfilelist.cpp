@@ -205,13 +205,15 @@ TIntTextList TContentFileList::extractChoices(int kind) const
 
 TContentExtract *TContentFileList::findSearchExtract(int questionNum) const
 {
+    // A file lists the questions of all its extracts, so its own extracts
+    // are asked first: the question's extract, not the whole file.
     for (const TContentFile *file : *this) {
-        if (file->searchQuestions.contains(questionNum))
-            return file->defaultExtract();
         for (TContentExtract *extract : file->extracts) {
             if (extract->searchQuestions.contains(questionNum))
                 return extract;
         }
+        if (file->searchQuestions.contains(questionNum))
+            return file->defaultExtract();
     }
     return nullptr;
 }

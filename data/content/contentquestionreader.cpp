@@ -14,7 +14,7 @@ Q_LOGGING_CATEGORY(lcContentQuestions, "korvel.content.questions")
 
 namespace {
 
-const QString categoriesStatement = QStringLiteral("SELECT * FROM C_CONTENT_CATEGORY");
+const QString categoriesSelect = QStringLiteral("SELECT * FROM C_CONTENT_CATEGORY");
 const QString ratingsStatement =
     QStringLiteral("SELECT * FROM C_CONTENT_RATING ORDER BY RATING_NUM");
 // The questions' links to categories and ratings.
@@ -131,8 +131,7 @@ TContentQuestionReader::TContentQuestionReader(TContentQuestionData &data,
 bool TContentQuestionReader::read(TTaskResult &result)
 {
     TSqlQuery query(m_database);
-    if (m_mode != OneQuestion && m_mode != CustomRows
-        && !readCategoriesAndRatings(result, query))
+    if (m_mode != OneQuestion && !readCategoriesAndRatings(result, query))
         return false;
     return readQuestions(result, query) && readChoices(result, query)
            && readExtracts(result, query)
@@ -144,9 +143,24 @@ bool TContentQuestionReader::read(TTaskResult &result)
                         &TContentQuestion::ratings);
 }
 
+QString TContentQuestionReader::categoriesStatement() const
+{
+    // A school's own categories live in its database, the built-in ones
+    // also in the local stock data.
+    const QString column = QStringLiteral("CATEGORY_NUM");
+    switch (m_mode) {
+    case BuiltInRows:
+        return categoriesSelect + QLatin1String(" WHERE ") + builtInNumberFilter(column);
+    case CustomRows:
+        return categoriesSelect + QLatin1String(" WHERE ") + customNumberFilter(column);
+    default:
+        return categoriesSelect;
+    }
+}
+
 bool TContentQuestionReader::readCategoriesAndRatings(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, categoriesStatement))
+    if (!query.exec(result, categoriesStatement()))
         return false;
     {
         const TColumnPositions row(query);
@@ -157,7 +171,7 @@ bool TContentQuestionReader::readCategoriesAndRatings(TTaskResult &result, TSqlQ
             m_data.categories.append(category);
         }
     }
-    if (!m_data.ratings.isEmpty())
+    if (m_mode == CustomRows || !m_data.ratings.isEmpty())
         return true;
     if (!query.exec(result, ratingsStatement))
         return false;
@@ -216,9 +230,9 @@ TContentQuestion *TContentQuestionReader::owningQuestion(TTaskResult &result, in
 QStringList TContentQuestionReader::statements() const
 {
     QStringList statements;
-    if (m_mode != OneQuestion && m_mode != CustomRows) {
-        statements << categoriesStatement;
-        if (m_data.ratings.isEmpty())
+    if (m_mode != OneQuestion) {
+        statements << categoriesStatement();
+        if (m_mode != CustomRows && m_data.ratings.isEmpty())
             statements << ratingsStatement;
     }
     return statements << questionsStatement() << choicesStatement() << extractsStatement()

@@ -31,6 +31,8 @@ public:
     // The selects read runs, in its order, for a connection to read them
     // ahead in one request.
     QStringList statements() const;
+    // The categories this mode reads.
+    QString categoriesStatement() const;
 
 private:
     bool readCategoriesAndRatings(TTaskResult &result, TSqlQuery &query);

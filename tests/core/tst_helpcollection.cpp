@@ -70,6 +70,11 @@ void TestHelpCollection::pages_data()
     QTest::newRow("course entries") << "admin/course_entries.html";
     QTest::newRow("test entries") << "admin/test_entries.html";
     QTest::newRow("course progress parameters") << "admin/course_drill_perc.html";
+    QTest::newRow("library page") << "main/library.html";
+    QTest::newRow("library administration") << "admin/library.html";
+    QTest::newRow("library questions") << "admin/library_questions.html";
+    QTest::newRow("question categories") << "admin/content_categories.html";
+    QTest::newRow("library question picker") << "admin/question_select.html";
     QTest::newRow("drill without a topic") << "topics/generic_d.html";
     const char *topics[] = {
         "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",

@@ -1,8 +1,11 @@
 #include "support/samplecontentlibrary.h"
 
+#include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 
 SampleContentLibrary::SampleContentLibrary()
 {
@@ -48,4 +51,19 @@ TContentExtract *SampleContentLibrary::addExtract(TContentFile *file, int extrac
     file->extracts.append(extract);
     contentFiles().registerExtract(extract);
     return extract;
+}
+
+QString SampleContentLibrary::store(const QSqlDatabase &database)
+{
+    for (TContentFile *file : contentFiles()) {
+        file->isNew = true;
+        for (TContentExtract *extract : file->extracts)
+            extract->isNew = true;
+    }
+    TTaskResult result;
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    if (!contentFiles().save(result, query) || !transaction.commit(result))
+        return result.fullText();
+    return QString();
 }

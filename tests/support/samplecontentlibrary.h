@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_SAMPLECONTENTLIBRARY_H
 #define TESTS_SUPPORT_SAMPLECONTENTLIBRARY_H
 
+#include <QSqlDatabase>
 #include <QString>
 
 class TContentExtract;
@@ -24,6 +25,10 @@ public:
     // A further extract of the file from bar (or second) start to end.
     TContentExtract *addExtract(TContentFile *file, int extractNum, const QString &name,
                                 int start, int end);
+    // Writes every file and extract of the catalogue as new rows in one
+    // transaction, as the library's own save does; empty on success, else
+    // the error.
+    static QString store(const QSqlDatabase &database);
 };
 
 #endif // TESTS_SUPPORT_SAMPLECONTENTLIBRARY_H

@@ -376,16 +376,16 @@ void TestTreeWidget::unselectedNeighbour()
     selectSiblings(course(2), selectedRows, currentRow);
     QTreeWidgetItem *expected = expectedValue ? course(2)->child(expectedValue - 1) : course(2);
     QCOMPARE(m_tree->unselectedNeighbour(), expected);
-    QCOMPARE(m_tree->unselectedNeighbourKey(), m_tree->itemKey(expected));
-    QCOMPARE(m_tree->unselectedNeighbourValue(), m_tree->itemValue(expected));
+    QCOMPARE(m_tree->keyAfterRemoval(), m_tree->itemKey(expected));
+    QCOMPARE(m_tree->valueAfterRemoval(), m_tree->itemValue(expected));
 }
 
 void TestTreeWidget::selectedValuesAndKeys()
 {
     m_tree->setDefaultValue(-5);
     m_tree->setCurrentItem(nullptr);
-    QCOMPARE(m_tree->unselectedNeighbourValue(), -5);
-    QCOMPARE(m_tree->unselectedNeighbourKey(), Key(0, -5));
+    QCOMPARE(m_tree->valueAfterRemoval(), -5);
+    QCOMPARE(m_tree->keyAfterRemoval(), Key(0, -5));
 
     selectSiblings(course(0), {1, 3}, 1);
     QCOMPARE(m_tree->selectionModel()->selectedIndexes().size(), 4);

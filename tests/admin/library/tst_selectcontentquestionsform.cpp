@@ -2,6 +2,9 @@
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestionlist.h"
 #include "data/settings/programsettings.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
+#include "support/messageboxrecorder.h"
 #include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
@@ -33,11 +36,17 @@ private slots:
     void movesFollowTheSelectedRow();
     void searchLeavesOutTheSelection();
     void readOnlyOnlyShows();
+    void runDrillAndExcludeAll();
+    void emptySelectionRefusesTheClose_data();
+    void emptySelectionRefusesTheClose();
+    void viewModeKeepsTheDrillButtonInReach();
+    void helpShowsThePickersPage();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
 private:
     TProgramSettings m_savedSettings;
+    HelpViewerStandIn m_helpViewer;
 };
 
 namespace {
@@ -76,6 +85,7 @@ void TestSelectContentQuestionsForm::initTestCase()
 {
     m_savedSettings = *TProgramSettings::instance();
     TProgramSettings::instance()->setApplication(appNum);
+    QVERIFY(m_helpViewer.install());
 }
 
 void TestSelectContentQuestionsForm::cleanupTestCase()
@@ -194,6 +204,113 @@ void TestSelectContentQuestionsForm::readOnlyOnlyShows()
     QCOMPARE(child<QLabel>(form, "windowCaption")->text(),
              QStringLiteral("Select Library Questions"));
     QVERIFY(child<QWidget>(form, "matchingGroup")->isVisible());
+}
+
+void TestSelectContentQuestionsForm::runDrillAndExcludeAll()
+{
+    TSelectContentQuestionsForm form(nullptr, nullptr);
+    form.setSelection({firstNum + 1, foreignNum, firstNum + 2}, false, appNum);
+    form.show();
+    QSignalSpy asked(&form, &TAdminForm::showAdmin);
+    auto *matching = child<QTreeWidget>(form, "matching");
+    auto *selected = child<QTreeWidget>(form, "selected");
+    auto *drillMatching = child<QToolButton>(form, "btnRunDrillMatching");
+    auto *drillSelected = child<QToolButton>(form, "btnRunDrillSelected");
+    matching->clearSelection();
+    selected->clearSelection();
+    QVERIFY(!drillMatching->isEnabled());
+    QVERIFY(!drillSelected->isEnabled());
+    QVERIFY(!child<QToolButton>(form, "btnAllExclude")->isEnabled());
+    selectRows(matching, {1});
+    QTest::mouseClick(drillMatching, Qt::LeftButton);
+    selectRows(selected, {1});
+    QTest::mouseClick(drillSelected, Qt::LeftButton);
+    QCOMPARE(asked.count(), 2);
+    QCOMPARE(asked.at(0), (QList<QVariant>{48, qulonglong(0), firstNum + 3}));
+    QCOMPARE(asked.at(1), (QList<QVariant>{48, qulonglong(0), firstNum + 2}));
+    // Trying a question changes nothing.
+    QCOMPARE(selectionOf(form), (QList<int>{firstNum + 1, foreignNum, firstNum + 2}));
+
+    QTest::mouseClick(child<QToolButton>(form, "btnAllExclude"), Qt::LeftButton);
+    QCOMPARE(selectionOf(form), QList<int>());
+    QCOMPARE(selected->topLevelItemCount(), 0);
+    QCOMPARE(rowValues(*matching), (QList<int>{firstNum, firstNum + 1, firstNum + 2,
+                                                firstNum + 3}));
+}
+
+void TestSelectContentQuestionsForm::emptySelectionRefusesTheClose_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("searchText");
+    QTest::addColumn<bool>("emptyLibrary");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("questions to choose from") << false << "" << false << false;
+    QTest::newRow("a search without results") << false << "zzz" << false << false;
+    QTest::newRow("nothing to choose") << false << "" << true << true;
+    QTest::newRow("view mode") << true << "" << false << true;
+}
+
+void TestSelectContentQuestionsForm::emptySelectionRefusesTheClose()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, searchText);
+    QFETCH(bool, emptyLibrary);
+    QFETCH(bool, closes);
+    if (emptyLibrary)
+        TContentQuestionList::library()->clear();
+    TSelectContentQuestionsForm form(nullptr, nullptr);
+    form.deleteWhenFinished = false;
+    child<TLineEdit>(form, "search")->setText(searchText);
+    form.setSelection({}, readOnly, appNum);
+    form.show();
+    QSignalSpy finished(&form, &TSelectContentQuestionsForm::finished);
+    TMessageBoxRecorder boxes;
+    QCOMPARE(form.close(), closes);
+    QCOMPARE(form.isVisible(), !closes);
+    QCOMPARE(finished.count(), closes ? 1 : 0);
+    QCOMPARE(boxes.texts(), closes ? QStringList()
+                                   : QStringList{"You must select at least one question for "
+                                                 "this entry."});
+}
+
+void TestSelectContentQuestionsForm::viewModeKeepsTheDrillButtonInReach()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TSelectContentQuestionsForm form(nullptr, nullptr);
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    form.setSelection({firstNum, firstNum + 1}, true, appNum);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *drill = child<QToolButton>(form, "btnRunDrillSelected");
+    auto *help = child<QToolButton>(form, "btnHelp");
+    QVERIFY(drill->isVisible());
+    QCOMPARE(drill->parentWidget(), static_cast<QWidget *>(&form));
+    QCOMPARE(drill->geometry().center().y(), help->geometry().center().y());
+    QVERIFY(drill->geometry().right() < help->geometry().left());
+    for (const char *name : {"btnUp", "btnDown", "btnInclude", "btnAllExclude"})
+        QVERIFY2(!child<QWidget>(form, name)->isVisible(), name);
+    QSignalSpy asked(&form, &TAdminForm::showAdmin);
+    selectRows(child<QTreeWidget>(form, "selected"), {1});
+    QTest::mouseClick(drill, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().at(2).toInt(), firstNum + 1);
+    // Back in edit mode it stands after the move buttons again.
+    form.setSelection({firstNum}, false, appNum);
+    QCOMPARE(drill->parentWidget(), child<QWidget>(form, "selectedCaptionGroup"));
+    QVERIFY(drill->isVisible());
+    QVERIFY(drill->geometry().left() > child<QWidget>(form, "btnDown")->geometry().right());
+}
+
+void TestSelectContentQuestionsForm::helpShowsThePickersPage()
+{
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    TSelectContentQuestionsForm form(nullptr, nullptr);
+    form.setSelection({firstNum}, false, appNum);
+    form.show();
+    QCOMPARE(clickHelpFor(&form, m_helpViewer, "/doc/admin/question_select.html"), QString());
+    TProgramSettings::instance()->helpCollectionInstalled = false;
+    const TSelectContentQuestionsForm without(nullptr, nullptr);
+    QVERIFY(child<QToolButton>(without, "btnHelp")->isHidden());
 }
 
 void TestSelectContentQuestionsForm::pictureOnScreen_data()

@@ -312,6 +312,8 @@ void TestContentFileList::lookUps()
     QCOMPARE(list.extractChoices(1).first().text, QStringLiteral("Aria all 0:04"));
 
     list.findFile(1000003)->searchQuestions << 7;
+    // A file lists its extracts' questions too; the extract is the answer.
+    list.findFile(1000001)->searchQuestions << 7 << 8;
     list.findExtract(1000012)->searchQuestions << 7 << 8;
     QCOMPARE(list.findSearchExtract(7), list.findExtract(1000012));
     QCOMPARE(list.findSearchExtract(8), list.findExtract(1000012));

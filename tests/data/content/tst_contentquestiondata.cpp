@@ -404,8 +404,11 @@ void TestContentQuestionData::copySwapAndDeleteMatchMemory()
     QVERIFY2(data.read(m_result, database(), 0, copyNum), qPrintable(m_result.fullText()));
     TContentQuestion *copy = data.questions.findQuestion(copyNum);
     QVERIFY(copy);
+    // The copy is the source under its new number, named "Copy of" it.
     QStringList expected = describe(*source);
     expected.replaceInStrings(QString::number(source->QUESTION_NUM), QString::number(copyNum));
+    expected.replaceInStrings(QStringLiteral("texts ") + source->questionName,
+                              QStringLiteral("texts Copy of ") + source->questionName);
     QCOMPARE(describe(*copy), expected);
 
     QVERIFY2(copy->swapChoices(1, 3, m_result, database()), qPrintable(m_result.fullText()));
