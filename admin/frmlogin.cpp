@@ -264,6 +264,10 @@ void TfrmLogin::localLogin()
         return;
     }
     if (userNum > 0) {
+        // The inactive-student report reads the last login; a database that
+        // cannot keep it still lets the user in.
+        TTaskResult loginRecord;
+        TUser::recordLogin(loginRecord, m_mainDatabase, userNum);
         m_userNum = userNum;
         m_loginResult = LoggedIn;
         return;

@@ -329,11 +329,38 @@ void TReportParams::prepareQuery()
     case CourseEntryResultsReport:
         prepareCourseEntryResults();
         break;
+    case TestStatusReport:
+        prepareTestStatus();
+        break;
+    case TestOverallReport:
+        prepareTestOverall();
+        break;
+    case CourseStatusReport:
+        prepareCourseStatus();
+        break;
+    case CourseOverallReport:
+        prepareCourseOverall();
+        break;
+    case PracticeOverallReport:
+        preparePracticeOverall();
+        break;
+    case PracticeSyllabusReport:
+        preparePracticeSyllabus();
+        break;
     case PracticeTopicReport:
         preparePracticeTopic();
         break;
     case PracticeDetailedReport:
         preparePracticeDetailed();
+        break;
+    case InactiveStudentsReport:
+        prepareInactiveStudents();
+        break;
+    case ActivitySummaryReport:
+        prepareActivitySummary();
+        break;
+    case ActivityByDateReport:
+        prepareActivityByDate();
         break;
     default:
         break;
@@ -559,9 +586,20 @@ void TReportParams::prepareCourseEntries()
                          {QStringLiteral("TEST_NAME"), ccCourseName}};
 }
 
+void TReportParams::setTestResultParameters()
+{
+    reportParameters.insert(QStringLiteral("loginName"), userText);
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("testAttempt"), testAttemptText());
+    reportParameters.insert(QStringLiteral("testResults"), testResultsText());
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
+    reportParameters.insert(QStringLiteral("percentageCutoff"), percentageText());
+    reportParameters.insert(QStringLiteral("percentageWarning"), percentageWarning);
+}
+
 void TReportParams::prepareTestEntryResults()
 {
-    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_test_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
@@ -575,17 +613,85 @@ void TReportParams::prepareTestEntryResults()
          sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
          QString::number(percentage), sqlFlag(testAttemptWorst),
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
-    translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
-                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
-                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
-                         {QStringLiteral("TEST_NAME"), ccCourseName},
-                         {QStringLiteral("TEST_COPYRIGHT"), ccCourseCopyright},
-                         {QStringLiteral("TOPIC_NAME"), ccTopicName}};
+    setTestResultParameters();
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    columnFormats.insert(QStringLiteral("STATS_DATE"),
+                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
+                             + timeFormatWithoutSeconds());
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("COURSE_NUM")
+                  << QStringLiteral("COURSE_ENTRY_NUM") << QStringLiteral("COURSE_USER_NUM")
+                  << QStringLiteral("APP_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("TEST_COPYRIGHT"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
+}
+
+// Which students of the class attempted which tests, the tests the test
+// lists may show only.
+void TReportParams::prepareTestStatus()
+{
+    sqlText = fillStatement(QStringLiteral("select %1 from res_test_status (%2, %3, %4, %5, %6, "
+                                           "%7, %8, %9, %10) v"),
+                            {selectColumns, QString::number(appNum), QString::number(testNum),
+                             QString::number(classNum), dateFromSql(), dateToSql(),
+                             sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+                             sqlQuotedText(lastNamePlaceholder), sqlQuotedText(testQueryText)});
+    sqlText += QStringLiteral(" where 1 = 1 ")
+               + TCourseList::testListFilter(reportAlias, countryCode, appNum, 0);
+    sqlText += QStringLiteral(" order by upper(class_name), upper(test_name), ")
+               + nameOrderColumns(QString());
+    yesNoColumns << QStringLiteral("ATTEMPTED") << QStringLiteral("HIDDEN");
+    reportParameters.insert(QStringLiteral("testName"), testText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("HIDDEN")
+                  << QStringLiteral("APP_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("TEST_COPYRIGHT"), ccCourseCopyright);
+}
+
+// The overall test results, the tests the test lists may show only; one
+// statement serves the class layout (index 0) and the single-test one (1).
+void TReportParams::prepareTestOverall()
+{
+    sqlText = fillStatement(
+        QStringLiteral("select %1 from res_test_overall( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
+                       "%25 ) v"),
+        {selectColumns, QString::number(userNum), QString::number(testNum),
+         QString::number(classNum), sqlFlag(testAttemptLatest), sqlFlag(testAttemptAll),
+         sqlFlag(testAttemptCombined), QString::number(testAttemptSingle ? testAttemptNum : 0),
+         sqlFlag(includeRegular), sqlFlag(includeCourse), QString::number(appNum),
+         dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
+         sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
+         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttemptWorst), sqlFlag(incompleteUse == 1),
+         sqlFlag(includeNotAttempted), sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch)});
+    const QString filter = TCourseList::testListFilter(reportAlias, countryCode, appNum, 0);
+    if (!filter.isEmpty())
+        sqlText += QStringLiteral(" where 1 = 1 ") + filter;
+    yesNoColumns << QStringLiteral("HIDDEN");
+    setTestResultParameters();
+    const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
+    columnFormats.insert(QStringLiteral("STATS_DATE"), shortDate);
+    columnFormats.insert(QStringLiteral("STATS_DATE_START"), shortDate);
+    hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("COURSE_NUM")
+                  << QStringLiteral("COURSE_ENTRY_NUM") << QStringLiteral("COURSE_USER_NUM")
+                  << QStringLiteral("HIDDEN") << QStringLiteral("APP_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("TEST_COPYRIGHT"), ccCourseCopyright);
 }
 
 void TReportParams::prepareCourseEntryResults()
 {
-    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("select %1 from res_course_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11 ) "),
@@ -598,20 +704,112 @@ void TReportParams::prepareCourseEntryResults()
         sqlText += QStringLiteral(" where ENTRY_TYPE not in (%1,%2) ")
                        .arg(LessonEntry)
                        .arg(DisplayEntry);
-    durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
-    translatedColumns = {{QStringLiteral("CLASS_NAME"), ccClassName},
-                         {QStringLiteral("COURSE_NAME"), ccCourseName},
-                         {QStringLiteral("COURSE_COPYRIGHT"), ccCourseCopyright},
-                         {QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle},
-                         {QStringLiteral("ENTRY_TYPE_DESC"), ccCourseEntryTypeDesc},
-                         {QStringLiteral("LEVEL_NAME"), ccLevelName},
-                         {QStringLiteral("SYLLABUS_NAME"), ccSyllabusName},
-                         {QStringLiteral("TEST_NAME"), ccCourseName}};
+    durationTextColumns << QStringLiteral("ENTRY_TITLE");
+    reportParameters.insert(QStringLiteral("loginName"), userText);
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("courseAttempt"), courseAttemptText());
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("ENTRY_TYPE")
+                  << QStringLiteral("USER_NUM") << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("COURSE_COPYRIGHT"), ccCourseCopyright);
+    translatedColumns.insert(QStringLiteral("ENTRY_TITLE"), ccCourseEntryTitle);
+    translatedColumns.insert(QStringLiteral("ENTRY_TYPE_DESC"), ccCourseEntryTypeDesc);
+    translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
+    translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+}
+
+// Which students of the class attempted which courses; the student chosen
+// plays no part.
+void TReportParams::prepareCourseStatus()
+{
+    sqlText = fillStatement(QStringLiteral("select %1 from res_course_status (%2, %3, %4, %5, "
+                                           "%6, %7) c"),
+                            {selectColumns, QString::number(appNum), QString::number(courseNum),
+                             QString::number(classNum), sqlFlag(loginNamesOnly),
+                             sqlQuotedText(firstNamePlaceholder),
+                             sqlQuotedText(lastNamePlaceholder)});
+    sqlText += QStringLiteral(" where 1 = 1 ");
+    const QString filter =
+        TCourseList::courseListFilter(QStringLiteral("c"), countryCode, appNum, 0);
+    if (!filter.isEmpty())
+        sqlText += filter;
+    sqlText += QStringLiteral(" order by upper(class_name), upper(course_name), ")
+               + nameOrderColumns(QString());
+    yesNoColumns << QStringLiteral("ATTEMPTED") << QStringLiteral("HIDDEN");
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("CLASS_NUM") << QStringLiteral("HIDDEN");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("COURSE_COPYRIGHT"), ccCourseCopyright);
+}
+
+void TReportParams::prepareCourseOverall()
+{
+    sqlText = fillStatement(
+        QStringLiteral("select %1 from res_course_overall( %2, %3, %4, %5, %6, %7, %8, %9, "
+                       "%10 ) "),
+        {selectColumns, QString::number(userNum), QString::number(courseNum),
+         QString::number(classNum), sqlFlag(courseAttemptLatest),
+         QString::number(courseAttemptSingle ? courseAttemptNum : 0), QString::number(appNum),
+         sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+         sqlQuotedText(lastNamePlaceholder)});
+    yesNoColumns << QStringLiteral("COMPLETED");
+    reportParameters.insert(QStringLiteral("loginName"), userText);
+    reportParameters.insert(QStringLiteral("courseName"), courseText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("courseAttempt"), courseAttemptText());
+    hiddenColumns << QStringLiteral("COURSE_NUM") << QStringLiteral("USER_NUM")
+                  << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("COURSE_NAME"), ccCourseName);
+    translatedColumns.insert(QStringLiteral("COURSE_COPYRIGHT"), ccCourseCopyright);
+}
+
+void TReportParams::setPracticeParameters()
+{
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
+    reportParameters.insert(QStringLiteral("loginName"), userText);
+    reportParameters.insert(QStringLiteral("className"), classText);
+    reportParameters.insert(QStringLiteral("percentageCutoff"), percentageText());
+    reportParameters.insert(QStringLiteral("percentageWarning"), percentageWarning);
+}
+
+void TReportParams::preparePracticeOverall()
+{
+    sqlText = fillStatement(QStringLiteral("SELECT %1 FROM RES_PRAC_OVERALL( %2, %3, %4, %5, %6, "
+                                           "%7, %8, %9, %10, %11 )"),
+                            {selectColumns, QString::number(appNum), dateFromSql(), dateToSql(),
+                             QString::number(userNum), QString::number(classNum),
+                             sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+                             sqlQuotedText(lastNamePlaceholder), QString::number(percentage),
+                             sqlFlag(detailed)});
+    setPracticeParameters();
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+}
+
+void TReportParams::preparePracticeSyllabus()
+{
+    sqlText = fillStatement(
+        QStringLiteral("SELECT %1 FROM RES_PRAC_SYLLABUS( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
+                       "%11, %12 )"),
+        {selectColumns, QString::number(appNum), dateFromSql(), dateToSql(),
+         QString::number(userNum), QString::number(classNum), QString::number(syllabusNum),
+         sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
+         sqlQuotedText(lastNamePlaceholder), QString::number(percentage), sqlFlag(detailed)});
+    setPracticeParameters();
+    reportParameters.insert(QStringLiteral("syllabusName"), syllabusText);
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_COPYRIGHT"), ccSyllabusCopyright);
+    translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
 }
 
 void TReportParams::preparePracticeTopic()
 {
-    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_TOPIC( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13, %14 )"),
@@ -620,6 +818,9 @@ void TReportParams::preparePracticeTopic()
          QString::number(syllabusNum), sqlFlag(practiceQuerySwitch), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
          QString::number(percentage), sqlFlag(detailed)});
+    setPracticeParameters();
+    reportParameters.insert(QStringLiteral("topicName"), topicText);
+    reportParameters.insert(QStringLiteral("syllabusName"), syllabusText);
     hiddenColumns.append(QStringLiteral("TOPIC_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
@@ -627,7 +828,6 @@ void TReportParams::preparePracticeTopic()
 
 void TReportParams::preparePracticeDetailed()
 {
-    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
     sqlText = fillStatement(
         QStringLiteral("SELECT %1 FROM RES_PRAC_DETAILED( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11, %12, %13 ) "),
@@ -636,6 +836,9 @@ void TReportParams::preparePracticeDetailed()
          QString::number(syllabusNum), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
          QString::number(percentage), sqlFlag(detailed)});
+    setPracticeParameters();
+    reportParameters.insert(QStringLiteral("topicName"), topicText);
+    reportParameters.insert(QStringLiteral("syllabusName"), syllabusText);
     hiddenColumns.append(QStringLiteral("SYLLABUS_NUM"));
     translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
     translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
@@ -644,16 +847,78 @@ void TReportParams::preparePracticeDetailed()
     translatedColumns.insert(QStringLiteral("TOPIC_NAME"), ccTopicName);
 }
 
-// The student's latest activities; the class and student summaries that
-// share these hidden columns are not offered yet.
+// The students of the class (of every class with classNum 0) without
+// results of the chosen kind in the date range, or who never logged in.
+void TReportParams::prepareInactiveStudents()
+{
+    sqlText = fillStatement(QStringLiteral("SELECT %1 FROM REP_INACTIVE_STUDENTS( %2, %3, %4, %5, "
+                                           "%6, %7, %8, %9, %10 )"),
+                            {selectColumns, QString::number(appNum), dateFromSql(), dateToSql(),
+                             QString::number(classNum), sqlFlag(loginNamesOnly),
+                             sqlQuotedText(firstNamePlaceholder),
+                             sqlQuotedText(lastNamePlaceholder), QString::number(inactiveKind),
+                             QStringLiteral("0")});
+    reportParameters.insert(QStringLiteral("reportName"), inactiveText());
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
+    reportParameters.insert(QStringLiteral("className"), classText);
+    hiddenColumns << QStringLiteral("USER_NUM") << QStringLiteral("CLASS_NUM");
+    translatedColumns.insert(QStringLiteral("CLASS_NAME"), ccClassName);
+    translatedColumns.insert(QStringLiteral("VOICE_NAME"), ccVoiceName);
+}
+
+// The activity summary of a class, else of a student (23), or the
+// student's latest activities (25). With neither a class nor a student the
+// summary leaves the statement as it was.
 void TReportParams::prepareActivitySummary()
 {
-    sqlText = fillStatement(QStringLiteral("SELECT %1 FROM RES_USER_LATEST_ACTIVITY( %2, %3, "
-                                           "%4 ) ORDER BY STATS_DATE DESC, ACTIVITY_TYPE "
-                                           "DESC"),
-                            {selectColumns, QString::number(userNum), QString::number(appNum),
-                             QString::number(latestActivityCount)});
+    if (reportType == LatestActivityReport) {
+        sqlText = fillStatement(QStringLiteral("SELECT %1 FROM RES_USER_LATEST_ACTIVITY( %2, %3, "
+                                               "%4 ) ORDER BY STATS_DATE DESC, ACTIVITY_TYPE "
+                                               "DESC"),
+                                {selectColumns, QString::number(userNum), QString::number(appNum),
+                                 QString::number(latestActivityCount)});
+    } else if (classNum > 0 || userNum > 0) {
+        const bool ofClass = classNum > 0;
+        sqlText = fillStatement(
+            QStringLiteral("SELECT %1 FROM %2( %3, %4, %5, %6, %7, %8, %9, %10, %11 ) ORDER BY "
+                           "USER_REPORT_NAME, ACTIVITY_TYPE, LATEST_TIMESTAMP"),
+            {selectColumns,
+             ofClass ? QStringLiteral("RES_CLASS_ACTIVITY_SUMMARY")
+                     : QStringLiteral("RES_USER_ACTIVITY_SUMMARY"),
+             QString::number(ofClass ? classNum : userNum), QString::number(appNum),
+             dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
+             sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
+             sqlFlag(completedOnly), sqlFlag(incompleteUse == 1)});
+        if (ofClass)
+            reportParameters.insert(QStringLiteral("className"), classText);
+        else
+            reportParameters.insert(QStringLiteral("loginName"), userText);
+    }
     hiddenColumns << QStringLiteral("CLASS_NUM") << QStringLiteral("USER_NUM")
                   << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("TOPIC_NUM")
                   << QStringLiteral("LEVEL_DEF_NUM") << QStringLiteral("COURSE_NUM");
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
+}
+
+// The activity of a class, else of a student, day by day; with neither the
+// statement stays as it was.
+void TReportParams::prepareActivityByDate()
+{
+    if (classNum > 0 || userNum > 0) {
+        const bool ofClass = classNum > 0;
+        sqlText = fillStatement(
+            QStringLiteral("SELECT %1 FROM %2( %3, %4, %5, %6, %7, %8, %9 ) ORDER BY "
+                           "USER_REPORT_NAME ASC, STATS_DATE DESC, ACTIVITY_TYPE ASC"),
+            {selectColumns,
+             ofClass ? QStringLiteral("RES_CLASS_ACTIVITY_BY_DATE")
+                     : QStringLiteral("RES_USER_ACTIVITY_BY_DATE"),
+             QString::number(ofClass ? classNum : userNum), QString::number(appNum),
+             dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
+             sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder)});
+        if (ofClass)
+            reportParameters.insert(QStringLiteral("className"), classText);
+        else
+            reportParameters.insert(QStringLiteral("loginName"), userText);
+    }
+    reportParameters.insert(QStringLiteral("dateRange"), dateRangeText());
 }

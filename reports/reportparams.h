@@ -19,10 +19,13 @@ class TTaskResult;
 // prepared, the SQL text of that type's query with the columns whose texts
 // the SQL data source translates or words in a rhythm-name style.
 //
-// So far it prepares the school's listings (classes 1, 2, 3, 14; tests
-// and courses 4, 5, 15, 16; syllabi 6 and their levels 21), the course and
-// test results per entry (17, 11), practice results per topic (9) and per
-// level (10) and the student's latest activities (25). The percentage
+// It prepares the school's listings (classes 1, 2, 3, 14; tests and
+// courses 4, 5, 15, 16; syllabi 6 and their levels 21), the practice
+// results per student, syllabus, topic and level (7 to 10), the test
+// results per entry, status and overall (11 to 13), the same for courses
+// (17 to 19), the inactive students (20), the activity summary and by date
+// of a class or a student (23, 24) and the student's latest activities
+// (25). The percentage
 // filter (percentage, detailed and percentageWarning) is the
 // TReportPercentage that the results selector writes.
 class TReportParams : public QObject, public TReportPercentage
@@ -37,14 +40,23 @@ public:
         TestsReport = 4,
         TestEntriesReport = 5,
         SyllabiReport = 6,
+        PracticeOverallReport = 7,
+        PracticeSyllabusReport = 8,
         PracticeTopicReport = 9,
         PracticeDetailedReport = 10,
         TestEntryResultsReport = 11,
+        TestStatusReport = 12,
+        TestOverallReport = 13,
         ClassTopicsReport = 14,
         CoursesReport = 15,
         CourseEntriesReport = 16,
         CourseEntryResultsReport = 17,
+        CourseStatusReport = 18,
+        CourseOverallReport = 19,
+        InactiveStudentsReport = 20,
         SyllabusLevelsReport = 21,
+        ActivitySummaryReport = 23,
+        ActivityByDateReport = 24,
         LatestActivityReport = 25
     };
 
@@ -201,11 +213,23 @@ private:
     void setTimeslotColumnFormats();
     void prepareTestEntries();
     void prepareTestEntryResults();
+    void prepareTestStatus();
+    void prepareTestOverall();
+    // The test result headings that types 11 and 13 share.
+    void setTestResultParameters();
     void prepareCourseEntries();
     void prepareCourseEntryResults();
+    void prepareCourseStatus();
+    void prepareCourseOverall();
+    void preparePracticeOverall();
+    void preparePracticeSyllabus();
     void preparePracticeTopic();
     void preparePracticeDetailed();
+    // The headings of every practice report.
+    void setPracticeParameters();
+    void prepareInactiveStudents();
     void prepareActivitySummary();
+    void prepareActivityByDate();
 
     QSharedPointer<TSyllabusList> m_syllabi;
     QString m_baseCountryCode;

@@ -5,60 +5,20 @@
 #include "data/session/class.h"
 #include "data/session/user.h"
 #include "drill/runners/testresultshook.h"
-#include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
+#include "reports/reportrun.h"
+#include "reports/testentrygrid.h"
 
 #include "ui_singletestresultsform.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
-const QString resultsIdentifier = QStringLiteral("TSingleTestResultsForm");
-constexpr int percentDecimals = 2;
-
-// The totals of the test-entry report's rows, over every entry of the test.
-struct TTestTotals
+// The whole-number part of the grid's two-decimal percentage: the decimals
+// are dropped, not rounded.
+QString wholePercentText(const QString &twoDecimals)
 {
-    qint64 marks = 0;
-    qint64 correctMarks = 0;
-    qint64 complexMarks = 0;
-};
-
-// A mark count of a row; a column the rows lack, or a null, counts 0.
-qint64 markValue(const NCReportSQLDataSourceKS &source, int column)
-{
-    return column < 0 ? 0 : source.value(column).toLongLong();
-}
-
-bool readTotals(NCReportSQLDataSourceKS &source, TTestTotals &totals, QString &errorText)
-{
-    if (!source.open()) {
-        errorText = source.errorText();
-        return false;
-    }
-    const QSqlRecord record = source.query()->record();
-    const int marksColumn = record.indexOf(QStringLiteral("MARKS"));
-    const int correctColumn = record.indexOf(QStringLiteral("CORRECT_MARKS"));
-    const int complexColumn = record.indexOf(QStringLiteral("COMPLEX_MARKS"));
-    while (source.query()->next()) {
-        totals.marks += markValue(source, marksColumn);
-        totals.correctMarks += markValue(source, correctColumn);
-        totals.complexMarks += markValue(source, complexColumn);
-    }
-    errorText = source.errorText();
-    source.close();
-    return errorText.isEmpty();
-}
-
-// The whole-number part of the two-decimal percentage: the decimals are
-// dropped, not rounded, but a share that rounds up to 100.00 shows 100.
-QString wholePercentText(qint64 part, qint64 total)
-{
-    const double percent = total > 0 ? 100.0 * double(part) / double(total) : 0.0;
-    const QString twoDecimals = QString::number(percent, 'f', percentDecimals);
     return QStringLiteral("%1%").arg(twoDecimals.section(QLatin1Char('.'), 0, 0));
 }
 
@@ -74,7 +34,7 @@ Q_COREAPP_STARTUP_FUNCTION(installSingleTestResultsForm)
 
 TSingleTestResultsForm::TSingleTestResultsForm(
     TClass *currentClass, TUser *currentUser, QSharedPointer<TSyllabusList> syllabi,
-    const QString &countryCode, int testNum, const QString &testName, bool /*testTranslate*/,
+    const QString &countryCode, int testNum, const QString &testName, bool testTranslate,
     int courseNum, int courseEntryNum, const QString &courseName, int scoreDisplay,
     QWidget *parent)
     : TKorvelForm(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
@@ -89,6 +49,7 @@ TSingleTestResultsForm::TSingleTestResultsForm(
       m_reportParams(std::make_unique<TReportParams>(syllabi, countryCode)),
       m_testName(testName),
       m_testNum(testNum),
+      m_testTranslate(testTranslate),
       m_scoreDisplay(scoreDisplay)
 {
     ui->setupUi(this);
@@ -114,6 +75,12 @@ void TSingleTestResultsForm::showResults(TClass *currentClass, TUser *currentUse
     form->deleteLater();
 }
 
+void TSingleTestResultsForm::showEvent(QShowEvent *event)
+{
+    TKorvelForm::showEvent(event);
+    ui->testEntries->resizeRowsToContents();
+}
+
 void TSingleTestResultsForm::retranslate()
 {
     ui->retranslateUi(this);
@@ -136,30 +103,33 @@ void TSingleTestResultsForm::fillReportParams()
     params.includeCourse = m_courseNum > 0;
     params.includeRegular = m_courseNum <= 0;
     params.testAttemptLatest = true;
+    if (m_testTranslate)
+        params.translatedContentNums.append(m_testNum);
 }
 
 void TSingleTestResultsForm::loadResults()
 {
     fillReportParams();
+    TTestEntryGrid *grid = ui->testEntries;
+    grid->translatedCourses = m_reportParams->translatedContentNums;
     TTaskResult result;
-    TTestTotals totals;
-    bool loaded = m_reportParams->prepareReport(result);
-    if (loaded) {
-        NCReportSQLDataSourceKS source;
-        source.setId(resultsIdentifier);
-        source.setReportParams(m_reportParams.get(), m_database.connectionName());
-        QString errorText;
-        loaded = readTotals(source, totals, errorText);
-        if (!loaded)
-            result.setError(errorText, TTaskResult::GeneralError, QString());
-    }
-    if (!loaded) {
+    if (!grid->openReport(*m_reportParams, result, m_database)) {
+        grid->setUpdating(false);
         showError(tr("Error running test entries"), result);
         return;
     }
+    grid->fill(m_scoreDisplay);
     m_loaded = true;
-    m_questionPercent = wholePercentText(totals.correctMarks, totals.marks);
-    m_detailedPercent = wholePercentText(totals.complexMarks, totals.marks);
+    m_questionPercent = wholePercentText(grid->questionPercentText);
+    m_detailedPercent = wholePercentText(grid->detailedPercentText);
+}
+
+void TSingleTestResultsForm::on_btnViewReport_clicked()
+{
+    fillReportParams();
+    TTaskResult result;
+    if (!runReport(m_reportParams.get(), result, this))
+        showError(tr("Report Error"), result);
 }
 
 void TSingleTestResultsForm::showTexts()

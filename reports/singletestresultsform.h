@@ -18,11 +18,12 @@ class TReportParams;
 class TSyllabusList;
 class TUser;
 
-// The results a student sees when a test ends: the test's name and the
-// question and detailed scores of the attempt just written, as whole
-// percentages. The figures are the totals of the test-entry report run for
-// the current user and class on the main connection, so they are the stored
-// results, not the runner's own counts.
+// The results a student sees when a test ends: the test's name, the
+// question and detailed scores of the attempt just written as whole
+// percentages and its entries with their scores, which View Report opens as
+// the printable report. The figures are the totals of the test-entry
+// report run for the current user and class on the main connection, so they
+// are the stored results, not the runner's own counts.
 class TSingleTestResultsForm : public TKorvelForm
 {
     Q_OBJECT
@@ -36,9 +37,8 @@ public:
     };
 
     // courseNum, courseEntryNum and courseName place a test taken inside a
-    // course; 0, 0 and empty for a test taken on its own. The form shows no
-    // database texts of the report, so the test's translate flag changes
-    // nothing it shows.
+    // course; 0, 0 and empty for a test taken on its own. With testTranslate
+    // the entries' syllabus, level and topic names are shown translated.
     TSingleTestResultsForm(TClass *currentClass, TUser *currentUser,
                            QSharedPointer<TSyllabusList> syllabi, const QString &countryCode,
                            int testNum, const QString &testName, bool testTranslate,
@@ -54,7 +54,11 @@ public:
                             int scoreDisplay, QWidget *parent);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
+
+private slots:
+    void on_btnViewReport_clicked();
 
 private:
     void fillReportParams();
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<TReportParams> m_reportParams;
     QString m_testName;
     int m_testNum;
+    bool m_testTranslate;
     int m_scoreDisplay;
     bool m_loaded = false;
     QString m_questionPercent;

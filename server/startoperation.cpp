@@ -97,6 +97,12 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     if (!authorised)
         return refuse(code, loginName, CloudProtocol::NotAuthorised, notAuthorisedMessage);
 
+    // The inactive-student report reads the last login; a school that
+    // cannot keep it still lets the user in.
+    TTaskResult loginRecord;
+    if (!TUser::recordLogin(loginRecord, school->database(), account.userNum))
+        log(QStringLiteral("start %1 %2: login time not kept: %3")
+                .arg(code, loginName, TServiceLog::withoutFilePaths(loginRecord.message())));
     return accept(code, loginName, account.userNum, config, token.launchText);
 }
 

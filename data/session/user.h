@@ -93,6 +93,8 @@ public:
     static bool checkUserPassword(TTaskResult &result, const QSqlDatabase &database, int userNum,
                                   const QString &password);
     static bool deleteUsersExceptFirstThree(TTaskResult &result, const QSqlDatabase &database);
+    // Keeps the time of the user's login now (LAST_LOGIN_TIME).
+    static bool recordLogin(TTaskResult &result, const QSqlDatabase &database, int userNum);
 
     // Progress and the first result.
     bool loadProgress(TTaskResult &result, const QSqlDatabase &database);

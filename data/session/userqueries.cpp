@@ -232,6 +232,16 @@ bool TUser::setShowCorrectFeedback(TTaskResult &result, int userNum, bool show,
                       QStringLiteral("FEEDBACK"), userNum, show);
 }
 
+bool TUser::recordLogin(TTaskResult &result, const QSqlDatabase &database, int userNum)
+{
+    TSqlQuery query(database);
+    if (!query.prepare(result, QStringLiteral("UPDATE G_USER SET LAST_LOGIN_TIME = "
+                                              "CURRENT_TIMESTAMP WHERE USER_NUM = :user_num")))
+        return false;
+    query.bindInt(QStringLiteral(":user_num"), userNum);
+    return query.exec(result);
+}
+
 bool TUser::setShowFirstLoginScreen(TTaskResult &result, int userNum, bool show,
                                     const QSqlDatabase &database)
 {

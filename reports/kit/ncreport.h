@@ -1,6 +1,8 @@
 #ifndef REPORTS_KIT_NCREPORT_H
 #define REPORTS_KIT_NCREPORT_H
 
+#include "reports/kit/ncreportoutput.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,6 @@
 
 class NCReportDef;
 class NCReportEvaluator;
-class NCReportOutput;
 class QWidget;
 
 // A report: its definition's XML text, named parameters and expression

@@ -246,19 +246,19 @@ QString TReportGrid::totalText(int column) const
     return total ? total->text() : QString();
 }
 
-QTableWidgetItem *TReportGrid::numberItem(int value, bool blank)
+QTableWidgetItem *TReportGrid::durationItem(int seconds, bool blank)
 {
-    return reportGridCell(blank ? reportGridBlankText() : secondsToText(value),
+    return reportGridCell(blank ? reportGridBlankText() : secondsToText(seconds),
                           reportGridCentred);
 }
 
-QTableWidgetItem *TReportGrid::marksItem(int value, int limit, bool blank)
+QTableWidgetItem *TReportGrid::durationLimitItem(int seconds, int limitSeconds, bool blank)
 {
     if (blank)
         return reportGridCell(reportGridBlankText(), reportGridCentred);
-    QString text = secondsToText(value);
-    if (limit > 0)
-        text += QStringLiteral(" / ") + secondsToText(limit);
+    QString text = secondsToText(seconds);
+    if (limitSeconds > 0)
+        text += QStringLiteral(" / ") + secondsToText(limitSeconds);
     return reportGridCell(text, reportGridCentred);
 }
 

@@ -68,9 +68,10 @@ public:
     void setTotalText(int column, const QString &text);
     QString totalText(int column) const;
 
-    // New cells; blank ones read "-".
-    static QTableWidgetItem *numberItem(int value, bool blank);
-    static QTableWidgetItem *marksItem(int value, int limit, bool blank);
+    // New cells; blank ones read "-". A duration is m:ss, empty for 0 and
+    // "******" past 60000 seconds; a limit above 0 follows after " / ".
+    static QTableWidgetItem *durationItem(int seconds, bool blank);
+    static QTableWidgetItem *durationLimitItem(int seconds, int limitSeconds, bool blank);
     static QTableWidgetItem *fractionItem(int a, int b, bool blank);
     static QTableWidgetItem *percentItem(int part, int whole, bool blank);
 

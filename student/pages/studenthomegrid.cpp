@@ -367,7 +367,7 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
         const TCourseEntryResult &result = homeGridEntryResult(attempt, i);
         table->setItem(i, 0, homeGridTextItem(testEntryText(test, i)));
         table->setItem(i, 1, homeGridTextItem(QString::number(entry.questions), homeGridCentred));
-        table->setItem(i, 2, marksItem(result.timeSpentSecs, entry.timeLimitSecs, false));
+        table->setItem(i, 2, durationLimitItem(result.timeSpentSecs, entry.timeLimitSecs, false));
         homeGridSetCell(table, i, columns.question,
                         fractionItem(result.correct, result.attempted, false));
         homeGridSetCell(table, i, columns.questionMarks,
@@ -391,7 +391,7 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
         sums.totalMarks += entry.totalMarks;
     }
     setTotalText(1, QString::number(sums.questions));
-    homeGridSetTotal(*this, 2, numberItem(sums.time, false));
+    homeGridSetTotal(*this, 2, durationItem(sums.time, false));
     homeGridSetTotal(*this, columns.question, fractionItem(sums.correct, sums.attempted, false));
     homeGridSetTotal(*this, columns.questionMarks,
                      fractionItem(sums.correctMarks, sums.totalMarks, false));
@@ -452,7 +452,7 @@ void TStudentHomeGrid::showActivity(const TOwnedPointerList<THomeActivity> &acti
         body()->setItem(row, 0, homeGridTextItem(date));
         body()->setItem(row, 1, homeGridTextItem(kind));
         body()->setItem(row, 2, homeGridTextItem(description));
-        body()->setItem(row, 3, numberItem(activity.minutes, false));
+        body()->setItem(row, 3, durationItem(activity.minutes, false));
     }
     endFill(true);
 }
@@ -537,7 +537,7 @@ void TStudentHomeGrid::showPracticeRows(bool levels)
         const int complexTotal = intAt(complexTotalColumn);
         const int correct = intAt(correctColumn);
         const int attempted = intAt(attemptedColumn);
-        table->setItem(row, minutesColumn, numberItem(minutes, false));
+        table->setItem(row, minutesColumn, durationItem(minutes, false));
         homeGridSetCell(table, row, columns.score, fractionItem(complexCorrect, complexTotal, false));
         homeGridSetCell(table, row, columns.scorePercent,
                         percentItem(complexCorrect, complexTotal, false));
@@ -553,7 +553,7 @@ void TStudentHomeGrid::showPracticeRows(bool levels)
         sums.attempted += attempted;
     }
 
-    homeGridSetTotal(*this, minutesColumn, numberItem(sums.time, false));
+    homeGridSetTotal(*this, minutesColumn, durationItem(sums.time, false));
     homeGridSetTotal(*this, columns.question, fractionItem(sums.correct, sums.attempted, false));
     homeGridSetTotal(*this, columns.questionPercent,
                      percentItem(sums.correct, sums.attempted, false));

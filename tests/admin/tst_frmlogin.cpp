@@ -12,6 +12,7 @@
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/temporaryhome.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QCheckBox>
@@ -544,6 +545,13 @@ void TestFrmLogin::localLogin()
     QCOMPARE(form->isVisible(), result != 1);
     if (!focused.isEmpty())
         QCOMPARE(focusedName(), focused);
+    // Only a login that succeeds is kept as the user's last.
+    QCOMPARE(firstNumberOf(seed.database(),
+                           QStringLiteral("SELECT COUNT(*) FROM G_USER WHERE USER_NUM = %1 AND "
+                                          "LAST_LOGIN_TIME >= DATEADD(-1 HOUR TO "
+                                          "CURRENT_TIMESTAMP)")
+                               .arg(anna)),
+             result == 1 ? 1 : 0);
     form.reset();
     m_main = QSqlDatabase();
 }

@@ -359,11 +359,15 @@ void TestReportRun::emptyDefinitionFails()
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
 }
 
-// The layouts the seed holds read, each with its groups and a data source
-// that the run replaces.
+// The layouts the seed holds read, each with its groups, a data source
+// that the run replaces and only the headings its request names.
 void TestReportRun::seedDefinitionsRead()
 {
     for (const int type : {9, 10, 11, 17}) {
+        TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+        params.reportType = type;
+        TTaskResult result;
+        QVERIFY2(params.prepareReport(result), qPrintable(result.fullText()));
         const TReportType *found = reportTypeList().find(type);
         QVERIFY(found);
         NCReportDef definition;
@@ -372,7 +376,10 @@ void TestReportRun::seedDefinitionsRead()
                  qPrintable(QString::number(type) + QLatin1Char(' ') + errorText));
         QVERIFY(!definition.groups.isEmpty());
         QVERIFY(qobject_cast<NCReportSQLDataSource *>(definition.dataSource(definition.detailDataSource)));
-        QVERIFY(definition.parameterNames.contains(QStringLiteral("dateRange")));
+        QVERIFY(!definition.parameterNames.isEmpty());
+        for (const QString &name : qAsConst(definition.parameterNames))
+            QVERIFY2(params.reportParameters.contains(name),
+                     qPrintable(QString::number(type) + QLatin1Char(' ') + name));
     }
 }
 

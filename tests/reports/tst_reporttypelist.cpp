@@ -91,7 +91,9 @@ void TestReportTypeList::seedTypesLoadInCatalogueOrder()
     QCOMPARE(overall->definitions.at(1).index, 1);
     QCOMPARE(overall->definitions.at(1).languageCode, QStringLiteral("en_US"));
     QCOMPARE(overall->definitions.at(1).reportTypeNum, 13);
-    QVERIFY(overall->definitionXml(1).contains(QStringLiteral("variant=\"1\"")));
+    // The single-test layout is a block per student.
+    QVERIFY(overall->definitionXml(1).contains(QStringLiteral("<group id=\"Student\"")));
+    QVERIFY(overall->definitionXml(0).contains(QStringLiteral("<group id=\"Test\"")));
     QVERIFY(overall->selectTests);
     QVERIFY(!overall->selectCourses);
 

@@ -4,15 +4,26 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "drill/runners/testresultshook.h"
+#include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/ncreportpreviewwindowks.h"
+#include "reports/reportparams.h"
+#include "reports/reporttypelist.h"
 #include "reports/singletestresultsform.h"
+#include "reports/testentrygrid.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/screenshot.h"
 #include "support/seeddatabase.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -38,6 +49,12 @@ private slots:
     void wholeNumberPartOfTheTotals();
     void failedReportShowsNoFigures();
     void testRunnersShowTheirResultsHere();
+    void entryGridOfTheAttempt_data();
+    void entryGridOfTheAttempt();
+    void viewReportPreviewsTheAttempt();
+    void viewReportFailureKeepsTheForm();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
 
 private:
     // The texts of the form as it shows them, read while it is open.
@@ -52,6 +69,11 @@ private:
         QString detailedPercent;
         bool detailedTitleShown = false;
         QString detailedTitle;
+        // The entry grid: its rows' first cells, its totals and the tests
+        // whose names it translates.
+        QStringList entries;
+        QStringList totals;
+        QList<int> translatedCourses;
         bool opened = false;
         // Once the form's deferred deletion ran.
         bool deleted = false;
@@ -59,10 +81,12 @@ private:
 
     // Runs showResults for the student and the test, reads the open form and
     // closes it; the form is gone afterwards.
-    Shown showResults(int testNum, int scoreDisplay, int courseNum = 0, int courseEntryNum = 0);
+    Shown showResults(int testNum, int scoreDisplay, int courseNum = 0, int courseEntryNum = 0,
+                      bool translate = false);
     void exec(const QString &sql);
-    void insertAttempt(int courseUserNum, int attemptNum, int entryNum, int correct,
-                       int complexCorrect);
+    // Every question of the entry attempted, one detailed part a question.
+    void insertAttempt(int courseUserNum, int attemptNum, int entryNum, int questions,
+                       int correct, int complexCorrect);
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<LoadedReportCatalogue> m_catalogue;
@@ -95,14 +119,16 @@ void TestSingleTestResultsForm::exec(const QString &sql)
 }
 
 void TestSingleTestResultsForm::insertAttempt(int courseUserNum, int attemptNum, int entryNum,
-                                              int correct, int complexCorrect)
+                                              int questions, int correct, int complexCorrect)
 {
     exec(QStringLiteral("insert into G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
-                        "ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_CORRECT, COMPLEX_CORRECT) values "
-                        "(%1, %2, %3, 1, %4, %5)")
+                        "ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED, DRILL_CORRECT, "
+                        "COMPLEX_EXPECTED, COMPLEX_CORRECT) values (%1, %2, %3, 1, %4, %5, %4, "
+                        "%6)")
              .arg(courseUserNum)
              .arg(attemptNum)
              .arg(entryNum)
+             .arg(questions)
              .arg(correct)
              .arg(complexCorrect));
 }
@@ -124,8 +150,11 @@ void TestSingleTestResultsForm::init()
                             "ENTRY_TITLE) values (%1, %2, 0, 'Part %2')")
                  .arg(testNum)
                  .arg(entry.first));
+        // The first two levels of the seed's interval comparison.
         exec(QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS, "
-                            "MARKS_PER_QUESTION) values (%1, %2, %3, %4)")
+                            "MARKS_PER_QUESTION, LEVEL_DEF_NUM) select %1, %2, %3, %4, "
+                            "LEVEL_DEF_NUM from G_LEVEL where SYLLABUS_NUM = 15 and TOPIC_NUM = "
+                            "201 order by LEVEL_SEQ_NUM, LEVEL_DEF_NUM rows %2 to %2")
                  .arg(testNum)
                  .arg(entry.first)
                  .arg(entry.second)
@@ -147,13 +176,13 @@ void TestSingleTestResultsForm::init()
              .arg(testNum));
     // On its own: a weak first attempt, then 4 and 2 right (10 of 13 marks)
     // with detailed scores of 3 and 2 (8 of 13 marks).
-    insertAttempt(1, 1, 1, 1, 1);
-    insertAttempt(1, 1, 2, 0, 0);
-    insertAttempt(1, 2, 1, 4, 3);
-    insertAttempt(1, 2, 2, 2, 2);
+    insertAttempt(1, 1, 1, 5, 1, 1);
+    insertAttempt(1, 1, 2, 3, 0, 0);
+    insertAttempt(1, 2, 1, 5, 4, 3);
+    insertAttempt(1, 2, 2, 3, 2, 2);
     // In the course: all right, detailed 5 and 1 (11 of 13 marks).
-    insertAttempt(2, 1, 1, 5, 5);
-    insertAttempt(2, 1, 2, 3, 1);
+    insertAttempt(2, 1, 1, 5, 5, 5);
+    insertAttempt(2, 1, 2, 3, 3, 1);
 }
 
 void TestSingleTestResultsForm::cleanup()
@@ -165,7 +194,8 @@ void TestSingleTestResultsForm::cleanup()
 TestSingleTestResultsForm::Shown TestSingleTestResultsForm::showResults(int testNum,
                                                                         int scoreDisplay,
                                                                         int courseNum,
-                                                                        int courseEntryNum)
+                                                                        int courseEntryNum,
+                                                                        bool translate)
 {
     Shown shown;
     QPointer<TSingleTestResultsForm> opened;
@@ -183,13 +213,19 @@ TestSingleTestResultsForm::Shown TestSingleTestResultsForm::showResults(int test
         shown.detailedPercent = label("lblPercDetailed")->text();
         shown.detailedTitleShown = label("lblDetailedTitle")->isVisible();
         shown.detailedTitle = label("lblDetailedTitle")->text();
+        const auto *grid = form->findChild<TTestEntryGrid *>(QStringLiteral("testEntries"));
+        for (int row = 0; row < grid->body()->rowCount(); ++row)
+            shown.entries << grid->body()->item(row, 0)->text();
+        for (int column = 0; column < grid->summary()->columnCount(); ++column)
+            shown.totals << grid->summary()->horizontalHeaderItem(column)->text();
+        shown.translatedCourses = grid->translatedCourses;
         // The title bar's close button.
         form->windowHandle()->close();
     });
     QWidget parent;
     TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
                                         QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
-                                        false, courseNum, courseEntryNum,
+                                        translate, courseNum, courseEntryNum,
                                         courseNum ? QStringLiteral("Ears") : QString(),
                                         scoreDisplay, &parent);
     shown.opened = opened;
@@ -272,7 +308,7 @@ void TestSingleTestResultsForm::wholeNumberPartOfTheTotals()
                         "(3, %1, %2)")
              .arg(student)
              .arg(single));
-    insertAttempt(3, 1, 1, correct, correct);
+    insertAttempt(3, 1, 1, questions, correct, correct);
     const Shown shown = showResults(single, 1);
     QVERIFY(shown.opened);
     QCOMPARE(shown.questionPercent, percent);
@@ -314,6 +350,135 @@ void TestSingleTestResultsForm::testRunnersShowTheirResultsHere()
                                   &parent);
     QCOMPARE(caption, QStringLiteral("Test Results - Quiz"));
     QCOMPARE(detailedPercent, QStringLiteral("61%"));
+}
+
+void TestSingleTestResultsForm::entryGridOfTheAttempt_data()
+{
+    QTest::addColumn<int>("scoreDisplay");
+    QTest::addColumn<int>("course");
+    QTest::addColumn<bool>("translate");
+    QTest::addColumn<QStringList>("totals");
+    QTest::newRow("on its own, both scores")
+        << 1 << 0 << true
+        << QStringList{"Total", "", "8", "", "6 / 8", "10 / 13", "76.92", "5 / 8", "8 / 13",
+                       "61.54"};
+    QTest::newRow("inside a course, detailed score")
+        << 2 << courseNum << false
+        << QStringList{"Total", "", "8", "", "6 / 8", "11 / 13", "84.62"};
+}
+
+// The grid under the percentages holds the attempt's entries and the
+// totals the percentages come from; a test marked for translation has its
+// names translated.
+void TestSingleTestResultsForm::entryGridOfTheAttempt()
+{
+    QFETCH(int, scoreDisplay);
+    QFETCH(int, course);
+    QFETCH(bool, translate);
+    const Shown shown = showResults(testNum, scoreDisplay, course, course ? 2 : 0, translate);
+    QCOMPARE(shown.entries.size(), 2);
+    QCOMPARE(shown.entries.at(0), QStringLiteral("Interval Comparison\nStandard Syllabus"));
+    QTEST(shown.totals, "totals");
+    QCOMPARE(shown.translatedCourses, translate ? QList<int>{testNum} : QList<int>());
+}
+
+// View Report opens the preview of the same attempt, with its entries and
+// marks, and the form stays open behind it.
+void TestSingleTestResultsForm::viewReportPreviewsTheAttempt()
+{
+    QStringList previewed;
+    bool formOpenAfter = false;
+    TMessageBoxRecorder boxes;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        onNextModal<NCReportPreviewWindowKS>([&previewed](NCReportPreviewWindowKS *window) {
+            NCReportPreviewOutput *output = window->pageContainer()->output();
+            for (int page = 0; output && page < output->pageCount(); ++page) {
+                for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                    previewed << text.text;
+            }
+            window->close();
+        });
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnViewReport")),
+                          Qt::LeftButton);
+        formOpenAfter = form->isVisible();
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                        QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
+                                        false, 0, 0, QString(), 1, &parent);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(formOpenAfter);
+    for (const char *text : {"Quiz", "Part 1", "Part 2", "8 / 10", "2 / 3", "2 - COMPLETED"})
+        QVERIFY2(previewed.contains(QLatin1String(text)),
+                 qPrintable(QLatin1String(text) + QStringLiteral(" in ") + previewed.join('|')));
+    // The weaker first attempt is not in it.
+    QVERIFY(!previewed.contains(QStringLiteral("1 - COMPLETED")));
+}
+
+// A report that cannot be shown says so and leaves the form open.
+void TestSingleTestResultsForm::viewReportFailureKeepsTheForm()
+{
+    bool formOpenAfter = false;
+    TMessageBoxRecorder boxes;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        // The catalogue loses the layout after the form has its figures.
+        reportTypeList().find(TReportParams::TestEntryResultsReport)->definitions.clear();
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnViewReport")),
+                          Qt::LeftButton);
+        formOpenAfter = form->isVisible();
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                        QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
+                                        false, 0, 0, QString(), 1, &parent);
+    QVERIFY(formOpenAfter);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Report Error"));
+    QCOMPARE(boxes.last().detail, QStringLiteral("Report definition is empty."));
+}
+
+void TestSingleTestResultsForm::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("scoreDisplay");
+    QTest::newRow("both scores") << 1;
+    QTest::newRow("detailed score") << 2;
+}
+
+// The form in real fonts: the big percentages, their titles and the
+// caption are shown whole, the grid's rows below them and the button at
+// the top right.
+void TestSingleTestResultsForm::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(int, scoreDisplay);
+    const StyleSheetInForce style;
+    bool checked = false;
+    onNextModal<TSingleTestResultsForm>([&](TSingleTestResultsForm *form) {
+        const auto whole = [form](const char *name) {
+            const auto *label = form->findChild<QLabel *>(QLatin1String(name));
+            return !label->isVisible()
+                   || (label->width() >= label->sizeHint().width()
+                       && label->height() >= label->sizeHint().height());
+        };
+        const auto *button = form->findChild<QPushButton *>(QStringLiteral("btnViewReport"));
+        const auto *grid = form->findChild<TTestEntryGrid *>(QStringLiteral("testEntries"));
+        checked = whole("windowCaption") && whole("lblPercQuestions") && whole("lblPercDetailed")
+                  && whole("lblQuestionTitle") && whole("lblDetailedTitle")
+                  && button->isVisible() && form->rect().contains(button->geometry())
+                  && grid->body()->rowCount() == 2
+                  && grid->body()->visualItemRect(grid->body()->item(1, 0)).bottom()
+                         < grid->body()->viewport()->height()
+                  && saveScreenshot(form, QStringLiteral("singletestresults-%1").arg(scoreDisplay));
+        form->windowHandle()->close();
+    });
+    QWidget parent;
+    TSingleTestResultsForm::showResults(&m_class, &m_user, QSharedPointer<TSyllabusList>::create(),
+                                        QStringLiteral("US"), testNum, QStringLiteral("Quiz"),
+                                        false, 0, 0, QString(), scoreDisplay, &parent);
+    QVERIFY(checked);
 }
 
 KORVEL_TEST_MAIN(TestSingleTestResultsForm)

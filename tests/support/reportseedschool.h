@@ -39,6 +39,23 @@ public:
 
     // Each statement to run and commit in turn.
     static QStringList statements();
+
+    // Known results on top of the school (reportseedschoolresults.cpp, with
+    // the figures worked out by hand beside them): practice in November and
+    // December 2026 for ann, bjorn, cara, dev and eve in the brass and the
+    // seed syllabus (finn, gus and hana none); the winter test with RETAKE 3
+    // taken by ann three times (completed, unfinished, timed out), by bjorn
+    // and dev once, inside the ear course by eve, not by cara and finn; the
+    // ear course of a lesson, a display, two drills and the winter test with
+    // two attempts by eve; logins of everyone but finn.
+    static QStringList resultStatements();
+    static constexpr int earCourse = 1000504;
+    static constexpr int ann = firstStudent;
+    static constexpr int bjorn = firstStudent + 1;
+    static constexpr int cara = firstStudent + 2;
+    static constexpr int dev = firstStudent + 3;
+    static constexpr int eve = firstStudent + 4;
+    static constexpr int finn = firstStudent + 5;
 };
 
 #endif // TESTS_SUPPORT_REPORTSEEDSCHOOL_H

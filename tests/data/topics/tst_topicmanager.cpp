@@ -13,7 +13,10 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 
+#include <QMap>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -85,35 +88,54 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
-// Drops the table after the views and procedures that read it, which would
-// keep it.
-// Drops the views and procedures that read the object, and those that
-// read them, before the object itself (kind 0 a table, 1 a view, 5 a
-// procedure).
-QString dropWithDependents(const SeedDatabase &seed, const QString &name, int kind)
-{
-    for (const int dependentKind : {1, 5}) {
-        const QStringList dependents = queryColumn(
-            seed.database(),
-            QStringLiteral("SELECT DISTINCT RDB$DEPENDENT_NAME FROM RDB$DEPENDENCIES WHERE "
-                           "RDB$DEPENDED_ON_NAME = '%1' AND RDB$DEPENDENT_TYPE = %2")
-                .arg(name)
-                .arg(dependentKind));
-        for (const QString &dependent : dependents) {
-            const QString error = dropWithDependents(seed, dependent.trimmed(), dependentKind);
-            if (!error.isEmpty())
-                return error;
-        }
-    }
-    const QString what = kind == 1   ? QStringLiteral("view")
-                         : kind == 5 ? QStringLiteral("procedure")
-                                     : QStringLiteral("table");
-    return seed.exec(QStringLiteral("drop %1 %2").arg(what, name));
-}
-
+// Drops the table after the views and procedures that read it, directly or
+// through one another, which would keep it: each one once none of the
+// others depends on it any more.
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
-    return dropWithDependents(seed, table, 0);
+    const auto dependentsOf = [&seed](const QString &name, int kind) {
+        return queryColumn(seed.database(),
+                           QStringLiteral("SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME) FROM "
+                                          "RDB$DEPENDENCIES WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
+                                          "RDB$DEPENDENT_TYPE = %2")
+                               .arg(name)
+                               .arg(kind));
+    };
+    constexpr int view = 1;
+    constexpr int procedure = 5;
+    // Each reader with the readers that read it.
+    QMap<QString, QString> kinds;
+    QMap<QString, QStringList> readers;
+    QStringList pending{table};
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        for (const int kind : {view, procedure}) {
+            for (const QString &dependent : dependentsOf(name, kind)) {
+                if (name != table)
+                    readers[name] << dependent;
+                if (!kinds.contains(dependent)) {
+                    kinds.insert(dependent, kind == view ? QStringLiteral("view")
+                                                         : QStringLiteral("procedure"));
+                    pending << dependent;
+                }
+            }
+        }
+    }
+    while (!kinds.isEmpty()) {
+        const auto unread = std::find_if(kinds.keyBegin(), kinds.keyEnd(), [&](const QString &name) {
+            const QStringList &of = readers.value(name);
+            return std::none_of(of.cbegin(), of.cend(),
+                                [&](const QString &reader) { return kinds.contains(reader); });
+        });
+        if (unread == kinds.keyEnd())
+            return QStringLiteral("the readers of %1 read one another").arg(table);
+        const QString name = *unread;
+        const QString error = seed.exec(QStringLiteral("drop %1 %2").arg(kinds.value(name), name));
+        if (!error.isEmpty())
+            return error;
+        kinds.remove(name);
+    }
+    return seed.exec(QStringLiteral("drop table %1").arg(table));
 }
 
 } // namespace

@@ -57,16 +57,18 @@ void TestReportGrid::cells_data()
     // Centred both ways, and right and vertically centred.
     const int centred = 132;
     const int right = 130;
-    QTest::newRow("duration 59") << "number" << 59 << 0 << false << "0:59" << centred;
-    QTest::newRow("duration 60") << "number" << 60 << 0 << false << "1:00" << centred;
-    QTest::newRow("duration 61") << "number" << 61 << 0 << false << "1:01" << centred;
-    QTest::newRow("duration 0 is empty") << "number" << 0 << 0 << false << "" << centred;
-    QTest::newRow("duration blank") << "number" << 61 << 0 << true << "-" << centred;
-    QTest::newRow("duration above 60000") << "number" << 60001 << 0 << false << "******"
+    QTest::newRow("duration 59") << "duration" << 59 << 0 << false << "0:59" << centred;
+    QTest::newRow("duration 60") << "duration" << 60 << 0 << false << "1:00" << centred;
+    QTest::newRow("duration 61") << "duration" << 61 << 0 << false << "1:01" << centred;
+    QTest::newRow("duration 0 is empty") << "duration" << 0 << 0 << false << "" << centred;
+    QTest::newRow("duration blank") << "duration" << 61 << 0 << true << "-" << centred;
+    QTest::newRow("duration above 60000") << "duration" << 60001 << 0 << false << "******"
                                           << centred;
-    QTest::newRow("time of limit") << "marks" << 75 << 120 << false << "1:15 / 2:00" << centred;
-    QTest::newRow("time without limit") << "marks" << 75 << 0 << false << "1:15" << centred;
-    QTest::newRow("time blank") << "marks" << 75 << 120 << true << "-" << centred;
+    QTest::newRow("time of limit")
+        << "durationLimit" << 75 << 120 << false << "1:15 / 2:00" << centred;
+    QTest::newRow("time without limit")
+        << "durationLimit" << 75 << 0 << false << "1:15" << centred;
+    QTest::newRow("time blank") << "durationLimit" << 75 << 120 << true << "-" << centred;
     QTest::newRow("fraction") << "fraction" << 3 << 7 << false << "3 / 7" << centred;
     QTest::newRow("fraction of nothing") << "fraction" << 0 << 0 << false << "0 / 0" << centred;
     QTest::newRow("fraction blank") << "fraction" << 3 << 7 << true << "-" << centred;
@@ -85,10 +87,10 @@ void TestReportGrid::cells()
     QFETCH(int, alignment);
 
     std::unique_ptr<QTableWidgetItem> item;
-    if (kind == QLatin1String("number"))
-        item.reset(TReportGrid::numberItem(a, blank));
-    else if (kind == QLatin1String("marks"))
-        item.reset(TReportGrid::marksItem(a, b, blank));
+    if (kind == QLatin1String("duration"))
+        item.reset(TReportGrid::durationItem(a, blank));
+    else if (kind == QLatin1String("durationLimit"))
+        item.reset(TReportGrid::durationLimitItem(a, b, blank));
     else if (kind == QLatin1String("fraction"))
         item.reset(TReportGrid::fractionItem(a, b, blank));
     else
@@ -415,9 +417,9 @@ void TestReportGrid::pictureOnScreen()
         grid.body()->setItem(row, 0,
                              new QTableWidgetItem(QStringLiteral("%1 - Intervals").arg(row + 1)));
         grid.body()->setItem(row, 1, TReportGrid::fractionItem(values[0], values[1], false));
-        grid.body()->setItem(row, 2, TReportGrid::marksItem(values[2], 0, row == 2));
+        grid.body()->setItem(row, 2, TReportGrid::durationLimitItem(values[2], 0, row == 2));
         grid.body()->setItem(row, 3, TReportGrid::fractionItem(values[0], values[1], false));
-        grid.body()->setItem(row, 4, TReportGrid::numberItem(values[2], row == 2));
+        grid.body()->setItem(row, 4, TReportGrid::durationItem(values[2], row == 2));
         grid.body()->setItem(row, 5, TReportGrid::percentItem(values[0], values[1], false));
     }
     grid.setTotalText(1, QStringLiteral("10 / 19"));

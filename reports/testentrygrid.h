@@ -1,0 +1,43 @@
+#ifndef REPORTS_TESTENTRYGRID_H
+#define REPORTS_TESTENTRYGRID_H
+
+#include "student/pages/reportgrid.h"
+
+#include <QList>
+#include <QString>
+
+// A test's results per entry under the end-of-test percentages: a row per
+// entry (topic and syllabus, level, questions, time taken and the scores
+// the test's score display shows) over the totals of them all. The rows
+// are the test-entry report that openReport ran into the grid's query.
+class TTestEntryGrid : public TReportGrid
+{
+    Q_OBJECT
+
+public:
+    explicit TTestEntryGrid(QWidget *parent = nullptr);
+    ~TTestEntryGrid() override;
+
+    // Columns of SCORE_DISPLAY 1 (question and detailed scores) or 2 (the
+    // detailed score only); any other value keeps the columns there are.
+    void setScoreDisplay(int scoreDisplay);
+    // The rows and totals of the report in the query, which it lets go of.
+    void fill(int scoreDisplay);
+
+    // Tests whose syllabus, level and topic names are shown translated.
+    QList<int> translatedCourses;
+    // The totals as the grid shows them: the percentages with two decimals.
+    QString questionPercentText;
+    QString detailedPercentText;
+    QString totalQuestionsText;
+
+private:
+    int m_questionScoreColumn = -1;
+    int m_questionMarksColumn = -1;
+    int m_questionPercentColumn = -1;
+    int m_detailedScoreColumn = -1;
+    int m_detailedMarksColumn = -1;
+    int m_detailedPercentColumn = -1;
+};
+
+#endif // REPORTS_TESTENTRYGRID_H

@@ -1,0 +1,586 @@
+#include "core/base/taskresult.h"
+#include "data/db/databaseconstants.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
+#include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/ncreportpreviewwindowks.h"
+#include "reports/ncreportsqldatasourceks.h"
+#include "reports/reportparams.h"
+#include "reports/reportrun.h"
+#include "reports/reporttypelist.h"
+#include "support/loadedreportcatalogue.h"
+#include "support/modalwidget.h"
+#include "support/pdfwords.h"
+#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
+#include "support/reportseedschool.h"
+#include "support/resultreportrequest.h"
+#include "support/seeddatabase.h"
+#include "support/testregistry.h"
+
+#include <QGuiApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The practice, test, course and activity reports on a copy of the seed
+// holding the report seed school and its results: each report's rows, read
+// through the reports' data source as the preview reads them, equal the
+// figures worked out by hand (reportseedschoolresults.cpp) and, where a
+// query of the base tables can say the same, that query's rows.
+class TestResultReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void figures_data();
+    void figures();
+    void everyResultTypeHasADefinition_data();
+    void everyResultTypeHasADefinition();
+    void printedFigures_data();
+    void printedFigures();
+    void previewOnScreen();
+
+private:
+    std::unique_ptr<SeedDatabase> m_seed;
+    std::unique_ptr<LoadedReportCatalogue> m_catalogue;
+};
+
+namespace {
+
+// The report run reads the main connection.
+const QString connectionName = mainConnectionName;
+
+QString num(int value)
+{
+    return QString::number(value);
+}
+
+// A base-table query's rows in the form of projectedRows.
+QStringList queryRows(const QSqlDatabase &database, const QString &sql)
+{
+    QSqlQuery query(database);
+    if (!query.exec(sql))
+        return {QStringLiteral("error ") + query.lastError().text()};
+    return projectedRows(query, {});
+}
+
+} // namespace
+
+void TestResultReports::initTestCase()
+{
+    TProgramSettings::instance()->setApplication(1);
+    m_seed = std::make_unique<SeedDatabase>(connectionName);
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    for (const QString &statement :
+         ReportSeedSchool::statements() + ReportSeedSchool::resultStatements()) {
+        const QString error = m_seed->exec(statement);
+        QVERIFY2(error.isEmpty(), qPrintable(statement + QLatin1Char('\n') + error));
+    }
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seed->database());
+    QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
+}
+
+void TestResultReports::cleanupTestCase()
+{
+    m_catalogue.reset();
+    m_seed.reset();
+}
+
+void TestResultReports::figures_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("baseQuery");
+
+    const QString ann = num(ReportSeedSchool::ann);
+    const QString bjorn = num(ReportSeedSchool::bjorn);
+    const QString cara = num(ReportSeedSchool::cara);
+    const QString dev = num(ReportSeedSchool::dev);
+    const QString eve = num(ReportSeedSchool::eve);
+    const QString finn = num(ReportSeedSchool::finn);
+    const QString gus = num(ReportSeedSchool::firstStudent + 6);
+    const QString hana = num(ReportSeedSchool::firstStudent + 7);
+    const QString brass = num(ReportSeedSchool::brassClass);
+    const QString choir = num(ReportSeedSchool::choirClass);
+    const QString winter = num(ReportSeedSchool::winterTest);
+    const QString ear = num(ReportSeedSchool::earCourse);
+    const auto rows = [](std::initializer_list<QString> list) { return QStringList(list); };
+    const auto join = [](const QString &who, const char *rest) {
+        return who + QLatin1Char('|') + QLatin1String(rest);
+    };
+
+    // Practice, summed per student from the base table.
+    const QString practiceSums = QStringLiteral(
+        "SELECT s.USER_NUM, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT), "
+        "SUM(s.PRAC_CORRECT) * 100 / SUM(s.PRAC_ATTEMPTED), SUM(s.COMPLEX_CORRECT) * 100 / "
+        "SUM(s.COMPLEX_EXPECTED), (SUM(s.TIME_SPENT_MSECS) + 59000) / 60000 FROM G_STATS s "
+        "JOIN G_USER u ON u.USER_NUM = s.USER_NUM WHERE %1 GROUP BY s.USER_NUM %2 ORDER BY 1");
+    const QStringList overall{"USER_NUM",           "PRAC_ATTEMPTED",     "PRAC_CORRECT",
+                              "PRAC_PERCENTAGE",    "COMPLEX_PERCENTAGE", "TIME_SPENT_MINUTES"};
+    const QString annAll = join(ann, "20|13|65|63|3");
+    const QString bjornAll = join(bjorn, "9|5|55|69|2");
+    const QString caraAll = join(cara, "20|18|90|85|5");
+    const QString devAll = join(dev, "10|3|30|20|2");
+    const QString eveAll = join(eve, "10|5|50|75|2");
+    QTest::newRow("7 brass class")
+        << "type=7 class=" + brass << overall << rows({annAll, bjornAll, caraAll})
+        << practiceSums.arg("u.CLASS_NUM = " + brass, QString());
+    QTest::newRow("7 every student, cut-off 0")
+        << "type=7" << overall << rows({annAll, bjornAll, caraAll, devAll, eveAll})
+        << practiceSums.arg("1 = 1", QString());
+    QTest::newRow("7 detailed above 80")
+        << "type=7 cut=80 detailed=1" << overall << rows({caraAll})
+        << practiceSums.arg("1 = 1", "HAVING SUM(s.COMPLEX_CORRECT) * 100 / "
+                                     "SUM(s.COMPLEX_EXPECTED) >= 80");
+    QTest::newRow("7 questions above 80")
+        << "type=7 cut=80 detailed=0" << overall << rows({caraAll})
+        << practiceSums.arg("1 = 1", "HAVING SUM(s.PRAC_CORRECT) * 100 / "
+                                     "SUM(s.PRAC_ATTEMPTED) >= 80");
+    QTest::newRow("7 detailed below 50")
+        << "type=7 cut=-50 detailed=1" << overall << rows({devAll})
+        << practiceSums.arg("1 = 1", "HAVING SUM(s.COMPLEX_CORRECT) * 100 / "
+                                     "SUM(s.COMPLEX_EXPECTED) < 50");
+    QTest::newRow("7 questions below 50")
+        << "type=7 cut=-50 detailed=0" << overall << rows({devAll})
+        << practiceSums.arg("1 = 1", "HAVING SUM(s.PRAC_CORRECT) * 100 / "
+                                     "SUM(s.PRAC_ATTEMPTED) < 50");
+    QTest::newRow("7 November")
+        << "type=7 from=2026-11-01 to=2026-11-30" << overall
+        << rows({join(ann, "10|8|80|75|1"), join(bjorn, "4|4|100|100|1"),
+                 join(dev, "10|3|30|20|2"), join(eve, "6|3|50|75|1")})
+        << practiceSums.arg("s.STATS_DATE BETWEEN '2026-11-01' AND '2026-11-30'", QString());
+    QTest::newRow("7 one student")
+        << "type=7 user=" + eve << overall << rows({eveAll})
+        << practiceSums.arg("u.USER_NUM = " + eve, QString());
+
+    const QString syllabusSums = QStringLiteral(
+        "SELECT s.USER_NUM, l.SYLLABUS_NUM, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT), "
+        "SUM(s.PRAC_CORRECT) * 100 / SUM(s.PRAC_ATTEMPTED), SUM(s.COMPLEX_CORRECT) * 100 / "
+        "SUM(s.COMPLEX_EXPECTED) FROM G_STATS s JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = "
+        "s.LEVEL_DEF_NUM JOIN G_SYLLABUS y ON y.SYLLABUS_NUM = l.SYLLABUS_NUM WHERE %1 GROUP BY "
+        "s.USER_NUM, l.SYLLABUS_NUM, y.SYLLABUS_NAME ORDER BY 1, UPPER(y.SYLLABUS_NAME)");
+    const QStringList bySyllabus{"USER_NUM",     "SYLLABUS_NUM",    "PRAC_ATTEMPTED",
+                                 "PRAC_CORRECT", "PRAC_PERCENTAGE", "COMPLEX_PERCENTAGE"};
+    const QString brassSyllabus = num(ReportSeedSchool::brassSyllabus);
+    QTest::newRow("8 every syllabus")
+        << "type=8" << bySyllabus
+        << rows({ann + "|" + brassSyllabus + "|10|8|80|75", join(ann, "15|10|5|50|40"),
+                 bjorn + "|" + brassSyllabus + "|9|5|55|69", join(cara, "15|20|18|90|85"),
+                 dev + "|" + brassSyllabus + "|10|3|30|20",
+                 eve + "|" + brassSyllabus + "|4|2|50|75", join(eve, "15|6|3|50|75")})
+        << syllabusSums.arg("1 = 1");
+    QTest::newRow("8 the seed syllabus")
+        << "type=8 syllabus=15" << bySyllabus
+        << rows({join(ann, "15|10|5|50|40"), join(cara, "15|20|18|90|85"),
+                 join(eve, "15|6|3|50|75")})
+        << syllabusSums.arg("l.SYLLABUS_NUM = 15");
+    QTest::newRow("9 one student's topics")
+        << "type=9 user=" + bjorn << QStringList{"USER_NUM", "TOPIC_NUM", "PRAC_ATTEMPTED",
+                                                 "PRAC_CORRECT"}
+        << rows({join(bjorn, "201|5|1"), join(bjorn, "202|4|4")})
+        << "SELECT s.USER_NUM, l.TOPIC_NUM, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT) FROM "
+           "G_STATS s JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM WHERE s.USER_NUM = "
+               + bjorn + " GROUP BY 1, 2 ORDER BY 2";
+    QTest::newRow("10 one student's levels")
+        << "type=10 user=" + bjorn
+        << QStringList{"USER_NUM", "LEVEL_DEF_NUM", "PRAC_ATTEMPTED", "PRAC_CORRECT"}
+        << rows({bjorn + "|" + num(ReportSeedSchool::firstLevel) + "|5|1",
+                 bjorn + "|" + num(ReportSeedSchool::firstLevel + 2) + "|4|4"})
+        << "SELECT s.USER_NUM, s.LEVEL_DEF_NUM, s.PRAC_ATTEMPTED, s.PRAC_CORRECT FROM G_STATS "
+           "s WHERE s.USER_NUM = "
+               + bjorn + " ORDER BY 2";
+
+    // The test: one mark a question, so the marks of a run are its counts.
+    const QStringList entries{"ATTEMPT_NUM", "ATTEMPT_RESULT", "ENTRY_NUM",
+                              "CORRECT_MARKS", "COMPLEX_MARKS", "MARKS"};
+    const QString entryRuns = QStringLiteral(
+        "SELECT r.COURSE_ATTEMPT_NUM, %2, r.ENTRY_NUM, r.DRILL_CORRECT, r.COMPLEX_CORRECT, "
+        "d.QUESTIONS FROM G_COURSE_RESULT r JOIN G_COURSE_ENTRY_DRILL d ON d.COURSE_NUM = "
+        "%3 AND d.ENTRY_NUM = r.ENTRY_NUM WHERE r.COURSE_USER_NUM = %1 ORDER BY 1, 3");
+    QTest::newRow("11 ann's latest attempt, timed out")
+        << "type=11 user=" + ann + " test=" + winter << entries
+        << rows({"3|2|1|9|9|10", "3|2|2|1|1|5"})
+        << entryRuns.arg("2000001 AND r.COURSE_ATTEMPT_NUM = 3", "2", winter);
+    QTest::newRow("11 ann's single attempt 1")
+        << "type=11 user=" + ann + " test=" + winter + " attempt=3 num=1" << entries
+        << rows({"1|1|1|6|5|10", "1|1|2|5|4|5"})
+        << entryRuns.arg("2000001 AND r.COURSE_ATTEMPT_NUM = 1", "1", winter);
+    QTest::newRow("11 ann's attempts, the unfinished against all questions")
+        << "type=11 user=" + ann + " test=" + winter + " attempt=1" << entries
+        << rows({"1|1|1|6|5|10", "1|1|2|5|4|5", "2|0|1|4|4|10", "2|0|2|0|0|5", "3|2|1|9|9|10",
+                 "3|2|2|1|1|5"})
+        << QString();
+    QTest::newRow("11 ann's attempts, the unfinished against those attempted")
+        << "type=11 user=" + ann + " test=" + winter + " attempt=1 incomplete=0" << entries
+        << rows({"1|1|1|6|5|10", "1|1|2|5|4|5", "2|0|1|4|4|4", "2|0|2|0|0|0", "3|2|1|9|9|10",
+                 "3|2|2|1|1|5"})
+        << QString();
+    QTest::newRow("11 ann's attempts combined")
+        << "type=11 user=" + ann + " test=" + winter + " attempt=2" << entries
+        << rows({"0|0|1|19|18|30", "0|0|2|6|5|15"})
+        << "SELECT 0, 0, r.ENTRY_NUM, SUM(r.DRILL_CORRECT), SUM(r.COMPLEX_CORRECT), (SELECT "
+           "COUNT(DISTINCT a.COURSE_ATTEMPT_NUM) FROM G_COURSE_RESULT a WHERE "
+           "a.COURSE_USER_NUM = 2000001) * MAX(d.QUESTIONS) FROM G_COURSE_RESULT r "
+           "JOIN G_COURSE_ENTRY_DRILL d ON d.COURSE_NUM = "
+               + winter
+               + " AND d.ENTRY_NUM = r.ENTRY_NUM WHERE r.COURSE_USER_NUM = 2000001 GROUP BY "
+                 "r.ENTRY_NUM ORDER BY 3";
+    QTest::newRow("11 taken inside the course")
+        << "type=11 user=" + eve + " test=" + winter + " regular=0 coursetests=1" << entries
+        << rows({"1|1|1|7|7|10", "1|1|2|5|5|5"})
+        << entryRuns.arg("2000012", "1", winter);
+
+    const QStringList status{"USER_NUM", "TEST_NUM", "ATTEMPTED", "ATTEMPT_COUNT"};
+    const QString statusOf = QStringLiteral(
+        "SELECT u.USER_NUM, %2, IIF(COUNT(r.COURSE_ATTEMPT_NUM) > 0, 1, 0), COUNT(DISTINCT "
+        "r.COURSE_ATTEMPT_NUM) FROM G_USER u LEFT JOIN G_COURSE_USER cu ON cu.USER_NUM = "
+        "u.USER_NUM AND cu.TEST_NUM = %2 LEFT JOIN G_COURSE_RESULT r ON r.COURSE_USER_NUM = "
+        "cu.COURSE_USER_NUM WHERE u.CLASS_NUM = %1 AND u.USER_ACCESS = 0 GROUP BY u.USER_NUM, "
+        "u.LAST_NAME ORDER BY u.LAST_NAME");
+    // The reserved test ann has a result in is never listed.
+    QTest::newRow("12 brass class, every test")
+        << "type=12 class=" + brass << status
+        << rows({ann + "|" + winter + "|1|3", cara + "|" + winter + "|0|0",
+                 bjorn + "|" + winter + "|1|1"})
+        << statusOf.arg(brass, winter);
+
+    const QStringList overallTest{"USER_NUM",      "ATTEMPT_NUM",         "ATTEMPT_RESULT",
+                                  "CORRECT_MARKS", "COMPLEX_MARKS",       "MARKS",
+                                  "QUESTION_PERCENTAGE", "DETAILED_PERCENTAGE"};
+    const QString testTotals = QStringLiteral(
+        "SELECT cu.USER_NUM, r.COURSE_ATTEMPT_NUM, %3, SUM(r.DRILL_CORRECT), "
+        "SUM(r.COMPLEX_CORRECT), 15, CAST(SUM(r.DRILL_CORRECT) AS DOUBLE PRECISION) * 100 / "
+        "15, CAST(SUM(r.COMPLEX_CORRECT) AS DOUBLE PRECISION) * 100 / 15 FROM G_COURSE_USER cu "
+        "JOIN G_COURSE_RESULT r ON r.COURSE_USER_NUM = cu.COURSE_USER_NUM WHERE cu.TEST_NUM = "
+        "%1 AND %2 GROUP BY cu.USER_NUM, r.COURSE_ATTEMPT_NUM ORDER BY 1");
+    const QString annThird = join(ann, "3|2|10|10|15|66.67|66.67");
+    const QString annFirst = join(ann, "1|1|11|9|15|73.33|60.00");
+    const QString annSecond = join(ann, "2|0|4|4|15|26.67|26.67");
+    const QString bjornFirst = join(bjorn, "1|1|5|4|15|33.33|26.67");
+    const QString devFirst = join(dev, "1|1|14|13|15|93.33|86.67");
+    QTest::newRow("13 brass class, latest")
+        << "type=13 class=" + brass + " test=" + winter << overallTest
+        << rows({annThird, bjornFirst})
+        << testTotals.arg(winter, "((cu.USER_NUM = " + ann + " AND r.COURSE_ATTEMPT_NUM = 3) OR "
+                                  "cu.USER_NUM = " + bjorn + ")",
+                          "IIF(cu.USER_NUM = " + ann + ", 2, 1)");
+    QTest::newRow("13 best detailed")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=1" << overallTest
+        << rows({annThird}) << QString();
+    QTest::newRow("13 best by questions")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=0" << overallTest
+        << rows({annFirst}) << QString();
+    QTest::newRow("13 worst detailed")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=5 detailed=1" << overallTest
+        << rows({annSecond}) << QString();
+    QTest::newRow("13 best, the unfinished against those attempted")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=1 incomplete=0"
+        << overallTest << rows({join(ann, "2|0|4|4|4|100.00|100.00")}) << QString();
+    QTest::newRow("13 latest completed")
+        << "type=13 user=" + ann + " test=" + winter + " completed=1" << overallTest
+        << rows({annFirst}) << QString();
+    QTest::newRow("13 single attempt 2")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=3 num=2" << overallTest
+        << rows({annSecond})
+        << testTotals.arg(winter, "cu.USER_NUM = " + ann + " AND r.COURSE_ATTEMPT_NUM = 2", "0");
+    QTest::newRow("13 every attempt")
+        << "type=13 user=" + ann + " test=" + winter + " attempt=1" << overallTest
+        << rows({annFirst, annSecond, annThird}) << QString();
+    QTest::newRow("13 combined")
+        << "type=13 class=" + brass + " test=" + winter + " attempt=2" << overallTest
+        << rows({join(ann, "0|0|25|23|45|55.56|51.11"), join(bjorn, "0|1|5|4|15|33.33|26.67")})
+        << QString();
+    QTest::newRow("13 choir with the students not attempting")
+        << "type=13 class=" + choir + " test=" + winter + " notattempted=1" << overallTest
+        << rows({devFirst, join(eve, "0|3|0|0|0|0.00|0.00"), join(finn, "0|3|0|0|0|0.00|0.00"),
+                 bjornFirst})
+        << QString();
+    QTest::newRow("13 choir detailed below 50 with the students not attempting")
+        << "type=13 class=" + choir + " test=" + winter + " notattempted=1 cut=-50 detailed=1"
+        << overallTest
+        << rows({join(eve, "0|3|0|0|0|0.00|0.00"), join(finn, "0|3|0|0|0|0.00|0.00"),
+                 bjornFirst})
+        << QString();
+    QTest::newRow("13 choir questions above 80")
+        << "type=13 class=" + choir + " test=" + winter + " cut=80 detailed=0" << overallTest
+        << rows({devFirst}) << QString();
+    QTest::newRow("13 cut-off 0 on the detailed score")
+        << "type=13 class=" + choir + " test=" + winter + " cut=0 detailed=1" << overallTest
+        << rows({devFirst, bjornFirst}) << QString();
+    QTest::newRow("13 every test of one student, the reserved one left out")
+        << "type=13 user=" + ann << overallTest << rows({annThird}) << QString();
+
+    // The ear course.
+    const QStringList courseEntries{"COURSE_ATTEMPT_NUM", "ATTEMPT_COMPLETED", "COURSE_ENTRY_NUM",
+                                    "ENTRY_TYPE",         "ATTEMPTED",         "CORRECT",
+                                    "ENTRY_COMPLETED"};
+    const QString courseRuns = QStringLiteral(
+        "SELECT a.N, IIF((SELECT COUNT(*) FROM G_COURSE_RESULT x WHERE x.COURSE_USER_NUM = "
+        "2000011 AND x.COURSE_ATTEMPT_NUM = a.N) = 5, 1, 0), e.ENTRY_NUM, e.ENTRY_TYPE, "
+        "COALESCE(r.DRILL_ATTEMPTED, 0), COALESCE(r.DRILL_CORRECT, 0), IIF(r.ENTRY_NUM IS NULL, "
+        "0, 1) FROM (SELECT DISTINCT COURSE_ATTEMPT_NUM AS N FROM G_COURSE_RESULT WHERE "
+        "COURSE_USER_NUM = 2000011) a CROSS JOIN G_COURSE_ENTRY e LEFT JOIN G_COURSE_RESULT r "
+        "ON r.COURSE_USER_NUM = 2000011 AND r.COURSE_ATTEMPT_NUM = a.N AND r.ENTRY_NUM = "
+        "e.ENTRY_NUM WHERE e.COURSE_NUM = %1 AND %2 ORDER BY 1, 3");
+    QTest::newRow("17 every attempt with the lessons")
+        << "type=17 user=" + eve + " course=" + ear + " attempt=1 hidelessons=0" << courseEntries
+        << rows({"1|0|1|1|0|0|1", "1|0|2|3|0|0|1", "1|0|3|0|6|4|1", "1|0|4|0|0|0|0",
+                 "1|0|5|2|0|0|0", "2|1|1|1|0|0|1", "2|1|2|3|0|0|1", "2|1|3|0|6|6|1",
+                 "2|1|4|0|4|3|1", "2|1|5|2|15|12|1"})
+        << courseRuns.arg(ear, "1 = 1");
+    QTest::newRow("17 latest attempt, lessons hidden")
+        << "type=17 user=" + eve + " course=" + ear << courseEntries
+        << rows({"2|1|3|0|6|6|1", "2|1|4|0|4|3|1", "2|1|5|2|15|12|1"})
+        << courseRuns.arg(ear, "a.N = 2 AND e.ENTRY_TYPE NOT IN (1, 3)");
+    QTest::newRow("17 single attempt 1, lessons hidden")
+        << "type=17 user=" + eve + " course=" + ear + " attempt=3 num=1" << courseEntries
+        << rows({"1|0|3|0|6|4|1", "1|0|4|0|0|0|0", "1|0|5|2|0|0|0"})
+        << courseRuns.arg(ear, "a.N = 1 AND e.ENTRY_TYPE NOT IN (1, 3)");
+    const QString summer = num(ReportSeedSchool::summerCourse);
+    QTest::newRow("18 choir")
+        << "type=18 class=" + choir
+        << QStringList{"USER_NUM", "COURSE_NUM", "ATTEMPTED", "ATTEMPT_COUNT"}
+        << rows({bjorn + "|" + summer + "|0|0", bjorn + "|" + ear + "|0|0",
+                 dev + "|" + summer + "|0|0", eve + "|" + summer + "|0|0",
+                 finn + "|" + summer + "|0|0", dev + "|" + ear + "|0|0",
+                 eve + "|" + ear + "|1|2", finn + "|" + ear + "|0|0"})
+        << QString();
+    const QStringList courseOverall{"USER_NUM", "COURSE_ATTEMPT_NUM", "ENTRY_COUNT",
+                                    "ENTRIES_DONE", "COMPLETED", "COMPLETION_PERCENTAGE"};
+    const QString completion = QStringLiteral(
+        "SELECT cu.USER_NUM, r.COURSE_ATTEMPT_NUM, (SELECT COUNT(*) FROM G_COURSE_ENTRY e WHERE "
+        "e.COURSE_NUM = cu.COURSE_NUM), COUNT(DISTINCT r.ENTRY_NUM), IIF(COUNT(DISTINCT "
+        "r.ENTRY_NUM) = 5, 1, 0), COUNT(DISTINCT r.ENTRY_NUM) * 100 / 5 FROM G_COURSE_USER cu "
+        "JOIN G_COURSE_RESULT r ON r.COURSE_USER_NUM = cu.COURSE_USER_NUM WHERE cu.COURSE_NUM = "
+        "%1 AND cu.TEST_NUM IS NULL %2 GROUP BY cu.USER_NUM, cu.COURSE_NUM, r.COURSE_ATTEMPT_NUM "
+        "ORDER BY 2");
+    QTest::newRow("19 every attempt of the course")
+        << "type=19 user=" + eve + " course=" + ear + " attempt=1" << courseOverall
+        << rows({join(eve, "1|5|3|0|60"), join(eve, "2|5|5|1|100")})
+        << completion.arg(ear, QString());
+    QTest::newRow("19 choir, latest")
+        << "type=19 class=" + choir + " course=" + ear << courseOverall
+        << rows({join(eve, "2|5|5|1|100")})
+        << completion.arg(ear, "AND r.COURSE_ATTEMPT_NUM = 2");
+
+    // Inactive students, checked against the students without such rows.
+    const QString inactive = QStringLiteral(
+        "SELECT u.USER_NUM FROM G_USER u WHERE u.USER_ACCESS = 0 AND u.USER_NUM >= %1 AND %2 "
+        "ORDER BY 1")
+                                 .arg(ReportSeedSchool::firstStudent);
+    const QStringList user{"USER_NUM"};
+    QTest::newRow("20 never logged in")
+        << "type=20 inactive=4" << user << rows({finn})
+        << inactive.arg("u.LAST_LOGIN_TIME IS NULL");
+    QTest::newRow("20 no practice")
+        << "type=20 inactive=1" << user << rows({finn, gus, hana})
+        << inactive.arg("NOT EXISTS (SELECT 1 FROM G_STATS s WHERE s.USER_NUM = u.USER_NUM)");
+    QTest::newRow("20 no practice in December")
+        << "type=20 inactive=1 from=2026-12-01 to=2026-12-31" << user
+        << rows({dev, finn, gus, hana})
+        << inactive.arg("NOT EXISTS (SELECT 1 FROM G_STATS s WHERE s.USER_NUM = u.USER_NUM AND "
+                        "s.STATS_DATE >= '2026-12-01')");
+    QTest::newRow("20 no tests")
+        << "type=20 inactive=2" << user << rows({cara, finn, gus, hana})
+        << inactive.arg("NOT EXISTS (SELECT 1 FROM G_COURSE_USER cu JOIN G_COURSE_RESULT r ON "
+                        "r.COURSE_USER_NUM = cu.COURSE_USER_NUM WHERE cu.USER_NUM = u.USER_NUM "
+                        "AND cu.TEST_NUM IS NOT NULL)");
+    QTest::newRow("20 no courses in the choir")
+        << "type=20 inactive=3 class=" + choir << user << rows({bjorn, dev, finn})
+        << QString();
+
+    QTest::newRow("23 one student's activity")
+        << "type=23 user=" + eve
+        << QStringList{"ACTIVITY_TYPE", "ACTIVITY_NAME", "ACTIVITY_COUNT", "ATTEMPTED",
+                       "CORRECT"}
+        << rows({"1|Interval Comparison|1|6|3", "1|Interval Singing|1|4|2",
+                 "2|Test d'Hiver|1|15|12", "3|Ear Course|2|31|25"})
+        << QString();
+    QTest::newRow("23 choir, completed attempts only")
+        << "type=23 class=" + choir + " completed=1"
+        << QStringList{"USER_NUM", "ACTIVITY_TYPE", "ACTIVITY_COUNT"}
+        << rows({join(dev, "1|1"), join(dev, "2|1"), join(eve, "1|1"), join(eve, "1|1"),
+                 join(eve, "2|1"), join(eve, "3|1"), join(bjorn, "1|1"), join(bjorn, "1|1"),
+                 join(bjorn, "2|1")})
+        << QString();
+    const QStringList byDate{"USER_NUM", "STATS_DATE", "ACTIVITY_TYPE", "COURSE_ATTEMPT_NUM",
+                             "ATTEMPTED", "CORRECT"};
+    QTest::newRow("24 one student in December")
+        << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << byDate
+        << rows({join(ann, "2026-12-16|2|3|12|10"), join(ann, "2026-12-09|2|2|4|4"),
+                 join(ann, "2026-12-05|1|NULL|10|5"), join(ann, "2026-12-02|2|1|15|11")})
+        << QString();
+    QTest::newRow("24 brass class in November")
+        << "type=24 class=" + brass + " from=2026-11-01 to=2026-11-30" << byDate
+        << rows({join(ann, "2026-11-03|1|NULL|10|8"), join(bjorn, "2026-11-10|1|NULL|4|4")})
+        << "SELECT s.USER_NUM, s.STATS_DATE, 1, NULL, s.PRAC_ATTEMPTED, s.PRAC_CORRECT FROM "
+           "G_STATS s JOIN G_USER u ON u.USER_NUM = s.USER_NUM WHERE u.CLASS_NUM = "
+               + brass + " AND s.STATS_DATE BETWEEN '2026-11-01' AND '2026-11-30' ORDER BY 1";
+    QTest::newRow("25 one student's latest three")
+        << "type=25 user=" + eve + " latest=3"
+        << QStringList{"ACTIVITY_TYPE", "COURSE_ATTEMPT_NUM"}
+        << rows({"3|2", "2|1", "1|NULL"}) << QString();
+}
+
+void TestResultReports::figures()
+{
+    QFETCH(QString, choices);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, baseQuery);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    TTaskResult result;
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+    NCReportSQLDataSourceKS source;
+    source.setId(QStringLiteral("ResultReport"));
+    source.setReportParams(params.get(), connectionName);
+    QVERIFY2(source.open(), qPrintable(source.errorText() + QLatin1Char('\n') + params->sqlText));
+    const QStringList shown = projectedRows(*source.query(), columns);
+    source.close();
+    QCOMPARE(shown, expected);
+    if (!baseQuery.isEmpty())
+        QCOMPARE(queryRows(m_seed->database(), baseQuery), expected);
+}
+
+void TestResultReports::everyResultTypeHasADefinition_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    for (const int type : {7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 23, 24})
+        QTest::newRow(qPrintable(QString::number(type))) << type << 0;
+    QTest::newRow("13 single test") << 13 << 1;
+}
+
+// Each result type has its en_US definition in the seed, whose headings
+// the request names, and the kit lays it out on the school's rows.
+void TestResultReports::everyResultTypeHasADefinition()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    const TReportType *found = reportTypeList().find(type);
+    QVERIFY(found);
+    bool english = false;
+    for (const TReportXml &definition : found->definitions)
+        english = english
+                  || (definition.index == index
+                      && definition.languageCode == QLatin1String("en_US")
+                      && !definition.xml.isEmpty());
+    QVERIFY(english);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(
+        QStringLiteral("type=%1 index=%2 class=%3 test=%4 notattempted=1 coursetests=1")
+            .arg(type)
+            .arg(index)
+            .arg(ReportSeedSchool::choirClass)
+            .arg(index == 1 ? ReportSeedSchool::winterTest : 0));
+    TTaskResult result;
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+    QVERIFY(!params->definitionXml.isEmpty());
+    QStringList shown;
+    onNextModal<NCReportPreviewWindowKS>([&shown](NCReportPreviewWindowKS *window) {
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        window->close();
+    });
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY2(shown.contains(found->title), qPrintable(shown.join('|')));
+    QVERIFY2(shown.contains(QStringLiteral("Page 1 of 1")), qPrintable(shown.join('|')));
+    // The choir's students are on it.
+    QVERIFY2(shown.contains(QStringLiteral("Dupré, Ève")), qPrintable(shown.join('|')));
+}
+
+void TestResultReports::printedFigures_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QStringList>("words");
+    const QString winter = num(ReportSeedSchool::winterTest);
+    // Brass: ann's topic 201 (20 asked, 13 right, 65%, detailed 63%), bjorn's
+    // 201 (5/1) and 202 (4/4), cara's 201 (20/18, 90%, 85%).
+    QTest::newRow("9 brass class")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass)
+        << QStringList{"Lee,", "Ann", "65%", "63%", "Ångström,", "Björn", "O'Neil,", "Cara",
+                       "90%", "85%"};
+    // The single test: ann's three attempts and their marks.
+    QTest::newRow("13 single test")
+        << "type=13 index=1 user=" + num(ReportSeedSchool::ann) + " test=" + winter + " attempt=1"
+        << QStringList{"1", "COMPLETED", "11", "73.33%", "60.00%", "INCOMPLETE", "26.67%",
+                       "TIMED", "OUT", "66.67%"};
+    // eve's two attempts at the ear course: 3 and 5 of 5 entries.
+    QTest::newRow("19 ear course")
+        << "type=19 course=" + num(ReportSeedSchool::earCourse) + " attempt=1"
+        << QStringList{"Ear", "Course", "Dupré,", "Ève", "3", "60%", "100%", "No", "Yes"};
+}
+
+// The reports saved as PDF files hold the school's figures, as pdftotext
+// reads them.
+void TestResultReports::printedFigures()
+{
+    QFETCH(QString, choices);
+    QFETCH(QStringList, words);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    TTaskResult result;
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    TReportRun run(params.get(), nullptr);
+    run.setReportDefinition(params->definitionXml);
+    QVERIFY2(run.runReportToPDF(file) && !run.hasError(), qPrintable(run.lastErrorMsg()));
+    QString errorText;
+    const QVector<PdfWord> found = pdfWords(file, &errorText);
+    QVERIFY2(!found.isEmpty(), qPrintable(errorText));
+    QStringList printed;
+    for (int page = 1; page <= pdfPageCount(file); ++page)
+        printed += pdfPageWords(found, page);
+    for (const QString &word : qAsConst(words))
+        QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" in ") + printed.join(' ')));
+}
+
+// The overall test results of the choir in the preview window, in real
+// fonts, with the students' rows on the page.
+void TestResultReports::previewOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params = resultReportRequest(
+        QStringLiteral("type=13 class=%1 test=%2 notattempted=1")
+            .arg(ReportSeedSchool::choirClass)
+            .arg(ReportSeedSchool::winterTest));
+    params->classText = QStringLiteral("Chœur Ærø");
+    params->testText = QStringLiteral("Test d'Hiver");
+    QStringList shown;
+    bool saved = false;
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        window->resize(1100, 900);
+        window->setZoom(100);
+        QCoreApplication::sendPostedEvents();
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        saved = saveScreenshot(window, QStringLiteral("resultreport13"));
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY(saved);
+    for (const QString &text : {QStringLiteral("Chœur Ærø"), QStringLiteral("Dupré, Ève"),
+                                QStringLiteral("NOT ATTEMPTED"), QStringLiteral("93.33%")})
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
+}
+
+KORVEL_TEST_MAIN(TestResultReports)
+#include "tst_resultreports.moc"
