@@ -1,8 +1,10 @@
+#include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/topicmanager.h"
 #include "editors/selectors/selectdaterange.h"
 #include "reports/adminreportspage.h"
 #include "reports/ncreportpreviewwindowks.h"
@@ -13,6 +15,8 @@
 #include "support/modalwidget.h"
 #include "support/personinput.h"
 #include "support/reportseedschool.h"
+#include "support/screenshot.h"
+#include "support/stylesheetinforce.h"
 #include "support/seededsession.h"
 #include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
@@ -71,6 +75,9 @@ private slots:
     void incompleteChoicesWarned_data();
     void incompleteChoicesWarned();
     void viewReportPreviews();
+    void everyReportPreviews();
+    void pictureOnScreen_data();
+    void pictureOnScreen();
     void studentGetsNoLists();
 
 private:
@@ -120,6 +127,12 @@ bool TestAdminReportsPage::openPage(int access)
         }
     }
     m_seeded->setCurrentAccess(access);
+    TTaskResult result;
+    if (!m_seeded->session().topicManager()->load(result, m_seeded->session().database(), 1,
+                                                  false)) {
+        qWarning("%s", qPrintable(result.fullText()));
+        return false;
+    }
     m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seeded->main().database());
     if (!m_catalogue->isValid()) {
         qWarning("%s", qPrintable(m_catalogue->errorText()));
@@ -685,6 +698,67 @@ void TestAdminReportsPage::viewReportPreviews()
     auto *view = empty.findChild<QPushButton *>(QStringLiteral("btnViewReport"));
     QVERIFY(!view->isEnabled());
     QCOMPARE(empty.fillReportParams(), QStringLiteral("Please select a report!"));
+}
+
+// Every report of the catalogue, chosen on the page for everyone or the
+// first class, previews without an error.
+void TestAdminReportsPage::everyReportPreviews()
+{
+    QVERIFY(openPage());
+    QList<int> numbers;
+    for (const TReportType *report : reportTypeList())
+        numbers << report->number;
+    QVERIFY(numbers.size() > 20);
+    TTreeWidget *users = tree("selectUsers");
+    for (int report : qAsConst(numbers)) {
+        chooseReport(report);
+        // Everyone, or the first class where the report wants one.
+        QTreeWidgetItem *all = users->topLevelItem(0);
+        QTreeWidgetItem *firstClass = users->topLevelItem(1)->child(0);
+        if (child<QWidget>("selectUsersGroup")->isVisible())
+            clickTreeItem(users, all->isDisabled() ? firstClass : all);
+        bool previewed = false;
+        onNextModal<NCReportPreviewWindowKS>([&previewed](NCReportPreviewWindowKS *window) {
+            previewed = true;
+            window->close();
+        });
+        TMessageBoxRecorder boxes;
+        QTest::mouseClick(child<QPushButton>("btnViewReport"), Qt::LeftButton);
+        QVERIFY2(boxes.count() == 0, qPrintable(num(report) + ": " + boxes.texts().join('|')));
+        QVERIFY2(previewed, qPrintable(num(report)));
+    }
+}
+
+void TestAdminReportsPage::pictureOnScreen_data()
+{
+    QTest::addColumn<int>("report");
+    for (int report : {9, 11, 17, 20, 23})
+        QTest::addRow("%d", report) << report;
+}
+
+// The page as a teacher sees it for a practice, a test, a course, the
+// inactive students and the activity report, in real fonts: every shown
+// group lies inside the page.
+void TestAdminReportsPage::pictureOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(int, report);
+    const StyleSheetInForce style;
+    QVERIFY(openPage());
+    m_page->resize(1240, 860);
+    chooseReport(report);
+    QCoreApplication::sendPostedEvents();
+    const QRect page = m_page->rect();
+    for (QGroupBox *group : m_page->findChildren<QGroupBox *>()) {
+        if (!group->isVisible())
+            continue;
+        const QRect shown(group->mapTo(m_page.get(), QPoint(0, 0)), group->size());
+        QVERIFY2(page.contains(shown), qPrintable(group->objectName()));
+        QVERIFY2(group->height() >= group->minimumSizeHint().height(),
+                 qPrintable(group->objectName()));
+    }
+    QVERIFY(saveScreenshot(m_page.get(), QStringLiteral("adminreportspage%1").arg(report)));
 }
 
 // The page lists the whole school: a student gets a warning and no lists.
