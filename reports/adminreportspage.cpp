@@ -231,7 +231,6 @@ void TAdminReportsPage::retranslate()
     retranslateTitle();
     if (!m_allUsersItem || !ui->reportTree->topLevelItemCount())
         return;
-    applyReportSelectors();
     refreshClassLists();
     refreshCourseLists();
     refreshSyllabusLists();

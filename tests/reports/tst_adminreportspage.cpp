@@ -12,6 +12,7 @@
 #include "student/settingspapersize.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
+#include "support/pdfwords.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
 #include "support/reportseedschool.h"
@@ -26,12 +27,15 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <memory>
 
 namespace {
@@ -76,6 +80,8 @@ private slots:
     void incompleteChoicesWarned();
     void viewReportPreviews();
     void everyReportPreviews();
+    void previewSavesPdf_data();
+    void previewSavesPdf();
     void pictureOnScreen_data();
     void pictureOnScreen();
     void studentGetsNoLists();
@@ -727,6 +733,72 @@ void TestAdminReportsPage::everyReportPreviews()
         QVERIFY2(boxes.count() == 0, qPrintable(num(report) + ": " + boxes.texts().join('|')));
         QVERIFY2(previewed, qPrintable(num(report)));
     }
+}
+
+void TestAdminReportsPage::previewSavesPdf_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("schoolClass");
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QStringList>("words");
+    // The choir's students, as the class listing prints them.
+    QTest::addRow("1 class students")
+        << 1 << ReportSeedSchool::choirClass << 0 << QStringList{"Dupré,", "Ève", "Chœur", "Ærø"};
+    // Brass: ann's topic 201 (65%, detailed 63%), cara's 90% and 85%.
+    QTest::addRow("9 practice by topic")
+        << 9 << ReportSeedSchool::brassClass << 0
+        << QStringList{"Lee,", "Ann", "65%", "63%", "O'Neil,", "Cara", "90%", "85%"};
+    // The choir's overall winter test results, cara not attempted.
+    QTest::addRow("13 test overall")
+        << 13 << ReportSeedSchool::choirClass << ReportSeedSchool::winterTest
+        << QStringList{"Dupré,", "Ève", "NOT", "ATTEMPTED", "93.33%"};
+}
+
+// The preview's PDF button writes the report that the page chose, with the
+// school's rows in it as pdftotext reads them.
+void TestAdminReportsPage::previewSavesPdf()
+{
+    QFETCH(int, report);
+    QFETCH(int, schoolClass);
+    QFETCH(int, test);
+    QFETCH(QStringList, words);
+    QVERIFY(openPage());
+    chooseReport(report);
+    chooseUser(TAdminReportsPage::ClassItem, schoolClass);
+    if (test) {
+        TTreeWidget *tests = tree("testSelect");
+        QTreeWidgetItem *item = tests->findItem(test, TAdminReportsPage::TestItem);
+        QVERIFY(item);
+        tests->expandParents(item);
+        clickTreeItem(tests, item);
+    }
+    if (auto *dates = child<TSelectDateRange>("selectDateRange"); dates->isVisible())
+        clickTableRow(dates->findChild<QTableWidget *>(QStringLiteral("presetRange")), 0);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    onNextModal<NCReportPreviewWindowKS>([file](NCReportPreviewWindowKS *window) {
+        onNextModal<QFileDialog>([file](QFileDialog *dialog) {
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QToolBar *bar = window->findChild<QToolBar *>();
+        for (QAction *action : bar->actions()) {
+            if (action->iconText() == QLatin1String("PDF"))
+                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        }
+        window->close();
+    });
+    TMessageBoxRecorder boxes;
+    QTest::mouseClick(child<QPushButton>("btnViewReport"), Qt::LeftButton);
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.texts().join('|')));
+    QString errorText;
+    const QVector<PdfWord> found = pdfWords(file, &errorText);
+    QVERIFY2(!found.isEmpty(), qPrintable(errorText));
+    QStringList printed;
+    for (int page = 1; page <= pdfPageCount(file); ++page)
+        printed += pdfPageWords(found, page);
+    for (const QString &word : qAsConst(words))
+        QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" in ") + printed.join(' ')));
 }
 
 void TestAdminReportsPage::pictureOnScreen_data()
