@@ -255,12 +255,17 @@ void TestResultReports::figures_data()
     const QStringList overallTest{"USER_NUM",      "ATTEMPT_NUM",         "ATTEMPT_RESULT",
                                   "CORRECT_MARKS", "COMPLEX_MARKS",       "MARKS",
                                   "QUESTION_PERCENTAGE", "DETAILED_PERCENTAGE"};
-    const QString testTotals = QStringLiteral(
-        "SELECT cu.USER_NUM, r.COURSE_ATTEMPT_NUM, %3, SUM(r.DRILL_CORRECT), "
+    // Each attempt's totals; 2 timed out (a run ended by the test's time
+    // limit), 1 both entries run, 0 unfinished. Every detailed part here is
+    // worth a mark, so the detailed marks are the parts right.
+    const QString attemptTotals = QStringLiteral(
+        "SELECT cu.USER_NUM, r.COURSE_ATTEMPT_NUM, IIF(MAX(r.ENTRY_ACTION) = 5, 2, "
+        "IIF(COUNT(DISTINCT r.ENTRY_NUM) = 2, 1, 0)), SUM(r.DRILL_CORRECT), "
         "SUM(r.COMPLEX_CORRECT), 15, CAST(SUM(r.DRILL_CORRECT) AS DOUBLE PRECISION) * 100 / "
         "15, CAST(SUM(r.COMPLEX_CORRECT) AS DOUBLE PRECISION) * 100 / 15 FROM G_COURSE_USER cu "
         "JOIN G_COURSE_RESULT r ON r.COURSE_USER_NUM = cu.COURSE_USER_NUM WHERE cu.TEST_NUM = "
-        "%1 AND %2 GROUP BY cu.USER_NUM, r.COURSE_ATTEMPT_NUM ORDER BY 1");
+        "%1 AND cu.COURSE_NUM IS NULL AND %2 GROUP BY cu.USER_NUM, r.COURSE_ATTEMPT_NUM %3");
+    const QString annOnly = "cu.USER_NUM = " + ann;
     const QString annThird = join(ann, "3|2|10|10|15|66.67|66.67");
     const QString annFirst = join(ann, "1|1|11|9|15|73.33|60.00");
     const QString annSecond = join(ann, "2|0|4|4|15|26.67|26.67");
@@ -269,31 +274,38 @@ void TestResultReports::figures_data()
     QTest::newRow("13 brass class, latest")
         << "type=13 class=" + brass + " test=" + winter << overallTest
         << rows({annThird, bjornFirst})
-        << testTotals.arg(winter, "((cu.USER_NUM = " + ann + " AND r.COURSE_ATTEMPT_NUM = 3) OR "
-                                  "cu.USER_NUM = " + bjorn + ")",
-                          "IIF(cu.USER_NUM = " + ann + ", 2, 1)");
+        << attemptTotals.arg(winter, "((cu.USER_NUM = " + ann + " AND r.COURSE_ATTEMPT_NUM = 3) "
+                                     "OR cu.USER_NUM = " + bjorn + ")",
+                             "ORDER BY 1");
     QTest::newRow("13 best detailed")
         << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=1" << overallTest
-        << rows({annThird}) << QString();
+        << rows({annThird})
+        << attemptTotals.arg(winter, annOnly, "ORDER BY SUM(r.COMPLEX_CORRECT) DESC, 2 ROWS 1");
     QTest::newRow("13 best by questions")
         << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=0" << overallTest
-        << rows({annFirst}) << QString();
+        << rows({annFirst})
+        << attemptTotals.arg(winter, annOnly, "ORDER BY SUM(r.DRILL_CORRECT) DESC, 2 ROWS 1");
     QTest::newRow("13 worst detailed")
         << "type=13 user=" + ann + " test=" + winter + " attempt=5 detailed=1" << overallTest
-        << rows({annSecond}) << QString();
+        << rows({annSecond})
+        << attemptTotals.arg(winter, annOnly, "ORDER BY SUM(r.COMPLEX_CORRECT), 2 ROWS 1");
     QTest::newRow("13 best, the unfinished against those attempted")
         << "type=13 user=" + ann + " test=" + winter + " attempt=4 detailed=1 incomplete=0"
         << overallTest << rows({join(ann, "2|0|4|4|4|100.00|100.00")}) << QString();
     QTest::newRow("13 latest completed")
         << "type=13 user=" + ann + " test=" + winter + " completed=1" << overallTest
-        << rows({annFirst}) << QString();
+        << rows({annFirst})
+        << attemptTotals.arg(winter, annOnly,
+                             "HAVING MAX(r.ENTRY_ACTION) < 5 AND COUNT(DISTINCT r.ENTRY_NUM) = 2 "
+                             "ORDER BY 2 DESC ROWS 1");
     QTest::newRow("13 single attempt 2")
         << "type=13 user=" + ann + " test=" + winter + " attempt=3 num=2" << overallTest
         << rows({annSecond})
-        << testTotals.arg(winter, "cu.USER_NUM = " + ann + " AND r.COURSE_ATTEMPT_NUM = 2", "0");
+        << attemptTotals.arg(winter, annOnly + " AND r.COURSE_ATTEMPT_NUM = 2", QString());
     QTest::newRow("13 every attempt")
         << "type=13 user=" + ann + " test=" + winter + " attempt=1" << overallTest
-        << rows({annFirst, annSecond, annThird}) << QString();
+        << rows({annFirst, annSecond, annThird})
+        << attemptTotals.arg(winter, annOnly, "ORDER BY 2");
     QTest::newRow("13 combined")
         << "type=13 class=" + brass + " test=" + winter + " attempt=2" << overallTest
         << rows({join(ann, "0|0|25|23|45|55.56|51.11"), join(bjorn, "0|1|5|4|15|33.33|26.67")})
@@ -316,7 +328,8 @@ void TestResultReports::figures_data()
         << "type=13 class=" + choir + " test=" + winter + " cut=0 detailed=1" << overallTest
         << rows({devFirst, bjornFirst}) << QString();
     QTest::newRow("13 every test of one student, the reserved one left out")
-        << "type=13 user=" + ann << overallTest << rows({annThird}) << QString();
+        << "type=13 user=" + ann << overallTest << rows({annThird})
+        << attemptTotals.arg(winter, annOnly, "ORDER BY 2 DESC ROWS 1");
 
     // The ear course.
     const QStringList courseEntries{"COURSE_ATTEMPT_NUM", "ATTEMPT_COMPLETED", "COURSE_ENTRY_NUM",

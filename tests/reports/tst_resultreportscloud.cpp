@@ -3,7 +3,6 @@
 // a teacher of a school made from the report seed school and its results:
 // the rows are those the school's file gives the same statements, and a
 // practice report previews with the report kit over that connection.
-#include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -69,12 +68,10 @@ QStringList requests()
 
 bool connectAsTeacher(const QString &connection, int port)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, connection);
-    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(port));
-    database.setDatabaseName(resultSchool);
-    database.setUserName(teacherLogin);
-    database.setPassword(teacherPassword);
-    database.setPort(1);
+    QSqlDatabase database;
+    TDatabase::addCloudConnection(database, connection, resultSchool, teacherLogin,
+                                  teacherPassword, 1, false,
+                                  QStringLiteral("//127.0.0.1:%1/httpibase/").arg(port));
     if (!database.open()) {
         qWarning("%s", qPrintable(database.lastError().text()));
         return false;
