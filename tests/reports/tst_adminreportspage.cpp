@@ -85,6 +85,7 @@ private slots:
     void pictureOnScreen_data();
     void pictureOnScreen();
     void studentGetsNoLists();
+    void failedLoadStopsTheLists();
 
 private:
     // A page on a session over the seed school with its catalogue, shown.
@@ -844,6 +845,25 @@ void TestAdminReportsPage::studentGetsNoLists()
     QCOMPARE(tree("selectUsers")->topLevelItemCount(), 0);
     QCOMPARE(tree("reportTree")->topLevelItemCount(), 0);
     QCOMPARE(tree("testSelect")->topLevelItemCount(), 0);
+    QCOMPARE(m_page->fillReportParams(), QStringLiteral("Please select a report!"));
+}
+
+// A list the session cannot read is said once, and the page offers no
+// report to view.
+void TestAdminReportsPage::failedLoadStopsTheLists()
+{
+    m_seeded = std::make_unique<SeededSession>();
+    QVERIFY(m_seeded->isValid());
+    m_seeded->setCurrentAccess(TUser::Teacher);
+    m_catalogue = std::make_unique<LoadedReportCatalogue>(m_seeded->main().database());
+    QVERIFY(m_catalogue->isValid());
+    m_seeded->session().database().close();
+    TMessageBoxRecorder boxes;
+    m_page = std::make_unique<TAdminReportsPage>(TAdminReportsPage::reportsAdminKey,
+                                                 &m_seeded->session());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("We couldn't read class details."));
+    QCOMPARE(tree("reportTree")->topLevelItemCount(), 0);
     QCOMPARE(m_page->fillReportParams(), QStringLiteral("Please select a report!"));
 }
 
