@@ -192,7 +192,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "VIEW_USERS_DISTINCT_COURSES", "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_RESULT_ROW",
+             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_LIBRARY",
+                          "CHECK_SESSION_QUESTION_ROW", "CHECK_SESSION_RESULT_ROW",
                           "CHECK_SESSION_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
