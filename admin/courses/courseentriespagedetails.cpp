@@ -592,7 +592,7 @@ void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
     // Showing the plays is no edit of them.
     const bool wasUpdating = updating;
     updating = true;
-    const auto show = [this](QSpinBox *box, bool allowed, int value) {
+    const auto show = [](QSpinBox *box, bool allowed, int value) {
         box->setEnabled(allowed);
         box->setSpecialValueText(allowed ? QString() : tr("NA"));
         box->setValue(allowed ? value : box->minimum());

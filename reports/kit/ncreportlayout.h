@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class NCReportBand;
+struct NCReportBand;
 class NCReportDataSource;
 class NCReportDef;
 class NCReportEvaluator;
