@@ -2,10 +2,10 @@
 
 #include "data/settings/programsettings.h"
 #include "widgets/checkboxwrap.h"
+#include "widgets/groupbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -39,7 +39,7 @@ void TSettingsPaperSize::setupUi()
     resize(338, 134);
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_groupBoxOuter = new QGroupBox(this);
+    m_groupBoxOuter = new TGroupBox(this);
     m_groupBoxOuter->setObjectName(QStringLiteral("groupBoxOuter"));
     m_groupBoxOuter->setFocusPolicy(Qt::StrongFocus);
     auto *paper = new QVBoxLayout(m_groupBoxOuter);
@@ -53,7 +53,7 @@ void TSettingsPaperSize::setupUi()
     paper->addWidget(m_paperA4);
     paper->addWidget(m_endlessPage);
 
-    m_groupBox = new QGroupBox(this);
+    m_groupBox = new TGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     auto *names = new QVBoxLayout(m_groupBox);
     m_onlyLoginName = new TCheckBoxWrap(m_groupBox);

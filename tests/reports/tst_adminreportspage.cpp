@@ -19,6 +19,7 @@
 #include "support/screenshot.h"
 #include "support/stylesheetinforce.h"
 #include "support/seededsession.h"
+#include "support/shownwhole.h"
 #include "support/testregistry.h"
 #include "widgets/checkboxwrap.h"
 #include "widgets/combobox.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -41,6 +44,24 @@
 namespace {
 
 constexpr int loginDialogSecurity = 2;
+// The width of the smallest screen a school shows the page on.
+constexpr int schoolScreenWidth = 1280;
+
+// Whether a group's title, in the group's own font where the style draws
+// it, ends inside the group (a group's least size can leave out the
+// title's indent).
+bool titleShownWhole(const QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    return label.left() + group->fontMetrics().horizontalAdvance(group->title())
+        < group->width();
+}
 
 QString num(int value)
 {
@@ -810,8 +831,10 @@ void TestAdminReportsPage::pictureOnScreen_data()
 }
 
 // The page as a teacher sees it for a practice, a test, a course, the
-// inactive students and the activity report, in real fonts: every shown
-// group lies inside the page.
+// inactive students and the activity report, in real fonts, on a school's
+// 1280 pixels wide screen: the page fits it without growing, every shown
+// group lies inside the page with its title drawn whole, and every text is
+// shown whole.
 void TestAdminReportsPage::pictureOnScreen()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -819,9 +842,12 @@ void TestAdminReportsPage::pictureOnScreen()
     QFETCH(int, report);
     const StyleSheetInForce style;
     QVERIFY(openPage());
-    m_page->resize(1240, 860);
+    m_page->resize(schoolScreenWidth, 860);
     chooseReport(report);
     QCoreApplication::sendPostedEvents();
+    QVERIFY2(m_page->minimumSizeHint().width() <= schoolScreenWidth,
+             qPrintable(num(m_page->minimumSizeHint().width())));
+    QCOMPARE(m_page->width(), schoolScreenWidth);
     const QRect page = m_page->rect();
     for (QGroupBox *group : m_page->findChildren<QGroupBox *>()) {
         if (!group->isVisible())
@@ -830,7 +856,14 @@ void TestAdminReportsPage::pictureOnScreen()
         QVERIFY2(page.contains(shown), qPrintable(group->objectName()));
         QVERIFY2(group->height() >= group->minimumSizeHint().height(),
                  qPrintable(group->objectName()));
+        QVERIFY2(titleShownWhole(group), qPrintable(group->objectName()));
     }
+    // A wrapped check box's own box has no text: its least width counts a
+    // text gap it does not draw.
+    QList<const QWidget *> texts = shownTextWidgets(m_page.get());
+    texts.removeAll(child<TCheckBoxWrap>("onlyLoginName")->checkBox());
+    const QString notWhole = widgetNotShownWhole(texts);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     QVERIFY(saveScreenshot(m_page.get(), QStringLiteral("adminreportspage%1").arg(report)));
 }
 
