@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 namespace {
@@ -95,6 +96,7 @@ private slots:
     void retakeOffersItsAttempts();
     void sameGroupOfOtherOriginHeadsApart();
     void renamesFollowedWithoutReload();
+    void languageChangeKeepsTheLists();
     void requestFilled_data();
     void requestFilled();
     void incompleteChoicesWarned_data();
@@ -547,6 +549,38 @@ void TestAdminReportsPage::renamesFollowedWithoutReload()
              QStringLiteral("Lee, Annie"));
     auto *syllabi = child<TTableWidget>("selectSyllabi");
     QCOMPARE(syllabi->textOfValue(ReportSeedSchool::brassSyllabus), QStringLiteral("Brass Two"));
+}
+
+// A language change reads the lists and the tree again and keeps the chosen
+// report and its choices; "never logged in" is offered only on the cloud,
+// where logins are recorded.
+void TestAdminReportsPage::languageChangeKeepsTheLists()
+{
+    QVERIFY(openPage(TUser::Teacher));
+    QVERIFY(TProgramSettings::instance()->databaseCloud);
+    chooseReport(TReportParams::InactiveStudentsReport);
+    const auto neverLoggedIn = [](const QWidget &page) {
+        return page.findChild<QRadioButton *>(QStringLiteral("inactiveLogIn"));
+    };
+    QVERIFY(!neverLoggedIn(*m_page)->isHidden());
+    const auto itemTexts = [this](const char *name) {
+        QStringList texts;
+        for (QTreeWidgetItemIterator item(tree(name)); *item; ++item)
+            texts << (*item)->text(0);
+        return texts;
+    };
+    const QStringList users = itemTexts("selectUsers");
+    const QStringList reports = itemTexts("reportTree");
+    QVERIFY(users.contains(QStringLiteral("Brass d'Or")));
+    m_page->retranslate();
+    QCOMPARE(itemTexts("selectUsers"), users);
+    QCOMPARE(itemTexts("reportTree"), reports);
+    QCOMPARE(m_page->currentReport().number, int(TReportParams::InactiveStudentsReport));
+    QVERIFY(!neverLoggedIn(*m_page)->isHidden());
+
+    TProgramSettings::instance()->databaseCloud = false;
+    const TAdminReportsPage local(TAdminReportsPage::reportsAdminKey, &m_seeded->session());
+    QVERIFY(neverLoggedIn(local)->isHidden());
 }
 
 void TestAdminReportsPage::requestFilled_data()
