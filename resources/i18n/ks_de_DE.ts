@@ -98,4 +98,30 @@ hex %4</translation>
         <translation>Der interne Puffer für %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
+<context>
+    <name>g_course.course_name</name>
+    <message>
+        <source>Interval Comparison Lessons</source>
+        <translation>Lektionen: Intervallvergleich</translation>
+    </message>
+</context>
+<context>
+    <name>g_lesson.lesson_name</name>
+    <message>
+        <source>Interval Comparison: Larger or Smaller</source>
+        <translation>Intervallvergleich: größer oder kleiner</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: How to Listen</source>
+        <translation>Intervallvergleich: richtig hinhören</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Close Sizes and Traps</source>
+        <translation>Intervallvergleich: ähnliche Größen und Fallen</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Starting the Drills</source>
+        <translation>Intervallvergleich: die ersten Übungen</translation>
+    </message>
+</context>
 </TS>

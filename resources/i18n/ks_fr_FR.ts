@@ -98,4 +98,30 @@ hex %4</translation>
         <translation>Impossible d'ouvrir la mémoire tampon interne pour %1</translation>
     </message>
 </context>
+<context>
+    <name>g_course.course_name</name>
+    <message>
+        <source>Interval Comparison Lessons</source>
+        <translation>Leçons : comparaison d'intervalles</translation>
+    </message>
+</context>
+<context>
+    <name>g_lesson.lesson_name</name>
+    <message>
+        <source>Interval Comparison: Larger or Smaller</source>
+        <translation>Comparaison d'intervalles : plus grand ou plus petit</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: How to Listen</source>
+        <translation>Comparaison d'intervalles : comment écouter</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Close Sizes and Traps</source>
+        <translation>Comparaison d'intervalles : tailles voisines et pièges</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Starting the Drills</source>
+        <translation>Comparaison d'intervalles : premiers exercices</translation>
+    </message>
+</context>
 </TS>

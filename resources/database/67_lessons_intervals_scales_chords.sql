@@ -1,0 +1,20 @@
+/* The lessons courses of the interval, scale, chord and cadence topics.
+   A topic's lessons course is the G_COURSE row 900000 + TOPIC_NUM, of the
+   lessons type, protected and translated, in the band of built-in numbers
+   that course lists leave out; the level chooser finds it through
+   LESSON_TOPIC_NUM. Its lessons are the G_LESSON rows TOPIC_NUM * 100 + 1,
+   + 2 ..., in the course's entries in that order; each names its page
+   <topic>_<n>.html under the lesson folder's html/ (resources/lessons/). */
+
+/* Interval Comparison */
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (20101, 'Interval Comparison: Larger or Smaller', 'What an interval is, how it is measured in semitones, and what the drill asks.', '201_1.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (20102, 'Interval Comparison: How to Listen', 'Following the top notes; harmonic and falling intervals.', '201_2.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (20103, 'Interval Comparison: Close Sizes and Traps', 'Intervals one or two semitones apart, and intervals of two names and one size.', '201_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (20104, 'Interval Comparison: Starting the Drills', 'The first levels of the topic and how to practise them.', '201_4.html');
+INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900201, 2, 1, 201, 'Interval Comparison Lessons', 'Hearing which of two intervals is the larger.', 0, 1);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900201, 1, 1, 20101);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900201, 2, 1, 20102);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900201, 3, 1, 20103);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900201, 4, 1, 20104);
+
+COMMIT WORK;
