@@ -104,6 +104,18 @@ hex %4</translation>
         <source>Interval Comparison Lessons</source>
         <translation>Lektionen: Intervallvergleich</translation>
     </message>
+    <message>
+        <source>Interval Recognition Lessons</source>
+        <translation>Lektionen: Intervalle erkennen</translation>
+    </message>
+    <message>
+        <source>Interval Singing Lessons</source>
+        <translation>Lektionen: Intervalle singen</translation>
+    </message>
+    <message>
+        <source>Scale Recognition Lessons</source>
+        <translation>Lektionen: Tonleitern erkennen</translation>
+    </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
@@ -122,6 +134,38 @@ hex %4</translation>
     <message>
         <source>Interval Comparison: Starting the Drills</source>
         <translation>Intervallvergleich: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Naming Intervals</source>
+        <translation>Intervalle erkennen: Intervalle benennen</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: The Sound of Each Interval</source>
+        <translation>Intervalle erkennen: der Klang jedes Intervalls</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Confusions and First Levels</source>
+        <translation>Intervalle erkennen: Verwechslungen und erste Stufen</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Singing an Interval</source>
+        <translation>Intervalle singen: ein Intervall singen</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Starting the Drills</source>
+        <translation>Intervalle singen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: Major and Minor</source>
+        <translation>Tonleitern erkennen: Dur und Moll</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Three Minor Scales</source>
+        <translation>Tonleitern erkennen: die drei Molltonleitern</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Modes and First Levels</source>
+        <translation>Tonleitern erkennen: die Modi und erste Stufen</translation>
     </message>
 </context>
 </TS>

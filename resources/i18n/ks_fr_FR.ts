@@ -104,6 +104,18 @@ hex %4</translation>
         <source>Interval Comparison Lessons</source>
         <translation>Leçons : comparaison d'intervalles</translation>
     </message>
+    <message>
+        <source>Interval Recognition Lessons</source>
+        <translation>Leçons : reconnaissance des intervalles</translation>
+    </message>
+    <message>
+        <source>Interval Singing Lessons</source>
+        <translation>Leçons : chant des intervalles</translation>
+    </message>
+    <message>
+        <source>Scale Recognition Lessons</source>
+        <translation>Leçons : reconnaissance des gammes</translation>
+    </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
@@ -122,6 +134,38 @@ hex %4</translation>
     <message>
         <source>Interval Comparison: Starting the Drills</source>
         <translation>Comparaison d'intervalles : premiers exercices</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Naming Intervals</source>
+        <translation>Reconnaissance des intervalles : nommer les intervalles</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: The Sound of Each Interval</source>
+        <translation>Reconnaissance des intervalles : le caractère de chaque intervalle</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Confusions and First Levels</source>
+        <translation>Reconnaissance des intervalles : confusions et premiers niveaux</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Singing an Interval</source>
+        <translation>Chant des intervalles : chanter un intervalle</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Starting the Drills</source>
+        <translation>Chant des intervalles : premiers exercices</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: Major and Minor</source>
+        <translation>Reconnaissance des gammes : majeur et mineur</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Three Minor Scales</source>
+        <translation>Reconnaissance des gammes : les trois gammes mineures</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Modes and First Levels</source>
+        <translation>Reconnaissance des gammes : les modes et premiers niveaux</translation>
     </message>
 </context>
 </TS>
