@@ -116,6 +116,18 @@ hex %4</translation>
         <source>Scale Recognition Lessons</source>
         <translation>Lektionen: Tonleitern erkennen</translation>
     </message>
+    <message>
+        <source>Scale Singing Lessons</source>
+        <translation>Lektionen: Tonleitern singen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation Lessons</source>
+        <translation>Lektionen: Intervalle nachsingen</translation>
+    </message>
+    <message>
+        <source>Chord Recognition Lessons</source>
+        <translation>Lektionen: Akkorde erkennen</translation>
+    </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
@@ -166,6 +178,34 @@ hex %4</translation>
     <message>
         <source>Scale Recognition: The Modes and First Levels</source>
         <translation>Tonleitern erkennen: die Modi und erste Stufen</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Singing the Major Scale</source>
+        <translation>Tonleitern singen: die Durtonleiter singen</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Starting the Drills</source>
+        <translation>Tonleitern singen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Singing Back What You Hear</source>
+        <translation>Intervalle nachsingen: Gehörtes nachsingen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Starting the Drills</source>
+        <translation>Intervalle nachsingen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Major and Minor Triads</source>
+        <translation>Akkorde erkennen: Dur- und Molldreiklänge</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Diminished and Augmented Triads</source>
+        <translation>Akkorde erkennen: verminderte und übermäßige Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Starting the Drills</source>
+        <translation>Akkorde erkennen: die ersten Übungen</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,18 @@ hex %4</translation>
         <source>Scale Recognition Lessons</source>
         <translation>Leçons : reconnaissance des gammes</translation>
     </message>
+    <message>
+        <source>Scale Singing Lessons</source>
+        <translation>Leçons : chant des gammes</translation>
+    </message>
+    <message>
+        <source>Interval Imitation Lessons</source>
+        <translation>Leçons : imitation des intervalles</translation>
+    </message>
+    <message>
+        <source>Chord Recognition Lessons</source>
+        <translation>Leçons : reconnaissance des accords</translation>
+    </message>
 </context>
 <context>
     <name>g_lesson.lesson_name</name>
@@ -166,6 +178,34 @@ hex %4</translation>
     <message>
         <source>Scale Recognition: The Modes and First Levels</source>
         <translation>Reconnaissance des gammes : les modes et premiers niveaux</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Singing the Major Scale</source>
+        <translation>Chant des gammes : chanter la gamme majeure</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Starting the Drills</source>
+        <translation>Chant des gammes : premiers exercices</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Singing Back What You Hear</source>
+        <translation>Imitation des intervalles : rechanter ce que vous entendez</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Starting the Drills</source>
+        <translation>Imitation des intervalles : premiers exercices</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Major and Minor Triads</source>
+        <translation>Reconnaissance des accords : accords parfaits majeurs et mineurs</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Diminished and Augmented Triads</source>
+        <translation>Reconnaissance des accords : accords diminués et augmentés</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Starting the Drills</source>
+        <translation>Reconnaissance des accords : premiers exercices</translation>
     </message>
 </context>
 </TS>

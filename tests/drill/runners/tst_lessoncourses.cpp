@@ -59,7 +59,7 @@ constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
 
 // The topics whose lessons the seed holds.
-const QList<int> topicsWithLessons = {201, 202, 203, 204};
+const QList<int> topicsWithLessons = {201, 202, 203, 204, 205, 208, 211};
 
 } // namespace
 
