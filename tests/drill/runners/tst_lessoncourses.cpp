@@ -59,7 +59,8 @@ constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
 
 // The topics whose lessons the seed holds.
-const QList<int> topicsWithLessons = {201, 202, 203, 204, 205, 208, 211};
+const QList<int> topicsWithLessons = {201, 202, 203, 204, 205, 206, 207, 208, 211, 212, 213,
+                                       214, 215, 216, 217, 218, 219, 220, 240, 241};
 
 } // namespace
 
