@@ -4,7 +4,10 @@
 #include "data/content/mediausage.h"
 #include "data/content/questionextract.h"
 #include "data/settings/programsettings.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationvoice.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/partlabelbuttons.h"
 #include "support/helpviewerstandin.h"
@@ -56,6 +59,7 @@ private slots:
     void partsCommands();
     void marksANoteWithTheMouse();
     void closeCheckWarns();
+    void aSplitTiedPairWarns();
     void unknownItemKeepsTheStoredOptions();
     void lockedQuestionIsOnlyShown();
     void pictureOnScreen_data();
@@ -85,6 +89,32 @@ constexpr int chord = TContentQuestion::ChordSymbols;
 constexpr int tapping = TContentQuestion::Tapping;
 
 constexpr int reshowWaitMs = 2000;
+constexpr int tiedFile = 1000071;
+constexpr int tiedWhole = 1000171;
+
+// One part in 4/4: two half notes G tied over the middle of bar 1, then a
+// whole note.
+QByteArray tiedPairMusicXml()
+{
+    const QString half = QStringLiteral(
+        "<note><pitch><step>G</step><octave>4</octave></pitch><duration>2</duration>"
+        "<voice>1</voice><type>half</type>%1</note>");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<score-partwise version=\"3.1\"><part-list><score-part id=\"P1\">"
+               "<part-name>Melody</part-name></score-part></part-list><part id=\"P1\">"
+               "<measure number=\"1\"><attributes><divisions>1</divisions><key><fifths>0"
+               "</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef>"
+               "<sign>G</sign><line>2</line></clef></attributes>%1%2</measure>"
+               "<measure number=\"2\"><note><pitch><step>C</step><octave>5</octave></pitch>"
+               "<duration>4</duration><voice>1</voice><type>whole</type></note></measure>"
+               "</part></score-partwise>")
+        .arg(half.arg(QStringLiteral("<tie type=\"start\"/><notations><tied type=\"start\"/>"
+                                     "</notations>")),
+             half.arg(QStringLiteral("<tie type=\"stop\"/><notations><tied type=\"stop\"/>"
+                                     "</notations>")))
+        .toUtf8();
+}
 
 TPartLabelButtons *buttonsOf(const TNotation *notation, int part)
 {
@@ -440,6 +470,37 @@ void TestQuestionExtractOptions::closeCheckWarns()
     QVERIFY(dialog->close());
     QCOMPARE(boxes.count(), 2);
     QVERIFY(!m_link->OPTIONS.contains(QStringLiteral("View 0")));
+}
+
+void TestQuestionExtractOptions::aSplitTiedPairWarns()
+{
+    m_media->addNotation(tiedFile, tiedWhole, tiedPairMusicXml(), 2);
+    m_question = m_media->addQuestion(notate, questionNotation, tiedWhole, QString());
+    m_question->EDIT_MODE_DURATIONS = 1;
+    m_link = m_question->questionExtract(questionNotation, 0);
+    TQuestionExtractOptions dialog(nullptr);
+    dialog.loadSelections(&m_media->session(), m_question, m_link,
+                          contentFiles().findExtract(tiedWhole), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TNotation *notation = notationOf(dialog);
+    QVERIFY(notation->barAt(0)->measure(0)->voiceAt(0)->event(0)->tiePartner);
+
+    // The first note of the pair alone (the staff counts MusicXML's octave
+    // 4 as its 5).
+    clickStaffNote(notation, 0, 0, TNoteName(TNoteNameClass::nnG), 5, TClefTypeClass::ctTreble);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No, QMessageBox::No});
+    QVERIFY(!dialog.close());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("For tied notes, both notes must be selected or "
+                                               "unselected.  You have selected only one note of "
+                                               "a tied pair."));
+    // Its partner too: the engine's own check speaks next, if at all.
+    clickStaffNote(notation, 0, 1, TNoteName(TNoteNameClass::nnG), 5, TClefTypeClass::ctTreble);
+    dialog.storeSelections();
+    dialog.close();
+    QVERIFY(!boxes.last().text.startsWith(QStringLiteral("For tied notes")));
 }
 
 void TestQuestionExtractOptions::unknownItemKeepsTheStoredOptions()
