@@ -51,6 +51,7 @@ private slots:
     void usageRules_data();
     void usageRules();
     void storedVoicesThreeIsKept();
+    void languageChangeKeepsTheCombos();
     void durationsAndTheNotateText_data();
     void durationsAndTheNotateText();
     void replaceWithRestsStoresZero();
@@ -314,6 +315,29 @@ void TestQuestionExtractOptions::storedVoicesThreeIsKept()
     QVERIFY(chooseComboValue(voices, 0));
     dialog->storeSelections();
     QCOMPARE(m_question->EDIT_ALLOWED_VOICES, 0);
+}
+
+void TestQuestionExtractOptions::languageChangeKeepsTheCombos()
+{
+    auto dialog = open(notate, questionNotation, QString(), [](TContentQuestion *question) {
+        question->EDIT_ALLOWED_VOICES = 1;
+        question->EDIT_MODE_DURATIONS = 2;
+    });
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    auto *voices = child<TComboBox>(*dialog, "comboVoices");
+    QList<int> values;
+    for (int i = 0; i < voices->count(); ++i)
+        values << voices->itemData(i).toInt();
+    QCOMPARE(values, QList<int>({0, 4, 1, 2}));
+    QCOMPARE(voices->currentValue(-1), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboSelections")->currentIndex(), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboLocked")->currentIndex(), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboNotate")->itemText(1),
+             QStringLiteral("Replace existing note(s)"));
+    dialog->storeSelections();
+    QCOMPARE(m_question->EDIT_ALLOWED_VOICES, 1);
+    QCOMPARE(m_question->EDIT_MODE_DURATIONS, 2);
 }
 
 void TestQuestionExtractOptions::durationsAndTheNotateText_data()
