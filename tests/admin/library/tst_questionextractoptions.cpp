@@ -59,6 +59,7 @@ private slots:
     void partsCommands_data();
     void partsCommands();
     void marksANoteWithTheMouse();
+    void closeCheckWarns_data();
     void closeCheckWarns();
     void aSplitTiedPairWarns();
     void unknownItemKeepsTheStoredOptions();
@@ -475,25 +476,50 @@ void TestQuestionExtractOptions::marksANoteWithTheMouse()
     QVERIFY2(m_link->OPTIONS.contains(QStringLiteral(";0,0,")), qPrintable(m_link->OPTIONS));
 }
 
+void TestQuestionExtractOptions::closeCheckWarns_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shown, no part visible") << notate << shown << "View 0;"
+                                            << "You must have at least one visible part.";
+    QTest::newRow("played, no part playable") << notate << played << "Play 0;"
+                                              << "You must choose at least one part to be "
+                                                 "played.";
+    // Chord symbols are assessed without a part.
+    QTest::newRow("assessed chords, no part") << chord << compared << "View 0;" << QString();
+}
+
 void TestQuestionExtractOptions::closeCheckWarns()
 {
-    auto dialog = open(notate, shown, QStringLiteral("View 0;"));
+    QFETCH(int, type);
+    QFETCH(int, usage);
+    QFETCH(QString, options);
+    QFETCH(QString, message);
+    auto dialog = open(type, usage, options);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     child<QAction>(*dialog, "actionAllPartsHidden")->trigger();
 
     TMessageBoxRecorder boxes;
     boxes.setAnswers({QMessageBox::No, QMessageBox::Yes});
+    if (message.isEmpty()) {
+        QVERIFY(dialog->close());
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
     QVERIFY(!dialog->close());
     QVERIFY(dialog->isVisible());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Validate selections"));
-    QCOMPARE(boxes.last().text, QStringLiteral("You must have at least one visible part."));
+    QCOMPARE(boxes.last().text, message);
     QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Exit anyway")));
     QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Return to selections")));
     QVERIFY(dialog->close());
     QCOMPARE(boxes.count(), 2);
-    QVERIFY(!m_link->OPTIONS.contains(QStringLiteral("View 0")));
+    // What was chosen is stored all the same.
+    QVERIFY(!m_link->OPTIONS.contains(QStringLiteral(" 0;")));
 }
 
 void TestQuestionExtractOptions::aSplitTiedPairWarns()
