@@ -205,9 +205,10 @@ public:
 
     const QString &error() const { return m_error; }
 
-    // The MIDI file played from its start to its end and on for the tail,
-    // mixed to mono; empty with the reason when FluidSynth fails.
-    QVector<float> render(const QByteArray &midi, QString &error)
+    // The MIDI file played for the length of its music and on for the
+    // tail, mixed to mono; empty with the reason when FluidSynth fails. (The
+    // player goes on while the last voices fade, longer than the tail.)
+    QVector<float> render(const QByteArray &midi, double musicSeconds, QString &error)
     {
         fluid_synth_system_reset(m_synth);
         std::unique_ptr<fluid_player_t, void (*)(fluid_player_t *)> player(
@@ -221,10 +222,8 @@ public:
         QVector<float> left(libBlockFrames);
         QVector<float> right(libBlockFrames);
         QVector<float> mono;
-        const int tailBlocks = int(libTailSeconds * libSampleRate / libBlockFrames);
-        for (int tail = 0; tail < tailBlocks;) {
-            if (fluid_player_get_status(player.get()) != FLUID_PLAYER_PLAYING)
-                ++tail;
+        const int blocks = int((musicSeconds + libTailSeconds) * libSampleRate / libBlockFrames);
+        for (int block = 0; block < blocks; ++block) {
             fluid_synth_write_float(m_synth, libBlockFrames, left.data(), 0, 1, right.data(), 0, 1);
             for (int i = 0; i < libBlockFrames; ++i)
                 mono.append((left.at(i) + right.at(i)) * 0.5f);
@@ -257,10 +256,11 @@ private:
     QString m_error;
 };
 
-QString libWriteRecording(LibrarySynth &synth, const TNotationScore &score, const QString &path)
+QString libWriteRecording(LibrarySynth &synth, const TNotationScore &score, double musicSeconds,
+                          const QString &path)
 {
     QString error;
-    const QVector<float> samples = synth.render(libMidiFile(score), error);
+    const QVector<float> samples = synth.render(libMidiFile(score), musicSeconds, error);
     if (!error.isEmpty())
         return error;
     TRawSource source(samples, libSampleRate, 1, nullptr);
@@ -331,13 +331,16 @@ QString libReadLine(LibraryItem &item, const QString &word, const QString &rest)
 
 QString libWriteItem(const LibraryItem &item, LibrarySynth &synth, const QDir &folder)
 {
+    constexpr double ticksPerQuarter = Music::NotationTicksPerWhole / 4.0;
+    const double musicSeconds =
+        libMusicTicks(item.parts.first().music) / ticksPerQuarter * 60.0 / item.tempo;
     TNotationScore score;
     libBuildScore(item, score);
     QString error = libWriteNotation(
         score, folder.filePath(libraryItemUuid(item.notationNum) + QStringLiteral(".musicxml")));
     if (error.isEmpty() && item.recordingNum > 0)
         error = libWriteRecording(
-            synth, score,
+            synth, score, musicSeconds,
             folder.filePath(libraryItemUuid(item.recordingNum) + QStringLiteral(".opus")));
     return error;
 }
