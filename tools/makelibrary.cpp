@@ -10,8 +10,8 @@
 // 41_c_rows.sql) through an SQLite database in memory: the tool runs before
 // there is a seed.
 //
-// The source, line by line (a line whose first word begins with '#' is a
-// comment, a blank line ends an item):
+// The source, line by line (a '#' at the start of a word begins a comment;
+// the lines after an item line are that item's):
 //   item <notation number> <recording number> <name>
 //                         starts an item; the numbers are the FILE_NUM of
 //                         its notation and of its recording (0: none)
@@ -34,6 +34,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "core/base/taskresult.h"
+#include "listinglines.h"
 #include "sound/media/opusencoder.h"
 #include "sound/media/rawsource.h"
 #include "theory/duration.h"
@@ -418,44 +419,34 @@ int main(int argc, char *argv[])
         return libFail(QStringLiteral("Cannot make %1").arg(folder.path()));
 
     QList<LibraryItem> items;
-    QTextStream in(&source);
-    in.setCodec("UTF-8");
     int lineNumber = 0;
-    bool open = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        ++lineNumber;
-        const QString word = line.section(QLatin1Char(' '), 0, 0);
-        const QString rest = line.section(QLatin1Char(' '), 1).trimmed();
-        if (word.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.isEmpty()) {
-            open = false;
-            continue;
-        }
+    QString error;
+    const auto readLine = [&items, &lineNumber, &error](const QStringList &fields) {
+        const QString &word = fields.first();
+        const QString rest = fields.mid(1).join(QLatin1Char(' '));
         if (word == QLatin1String("item")) {
             LibraryItem item;
-            item.notationNum = rest.section(QLatin1Char(' '), 0, 0).toInt();
-            item.recordingNum = rest.section(QLatin1Char(' '), 1, 1).toInt();
-            item.name = rest.section(QLatin1Char(' '), 2);
+            item.notationNum = fields.value(1).toInt();
+            item.recordingNum = fields.value(2).toInt();
+            item.name = fields.mid(3).join(QLatin1Char(' '));
             item.line = lineNumber;
             if (item.notationNum <= 0)
-                return libFail(QStringLiteral("line %1: an item needs its number").arg(lineNumber));
+                error = QStringLiteral("an item needs its number");
             items.append(item);
-            open = true;
-            continue;
+        } else if (items.isEmpty()) {
+            error = QStringLiteral("outside an item");
+        } else {
+            error = libReadLine(items.last(), word, rest);
         }
-        if (!open)
-            return libFail(QStringLiteral("line %1: outside an item").arg(lineNumber));
-        const QString error = libReadLine(items.last(), word, rest);
-        if (!error.isEmpty())
-            return libFail(QStringLiteral("line %1: %2").arg(lineNumber).arg(error));
-    }
+        return error.isEmpty();
+    };
+    if (!readListingLines(source, lineNumber, readLine))
+        return libFail(QStringLiteral("line %1: %2").arg(lineNumber).arg(error));
     LibrarySynth synth(arguments.at(1));
     if (!synth.error().isEmpty())
         return libFail(synth.error());
     for (const LibraryItem &item : qAsConst(items)) {
-        QString error = libCheckItem(item);
+        error = libCheckItem(item);
         if (error.isEmpty())
             error = libWriteItem(item, synth, folder);
         if (!error.isEmpty())

@@ -1,20 +1,16 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
-#include "data/content/composerdata.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
-#include "data/content/localcontentfilestore.h"
 #include "data/content/questionextract.h"
-#include "data/settings/programsettings.h"
 #include "notation/io/notationselections.h"
 #include "notation/model/notationscore.h"
 #include "sound/media/opussource.h"
-#include "support/seeddatabase.h"
+#include "support/starterlibraryseed.h"
 #include "support/testregistry.h"
-#include "theory/timesigdata.h"
 
 #include <QBuffer>
 #include <QSet>
@@ -61,43 +57,26 @@ private:
     // The score of a notation file's bytes, or null with a failure.
     std::unique_ptr<TNotationScore> scoreOf(const TContentFile *file);
 
-    std::unique_ptr<SeedDatabase> m_seed;
-    QSqlDatabase m_database;
-    std::unique_ptr<TLocalContentFileStore> m_store;
-    TProgramSettings m_savedSettings;
+    std::unique_ptr<StarterLibrarySeed> m_library;
 };
 
 void TestStarterLibraryMedia::initTestCase()
 {
-    m_savedSettings = *TProgramSettings::instance();
-    TProgramSettings::instance()->databaseCloud = false;
-    m_seed = std::make_unique<SeedDatabase>();
-    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    m_database = m_seed->database();
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(composers().load(result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(contentFiles().read(result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(TContentQuestionData::instance()->read(result, m_database, 0, 0),
-             qPrintable(result.fullText()));
-    m_store = std::make_unique<TLocalContentFileStore>(&m_database);
+    // Every application's questions.
+    m_library = std::make_unique<StarterLibrarySeed>(0);
+    QVERIFY2(m_library->isValid(), qPrintable(m_library->errorText()));
 }
 
 void TestStarterLibraryMedia::cleanupTestCase()
 {
-    m_store.reset();
-    TContentQuestionData::instance()->questions.clear();
-    TContentQuestionData::instance()->categories.clear();
-    contentFiles().clearAll();
-    m_seed.reset();
-    TProgramSettings::setInstance(m_savedSettings);
+    m_library.reset();
 }
 
 QByteArray TestStarterLibraryMedia::bytesOf(const TContentFile *file)
 {
     QByteArray bytes;
     TTaskResult result;
-    if (!m_store->fetch(file->UUID, bytes, result))
+    if (!m_library->store().fetch(file->UUID, bytes, result))
         qWarning("%s: %s", qPrintable(file->FILE_NAME), qPrintable(result.fullText()));
     return bytes;
 }

@@ -1,25 +1,16 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
-#include "data/content/composerdata.h"
-#include "data/content/contentextract.h"
-#include "data/content/contentfile.h"
-#include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
-#include "data/content/localcontentfilestore.h"
-#include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "drill/kit/genericchoiceitem.h"
 #include "drill/kit/genericdrillinfo.h"
-#include "drill/kit/genericlevel.h"
-#include "drill/kit/generictopic.h"
 #include "drill/kit/drilltapping.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
-#include "support/seeddatabase.h"
+#include "support/libraryquestiondrill.h"
+#include "support/starterlibraryseed.h"
 #include "support/testregistry.h"
-#include "theory/catalogues/mididrum.h"
-#include "theory/timesigdata.h"
 
 #include <QTest>
 
@@ -29,7 +20,6 @@ namespace {
 
 // The application the starter library's questions are written for.
 constexpr int velmoraApp = 1;
-const int customTopicNum = 1000005;
 // A play position well past any count-in, on a bar line of every metre
 // the library uses (1024 ticks to a whole note).
 constexpr int tapStart = 8 * 3072;
@@ -52,66 +42,20 @@ private slots:
     void aWrongChoiceIsWrong();
 
 private:
-    // A drill of a custom topic whose one level asks only that question.
-    struct QuestionDrill
-    {
-        explicit QuestionDrill(int questionNum) : topic(customTopicNum)
-        {
-            topic.customTopic = true;
-            drill.reset(topic.createDrill(nullptr));
-            drill->options.chordSymbolsEnabled.insert(1, true);
-            level.questionNums = {questionNum};
-            level.randomQuestionOrder = false;
-            level.contentPercentage = 100;
-            drill->setTopicLevel(&level, {});
-        }
-        TGenericDrillInfo *engine() const
-        {
-            return qobject_cast<TGenericDrillInfo *>(drill->libraryEngine);
-        }
-        TGenericTopic topic;
-        std::unique_ptr<TDrill> drill;
-        TGenericLevel level;
-    };
-
     static void enterStoredAnswer(TGenericDrillInfo &engine);
 
-    std::unique_ptr<SeedDatabase> m_seed;
-    QSqlDatabase m_database;
-    std::unique_ptr<TLocalContentFileStore> m_store;
-    TProgramSettings m_savedSettings;
+    std::unique_ptr<StarterLibrarySeed> m_library;
 };
 
 void TestStarterLibrary::initTestCase()
 {
-    m_savedSettings = *TProgramSettings::instance();
-    TProgramSettings::instance()->setApplication(velmoraApp);
-    TProgramSettings::instance()->databaseCloud = false;
-    m_seed = std::make_unique<SeedDatabase>();
-    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    m_database = m_seed->database();
-    TTaskResult result;
-    QVERIFY2(TTimeSigData::load(result, m_database), qPrintable(result.fullText()));
-    // Tapping sounds the drill's tap drum.
-    QVERIFY2(loadMidiDrums(midiDrums(), result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(composers().load(result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(contentFiles().read(result, m_database), qPrintable(result.fullText()));
-    QVERIFY2(TContentQuestionData::instance()->read(result, m_database, velmoraApp, 0),
-             qPrintable(result.fullText()));
-    m_store = std::make_unique<TLocalContentFileStore>(&m_database);
-    setContentFileStore(m_store.get());
+    m_library = std::make_unique<StarterLibrarySeed>(velmoraApp);
+    QVERIFY2(m_library->isValid(), qPrintable(m_library->errorText()));
 }
 
 void TestStarterLibrary::cleanupTestCase()
 {
-    setContentFileStore(nullptr);
-    m_store.reset();
-    TContentQuestionData::instance()->questions.clear();
-    TContentQuestionData::instance()->categories.clear();
-    contentFiles().clearAll();
-    midiDrums().clear();
-    m_seed.reset();
-    TProgramSettings::setInstance(m_savedSettings);
+    m_library.reset();
 }
 
 // Enough to teach from: the questions of every kind the engine offers,
@@ -151,7 +95,7 @@ void TestStarterLibrary::storedAnswersAreRight_data()
 void TestStarterLibrary::storedAnswersAreRight()
 {
     QFETCH(int, questionNum);
-    QuestionDrill run(questionNum);
+    LibraryQuestionDrill run({questionNum});
     TTaskResult result;
     QVERIFY(run.drill->chooseLibraryQuestion());
     QVERIFY2(run.drill->newQuestion(result), qPrintable(result.fullText()));
@@ -174,7 +118,7 @@ void TestStarterLibrary::storedAnswersAreRight()
 // not right by accident.
 void TestStarterLibrary::aWrongChoiceIsWrong()
 {
-    QuestionDrill run(1);
+    LibraryQuestionDrill run({1});
     TTaskResult result;
     QVERIFY(run.drill->chooseLibraryQuestion());
     QVERIFY2(run.drill->newQuestion(result), qPrintable(result.fullText()));

@@ -17,11 +17,10 @@
 #include "drill/kit/genericchoiceitem.h"
 #include "drill/kit/genericdrillform.h"
 #include "drill/kit/genericdrillinfo.h"
-#include "drill/kit/genericlevel.h"
-#include "drill/kit/generictopic.h"
 #include "drill/runners/questionrunner.h"
 #include "sound/audiosystem.h"
 #include "sound/media/pcmsource.h"
+#include "support/libraryquestiondrill.h"
 #include "support/recordingmidioutput.h"
 #include "support/roleschool.h"
 #include "support/rolesession.h"
@@ -41,7 +40,6 @@
 namespace {
 
 constexpr int velmoraApp = 1;
-const int customTopicNum = 1000005;
 // The starter library's "Cadence 1", the recording of a perfect cadence.
 constexpr int cadenceQuestion = 1;
 constexpr int cadenceRecordingMs = 6667;
@@ -69,10 +67,7 @@ private:
     // The practice of one library question on a shown form; false with the
     // runner's error in m_result when it does not start.
     bool startPractice(int questionNum);
-    TGenericDrillInfo *engine() const
-    {
-        return qobject_cast<TGenericDrillInfo *>(m_drill->libraryEngine);
-    }
+    TGenericDrillInfo *engine() const { return m_drill->engine(); }
     // Clicks the first choice the rows mark correct, then Submit.
     void answerRight();
 
@@ -86,9 +81,7 @@ private:
     std::unique_ptr<SoundDeviceLists> m_devices;
     RecordingMidiOutput *m_output = nullptr;
     ScriptedWaveOutput *m_wave = nullptr;
-    TGenericTopic m_topic{customTopicNum};
-    TGenericLevel m_level;
-    std::unique_ptr<TDrill> m_drill;
+    std::unique_ptr<LibraryQuestionDrill> m_drill;
     QWidget m_anchor;
     std::unique_ptr<TQuestionRunner> m_runner;
     TGenericDrillForm *m_form = nullptr;
@@ -104,7 +97,6 @@ void TestStarterLibraryCloud::initTestCase()
     settings->setApplication(velmoraApp);
     settings->databaseCloud = true;
     settings->cloudHasLtiData = false;
-    m_topic.customTopic = true;
 }
 
 void TestStarterLibraryCloud::cleanupTestCase()
@@ -170,18 +162,13 @@ void TestStarterLibraryCloud::cleanup()
 
 bool TestStarterLibraryCloud::startPractice(int questionNum)
 {
-    m_drill.reset(m_topic.createDrill(nullptr));
-    m_drill->options.chordSymbolsEnabled.insert(1, true);
-    m_level.questionNums = {questionNum};
-    m_level.randomQuestionOrder = false;
-    m_level.contentPercentage = 100;
-    m_drill->setTopicLevel(&m_level, {});
+    m_drill = std::make_unique<LibraryQuestionDrill>(QList<int>{questionNum});
     m_runner = std::make_unique<TQuestionRunner>(m_session.get(), nullptr, &m_anchor, nullptr);
-    m_runner->setDrill(m_drill.get());
+    m_runner->setDrill(m_drill->drill.get());
     // A submitted answer is assessed as the practice runner assesses it.
     connect(m_runner.get(), &TQuestionRunner::questionEnded, this, [this](int reason) {
         if (reason != TDrillForm::ClosedByUser)
-            m_drill->assessAnswer();
+            m_drill->drill->assessAnswer();
     });
     if (!m_runner->run(m_result))
         return false;
@@ -199,8 +186,8 @@ void TestStarterLibraryCloud::answerRight()
     auto *submit = m_form->findChild<QPushButton *>(QStringLiteral("btnDrillSubmit"));
     QVERIFY(submit);
     QTest::mouseClick(submit, Qt::LeftButton);
-    QTRY_VERIFY(m_drill->answerCorrect);
-    QCOMPARE(m_drill->assessmentText, QString());
+    QTRY_VERIFY(m_drill->drill->answerCorrect);
+    QCOMPARE(m_drill->drill->assessmentText, QString());
 }
 
 // The cadence's recording comes from the service by HTTP, plays through
