@@ -253,6 +253,52 @@ foreach(file IN LISTS KORVEL_PACKAGE_FILES)
   list(APPEND package_paths "${package_folder}/${file}")
 endforeach()
 
+# Content 11402 brings the starter library to a database installed before
+# it: the library's seed scripts (which may run again) under the package's
+# names, the rows of its media, a blob task that writes each item's bytes
+# from the files tools/makelibrary wrote, and the version. The task list
+# names every item of resources/library/items.txt by its key.
+set(library_package "content_11402")
+set(library_package_folder "${library_package}/upgrade_content/11402")
+file(STRINGS "${library_source}" library_item_lines REGEX "^item [0-9]+ [0-9]+ ")
+set(library_blob_items "")
+foreach(line IN LISTS library_item_lines)
+  string(REGEX REPLACE "^item ([0-9]+) ([0-9]+) .*$" "\\1;\\2" numbers "${line}")
+  list(GET numbers 0 notation_num)
+  list(GET numbers 1 recording_num)
+  foreach(pair IN ITEMS "${notation_num}:musicxml" "${recording_num}:opus")
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 file_num)
+    list(GET pair 1 extension)
+    if(file_num EQUAL 0)
+      continue()
+    endif()
+    string(LENGTH "${file_num}" digits)
+    math(EXPR padding "12 - ${digits}")
+    string(REPEAT "0" ${padding} zeros)
+    set(uuid "{5eed0000-0000-4000-8000-${zeros}${file_num}}")
+    string(APPEND library_blob_items
+      "    <item resource=\"${uuid}.${extension}\" key1_value=\"${uuid}\" key1_type=\"string\"/>\n")
+    string(APPEND package_entries
+      "    <file alias=\"${library_package}/blobs/${uuid}.${extension}\">${library_folder}/${uuid}.${extension}</file>\n")
+  endforeach()
+endforeach()
+set(library_tasks "${seed_folder}/${library_package}_tasks.xml")
+korvel_write_if_changed("${library_tasks}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<tasks>
+  <sql resource=\"library_rows.sql\"/>
+  <sql resource=\"library_question_rows.sql\"/>
+  <sql resource=\"library_media.sql\"/>
+  <blob table=\"C_CONTENT_FILE_DATA\" key1_field=\"UUID\" blob_field=\"FILE_BLOB\">
+${library_blob_items}  </blob>
+  <sql resource=\"library_version.sql\"/>
+</tasks>
+")
+string(APPEND package_entries
+  "    <file alias=\"${library_package_folder}/tasks.xml\">${library_tasks}</file>\n"
+  "    <file alias=\"${library_package_folder}/library_rows.sql\">${database_sources}/57_library_rows.sql</file>\n"
+  "    <file alias=\"${library_package_folder}/library_question_rows.sql\">${database_sources}/58_library_question_rows.sql</file>\n")
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">
@@ -270,6 +316,7 @@ add_custom_command(
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
   DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
+          "${library_stamp}" "${library_tasks}"
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")
