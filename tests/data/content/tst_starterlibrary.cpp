@@ -5,6 +5,7 @@
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
+#include "data/content/contentsearch.h"
 #include "data/content/questionextract.h"
 #include "notation/io/notationselections.h"
 #include "notation/model/notationscore.h"
@@ -50,6 +51,7 @@ private slots:
     void recordingsDecodeToTheMusic_data();
     void recordingsDecodeToTheMusic();
     void selectionsFitTheirExtracts();
+    void searchFindsTheEnsembles();
 
 private:
     static void addFileRows(int contentType);
@@ -230,6 +232,23 @@ void TestStarterLibraryMedia::selectionsFitTheirExtracts()
         }
     }
     QVERIFY(checked > 0);
+}
+
+// A teacher finds the items by the ensemble they are written for, which
+// only their meta information names: the instrument timbres are solos.
+void TestStarterLibraryMedia::searchFindsTheEnsembles()
+{
+    TContentSearch search;
+    search.filterContent(QStringLiteral("solo"), TContentFile::KindAudio);
+    QStringList found;
+    for (const TContentFile *file : contentFiles()) {
+        if (file->searchMatched)
+            found << file->FILE_NAME;
+    }
+    found.sort();
+    QCOMPARE(found, QStringList({"Bassoon.opus", "Cello.opus", "Clarinet.opus", "Flute.opus",
+                                 "French horn.opus", "Harp.opus", "Oboe.opus", "Trombone.opus",
+                                 "Trumpet.opus", "Violin.opus"}));
 }
 
 KORVEL_TEST_MAIN(TestStarterLibraryMedia)
