@@ -167,6 +167,39 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The starter content library: tools/makelibrary writes every item of
+# resources/library/items.txt as MusicXML with the program's writer and its
+# recording played through FluidSynth and encoded to Ogg Opus with the
+# program's encoder, each file named by its key in the content store, and
+# makedatabase binds each into C_CONTENT_FILE_DATA under that key. As for
+# the cadence pieces, the items are made again when their source, the sound
+# font or the code that writes them changes, not at every relink.
+add_executable(makelibrary "${PROJECT_SOURCE_DIR}/tools/makelibrary.cpp")
+target_link_libraries(makelibrary PRIVATE korvel FluidSynth::fluidsynth)
+set(library_source "${PROJECT_SOURCE_DIR}/resources/library/items.txt")
+# The rows the time-signature catalogue is read from.
+set(library_reference_rows "${database_sources}/41_c_rows.sql")
+set(library_folder "${CMAKE_BINARY_DIR}/database/library")
+set(library_stamp "${library_folder}.stamp")
+set(library_writer_sources
+  "${PROJECT_SOURCE_DIR}/tools/makelibrary.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/io/musicxmlwriter.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/model/notationpartmusic.cpp"
+  "${PROJECT_SOURCE_DIR}/sound/media/opusencoder.cpp"
+  "${PROJECT_SOURCE_DIR}/theory/midifile/smf.cpp"
+  "${PROJECT_SOURCE_DIR}/theory/notes/musicstring.cpp")
+add_custom_command(
+  OUTPUT "${library_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${library_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:makelibrary> "${KORVEL_SOUND_FONT}" "${library_source}"
+          "${library_reference_rows}" "${library_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${library_stamp}"
+  DEPENDS "${library_source}" "${library_reference_rows}" "${KORVEL_SOUND_FONT}"
+          ${library_writer_sources}
+  COMMENT "Writing the starter content library"
+  VERBATIM)
+
 # The jazz progression backings and jazz form recordings:
 # tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
 # listings, makemidi turns them into MIDI files (<name>.mid.mid, as the
@@ -195,11 +228,13 @@ add_custom_command(
           --jazz-recordings "${makejazzbackings_folder}"
           --modulations "${makemodulations_folder}"
           --song-forms "${makesongforms_folder}"
+          --content-files "${library_folder}"
           ${report_definitions_option}
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
           "${makejazzbackings_stamp}" "${makemodulations_stamp}" "${makesongforms_stamp}"
+          "${library_stamp}"
           ${KORVEL_REPORT_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)
@@ -218,6 +253,52 @@ foreach(file IN LISTS KORVEL_PACKAGE_FILES)
   list(APPEND package_paths "${package_folder}/${file}")
 endforeach()
 
+# Content 11402 brings the starter library to a database installed before
+# it: the library's seed scripts (which may run again) under the package's
+# names, the rows of its media, a blob task that writes each item's bytes
+# from the files tools/makelibrary wrote, and the version. The task list
+# names every item of resources/library/items.txt by its key.
+set(library_package "content_11402")
+set(library_package_folder "${library_package}/upgrade_content/11402")
+file(STRINGS "${library_source}" library_item_lines REGEX "^item [0-9]+ [0-9]+ ")
+set(library_blob_items "")
+foreach(line IN LISTS library_item_lines)
+  string(REGEX REPLACE "^item ([0-9]+) ([0-9]+) .*$" "\\1;\\2" numbers "${line}")
+  list(GET numbers 0 notation_num)
+  list(GET numbers 1 recording_num)
+  foreach(pair IN ITEMS "${notation_num}:musicxml" "${recording_num}:opus")
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 file_num)
+    list(GET pair 1 extension)
+    if(file_num EQUAL 0)
+      continue()
+    endif()
+    string(LENGTH "${file_num}" digits)
+    math(EXPR padding "12 - ${digits}")
+    string(REPEAT "0" ${padding} zeros)
+    set(uuid "{5eed0000-0000-4000-8000-${zeros}${file_num}}")
+    string(APPEND library_blob_items
+      "    <item resource=\"${uuid}.${extension}\" key1_value=\"${uuid}\" key1_type=\"string\"/>\n")
+    string(APPEND package_entries
+      "    <file alias=\"${library_package}/blobs/${uuid}.${extension}\">${library_folder}/${uuid}.${extension}</file>\n")
+  endforeach()
+endforeach()
+set(library_tasks "${seed_folder}/${library_package}_tasks.xml")
+korvel_write_if_changed("${library_tasks}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<tasks>
+  <sql resource=\"library_rows.sql\"/>
+  <sql resource=\"library_question_rows.sql\"/>
+  <sql resource=\"library_media.sql\"/>
+  <blob table=\"C_CONTENT_FILE_DATA\" key1_field=\"UUID\" blob_field=\"FILE_BLOB\">
+${library_blob_items}  </blob>
+  <sql resource=\"library_version.sql\"/>
+</tasks>
+")
+string(APPEND package_entries
+  "    <file alias=\"${library_package_folder}/tasks.xml\">${library_tasks}</file>\n"
+  "    <file alias=\"${library_package_folder}/library_rows.sql\">${database_sources}/57_library_rows.sql</file>\n"
+  "    <file alias=\"${library_package_folder}/library_question_rows.sql\">${database_sources}/58_library_question_rows.sql</file>\n")
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">
@@ -235,6 +316,7 @@ add_custom_command(
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
   DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
+          "${library_stamp}" "${library_tasks}"
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")

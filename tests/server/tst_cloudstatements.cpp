@@ -6,6 +6,7 @@
 #include "cloud/topiclevelbatch.h"
 #include "cloud/topiclevelsanswer.h"
 #include "core/base/taskresult.h"
+#include "data/db/databaseconstants.h"
 #include "support/cloudtestclient.h"
 #include "support/roleschool.h"
 #include "support/seeddatabase.h"
@@ -70,11 +71,14 @@ QString sqlRequest(const QString &query, const QString &binds = QString(), int b
 // what its rows would take as a document tree.
 const qint64 peakGrowthLimitKib = 300 * 1024;
 
+// The seed's versions, which every school's database starts from.
 const QString versionAnswer = QStringLiteral(
     "<sqlResponse version=\"1023\" fieldcount=\"2\" recordcount=\"1\">"
     "<fields><field name=\"VERSION_NUM\" type=\"int\" len=\"4\"/>"
     "<field name=\"CONTENT_VERSION_NUM\" type=\"int\" len=\"4\"/></fields>"
-    "<record><value v=\"114\"/><value v=\"11401\"/></record></sqlResponse>");
+    "<record><value v=\"%1\"/><value v=\"%2\"/></record></sqlResponse>")
+                                  .arg(programSchemaVersion)
+                                  .arg(bundledContentVersion);
 
 } // namespace
 

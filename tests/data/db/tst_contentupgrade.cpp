@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,7 @@ private slots:
     void reportRowsStayTheSame_data();
     void reportRowsStayTheSame();
     void partlyUpgradedDatabaseIsCompleted();
+    void installedDatabaseTakesTheStarterLibrary();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -49,6 +52,9 @@ private:
     // their text, and the procedures' parameters with their types.
     static QStringList schemaObjects(const QSqlDatabase &database);
     static QStringList statsIndexColumns(const QSqlDatabase &database);
+    // The starter library's rows, and its media's bytes by key.
+    static QStringList libraryRows(const QSqlDatabase &database);
+    static QMap<QString, QByteArray> libraryMedia(const QSqlDatabase &database);
 };
 
 void TestContentUpgrade::initTestCase()
@@ -217,6 +223,64 @@ void TestContentUpgrade::partlyUpgradedDatabaseIsCompleted()
 
     QCOMPARE(upgrade(installed), QString());
     QCOMPARE(schemaObjects(installed.database()), schemaObjects(seed.database()));
+}
+
+QStringList TestContentUpgrade::libraryRows(const QSqlDatabase &database)
+{
+    QStringList rows;
+    for (const char *sql :
+         {"SELECT * FROM C_CONTENT_FILE WHERE FILE_NUM < 1000000 ORDER BY FILE_NUM",
+          "SELECT FILE_NUM, EXTRACT_NUM, EXTRACT_NAME, TAGS, START_POS, END_POS, IS_DEFAULT, "
+          "START_TONALITY, START_KEY_SIG, START_TIME_SIG_NUM, NUM_PARTS FROM C_CONTENT_EXTRACT "
+          "WHERE EXTRACT_NUM < 1000000 ORDER BY EXTRACT_NUM",
+          "SELECT * FROM C_CONTENT_QUESTION WHERE QUESTION_NUM < 1000000 ORDER BY QUESTION_NUM",
+          "SELECT * FROM C_QUESTION_CHOICE WHERE QUESTION_NUM < 1000000 ORDER BY 1, 2",
+          "SELECT * FROM C_QUESTION_EXTRACT WHERE QUESTION_NUM < 1000000 ORDER BY 1, 2, 3",
+          "SELECT * FROM C_QUESTION_CATEGORY WHERE QUESTION_NUM < 1000000 ORDER BY 1, 2",
+          "SELECT * FROM C_QUESTION_RATING WHERE QUESTION_NUM < 1000000 ORDER BY 1, 2"})
+        rows << queryRows(database, QLatin1String(sql));
+    return rows;
+}
+
+QMap<QString, QByteArray> TestContentUpgrade::libraryMedia(const QSqlDatabase &database)
+{
+    QMap<QString, QByteArray> media;
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SELECT d.UUID, d.FILE_BLOB FROM C_CONTENT_FILE_DATA d JOIN "
+                              "C_CONTENT_FILE f ON f.UUID = d.UUID WHERE f.FILE_NUM < 1000000"));
+    while (query.next())
+        media.insert(query.value(0).toString(), query.value(1).toByteArray());
+    return media;
+}
+
+// A database installed before the starter library takes its files,
+// extracts, media and questions from the bundle's package, and the package
+// run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheStarterLibrary()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = libraryRows(seed.database());
+    const QMap<QString, QByteArray> seedMedia = libraryMedia(seed.database());
+    QVERIFY(seedMedia.size() >= 120);
+    QVERIFY(!seedMedia.first().isEmpty());
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(installed.clearStarterLibrary(), QString());
+    const int before = bundledContentVersion - 1;
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                .arg(before)),
+             QString());
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, before, 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+        QCOMPARE(libraryRows(installed.database()), seedRows);
+        QVERIFY(libraryMedia(installed.database()) == seedMedia);
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
