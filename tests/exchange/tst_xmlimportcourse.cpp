@@ -262,25 +262,33 @@ void TestXmlImportCourse::twinsAndTheDefaultClass_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("courses"); // names afterwards, by name
     QTest::addColumn<QString>("classes"); // classes of the imported one
+    QTest::addColumn<bool>("unattended");
 
     using Buttons = QList<QMessageBox::StandardButton>;
     const QByteArray test = "COURSE_TYPE=\"1\" COURSE_NAME=\"OWN COURSE\"";
     QTest::newRow("test over a course, replacing")
         << test << Buttons{QMessageBox::Yes} << QStringList{"Replace existing test?"} << QString()
-        << "OWN COURSE" << "1";
+        << "OWN COURSE" << "1" << false;
     QTest::newRow("course without a type, kept beside")
         << QByteArray("COURSE_NAME=\"own course\"") << Buttons{QMessageBox::No, QMessageBox::Yes}
         << QStringList{"Replace existing course?", "Assign Default Class"} << QString()
-        << "Own Course own course <Imported>" << "1";
+        << "Own Course own course <Imported>" << "1" << false;
     QTest::newRow("locked, copy without a class")
         << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
         << Buttons{QMessageBox::Yes, QMessageBox::No}
         << QStringList{"Import locked course?", "Assign Default Class"} << QString()
-        << "Own Course Own Course <Imported>" << "";
+        << "Own Course Own Course <Imported>" << "" << false;
     QTest::newRow("locked, cancelled")
         << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
         << Buttons{QMessageBox::No} << QStringList{"Import locked course?"}
-        << "Import cancelled!" << "Own Course" << "";
+        << "Import cancelled!" << "Own Course" << "" << false;
+    // Nobody to ask: every question is answered No without a box.
+    QTest::newRow("unattended, kept beside without a class")
+        << QByteArray("COURSE_NAME=\"own course\"") << Buttons() << QStringList() << QString()
+        << "Own Course own course <Imported>" << "" << true;
+    QTest::newRow("unattended, locked copy refused")
+        << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"") << Buttons()
+        << QStringList() << "Import cancelled!" << "Own Course" << "" << true;
 }
 
 void TestXmlImportCourse::twinsAndTheDefaultClass()
@@ -291,6 +299,7 @@ void TestXmlImportCourse::twinsAndTheDefaultClass()
     QFETCH(QString, message);
     QFETCH(QString, courses);
     QFETCH(QString, classes);
+    QFETCH(bool, unattended);
 
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
@@ -308,14 +317,22 @@ void TestXmlImportCourse::twinsAndTheDefaultClass()
     boxes.setAnswers(answers);
     int key = 0;
     const QByteArray root = course.contains("COURSE_TYPE=\"1\"") ? "KorvelTest" : "KorvelCourse";
-    QCOMPARE(importCourse(seed.database(),
-                          "<" + root + " DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
-                              + course
-                              + "><G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" DAY_OF_WEEK=\"2\"/>"
-                                "</G_COURSE></"
-                              + root + ">",
-                          key),
-             message);
+    const QByteArray file = "<" + root + " DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
+                            + course
+                            + "><G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" DAY_OF_WEEK=\"2\"/>"
+                              "</G_COURSE></"
+                            + root + ">";
+    if (unattended) {
+        QTemporaryDir folder;
+        TXmlImport importer(seed.database(), nullptr);
+        importer.setUnattended(true);
+        QCOMPARE(importer.ImportExchangeFile(writeText(folder, "course.xml", file),
+                                             TXmlImport::courseRoot),
+                 message);
+        key = importer.importedKey();
+    } else {
+        QCOMPARE(importCourse(seed.database(), file, key), message);
+    }
     QCOMPARE(captionsOf(boxes), questions);
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME from G_COURSE where "
                                                       "COURSE_NUM >= 1000000 order by "
