@@ -98,4 +98,114 @@ hex %4</translation>
         <translation>Der interne Puffer für %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
+<context>
+    <name>g_course.course_name</name>
+    <message>
+        <source>Interval Comparison Lessons</source>
+        <translation>Lektionen: Intervallvergleich</translation>
+    </message>
+    <message>
+        <source>Interval Recognition Lessons</source>
+        <translation>Lektionen: Intervalle erkennen</translation>
+    </message>
+    <message>
+        <source>Interval Singing Lessons</source>
+        <translation>Lektionen: Intervalle singen</translation>
+    </message>
+    <message>
+        <source>Scale Recognition Lessons</source>
+        <translation>Lektionen: Tonleitern erkennen</translation>
+    </message>
+    <message>
+        <source>Scale Singing Lessons</source>
+        <translation>Lektionen: Tonleitern singen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation Lessons</source>
+        <translation>Lektionen: Intervalle nachsingen</translation>
+    </message>
+    <message>
+        <source>Chord Recognition Lessons</source>
+        <translation>Lektionen: Akkorde erkennen</translation>
+    </message>
+</context>
+<context>
+    <name>g_lesson.lesson_name</name>
+    <message>
+        <source>Interval Comparison: Larger or Smaller</source>
+        <translation>Intervallvergleich: größer oder kleiner</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: How to Listen</source>
+        <translation>Intervallvergleich: richtig hinhören</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Close Sizes and Traps</source>
+        <translation>Intervallvergleich: ähnliche Größen und Fallen</translation>
+    </message>
+    <message>
+        <source>Interval Comparison: Starting the Drills</source>
+        <translation>Intervallvergleich: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Naming Intervals</source>
+        <translation>Intervalle erkennen: Intervalle benennen</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: The Sound of Each Interval</source>
+        <translation>Intervalle erkennen: der Klang jedes Intervalls</translation>
+    </message>
+    <message>
+        <source>Interval Recognition: Confusions and First Levels</source>
+        <translation>Intervalle erkennen: Verwechslungen und erste Stufen</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Singing an Interval</source>
+        <translation>Intervalle singen: ein Intervall singen</translation>
+    </message>
+    <message>
+        <source>Interval Singing: Starting the Drills</source>
+        <translation>Intervalle singen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: Major and Minor</source>
+        <translation>Tonleitern erkennen: Dur und Moll</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Three Minor Scales</source>
+        <translation>Tonleitern erkennen: die drei Molltonleitern</translation>
+    </message>
+    <message>
+        <source>Scale Recognition: The Modes and First Levels</source>
+        <translation>Tonleitern erkennen: die Modi und erste Stufen</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Singing the Major Scale</source>
+        <translation>Tonleitern singen: die Durtonleiter singen</translation>
+    </message>
+    <message>
+        <source>Scale Singing: Starting the Drills</source>
+        <translation>Tonleitern singen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Singing Back What You Hear</source>
+        <translation>Intervalle nachsingen: Gehörtes nachsingen</translation>
+    </message>
+    <message>
+        <source>Interval Imitation: Starting the Drills</source>
+        <translation>Intervalle nachsingen: die ersten Übungen</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Major and Minor Triads</source>
+        <translation>Akkorde erkennen: Dur- und Molldreiklänge</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Diminished and Augmented Triads</source>
+        <translation>Akkorde erkennen: verminderte und übermäßige Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Chord Recognition: Starting the Drills</source>
+        <translation>Akkorde erkennen: die ersten Übungen</translation>
+    </message>
+</context>
 </TS>
