@@ -189,8 +189,20 @@ void TestDemoSchoolContent::storedEntriesAreTheFilesEntries()
                          + where),
              fileRows(course, QStringLiteral("G_COURSE_ENTRY_DRILL"), comparedDrillColumns));
 
+    // Every lesson an entry shows is one of the seed's.
+    QCOMPARE(school.rows(QStringLiteral("SELECT e.ENTRY_NUM FROM G_COURSE_ENTRY e WHERE "
+                                        "e.COURSE_NUM = %1 AND e.ENTRY_TYPE = 1 AND NOT EXISTS "
+                                        "(SELECT 1 FROM G_LESSON l WHERE l.LESSON_NUM = "
+                                        "e.LESSON_NUM)")
+                             .arg(number)),
+             QStringList());
     if (courseType == 0) {
         QVERIFY2(entries.size() >= 6 && entries.size() <= 8, qPrintable(entries.join('\n')));
+        // Level drills, a lesson and a display text.
+        QCOMPARE(school.rows(QStringLiteral("SELECT DISTINCT ENTRY_TYPE FROM G_COURSE_ENTRY "
+                                            "WHERE COURSE_NUM = %1 ORDER BY 1")
+                                 .arg(number)),
+                 (QStringList{"0", "1", "3"}));
     } else {
         // A timed test of ten questions.
         QCOMPARE(school.rows(QStringLiteral("SELECT SUM(QUESTIONS), (SELECT TIME_LIMIT FROM "
