@@ -167,6 +167,39 @@ add_custom_command(
   COMMENT "Writing the cadence pieces"
   VERBATIM)
 
+# The starter content library: tools/makelibrary writes every item of
+# resources/library/items.txt as MusicXML with the program's writer and its
+# recording played through FluidSynth and encoded to Ogg Opus with the
+# program's encoder, each file named by its key in the content store, and
+# makedatabase binds each into C_CONTENT_FILE_DATA under that key. As for
+# the cadence pieces, the items are made again when their source, the sound
+# font or the code that writes them changes, not at every relink.
+add_executable(makelibrary "${PROJECT_SOURCE_DIR}/tools/makelibrary.cpp")
+target_link_libraries(makelibrary PRIVATE korvel FluidSynth::fluidsynth)
+set(library_source "${PROJECT_SOURCE_DIR}/resources/library/items.txt")
+# The rows the time-signature catalogue is read from.
+set(library_reference_rows "${database_sources}/41_c_rows.sql")
+set(library_folder "${CMAKE_BINARY_DIR}/database/library")
+set(library_stamp "${library_folder}.stamp")
+set(library_writer_sources
+  "${PROJECT_SOURCE_DIR}/tools/makelibrary.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/io/musicxmlwriter.cpp"
+  "${PROJECT_SOURCE_DIR}/notation/model/notationpartmusic.cpp"
+  "${PROJECT_SOURCE_DIR}/sound/media/opusencoder.cpp"
+  "${PROJECT_SOURCE_DIR}/theory/midifile/smf.cpp"
+  "${PROJECT_SOURCE_DIR}/theory/notes/musicstring.cpp")
+add_custom_command(
+  OUTPUT "${library_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E remove_directory "${library_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:makelibrary> "${KORVEL_SOUND_FONT}" "${library_source}"
+          "${library_reference_rows}" "${library_folder}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${library_stamp}"
+  DEPENDS "${library_source}" "${library_reference_rows}" "${KORVEL_SOUND_FONT}"
+          ${library_writer_sources}
+  COMMENT "Writing the starter content library"
+  VERBATIM)
+
 # The jazz progression backings and jazz form recordings:
 # tools/makejazzbackings writes the chords of resources/jazz/backings.txt as
 # listings, makemidi turns them into MIDI files (<name>.mid.mid, as the
@@ -195,11 +228,13 @@ add_custom_command(
           --jazz-recordings "${makejazzbackings_folder}"
           --modulations "${makemodulations_folder}"
           --song-forms "${makesongforms_folder}"
+          --content-files "${library_folder}"
           ${report_definitions_option}
           ${KORVEL_DATABASE_SCRIPTS}
   DEPENDS ${KORVEL_DATABASE_SCRIPTS} ${database_runner_sources} "${symbol_stamp}"
           ${KORVEL_POLYRHYTHM_FILES} "${rhythm_style_stamp}" "${cadence_stamp}"
           "${makejazzbackings_stamp}" "${makemodulations_stamp}" "${makesongforms_stamp}"
+          "${library_stamp}"
           ${KORVEL_REPORT_FILES}
   COMMENT "Creating the seed database"
   VERBATIM)

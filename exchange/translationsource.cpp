@@ -250,10 +250,15 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
         const TSourceQuery source = sourceQuery(table, column, names);
         if (!runSourceQuery(query, source))
             return sourceQueryFailure(source.sql);
+        // The engine's distinct compares a text blob by its identity, not
+        // its text, so the same description may come back more than once.
+        QSet<QString> written;
         while (query.next()) {
             const QString text = query.valueStringAt(0);
-            if (!text.isEmpty())
+            if (!text.isEmpty() && !written.contains(text)) {
+                written.insert(text);
                 writer.translation(context, text);
+            }
         }
     }
 

@@ -10,7 +10,7 @@
 //                     [--rhythm-styles <folder>]
 //                     [--cadence-notation <folder>]
 //                     [--jazz-recordings <folder>] [--modulations <folder>]
-//                     [--song-forms <folder>]
+//                     [--song-forms <folder>] [--content-files <folder>]
 //                     [--report-definitions <folder>] <script>...
 //
 // The symbol pictures are symbol_<SYMBOL_NUM>.png (C_SYMBOL.QUESTION), the
@@ -21,8 +21,9 @@
 // form recordings <MIDIFILE_NAME>.mid (C_JAZCHOPRO_MIDI.MIDIFILE_BLOB) and
 // <MIDI_NAME>.mid (C_SONG_FORM_MIDI.MIDI_BLOB), the modulations
 // modulation_<MODULATION_ID>_<FILE_ID>.mid (C_MODULATION_MIDI.MIDIFILE_BLOB),
-// the song forms the files named by MIDI_NAME (C_SONG_FORM_MIDI.MIDI_BLOB)
-// and the report definitions
+// the song forms the files named by MIDI_NAME (C_SONG_FORM_MIDI.MIDI_BLOB),
+// the content library's items the files whose names hold their braced key
+// (C_CONTENT_FILE_DATA) and the report definitions
 // <REPORT_FILENAME>.xml, en_US in the folder itself and every other
 // language in its sub-folder (G_REPORT_XML.REPORT_XML).
 
@@ -132,6 +133,10 @@ const QList<LoaderOption> &loaderOptions()
          [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, modulations, folder); }},
         {QStringLiteral("--song-forms"),
          [](const QSqlDatabase &db, const QString &folder) { return storeRowFiles(db, songForms, folder); }},
+        {QStringLiteral("--content-files"),
+         [](const QSqlDatabase &db, const QString &folder) {
+             return storeContentFileData(db, false, folder);
+         }},
         {QStringLiteral("--report-definitions"),
          [](const QSqlDatabase &db, const QString &folder) {
              return storeReportXmlAllLanguages(db, false, folder);
@@ -213,7 +218,7 @@ int main(int argc, char *argv[])
         std::fputs("Usage: makedatabase <output file> [--symbol-pictures <folder>] "
                    "[--polyrhythm-notation <folder>] [--rhythm-styles <folder>] "
                    "[--cadence-notation <folder>] [--jazz-recordings <folder>] "
-                   "[--modulations <folder>] [--song-forms <folder>] "
+                   "[--modulations <folder>] [--song-forms <folder>] [--content-files <folder>] "
                    "[--report-definitions <folder>] <script>...\n",
                    stderr);
         return 2;

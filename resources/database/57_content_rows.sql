@@ -1,7 +1,7 @@
 /* Built-in rows of the content library: music periods, genres, ensembles
-   and composers. The school adds its media, content packs come with their
-   installers, and lessons with the lesson pages, so those tables start
-   empty. Composer dates are in the Gregorian calendar; Beethoven's birth
+   and composers. The starter library's media are in 57_library_rows.sql;
+   the school adds its own, content packs come with their installers, and
+   lessons with the lesson pages. Composer dates are in the Gregorian calendar; Beethoven's birth
    date is his recorded baptism. */
 
 /* Periods with the years they are usually given. */

@@ -1,5 +1,6 @@
-/* Built-in question categories and difficulty ratings. The product ships
-   no library questions: schools write their own. */
+/* Built-in question categories and difficulty ratings. The starter
+   library's questions (58_library_question_rows.sql) are filed under them;
+   schools add questions of their own. */
 
 INSERT INTO C_CONTENT_CATEGORY (CATEGORY_NUM, CATEGORY_NAME) VALUES (1, 'Intervals');
 INSERT INTO C_CONTENT_CATEGORY (CATEGORY_NUM, CATEGORY_NAME) VALUES (2, 'Chords');

@@ -151,6 +151,7 @@ void TestContentQuestionsWidget::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->clearStarterLibrary(), QString());
     // The seed ships no library questions of its own.
     for (const FixtureQuestion &question : fixtureQuestions()) {
         QString error = m_seed->exec(

@@ -38,6 +38,10 @@ LibrarySeed::LibrarySeed() : m_savedSettings(librarySettings())
         m_errorText = m_seed.errorText();
         return;
     }
+    // The small library stands alone, without the seed's starter library.
+    m_errorText = m_seed.main().clearStarterLibrary();
+    if (!m_errorText.isEmpty())
+        return;
     TTaskResult result;
     if (!composers().load(result, m_seed.session().database())) {
         m_errorText = result.fullText();

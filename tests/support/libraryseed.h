@@ -10,8 +10,8 @@
 
 class TContentQuestion;
 
-// A fresh copy of the seed holding a small media library and library
-// questions, read back into the process-wide catalogues as after a login:
+// A fresh copy of the seed holding, in place of its starter library, a
+// small media library and library questions, read back into the process-wide catalogues as after a login:
 //
 //   Bach:     "Minuet" (notation, extract "Opening" used by a question),
 //             "Toccata" (audio, extract "Coda")

@@ -53,3 +53,19 @@ QString SeedDatabase::exec(const QString &sql) const
     }
     return db.commit() ? QString() : db.lastError().text();
 }
+
+QString SeedDatabase::clearStarterLibrary() const
+{
+    // Choices, media links, categories, ratings and extracts go with their
+    // rows.
+    for (const char *sql :
+         {"DELETE FROM C_CONTENT_QUESTION WHERE QUESTION_NUM < 1000000",
+          "DELETE FROM C_CONTENT_FILE_DATA WHERE UUID IN (SELECT UUID FROM C_CONTENT_FILE WHERE "
+          "FILE_NUM < 1000000)",
+          "DELETE FROM C_CONTENT_FILE WHERE FILE_NUM < 1000000"}) {
+        const QString error = exec(QLatin1String(sql));
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}

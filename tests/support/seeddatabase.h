@@ -24,6 +24,10 @@ public:
 
     // Runs one statement and commits it; empty on success, else the error.
     QString exec(const QString &sql) const;
+    // Takes the starter library out of the copy (its built-in files with
+    // their extracts and media, and its questions), for tests that read
+    // back only the library rows they write; empty on success.
+    QString clearStarterLibrary() const;
 
 private:
     QTemporaryDir m_folder;

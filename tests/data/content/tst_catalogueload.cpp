@@ -40,8 +40,8 @@ using Counter = std::function<int()>;
 
 // One step of the start-up data load that fills a catalogue, and whether
 // the product ships the catalogue's tables without rows: the recordings
-// other than the rhythm styles', ornaments, lessons, jazz progressions,
-// content packs and media.
+// other than the rhythm styles', ornaments, lessons, jazz progressions and
+// content packs.
 struct LoadStep
 {
     const char *progressText;
@@ -115,12 +115,12 @@ QList<LoadStep> loadSteps()
          [] { return contentOptions().count(); }, true},
         {"Loading Content Files and Extract details",
          [](TTaskResult &r, const QSqlDatabase &d) { return contentFiles().read(r, d); },
-         [] { return contentFiles().count(); }, true},
+         [] { return contentFiles().count(); }, false},
         {"Loading Content Categories and Questions",
          [](TTaskResult &r, const QSqlDatabase &d) {
              return TContentQuestionData::instance()->read(r, d, TProgramSettings::instance()->appNum(), 0);
          },
-         [] { return TContentQuestionData::instance()->questions.count(); }, true},
+         [] { return TContentQuestionData::instance()->questions.count(); }, false},
     };
 }
 

@@ -76,6 +76,7 @@ void TestContentFileList::init()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->clearStarterLibrary(), QString());
     TProgramSettings::instance()->databaseCloud = false;
 }
 

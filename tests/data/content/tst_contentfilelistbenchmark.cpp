@@ -29,6 +29,7 @@ private:
 void TestContentFileListBenchmark::initTestCase()
 {
     QVERIFY2(m_seed.isValid(), qPrintable(m_seed.errorText()));
+    QCOMPARE(m_seed.clearStarterLibrary(), QString());
     TProgramSettings::instance()->databaseCloud = false;
     QCOMPARE(m_seed.exec("execute block as declare f integer = 1000001; declare e integer = 1000001; "
          "declare x integer; begin while (f <= 1005000) do begin "

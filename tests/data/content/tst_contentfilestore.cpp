@@ -137,6 +137,7 @@ void TestContentFileStore::init()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->clearStarterLibrary(), QString());
     m_database = m_seed->database();
     TContentFileStore::contentHashCache().clear();
     TProgramSettings::instance()->databaseCloud = false;

@@ -185,6 +185,7 @@ void TestContentQuestionData::init()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->clearStarterLibrary(), QString());
     m_result.clear();
 }
 
