@@ -52,6 +52,8 @@ const ComparedColumn comparedEntryColumns[] = {
     {"ENTRY_NUM", "NULL"},   {"ENTRY_TYPE", "NULL"}, {"ENTRY_TITLE", ""},
     {"LESSON_NUM", "NULL"},  {"DISPLAY_DESC", ""},
 };
+const ComparedColumn comparedQuestionColumns[] = {
+    {"ENTRY_NUM", "NULL"}, {"QUESTION_SEQ_NUM", "NULL"}, {"QUESTION_NUM", "NULL"}};
 const ComparedColumn comparedDrillColumns[] = {
     {"ENTRY_NUM", "NULL"}, {"LEVEL_DEF_NUM", "NULL"},      {"QUESTIONS", "NULL"},
     {"PLAYS", "NULL"},     {"PLAYS_2", "NULL"},            {"MARKS_PER_QUESTION", "NULL"},
@@ -188,21 +190,32 @@ void TestDemoSchoolContent::storedEntriesAreTheFilesEntries()
                              .arg(columnList(comparedDrillColumns))
                          + where),
              fileRows(course, QStringLiteral("G_COURSE_ENTRY_DRILL"), comparedDrillColumns));
+    QCOMPARE(school.rows(QStringLiteral("SELECT %1 FROM G_COURSE_ENTRY_QUESTION")
+                             .arg(columnList(comparedQuestionColumns))
+                         + where + QStringLiteral(", QUESTION_SEQ_NUM")),
+             fileRows(course, QStringLiteral("G_COURSE_ENTRY_QUESTION"), comparedQuestionColumns));
 
-    // Every lesson an entry shows is one of the seed's.
+    // Every lesson an entry shows and every library question it asks is one
+    // of the seed's.
     QCOMPARE(school.rows(QStringLiteral("SELECT e.ENTRY_NUM FROM G_COURSE_ENTRY e WHERE "
                                         "e.COURSE_NUM = %1 AND e.ENTRY_TYPE = 1 AND NOT EXISTS "
                                         "(SELECT 1 FROM G_LESSON l WHERE l.LESSON_NUM = "
                                         "e.LESSON_NUM)")
                              .arg(number)),
              QStringList());
+    QCOMPARE(school.rows(QStringLiteral("SELECT q.QUESTION_NUM FROM G_COURSE_ENTRY_QUESTION q "
+                                        "WHERE q.COURSE_NUM = %1 AND NOT EXISTS (SELECT 1 FROM "
+                                        "C_CONTENT_QUESTION c WHERE c.QUESTION_NUM = "
+                                        "q.QUESTION_NUM)")
+                             .arg(number)),
+             QStringList());
     if (courseType == 0) {
         QVERIFY2(entries.size() >= 6 && entries.size() <= 8, qPrintable(entries.join('\n')));
-        // Level drills, a lesson and a display text.
+        // Level drills, a lesson, a display text and a library drill.
         QCOMPARE(school.rows(QStringLiteral("SELECT DISTINCT ENTRY_TYPE FROM G_COURSE_ENTRY "
                                             "WHERE COURSE_NUM = %1 ORDER BY 1")
                                  .arg(number)),
-                 (QStringList{"0", "1", "3"}));
+                 (QStringList{"0", "1", "3", "4"}));
     } else {
         // A timed test of ten questions.
         QCOMPARE(school.rows(QStringLiteral("SELECT SUM(QUESTIONS), (SELECT TIME_LIMIT FROM "
