@@ -24,6 +24,7 @@
 #include "support/cloudserviceprocess.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
+#include "support/rolesession.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "widgets/treewidget.h"
@@ -109,7 +110,6 @@ private:
     int storedNumber(const QString &fileName);
     QDomElement fileCourse(const QString &fileName);
     void connectAs(const QString &loginName);
-    void disconnect();
     // A session of the login over the service, with what the pages read.
     void startSession(TAppSession &session, const QString &loginName, int access);
 
@@ -137,7 +137,7 @@ void TestDemoSchoolContent::initTestCase()
 
 void TestDemoSchoolContent::cleanupTestCase()
 {
-    disconnect();
+    closeRoleSession();
     if (m_service.isRunning())
         QVERIFY(m_service.stop());
 }
@@ -260,7 +260,7 @@ void TestDemoSchoolContent::anotherRunAddsNoCopy()
 
 void TestDemoSchoolContent::connectAs(const QString &loginName)
 {
-    disconnect();
+    closeRoleSession();
     if (!m_service.isRunning())
         QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     QSqlDatabase database;
@@ -269,14 +269,6 @@ void TestDemoSchoolContent::connectAs(const QString &loginName)
         demoContentApplication, false,
         QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
     QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-}
-
-void TestDemoSchoolContent::disconnect()
-{
-    if (!QSqlDatabase::contains(mainConnectionName))
-        return;
-    QSqlDatabase::database(mainConnectionName, false).close();
-    QSqlDatabase::removeDatabase(mainConnectionName);
 }
 
 void TestDemoSchoolContent::startSession(TAppSession &session, const QString &loginName,
