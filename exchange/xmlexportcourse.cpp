@@ -133,6 +133,11 @@ void TXmlExport::OutputCourse(QDomNode parent, int courseNum, bool withDependenc
         {"select * from G_COURSE_TIMESLOT where COURSE_NUM = :course_num order by TIMESLOT_SEQ",
          "G_COURSE_TIMESLOT",
          QT_TR_NOOP("OutputCourse: Unable to prepare select on G_COURSE_TIMESLOT")},
+        // The questions a library drill asks, built-in ones only.
+        {"select * from G_COURSE_ENTRY_QUESTION where COURSE_NUM = :course_num order by "
+         "ENTRY_NUM, QUESTION_SEQ_NUM",
+         "G_COURSE_ENTRY_QUESTION",
+         QT_TR_NOOP("OutputCourse: Unable to prepare select on G_COURSE_ENTRY_QUESTION")},
     };
     for (const TCourseDetail &detail : details) {
         prepareOrThrow(QLatin1String(detail.sql), tr(detail.failure));

@@ -10,6 +10,7 @@
 namespace {
 
 const QString exportContentQuestionTable = QStringLiteral("L_CONTENT_QUESTION");
+const QString exportEntryQuestionTable = QStringLiteral("G_COURSE_ENTRY_QUESTION");
 const QString exportQuestionNumAttribute = QStringLiteral("QUESTION_NUM");
 const QString scaleNumColumn = QStringLiteral("SCALE_NUM");
 const QString chordNumColumn = QStringLiteral("CHORD_NUM");
@@ -53,7 +54,7 @@ QDomElement TXmlExport::OutputRow(QDomNode parent, const QString &name)
         const QVariant value = m_query.value(i);
         element.setAttribute(record.fieldName(i), value.isNull() ? QString() : value.toString());
     }
-    if (name == exportContentQuestionTable
+    if ((name == exportContentQuestionTable || name == exportEntryQuestionTable)
         && !isBuiltInNumber(element.attribute(exportQuestionNumAttribute).toInt()))
         throw EXmlError(tr("The item that you are exporting contains custom library content or "
                            "questions, which are not currently supported."));

@@ -86,42 +86,56 @@ void TXmlImport::LoadFile(const QString &fileName)
 
 QString TXmlImport::ImportExchangeFile(const QString &fileName, const QString &rootName)
 {
+    try {
+        LoadFile(fileName);
+    } catch (const EXmlError &error) {
+        return importFailure(error, rootName);
+    }
+    return ImportExchangeDocument(rootName);
+}
+
+QString TXmlImport::ImportExchangeDocument(const QString &rootName)
+{
     QStringList accepted{rootName};
     if (rootName == courseRoot)
         accepted << testRoot;
     try {
-        LoadFile(fileName);
         beginImportTransaction();
         ImportDocument(accepted);
         commitImportTransaction();
     } catch (const EXmlError &error) {
-        m_transaction.reset();
-        // Nothing of a failed import stays, so no key of it either.
-        m_importedKey = noKey;
-        QString message;
-        switch (error.code()) {
-        case EXmlError::Cancelled:
-            return QStringLiteral("Import cancelled!");
-        case EXmlError::WrongRoot:
-            message = tr("The file that you are trying to import is not a valid %1 file.")
-                          .arg(rootName);
-            break;
-        case EXmlError::VersionMismatch:
-            message = tr("The file that you are trying to import was created with a different "
-                         "database version to your own.  Please ensure that you are running "
-                         "the latest version - it is available for download from %1.")
-                          .arg(TProgramSettings::instance()->download_url)
-                    + QStringLiteral("\n\n")
-                    + tr("If you continue to receive this error, ensure that the person who "
-                         "has exported the file has also updated to the latest version.");
-            break;
-        default:
-            message = tr("There was an error when importing the file.");
-            break;
-        }
-        return message + QStringLiteral("\n\n") + tr("Error: ") + error.message();
+        return importFailure(error, rootName);
     }
     return QString();
+}
+
+QString TXmlImport::importFailure(const EXmlError &error, const QString &rootName)
+{
+    m_transaction.reset();
+    // Nothing of a failed import stays, so no key of it either.
+    m_importedKey = noKey;
+    QString message;
+    switch (error.code()) {
+    case EXmlError::Cancelled:
+        return QStringLiteral("Import cancelled!");
+    case EXmlError::WrongRoot:
+        message = tr("The file that you are trying to import is not a valid %1 file.")
+                      .arg(rootName);
+        break;
+    case EXmlError::VersionMismatch:
+        message = tr("The file that you are trying to import was created with a different "
+                     "database version to your own.  Please ensure that you are running "
+                     "the latest version - it is available for download from %1.")
+                      .arg(TProgramSettings::instance()->download_url)
+                + QStringLiteral("\n\n")
+                + tr("If you continue to receive this error, ensure that the person who "
+                     "has exported the file has also updated to the latest version.");
+        break;
+    default:
+        message = tr("There was an error when importing the file.");
+        break;
+    }
+    return message + QStringLiteral("\n\n") + tr("Error: ") + error.message();
 }
 
 void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
@@ -328,6 +342,8 @@ void TXmlImport::ReportProgress(const QString &text)
 bool TXmlImport::AskQuestion(const QString &caption, const QString &text,
                              QMessageBox::StandardButton defaultButton)
 {
+    if (m_unattended)
+        return false;
     TProgressForm *form = TLongRunningTask::sharedProgressForm;
     if (form)
         form->hideNow();

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class EXmlError;
 class TDbTransaction;
 struct TTableSchema;
 class TLongRunningTask;
@@ -63,6 +64,8 @@ public:
 
     // Loads and imports one file; the message to show, empty on success.
     QString ImportExchangeFile(const QString &fileName, const QString &rootName);
+    // Imports the document held as ImportExchangeFile imports a file's.
+    QString ImportExchangeDocument(const QString &rootName);
     // Imports the document held; throws EXmlError. It writes in the
     // transaction open on the connection: the one that ImportExchangeFile
     // and TransferXml hold, or a caller's.
@@ -125,6 +128,10 @@ public:
     // The access level of the user who imports; imported users may not
     // rank above it. The least level until a caller says otherwise.
     void setImporterAccess(int access) { m_importerAccess = access; }
+    // An import that nobody watches (the cloud service's) shows no box:
+    // every question is answered No, so a locked copy is refused, nothing
+    // is replaced and no copy is given to the Default Class.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
 
     // A level's detail rows, rows of older files converted.
     void InsertSubLevel(QDomElement &element, int newLevelKey);
@@ -183,6 +190,8 @@ private:
     int importSyllabusDrillOptions(QDomElement &syllabus);
     void beginImportTransaction();
     void commitImportTransaction();
+    // Rolls a failed import back and returns its message for rootName.
+    QString importFailure(const EXmlError &error, const QString &rootName);
 
     QDomDocument m_document;
     TSqlQuery m_query;
@@ -228,6 +237,7 @@ private:
     };
     QList<TTupletRow> m_tupletRows;
     int m_importerAccess = 0;
+    bool m_unattended = false;
     std::unique_ptr<TDbTransaction> m_transaction;
 };
 

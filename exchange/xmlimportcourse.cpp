@@ -1,8 +1,8 @@
 // A course or test of an exchange file: a built-in one recognised, any
-// other written under a new key with its entries, drill rows and
-// timeslots, a copy over one of the same name made or, when the teacher
-// says so, put in its place; a copy that replaces nothing may be given to
-// the Default Class.
+// other written under a new key with its entries, drill rows, library
+// drills' built-in questions and timeslots, a copy over one of the same
+// name made or, when the teacher says so, put in its place; a copy that
+// replaces nothing may be given to the Default Class.
 #include "exchange/xmlimport.h"
 
 #include "core/base/numberhelpers.h"
@@ -141,7 +141,11 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         }
     } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
-        FixupReference(element, QStringLiteral("LEVEL_DEF_NUM"), m_levelMap, true);
+        // A library drill has no level, which its row leaves empty.
+        const QString level = QStringLiteral("LEVEL_DEF_NUM");
+        ClearZeroAttribute(element, level);
+        if (!element.attribute(level).isEmpty())
+            FixupReference(element, level, m_levelMap, true);
         element.removeAttribute(QStringLiteral("FIXED_LEVEL_DEF_NUM"));
         element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
         convertReplays(element, QStringLiteral("PLAYS"), QStringLiteral("REPLAYS"));
@@ -155,6 +159,13 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         }
         element.removeAttribute(QStringLiteral("DRILL_TYPE"));
     } else if (name == QLatin1String("G_COURSE_TIMESLOT")) {
+        element.setAttribute(entryCourseColumn, QString::number(courseNum));
+    } else if (name == QLatin1String("G_COURSE_ENTRY_QUESTION")) {
+        // A library drill's question travels by its number alone, which
+        // names the same question only when it is built-in.
+        if (!isBuiltInNumber(element.attribute(QStringLiteral("QUESTION_NUM")).toInt()))
+            throw EXmlError(tr("The item that you are importing contains custom library "
+                               "content or questions, which are not currently supported."));
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
     } else {
         throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));

@@ -2,11 +2,13 @@
 
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
+#include "server/demoschoolcontent.h"
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
 #include "server/servicepaths.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -110,8 +112,9 @@ bool TDemoSchool::writeLogins(const QVector<Login> &logins)
     return file.commit();
 }
 
-bool TDemoSchool::ensureSchool(TTaskResult &result)
+bool TDemoSchool::ensureSchool(TTaskResult &result, bool &made)
 {
+    made = false;
     if (TSchoolRegistry::exists(code)) {
         const QByteArray seedDigest = TSchoolSetup::programSeedDigest(result);
         if (seedDigest.isEmpty())
@@ -121,13 +124,23 @@ bool TDemoSchool::ensureSchool(TTaskResult &result)
         if (config.seedDigest == seedDigest)
             return true;
     }
-    return TSchoolSetup::initSchool(result, code, QString(), TSchoolRegistry::exists(code));
+    made = TSchoolSetup::initSchool(result, code, QString(), TSchoolRegistry::exists(code));
+    return made;
 }
 
 bool TDemoSchool::init(TTaskResult &result, const QString &fixedPassword, QVector<Login> &logins)
 {
-    if (!ensureSchool(result))
+    bool made = false;
+    if (!ensureSchool(result, made))
         return false;
+    if (made && !TDemoSchoolContent::import(result, code, QDate::currentDate())) {
+        // The next run makes the school again rather than keep it without them.
+        TSchoolConfig config;
+        config.read(TServicePaths::schoolSettings(code));
+        config.seedDigest.clear();
+        config.write(TServicePaths::schoolSettings(code));
+        return false;
+    }
     const QMap<QString, QString> kept = readLogins();
     logins = demoLogins();
     for (int i = 0; i < logins.size(); ++i) {

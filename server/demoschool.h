@@ -11,7 +11,7 @@ class TTaskResult;
 // The demonstration school DEMO that a person tries the program on: made
 // from the program's seed as init-school makes a school, with a student,
 // a teacher and an administrator in the school's class, added as add-user
-// adds a user. Their passwords are drawn once and kept in the service's
+// adds a user, and the sample course and test imported when it is made. Their passwords are drawn once and kept in the service's
 // demo-logins.txt, so that every later run prints and makes the same ones.
 // A school made from an older seed is made again with the same logins.
 class TDemoSchool
@@ -55,7 +55,8 @@ private:
     // The file's logins; empty when the file is missing.
     static QMap<QString, QString> readLogins();
     static bool writeLogins(const QVector<Login> &logins);
-    static bool ensureSchool(TTaskResult &result);
+    // made tells whether the school was made (again) now.
+    static bool ensureSchool(TTaskResult &result, bool &made);
 };
 
 #endif // SERVER_DEMOSCHOOL_H

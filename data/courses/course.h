@@ -114,6 +114,9 @@ public:
                               const QSqlDatabase &database);
     static bool assignDefaultClass(TTaskResult &result, int courseNum,
                                    const QSqlDatabase &database);
+    // Links the course to the class unless it is linked already.
+    static bool assignClass(TTaskResult &result, int courseNum, int classNum,
+                            const QSqlDatabase &database);
     static int newCourseNumber(TTaskResult &result, const QSqlDatabase &database);
     static int nextCourseUserNumber(TTaskResult &result, const QSqlDatabase &database);
 

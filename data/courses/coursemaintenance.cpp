@@ -75,11 +75,17 @@ bool TCourse::moveEntryDown(TTaskResult &result, int courseNum, int entryNum,
 
 bool TCourse::assignDefaultClass(TTaskResult &result, int courseNum, const QSqlDatabase &database)
 {
+    return assignClass(result, courseNum, TClass::defaultClassNum, database);
+}
+
+bool TCourse::assignClass(TTaskResult &result, int courseNum, int classNum,
+                          const QSqlDatabase &database)
+{
     TSqlQuery query(database);
     if (!query.exec(result, QStringLiteral("select 1 from G_COURSE_CLASS where COURSE_NUM=%1 and "
                                            "CLASS_NUM=%2")
                                 .arg(courseNum)
-                                .arg(TClass::defaultClassNum)))
+                                .arg(classNum)))
         return false;
     if (query.next())
         return true;
@@ -87,7 +93,7 @@ bool TCourse::assignDefaultClass(TTaskResult &result, int courseNum, const QSqlD
     return query.exec(result, QStringLiteral("insert into G_COURSE_CLASS(COURSE_NUM,CLASS_NUM) "
                                              "values (%1,%2)")
                                   .arg(courseNum)
-                                  .arg(TClass::defaultClassNum));
+                                  .arg(classNum));
 }
 
 int TCourse::newCourseNumber(TTaskResult &result, const QSqlDatabase &database)

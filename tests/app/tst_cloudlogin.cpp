@@ -3,8 +3,10 @@
 // service's own command, and the real main window of application 1, whose
 // login dialog is filled with key presses and sent with a mouse click.
 // Every statement of the start-up, the login and the data load must run on
-// the service: its log holds no error answer afterwards. The student's
-// session lasts through a restart of the service.
+// the service: its log holds no error answer afterwards. The demo school's
+// sample course and test are on the student's Home page and the teacher's
+// courses and tests pages. The student's session lasts through a restart
+// of the service.
 
 #include "admin/adminpage.h"
 #include "admin/frmlogin.h"
@@ -25,14 +27,17 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -43,6 +48,11 @@ namespace {
 constexpr int cloudLoginTimeoutMs = 120000;
 const QString cloudLoginPassword = QStringLiteral("Demo-Key4u7");
 const QString cloudLoginSchool = QStringLiteral("DEMO");
+const QString cloudLoginSampleCourse = QStringLiteral("Ear Training: The First Month");
+const QString cloudLoginSampleTest = QStringLiteral("First Month Test");
+// The teacher's courses and tests pages.
+constexpr int cloudLoginCoursesKey = 23;
+constexpr int cloudLoginTestsKey = 24;
 // Level 1 of the interval recognition topic in syllabus 15.
 constexpr int cloudLoginLevelDefNum = 20201;
 
@@ -100,6 +110,8 @@ private slots:
     void cleanupTestCase();
     void logsInToTheDemoSchool_data();
     void logsInToTheDemoSchool();
+    void sampleCourseAndTestOnScreen_data();
+    void sampleCourseAndTestOnScreen();
     void wrongPasswordThenTheRightOne();
     void studentWorksOnAcrossARestart();
 
@@ -211,6 +223,86 @@ void TestCloudLogin::logsInToTheDemoSchool()
     QCOMPARE(pages->currentPage()->adminKey(), firstPage);
     QVERIFY(pages->pageStack()->currentWidget()->isVisible());
     QVERIFY(!toolBarHasGap(*pages->pageToolBar()));
+    QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
+    for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+        QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));
+}
+
+void TestCloudLogin::sampleCourseAndTestOnScreen_data()
+{
+    QTest::addColumn<QString>("loginName");
+    QTest::addColumn<QString>("statusText");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("picture");
+    const QString teacher = QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)");
+    QTest::newRow("student's Home page")
+        << QStringLiteral("student")
+        << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
+        << int(TMainPages::homePageKey) << QStringLiteral("homeTasks")
+        << QStringList{cloudLoginSampleCourse, cloudLoginSampleTest}
+        << QStringLiteral("demoschool-student-home.png");
+    QTest::newRow("teacher's courses page")
+        << QStringLiteral("teacher") << teacher << cloudLoginCoursesKey
+        << QStringLiteral("courseList") << QStringList{cloudLoginSampleCourse}
+        << QStringLiteral("demoschool-teacher-courses.png");
+    QTest::newRow("teacher's tests page")
+        << QStringLiteral("teacher") << teacher << cloudLoginTestsKey
+        << QStringLiteral("courseList") << QStringList{cloudLoginSampleTest}
+        << QStringLiteral("demoschool-teacher-tests.png");
+}
+
+// The page is reached with its tool bar button and the first of the listed
+// opened with a click, as a person does.
+void TestCloudLogin::sampleCourseAndTestOnScreen()
+{
+    QFETCH(QString, loginName);
+    QFETCH(QString, statusText);
+    QFETCH(int, page);
+    QFETCH(QString, listName);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, picture);
+    TMessageBoxRecorder boxes;
+    answerLogin(loginName, {cloudLoginPassword});
+    TKorvelMain window(1);
+    checkLoggedIn(window, statusText, boxes);
+    TMainPages *pages = window.mainPages();
+    if (pages->currentPage()->adminKey() != page) {
+        QAction *action = pages->pageButton(page);
+        QVERIFY(action);
+        QTest::mouseClick(pages->pageToolBar()->widgetForAction(action), Qt::LeftButton);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentPage()->adminKey(), page, cloudLoginTimeoutMs);
+    auto *list = pages->currentPage()->findChild<QTreeWidget *>(listName);
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), cloudLoginTimeoutMs);
+    const auto itemOf = [list](const QString &name) {
+        const QList<QTreeWidgetItem *> items =
+            list->findItems(name, Qt::MatchStartsWith | Qt::MatchRecursive);
+        return items.size() == 1 ? items.first() : nullptr;
+    };
+    // The first is opened: its section first, when that is closed.
+    QTreeWidgetItem *first = itemOf(listed.first());
+    QVERIFY(first);
+    if (QTreeWidgetItem *section = first->parent(); section && !section->isExpanded()) {
+        clickTreeItem(list, section);
+        QVERIFY(section->isExpanded());
+    }
+    clickTreeItem(list, first);
+    QCOMPARE(list->currentItem(), first);
+    for (const QString &name : listed) {
+        QTreeWidgetItem *item = itemOf(name);
+        QVERIFY2(item, qPrintable(name));
+        // In sight in the list, its first line (of a text or of rich text)
+        // not cut short.
+        const QRect place = list->visualItemRect(item);
+        QVERIFY2(!place.isEmpty() && list->viewport()->rect().contains(place), qPrintable(name));
+        static const QRegularExpression lineBreak(QStringLiteral("\n|<br/>"));
+        const QString firstLine = item->text(0).split(lineBreak).first();
+        QVERIFY2(list->fontMetrics().horizontalAdvance(firstLine) <= place.width(),
+                 qPrintable(firstLine));
+    }
     QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         QVERIFY2(isEveryLoginBox(box), qPrintable(box.caption + QLatin1String(": ") + box.text));

@@ -1,8 +1,9 @@
 // One interval question practised from start to finish, as a student does
 // it on a real X screen: the loopback cloud service with its demo school, the
 // real main window of application 1 in a fresh home, the login dialog filled
-// with key presses, the Home page, the Practice button and the topic's
-// label, the level chosen and started with clicks, the question heard
+// with key presses, the Home page opened on the sample test and then on the
+// recent activity, the Practice button and the topic's label, the level
+// chosen and started with clicks, the question heard
 // through the built-in synthesizer, answered on the on-screen piano, the
 // result page read and closed, the practice listed on the Home page; then
 // the day's statistics row read back from the school's file. Only real
@@ -47,6 +48,7 @@
 #include "topics/intervals/vintrectopic.h"
 #include "widgets/labelwidget.h"
 #include "widgets/listwidget.h"
+#include "widgets/treewidget.h"
 
 #include <QDate>
 #include <QDir>
@@ -269,6 +271,15 @@ void TestPractiseEndToEnd::checkHomePage(TKorvelMain &window)
     QTRY_COMPARE(currentPageKey(window), TMainPages::homePageKey);
     const auto *home = window.mainPages()->findChild<TMainPageStudentHome *>();
     QVERIFY(home && home->isVisible());
+    // A first login opens on the priority task, the demo school's sample
+    // test; the recent activity is a click away.
+    auto *tasks = home->findChild<TTreeWidget *>(QStringLiteral("homeTasks"));
+    QVERIFY(tasks);
+    QTRY_VERIFY(tasks->currentItem()
+                && tasks->currentItem()->type() == TMainPageStudentHome::PriorityTest);
+    QTreeWidgetItem *activity = tasks->findItem(0, TMainPageStudentHome::ActivityMessagesSection);
+    QVERIFY(activity);
+    clickTreeItem(tasks, activity);
     const auto *heading = home->findChild<QLabel *>(QStringLiteral("homeTaskHeading"));
     QTRY_VERIFY(heading && heading->isVisible());
     QCOMPARE(heading->text(), QStringLiteral("Recent Activity"));

@@ -20,8 +20,9 @@
 // Courses and tests brought in from exchange files: the export-import round
 // trip of the fixture's syllabus, test and course, the files' forms, the
 // recognition of built-in courses, unique names, the replacement and
-// Default Class questions, the conversion of drill entries, the tests of
-// release 3.5, and a file failing late that leaves nothing behind.
+// Default Class questions, the conversion of drill entries, the questions
+// of library drills, the tests of release 3.5, and a file failing late that
+// leaves nothing behind.
 class TestXmlImportCourse : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ private slots:
     void twinsAndTheDefaultClass();
     void drillEntriesTakeTheCurrentColumns_data();
     void drillEntriesTakeTheCurrentColumns();
+    void libraryDrillQuestionsTravel_data();
+    void libraryDrillQuestionsTravel();
     void failureInTheLastEntryLeavesNothing();
     void test35BecomesATest();
 };
@@ -262,25 +265,33 @@ void TestXmlImportCourse::twinsAndTheDefaultClass_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("courses"); // names afterwards, by name
     QTest::addColumn<QString>("classes"); // classes of the imported one
+    QTest::addColumn<bool>("unattended");
 
     using Buttons = QList<QMessageBox::StandardButton>;
     const QByteArray test = "COURSE_TYPE=\"1\" COURSE_NAME=\"OWN COURSE\"";
     QTest::newRow("test over a course, replacing")
         << test << Buttons{QMessageBox::Yes} << QStringList{"Replace existing test?"} << QString()
-        << "OWN COURSE" << "1";
+        << "OWN COURSE" << "1" << false;
     QTest::newRow("course without a type, kept beside")
         << QByteArray("COURSE_NAME=\"own course\"") << Buttons{QMessageBox::No, QMessageBox::Yes}
         << QStringList{"Replace existing course?", "Assign Default Class"} << QString()
-        << "Own Course own course <Imported>" << "1";
+        << "Own Course own course <Imported>" << "1" << false;
     QTest::newRow("locked, copy without a class")
         << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
         << Buttons{QMessageBox::Yes, QMessageBox::No}
         << QStringList{"Import locked course?", "Assign Default Class"} << QString()
-        << "Own Course Own Course <Imported>" << "";
+        << "Own Course Own Course <Imported>" << "" << false;
     QTest::newRow("locked, cancelled")
         << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"")
         << Buttons{QMessageBox::No} << QStringList{"Import locked course?"}
-        << "Import cancelled!" << "Own Course" << "";
+        << "Import cancelled!" << "Own Course" << "" << false;
+    // Nobody to ask: every question is answered No without a box.
+    QTest::newRow("unattended, kept beside without a class")
+        << QByteArray("COURSE_NAME=\"own course\"") << Buttons() << QStringList() << QString()
+        << "Own Course own course <Imported>" << "" << true;
+    QTest::newRow("unattended, locked copy refused")
+        << QByteArray("COURSE_NAME=\"Own Course\" LOCK_WHEN_IMPORTED=\"1\"") << Buttons()
+        << QStringList() << "Import cancelled!" << "Own Course" << "" << true;
 }
 
 void TestXmlImportCourse::twinsAndTheDefaultClass()
@@ -291,6 +302,7 @@ void TestXmlImportCourse::twinsAndTheDefaultClass()
     QFETCH(QString, message);
     QFETCH(QString, courses);
     QFETCH(QString, classes);
+    QFETCH(bool, unattended);
 
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
@@ -308,14 +320,22 @@ void TestXmlImportCourse::twinsAndTheDefaultClass()
     boxes.setAnswers(answers);
     int key = 0;
     const QByteArray root = course.contains("COURSE_TYPE=\"1\"") ? "KorvelTest" : "KorvelCourse";
-    QCOMPARE(importCourse(seed.database(),
-                          "<" + root + " DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
-                              + course
-                              + "><G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" DAY_OF_WEEK=\"2\"/>"
-                                "</G_COURSE></"
-                              + root + ">",
-                          key),
-             message);
+    const QByteArray file = "<" + root + " DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
+                            + course
+                            + "><G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" DAY_OF_WEEK=\"2\"/>"
+                              "</G_COURSE></"
+                            + root + ">";
+    if (unattended) {
+        QTemporaryDir folder;
+        TXmlImport importer(seed.database(), nullptr);
+        importer.setUnattended(true);
+        QCOMPARE(importer.ImportExchangeFile(writeText(folder, "course.xml", file),
+                                             TXmlImport::courseRoot),
+                 message);
+        key = importer.importedKey();
+    } else {
+        QCOMPARE(importCourse(seed.database(), file, key), message);
+    }
     QCOMPARE(captionsOf(boxes), questions);
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select COURSE_NAME from G_COURSE where "
                                                       "COURSE_NUM >= 1000000 order by "
@@ -371,6 +391,94 @@ void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns()
                       QStringLiteral("select PLAYS, PLAYS_2, USE_ASSESSMENT_PERCENTAGES from "
                                      "G_COURSE_ENTRY_DRILL where COURSE_NUM = %1")
                           .arg(key)),
+             stored);
+}
+
+void TestXmlImportCourse::libraryDrillQuestionsTravel_data()
+{
+    QTest::addColumn<QList<int>>("questions"); // the drill's, in order
+    QTest::addColumn<int>("fileQuestion");     // put in the file for the first, 0 none
+    QTest::addColumn<QString>("exportError");
+    QTest::addColumn<QString>("importError");
+    QTest::addColumn<QStringList>("stored"); // ENTRY_NUM|QUESTION_SEQ_NUM|QUESTION_NUM
+
+    const QString refusal = QStringLiteral("The item that you are %1 contains custom library "
+                                           "content or questions, which are not currently "
+                                           "supported.");
+    QTest::newRow("built-in questions") << QList<int>{5, 3} << 0 << QString() << QString()
+                                        << QStringList{"1|1|5", "1|2|3"};
+    QTest::newRow("a school's own question stays home")
+        << QList<int>{5, 1000001} << 0 << refusal.arg(QStringLiteral("exporting")) << QString()
+        << QStringList();
+    QTest::newRow("a file naming one is refused")
+        << QList<int>{5, 3} << 1000001 << QString()
+        << generalMessage + refusal.arg(QStringLiteral("importing")) << QStringList();
+}
+
+void TestXmlImportCourse::libraryDrillQuestionsTravel()
+{
+    QFETCH(QList<int>, questions);
+    QFETCH(int, fileQuestion);
+    QFETCH(QString, exportError);
+    QFETCH(QString, importError);
+    QFETCH(QStringList, stored);
+
+    SeedDatabase a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QStringList rows{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000001, 0, "
+        "1, 'Library Course')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES "
+        "(1000001, 1, 4, 'From the library')",
+        "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES (1000001, 1, "
+        "2)"};
+    for (int i = 0; i < questions.size(); ++i)
+        rows << QStringLiteral("INSERT INTO G_COURSE_ENTRY_QUESTION (COURSE_NUM, ENTRY_NUM, "
+                               "QUESTION_SEQ_NUM, QUESTION_NUM) VALUES (1000001, 1, %1, %2)")
+                    .arg(i + 1)
+                    .arg(questions.at(i));
+    for (const QString &row : qAsConst(rows))
+        QCOMPARE(a.exec(row), QString());
+    QSharedPointer<TTopicManager> topics = QSharedPointer<TTopicManager>::create();
+    TTaskResult result;
+    QVERIFY(topics->load(result, a.database(), 0, false));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("library.xml"));
+    const QString exported = TXmlExport::exportCourse(a.database(), 1000001, path, topics, nullptr);
+    if (!exportError.isEmpty()) {
+        QVERIFY2(exported.startsWith(QStringLiteral("There was an error when exporting your "
+                                                    "course.\n\nError: ")
+                                     + exportError),
+                 qPrintable(exported));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(exported, QString());
+
+    QDomDocument document;
+    QVERIFY(document.setContent(unscrambledFile(path)));
+    if (fileQuestion)
+        document.elementsByTagName(QStringLiteral("G_COURSE_ENTRY_QUESTION"))
+            .at(0)
+            .toElement()
+            .setAttribute(QStringLiteral("QUESTION_NUM"), fileQuestion);
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(b.database());
+    TXmlImport importer(b.database(), nullptr);
+    importer.setUnattended(true);
+    QCOMPARE(importer.ImportExchangeFile(writeText(folder, QStringLiteral("plain.xml"),
+                                                   document.toByteArray()),
+                                         TXmlImport::courseRoot),
+             importError);
+    if (!importError.isEmpty()) {
+        QCOMPARE(everyTableRowCount(b.database()), before);
+        return;
+    }
+    QCOMPARE(queryRows(b.database(), QStringLiteral("SELECT ENTRY_NUM, QUESTION_SEQ_NUM, "
+                                                    "QUESTION_NUM FROM G_COURSE_ENTRY_QUESTION "
+                                                    "WHERE COURSE_NUM = %1 ORDER BY 2")
+                                         .arg(importer.importedKey())),
              stored);
 }
 
