@@ -1,0 +1,18 @@
+#ifndef ADMIN_LIBRARY_LIBRARYNAMEDWIDGET_H
+#define ADMIN_LIBRARY_LIBRARYNAMEDWIDGET_H
+
+#include <QString>
+
+class QWidget;
+
+// A new widget of the library's forms built in code, named for the slots
+// connected by name, the tests and the style sheet.
+template <class T>
+T *newNamedWidget(QWidget *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+#endif // ADMIN_LIBRARY_LIBRARYNAMEDWIDGET_H
