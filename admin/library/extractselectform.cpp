@@ -23,21 +23,21 @@
 
 namespace {
 
-constexpr int pickerWidth = 700;
-constexpr int pickerHeight = 400;
-constexpr int pickerPreferredSize = 10000;
+constexpr int extractPickerWidth = 700;
+constexpr int extractPickerHeight = 400;
+constexpr int extractPickerPreferredSize = 10000;
 enum PickerColumn : int { MediaColumn = 0, DetailsColumn = 1, DescriptionColumn = 2,
                           PickerColumnCount = 3 };
 
-constexpr Qt::WindowFlags pickerWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint
+constexpr Qt::WindowFlags extractPickerWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
-QString pickerDescription(const TContentExtract *extract)
+QString extractPickerDescription(const TContentExtract *extract)
 {
     return expandDurationMarkup(extract->extractDesc, TProgramSettings::instance()->LANG_RHYTHM);
 }
 
-QIcon kindIcon(int contentType)
+QIcon extractPickerKindIcon(int contentType)
 {
     switch (contentType) {
     case TMediaUsage::Audio:
@@ -58,12 +58,12 @@ QIcon kindIcon(int contentType)
 TExtractSelectForm::TExtractSelectForm(TContentQuestion *question, int usage,
                                        const QString &searchText, bool *hasItems,
                                        int choiceIndex, QWidget *parent)
-    : TKorvelForm(parent, pickerWindowFlags),
+    : TKorvelForm(parent, extractPickerWindowFlags),
       m_question(question),
       m_usage(usage),
       m_choiceIndex(choiceIndex),
       m_contentType(usageContentType(usage)),
-      m_icon(kindIcon(m_contentType))
+      m_icon(extractPickerKindIcon(m_contentType))
 {
     buildWidgets();
     btnHelp->hide();
@@ -89,9 +89,9 @@ TExtractSelectForm::TExtractSelectForm(TContentQuestion *question, int usage,
     search->setFocus();
     if (hasItems)
         *hasItems = fileTree->topLevelItemCount() > 0;
-    resize(pickerWidth, pickerHeight);
-    setMinimumSize(pickerWidth, pickerHeight);
-    setPreferredSize(pickerPreferredSize, pickerPreferredSize);
+    resize(extractPickerWidth, extractPickerHeight);
+    setMinimumSize(extractPickerWidth, extractPickerHeight);
+    setPreferredSize(extractPickerPreferredSize, extractPickerPreferredSize);
 }
 
 void TExtractSelectForm::buildWidgets()
@@ -148,7 +148,7 @@ QTreeWidgetItem *TExtractSelectForm::addFileRows(QTreeWidgetItem *parent, TConte
     fileRow->setExpanded(true);
     fileRow->setIcon(MediaColumn, m_icon);
     fileRow->setText(DetailsColumn, whole->detailsText());
-    fileTree->setItemText(fileRow, DescriptionColumn, pickerDescription(whole));
+    fileTree->setItemText(fileRow, DescriptionColumn, extractPickerDescription(whole));
     QTreeWidgetItem *preselected =
         m_preselectKind == FileRow && m_preselectNumber == whole->EXTRACT_NUM ? fileRow : nullptr;
 
@@ -161,7 +161,7 @@ QTreeWidgetItem *TExtractSelectForm::addFileRows(QTreeWidgetItem *parent, TConte
         text += extract->positionText(file->CONTENT_TYPE);
         QTreeWidgetItem *row = fileTree->setChildItem(fileRow, -1, text, extract->EXTRACT_NUM,
                                                       ExtractRow, MediaColumn);
-        fileTree->setItemText(row, DescriptionColumn, pickerDescription(extract));
+        fileTree->setItemText(row, DescriptionColumn, extractPickerDescription(extract));
         if (m_preselectKind == ExtractRow && m_preselectNumber == extract->EXTRACT_NUM)
             preselected = row;
     }

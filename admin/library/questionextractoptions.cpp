@@ -82,21 +82,21 @@ QToolButton *legendButton(QWidget *parent, const char *name)
     return button;
 }
 
-QLabel *namedLabel(QWidget *parent, const char *name)
+QLabel *optionsLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QCheckBox *namedCheckBox(QWidget *parent, const char *name)
+QCheckBox *optionsCheckBox(QWidget *parent, const char *name)
 {
     auto *box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
 
-TComboBox *namedCombo(QWidget *parent, const char *name)
+TComboBox *optionsCombo(QWidget *parent, const char *name)
 {
     auto *combo = new TComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
@@ -183,7 +183,7 @@ void TQuestionExtractOptions::buildWidgets()
     notation = new TNotation(this);
     notation->setObjectName(QStringLiteral("notation"));
     widget = buildLegend();
-    instructions = namedLabel(this, "instructions");
+    instructions = optionsLabel(this, "instructions");
     instructions->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -198,14 +198,14 @@ QWidget *TQuestionExtractOptions::buildEditableGroup()
 {
     auto *group = new QGroupBox(groupParts);
     group->setObjectName(QStringLiteral("groupEditable"));
-    label_3 = namedLabel(group, "label_3");
-    comboSelections = namedCombo(group, "comboSelections");
-    label = namedLabel(group, "label");
-    comboNotate = namedCombo(group, "comboNotate");
-    label_2 = namedLabel(group, "label_2");
-    comboLocked = namedCombo(group, "comboLocked");
-    label_4 = namedLabel(group, "label_4");
-    comboVoices = namedCombo(group, "comboVoices");
+    label_3 = optionsLabel(group, "label_3");
+    comboSelections = optionsCombo(group, "comboSelections");
+    label = optionsLabel(group, "label");
+    comboNotate = optionsCombo(group, "comboNotate");
+    label_2 = optionsLabel(group, "label_2");
+    comboLocked = optionsCombo(group, "comboLocked");
+    label_4 = optionsLabel(group, "label_4");
+    comboVoices = optionsCombo(group, "comboVoices");
     auto *grid = new QGridLayout(group);
     grid->addWidget(label_3, 0, 0);
     grid->addWidget(comboSelections, 0, 1);
@@ -223,13 +223,13 @@ QWidget *TQuestionExtractOptions::buildDisplayGroup()
 {
     auto *group = new QGroupBox(groupParts);
     group->setObjectName(QStringLiteral("groupAllParts"));
-    displayPartLabels = namedCheckBox(group, "displayPartLabels");
-    displayClef = namedCheckBox(group, "displayClef");
-    displayKeySig = namedCheckBox(group, "displayKeySig");
-    displayTimeSig = namedCheckBox(group, "displayTimeSig");
-    displayStaffLines = namedCheckBox(group, "displayStaffLines");
-    displayBarlines = namedCheckBox(group, "displayBarlines");
-    displayBarlineFinal = namedCheckBox(group, "displayBarlineFinal");
+    displayPartLabels = optionsCheckBox(group, "displayPartLabels");
+    displayClef = optionsCheckBox(group, "displayClef");
+    displayKeySig = optionsCheckBox(group, "displayKeySig");
+    displayTimeSig = optionsCheckBox(group, "displayTimeSig");
+    displayStaffLines = optionsCheckBox(group, "displayStaffLines");
+    displayBarlines = optionsCheckBox(group, "displayBarlines");
+    displayBarlineFinal = optionsCheckBox(group, "displayBarlineFinal");
     auto *grid = new QGridLayout(group);
     grid->addWidget(displayPartLabels, 0, 0);
     grid->addWidget(displayClef, 0, 1);
@@ -250,7 +250,7 @@ QWidget *TQuestionExtractOptions::buildLegend()
     const auto add = [legend, row](QToolButton *&button, const char *buttonName, QLabel *&text,
                                    const char *textName) {
         button = legendButton(legend, buttonName);
-        text = namedLabel(legend, textName);
+        text = optionsLabel(legend, textName);
         row->addWidget(button);
         row->addWidget(text);
     };
