@@ -2,6 +2,7 @@
 
 #include "admin/admincaptionrow.h"
 #include "admin/library/admincontentquestion.h"
+#include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
@@ -104,6 +105,8 @@ TAdminContentChoice::TAdminContentChoice(TContentQuestion *question, int choiceT
             &TAdminContentChoice::showType_clicked);
     connect(choiceText, &QLineEdit::textChanged, this, &TAdminContentChoice::refreshRow);
     connect(choiceIsCorrect, &QCheckBox::toggled, this, &TAdminContentChoice::refreshRow);
+    connect(extractDrillChoice, &TContentExtractedWidget::extractSelected, this,
+            &TAdminContentChoice::refreshRow);
 
     choicesTable->setColumnCount(choiceColumnCount);
     choicesTable->horizontalHeader()->setHighlightSections(false);
@@ -144,7 +147,10 @@ void TAdminContentChoice::buildControls()
     labelChoiceDetails->setProperty("style", QStringLiteral("heading2"));
     choiceGroup = newNamedWidget<QFrame>(this, "choiceGroup");
     choiceExtractGroup = newNamedWidget<QGroupBox>(choiceGroup, "choiceExtractGroup");
-    extractLayout = new QVBoxLayout(choiceExtractGroup);
+    extractDrillChoice = newNamedWidget<TContentExtractedWidget>(choiceExtractGroup,
+                                                                 "extractDrillChoice");
+    auto *extractLayout = new QVBoxLayout(choiceExtractGroup);
+    extractLayout->addWidget(extractDrillChoice);
     choiceDetailsGroup = newNamedWidget<QWidget>(choiceGroup, "choiceDetailsGroup");
     choiceTextLabel = newNamedWidget<QLabel>(choiceDetailsGroup, "choiceTextLabel");
     choiceText = newNamedWidget<TLineEdit>(choiceDetailsGroup, "choiceText");
@@ -169,8 +175,10 @@ void TAdminContentChoice::buildControls()
     choiceRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playMidi",
                 TMediaUsage::ResultMidi);
     playRow->addStretch();
-    resultPlayLayout = new QVBoxLayout(playGroup);
+    extractResultPlay = newNamedWidget<TContentExtractedWidget>(playGroup, "extractResultPlay");
+    auto *resultPlayLayout = new QVBoxLayout(playGroup);
     resultPlayLayout->addWidget(typeGroupResultPlay);
+    resultPlayLayout->addWidget(extractResultPlay);
     displayGroup = newNamedWidget<QGroupBox>(choiceResultGroup, "displayGroup");
     typeGroupResultDisplay = newNamedWidget<QWidget>(displayGroup, "typeGroupResultDisplay");
     auto *showRow = new QHBoxLayout(typeGroupResultDisplay);
@@ -182,8 +190,10 @@ void TAdminContentChoice::buildControls()
     choiceRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showImage",
                 TMediaUsage::ResultImage);
     showRow->addStretch();
-    resultShowLayout = new QVBoxLayout(displayGroup);
+    extractResultShow = newNamedWidget<TContentExtractedWidget>(displayGroup, "extractResultShow");
+    auto *resultShowLayout = new QVBoxLayout(displayGroup);
     resultShowLayout->addWidget(typeGroupResultDisplay);
+    resultShowLayout->addWidget(extractResultShow);
     auto *resultRow = new QHBoxLayout(choiceResultGroup);
     resultRow->setContentsMargins(0, 0, 0, 0);
     resultRow->addWidget(playGroup);
@@ -430,8 +440,13 @@ void TAdminContentChoice::loadChoice()
         choice = &empty;
     choiceText->setText(choice->choiceText);
     choiceIsCorrect->setChecked(choice->IS_CORRECT_ANSWER);
+    extractDrillChoice->setQuestionExtract(m_session, m_question, m_choiceType, m_currentChoice);
     resultPlayButtons->setCheckedId(choice->RESULT_PLAY_TYPE);
+    extractResultPlay->setQuestionExtract(m_session, m_question, choice->RESULT_PLAY_TYPE,
+                                          m_currentChoice);
     resultShowButtons->setCheckedId(choice->RESULT_SHOW_TYPE);
+    extractResultShow->setQuestionExtract(m_session, m_question, choice->RESULT_SHOW_TYPE,
+                                          m_currentChoice);
 
     const bool editable = isEditable();
     const int rows = choicesTable->rowCount();
@@ -518,9 +533,8 @@ void TAdminContentChoice::refreshRow()
 {
     if (m_busy || m_currentChoice <= 0)
         return;
-    const TQuestionChoice *choice = choiceNumbered(m_currentChoice);
     fillRow(m_currentChoice - 1, choiceText->text(), choiceIsCorrect->isChecked(),
-            isMediaChoice() && choice ? resourceName(choice) : QString());
+            isMediaChoice() ? extractDrillChoice->selectedExtractName() : QString());
     choicesTable->updateViewport();
 }
 
@@ -646,12 +660,12 @@ void TAdminContentChoice::enableShowLabels()
 
 void TAdminContentChoice::playType_clicked(int id)
 {
-    Q_UNUSED(id)
+    extractResultPlay->setQuestionExtract(m_session, m_question, id, m_currentChoice);
 }
 
 void TAdminContentChoice::showType_clicked(int id)
 {
-    Q_UNUSED(id)
+    extractResultShow->setQuestionExtract(m_session, m_question, id, m_currentChoice);
 }
 
 void TAdminContentChoice::on_btnHelp_clicked()

@@ -9,10 +9,10 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 class QToolButton;
-class QVBoxLayout;
 class TAdminContentQuestion;
 class TAppSession;
 class TButtonGroup;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TLineEdit;
 class TQuestionChoice;
@@ -113,10 +113,9 @@ private:
     QCheckBox *drillShowLabels;
     QWidget *drillLabelPositionGroup;
     QCheckBox *resultShowLabels;
-    // Where the extract panels sit in their groups.
-    QVBoxLayout *extractLayout;
-    QVBoxLayout *resultPlayLayout;
-    QVBoxLayout *resultShowLayout;
+    TContentExtractedWidget *extractDrillChoice;
+    TContentExtractedWidget *extractResultPlay;
+    TContentExtractedWidget *extractResultShow;
 };
 
 #endif // ADMIN_LIBRARY_ADMINCONTENTCHOICE_H

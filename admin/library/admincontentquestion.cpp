@@ -197,6 +197,7 @@ void TAdminContentQuestion::loadQuestion()
     playType_clicked();
     showTypeGroup->setEnabled(editable);
     showTypeButtons->setCheckedId(q->PROMPT_SHOW_TYPE);
+    bindPanel(extractDrillShow, q->PROMPT_SHOW_TYPE);
 
     assessTypeGroup->setEnabled(editable);
     notationEntryOptions->setEnabled(editable);

@@ -11,11 +11,11 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QToolButton;
-class QVBoxLayout;
 class TAppSession;
 class TButtonGroup;
 class TCheckBoxList;
 class TComboBox;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TLineEdit;
 class TSelectRhythmAccuracy;
@@ -51,6 +51,10 @@ private slots:
     void on_btnStartingPitch_clicked();
     void on_comboApplication_currentIndexChanged(int index);
     void on_edtQuestionName_textEdited(const QString &text);
+    void on_extractCorrectNotation_extractSelected();
+    void on_extractDrillPlay_extractSelected();
+    void on_extractDrillShow_extractSelected();
+    void on_extractEnterNotation_extractSelected();
     void assessType_clicked();
     void choiceType_clicked();
     void detailsChanged();
@@ -91,6 +95,9 @@ private:
     void checkAnswerFollows();
     void adoptExtractMusic();
     void syncTappingExtracts();
+    // Binds the panel to the question's own link of the usage; 0 switches
+    // it off.
+    void bindPanel(TContentExtractedWidget *panel, int usage);
 
     TContentQuestion *m_question = nullptr;
     bool editable = false;
@@ -201,10 +208,10 @@ private:
     QCheckBox *allowEnharmonicNotes;
     QCheckBox *allowDifferentOctaves;
     QGroupBox *feedbackGroup;
-    // Where the extract panels sit in their groups.
-    QVBoxLayout *playPanelLayout;
-    QVBoxLayout *showPanelLayout;
-    QVBoxLayout *assessPanelLayout;
+    TContentExtractedWidget *extractEnterNotation;
+    TContentExtractedWidget *extractDrillPlay;
+    TContentExtractedWidget *extractDrillShow;
+    TContentExtractedWidget *extractCorrectNotation;
 };
 
 #endif // ADMIN_LIBRARY_ADMINCONTENTQUESTION_H

@@ -4,6 +4,7 @@
 #include "admin/library/admincontentquestion.h"
 
 #include "admin/admincaptionrow.h"
+#include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/librarytoolbutton.h"
 #include "data/content/contentquestion.h"
@@ -309,6 +310,9 @@ QWidget *TAdminContentQuestion::buildNotationPage()
                                         "Between each note", "Start of the bar",
                                         "On each subdivision"}));
 
+    extractEnterNotation = newNamedWidget<TContentExtractedWidget>(pageInputNotation,
+                                                                   "extractEnterNotation");
+
     for (QWidget *page : {pageNotationEnter, pageNotationUpdate, pageNotationHighlight,
                           pageNotationEnterNotenames, pageNotationChordSymbols, pageNotationText})
         notationPages->addWidget(page);
@@ -316,6 +320,7 @@ QWidget *TAdminContentQuestion::buildNotationPage()
     auto *layout = new QVBoxLayout(pageInputNotation);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(notationModeGroup);
+    layout->addWidget(extractEnterNotation);
     layout->addWidget(notationEntryOptions);
     layout->addWidget(notationPages);
     layout->addStretch();
@@ -339,11 +344,14 @@ QWidget *TAdminContentQuestion::buildPromptGroup()
                           TMediaUsage::PromptMidi);
     playRow->addStretch();
     btnStartingPitch = newNamedWidget<QPushButton>(drillPlayGroup, "btnStartingPitch");
-    playPanelLayout = new QVBoxLayout(drillPlayGroup);
+    extractDrillPlay = newNamedWidget<TContentExtractedWidget>(drillPlayGroup, "extractDrillPlay");
+    extractDrillPlay->setShowPlayPianoInstead(true);
+    auto *playLayout = new QVBoxLayout(drillPlayGroup);
     auto *playTop = new QHBoxLayout;
     playTop->addWidget(playTypeGroup, 1);
     playTop->addWidget(btnStartingPitch);
-    playPanelLayout->addLayout(playTop);
+    playLayout->addLayout(playTop);
+    playLayout->addWidget(extractDrillPlay);
 
     drillShowGroup = newNamedWidget<QGroupBox>(promptGroup, "drillShowGroup");
     showTypeGroup = newNamedWidget<QWidget>(drillShowGroup, "showTypeGroup");
@@ -356,8 +364,10 @@ QWidget *TAdminContentQuestion::buildPromptGroup()
     showImage = groupRadio(showTypeGroup, showRow, showTypeButtons, "showImage",
                            TMediaUsage::PromptImage);
     showRow->addStretch();
-    showPanelLayout = new QVBoxLayout(drillShowGroup);
-    showPanelLayout->addWidget(showTypeGroup);
+    extractDrillShow = newNamedWidget<TContentExtractedWidget>(drillShowGroup, "extractDrillShow");
+    auto *showLayout = new QVBoxLayout(drillShowGroup);
+    showLayout->addWidget(showTypeGroup);
+    showLayout->addWidget(extractDrillShow);
 
     auto *layout = new QVBoxLayout(promptGroup);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -392,10 +402,13 @@ QWidget *TAdminContentQuestion::buildAssessGroup()
     optionsColumn->setContentsMargins(0, 0, 0, 0);
     optionsColumn->addWidget(allowEnharmonicNotes);
     optionsColumn->addWidget(allowDifferentOctaves);
-    assessPanelLayout = new QVBoxLayout(assessGroup);
-    assessPanelLayout->addWidget(assessLabel);
-    assessPanelLayout->addWidget(assessTypeGroup);
-    assessPanelLayout->addWidget(notationAssessOptions);
+    extractCorrectNotation = newNamedWidget<TContentExtractedWidget>(assessGroup,
+                                                                     "extractCorrectNotation");
+    auto *assessLayout = new QVBoxLayout(assessGroup);
+    assessLayout->addWidget(assessLabel);
+    assessLayout->addWidget(assessTypeGroup);
+    assessLayout->addWidget(extractCorrectNotation);
+    assessLayout->addWidget(notationAssessOptions);
 
     feedbackGroup = newNamedWidget<QGroupBox>(assessFeedbackGroup, "feedbackGroup");
     auto *layout = new QVBoxLayout(assessFeedbackGroup);

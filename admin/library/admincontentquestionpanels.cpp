@@ -6,6 +6,7 @@
 
 #include "admin/library/admincontentquestion.h"
 
+#include "admin/library/contentextractedwidget.h"
 #include "core/base/applicationidentity.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfilelist.h"
@@ -172,6 +173,7 @@ void TAdminContentQuestion::updatePromptGroups()
         showNotation->setChecked(true);
         if (!busy.isSet())
             storeDetails();
+        bindPanel(extractDrillShow, showTypeButtons->checkedId());
         drillPlayGroup->setEnabled(false);
         drillPlayGroup->setTitle(tr("Playback"));
         playNone->setEnabled(true);
@@ -211,13 +213,21 @@ void TAdminContentQuestion::updateAssessment()
 void TAdminContentQuestion::assessType_clicked()
 {
     const bool compares = assessButtons->checkedId() == TContentQuestion::CompareWithNotation;
+    extractCorrectNotation->setVisible(compares);
     notationAssessOptions->setVisible(compares);
+    bindPanel(extractCorrectNotation, compares ? TMediaUsage::CompareNotation : TMediaUsage::None);
+}
+
+void TAdminContentQuestion::bindPanel(TContentExtractedWidget *panel, int usage)
+{
+    panel->setQuestionExtract(session(), m_question, qMax(usage, int(TMediaUsage::None)), 0);
 }
 
 void TAdminContentQuestion::playType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
+    bindPanel(extractDrillPlay, playTypeButtons->checkedId());
     btnStartingPitch->setEnabled(playTypeButtons->checkedId() != TMediaUsage::None
                                  && m_question->QUESTION_TYPE != TContentQuestion::Tapping);
 }
@@ -226,6 +236,7 @@ void TAdminContentQuestion::showType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
+    bindPanel(extractDrillShow, showTypeButtons->checkedId());
 }
 
 void TAdminContentQuestion::updateNotationPanel()
@@ -233,6 +244,11 @@ void TAdminContentQuestion::updateNotationPanel()
     if (questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     const int type = m_question->QUESTION_TYPE;
+    extractCorrectNotation->setVisible(type != TContentQuestion::NoteNames);
+    extractCorrectNotation->setSelectEnabled(true);
+    bindPanel(extractEnterNotation, type == TContentQuestion::EnterNotation
+                                        ? TMediaUsage::EntryDetails
+                                        : TMediaUsage::QuestionNotation);
     const int assessment = type == TContentQuestion::Highlight || type == TContentQuestion::NoteNames
         ? TContentQuestion::ProgramAssessed
         : TContentQuestion::CompareWithNotation;
@@ -430,6 +446,8 @@ void TAdminContentQuestion::tapType_clicked()
         }
     }
     allowEnharmonicNotes->hide();
+    // A tapping question's answer is the notation tapped, never picked.
+    extractCorrectNotation->setSelectEnabled(false);
     updateAssessment();
 }
 
@@ -444,6 +462,8 @@ void TAdminContentQuestion::syncTappingExtracts()
         const QString options = TNotationSelections::merged(playback->OPTIONS, QString());
         m_question->setExtract(TMediaUsage::DisplayNotation, playback->EXTRACT_NUM, 0, options);
         m_question->setExtract(TMediaUsage::CompareNotation, playback->EXTRACT_NUM, 0, options);
+        bindPanel(extractDrillShow, TMediaUsage::DisplayNotation);
+        bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
         return;
     }
     TQuestionExtract *source = tapType == TContentQuestion::TapAfterPlayback
@@ -454,6 +474,62 @@ void TAdminContentQuestion::syncTappingExtracts()
     m_question->setExtract(TMediaUsage::CompareNotation, source->EXTRACT_NUM, 0,
                            TNotationSelections::merged(source->OPTIONS,
                                                        answer ? answer->OPTIONS : QString()));
+    bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
+}
+
+void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
+{
+    const int type = effectiveQuestionType();
+    const TQuestionExtract *question = liveExtract(m_question, TMediaUsage::QuestionNotation);
+    if (busy.isSet() || !isFollowingType(type) || !question)
+        return;
+    if (playbackFollowsQuestion) {
+        m_question->setExtract(TMediaUsage::PlaybackNotation, question->EXTRACT_NUM, 0,
+                               type == TContentQuestion::ChordSymbols
+                                   ? QString()
+                                   : TNotationSelections::playbackOptions(question->OPTIONS));
+        playTypeButtons->setCheckedId(TMediaUsage::PlaybackNotation);
+        bindPanel(extractDrillPlay, TMediaUsage::PlaybackNotation);
+        btnStartingPitch->setEnabled(m_question->QUESTION_TYPE != TContentQuestion::Tapping);
+    } else {
+        checkPlaybackFollows();
+    }
+    if (answerFollowsQuestion) {
+        m_question->setExtract(TMediaUsage::CompareNotation, question->EXTRACT_NUM, 0,
+                               TNotationSelections::answerOptions(question->OPTIONS));
+        bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
+    } else {
+        checkAnswerFollows();
+    }
+    // The question, with both links and the playback now checked, takes its
+    // key and count-in from the played extract and is saved.
+    if (playbackFollowsQuestion) {
+        storeDetails();
+        adoptExtractMusic();
+    }
+}
+
+void TAdminContentQuestion::on_extractCorrectNotation_extractSelected()
+{
+    if (!busy.isSet())
+        storeDetails();
+    checkAnswerFollows();
+}
+
+void TAdminContentQuestion::on_extractDrillPlay_extractSelected()
+{
+    if (!busy.isSet())
+        storeDetails();
+    checkPlaybackFollows();
+    adoptExtractMusic();
+    syncTappingExtracts();
+}
+
+void TAdminContentQuestion::on_extractDrillShow_extractSelected()
+{
+    if (!busy.isSet())
+        storeDetails();
+    syncTappingExtracts();
 }
 
 void TAdminContentQuestion::choiceType_clicked()

@@ -1,6 +1,7 @@
 #include "admin/library/questionstartingpitch.h"
 
 #include "admin/admincaptionrow.h"
+#include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "core/helpsystem.h"
 #include "data/content/contentquestion.h"
@@ -53,6 +54,21 @@ const StartingRadio startingRadios[] = {
     {"startingChord", TContentQuestion::StartingChord, QT_TRANSLATE_NOOP("QuestionStartingPitch", "Chord")},
     {"startingCadence", TContentQuestion::StartingCadence, QT_TRANSLATE_NOOP("QuestionStartingPitch", "Cadence")},
 };
+
+// The question's own media link that a media start plays; none for none.
+int startingUsageOf(int startingType)
+{
+    switch (startingType) {
+    case TContentQuestion::StartingNotation:
+        return TMediaUsage::StartingNotation;
+    case TContentQuestion::StartingAudio:
+        return TMediaUsage::StartingAudio;
+    case TContentQuestion::StartingMidi:
+        return TMediaUsage::StartingMidi;
+    default:
+        return TMediaUsage::None;
+    }
+}
 
 QString startingPitchText(const char *text)
 {
@@ -118,8 +134,11 @@ void TQuestionStartingPitch::buildControls()
 
     stackedWidget = newNamedWidget<QStackedWidget>(startingPitchGroup, "stackedWidget");
     pageExtract = newNamedWidget<QWidget>(stackedWidget, "pageExtract");
+    startingExtract = newNamedWidget<TContentExtractedWidget>(pageExtract, "startingExtract");
     auto *extractLayout = new QVBoxLayout(pageExtract);
     extractLayout->setContentsMargins(0, 0, 0, 0);
+    extractLayout->addWidget(startingExtract);
+    extractLayout->addStretch();
     pageGenerate = newNamedWidget<QWidget>(stackedWidget, "pageGenerate");
     lblTonality = newNamedWidget<QLabel>(pageGenerate, "lblTonality");
     startingTonality = newNamedWidget<TComboBox>(pageGenerate, "startingTonality");
@@ -239,6 +258,7 @@ void TQuestionStartingPitch::startingType_clicked()
     case TContentQuestion::StartingNotation:
     case TContentQuestion::StartingAudio:
     case TContentQuestion::StartingMidi:
+        startingExtract->setQuestionExtract(m_session, m_question, startingUsageOf(type), 0);
         stackedWidget->setCurrentWidget(pageExtract);
         break;
     case TContentQuestion::StartingNote:

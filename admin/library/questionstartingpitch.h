@@ -12,6 +12,7 @@ class QToolButton;
 class TAppSession;
 class TButtonGroup;
 class TComboBox;
+class TContentExtractedWidget;
 class TContentQuestion;
 class TTempoInput;
 
@@ -56,6 +57,7 @@ private:
     TButtonGroup *startingTypeButtons;
     QStackedWidget *stackedWidget;
     QWidget *pageExtract;
+    TContentExtractedWidget *startingExtract;
     QWidget *pageGenerate;
     QLabel *lblTonality;
     TComboBox *startingTonality;
