@@ -283,6 +283,9 @@ void TestQuestionStartingPitch::pictureOnScreen()
     clickRadio(*dialog, "startingCadence");
     QCOMPARE(widgetNotShownWhole(shownTextWidgets(dialog.get())), QString());
     QVERIFY(saveScreenshot(dialog.get(), QStringLiteral("questionstartingpitch-cadence")));
+    clickRadio(*dialog, "startingNotation");
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(dialog.get())), QString());
+    QVERIFY(saveScreenshot(dialog.get(), QStringLiteral("questionstartingpitch-notation")));
 }
 
 KORVEL_TEST_MAIN(TestQuestionStartingPitch)
