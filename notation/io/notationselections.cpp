@@ -148,9 +148,13 @@ QString TNotationSelections::playbackOptions(const QString &text)
     TNotationSelections selections(text, error);
     selections.playParts = selections.viewParts;
     selections.hasPlayParts = selections.hasViewParts;
+    // Emptied lists are left out: a list that names no part fits no score.
     selections.viewParts.clear();
+    selections.hasViewParts = false;
     selections.editParts.clear();
+    selections.hasEditParts = false;
     selections.percussionParts.clear();
+    selections.hasPercussionParts = false;
     selections.ranges.clear();
     return selections.toString();
 }
@@ -162,7 +166,9 @@ QString TNotationSelections::answerOptions(const QString &text)
     QString error;
     TNotationSelections selections(text, error);
     selections.playParts.clear();
+    selections.hasPlayParts = false;
     selections.percussionParts.clear();
+    selections.hasPercussionParts = false;
     selections.ranges.clear();
     return selections.toString();
 }

@@ -6,29 +6,24 @@
 
 #include "admin/adminform.h"
 #include "admin/library/contentextractedwidget.h"
-#include "admin/library/extractselectform.h"
 #include "admin/library/libraryadminkeys.h"
-#include "admin/library/questionextractoptions.h"
 #include "admin/registeredadmin.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "notation/io/notationselections.h"
+#include "support/extractpanelpick.h"
 #include "support/messageboxrecorder.h"
-#include "support/modalwidget.h"
 #include "support/notationelement.h"
 #include "support/questionmediafixture.h"
 #include "support/samplecontentlibrary.h"
 #include "support/testregistry.h"
 #include "theory/timesig.h"
-#include "widgets/lineedit.h"
-#include "widgets/treewidget.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -39,40 +34,6 @@ template <class T>
 T *child(const QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
-}
-
-// Picks the extract's row in the next picker and closes it; the selections
-// dialog that follows is closed as it opened.
-void pickWithSelections(int extractNum)
-{
-    onNextModal<TExtractSelectForm>([extractNum](TExtractSelectForm *picker) {
-        // Every item, whatever the search the picker started with.
-        auto *search = picker->findChild<TLineEdit *>(QStringLiteral("search"));
-        if (!search->text().isEmpty()) {
-            search->clear();
-            QMetaObject::invokeMethod(picker, "on_search_textEditedDelayed");
-        }
-        auto *tree = picker->findChild<TTreeWidget *>(QStringLiteral("fileTree"));
-        QTreeWidgetItem *row = tree->findItem(extractNum, TExtractSelectForm::FileRow);
-        if (!row)
-            row = tree->findItem(extractNum, TExtractSelectForm::ExtractRow);
-        tree->setCurrentItem(row);
-        picker->close();
-        onNextModal<TQuestionExtractOptions>(
-            [](TQuestionExtractOptions *dialog) { dialog->close(); });
-    });
-}
-
-// Selects through the panel of the editor as a teacher does; false when the
-// panel never announced the choice.
-bool selectInPanel(const QWidget &editor, const char *panelName, int extractNum)
-{
-    auto *panel = child<TContentExtractedWidget>(&editor, panelName);
-    QSignalSpy selected(panel, &TContentExtractedWidget::extractSelected);
-    pickWithSelections(extractNum);
-    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnSelect")),
-                      Qt::LeftButton);
-    return selected.count() > 0 || selected.wait();
 }
 
 } // namespace
@@ -156,7 +117,7 @@ void TestAdminContentQuestionPanels::questionNotationMakesItsFollowersAndSaves()
 {
     QVERIFY(openEditor(m_question));
     QVERIFY(child<QRadioButton>(m_editor.get(), "playNone")->isChecked());
-    QVERIFY(selectInPanel(*m_editor, "extractEnterNotation", QuestionMediaFixture::choraleWhole));
+    QVERIFY(selectInExtractPanel(*m_editor, "extractEnterNotation", QuestionMediaFixture::choraleWhole));
 
     const TQuestionExtract *question = m_question->questionExtract(TMediaUsage::QuestionNotation);
     const TQuestionExtract *playback = m_question->questionExtract(TMediaUsage::PlaybackNotation);
@@ -190,9 +151,9 @@ void TestAdminContentQuestionPanels::questionNotationMakesItsFollowersAndSaves()
 void TestAdminContentQuestionPanels::answerPickedByHandStopsFollowing()
 {
     QVERIFY(openEditor(m_question));
-    QVERIFY(selectInPanel(*m_editor, "extractEnterNotation", QuestionMediaFixture::choraleWhole));
-    QVERIFY(selectInPanel(*m_editor, "extractCorrectNotation", QuestionMediaFixture::waltzWhole));
-    QVERIFY(selectInPanel(*m_editor, "extractEnterNotation",
+    QVERIFY(selectInExtractPanel(*m_editor, "extractEnterNotation", QuestionMediaFixture::choraleWhole));
+    QVERIFY(selectInExtractPanel(*m_editor, "extractCorrectNotation", QuestionMediaFixture::waltzWhole));
+    QVERIFY(selectInExtractPanel(*m_editor, "extractEnterNotation",
                           QuestionMediaFixture::cadenceExtract));
     QCOMPARE(m_question->questionExtract(TMediaUsage::PlaybackNotation)->EXTRACT_NUM,
              int(QuestionMediaFixture::cadenceExtract));
@@ -217,7 +178,7 @@ void TestAdminContentQuestionPanels::theoryTappingTakesItsNotationsFromThePlayba
     auto *answerPanel = child<TContentExtractedWidget>(m_editor.get(), "extractCorrectNotation");
     QVERIFY(!answerPanel->findChild<QPushButton *>(QStringLiteral("btnSelect"))->isEnabled());
 
-    QVERIFY(selectInPanel(*m_editor, "extractDrillPlay", QuestionMediaFixture::waltzWhole));
+    QVERIFY(selectInExtractPanel(*m_editor, "extractDrillPlay", QuestionMediaFixture::waltzWhole));
     const TQuestionExtract *shown = m_question->questionExtract(TMediaUsage::DisplayNotation);
     const TQuestionExtract *answer = m_question->questionExtract(TMediaUsage::CompareNotation);
     QVERIFY(shown && answer);

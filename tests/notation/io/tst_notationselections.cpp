@@ -186,10 +186,10 @@ void TestNotationSelections::derivedTexts_data()
     QTest::addColumn<QString>("expected");
     const QString question = QStringLiteral("Play 0,1;View 1;Edit 1;Percussion 2;XKSG;0,2,5;");
     QTest::newRow("playback plays the viewed parts")
-        << "playback" << question << QString() << "Play 1;View ;Edit ;XKSG;";
+        << "playback" << question << QString() << "Play 1;XKSG;";
     QTest::newRow("playback of nothing") << "playback" << QString() << QString() << QString();
     QTest::newRow("answer plays and highlights nothing")
-        << "answer" << question << QString() << "Play ;View 1;Edit 1;XKSG;";
+        << "answer" << question << QString() << "View 1;Edit 1;XKSG;";
     QTest::newRow("merged views the played parts, edits the base's")
         << "merged" << "Play 0,1;View 1;" << "Edit 1;" << "Play 0,1;View 0,1;Edit 1;";
     QTest::newRow("merged edits none when the base edits an unviewed part")
