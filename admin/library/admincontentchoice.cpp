@@ -1,6 +1,7 @@
 #include "admin/library/admincontentchoice.h"
 
 #include "admin/admincaptionrow.h"
+#include "admin/courses/storechangedvalue.h"
 #include "admin/library/admincontentquestion.h"
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
@@ -60,24 +61,6 @@ enum LabelPosition { NoLabels = 0, LabelLeft = 1, LabelAbove = 2, LabelBelow = 3
 QString choicesText(const char *text)
 {
     return QCoreApplication::translate("AdminContentChoice", text);
-}
-
-QRadioButton *choiceRadio(QWidget *parent, QLayout *layout, TButtonGroup *group,
-                          const char *name, int id)
-{
-    auto *radio = newNamedWidget<QRadioButton>(parent, name);
-    group->addButton(radio, id);
-    layout->addWidget(radio);
-    return radio;
-}
-
-template <class T>
-void storeChoiceValue(TDataRecord *record, T &field, const T &value)
-{
-    if (field != value) {
-        field = value;
-        record->modified = true;
-    }
 }
 
 } // namespace
@@ -167,12 +150,12 @@ void TAdminContentChoice::buildControls()
     auto *playRow = new QHBoxLayout(typeGroupResultPlay);
     playRow->setContentsMargins(0, 0, 0, 0);
     resultPlayButtons = new TButtonGroup(this);
-    choiceRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playNone", TMediaUsage::None);
-    choiceRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playNotation",
+    newGroupRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playNone", TMediaUsage::None);
+    newGroupRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playNotation",
                 TMediaUsage::ResultNotationPlayed);
-    choiceRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playAudio",
+    newGroupRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playAudio",
                 TMediaUsage::ResultAudio);
-    choiceRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playMidi",
+    newGroupRadio(typeGroupResultPlay, playRow, resultPlayButtons, "playMidi",
                 TMediaUsage::ResultMidi);
     playRow->addStretch();
     extractResultPlay = newNamedWidget<TContentExtractedWidget>(playGroup, "extractResultPlay");
@@ -184,10 +167,10 @@ void TAdminContentChoice::buildControls()
     auto *showRow = new QHBoxLayout(typeGroupResultDisplay);
     showRow->setContentsMargins(0, 0, 0, 0);
     resultShowButtons = new TButtonGroup(this);
-    choiceRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showNone", TMediaUsage::None);
-    choiceRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showNotation",
+    newGroupRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showNone", TMediaUsage::None);
+    newGroupRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showNotation",
                 TMediaUsage::ResultNotationShown);
-    choiceRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showImage",
+    newGroupRadio(typeGroupResultDisplay, showRow, resultShowButtons, "showImage",
                 TMediaUsage::ResultImage);
     showRow->addStretch();
     extractResultShow = newNamedWidget<TContentExtractedWidget>(displayGroup, "extractResultShow");
@@ -220,11 +203,11 @@ void TAdminContentChoice::buildControls()
     notationOptionGroup = newNamedWidget<QGroupBox>(frameDrillOptions, "notationOptionGroup");
     auto *notationColumn = new QVBoxLayout(notationOptionGroup);
     notationOptionButtons = new TButtonGroup(this);
-    choiceRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationShowAndPlay",
+    newGroupRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationShowAndPlay",
                 ShowAndPlay);
-    choiceRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationShowOnly",
+    newGroupRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationShowOnly",
                 ShowOnly);
-    choiceRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationPlayOnly",
+    newGroupRadio(notationOptionGroup, notationColumn, notationOptionButtons, "notationPlayOnly",
                 PlayOnly);
     notationShowPartNames = newNamedWidget<QCheckBox>(notationOptionGroup,
                                                       "notationShowPartNames");
@@ -235,11 +218,11 @@ void TAdminContentChoice::buildControls()
     drillLabelPositionGroup = newNamedWidget<QWidget>(groupBox, "drillLabelPositionGroup");
     auto *positionButtons = new QHBoxLayout(drillLabelPositionGroup);
     labelPositionButtons = new TButtonGroup(this);
-    choiceRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelLeft",
+    newGroupRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelLeft",
                 LabelLeft);
-    choiceRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelBelow",
+    newGroupRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelBelow",
                 LabelBelow);
-    choiceRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelAbove",
+    newGroupRadio(drillLabelPositionGroup, positionButtons, labelPositionButtons, "drillLabelAbove",
                 LabelAbove);
     positionButtons->addStretch();
     resultShowLabels = newNamedWidget<QCheckBox>(groupBox, "resultShowLabels");
@@ -466,19 +449,24 @@ void TAdminContentChoice::storeChoice()
     if (m_currentChoice <= 0 || m_busy || !isEditable())
         return;
     TContentQuestion *q = m_question;
-    storeChoiceValue(q, q->CHOICE_NOTATION_OPTION, notationOptionButtons->checkedId());
-    storeChoiceValue(q, q->CHOICE_NOTATION_SHOW_PART_NAMES, notationShowPartNames->isChecked());
-    storeChoiceValue(q, q->CHOICE_POSITION_RANDOM, choicePositionRandom->isChecked());
-    storeChoiceValue(q, q->CHOICE_COLUMNS, columns->value());
+    storeChangedValue(q->CHOICE_NOTATION_OPTION, notationOptionButtons->checkedId(), q->modified);
+    storeChangedValue(q->CHOICE_NOTATION_SHOW_PART_NAMES, notationShowPartNames->isChecked(),
+                      q->modified);
+    storeChangedValue(q->CHOICE_POSITION_RANDOM, choicePositionRandom->isChecked(), q->modified);
+    storeChangedValue(q->CHOICE_COLUMNS, columns->value(), q->modified);
     const int position = labelPositionButtons->checkedId();
-    storeChoiceValue(q, q->DRILL_SHOW_LABELS,
-                     drillShowLabels->isChecked() && position > 0 ? position : int(NoLabels));
-    storeChoiceValue(q, q->RESULT_SHOW_LABELS, resultShowLabels->isChecked());
+    storeChangedValue(q->DRILL_SHOW_LABELS,
+                      drillShowLabels->isChecked() && position > 0 ? position : int(NoLabels),
+                      q->modified);
+    storeChangedValue(q->RESULT_SHOW_LABELS, resultShowLabels->isChecked(), q->modified);
     if (TQuestionChoice *choice = choiceNumbered(m_currentChoice)) {
-        storeChoiceValue(choice, choice->choiceText, choiceText->text());
-        storeChoiceValue(choice, choice->IS_CORRECT_ANSWER, choiceIsCorrect->isChecked());
-        storeChoiceValue(choice, choice->RESULT_SHOW_TYPE, resultShowButtons->checkedId());
-        storeChoiceValue(choice, choice->RESULT_PLAY_TYPE, resultPlayButtons->checkedId());
+        storeChangedValue(choice->choiceText, choiceText->text(), choice->modified);
+        storeChangedValue(choice->IS_CORRECT_ANSWER, choiceIsCorrect->isChecked(),
+                          choice->modified);
+        storeChangedValue(choice->RESULT_SHOW_TYPE, resultShowButtons->checkedId(),
+                          choice->modified);
+        storeChangedValue(choice->RESULT_PLAY_TYPE, resultPlayButtons->checkedId(),
+                          choice->modified);
     }
 }
 

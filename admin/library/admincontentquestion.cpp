@@ -1,5 +1,6 @@
 #include "admin/library/admincontentquestion.h"
 
+#include "admin/courses/storechangedvalue.h"
 #include "admin/library/admincontentchoice.h"
 #include "admin/library/libraryadminkeys.h"
 #include "admin/library/questionstartingpitch.h"
@@ -57,16 +58,6 @@ public:
 };
 
 TAdminContentQuestionADMIN_CONTENT_QUESTION questionEditorRegistration;
-
-// Writes the value into the field when it differs and marks the record.
-template <class T>
-void storeQuestionValue(TContentQuestion *question, T &field, const T &value)
-{
-    if (field != value) {
-        field = value;
-        question->modified = true;
-    }
-}
 
 } // namespace
 
@@ -239,31 +230,33 @@ void TAdminContentQuestion::storeDetails()
     if (!editable)
         return;
     TContentQuestion *q = m_question;
-    storeQuestionValue(q, q->questionName, edtQuestionName->text().trimmed());
-    storeQuestionValue(q, q->instructions, instructions->toPlainText());
-    storeQuestionValue(q, q->tags, tags->toPlainText());
-    storeQuestionValue(q, q->APP_NUM, comboApplication->currentValue(0));
-    storeQuestionValue(q, q->ratings, ratings->checkedValues());
-    storeQuestionValue(q, q->PROMPT_SHOW_TYPE, showTypeButtons->checkedId());
+    storeChangedValue(q->questionName, edtQuestionName->text().trimmed(), q->modified);
+    storeChangedValue(q->instructions, instructions->toPlainText(), q->modified);
+    storeChangedValue(q->tags, tags->toPlainText(), q->modified);
+    storeChangedValue(q->APP_NUM, comboApplication->currentValue(0), q->modified);
+    storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
+    storeChangedValue(q->PROMPT_SHOW_TYPE, showTypeButtons->checkedId(), q->modified);
     const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden()
         && !drillPlayGroup->isHidden();
-    storeQuestionValue(q, q->PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0);
-    storeQuestionValue(q, q->ASSESS_TYPE, assessButtons->checkedId());
-    storeQuestionValue(q, q->QUESTION_TYPE, effectiveQuestionType());
-    storeQuestionValue(q, q->DISPLAY_FIRST_NOTE, displayFirstNote->isChecked());
-    storeQuestionValue(q, q->SHOW_PLAY_ANSWER, showPlayAnswer->isChecked());
-    storeQuestionValue(q, q->ALLOW_ENHARMONIC_NOTES, allowEnharmonicNotes->isChecked());
-    storeQuestionValue(q, q->ALLOW_DIFFERENT_OCTAVES, allowDifferentOctaves->isChecked());
-    storeQuestionValue(q, q->CHOICE_EXTRACT_TYPE, choiceTypeButtons->checkedId());
-    storeQuestionValue(q, q->TAP_DRILL_TYPE, tapTypeButtons->checkedId());
+    storeChangedValue(q->PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0,
+                      q->modified);
+    storeChangedValue(q->ASSESS_TYPE, assessButtons->checkedId(), q->modified);
+    storeChangedValue(q->QUESTION_TYPE, effectiveQuestionType(), q->modified);
+    storeChangedValue(q->DISPLAY_FIRST_NOTE, displayFirstNote->isChecked(), q->modified);
+    storeChangedValue(q->SHOW_PLAY_ANSWER, showPlayAnswer->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES, allowEnharmonicNotes->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES, allowDifferentOctaves->isChecked(), q->modified);
+    storeChangedValue(q->CHOICE_EXTRACT_TYPE, choiceTypeButtons->checkedId(), q->modified);
+    storeChangedValue(q->TAP_DRILL_TYPE, tapTypeButtons->checkedId(), q->modified);
     q->updateTapMetronomeMode();
-    storeQuestionValue(q, q->TAP_COUNTIN_BARS,
-                       q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
-                           ? 0
-                           : tapCountinBars->currentValue(0));
-    storeQuestionValue(q, q->TAP_ACCURACY, tapAccuracy->accuracy());
-    storeQuestionValue(q, q->ENTER_CHORD_SYMBOL_TYPE, chordSymbolButtons->checkedId());
-    storeQuestionValue(q, q->ENTER_HIGHLIGHT_TYPE, highlightButtons->checkedId());
+    storeChangedValue(q->TAP_COUNTIN_BARS,
+                      q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
+                          ? 0
+                          : tapCountinBars->currentValue(0),
+                      q->modified);
+    storeChangedValue(q->TAP_ACCURACY, tapAccuracy->accuracy(), q->modified);
+    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE, chordSymbolButtons->checkedId(), q->modified);
+    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, highlightButtons->checkedId(), q->modified);
 }
 
 bool TAdminContentQuestion::saveQuestion()

@@ -39,15 +39,6 @@ QString editorText(const char *text)
     return QCoreApplication::translate("AdminContentQuestion", text);
 }
 
-QRadioButton *groupRadio(QWidget *parent, QLayout *layout, TButtonGroup *group,
-                         const char *name, int id)
-{
-    auto *radio = newNamedWidget<QRadioButton>(parent, name);
-    group->addButton(radio, id);
-    layout->addWidget(radio);
-    return radio;
-}
-
 // A group box of radio buttons that only show (the note-names and text
 // pages): the texts are translated here as they carry no state.
 QGroupBox *shownOptions(QWidget *parent, const char *title, std::initializer_list<const char *> texts)
@@ -118,15 +109,15 @@ QWidget *TAdminContentQuestion::buildGeneralGroup()
     auto *typeRow = new QHBoxLayout(questionTypeGroup);
     typeRow->setContentsMargins(0, 0, 0, 0);
     questionTypeButtons = new TButtonGroup(this);
-    questionTypeMultipleChoice = groupRadio(questionTypeGroup, typeRow, questionTypeButtons,
+    questionTypeMultipleChoice = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
                                             "questionTypeMultipleChoice",
                                             TContentQuestion::MultipleChoice);
     questionTypeText = newNamedWidget<QRadioButton>(questionTypeGroup, "questionTypeText");
     typeRow->addWidget(questionTypeText);
     questionTypeText->hide();
-    questionTypeTapping = groupRadio(questionTypeGroup, typeRow, questionTypeButtons,
+    questionTypeTapping = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
                                      "questionTypeTapping", TContentQuestion::Tapping);
-    questionTypeNotation = groupRadio(questionTypeGroup, typeRow, questionTypeButtons,
+    questionTypeNotation = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
                                       "questionTypeNotation", TContentQuestion::EnterNotation);
     typeRow->addStretch();
     questionNumber = newNamedWidget<QLabel>(generalGroup, "questionNumber");
@@ -169,15 +160,15 @@ QWidget *TAdminContentQuestion::buildMultiPage()
     auto *choiceRow = new QHBoxLayout(choiceTypeGroup);
     choiceRow->setContentsMargins(0, 0, 0, 0);
     choiceTypeButtons = new TButtonGroup(this);
-    choiceTypeRadio = groupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeRadio",
+    choiceTypeRadio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeRadio",
                                  TMediaUsage::AnyKind);
-    choiceTypeImage = groupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeImage",
+    choiceTypeImage = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeImage",
                                  TMediaUsage::Image);
-    choiceTypeNotation = groupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
+    choiceTypeNotation = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
                                     "choiceTypeNotation", TMediaUsage::Notation);
-    choiceTypeAudio = groupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeAudio",
+    choiceTypeAudio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeAudio",
                                  TMediaUsage::Audio);
-    choiceTypeMidi = groupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeMidi",
+    choiceTypeMidi = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeMidi",
                                 TMediaUsage::Midi);
     choiceRow->addStretch();
     choiceCounts = newNamedWidget<QLabel>(pageInputMulti, "choiceCounts");
@@ -207,11 +198,11 @@ QWidget *TAdminContentQuestion::buildTappingPage()
     auto *tapColumn = new QVBoxLayout(grpTapCountin);
     tapColumn->setContentsMargins(0, 0, 0, 0);
     tapTypeButtons = new TButtonGroup(this);
-    tapTypeDuringPlay = groupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeDuringPlay",
+    tapTypeDuringPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeDuringPlay",
                                    TContentQuestion::TapDuringPlayback);
-    tapTypeAfterPlay = groupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeAfterPlay",
+    tapTypeAfterPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeAfterPlay",
                                   TContentQuestion::TapAfterPlayback);
-    tapTypeNoPlay = groupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeNoPlay",
+    tapTypeNoPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeNoPlay",
                                TContentQuestion::TapWithoutPlayback);
     auto *countinRow = new QHBoxLayout;
     countinRow->addWidget(labelTapCountin);
@@ -243,13 +234,13 @@ QWidget *TAdminContentQuestion::buildNotationPage()
     auto *modeRow = new QHBoxLayout(notationModeGroup);
     modeRow->setContentsMargins(0, 0, 0, 0);
     notationModeButtons = new TButtonGroup(this);
-    questionNotationModeNotate = groupRadio(notationModeGroup, modeRow, notationModeButtons,
+    questionNotationModeNotate = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
                                             "questionNotationModeNotate",
                                             TContentQuestion::NotateOnNotation);
-    questionNotationModeHighlight = groupRadio(notationModeGroup, modeRow, notationModeButtons,
+    questionNotationModeHighlight = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
                                                "questionNotationModeHighlight",
                                                TContentQuestion::Highlight);
-    questionNotationModeChordSymbols = groupRadio(notationModeGroup, modeRow, notationModeButtons,
+    questionNotationModeChordSymbols = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
                                                   "questionNotationModeChordSymbols",
                                                   TContentQuestion::ChordSymbols);
     modeRow->addStretch();
@@ -262,8 +253,8 @@ QWidget *TAdminContentQuestion::buildNotationPage()
     grpHighlight = newNamedWidget<QGroupBox>(pageNotationHighlight, "grpHighlight");
     auto *highlightRow = new QHBoxLayout(grpHighlight);
     highlightButtons = new TButtonGroup(this);
-    highlightNotes = groupRadio(grpHighlight, highlightRow, highlightButtons, "highlightNotes", 0);
-    highlightMeasures = groupRadio(grpHighlight, highlightRow, highlightButtons,
+    highlightNotes = newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightNotes", 0);
+    highlightMeasures = newGroupRadio(grpHighlight, highlightRow, highlightButtons,
                                    "highlightMeasures", 1);
     highlightRow->addStretch();
     auto *highlightLayout = new QVBoxLayout(pageNotationHighlight);
@@ -276,9 +267,9 @@ QWidget *TAdminContentQuestion::buildNotationPage()
                                                         "grpNotationChordSymbols");
     auto *chordRow = new QHBoxLayout(grpNotationChordSymbols);
     chordSymbolButtons = new TButtonGroup(this);
-    chordSymbolJazz = groupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
+    chordSymbolJazz = newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
                                  "chordSymbolJazz", 1);
-    chordSymbolFiguredBass = groupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
+    chordSymbolFiguredBass = newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
                                         "chordSymbolFiguredBass", 0);
     chordRow->addStretch();
     auto *chordLayout = new QVBoxLayout(pageNotationChordSymbols);
@@ -335,12 +326,12 @@ QWidget *TAdminContentQuestion::buildPromptGroup()
     auto *playRow = new QHBoxLayout(playTypeGroup);
     playRow->setContentsMargins(0, 0, 0, 0);
     playTypeButtons = new TButtonGroup(this);
-    playNone = groupRadio(playTypeGroup, playRow, playTypeButtons, "playNone", TMediaUsage::None);
-    playNotation = groupRadio(playTypeGroup, playRow, playTypeButtons, "playNotation",
+    playNone = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNone", TMediaUsage::None);
+    playNotation = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNotation",
                               TMediaUsage::PlaybackNotation);
-    playAudio = groupRadio(playTypeGroup, playRow, playTypeButtons, "playAudio",
+    playAudio = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playAudio",
                            TMediaUsage::PromptAudio);
-    playMidi = groupRadio(playTypeGroup, playRow, playTypeButtons, "playMidi",
+    playMidi = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playMidi",
                           TMediaUsage::PromptMidi);
     playRow->addStretch();
     btnStartingPitch = newNamedWidget<QPushButton>(drillPlayGroup, "btnStartingPitch");
@@ -358,10 +349,10 @@ QWidget *TAdminContentQuestion::buildPromptGroup()
     auto *showRow = new QHBoxLayout(showTypeGroup);
     showRow->setContentsMargins(0, 0, 0, 0);
     showTypeButtons = new TButtonGroup(this);
-    showNone = groupRadio(showTypeGroup, showRow, showTypeButtons, "showNone", TMediaUsage::None);
-    showNotation = groupRadio(showTypeGroup, showRow, showTypeButtons, "showNotation",
+    showNone = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNone", TMediaUsage::None);
+    showNotation = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNotation",
                               TMediaUsage::DisplayNotation);
-    showImage = groupRadio(showTypeGroup, showRow, showTypeButtons, "showImage",
+    showImage = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showImage",
                            TMediaUsage::PromptImage);
     showRow->addStretch();
     extractDrillShow = newNamedWidget<TContentExtractedWidget>(drillShowGroup, "extractDrillShow");
@@ -386,11 +377,11 @@ QWidget *TAdminContentQuestion::buildAssessGroup()
     auto *assessColumn = new QVBoxLayout(assessTypeGroup);
     assessColumn->setContentsMargins(0, 0, 0, 0);
     assessButtons = new TButtonGroup(this);
-    assessTypeAuto = groupRadio(assessTypeGroup, assessColumn, assessButtons, "assessTypeAuto",
+    assessTypeAuto = newGroupRadio(assessTypeGroup, assessColumn, assessButtons, "assessTypeAuto",
                                 TContentQuestion::ProgramAssessed);
-    assessTypeTeacher = groupRadio(assessTypeGroup, assessColumn, assessButtons,
+    assessTypeTeacher = newGroupRadio(assessTypeGroup, assessColumn, assessButtons,
                                    "assessTypeTeacher", TContentQuestion::TeacherAssessed);
-    assessTypeCompareNotation = groupRadio(assessTypeGroup, assessColumn, assessButtons,
+    assessTypeCompareNotation = newGroupRadio(assessTypeGroup, assessColumn, assessButtons,
                                            "assessTypeCompareNotation",
                                            TContentQuestion::CompareWithNotation);
     notationAssessOptions = newNamedWidget<QWidget>(assessGroup, "notationAssessOptions");

@@ -1,6 +1,7 @@
 #include "admin/library/questionstartingpitch.h"
 
 #include "admin/admincaptionrow.h"
+#include "admin/courses/storechangedvalue.h"
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "core/helpsystem.h"
@@ -73,16 +74,6 @@ int startingUsageOf(int startingType)
 QString startingPitchText(const char *text)
 {
     return QCoreApplication::translate("QuestionStartingPitch", text);
-}
-
-// Writes the value into the field when it differs and marks the record.
-template <class T>
-void storeChanged(TContentQuestion *question, T &field, T value)
-{
-    if (field != value) {
-        field = value;
-        question->modified = true;
-    }
 }
 
 } // namespace
@@ -305,15 +296,21 @@ void TQuestionStartingPitch::closeEvent(QCloseEvent *event)
     // A locked question stays as it is: writing the shown values would mark
     // it modified and the next save of the question list would write it.
     if (isEditable()) {
-        storeChanged(m_question, m_question->STARTING_TYPE, startingTypeButtons->checkedId());
-        storeChanged(m_question, m_question->STARTING_TONALITY, startingTonality->currentValue(0));
-        storeChanged(m_question, m_question->STARTING_TONIC, startingTonicNote->currentValue(0));
-        storeChanged(m_question, m_question->STARTING_INSTRUMENT,
-                     startingInstrument->currentValue(0));
-        storeChanged(m_question, m_question->COUNTIN_BARS, countinBars->currentValue(0));
-        storeChanged(m_question, m_question->COUNTIN_TIME_SIG, countinTimeSig->currentValue(0));
-        storeChanged(m_question, m_question->COUNTIN_TEMPO, countinTempo->tempo());
-        storeChanged(m_question, m_question->PLAY_METRONOME, playMetronome->isChecked());
+        storeChangedValue(m_question->STARTING_TYPE, startingTypeButtons->checkedId(),
+                          m_question->modified);
+        storeChangedValue(m_question->STARTING_TONALITY, startingTonality->currentValue(0),
+                          m_question->modified);
+        storeChangedValue(m_question->STARTING_TONIC, startingTonicNote->currentValue(0),
+                          m_question->modified);
+        storeChangedValue(m_question->STARTING_INSTRUMENT, startingInstrument->currentValue(0),
+                          m_question->modified);
+        storeChangedValue(m_question->COUNTIN_BARS, countinBars->currentValue(0),
+                          m_question->modified);
+        storeChangedValue(m_question->COUNTIN_TIME_SIG, countinTimeSig->currentValue(0),
+                          m_question->modified);
+        storeChangedValue(m_question->COUNTIN_TEMPO, countinTempo->tempo(), m_question->modified);
+        storeChangedValue(m_question->PLAY_METRONOME, playMetronome->isChecked(),
+                          m_question->modified);
     }
     TKorvelForm::closeEvent(event);
 }
