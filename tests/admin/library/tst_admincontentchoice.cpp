@@ -15,6 +15,8 @@
 #include "data/content/mediausage.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/libraryseed.h"
 #include "support/messageboxrecorder.h"
 #include "support/questionusagerows.h"
@@ -90,6 +92,7 @@ private slots:
     void copyIsSavedLast();
     void closingChecksTheMultipleChoice();
     void lockedQuestionIsOnlyBrowsed();
+    void helpOpensTheChoicesSection();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<LibrarySeed> m_seed;
     TContentQuestion *m_question = nullptr;
     std::unique_ptr<TAdminForm> m_editor;
+    HelpViewerStandIn m_helpViewer;
 };
 
 void TestAdminContentChoice::init()
@@ -361,6 +365,16 @@ void TestAdminContentChoice::lockedQuestionIsOnlyBrowsed()
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(storedChoices(), (QStringList{QStringLiteral("1 First"), QStringLiteral("2 Second")}));
+}
+
+void TestAdminContentChoice::helpOpensTheChoicesSection()
+{
+    QVERIFY(m_helpViewer.install());
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    const auto dialog = showDialog();
+    QVERIFY(dialog);
+    QCOMPARE(clickHelpFor(dialog.get(), m_helpViewer, "/doc/admin/library_question.html#choices"),
+             QString());
 }
 
 void TestAdminContentChoice::pictureOnScreen_data()

@@ -14,6 +14,8 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
+#include "support/formhelpbutton.h"
+#include "support/helpviewerstandin.h"
 #include "support/libraryseed.h"
 #include "support/messageboxrecorder.h"
 #include "support/questionusagerows.h"
@@ -98,6 +100,7 @@ private slots:
     void questionThatCannotGenerateOffersToSaveAnyway();
     void newQuestionOpensAsNotate();
     void notationWithoutModeBecomesNotate();
+    void freeTextQuestionOpensAsNotate();
     void auralTappingOnlyImitatesThePlayback();
     void theoryChoicesOfTextHideThePlayback();
     void refusedChoiceTypeRestoresTheRadio();
@@ -105,6 +108,7 @@ private slots:
     void choiceCountsSummary();
     void runDrillUsesTheEditedRecord();
     void highlightModeDropsTheHighlights();
+    void helpOpensItsPage();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<LibrarySeed> m_seed;
     TContentQuestion *m_question = nullptr;
     std::unique_ptr<TAdminForm> m_editor;
+    HelpViewerStandIn m_helpViewer;
 };
 
 void TestAdminContentQuestion::init()
@@ -294,6 +299,17 @@ void TestAdminContentQuestion::notationWithoutModeBecomesNotate()
     QVERIFY(enabled(*m_editor, "notationModeGroup"));
 }
 
+void TestAdminContentQuestion::freeTextQuestionOpensAsNotate()
+{
+    // Free text has no radio: it opens under Notation and becomes Notate.
+    m_question->QUESTION_TYPE = TContentQuestion::TextEntry;
+    QVERIFY(openEditor());
+    QVERIFY(checked(*m_editor, "questionTypeNotation"));
+    QVERIFY(checked(*m_editor, "questionNotationModeNotate"));
+    QCOMPARE(m_question->QUESTION_TYPE, int(TContentQuestion::NotateOnNotation));
+    QVERIFY(m_question->modified);
+}
+
 void TestAdminContentQuestion::auralTappingOnlyImitatesThePlayback()
 {
     m_question->QUESTION_TYPE = TContentQuestion::Tapping;
@@ -434,6 +450,15 @@ void TestAdminContentQuestion::highlightModeDropsTheHighlights()
     const TQuestionExtract *link = m_question->questionExtract(TMediaUsage::QuestionNotation, 0);
     QCOMPARE(link->OPTIONS, QStringLiteral("View 0;"));
     QVERIFY(link->modified || link->isNew);
+}
+
+void TestAdminContentQuestion::helpOpensItsPage()
+{
+    QVERIFY(m_helpViewer.install());
+    TProgramSettings::instance()->helpCollectionInstalled = true;
+    QVERIFY(openEditor());
+    QCOMPARE(clickHelpFor(m_editor.get(), m_helpViewer, "/doc/admin/library_question.html"),
+             QString());
 }
 
 void TestAdminContentQuestion::pictureOnScreen_data()
