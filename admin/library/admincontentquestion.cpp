@@ -236,8 +236,8 @@ void TAdminContentQuestion::storeDetails()
     storeChangedValue(q->APP_NUM, comboApplication->currentValue(0), q->modified);
     storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
     storeChangedValue(q->PROMPT_SHOW_TYPE, showTypeButtons->checkedId(), q->modified);
-    const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden()
-        && !drillPlayGroup->isHidden();
+    // A play type the theory product hides with its whole group stays.
+    const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden();
     storeChangedValue(q->PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0,
                       q->modified);
     storeChangedValue(q->ASSESS_TYPE, assessButtons->checkedId(), q->modified);

@@ -346,7 +346,9 @@ void TestAdminContentQuestion::theoryChoicesOfTextHideThePlayback()
     QVERIFY(!shown(*m_editor, "choiceTypeAudio"));
     QVERIFY(!shown(*m_editor, "choiceTypeMidi"));
     QVERIFY(shown(*m_editor, "choiceTypeImage"));
-    // The stored play type stays as it is until the next store writes 0.
+    // The stored play type stays as it is, also through a store.
+    clickRadio(*m_editor, "showImage");
+    QCOMPARE(m_question->PROMPT_SHOW_TYPE, int(TMediaUsage::PromptImage));
     QCOMPARE(m_question->PROMPT_PLAY_TYPE, int(TMediaUsage::PromptAudio));
 }
 
