@@ -94,6 +94,8 @@ private slots:
 
     void lockedQuestionShowsWhy_data();
     void lockedQuestionShowsWhy();
+    void questionUsedElsewhereStaysEditable_data();
+    void questionUsedElsewhereStaysEditable();
     void practiceNoticeComesOnceAfterThePaint();
     void blankNameIsRefused_data();
     void blankNameIsRefused();
@@ -199,6 +201,34 @@ void TestAdminContentQuestion::lockedQuestionShowsWhy()
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(storedText("TAGS"), QString());
+}
+
+void TestAdminContentQuestion::questionUsedElsewhereStaysEditable_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("course entry") << QStringLiteral("entry");
+    QTest::newRow("level") << QStringLiteral("level");
+}
+
+void TestAdminContentQuestion::questionUsedElsewhereStaysEditable()
+{
+    QFETCH(QString, use);
+    QuestionUsageRows usage(*m_seed);
+    const int number = m_question->QUESTION_NUM;
+    QCOMPARE(use == QLatin1String("entry") ? usage.addCourseEntry(number) : usage.addLevel(number),
+             QString());
+    TMessageBoxRecorder boxes;
+    QVERIFY(openEditor());
+    // Read again as the editor opened; only results lock a question.
+    QVERIFY(use == QLatin1String("entry") ? m_question->usedByCourseEntries
+                                          : m_question->usedByLevels);
+    QVERIFY(!m_question->isDeletable());
+    QVERIFY(!child<QLabel>(m_editor.get(), "labelLocked")->isVisible());
+    QVERIFY(enabled(*m_editor, "generalGroup"));
+    QCOMPARE(child<QPushButton>(m_editor.get(), "btnChoices")->text(),
+             QStringLiteral("Edit Choices"));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.count(), 0);
 }
 
 void TestAdminContentQuestion::practiceNoticeComesOnceAfterThePaint()
